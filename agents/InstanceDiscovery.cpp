@@ -10,12 +10,12 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -157,11 +157,13 @@ bool db2Instances(const char* tag, unsigned long clientId, unsigned long appType
 
 // Snapshot backups for the default subclient of every instance above
 // `lastBefore`, in a transaction of its own; failures are logged only.
-void enableSnapshotsOfNewInstances(const char* tag, unsigned long clientId, unsigned long appType,
+void enableSnapshotsOfNewInstances(XmlCall& call, unsigned long clientId, unsigned long appType,
                                    unsigned long lastBefore) {
-    TranWrapper tran(nullptr, tag);
+    const char* tag = call.frame.tag;
+    FrameTransaction& tran = call.transaction();
+    const TransactionScope scope(tran);
     std::string error;
-    if (tran.ensureTran(&error)) {
+    if (tran.startOwned(&error)) {
         EvDebug::Error(tag, "%s", error.c_str());
         return;
     }
@@ -182,7 +184,7 @@ void enableSnapshotsOfNewInstances(const char* tag, unsigned long clientId, unsi
         subclient.setEnableSnapBackups(true, tran);
         subclient.update(tran);
     }
-    if (tran.commitIfOwnTran(&error)) EvDebug::Error(tag, "%s", error.c_str());
+    if (tran.commitOwned(&error)) EvDebug::Error(tag, "%s", error.c_str());
 }
 
 // What a Db2 request adds to the run: the instance it names and whether it
@@ -260,7 +262,7 @@ long runDiscovery(XmlCall& call, const DiscoveryProgram& member, unsigned long c
         const bool namesMessage = member.returnCode == ReturnCode::FailsNamingMessage && code > kLastPlainReturnCode;
         return call.answerFailure(response.returnCode, localized(call, namesMessage ? code : Msg::DiscoveryFailed));
     }
-    if (snapshots) enableSnapshotsOfNewInstances(tag, clientId, db2Type, lastBefore);
+    if (snapshots) enableSnapshotsOfNewInstances(call, clientId, db2Type, lastBefore);
     return call.respondGeneric();
 }
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 class ApplicationId;
-class EvAppMgr;
+class AgentsHandlers;
 class EvEvent;
 class EvSubClient;
 struct MessageInfo;
@@ -74,10 +74,6 @@ bool samePassword(const std::string& stored, const std::string& next);
 
 class InstanceSetterCall;
 
-// Starts an item's transaction of its own (nested in the walk's); false
-// after the log line.
-bool startItemTransaction(InstanceSetterCall& call, DBtran& tran);
-
 // One argument of a change record: a text or a number.
 struct RecordArgument {
     RecordArgument(std::string value) : text(std::move(value)) {}
@@ -92,7 +88,7 @@ class InstanceSetterCall {
 public:
     static constexpr size_t kCopySize = 4104;
 
-    InstanceSetterCall(const SetterDescriptor& descriptor, EvAppMgr& manager, MessageInfo* info,
+    InstanceSetterCall(const SetterDescriptor& descriptor, AgentsHandlers& manager, MessageInfo* info,
                        SetInstancePropertiesHeaderItem& header, char* instanceName, EvSubClient& subclient,
                        EvEvent& event);
     ~InstanceSetterCall();
@@ -109,7 +105,7 @@ public:
     MessageInfo* info() const { return m_info; }
     SetInstancePropertiesHeaderItem& header() { return m_header; }
     char* instanceName() { return m_instanceName; }
-    EvAppMgr& manager() { return m_manager; }
+    AgentsHandlers& manager() { return m_manager; }
     EvSubClient& subclient() { return m_subclient; }
     EvEvent& event() { return m_event; }
     EvAlertEx& alert() { return m_alert; }
@@ -203,7 +199,7 @@ public:
 
 private:
     const SetterDescriptor& m_descriptor;
-    EvAppMgr& m_manager;
+    AgentsHandlers& m_manager;
     MessageInfo* m_info;
     SetInstancePropertiesHeaderItem& m_header;
     char* m_instanceName;
@@ -217,6 +213,25 @@ private:
     long m_result = 0;
     bool m_answered = false;
     std::unique_ptr<DBtran> m_tran;
+};
+
+// An item's transaction of its own, nested in the segment's: started at
+// once, after the log line of a start that failed; one left open rolls back
+// at the end of its scope.
+class ItemTransaction {
+public:
+    explicit ItemTransaction(InstanceSetterCall& call);
+    ItemTransaction(const ItemTransaction&) = delete;
+    ItemTransaction& operator=(const ItemTransaction&) = delete;
+
+    bool started() const { return m_tran.isStarted(); }
+    long commit() { return m_tran.commitTran(); }
+    long rollback() { return m_tran.rollbackTran(); }
+    const std::string& errorText() const { return m_tran.errorText(); }
+    operator DBtran*() { return &m_tran; }
+
+private:
+    DBtran m_tran;
 };
 
 }  // namespace dbinstance

@@ -336,21 +336,21 @@ void OracleInstanceItems::oracleUser(const char* value, unsigned length) {
 // Item 22010 in a transaction of its own (nested in the walk's).
 bool OracleInstanceItems::maxSnapStreams(int streams) {
     EvEvent& event = m_call.event();
-    DBtran tran;
-    if (!startItemTransaction(m_call, tran)) return false;
+    ItemTransaction tran(m_call);
+    if (!tran.started()) return false;
     int stored = 0;
-    if (int rc = m_instance.getMaxNumberOfStreamsForSnapBkup(stored, &tran); readFailed(rc)) {
+    if (int rc = m_instance.getMaxNumberOfStreamsForSnapBkup(stored, tran); readFailed(rc)) {
         event.Error(m_call.tag(), "Errorcode [%d] returned from getMaxNumberOfStreamsForSnapBkup", rc);
         return false;
     }
-    if (stored == streams) return tran.commitTran() == 0;
-    int rc = m_instance.setMaxNumberOfStreamsForSnapBkup(streams, &tran);
-    if (rc == 0) rc = m_instance.update(&tran);
+    if (stored == streams) return tran.commit() == 0;
+    int rc = m_instance.setMaxNumberOfStreamsForSnapBkup(streams, tran);
+    if (rc == 0) rc = m_instance.update(tran);
     if (rc) {
         event.Error(m_call.tag(), "Errorcode [%d] returned from setMaxNumberOfStreamsForSnapBkup", rc);
         return false;
     }
-    if (long committed = tran.commitTran()) {
+    if (long committed = tran.commit()) {
         event.Error(m_call.tag(), "Error [%ld] committing the snapshot streams: %s", committed,
                     tran.errorText().c_str());
         return false;

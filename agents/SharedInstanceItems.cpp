@@ -117,14 +117,14 @@ void storeArchiveConfiguration(InstanceSetterCall& call, unsigned long appId, lo
 bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
                            const LogPolicyDepartures& departures) {
     EvEvent& event = call.event();
-    DBtran tran;
-    if (!startItemTransaction(call, tran)) return false;
+    ItemTransaction tran(call);
+    if (!tran.started()) return false;
     std::list<std::string> applications;
-    if (!listApplications(call, applications, &tran)) return false;
+    if (!listApplications(call, applications, tran)) return false;
     const bool create = call.operation() == kCreate;
     if (create && departures.checkedOnCreate) {
         int code = 0;
-        if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, &tran)) {
+        if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, tran)) {
             char text[1024] = {};
             EvGetLocText(static_cast<unsigned long>(code), text, sizeof text,
                          static_cast<long long>(call.info()->requestValue()));
@@ -139,8 +139,8 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
     unsigned long oldPolicy = 0;
     bool oldRead = create;
     for (const std::string& text : applications) {
-        ApplicationId app(text, &tran);
-        if (app.getApplicationId(&tran) != 0) {
+        ApplicationId app(text, tran);
+        if (app.getApplicationId(tran) != 0) {
             event.Error(call.tag(), "Failed to set archive group. Failed to get ApplicationId.");
             return false;
         }
@@ -149,12 +149,12 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         if (scope == LogPolicyScope::FileSystemBackupSet) {
             PostgreSQLBackupSet backupSet(static_cast<unsigned long>(identity.backupSetId));
             bool fileSystemSet = false;
-            if (backupSet.lookup(&tran) != 0 || backupSet.isDefaultFSBackupSet(fileSystemSet, &tran) != 0 ||
+            if (backupSet.lookup(tran) != 0 || backupSet.isDefaultFSBackupSet(fileSystemSet, tran) != 0 ||
                 !fileSystemSet)
                 continue;
         }
         if (create) {
-            if (int rc = app.setIndexArchiveGroup(policy, &tran)) {
+            if (int rc = app.setIndexArchiveGroup(policy, tran)) {
                 event.Error(call.tag(), "failed to set index archive group for ApplicationId error [%d]", rc);
                 return false;
             }
@@ -162,14 +162,14 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         }
         SubclientConf* sc = app.getSubclient();
         bool deleted = false, uninstalled = false;
-        if (int rc = sc ? sc->isDeleted(deleted, &tran) : -1) {
+        if (int rc = sc ? sc->isDeleted(deleted, tran) : -1) {
             event.Error(call.tag(), "Errorcode [%d] returned from isDeleted.", rc);
             continue;
         }
-        sc->isUninstalled(uninstalled, &tran);
+        sc->isUninstalled(uninstalled, tran);
         if (deleted || uninstalled) continue;
         if (!oldRead && !departures.oldFromAssociation) {
-            if (int rc = app.getIndexArchiveGroup(oldPolicy, &tran))
+            if (int rc = app.getIndexArchiveGroup(oldPolicy, tran))
                 event.Error(call.tag(), "Errorcode [%d] returned from getIndexArchiveGroup.", rc);
             else
                 oldRead = true;
@@ -180,12 +180,12 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         if (scope == LogPolicyScope::FileSystemBackupSet) {
             BackupSet* backupSet = app.getBackupSet();
             bool instanceDefault = false;
-            if (backupSet && backupSet->lookup(&tran) == 0) backupSet->isDefaultBackupSet(instanceDefault, &tran);
+            if (backupSet && backupSet->lookup(tran) == 0) backupSet->isDefaultBackupSet(instanceDefault, tran);
             checkRunningBackups = !instanceDefault;
         }
         int replaced = 0;
         if (call.subclient().addStoragePoliciesForSubclient(call.info(), call.header().halvornId, &app, 0,
-                                                            static_cast<int>(policy), true, &replaced, &tran,
+                                                            static_cast<int>(policy), true, &replaced, tran,
                                                             checkRunningBackups) == EvSubClient::kPoliciesRefused) {
             answerHeldRefusal(call);
             return false;
@@ -195,7 +195,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
             oldRead = true;
         }
     }
-    if (long rc = tran.commitTran()) {
+    if (long rc = tran.commit()) {
         event.Error(call.tag(), "Failed to set archive group. Error [%ld]: %s", rc, tran.errorText().c_str());
         return false;
     }

@@ -177,20 +177,20 @@ void SnapshotInstanceItems::snapEngine(int engine) {
 // transaction back, the instance's change with it.
 bool SnapshotInstanceItems::snapBackups(bool enabled) {
     EvEvent& event = m_call.event();
-    DBtran tran;
-    if (!startItemTransaction(m_call, tran)) return false;
+    ItemTransaction tran(m_call);
+    if (!tran.started()) return false;
     bool stored = false;
-    if (int rc = m_instance.getEnableSnapBackups(stored, &tran); readFailed(rc)) {
+    if (int rc = m_instance.getEnableSnapBackups(stored, tran); readFailed(rc)) {
         event.Error(m_call.tag(), "Errorcode [%d] returned from getSnapEngine", rc);
         return false;
     }
     if (stored == enabled) {
-        if (tran.commitTran() != 0) return false;
+        if (tran.commit() != 0) return false;
         if (m_unchangedSnapBackupsRecorded) m_call.record(enabled ? kSnapBackupsOn : kSnapBackupsOff, {0UL});
         return true;
     }
-    int rc = m_instance.setEnableSnapBackups(enabled, &tran);
-    if (rc == 0) rc = m_instance.update(&tran);
+    int rc = m_instance.setEnableSnapBackups(enabled, tran);
+    if (rc == 0) rc = m_instance.update(tran);
     if (rc) {
         event.Error(m_call.tag(), "Errorcode [%d] returned from setSnapEngine", rc);
         return false;
@@ -199,32 +199,32 @@ bool SnapshotInstanceItems::snapBackups(bool enabled) {
         {"commandline subclient doesn't exists", m_texts.commandLineFailure},
         {"logcommandline subclient doesn't exists", m_texts.logCommandLineFailure},
     };
-    if (!onBothCommandLines(m_call, texts, &tran,
-                            [&](SubclientConf& sc) { return sc.setEnableSnapBackups(enabled, &tran); }))
+    if (!onBothCommandLines(m_call, texts, tran,
+                            [&](SubclientConf& sc) { return sc.setEnableSnapBackups(enabled, tran); }))
         return true;
     const SetInstancePropertiesHeaderItem& h = m_call.header();
     std::list<std::string> applications;
     if (int listed = ClientApplicationList::getApplications(applications, h.halvornId, h.clientId, h.appTypeId,
-                                                            h.instanceId, 0, &tran, false)) {
+                                                            h.instanceId, 0, tran, false)) {
         event.Error(m_call.tag(), "Error getting applications: [%d].", listed);
         return false;
     }
     for (const std::string& text : applications) {
-        ApplicationId app(text, &tran);
-        if (app.getApplicationId(&tran) != 0) {
+        ApplicationId app(text, tran);
+        if (app.getApplicationId(tran) != 0) {
             event.Error(m_call.tag(), "Failed to get ApplicationId.");
             return false;
         }
-        if (int cleared = app.removeBackupTime(kFullReferenceTime, kSnapBackupsReset, false, &tran)) {
+        if (int cleared = app.removeBackupTime(kFullReferenceTime, kSnapBackupsReset, false, tran)) {
             event.Error(m_call.tag(), m_texts.fullTimeFailure, cleared);
             return false;
         }
-        if (int cleared = app.removeBackupTime(kIncrementalReferenceTime, kSnapBackupsReset, false, &tran)) {
+        if (int cleared = app.removeBackupTime(kIncrementalReferenceTime, kSnapBackupsReset, false, tran)) {
             event.Error(m_call.tag(), m_texts.incrementalTimeFailure, cleared);
             return false;
         }
     }
-    if (long committed = tran.commitTran()) {
+    if (long committed = tran.commit()) {
         event.Error(m_call.tag(), "Error [%ld] committing the snapshot backups: %s", committed,
                     tran.errorText().c_str());
         return false;

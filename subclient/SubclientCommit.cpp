@@ -275,6 +275,7 @@ bool Commit::rights() {
         sc.m_alert.setCondition(kRefusalCondition);
         sc.m_alert.setComment(text);
         sc.m_alert.sendAlert(0, 0, 0);
+        sc.m_editResult = false;  // answered: the commit item adds no answer of its own
         return false;
     }
     EvSecurityCheck security(static_cast<long long>(m_request->requestValue()));
@@ -289,6 +290,7 @@ bool Commit::rights() {
     sc.m_alert << text;
     sc.m_alert.getMsgString() = sc.m_alert.getComment();
     sc.m_alert.sendAlert(0, 0, 0);
+    sc.m_editResult = false;
     return false;
 }
 

@@ -2,11 +2,11 @@
 // property pages.
 
 #include "Db/Cursor/CGUpdateProp.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/ClientGroupAssoc.h"
 #include "platform/event/EvAlertEx.h"
@@ -142,16 +142,16 @@ long TopologyHandlers::onMsgSetClientGroupsForClient(MessageInfo* info, std::str
             return call.fail(refusal);
         }
         // The removals and additions stand together or not at all.
-        DBtran tran(false);
+        FrameTransaction& tran = call.transaction();
         ClientGroupAssoc memberships;
-        int rc = tran.startTran();
-        if (rc == 0 && (rc = memberships.removeClientGroup(clientId, removed, 1, &tran)) != 0)
+        int rc = static_cast<int>(tran.start());
+        if (rc == 0 && (rc = memberships.removeClientGroup(clientId, removed, 1, tran)) != 0)
             EvDebug::Error(tag, "Error [%d] returned from removeClientGroup.", rc);
-        else if (rc == 0 && (rc = memberships.setClientGroupList(clientId, added, 1, &tran)) != 0)
+        else if (rc == 0 && (rc = memberships.setClientGroupList(clientId, added, 1, tran)) != 0)
             EvDebug::Error(tag, "Error [%d] returned from setClientGroupList.", rc);
-        if (rc == 0) rc = static_cast<int>(tran.commitTran());
+        if (rc == 0) rc = static_cast<int>(tran.commit());
         if (rc != 0) {
-            tran.rollbackTran();
+            tran.rollback();
             return call.fail(std::string());
         }
         if (changes.commented) {

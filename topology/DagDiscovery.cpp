@@ -6,10 +6,10 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/FrameTransaction.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/services/ExchangeDiscovery.h"
@@ -159,15 +159,16 @@ long storeAndRead(XmlCall& call, Jov::UpdateDAGMemberServersReq& request, unsign
     if (proxy && proxy->isSet(Entity::clientId)) change.proxyClientId = idOf(proxy);
 
     std::string dbError;
-    TranWrapper tran(nullptr, kUpdateTag);
-    if (tran.ensureTran(&dbError) != 0) {
+    FrameTransaction& tran = call.transaction();
+    const TransactionScope scope(tran);
+    if (tran.startOwned(&dbError) != 0) {
         EvDebug::Error(kUpdateTag, "%s", dbError.c_str());
         return call.fail(dbError);
     }
     ClientProperties& properties = client.getClientProperties();
     if (unsigned long message = dag::storeConnection(kUpdateTag, clientId, properties, change))
         return call.fail(message);
-    if (tran.commitIfOwnTran(&dbError) != 0) {
+    if (tran.commitOwned(&dbError) != 0) {
         EvDebug::Error(kUpdateTag, "%s", dbError.c_str());
         return call.fail(dbError);
     }

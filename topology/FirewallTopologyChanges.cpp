@@ -8,10 +8,10 @@
 #include "Db/Proc/AppUpdateFirewallTopology.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/db/KZDBDataType.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
@@ -96,9 +96,9 @@ bool mayAdministerGroups(XmlCall& call, const Change& change, const App::Firewal
 
 // The common start: a transaction, the header's user and the rights on the
 // groups. 0 to go on, else the failure to return.
-long startChange(XmlCall& call, const Change& change, DBtran& tran, FkMessageBase& request,
+long startChange(XmlCall& call, const Change& change, FrameTransaction& tran, FkMessageBase& request,
                  const App::FirewallTopologyInfo& topology, bool needsRole, std::vector<int>* groups) {
-    if (long rc = tran.startTran()) {
+    if (long rc = tran.start()) {
         EvDebug::Error(change.frame.tag, "Failed to start transaction [%d] [%s]", static_cast<int>(rc),
                        tran.errorText().c_str());
         return call.fail(kDatabaseFailed);
@@ -115,9 +115,9 @@ long startChange(XmlCall& call, const Change& change, DBtran& tran, FkMessageBas
 }
 
 // The audit of the change, written with the transaction.
-void audit(XmlCall& call, DBtran& tran, int operation, const std::string& name, const std::string& before,
+void audit(XmlCall& call, FrameTransaction& tran, int operation, const std::string& name, const std::string& before,
            const std::string& after) {
-    EvGuiAudit record(&tran);
+    EvGuiAudit record(tran);
     EvMessageContainer parameter;
     parameter.SetMessageID(kAuditTopology, true);
     parameter << name;
@@ -127,8 +127,8 @@ void audit(XmlCall& call, DBtran& tran, int operation, const std::string& name, 
 }
 
 // Commits; the failure to return when it does not.
-long commit(XmlCall& call, const Change& change, DBtran& tran) {
-    if (long rc = tran.commitTran(false)) {
+long commit(XmlCall& call, const Change& change, FrameTransaction& tran) {
+    if (long rc = tran.commit()) {
         EvDebug::Error(change.frame.tag, "Failed to commit firewall topology. Error [%d ...\n%s].",
                        static_cast<int>(rc), tran.errorText().c_str());
         return call.fail(kDatabaseFailed);
@@ -202,13 +202,13 @@ long TopologyHandlers::onMsgCreateFirewallTopology(MessageInfo* info, std::strin
         const Change change{kCreate, "create"};
         const auto& topology =
             *request.getObjectAccessor<App::FirewallTopologyInfo>(true, App::CreateFirewallTopologyReqFields::topology);
-        DBtran tran;
+        FrameTransaction& tran = call.transaction();
         std::vector<int> clients, groups;
         if (long failed = startChange(call, change, tran, request, topology, false, &groups)) return failed;
 
         const std::string requestText = xml;
         KZDB_string text(requestText);
-        AppSetFirewallTopology procedure(&tran);
+        AppSetFirewallTopology procedure(tran);
         procedure.setKZDBValues(&text);
         App::CreateFirewallTopologyResp response;
         int topologyId = 0, rows = 0, rc;
@@ -231,7 +231,7 @@ long TopologyHandlers::onMsgCreateFirewallTopology(MessageInfo* info, std::strin
         }
         if (rc != 100) {
             const std::string error = procedure.getErrorStr(rc);
-            tran.rollbackTran();
+            tran.rollback();
             EvDebug::Error(kCreate.tag, "Failed to set firewall topology. Error [%d ...\n%s].", rc, error.c_str());
             return call.fail(kDatabaseFailed);
         }
@@ -255,7 +255,7 @@ long TopologyHandlers::onMsgUpdateFirewallTopology(MessageInfo* info, std::strin
         const Change change{kUpdate, "set"};
         const auto& wanted =
             *request.getObjectAccessor<App::FirewallTopologyInfo>(true, App::UpdateFirewallTopologyReqFields::topology);
-        DBtran tran;
+        FrameTransaction& tran = call.transaction();
         const App::FirewallTopologyInfo stored = getFirewalltopoInfo(idOf(wanted));
         const std::string before = serialized(stored), after = serialized(wanted);
         const bool changed = changesConfiguration(stored, wanted);
@@ -281,7 +281,7 @@ long TopologyHandlers::onMsgUpdateFirewallTopology(MessageInfo* info, std::strin
 
         const std::string requestText = xml;
         KZDB_string text(requestText);
-        AppUpdateFirewallTopology procedure(&tran);
+        AppUpdateFirewallTopology procedure(tran);
         procedure.setKZDBValues(&text);
         int rows = 0, rc;
         while ((rc = getNextRow(&procedure, &rows, -1, 0)) == 0) {
@@ -299,7 +299,7 @@ long TopologyHandlers::onMsgUpdateFirewallTopology(MessageInfo* info, std::strin
         }
         if (rc != 100) {
             const std::string error = procedure.getErrorStr(rc);
-            tran.rollbackTran();
+            tran.rollback();
             EvDebug::Error(kUpdate.tag, "Failed to update firewall topology. Error [%d ...\n%s].", rc, error.c_str());
             return call.fail(kDatabaseFailed);
         }
@@ -324,19 +324,19 @@ long TopologyHandlers::onMsgDeleteFirewallTopology(MessageInfo* info, std::strin
         auto* entity = request.getObjectAccessor<KzEntities::FWTopologyEntity>(
             true, App::DeleteFirewallTopologyReqFields::topology);
         const int topologyId = static_cast<int>(entity->getint64(KzEntities::FWTopologyEntityFields::topologyId));
-        DBtran tran;
+        FrameTransaction& tran = call.transaction();
         const App::FirewallTopologyInfo stored = getFirewalltopoInfo(topologyId);
         const std::string before = serialized(stored);
         std::vector<int> clients, groups;
         if (long failed = startChange(call, change, tran, request, stored, false, &groups)) return failed;
         if (isSmart(stored)) getClientsForMnemonicInTopology(topologyId, clients, true);
 
-        AppDeleteFirewallTopology procedure(&tran);
+        AppDeleteFirewallTopology procedure(tran);
         procedure.setValues(topologyId);
         const int rc = getOneRow(&procedure, false, 0, 0);
         if (rc != 0 && rc != 100) {
             const std::string error = procedure.getErrorStr(rc);
-            tran.rollbackTran();
+            tran.rollback();
             EvDebug::Error(kDelete.tag, "Failed to delete firewall topology. Error [%d ...\n%s].", rc, error.c_str());
             return call.fail(kDatabaseFailed);
         }

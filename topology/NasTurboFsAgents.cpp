@@ -6,11 +6,11 @@
 #include "Db/Proc/VQ_EnableSubclientIndex.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -111,9 +111,10 @@ public:
             EvDebug::Error(kTag, "%s", "No clientId found in XML request message.");
             return kNoClient;
         }
-        TranWrapper tran(nullptr, kTag);
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
         std::string error;
-        if (long rc = tran.ensureTran(&error)) {
+        if (long rc = tran.startOwned(&error)) {
             EvDebug::Error(kTag, "Could not start transaction, errorCode[%d], errMsg[%s]", static_cast<int>(rc),
                            error.c_str());
             return kNoTransaction;
@@ -123,12 +124,12 @@ public:
         if (code == 0) code = addAgent();
         if (code == 0) finishClient();
         if (code != 0) {
-            if (long rc = tran.rollbackIfOwnTran(&error))
+            if (long rc = tran.rollback())
                 EvDebug::Error(kTag, "Could not [%s] transaction, errorCode[%d], errMsg[%s]", "rollback",
-                               static_cast<int>(rc), error.c_str());
+                               static_cast<int>(rc), tran.errorText().c_str());
             return code;
         }
-        if (long rc = tran.commitIfOwnTran(&error)) {
+        if (long rc = tran.commitOwned(&error)) {
             EvDebug::Error(kTag, "Could not [%s] transaction, errorCode[%d], errMsg[%s]", "commit",
                            static_cast<int>(rc), error.c_str());
             return kNotBuilt;

@@ -7,6 +7,7 @@
 #include "Db/Proc/AppPruneMilvaneSites.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/FrameTransaction.h"
 #include "framework/RequestPairState.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -14,7 +15,6 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -172,8 +172,9 @@ SubclientConf* resolveSubclient(ApplicationId& app, const KzEntities::SubClientE
 // or not at all; the mappings' answer is left in `call.xml`.
 long storeContent(XmlCall& call, SubclientConf& subclient, const std::string& received, const std::string& text) {
     std::string dbError;
-    TranWrapper tran(nullptr, kSetTag);
-    if (tran.ensureTran(&dbError) != 0) {
+    FrameTransaction& tran = call.transaction();
+    const TransactionScope scope(tran);
+    if (tran.startOwned(&dbError) != 0) {
         EvDebug::Error(kSetTag, "%s", dbError.c_str());
         return call.fail(Msg::GUIMSG_OBJ_SERVER_SECURITY_SET_FAILED);
     }
@@ -191,7 +192,7 @@ long storeContent(XmlCall& call, SubclientConf& subclient, const std::string& re
     }
     const char* answer = rc == kNoRow ? received.c_str() : map.getDataPtr()->o_xmlText;
     const std::string response = answer ? answer : "";
-    if (tran.commitIfOwnTran(&dbError) != 0) {
+    if (tran.commitOwned(&dbError) != 0) {
         EvDebug::Error(kSetTag, "%s", dbError.c_str());
         return call.fail(Msg::GUIMSG_OBJ_SERVER_SECURITY_SET_FAILED);
     }

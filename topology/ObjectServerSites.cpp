@@ -12,6 +12,7 @@
 #include "Db/Tbl/UMUsers.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/TableWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
@@ -88,16 +89,17 @@ long runProcedure(XmlCall& call, DBtran* tran, const std::string& input, const c
 template <class Procedure>
 long storeChange(XmlCall& call, const std::string& input, const char* line) {
     std::string dbError;
-    TranWrapper tran(nullptr, call.frame.tag);
-    if (long rc = tran.ensureTran(&dbError)) {
+    FrameTransaction& tran = call.transaction();
+    const TransactionScope scope(tran);
+    if (long rc = tran.startOwned(&dbError)) {
         call.xml.clear();
         return failed(call, rc, dbError);
     }
     if (long status = runProcedure<Procedure>(call, tran, input, line)) {
-        tran.rollbackIfOwnTran(&dbError);
+        tran.rollback();
         return status;
     }
-    if (long rc = tran.commitIfOwnTran(&dbError)) return failed(call, rc, dbError);
+    if (long rc = tran.commitOwned(&dbError)) return failed(call, rc, dbError);
     return 0;
 }
 

@@ -14,10 +14,9 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "framework/RequestPairState.h"
-#include "platform/db/DBtran.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -28,6 +27,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "topology/ReplicationSetFacts.h"
+#include "topology/TopologyHandlers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,7 +71,7 @@ void PairNotice::addLine(const std::string& line) {
     ++m_lines;
 }
 
-ReplicationPairRequest::ReplicationPairRequest(EvAppMgr& manager, LegacyCall& call)
+ReplicationPairRequest::ReplicationPairRequest(TopologyHandlers& manager, LegacyCall& call)
     : m_manager(manager), m_call(call), m_event(call.event()), m_security(call.requestValue()) {}
 
 void ReplicationPairRequest::run() {
@@ -291,14 +291,16 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::applyOption(uint32_t id,
 
 ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pairId) {
     char error[kDeletionTextSize] = {};
-    DBtran deletion(true);
+    FrameTransaction& tran = m_call.transaction();
+    const TransactionScope scope(tran);
     const bool deleted =
-        deletion.isStarted() &&
-        m_manager.deleteSubclient(kHalvorn, m_sourceClient, m_agentType, KZ_DEFAULT_INSTANCE_ID, m_setId,
-                                  static_cast<unsigned long>(pairId), static_cast<long>(m_call.userId()), error,
-                                  &deletion, static_cast<unsigned long>(m_call.requestValue() >> 48) & 0xFFFF);
-    if (!deleted || deletion.commitTran() != 0) {
-        if (deletion.isStarted()) deletion.rollbackTran();
+        tran.start() == 0 &&
+        EntityDeletionHandlers::of(m_manager.app())
+            .deleteSubclient(kHalvorn, m_sourceClient, m_agentType, KZ_DEFAULT_INSTANCE_ID, m_setId,
+                             static_cast<unsigned long>(pairId), static_cast<long>(m_call.userId()), error, tran,
+                             static_cast<unsigned long>(m_call.requestValue() >> 48) & 0xFFFF);
+    if (!deleted || tran.commit() != 0) {
+        tran.rollback();
         if (!error[0])
             std::strncpy(error, m_event.evPrintf(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_TRAN).c_str(), sizeof error - 1);
         m_status = 0;
@@ -306,15 +308,15 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
         if (m_statusText.size() > kStatusTextMax) m_statusText.resize(kStatusTextMax);
         return Outcome::Go;
     }
-    DBtran cleanup(false);
-    if (const long status = cleanup.startTran()) {
+    // The job clean-up in a transaction of its own, after the deletion's.
+    if (const long status = tran.start()) {
         EvDebug::Error(kTag, "Failed to start transaction [%ld]", status);
         return refuse(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_TRAN);
     }
-    if (KZManageDBForJM::cleanCDRJobByPairID(static_cast<unsigned long>(pairId), &cleanup) == 1)
-        cleanup.commitTran();
+    if (KZManageDBForJM::cleanCDRJobByPairID(static_cast<unsigned long>(pairId), tran) == 1)
+        tran.commit();
     else
-        cleanup.rollbackTran();
+        tran.rollback();
     std::string reason;
     if (JMAppMgr::completeCDR(static_cast<unsigned long>(pairId), &reason) != 0)
         EvDebug::Error(kTag, "%s", reason.c_str());
@@ -386,10 +388,10 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePairs() {
 // A pair's subclient and its properties commit together; the pairs written
 // before it stay.
 ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair& pair) {
-    TranWrapper tran(nullptr, kTag);
-    std::string error;
-    if (const long status = tran.ensureTran(&error)) {
-        EvDebug::Error(kTag, "Failed to start transaction [%ld]: %s", status, error.c_str());
+    FrameTransaction& tran = m_call.transaction();
+    const TransactionScope scope(tran);
+    if (const long status = tran.start()) {
+        EvDebug::Error(kTag, "Failed to start transaction [%ld]: %s", status, tran.errorText().c_str());
         return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     ApplicationId identity;
@@ -452,9 +454,10 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
     if (ok && m_appLists.size() == m_pairs.size()) ok = wrote(entity.setappList(m_appLists[index]), "setAppList");
     if (!ok) return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     if (pair.operation == kAdd || pair.operation == kUpdate) identity.getSubclient()->update(nullptr);
-    if (const long status = tran.commitIfOwnTran(&error)) {
+    if (const long status = tran.commit()) {
+        EvDebug::Error(kTag, "commit failed: %s", tran.errorText().c_str());
         EvDebug::Error(kTag, "Failed to commit pair [%llu], error [%ld]: %s", static_cast<unsigned long long>(pair.id),
-                       status, error.c_str());
+                       status, tran.errorText().c_str());
         return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     return Outcome::Go;
@@ -506,7 +509,7 @@ constexpr LegacyFrame<NoRecord> kSetReplicationPairs{"onMsgSetReplicationPairs",
 
 void TopologyHandlers::onMsgSetReplicationPairs(MessageInfo* info) {
     runLegacyFrame(*this, kSetReplicationPairs, info, [&](LegacyCall& call, const NoRecord&) {
-        ReplicationPairRequest(app(), call).run();
+        ReplicationPairRequest(*this, call).run();
         return 0L;
     });
 }

@@ -10,6 +10,7 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/ServerGroups.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
 #include "framework/RequestItemCheck.h"
@@ -173,7 +174,11 @@ private:
             // An operation commits in a transaction of its own, outside the settings'.
             return settingsEnded() && operation(numberOf(data, length)) && (!m_settings || settingsTransaction());
         case Item::SqlOverrideGlobalAuth:
-            if (!allowed(m_groupId) || !settingsTransaction()) return false;
+            if (!allowed(m_groupId)) {
+                settingsKept();
+                return false;
+            }
+            if (!settingsTransaction()) return false;
             m_settings = std::make_unique<ClientGroupAuth>(m_groupId);
             flagStep(kOverride, numberOf(data, length));
             return true;
@@ -246,10 +251,9 @@ private:
     // again after an operation: a setting that cannot be written leaves none
     // of them. False after the failure answer.
     bool settingsTransaction() {
-        if (m_settingsTran) return true;
-        m_settingsTran = std::make_unique<DBtran>();
-        if (m_settingsTran->startTran() == 0) return true;
-        EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
+        FrameTransaction& tran = m_call.transaction();
+        if (tran.isStarted() || tran.start() == 0) return true;
+        EvDebug::Error(kTag, "%s", tran.errorText().c_str());
         settingsFailed();
         return false;
     }
@@ -257,14 +261,20 @@ private:
     // Commits the settings written so far, or rolls them back and answers the
     // failure when one was not written. False after the failure answer.
     bool settingsEnded() {
-        if (!m_settingsTran) return true;
-        if (!m_storeFailed && m_settingsTran->commitTran() == 0) {
-            m_settingsTran.reset();
-            return true;
-        }
-        if (!m_storeFailed) EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
+        FrameTransaction& tran = m_call.transaction();
+        if (!tran.isStarted()) return true;
+        if (!m_storeFailed && tran.commit() == 0) return true;
+        if (!m_storeFailed) EvDebug::Error(kTag, "%s", tran.errorText().c_str());
         settingsFailed();
         return false;
+    }
+
+    // Commits the settings of the groups before a refusal, which has answered
+    // the request; a setting that was not written leaves none of them.
+    void settingsKept() {
+        FrameTransaction& tran = m_call.transaction();
+        if (!tran.isStarted() || m_storeFailed) return;
+        if (tran.commit() != 0) EvDebug::Error(kTag, "%s", tran.errorText().c_str());
     }
 
     // A setting that was not written: the request then stores none.
@@ -275,7 +285,7 @@ private:
 
     // Rolls the settings back and answers the group's update failure.
     long settingsFailed() {
-        if (m_settingsTran) m_settingsTran->rollbackTran();
+        m_call.transaction().rollback();
         return answerFailure(m_info, renderedNumber(&m_header, Msg::GUIMSG_UPDATE_SVR_GRP_ERR,
                                                     static_cast<long>(m_groupId), static_cast<long>(m_halvornId)));
     }
@@ -383,7 +393,6 @@ private:
     std::string m_name, m_description;
     std::vector<unsigned long> m_members;
     bool m_entrySeen = false, m_groupKnown = false;
-    std::unique_ptr<DBtran> m_settingsTran;
     std::unique_ptr<ClientGroupAuth> m_settings;
     long m_result = 0;
     bool m_storeFailed = false;

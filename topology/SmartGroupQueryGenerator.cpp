@@ -3,13 +3,11 @@
 #include "Db/Proc/AppSCGGetPropertyDetails.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/App.h"
-#include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 
 bool readScgProperty(const char* tag, int userId, int localeId, int64_t propertyId, App::SCGProperty& property,
                      std::string* xml) {
-    DBtran tran;
-    SprocWrapper<AppSCGGetPropertyDetails, AppSCGGetPropertyDetails_t> procedure(tag, &tran);
+    SprocWrapper<AppSCGGetPropertyDetails, AppSCGGetPropertyDetails_t> procedure(tag, nullptr);
     procedure.getCursor()->setValues(userId, localeId, static_cast<int>(propertyId));
     std::string text;
     procedure.getXMLFromCursor(text, nullptr, false, true);

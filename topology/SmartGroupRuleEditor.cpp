@@ -8,7 +8,6 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
-#include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "topology/TopologyHandlers.h"
@@ -37,8 +36,7 @@ constexpr auto kEnumValues = editorList("onMsgSCGGetEnumValuesReq");
 // A procedure's XML answer into `xml`; 0, or -1 on a database error.
 template <class Procedure, class Row, class... Args>
 long procedureAnswer(const char* tag, std::string& xml, const Args&... args) {
-    DBtran tran(false);
-    SprocWrapper<Procedure, Row> procedure(tag, &tran);
+    SprocWrapper<Procedure, Row> procedure(tag, nullptr);
     procedure.getCursor()->setValues(args...);
     xml.clear();
     return procedure.getXMLFromCursor(xml, nullptr, false, true);

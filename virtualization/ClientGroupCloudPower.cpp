@@ -11,12 +11,12 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/rows/ClientRows.h"
 #include "platform/entity/rows/PowerManagementRows.h"
 #include "platform/event/EvEvent.h"
@@ -76,7 +76,7 @@ public:
 
     // True when stored, the procedures ran and the answer was written.
     bool run() {
-        if (m_tran.ensureTran(&m_call.text) != 0) return fail(kNoTransaction);
+        if (m_tran.startOwned(&m_call.text) != 0) return fail(kNoTransaction);
         m_group =
             static_cast<int>(m_request.getint64(EVGui::SetClientGroupCloudVMManagementInfoReqFields::clientGroupId));
         if (m_call.security.canManageClientGroup(m_call.userId, 0, m_group) != 1) {
@@ -144,7 +144,7 @@ public:
                 auditText(kControllerText, {previous, client->getstring(KzEntities::ClientEntityFields::clientName)});
             }
         }
-        if (long committed = m_tran.commitIfOwnTran(&m_call.text)) return fail(committed);
+        if (long committed = m_tran.commitOwned(&m_call.text)) return fail(committed);
         std::map<int, int> before;
         if (changed) m_manager.getPowerManagedClientsListByCG(m_group, before);
         if (long rc = newOn ? addPowerManagement() : removePowerManagement()) return fail(rc);
@@ -229,8 +229,7 @@ private:
     bool refuse(const std::string& text) { return answer(-1, text); }
 
     bool answer(long code, const std::string& text) {
-        std::string rollback;
-        m_tran.rollbackIfOwnTran(&rollback);
+        m_tran.rollback();
         m_call.answerFailure(code, text);
         return false;
     }
@@ -239,7 +238,7 @@ private:
     XmlCall& m_call;
     EVGui::SetClientGroupCloudVMManagementInfoReq& m_request;
     EvGuiAudit m_audit;
-    TranWrapper m_tran{nullptr, kTag};
+    FrameTransaction& m_tran = m_call.transaction();
     int m_group = 0;
 };
 

@@ -19,8 +19,6 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/DBtran.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/media/MMMiscDB.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -187,17 +185,13 @@ bool VirtualizationHandlers::getCopyAppRegionMap(int subclientId, int copyId, in
     const char* tag = "bool EvAppMgr::getCopyAppRegionMap(int, int, int, std::string&)";
     (void)copyId;
     EvDebug::DebugLvl(tag, 6, "Calling AppGetCopyAppRegionMapProc, Input [%s]", xml.c_str());
-    DBtran tran(false);
-    TranWrapper transaction(&tran, tag);
-    if (transaction.ensureTran(nullptr) != 0) return false;
-    SprocWrapper<AppGetCopyAppRegionMap, AppGetCopyAppRegionMap_t> procedure(tag, &tran);
+    SprocWrapper<AppGetCopyAppRegionMap, AppGetCopyAppRegionMap_t> procedure(tag, nullptr);
     procedure.getCursor()->setValues(subclientId);
     std::string answer;
     if (int rc = procedure.getXMLFromCursor(answer, nullptr, false, true)) {
         EvDebug::Error(tag, "Failed to get region Map. Error Code[%d]", rc);
         return false;
     }
-    transaction.commitIfOwnTran(nullptr);
     xml = answer;
     return true;
 }

@@ -2,6 +2,7 @@
 // subclient, the modification of a replication, or the set-up of a new one
 // (its subclient, pair, store and start).
 
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"
@@ -119,8 +120,9 @@ public:
     }
 
     long modify() {
-        DBtran tran;
-        if (long rc = tran.startTran()) {
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
+        if (long rc = tran.start()) {
             EvDebug::Error(
                 kTag,
                 "Error while modifying Tessomir I/O backup subclients. Start transaction failed, error code: "
@@ -133,12 +135,12 @@ public:
         info.getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity)
             ->setint64(KzEntities::SubClientEntityFields::subclientId, static_cast<int64_t>(subclientId));
         if (std::string failure = storeSettings(subclientId, tran); !failure.empty()) {
-            tran.rollbackTran();
+            tran.rollback();
             return m_call.fail(failure);
         }
         BlrPairList pairs;
         if (m_manager.GetFSBlrPairsInfo(m_call.info, m_request, info, pairs) != 0) {
-            tran.rollbackTran();
+            tran.rollback();
             EvDebug::Error(kTag, "%s", "Invalid Tessomir I/O recovery option xml");
             return m_call.fail("Couldn't modify replication pair due to invalid options");
         }
@@ -155,8 +157,9 @@ public:
             EvDebug::Error(kTag, "%s", "Subclient Block level replication XML is not set");
             return m_call.fail("Subclient Block level replication XML is not set");
         }
-        DBtran tran;
-        if (long rc = tran.startTran()) {
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
+        if (long rc = tran.start()) {
             EvDebug::Error(kTag,
                            "Error while creating Tessomir I/O backup subclients. Start transaction failed, error code: "
                            "[%d]",
@@ -167,7 +170,7 @@ public:
         App::SubClientInfo created;
         std::string errorText;
         if (!m_manager.CreateFSBLRSubclients(kLocalHalvorn, &m_request, m_call.userId, created, errorText, tran)) {
-            tran.rollbackTran();
+            tran.rollback();
             EvDebug::Error(kTag, "%s", "Error while creating Tessomir I/O backup subclients");
             return m_call.fail(errorText.empty() ? "Tessomir I/O backup subclient(s) could not be created. Check "
                                                    "VoVizu.log for more information"
@@ -177,7 +180,7 @@ public:
         // takes the new subclient with it: the creation is rolled back.
         BlrPairList pairs;
         if (m_manager.GetFSBlrPairsInfo(m_call.info, m_request, created, pairs) != 0 || pairs.empty()) {
-            tran.rollbackTran();
+            tran.rollback();
             EvDebug::Error(kTag, "%s", "Invalid Tessomir I/O recovery option xml");
             return m_call.fail("Couldn't create pairs due to invalid xml");
         }
@@ -235,8 +238,8 @@ private:
         return std::string();
     }
 
-    bool commit(DBtran& tran, const char* failure) {
-        if (tran.commitTran() == 0) return true;
+    bool commit(FrameTransaction& tran, const char* failure) {
+        if (tran.commit() == 0) return true;
         EvDebug::Error(kTag, "The transaction could not be committed: %s", tran.errorText().c_str());
         m_call.fail(std::string(failure) + " " + tran.errorText());
         return false;

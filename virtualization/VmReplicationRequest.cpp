@@ -4,12 +4,12 @@
 // found, stored and started, and the subclients without a working pair
 // deleted again.
 
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -128,8 +128,9 @@ long setUpReplication(VirtualizationHandlers& manager, XmlCall& call, EVGui::Set
         target = *plan;
         creationParent = 0;
     }
-    DBtran tran;
-    if (long rc = tran.startTran())
+    FrameTransaction& tran = call.transaction();
+    const TransactionScope scope(tran);
+    if (long rc = tran.start())
         return failWith(call,
                         "Error while creating Tessomir I/O backup subclients. Start transaction failed, error code: [" +
                             std::to_string(rc) + "]",
@@ -139,20 +140,20 @@ long setUpReplication(VirtualizationHandlers& manager, XmlCall& call, EVGui::Set
     VirtualServerSubclientConfiguration parent(0);
     parent.setSubclientId(subclientId);
     std::string stored;
-    if (parent.getVMBlockLevelReplicationRestoreXML(stored, &tran) != 0) stored.clear();
+    if (parent.getVMBlockLevelReplicationRestoreXML(stored, tran) != 0) stored.clear();
     if (stored == task) {
-        tran.rollbackTran();
+        tran.rollback();
         return call.respond(replicationAnswer(0, std::string()));
     }
     CreatedSubclients created;
     std::string errorText;
     if (!manager.CreateBLRSubclients(kLocalHalvorn, creationParent, call.userId, task, target, created, errorText,
                                      tran)) {
-        tran.rollbackTran();
+        tran.rollback();
         return failWith(call, "Error while creating Tessomir I/O backup subclients",
                         errorText.empty() ? kNotCreatedText : errorText);
     }
-    if (tran.commitTran() != 0)
+    if (tran.commit() != 0)
         return failWith(call, "Error while creating Tessomir I/O backup subclients: " + tran.errorText(),
                         kNotCreatedText);
     return configurePairs(manager, call, task, created);

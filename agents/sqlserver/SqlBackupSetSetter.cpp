@@ -19,8 +19,8 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/KZClient.h"
@@ -153,10 +153,11 @@ private:
     }
 
     bool configure() {
-        DBtran tran;
-        if (tran.startTran() != 0) return fail(tran.errorText());
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
+        if (tran.start() != 0) return fail(tran.errorText());
         if (!configureSteps()) return false;
-        return tran.commitTran() == 0 || fail(tran.errorText());
+        return tran.commit() == 0 || fail(tran.errorText());
     }
 
     bool configureSteps() {

@@ -13,9 +13,9 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -240,17 +240,18 @@ private:
 
     // The live layout stored in a transaction of its own: whole or not at all.
     bool compareAndUpdate(KZSQLDatabase& database, const std::string& clientName, const std::string& serverName) {
-        DBtran tran;
-        if (tran.startTran() != 0) {
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
+        if (tran.start() != 0) {
             EvDebug::DebugLvl(kContentsTag, 7, "%s", tran.errorText().c_str());
             return false;
         }
         if (database.CompareAndUpdate(clientName, serverName, m_entity.instanceId, m_entity.backupSetId) != 1) {
             logLastError(kContentsTag, database.getLastError());
-            tran.rollbackTran();
+            tran.rollback();
             return false;
         }
-        if (tran.commitTran() != 0) {
+        if (tran.commit() != 0) {
             EvDebug::DebugLvl(kContentsTag, 7, "%s", tran.errorText().c_str());
             return false;
         }

@@ -25,8 +25,8 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -271,14 +271,15 @@ private:
             return configureFailure(config.getLastError());
         if (config.createDSN() != 1) return configureFailure(config.getLastError());
 
-        DBtran tran;
-        if (tran.startTran() != 0) return answerFailure(SqlFailure::AccountNotVerified, tran.errorText());
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
+        if (tran.start() != 0) return answerFailure(SqlFailure::AccountNotVerified, tran.errorText());
         if (config.config() != 1) return configureFailure(config.getLastError());
         KZSQLDatabase database(properties, nullptr);
         const bool configured = m_request.operation == kConfigureListed ? configureListed(client, database)
                                                                         : configureAll(properties, client, database);
         if (!configured) return false;
-        if (tran.commitTran() != 0) return answerFailure(SqlFailure::AccountNotVerified, tran.errorText());
+        if (tran.commit() != 0) return answerFailure(SqlFailure::AccountNotVerified, tran.errorText());
         if (!m_unlistedAnswer.empty()) m_call.answerStatus(0, m_unlistedAnswer);
         return true;
     }

@@ -4,6 +4,7 @@
 // creation with its defaults, the account and the second walk's settings
 // go in one transaction; the alert and the audit follow its commit.
 
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "agents/sqlserver/AgentsSqlserverHandlers.h"
@@ -40,6 +41,7 @@
 namespace {
 
 using dbinstance::InstanceSetterCall;
+using dbinstance::ItemTransaction;
 
 constexpr dbinstance::SetterDescriptor kSqlServer{
     "EvAppMgr::onMsgSetSQL61InstanceProperties", dbinstance::Style::Newer, "SQL Server", false, false, true};
@@ -362,32 +364,28 @@ private:
     // Item 4012 over the instance's applications, nested in the segment: set
     // on a create, recorded on either.
     bool indexPolicy(uint32_t policy) {
-        DBtran tran;
-        if (long rc = tran.startTran()) {
-            m_call.event().Error(tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
-                                 static_cast<int>(rc), tran.errorText().c_str());
-            return false;
-        }
+        ItemTransaction tran(m_call);
+        if (!tran.started()) return false;
         const SetInstancePropertiesHeaderItem& h = m_call.header();
         std::list<std::string> applications;
         ClientApplicationList::getApplications(applications, h.halvornId, h.clientId, h.appTypeId, h.instanceId, 0,
-                                               &tran, false);
+                                               tran, false);
         for (const std::string& text : applications) {
-            ApplicationId app(text, &tran);
-            if (app.getApplicationId(&tran) != 0) {
+            ApplicationId app(text, tran);
+            if (app.getApplicationId(tran) != 0) {
                 m_call.event().Error(tag(), "Failed to set archive group. Failed to get ApplicationId.");
-                tran.rollbackTran();
+                tran.rollback();
                 return false;
             }
             if (m_creating) {
-                if (int rc = app.setIndexArchiveGroup(policy, &tran)) {
+                if (int rc = app.setIndexArchiveGroup(policy, tran)) {
                     m_call.event().Error(tag(), "failed to set index archive group for ApplicationId error [%d]", rc);
-                    tran.rollbackTran();
+                    tran.rollback();
                     return false;
                 }
             }
         }
-        if (long rc = tran.commitTran()) {
+        if (long rc = tran.commit()) {
             m_call.event().Error(tag(), "Failed to set archive group. Commit failed error [%d/%s].",
                                  static_cast<int>(rc), tran.errorText().c_str());
             return false;
@@ -464,6 +462,6 @@ long AgentsSqlserverHandlers::onMsgSetSQL61InstanceProperties(MessageInfo* info,
                                                               SetInstancePropertiesHeaderItem* header,
                                                               char* instanceName, EvSubClient& subclient,
                                                               EvEvent& event) {
-    InstanceSetterCall call(kSqlServer, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kSqlServer, AgentsHandlers::of(app()), info, *header, instanceName, subclient, event);
     return SqlServerSetter(call).run();
 }

@@ -23,6 +23,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "platform/db/DBtran.h"
@@ -232,10 +233,11 @@ private:
     // Runs `step` in the request's transaction: committed when it succeeds,
     // else rolled back (its answer given).
     bool inTransaction(bool (SqlSubclientSetter::*step)(DBtran&)) {
-        DBtran tran;
-        if (tran.startTran() != 0) return fail(localized(SqlFailure::SubclientNotSet, tran.errorText()));
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
+        if (tran.start() != 0) return fail(localized(SqlFailure::SubclientNotSet, tran.errorText()));
         if (!(this->*step)(tran)) return false;
-        if (tran.commitTran() != 0) return fail(localized(SqlFailure::SubclientNotSet, tran.errorText()));
+        if (tran.commit() != 0) return fail(localized(SqlFailure::SubclientNotSet, tran.errorText()));
         for (EvAlertEx& alert : m_changeAlerts) alert.sendAlert(0, 0, 0);
         for (const std::string& policy : m_pendingCopyPolicies) {
             EvEvent event;

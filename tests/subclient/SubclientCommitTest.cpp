@@ -202,6 +202,52 @@ TEST_F(SubclientCommitTest, ACommitThatNamesItsSubclientCreatesIt) {
     }
 }
 
+// A commit that names its subclient is checked by the commit itself: one the
+// caller may not make, of a subclient or of a subclient policy's, is answered
+// once with the refusal and stores nothing.
+TEST_F(SubclientCommitTest, ARefusedCommitIsAnsweredOnceWithTheRefusal) {
+    constexpr uint32_t kBob = 11, kPolicy = 1030, kPolicySet = 51;
+    addPolicyClient();
+    seedBackupSet(kPolicySet, "Gold SCP").modified(kWeeklyTime);
+    seedSubclient(2, kPolicy, KZ_DEFAULT_INSTANCE_ID, kPolicySet, "default");
+    RequestItems subclient = request();
+    naming(subclient, "docs");
+    RequestItems policy = request();
+    policy.u32(itemId(Item::Operation), 1)
+        .u32(itemId(Item::SubclientHalvorn), 0)
+        .u32(itemId(Item::SubclientClient), 2)
+        .u32(itemId(Item::SubclientAppType), kPolicy)
+        .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+        .u32(itemId(Item::SubclientBackupSet), kPolicySet)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .text(itemId(Item::SubclientName), "default");
+    struct Case {
+        const char* what;
+        RequestItems items;
+    };
+    const Case cases[] = {
+        {"a subclient without the right to manage it", subclient},
+        {"a subclient policy without the right to edit it", policy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long contentRows = number("SELECT COUNT(*) FROM APP_EntityContent");
+        RequestItems items = c.items;
+        content(items, 1, "C:\\refused");
+        items.u32(itemId(Item::SubclientCommit), 0);
+        const LegacyAnswer answer = send(items, kBob);
+        EXPECT_FALSE(edited(answer));
+        EXPECT_EQ(std::count_if(answer.reply.frames.begin(), answer.reply.frames.end(),
+                                [](const ReplyFrame& frame) { return frame.kind == 2; }),
+                  1)
+            << "the console is answered once";
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_FALSE(answer.reply.statusText().empty());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent"), contentRows);
+    }
+}
+
 TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     sql("CREATE TRIGGER refuse_content BEFORE INSERT ON APP_EntityContent WHEN NEW.path = 'E:\\refused' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");

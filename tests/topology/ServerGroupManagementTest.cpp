@@ -235,6 +235,51 @@ TEST_F(ServerGroupManagement, ASettingThatCannotBeWrittenLeavesNoneAndIsAnswered
     }
 }
 
+// Erin may manage group 9 but not group 20: the refusal at group 20's
+// settings changes nothing from there on and keeps group 9's, unless one of
+// them could not be written.
+TEST_F(ServerGroupManagement, ARefusedGroupKeepsTheSettingsOfTheGroupBeforeIt) {
+    constexpr uint32_t kErin = 14;
+    seedClientGroup(9, "Erin's hosts");
+    auto settings = [](RequestItems& items, uint32_t group, const char* name) -> RequestItems& {
+        return items.numbered(itemId(Item::ServerGroupEntry), group, name)
+            .u32(itemId(Item::SqlOverrideGlobalAuth), 1)
+            .u32(itemId(Item::SqlUseWindowsAuth), 1);
+    };
+    struct Case {
+        const char* name;
+        bool firstGroup, secondWriteFails;
+        std::string kept;  // group 9's stored settings
+    };
+    const Case cases[] = {
+        {"the group before is kept", true, false, "2"},
+        {"the first group refused", false, false, "0"},
+        {"a setting of the group before not written", true, true, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_ComponentProp WHERE componentId IN (9, 20)");
+        sql("DROP TRIGGER IF EXISTS second_write");
+        if (c.secondWriteFails)
+            sql("CREATE TRIGGER second_write BEFORE INSERT ON APP_ComponentProp WHEN NEW.componentId = 9 AND "
+                "(SELECT count(*) FROM APP_ComponentProp WHERE componentId = 9) > 0 BEGIN "
+                "SELECT RAISE(ABORT, 'refused'); END");
+        RequestItems items = manage(0, 0, nullptr);
+        if (c.firstGroup) settings(items, 9, "Erin's hosts");
+        settings(items, 20, "Web servers");
+        const LegacyAnswer answer = send(items, kErin);
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_FALSE(answer.reply.statusText().empty());
+        EXPECT_EQ(answer.reply.statusText().find("Failed to perform"), std::string::npos) << "the refusal's text";
+        auto settingsOf = [](int group) {
+            return column("SELECT count(*) FROM APP_ComponentProp WHERE componentId = ?1 AND modified = 0", {group});
+        };
+        EXPECT_EQ(settingsOf(9), std::vector<std::string>{c.kept});
+        EXPECT_EQ(settingsOf(20), std::vector<std::string>{"0"});
+    }
+}
+
 // An operation among the settings runs in a transaction of its own: a setting
 // that fails before it ends the request there, one that fails after it leaves
 // the operation and its event stored.

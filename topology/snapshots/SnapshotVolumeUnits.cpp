@@ -8,10 +8,10 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -25,6 +25,7 @@
 #include "subclient/EvSubClient.h"
 #include "topology/snapshots/SnapshotSetRequest.h"
 #include "topology/snapshots/SnapshotVolumeRecords.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <array>
 #include <list>
@@ -170,9 +171,10 @@ private:
 
     // The unit's workflows, then the unit, in one transaction.
     bool onDeleteEnd() override {
-        TranWrapper tran(nullptr, kSetTag);
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
         std::string error;
-        if (long rc = tran.ensureTran(&error)) {
+        if (long rc = tran.startOwned(&error)) {
             EvDebug::Error(kSetTag, "Failed to start transaction [%d]", static_cast<int>(rc));
             return refuse(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
         }
@@ -188,7 +190,7 @@ private:
                                                 info->browserSessionId, m_call.userId(), m_call.requestValue(),
                                                 &info->socket, tran))
             return answeredElsewhere();
-        if (long rc = tran.commitIfOwnTran(&error)) {
+        if (long rc = tran.commitOwned(&error)) {
             EvDebug::Error(kSetTag, "Failed to commit transaction [%d]: %s", static_cast<int>(rc), error.c_str());
             return refuse(Msg::GUIMSG_SVU_CONFIG_FAILED, {m_unit.name});
         }
@@ -274,14 +276,14 @@ bool TopologySnapshotsHandlers::lookupPropsForSVU(MsgGetSnapshotVolumeUnits* req
         const uint32_t words[2] = {static_cast<uint32_t>(appType), static_cast<uint32_t>(subclientId)};
         items.addBytes(Item::SnapshotVolumeAssociation, words, sizeof words);
     }
-    if (!app().getReplicationPolicy(unit, &unit)) return false;
+    if (!EntityLookupHandlers::of(app()).getReplicationPolicy(unit, &unit)) return false;
     items.addEnd(0);
     return true;
 }
 
 long TopologySnapshotsHandlers::onMsgSetSnapshotVolumeUnit(MessageInfo* info) {
     return runLegacyFrame(*this, kSetUnit, info, [&](LegacyCall& call, const NoRecord&) -> long {
-        UnitSetRequest(app(), call).run();
+        UnitSetRequest(*this, call).run();
         return 0;
     });
 }

@@ -7,8 +7,8 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -237,9 +237,10 @@ private:
                                static_cast<int>(m_workflow.workflowId));
                 return refuse(Msg::SnapshotWorkflowBackupRunning, {m_workflow.name});
             }
-        TranWrapper tran(nullptr, kSetTag);
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
         std::string error;
-        if (long rc = tran.ensureTran(&error)) {
+        if (long rc = tran.startOwned(&error)) {
             EvDebug::Error(kSetTag, "Delete Workflow [%s]: Failed to start transaction [%d]", m_workflow.name.c_str(),
                            static_cast<int>(rc));
             return refuse(Msg::SnapshotWorkflowDeleteNotStarted, {m_workflow.name});
@@ -247,7 +248,7 @@ private:
         if (!m_manager.deleteWorkflow(m_workflow.workflowId, m_workflow.name, m_call.requestValue(),
                                       &m_call.info()->socket, tran))
             return answeredElsewhere();
-        if (long rc = tran.commitIfOwnTran(&error)) {
+        if (long rc = tran.commitOwned(&error)) {
             EvDebug::Error(kSetTag, "Delete Workflow [%s]: Failed to commit [%d]: %s", m_workflow.name.c_str(),
                            static_cast<int>(rc), error.c_str());
             return refuse(Msg::SnapshotWorkflowOperationFailed, {m_workflow.name});
