@@ -2,12 +2,12 @@
 
 #include "platform/log/EvDebug.h"
 
-long FrameTransaction::startOwned(std::string* errorText) {
-    return logFailure(start(), "cannot start a transaction: %s", errorText);
+long FrameTransaction::startOwned(std::string* errorText, const char* tag) {
+    return logFailure(start(), tag ? tag : m_tag, "cannot start a transaction: %s", errorText);
 }
 
-long FrameTransaction::commitOwned(std::string* errorText) {
-    return logFailure(commit(), "commit failed: %s", errorText);
+long FrameTransaction::commitOwned(std::string* errorText, const char* tag) {
+    return logFailure(commit(), tag ? tag : m_tag, "commit failed: %s", errorText);
 }
 
 void FrameTransaction::endLeftOpen() {
@@ -16,10 +16,10 @@ void FrameTransaction::endLeftOpen() {
     m_tran.rollbackTran();
 }
 
-long FrameTransaction::logFailure(long status, const char* line, std::string* errorText) {
+long FrameTransaction::logFailure(long status, const char* tag, const char* line, std::string* errorText) {
     if (status != 0) {
         if (errorText) *errorText = m_tran.errorText();
-        EvDebug::Error(m_tag, line, m_tran.errorText().c_str());
+        EvDebug::Error(tag, line, m_tran.errorText().c_str());
     }
     return status;
 }

@@ -43,16 +43,17 @@ public:
 
     // start() and commit() with the lines of the frames' owned road,
     // "cannot start a transaction: %s" and "commit failed: %s" under the
-    // frame's tag, the database's text in `errorText`: for the frame, and
-    // for a worker whose transaction logs those lines.
-    long startOwned(std::string* errorText);
-    long commitOwned(std::string* errorText);
+    // frame's tag (or `tag`), the database's text in `errorText`: for the
+    // frame, and for a worker whose transaction logs those lines.
+    long startOwned(std::string* errorText, const char* tag = nullptr);
+    long commitOwned(std::string* errorText, const char* tag = nullptr);
     // Rolls back one left open, after a level-3 line under the tag.
     void endLeftOpen();
 
 private:
-    // `status`, after `line` (its %s the database's text) when it is a failure.
-    long logFailure(long status, const char* line, std::string* errorText);
+    // `status`, after `line` (its %s the database's text) under `tag` when it
+    // is a failure.
+    long logFailure(long status, const char* tag, const char* line, std::string* errorText);
 
     const char* m_tag;
     DBtran m_tran;
