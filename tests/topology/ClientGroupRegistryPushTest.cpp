@@ -4,6 +4,7 @@
 
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/GenericResponse.h"
@@ -157,8 +158,11 @@ TEST_F(ClientGroupRegistryPush, ADeletedGroupLeavesNoKeysAfterQueueingTheirWithd
             ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
             ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, c.group);
         std::string xml;
-        const RowChanges changes =
-            changesBy([&] { ASSERT_EQ(EvAppMgr().deleteClientGroup(0, 1, xml, request, nullptr, false), 0); });
+        const RowChanges changes = changesBy([&] {
+            FrameTransaction tran("deleteClientGroup");
+            ASSERT_EQ(EvAppMgr().deleteClientGroup(0, 1, xml, request, tran, false), 0);
+            EXPECT_FALSE(tran.isStarted()) << "its own transaction ends with the deletion";
+        });
         App::GenericResp response;
         ASSERT_EQ(response.unserialize(xml), 0) << xml;
         EXPECT_EQ(genericResponseCode(response, nullptr), 0) << xml;
