@@ -91,8 +91,10 @@ protected:
         for (const auto& [field, value] : numbers) request.setint64(field, value);
         Envelope env;
         env->userId = kAdmin;
+        const EvLogCapture log;
         const XmlAnswer answer = callXml("onMsgClientNameControl", request, env);
         EXPECT_EQ(answer.result, 0);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         return answer.decode<EVGui::ClientNameControlResp>();
     }
 
