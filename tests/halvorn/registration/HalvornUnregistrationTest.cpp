@@ -274,6 +274,14 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          9,
          fallback,
          {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps 2", "router 1/2", "roles 1"}},
+        {"the router's records cannot be removed: the application stays with them",
+         {"CREATE TRIGGER refused BEFORE DELETE ON MHJ_RouterRedirects BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         1,
+         true,
+         0,
+         0,
+         fallback,
+         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 0", "apps 2", "router 1/2", "roles 1"}},
     };
     for (const Case& c : cases) {
         restart();
