@@ -194,6 +194,17 @@ TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
     }
 }
 
+// A selected client whose new name cannot be stored: no client is renamed,
+// none is told, and the request answers the failure.
+TEST_F(ServerHostName, ANameThatCannotBeStoredRenamesNoClient) {
+    sql("CREATE TRIGGER refused BEFORE UPDATE ON APP_Client WHEN NEW.id = 6 BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    EVGui::ClientNameControlResp response = send(139, "cs.old.example", "cs.new.example", {5, 6});
+    EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(Msg::ClientPropertiesNotSet)));
+    EXPECT_EQ(serverHosts(), std::vector<std::string>(4, "cs.old.example"));
+    EXPECT_TRUE(peer->received().empty()) << "no client is told";
+}
+
 // A migrated client: its owning central server places its certificate, its
 // packages are synchronised, it is told its names, and its source central
 // server deconfigures it; a source that fails reports the client with its

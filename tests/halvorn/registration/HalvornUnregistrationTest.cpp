@@ -89,8 +89,10 @@ protected:
     std::pair<long long, std::string> unregister(uint32_t user, long long halvornId = 3, bool force = false) {
         Envelope envelope;
         envelope.console(user);
+        const EvLogCapture log;
         const XmlAnswer answer = callXml("onMsgCellRemoveReq", request(halvornId, force), envelope);
         EXPECT_EQ(answer.result, 0) << answer.xml;
+        EXPECT_FALSE(log.contains("own transaction left open")) << "the clean-up ends its transaction itself";
         const auto response = answer.decode<EVGui::Fk2RemoveCellRegResp>();
         return {response.getint64(EVGui::Fk2RemoveCellRegRespFields::status),
                 response.getstring(EVGui::Fk2RemoveCellRegRespFields::errorMessage)};
