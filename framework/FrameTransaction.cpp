@@ -10,9 +10,9 @@ long FrameTransaction::commitOwned(std::string* errorText, const char* tag) {
     return logFailure(commit(), tag ? tag : m_tag, "commit failed: %s", errorText);
 }
 
-void FrameTransaction::endLeftOpen() {
+void FrameTransaction::endLeftOpen(const char* tag) {
     if (!m_tran.isStarted()) return;
-    EvDebug::DebugLvl(m_tag, 3, "own transaction left open; rolling back");
+    EvDebug::DebugLvl(tag ? tag : m_tag, 3, "own transaction left open; rolling back");
     m_tran.rollbackTran();
 }
 

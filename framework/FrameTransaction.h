@@ -47,8 +47,8 @@ public:
     // frame, and for a worker whose transaction logs those lines.
     long startOwned(std::string* errorText, const char* tag = nullptr);
     long commitOwned(std::string* errorText, const char* tag = nullptr);
-    // Rolls back one left open, after a level-3 line under the tag.
-    void endLeftOpen();
+    // Rolls back one left open, after a level-3 line under the tag (or `tag`).
+    void endLeftOpen(const char* tag = nullptr);
 
 private:
     // `status`, after `line` (its %s the database's text) under `tag` when it
@@ -59,14 +59,16 @@ private:
     DBtran m_tran;
 };
 
-// Rolls back, at the end of the scope it lives in, a transaction left open there.
+// Rolls back, at the end of the scope it lives in, a transaction left open
+// there (its line under `tag` when given).
 class TransactionScope {
 public:
-    explicit TransactionScope(FrameTransaction& tran) : m_tran(tran) {}
-    ~TransactionScope() { m_tran.endLeftOpen(); }
+    explicit TransactionScope(FrameTransaction& tran, const char* tag = nullptr) : m_tran(tran), m_tag(tag) {}
+    ~TransactionScope() { m_tran.endLeftOpen(m_tag); }
     TransactionScope(const TransactionScope&) = delete;
     TransactionScope& operator=(const TransactionScope&) = delete;
 
 private:
     FrameTransaction& m_tran;
+    const char* m_tag;
 };
