@@ -6,6 +6,7 @@
 
 #include "bench/SeededClients.h"
 #include "framework/EvAppMgr.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/net/MessageInfo.h"
@@ -69,8 +70,9 @@ void updateAddingMembers(benchmark::State& state) {
         emptyGroup();
         App::PerformClientGroupReq req = addEveryClient();
         std::string xml;
+        FrameTransaction tran("updateAddingMembers");
         state.ResumeTiming();
-        check(manager.setClientGroup(&info, seeded_clients::kAdmin, xml, req), xml);
+        check(manager.setClientGroup(&info, seeded_clients::kAdmin, xml, req, tran), xml);
     }
 }
 BENCHMARK(updateAddingMembers)->Unit(benchmark::kMillisecond);
@@ -85,8 +87,9 @@ void deleteWithMembers(benchmark::State& state) {
         App::PerformClientGroupReq req = addEveryClient();
         req.setint64(App::PerformClientGroupReqFields::operationType, 3);
         std::string xml;
+        FrameTransaction tran("deleteWithMembers");
         state.ResumeTiming();
-        check(manager.deleteClientGroup(0, seeded_clients::kAdmin, xml, req, nullptr, false), xml);
+        check(manager.deleteClientGroup(0, seeded_clients::kAdmin, xml, req, tran, false), xml);
     }
 }
 BENCHMARK(deleteWithMembers)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 // one client.
 
 #include "framework/EvAppMgr.h"
+#include "framework/FrameTransaction.h"
 #include "msg/EVGui.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
@@ -89,8 +90,9 @@ void changeDomain(benchmark::State& state, bool listed) {
         state.PauseTiming();
         putNamesBack();
         EVGui::ClientNameControlResp response;
+        FrameTransaction tran("changeDomainNameForClientList");
         state.ResumeTiming();
-        if (!manager.changeDomainNameForClientList(&request, &response, &alert)) {
+        if (!manager.changeDomainNameForClientList(&request, &response, &alert, tran)) {
             state.SkipWithError("the domain change failed");
             break;
         }

@@ -2,24 +2,24 @@
 
 #include "platform/log/EvDebug.h"
 
-long FrameTransaction::startOwned(std::string* errorText) {
-    return logFailure(start(), "cannot start a transaction: %s", errorText);
+long FrameTransaction::startOwned(std::string* errorText, const char* tag) {
+    return logFailure(start(), tag ? tag : m_tag, "cannot start a transaction: %s", errorText);
 }
 
-long FrameTransaction::commitOwned(std::string* errorText) {
-    return logFailure(commit(), "commit failed: %s", errorText);
+long FrameTransaction::commitOwned(std::string* errorText, const char* tag) {
+    return logFailure(commit(), tag ? tag : m_tag, "commit failed: %s", errorText);
 }
 
-void FrameTransaction::endLeftOpen() {
+void FrameTransaction::endLeftOpen(const char* tag) {
     if (!m_tran.isStarted()) return;
-    EvDebug::DebugLvl(m_tag, 3, "own transaction left open; rolling back");
+    EvDebug::DebugLvl(tag ? tag : m_tag, 3, "own transaction left open; rolling back");
     m_tran.rollbackTran();
 }
 
-long FrameTransaction::logFailure(long status, const char* line, std::string* errorText) {
+long FrameTransaction::logFailure(long status, const char* tag, const char* line, std::string* errorText) {
     if (status != 0) {
         if (errorText) *errorText = m_tran.errorText();
-        EvDebug::Error(m_tag, line, m_tran.errorText().c_str());
+        EvDebug::Error(tag, line, m_tran.errorText().c_str());
     }
     return status;
 }

@@ -41,30 +41,34 @@ public:
     operator DBtran*() { return &m_tran; }
     operator DBtran&() { return m_tran; }
 
-    // The owned road of the frames: start() and commit() that log
+    // start() and commit() with the lines of the frames' owned road,
     // "cannot start a transaction: %s" and "commit failed: %s" under the
-    // frame's tag and hand the database's text to `errorText`.
-    long startOwned(std::string* errorText);
-    long commitOwned(std::string* errorText);
-    // Rolls back one left open, after a level-3 line under the tag.
-    void endLeftOpen();
+    // frame's tag (or `tag`), the database's text in `errorText`: for the
+    // frame, and for a worker whose transaction logs those lines.
+    long startOwned(std::string* errorText, const char* tag = nullptr);
+    long commitOwned(std::string* errorText, const char* tag = nullptr);
+    // Rolls back one left open, after a level-3 line under the tag (or `tag`).
+    void endLeftOpen(const char* tag = nullptr);
 
 private:
-    // `status`, after `line` (its %s the database's text) when it is a failure.
-    long logFailure(long status, const char* line, std::string* errorText);
+    // `status`, after `line` (its %s the database's text) under `tag` when it
+    // is a failure.
+    long logFailure(long status, const char* tag, const char* line, std::string* errorText);
 
     const char* m_tag;
     DBtran m_tran;
 };
 
-// Rolls back, at the end of the scope it lives in, a transaction left open there.
+// Rolls back, at the end of the scope it lives in, a transaction left open
+// there (its line under `tag` when given).
 class TransactionScope {
 public:
-    explicit TransactionScope(FrameTransaction& tran) : m_tran(tran) {}
-    ~TransactionScope() { m_tran.endLeftOpen(); }
+    explicit TransactionScope(FrameTransaction& tran, const char* tag = nullptr) : m_tran(tran), m_tag(tag) {}
+    ~TransactionScope() { m_tran.endLeftOpen(m_tag); }
     TransactionScope(const TransactionScope&) = delete;
     TransactionScope& operator=(const TransactionScope&) = delete;
 
 private:
     FrameTransaction& m_tran;
+    const char* m_tag;
 };

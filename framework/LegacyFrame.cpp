@@ -163,7 +163,6 @@ void LegacyCall::beginReply() {
 
 void LegacyCall::finish() {
     if (m_owned) endTransaction();
-    m_transaction.endLeftOpen();
     if (m_streamed && !m_failed) m_reply.end(0);
 }
 

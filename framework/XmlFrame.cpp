@@ -408,7 +408,6 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
         if (long committed = tran.commitOwned(&text))
             result = databaseFailure(frame, committed, "Failed to commit transaction.", event, text);
     }
-    tran.endLeftOpen();
 
     static const std::string kNoText;
     const bool failed = call.failureAnswered || result != 0;

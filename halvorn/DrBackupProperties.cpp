@@ -9,6 +9,7 @@
 // user are written in one transaction of their own, committed last.
 
 #include "framework/DirectEntries.h"
+#include "framework/FrameTransaction.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/PathConfinement.h"
 #include "framework/XmlErrors.h"
@@ -470,7 +471,7 @@ long answerChange(HalvornHandlers& manager, XmlCall& call, KZHalvorn& halvorn, l
             return failed();
         }
     }
-    DBtran tran;
+    FrameTransaction& tran = call.transaction();
     if (!applyChange(change, request, tran)) return failed();
     Api::SetDRBackupPropertiesResp response;
     setNestedGenericResponse(response, Api::SetDRBackupPropertiesRespFields::response, 0, "Success");

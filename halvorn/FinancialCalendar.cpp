@@ -8,10 +8,10 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/FinancialCalendars.h"
 #include "catalogue/messages/Halvorn.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "halvorn/PasswordPrelude.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/media/ArchiveManagerCS.h"
 #include "platform/entity/stores/CustomCalendar.h"
 #include "platform/event/EvAlertEx.h"
@@ -82,15 +82,16 @@ public:
             return false;
         }
         std::string text;
-        TranWrapper tran(nullptr, kTag);
-        if (long rc = tran.ensureTran(&text)) {
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
+        if (long rc = tran.startOwned(&text)) {
             EvDebug::Error(kTag, "Error [%ld] opening the transaction: %s", rc, text.c_str());
             return fail(Msg::GUIMSG_FINANCIAL_CALENDAR_CONFIG_FAILED);
         }
         unsigned id = 0, length = 0;
         for (char* value = m_call.firstItem(&id, &length); value; value = m_call.nextItem(&id, &length))
             if (!item(id, value, length)) return false;
-        if (long rc = tran.commitIfOwnTran(&text)) {
+        if (long rc = tran.commitOwned(&text)) {
             EvDebug::Error(kTag, "Error [%ld] committing the calendar: %s", rc, text.c_str());
             return fail(Msg::GUIMSG_FINANCIAL_CALENDAR_CONFIG_FAILED);
         }

@@ -9,13 +9,13 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -106,18 +106,18 @@ void HalvornHandlers::onMsgSetGlobalParams(std::string& xml) {
                                    name.size());
                     return call.answerFailure(1, localized(call, Msg::GUIMSG_DATABASE_ERROR));
                 }
-        DBtran tran;
-        if (long rc = tran.startTran()) {
+        FrameTransaction& tran = call.transaction();
+        if (long rc = tran.start()) {
             EvDebug::Error(kSetTag, "Error: Failed to start transaction. ErrorCode [%d].", static_cast<int>(rc));
             return call.answerFailure(1, localized(call, Msg::GUIMSG_REASON_BEGINTRANSACTION_FAILED));
         }
-        AppSetGlobalParamsXML procedure(&tran);
+        AppSetGlobalParamsXML procedure(tran);
         procedure.setValues(call.xml.c_str());
         if (const int rc = getOneRow(&procedure, false, -1, 0); rc != 0 && rc != 100) {
             EvDebug::Error(kSetTag, "Error: Failed to set global params. ErrorCode [%d].", rc);
             return call.answerFailure(1, localized(call, Msg::GUIMSG_DATABASE_ERROR));
         }
-        if (long rc = tran.commitTran()) {
+        if (long rc = tran.commit()) {
             EvDebug::Error(kSetTag, "Error: Failed to commit transaction. ErrorCode [%d].", static_cast<int>(rc));
             return call.answerFailure(1, localized(call, Msg::GUIMSG_REASON_BEGINTRANSACTION_FAILED));
         }

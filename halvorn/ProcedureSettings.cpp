@@ -20,12 +20,12 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLDecoder.h"
@@ -205,16 +205,15 @@ int runProcedureSetting(const ProcedureSetting& setting, MessageInfo* info, std:
             return 0;
         }
         std::string text;
-        TranWrapper tran(nullptr, setting.frame.tag);
-        if (long opened = tran.ensureTran(&text)) {
+        FrameTransaction& tran = call.transaction();
+        if (long opened = tran.startOwned(&text)) {
             EvDebug::Error(setting.frame.tag, "%s", text.c_str());
             status = opened;
             return 0;
         }
         const int failed = runSetting(setting, call, tran);
-        if (failed == 0 && (status = tran.commitIfOwnTran(&text)) == 0) return 0;
-        std::string rollbackText;
-        tran.rollbackIfOwnTran(&rollbackText);
+        if (failed == 0 && (status = tran.commitOwned(&text)) == 0) return 0;
+        tran.rollback();
         char localized[1025] = {};
         call.event.evPrintf(Msg::GUIMSG_GENREP_DB_ERROR, localized, sizeof localized - 1, 0);
         status = 0;

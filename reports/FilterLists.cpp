@@ -7,11 +7,11 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/JobControllerFilters.h"
 #include "catalogue/messages/Common.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/stores/ServerInterfaceDB.h"
 #include "reports/ReportsHandlers.h"
 
@@ -39,9 +39,9 @@ enum FilterValue { Id, Owner, ExtraValue, Flag };
 
 // The user whose filters are listed (0: everyone's); false when the user row
 // cannot be read.
-bool listedUser(const char* tag, uint32_t requested, uint32_t& listed) {
-    DBtran tran(false);
-    UMUsers users(&tran);
+bool listedUser(LegacyCall& call, uint32_t requested, uint32_t& listed) {
+    const char* tag = call.tag();
+    UMUsers users(call.transaction());
     users.setWhere("(id = %d)", static_cast<int>(requested));
     if (int rc = users.openCursor()) {
         EvDebug::Error(tag, "UMUsers::openCursor() failed error [%d/%s].", rc, users.getErrorStr(rc).c_str());
@@ -85,7 +85,7 @@ void ReportsHandlers::onMsgGetJobControllerFilters(MessageInfo* info) {
         ServerInterfaceDB().getJobCtrlFilterlList(filters, text, nullptr);
         // The filters are those of the session's user, whatever user the body names.
         uint32_t user = 0;
-        if (listedUser(call.tag(), static_cast<uint32_t>(call.userId()), user))
+        if (listedUser(call, static_cast<uint32_t>(call.userId()), user))
             for (const JobCtrlFilterInfo& filter : filters)
                 if (user == 0 || static_cast<int64_t>(user) == filter.values[Owner]) sendFilter(call.items(), filter);
         call.event().DebugLvl(call.tag(), 7, "%s", "sending end MSG_RET_JOB_CONTROLLER_FILTERS to GUI");
@@ -102,9 +102,9 @@ void ReportsHandlers::onMsgGetTableFilters(std::string& xml) {
         const int filterId =
             filter ? static_cast<int>(filter->getint64(KzEntities::TableFilterEntityFields::filterId)) : 0;
         const int flag = static_cast<int>(request.getint64(R::flag));
-        DBtran tran(false);
+        FrameTransaction& tran = call.transaction();
         call.xml.clear();
         return ServerInterfaceDB().getTableFiltersList(filterId, flag, static_cast<int>(call.userId), call.xml,
-                                                       call.text, &tran);
+                                                       call.text, tran);
     });
 }

@@ -18,6 +18,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Reports.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "framework/XmlFrame.h"
@@ -177,7 +178,7 @@ bool ReportsHandlers::GetSummaryPages(MessageInfo* info, unsigned long entityCod
 long ReportsHandlers::getSummaryInfo(std::string& xml) {
     const long result = runXmlFrame(kGetSummaryInfo, nullptr, xml, nullptr, [&](XmlCall& call) {
         EvDebug::DebugLvl(call.frame.tag, 7, "XML string from GUI = %s", call.xml.c_str());
-        DBtran tran;
+        FrameTransaction& tran = call.transaction();
         ContextFormatOpts options(static_cast<long>(call.event.getLocaleId()));
         HTMLGuiSummaryRenderContext context(options);
         KzXMLSummary summary;

@@ -4,10 +4,10 @@
 #include "Db/Proc/APPGetDAGProxyClients.h"
 #include "Db/Proc/AppGettingStartedInfo.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "tools/ToolsHandlers.h"
@@ -39,8 +39,8 @@ bool answerWithText(XmlCall& call, Procedure& procedure) {
 long ToolsHandlers::onMsgGetTOVRAGettingStartedInfo(MessageInfo* info, std::string& xml) {
     // The request goes to the procedure as it came.
     return runXmlFrame(kGettingStarted, info, xml, nullptr, [&](XmlCall& call) -> long {
-        TranWrapper tran(nullptr, call.frame.tag);
-        if (long opened = tran.ensureTran(&call.text)) {
+        FrameTransaction& tran = call.transaction();
+        if (long opened = tran.startOwned(&call.text)) {
             EvDebug::Error(call.frame.tag, "Could not create transaction wrapper [%s].", call.text.c_str());
             return opened;
         }
@@ -48,7 +48,7 @@ long ToolsHandlers::onMsgGetTOVRAGettingStartedInfo(MessageInfo* info, std::stri
         procedure.getCursor()->setValues(call.xml.c_str(), static_cast<int>(call.userId),
                                          static_cast<int>(call.info->requestValue() >> 48));
         if (!answerWithText(call, procedure)) return kDatabaseFailed;
-        return tran.commitIfOwnTran(&call.text);
+        return tran.commitOwned(&call.text);
     });
 }
 

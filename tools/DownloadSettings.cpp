@@ -3,6 +3,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -128,8 +129,8 @@ int ToolsHandlers::onMsgXMLGetAutoPatchUpdateInfo(std::string& xml) {
             EvDebug::Error(kTag, "Failed security check. Error: [%s].", call.text.c_str());
             return static_cast<long>(Msg::RarazizeManagementRefused);
         }
-        DBtran tran;
-        if (long rc = tran.startTran()) {
+        FrameTransaction& tran = call.transaction();
+        if (long rc = tran.start()) {
             call.text = tran.errorText();
             EvDebug::Error(kTag, "DBTran::startTran() failed error [%ld/%s].", rc, call.text.c_str());
             return rc;
@@ -137,7 +138,7 @@ int ToolsHandlers::onMsgXMLGetAutoPatchUpdateInfo(std::string& xml) {
         EVGui::GetRarazizeSoftwareCacheDetailsResp response;
         auto* details = response.getObjectAccessor<EVGui::RarazizeSoftwareCacheDetails>(
             true, EVGui::GetRarazizeSoftwareCacheDetailsRespFields::details);
-        Reading reading{&tran, *details};
+        Reading reading{tran, *details};
         const char* failedGetter = nullptr;
         int failure = 0;
         if (request.getint64(EVGui::GetRarazizeSoftwareCacheDetailsReqFields::productDefaults) != 0) {
@@ -165,7 +166,7 @@ int ToolsHandlers::onMsgXMLGetAutoPatchUpdateInfo(std::string& xml) {
                 xml.clear();
                 encoded = false;
             }
-        if (long rc = tran.commitTran()) {
+        if (long rc = tran.commit()) {
             call.text = tran.errorText();
             EvDebug::Error(kTag, "DBTran::commitTran() failed error [%ld/%s].", rc, call.text.c_str());
             return rc;

@@ -5,6 +5,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
+#include "framework/FrameTransaction.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -119,8 +120,8 @@ int ToolsHandlers::onMsgXMLSetAutoPatchUpdateInfo(std::string& xml) {
             EvDebug::Error(kTag, "%s", "The passwords of the request could not be sealed for storage.");
             return static_cast<long>(Msg::GUIMSG_GENERIC_FAILURE);
         }
-        DBtran tran;
-        if (long rc = tran.startTran()) {
+        FrameTransaction& tran = call.transaction();
+        if (long rc = tran.start()) {
             call.text = tran.errorText();
             EvDebug::Error(kTag, "DBTran::startTran() failed error [%ld/%s].", rc, call.text.c_str());
             return rc;
@@ -133,7 +134,7 @@ int ToolsHandlers::onMsgXMLSetAutoPatchUpdateInfo(std::string& xml) {
             applied = applySettings(call, *wanted, current, tran, failureText);
         else if (applied)
             EvDebug::Debug(kTag, "%s", "Empty request Passed.");
-        if (long rc = tran.commitTran()) {
+        if (long rc = tran.commit()) {
             call.text = tran.errorText();
             EvDebug::Error(kTag, "DBTran::commitTran() failed error [%ld/%s].", rc, call.text.c_str());
             return rc;

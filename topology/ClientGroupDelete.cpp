@@ -14,12 +14,12 @@
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/KZClientGroup.h"
 #include "platform/entity/services/JobManagerCleanup.h"
@@ -286,7 +286,7 @@ void reportDeletion(Deletion& d, const std::string& name, DBtran* auditTran) {
 }  // namespace
 
 long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, std::string& xml,
-                                         App::PerformClientGroupReq& request, DBtran* callerTran, bool fromHJM) {
+                                         App::PerformClientGroupReq& request, FrameTransaction& tran, bool fromHJM) {
     std::list<unsigned long> removed;
     std::map<int, int> powerSnapshot;
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
@@ -295,7 +295,8 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
             ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
     Deletion d{userId, static_cast<unsigned long>(EvReturnData::returnLocaleId(static_cast<uint64_t>(requestValue))),
                static_cast<unsigned long>(entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId))};
-    TranWrapper tran(callerTran, kTag);
+    // A transaction the caller started is joined and left for it to end.
+    const bool own = !tran.isStarted();
     std::string name;
     bool started = false, deleted = false;
     auto steps = [&]() -> int {
@@ -305,7 +306,7 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
                             rendered(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION));
         }
         std::string startError;
-        if (long rc = tran.ensureTran(&startError)) return d.refuse(static_cast<int>(rc), startError);
+        if (long rc = own ? tran.startOwned(&startError, kTag) : 0) return d.refuse(static_cast<int>(rc), startError);
         started = true;
         d.tran = tran;
         if (fromHJM)
@@ -350,10 +351,10 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         }
         if (removeSecurityRows(d, group)) return d.code;
         if (removeRegistryKeys(d, removed)) return d.code;
-        if (tran.ownsTran()) {
+        if (own) {
             EvDebug::DebugLvl(kTag, 7, "%s", "Committing changes");
             std::string error;
-            if (long rc = tran.commitIfOwnTran(&error)) {
+            if (long rc = tran.commitOwned(&error, kTag)) {
                 EvDebug::Error(kTag, "Error. Failed to commit transaction for clientgroup delete. ErrorCode [%d]",
                                static_cast<int>(rc));
                 started = false;
@@ -363,10 +364,9 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         deleted = true;
         return 0;
     };
-    if (steps() != 0 && started && tran.ownsTran()) {
+    if (steps() != 0 && started && own) {
         EvDebug::DebugLvl(kTag, 7, "%s", "Error while deleting client group rollbackTran if started");
-        std::string error;
-        if (tran.rollbackIfOwnTran(&error) != 0) {
+        if (tran.rollback() != 0) {
             EvDebug::Error(kTag, "Error. Failed to rollback transaction for client group delete. ErrorCode [%d]",
                            d.code);
             d.filled = false;
@@ -374,7 +374,7 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         }
     }
     if (deleted) {
-        reportDeletion(d, name, tran.ownsTran() ? nullptr : callerTran);
+        reportDeletion(d, name, own ? nullptr : static_cast<DBtran*>(tran));
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
         VirtualizationHandlers::of(app()).sendPowerManagementRegistryUpdateRequest(
             static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);

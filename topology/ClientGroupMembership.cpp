@@ -5,11 +5,11 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/ClientGroupAssoc.h"
@@ -48,8 +48,9 @@ std::string rendered(unsigned long messageId) { return EvEvent().evPrintf(messag
 
 // One membership change: its transaction and what it reports.
 struct MembershipChange {
-    MembershipChange(std::string& answer, unsigned long localeId, long long kind, unsigned long group)
-        : xml(answer), locale(localeId), operation(kind), groupId(group) {}
+    MembershipChange(std::string& answer, unsigned long localeId, long long kind, unsigned long group,
+                     FrameTransaction& transaction)
+        : xml(answer), locale(localeId), operation(kind), groupId(group), tran(transaction) {}
 
     std::string& xml;
     unsigned long locale;
@@ -58,7 +59,7 @@ struct MembershipChange {
     EvAlertEx alert;
     EvGuiAudit audit{nullptr};
     EvMessageContainer container;
-    DBtran tran;
+    FrameTransaction& tran;
     App::GenericResp response;
     long status = 0;
     std::string text;
@@ -78,7 +79,7 @@ struct MembershipChange {
     long finish() {
         if (status != 0 || groupId == 0) {
             if (started)
-                if (long rc = tran.rollbackTran()) {
+                if (long rc = tran.rollback()) {
                     EvDebug::Error(kTag, "Error. Failed to rollback transaction for clientgroup merge. ErrorCode [%ld]",
                                    rc);
                     SetGenericResp(response, static_cast<int>(rc), kRollbackFailed, locale);
@@ -87,7 +88,7 @@ struct MembershipChange {
                 }
             SetGenericResp(response, static_cast<int>(status), text);
         } else {
-            if (long rc = tran.commitTran()) {
+            if (long rc = tran.commit()) {
                 EvDebug::Error(kTag, "Error. Failed to commit transaction for clientgroup merge. ErrorCode [%ld]", rc);
                 SetGenericResp(response, static_cast<int>(rc), kCommitFailed, locale);
                 encodeClientGroupAnswer(kTag, response, xml);
@@ -139,14 +140,14 @@ void nameGroup(MembershipChange& change, long userId) {
 bool checkPlainGroup(MembershipChange& change) {
     KZClientGroup group(change.groupId);
     bool smart = false;
-    if (int rc = group.lookup(&change.tran)) {
+    if (int rc = group.lookup(change.tran)) {
         change.status = rc;
         change.text = group.getErrorString();
         EvDebug::Error(kTag, "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
                        change.groupId, change.text.c_str());
         return false;
     }
-    if (int rc = group.isSmartClientGroup(smart, &change.tran)) {
+    if (int rc = group.isSmartClientGroup(smart, change.tran)) {
         change.status = rc;
         change.text = group.getErrorString();
         return false;
@@ -161,7 +162,7 @@ bool checkPlainGroup(MembershipChange& change) {
 std::list<unsigned long> changedClients(MembershipChange& change, std::list<unsigned long> requested) {
     std::list<unsigned long> current;
     std::list<std::string> names;
-    ClientApplicationList::getClientList(current, names, kLocalHalvorn, change.groupId, &change.tran, 4);
+    ClientApplicationList::getClientList(current, names, kLocalHalvorn, change.groupId, change.tran, 4);
     requested.sort();
     current.sort();
     std::list<unsigned long> changed;
@@ -183,13 +184,13 @@ bool storeMembers(MembershipChange& change, MessageInfo* info, long userId, App:
     request.serialize(requestText, true);
     if (int rc = checkClientGroupMemberRights(userId, info->userName, change.groupId, change.locale, requestText,
                                               change.adds() ? changed : none, change.adds() ? none : changed,
-                                              &change.tran, change.text)) {
+                                              change.tran, change.text)) {
         change.status = rc;
         return false;
     }
     ClientGroupAssoc association;
-    const int rc = change.adds() ? association.setClientList(change.groupId, changed, 1, &change.tran)
-                                 : association.removeClient(change.groupId, changed, 1, &change.tran);
+    const int rc = change.adds() ? association.setClientList(change.groupId, changed, 1, change.tran)
+                                 : association.removeClient(change.groupId, changed, 1, change.tran);
     if (rc != 0) {
         change.status = rc;
         change.text = association.getErrorString();
@@ -208,7 +209,7 @@ bool storeMembers(MembershipChange& change, MessageInfo* info, long userId, App:
 
 // The group's last-modified-by property names the caller; a failure is logged only.
 void noteModifier(MembershipChange& change, long userId) {
-    CGUpdateProp lastModifier(&change.tran);
+    CGUpdateProp lastModifier(change.tran);
     lastModifier.setValues(static_cast<int>(change.groupId), kLastModifiedBy, static_cast<int>(userId), "");
     if (int rc = getOneRow(&lastModifier, false, -1, 0); rc != 0 && rc != 1004)
         EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
@@ -217,7 +218,7 @@ void noteModifier(MembershipChange& change, long userId) {
 
 // The smart groups that build on this one are refreshed; the refresh's status is the change's.
 void refreshSmartGroups(MembershipChange& change, long userId) {
-    SprocWrapper<AppSCGRefreshCppWrap, AppSCGRefreshCppWrap_t> refresh(kTag, &change.tran);
+    SprocWrapper<AppSCGRefreshCppWrap, AppSCGRefreshCppWrap_t> refresh(kTag, change.tran);
     refresh.getCursor()->setValues(static_cast<int>(userId), static_cast<int>(change.groupId));
     std::string answer;
     change.status = refresh.getXMLFromCursor(answer, nullptr, false, true);
@@ -241,7 +242,7 @@ void ProcessClientListForAlertNAudit(const std::list<unsigned long>& clients, Ev
 }
 
 long TopologyHandlers::setAssociatedClientsForGroup(MessageInfo* info, long userId, std::string& xml,
-                                                    App::PerformClientGroupReq& request) {
+                                                    App::PerformClientGroupReq& request, FrameTransaction& tran) {
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
     const unsigned long locale = static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue()));
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
@@ -250,7 +251,8 @@ long TopologyHandlers::setAssociatedClientsForGroup(MessageInfo* info, long user
     const unsigned long groupId = static_cast<unsigned long>(
         groupInfo->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
             ->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
-    MembershipChange change{xml, locale, request.getint64(App::PerformClientGroupReqFields::operationType), groupId};
+    MembershipChange change{xml, locale, request.getint64(App::PerformClientGroupReqFields::operationType), groupId,
+                            tran};
     change.audit.setGUIAuditOperation(kMembershipAudit, static_cast<int>(userId));
     if (change.operation != kAddMembers && change.operation != kRemoveMembers)
         return change.fail(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION,
@@ -264,7 +266,7 @@ long TopologyHandlers::setAssociatedClientsForGroup(MessageInfo* info, long user
     // A group named by its name alone is not resolved here.
     if (groupId == 0) return change.fail(kEntityNotFound, "The client group must be named by its number.");
     nameGroup(change, userId);
-    if (long rc = change.tran.startTran()) {
+    if (long rc = change.tran.start()) {
         EvDebug::Error(kTag, "Error. Failed to start transaction for clientgroup merge. ErrorCode [%ld]", rc);
         return rc;
     }

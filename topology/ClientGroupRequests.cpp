@@ -73,7 +73,7 @@ long TopologyHandlers::writeAndAudit(XmlCall& call, App::PerformClientGroupReq& 
     std::string oldXml, newXml;
     const bool before = operation != kUpdate ||
                         getCLientGroupPropertiesXMLFromDB(info, 1, groupId, groupName, operation, oldXml, nullptr);
-    const long status = setClientGroup(info, userId, call.xml, request);
+    const long status = setClientGroup(info, userId, call.xml, request, call.transaction());
     long code = 0;
     if (status != 0 || !before || !answeredCode(call.xml, code) || code != 0)
         return applyResponseRule(call, status, std::string(), !before);
@@ -126,12 +126,12 @@ long route(TopologyHandlers& manager, XmlCall& call, App::PerformClientGroupReq&
     case kSmartGroupRequest:
     case kSmartGroupPreview: return manager.scgHandleRequest(userId, requestValue, xml, request, nullptr);
     case kAddMembers:
-    case kRemoveMembers: return manager.setAssociatedClientsForGroup(info, userId, xml, request);
+    case kRemoveMembers: return manager.setAssociatedClientsForGroup(info, userId, xml, request, call.transaction());
     case kRead:
     case kReadByProcedure: return manager.getClientGroup(info, userId, xml, request);
     case kCreate:
     case kUpdate: return manager.writeAndAudit(call, request, operation, groupId, groupName);
-    case kDelete: return manager.deleteClientGroup(requestValue, userId, xml, request, nullptr, false);
+    case kDelete: return manager.deleteClientGroup(requestValue, userId, xml, request, call.transaction(), false);
     case kSynchronise:
         status = manager.synchroniseDiscoveredClientGroup(requestValue, userId, groupId, errorText);
         break;

@@ -13,12 +13,12 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/ClientGroupAssoc.h"
 #include "platform/entity/classes/KZClientGroup.h"
@@ -484,12 +484,11 @@ int deleteIsHtmlDescriptionOption(int groupId, DBtran* tran) {
 }
 
 long TopologyHandlers::setClientGroup(MessageInfo* info, long userId, std::string& xml,
-                                      App::PerformClientGroupReq& request) {
+                                      App::PerformClientGroupReq& request, FrameTransaction& tran) {
     auto* groupInfo =
         request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
     GroupWrite w(info, userId, static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue())), request,
                  groupInfo);
-    TranWrapper tran(nullptr, kTag);
     w.push = std::make_unique<ClientGroupAssocChangeData>();
     w.push->addedClients = new std::list<unsigned long>;
     w.push->removedClients = new std::list<unsigned long>;
@@ -508,7 +507,7 @@ long TopologyHandlers::setClientGroup(MessageInfo* info, long userId, std::strin
                 static_cast<unsigned long>(w.entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
         w.push->clientGroupId = w.groupId;
         std::string startError;
-        if (long rc = tran.ensureTran(&startError)) {
+        if (long rc = tran.startOwned(&startError, kTag)) {
             EvDebug::Error(kTag, "Error. Failed to start transaction for client group merge. ErrorCode [%ld]", rc);
             freePush(w.push);
             return rc;
@@ -531,9 +530,8 @@ long TopologyHandlers::setClientGroup(MessageInfo* info, long userId, std::strin
     }
     if (w.result != 0) {
         EvDebug::DebugLvl(kTag, 7, "%s", "Rollback transaction for client group related changes");
-        std::string error;
         if (started)
-            if (long rc = tran.rollbackIfOwnTran(&error)) {
+            if (long rc = tran.rollback()) {
                 EvDebug::Error(kTag, "Error. Failed to rollback transaction for clientgroup merge. ErrorCode [%ld]",
                                rc);
                 freePush(w.push);
@@ -549,7 +547,7 @@ long TopologyHandlers::setClientGroup(MessageInfo* info, long userId, std::strin
     }
     EvDebug::DebugLvl(kTag, 7, "%s", "Commit transaction for client group related changes");
     std::string error;
-    if (long rc = tran.commitIfOwnTran(&error)) {
+    if (long rc = tran.commitOwned(&error, kTag)) {
         EvDebug::Error(kTag, "Error. Failed to commit transaction for clientgroup merge. ErrorCode [%ld]", rc);
         freePush(w.push);
         return rc;

@@ -18,7 +18,6 @@
 #include "msg/Jov.h"
 #include "msg/KZGui.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -121,7 +120,7 @@ long pushAndStore(TopologyHandlers& manager, XmlCall& call, const std::string& s
         return failed(call, result, errorText);
     }
     const long status = storeChange<Procedure>(call, input, line);
-    if (undone(status, call.xml)) manager.RevertSiteInfoChange(siteText);
+    if (undone(status, call.xml)) manager.RevertSiteInfoChange(siteText, call.transaction());
     return status;
 }
 
@@ -150,7 +149,7 @@ long siteTextOf(XmlCall& call, const Jov::PerformSiteOperationReq& site, std::st
 // answer emptied).
 long readSite(TopologyHandlers& manager, XmlCall& call, int siteId, Jov::PerformSiteOperationReq& site) {
     std::string siteText, errorText;
-    if (int status = manager.GetSiteDetails(siteId, siteText, errorText)) {
+    if (int status = manager.GetSiteDetails(siteId, siteText, errorText, call.transaction())) {
         call.xml.clear();
         return failed(call, status, errorText);
     }
@@ -251,10 +250,10 @@ long TopologyHandlers::onPerformSiteDeleteReq(MessageInfo* info, std::string& xm
     return sentToGui(kDelete, result, xml);
 }
 
-int TopologyHandlers::GetSiteDetails(int siteId, std::string& siteText, std::string& errorText) {
+int TopologyHandlers::GetSiteDetails(int siteId, std::string& siteText, std::string& errorText,
+                                     FrameTransaction& tran) {
     std::string dbError;
-    TranWrapper tran(nullptr, kGetDetailsTag);
-    if (long rc = tran.ensureTran(&dbError)) {
+    if (long rc = tran.startOwned(&dbError, kGetDetailsTag)) {
         errorText = dbError;
         return static_cast<int>(rc);
     }
@@ -279,13 +278,13 @@ int TopologyHandlers::GetSiteDetails(int siteId, std::string& siteText, std::str
     }
     if (status != 0) {
         siteText.clear();
-        tran.rollbackIfOwnTran(&dbError);
+        tran.rollback();
         return status;
     }
-    return static_cast<int>(tran.commitIfOwnTran(&errorText));
+    return static_cast<int>(tran.commitOwned(&errorText, kGetDetailsTag));
 }
 
-void TopologyHandlers::RevertSiteInfoChange(const std::string& siteText) {
+void TopologyHandlers::RevertSiteInfoChange(const std::string& siteText, FrameTransaction& tran) {
     Jov::PerformSiteOperationReq site;
     if (site.unserialize(siteText) != 0) {
         EvDebug::Error(kRevertTag, "%s", "The site change cannot be read: nothing is pushed back");
@@ -302,7 +301,7 @@ void TopologyHandlers::RevertSiteInfoChange(const std::string& siteText) {
             info->getObjectAccessor<Jov::SiteProperties>(true, Site::properties)->getint64(Props::siteId));
         std::string stored, errorText;
         Jov::PerformSiteOperationReq before;
-        if (GetSiteDetails(siteId, stored, errorText) != 0 || before.unserialize(stored) != 0) {
+        if (GetSiteDetails(siteId, stored, errorText, tran) != 0 || before.unserialize(stored) != 0) {
             EvDebug::Error(kRevertTag, "The stored site [%d] cannot be read: nothing is pushed back", siteId);
             return;
         }

@@ -227,18 +227,18 @@ private:
         case kCreate:
             if (!m_entrySeen) return true;
             result = m_manager.createNewServerGroup(m_halvornId, m_name, m_description, m_members, &m_header, m_info,
-                                                    newGroupId);
+                                                    newGroupId, m_call.transaction());
             if (result == 0) m_status = newGroupId;
             break;
         case kDelete:
             if (!m_groupKnown) return true;
-            result = m_manager.deleteAServerGroup(m_halvornId, m_groupId, &m_header, m_info);
+            result = m_manager.deleteAServerGroup(m_halvornId, m_groupId, &m_header, m_info, m_call.transaction());
             if (result == 0) m_status = m_groupId;
             break;
         case kUpdate:
             if (!m_groupKnown) return true;
             result = m_manager.updateAServerGroup(m_halvornId, m_groupId, m_name, m_members, m_description, &m_header,
-                                                  m_info);
+                                                  m_info, m_call.transaction());
             if (result == 0) m_status = m_groupId;
             break;
         default: return true;
@@ -412,41 +412,41 @@ long TopologyHandlers::onMsgManageServerGroupsSet(MessageInfo* info) {
 
 long TopologyHandlers::createNewServerGroup(unsigned long halvornId, const std::string& name,
                                             const std::string& description, const std::vector<unsigned long>& clientIds,
-                                            MsgCDRData* header, MessageInfo* info, unsigned long& newGroupId) {
+                                            MsgCDRData* header, MessageInfo* info, unsigned long& newGroupId,
+                                            FrameTransaction& tran) {
     static const char* const tag = "EvAppMgr::createNewServerGroup";
     KZClientGroup group(halvornId, name);
-    DBtran tran(false);
     auto failed = [&] {
-        tran.rollbackTran();
+        tran.rollback();
         return answerFailure(info,
                              rendered(header, Msg::GUIMSG_CREATE_SVR_GRP_ERR, name, static_cast<long>(halvornId)));
     };
-    if (tran.startTran() != 0) return failed();
+    if (tran.start() != 0) return failed();
     group.setDescription(description);
     group.setUserId(info->userId);
     group.setorigHJId(kLocalHalvorn);
-    if (group.create(&tran) != 0) {
+    if (group.create(tran) != 0) {
         EvDebug::Error(tag, "Failed to create a new server group. Error [%s]", group.getErrorString().c_str());
         return failed();
     }
     unsigned long id = 0;
-    group.getClientGroupId(id, &tran);
+    group.getClientGroupId(id, tran);
     if (!clientIds.empty()) {
         ClientGroupAssoc members;
-        if (members.setClientList(id, {clientIds.begin(), clientIds.end()}, 0, &tran) != 0) {
+        if (members.setClientList(id, {clientIds.begin(), clientIds.end()}, 0, tran) != 0) {
             EvDebug::Error(tag, "Failed to set the client association list for the group [%s]. Error [%s]",
                            name.c_str(), members.getErrorString().c_str());
             return failed();
         }
     }
-    if (tran.commitTran() != 0) return failed();
+    if (tran.commit() != 0) return failed();
     newGroupId = id;
     return 0;
 }
 
 long TopologyHandlers::updateAServerGroup(unsigned long halvornId, unsigned long groupId, const std::string& name,
                                           const std::vector<unsigned long>& clientIds, const std::string& description,
-                                          MsgCDRData* header, MessageInfo* info) {
+                                          MsgCDRData* header, MessageInfo* info, FrameTransaction& tran) {
     static const char* const tag = "EvAppMgr::updateAServerGroup";
     if (groupId == 0) {
         const char* text =
@@ -456,44 +456,43 @@ long TopologyHandlers::updateAServerGroup(unsigned long halvornId, unsigned long
         return answerFailure(info, text);
     }
     KZClientGroup group(groupId);
-    DBtran tran(false);
     auto failed = [&] {
-        tran.rollbackTran();
+        tran.rollback();
         return answerFailure(info, renderedNumber(header, Msg::GUIMSG_UPDATE_SVR_GRP_ERR, static_cast<long>(groupId),
                                                   static_cast<long>(halvornId)));
     };
-    if (tran.startTran() != 0) return failed();
-    if (group.lookup(&tran) != 0) {
+    if (tran.start() != 0) return failed();
+    if (group.lookup(tran) != 0) {
         EvDebug::Error(tag, "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
                        groupId, group.getErrorString().c_str());
         return failed();
     }
     group.setName(name);
     group.setDescription(description);
-    if (group.update(&tran) != 0) {
+    if (group.update(tran) != 0) {
         EvDebug::Error(tag, "Failed to update the server group with id [%ld] with new name [%s]. Error [%s]",
                        static_cast<long>(groupId), name.c_str(), group.getErrorString().c_str());
         return failed();
     }
-    std::list<unsigned long> current = membersOf(groupId, &tran), wanted(clientIds.begin(), clientIds.end());
+    std::list<unsigned long> current = membersOf(groupId, tran), wanted(clientIds.begin(), clientIds.end());
     current.sort();
     wanted.sort();
     std::list<unsigned long> removed, added;
     std::set_difference(current.begin(), current.end(), wanted.begin(), wanted.end(), std::back_inserter(removed));
     std::set_difference(wanted.begin(), wanted.end(), current.begin(), current.end(), std::back_inserter(added));
     ClientGroupAssoc members;
-    if (!removed.empty() && members.removeClient(groupId, removed, 1, &tran) != 0) {
+    if (!removed.empty() && members.removeClient(groupId, removed, 1, tran) != 0) {
         EvDebug::Error(tag, "Failed to remove the client association list for the group [%s]. Error [%s]", name.c_str(),
                        members.getErrorString().c_str());
         return failed();
     }
-    if (!added.empty() && members.setClientList(groupId, added, 1, &tran) != 0) {
+    if (!added.empty() && members.setClientList(groupId, added, 1, tran) != 0) {
         EvDebug::Error(tag, "Failed to add the client association list for the group [%s]. Error [%s]", name.c_str(),
                        members.getErrorString().c_str());
         return failed();
     }
     if (info && info->userId != 0) {
-        CGUpdateProp lastModifier(&tran);
+        CGUpdateProp lastModifier(tran);
         lastModifier.setValues(static_cast<int>(groupId), static_cast<int>(kLastModifiedBy),
                                static_cast<int>(info->userId), "");
         if (int rc = getOneRow(&lastModifier, false, -1, 0); rc != 0 && rc != 1004)
@@ -501,14 +500,14 @@ long TopologyHandlers::updateAServerGroup(unsigned long halvornId, unsigned long
                            "Error [%d] updating last modified by user property for client group [%ld]", rc,
                            static_cast<long>(groupId));
     }
-    if (tran.commitTran() != 0) return failed();
+    if (tran.commit() != 0) return failed();
     std::list<unsigned long> receivers(clientIds.begin(), clientIds.end());
     KzRegistryManagerSvr(nullptr).modifyClientGroupAssociation(groupId, receivers, removed, false);
     return 0;
 }
 
 long TopologyHandlers::deleteAServerGroup(unsigned long halvornId, unsigned long groupId, MsgCDRData* header,
-                                          MessageInfo* info) {
+                                          MessageInfo* info, FrameTransaction& tran) {
     static const char* const tag = "EvAppMgr::deleteAServerGroup";
     if (groupId == 0) {
         const char* text = "For deleting a server group, the server group id should be valid. Passed in groupid is 0.";
@@ -523,7 +522,7 @@ long TopologyHandlers::deleteAServerGroup(unsigned long halvornId, unsigned long
         ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, static_cast<int64_t>(groupId));
     std::string xml;
     const long status = deleteClientGroup(static_cast<long long>(header->requestValue()),
-                                          static_cast<long>(info->userId), xml, request, nullptr, false);
+                                          static_cast<long>(info->userId), xml, request, tran, false);
     App::GenericResp answer;
     std::string text;
     const long code = answer.unserialize(xml) == 0 ? genericResponseCode(answer, &text) : status;

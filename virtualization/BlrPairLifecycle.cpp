@@ -4,9 +4,9 @@
 
 #include "Db/Proc/App_UpdateClientAccessControl.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "platform/base/FXString.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
@@ -168,7 +168,7 @@ int VirtualizationHandlers::StopBLRPairs(const BlrPairList& pairs) {
 
 int VirtualizationHandlers::DeleteDanglingBlrSubclients(
     const BlrPairList& pairs, const std::vector<std::pair<std::string, unsigned long long>>& vmSubclients, long userId,
-    unsigned long long localeId) {
+    unsigned long long localeId, FrameTransaction& tran) {
     const char* tag = "DeleteDanglingBlrSubclients";
     for (const auto& [guid, subclientId] : vmSubclients) {
         const auto kept = std::find_if(pairs.begin(), pairs.end(), [&guid = guid](const auto& info) {
@@ -188,8 +188,8 @@ int VirtualizationHandlers::DeleteDanglingBlrSubclients(
         }
         AppIdInfo ids;
         identity.getAppIdInfo(ids);
-        DBtran tran;
-        if (long rc = tran.startTran()) {
+        const TransactionScope scope(tran);
+        if (long rc = tran.start()) {
             EvDebug::Debug(tag,
                            "DBtran::startTran() call returned an error. Can't delete BLR subclient id [%lu], "
                            "error code: [%d]",
@@ -204,13 +204,13 @@ int VirtualizationHandlers::DeleteDanglingBlrSubclients(
         errorText[0] = '\0';
         if (!EntityDeletionHandlers::of(app()).deleteSubclient(
                 ids.halvornId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId, ids.subclientId, userId,
-                errorText.get(), &tran, static_cast<unsigned long>(localeId))) {
-            tran.rollbackTran();
+                errorText.get(), tran, static_cast<unsigned long>(localeId))) {
+            tran.rollback();
             EvDebug::Debug(tag,
                            "EvAppMgr::deleteSubclient() call returned an error, deletion of BLR subclient id [%lu] "
                            "was not possible",
                            id);
-        } else if (tran.commitTran() == 0) {
+        } else if (tran.commit() == 0) {
             EvDebug::Debug(tag, "dangling BLR subclient with id [%lu] was deleted", id);
         } else {
             EvDebug::Debug(tag, "The deletion of BLR subclient id [%lu] could not be committed: %s", id,

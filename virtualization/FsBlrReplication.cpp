@@ -193,7 +193,8 @@ public:
             m_manager.DeleteDanglingBlrSubclients(
                 pairs, {{failed->m_pair.sourceGuid.toString(), subclientId}}, static_cast<long>(m_call.userId),
                 static_cast<unsigned long long>(
-                    EvReturnData::returnLocaleId(static_cast<long long>(m_call.info->requestValue()))));
+                    EvReturnData::returnLocaleId(static_cast<long long>(m_call.info->requestValue()))),
+                m_call.transaction());
             return 0;
         }
         m_manager.StartBLRPairs(pairs);

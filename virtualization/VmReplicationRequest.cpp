@@ -104,14 +104,16 @@ long configurePairs(VirtualizationHandlers& manager, XmlCall& call, const std::s
     const unsigned long long localeId = EvReturnData::returnLocaleId(static_cast<long long>(call.info->requestValue()));
     BlrPairList pairs;
     if (manager.GetBlrPairsInfo(call.info, task, created, pairs) != 0) {
-        manager.DeleteDanglingBlrSubclients(BlrPairList(), subclients, static_cast<long>(call.userId), localeId);
+        manager.DeleteDanglingBlrSubclients(BlrPairList(), subclients, static_cast<long>(call.userId), localeId,
+                                            call.transaction());
         return failWith(call, "Invalid Tessomir I/O recovery option xml", "Couldn't create pairs due to invalid xml");
     }
     manager.PopulateBlrPairs(pairs);
     std::vector<EVGui::VMBlockReplConfigStatus> failed;
     for (const auto& pair : pairs)
         if (pair->vmStatus() == BlrPairInfo::kFailed) failed.push_back(pair->m_vmStatus);
-    manager.DeleteDanglingBlrSubclients(pairs, subclients, static_cast<long>(call.userId), localeId);
+    manager.DeleteDanglingBlrSubclients(pairs, subclients, static_cast<long>(call.userId), localeId,
+                                        call.transaction());
     manager.StartBLRPairs(pairs);
     EVGui::SetVMBlockLevelReplicationResp response = replicationAnswer(0, std::string());
     if (!failed.empty()) response.setlistobject(Resp::failedPairs, failed);

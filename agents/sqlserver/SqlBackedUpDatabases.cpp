@@ -82,7 +82,8 @@ void engineDatabases(SqlBrowseCall& browse, Engine engine) {
     std::set<std::string> protectedNames;
     if (r.allDatabases == 0 && engine == Engine::DatabaseEngine) {
         std::list<std::string> content;
-        if (browse.manager.getSQLDatabaseListFromContent(r.entity, &browse.instance, content))
+        if (browse.manager.getSQLDatabaseListFromContent(r.entity, &browse.instance, content,
+                                                         browse.call.transaction()))
             protectedNames.insert(content.begin(), content.end());
         else
             EvDebug::Error(kTag,

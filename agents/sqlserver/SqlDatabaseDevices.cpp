@@ -4,9 +4,9 @@
 
 #include "Db/Proc/SqlGetDatabasesDevices.h"
 #include "agents/sqlserver/AgentsSqlserverHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "msg/SQLjOV.h"
 #include "platform/base/AppIdItem.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -30,6 +30,67 @@ constexpr const char* kDatabaseEngine = "DataBase Engine";
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
+}
+
+// The databases of the instance's live subclients, read on `tran`.
+bool listContent(const AppIdItem& entity, DBtran* tran, std::list<std::string>& databases) {
+    std::list<unsigned long> backupSets, flags;
+    std::list<std::string> names;
+    if (int rc = ClientApplicationList::getBackupSetList(backupSets, names, flags, entity.clientId, kSqlServerAgent,
+                                                         entity.instanceId, tran, 0)) {
+        EvDebug::Error(kContentTag, "Error [%d] listing the backup sets of instance [%d].", rc,
+                       static_cast<int>(entity.instanceId));
+        return false;
+    }
+    for (unsigned long backupSet : backupSets) {
+        std::list<unsigned long> subclients;
+        std::list<std::string> subclientNames;
+        std::list<bool> defaults;
+        if (int rc = ClientApplicationList::getSubclientList(subclients, subclientNames, defaults, kSqlServerAgent,
+                                                             backupSet, tran, 0)) {
+            EvDebug::Error(kContentTag, "Error [%d] listing the subclients of backup set [%lu].", rc, backupSet);
+            return false;
+        }
+        for (unsigned long subclientId : subclients) {
+            ApplicationId id(entity.halvornId, subclientId, tran);
+            if (id.getApplicationId(tran) != 0) return false;
+            SubclientConf* subclient = id.getSubclient();
+            if (!subclient) return false;
+            bool deleted = false;
+            if (subclient->isDeleted(deleted, tran) != 0) return false;
+            if (deleted) {
+                EvDebug::DebugLvl(kContentTag, 5,
+                                  "EvAppMgrSQL61(2751): -Debug-: Databases in subclient [%lu] are not browsed for "
+                                  "restore becasue this subclient was deleted.",
+                                  subclientId);
+                continue;
+            }
+            std::string name;
+            if (subclient->getSubclientName(name, tran) != 0) return false;
+            if (name == KZ_DO_NOT_BACKUP) continue;
+            auto* sql = dynamic_cast<MsSqlBackpack*>(subclient);
+            if (!sql) {
+                EvDebug::Error(kContentTag,
+                               "EvAppMgrSQL61(2769): -Warn--: Failed to get MsSqlBackpack object, Client [%d], "
+                               "Instance [%d], SubClient [%ld].",
+                               static_cast<int>(entity.clientId), static_cast<int>(entity.instanceId),
+                               static_cast<long>(subclientId));
+                return false;
+            }
+            PropertiesList properties;
+            if (int rc = sql->getProperties(properties, tran)) {
+                EvDebug::Error(kContentTag,
+                               "Failed to get properties, Client [%d], instance [%d], subclient [%ld], Error [%s]",
+                               static_cast<int>(entity.clientId), static_cast<int>(entity.instanceId),
+                               static_cast<long>(subclientId), sql->getErrorString(rc).c_str());
+                return false;
+            }
+            for (const ApplProperty* property : properties)
+                if (property->getType() == MSSQLDBProperty::kTypeCode)
+                    databases.push_back(lowerCase(MSSQLDBProperty(*property).getDBName()));
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -85,7 +146,7 @@ bool AgentsSqlserverHandlers::GetSQLDatabasesDevicesInfo(SQLjOV::GetSQLDatabases
 }
 
 bool AgentsSqlserverHandlers::getSQLDatabaseListFromContent(AppIdItem entity, MsSqlInstance* instance,
-                                                            std::list<std::string>& databases) {
+                                                            std::list<std::string>& databases, FrameTransaction& tran) {
     std::string serverType;
     if (int rc = instance->getServerType(serverType)) {
         EvDebug::Error(kContentTag,
@@ -100,66 +161,11 @@ bool AgentsSqlserverHandlers::getSQLDatabaseListFromContent(AppIdItem entity, Ms
                           static_cast<int>(entity.clientId), static_cast<int>(entity.instanceId));
         return false;
     }
-    DBtran tran;
-    if (long rc = tran.startTran()) {
+    if (long rc = tran.start()) {
         EvDebug::Error(kContentTag, "Failed to start a read transaction [%ld]: %s", rc, tran.errorText().c_str());
         return false;
     }
-    std::list<unsigned long> backupSets, flags;
-    std::list<std::string> names;
-    if (int rc = ClientApplicationList::getBackupSetList(backupSets, names, flags, entity.clientId, kSqlServerAgent,
-                                                         entity.instanceId, &tran, 0)) {
-        EvDebug::Error(kContentTag, "Error [%d] listing the backup sets of instance [%d].", rc,
-                       static_cast<int>(entity.instanceId));
-        return false;
-    }
-    for (unsigned long backupSet : backupSets) {
-        std::list<unsigned long> subclients;
-        std::list<std::string> subclientNames;
-        std::list<bool> defaults;
-        if (int rc = ClientApplicationList::getSubclientList(subclients, subclientNames, defaults, kSqlServerAgent,
-                                                             backupSet, &tran, 0)) {
-            EvDebug::Error(kContentTag, "Error [%d] listing the subclients of backup set [%lu].", rc, backupSet);
-            return false;
-        }
-        for (unsigned long subclientId : subclients) {
-            ApplicationId id(entity.halvornId, subclientId, &tran);
-            if (id.getApplicationId(&tran) != 0) return false;
-            SubclientConf* subclient = id.getSubclient();
-            if (!subclient) return false;
-            bool deleted = false;
-            if (subclient->isDeleted(deleted, &tran) != 0) return false;
-            if (deleted) {
-                EvDebug::DebugLvl(kContentTag, 5,
-                                  "EvAppMgrSQL61(2751): -Debug-: Databases in subclient [%lu] are not browsed for "
-                                  "restore becasue this subclient was deleted.",
-                                  subclientId);
-                continue;
-            }
-            std::string name;
-            if (subclient->getSubclientName(name, &tran) != 0) return false;
-            if (name == KZ_DO_NOT_BACKUP) continue;
-            auto* sql = dynamic_cast<MsSqlBackpack*>(subclient);
-            if (!sql) {
-                EvDebug::Error(kContentTag,
-                               "EvAppMgrSQL61(2769): -Warn--: Failed to get MsSqlBackpack object, Client [%d], "
-                               "Instance [%d], SubClient [%ld].",
-                               static_cast<int>(entity.clientId), static_cast<int>(entity.instanceId),
-                               static_cast<long>(subclientId));
-                return false;
-            }
-            PropertiesList properties;
-            if (int rc = sql->getProperties(properties, &tran)) {
-                EvDebug::Error(kContentTag,
-                               "Failed to get properties, Client [%d], instance [%d], subclient [%ld], Error [%s]",
-                               static_cast<int>(entity.clientId), static_cast<int>(entity.instanceId),
-                               static_cast<long>(subclientId), sql->getErrorString(rc).c_str());
-                return false;
-            }
-            for (const ApplProperty* property : properties)
-                if (property->getType() == MSSQLDBProperty::kTypeCode)
-                    databases.push_back(lowerCase(MSSQLDBProperty(*property).getDBName()));
-        }
-    }
-    return true;
+    const bool listed = listContent(entity, tran, databases);
+    tran.rollback();
+    return listed;
 }

@@ -3,7 +3,7 @@
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "entity/commit/GlobalFilterSections.h"
-#include "platform/db/DBtran.h"
+#include "framework/FrameTransaction.h"
 #include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -30,7 +30,8 @@ const char* operationName(int operation) {
 }  // namespace
 
 unsigned long EntityCommitHandlers::modifyGlobalFilters(std::vector<std::string>*& entries, int sectionCode,
-                                                        int operation, long long localeId, std::string& errorText) {
+                                                        int operation, long long localeId, std::string& errorText,
+                                                        FrameTransaction& tran) {
     EvEvent event;
     event.setLocaleId(localeId << 48);
     if (!entries || entries->empty()) return Msg::RequiredEntryMissing;
@@ -52,14 +53,14 @@ unsigned long EntityCommitHandlers::modifyGlobalFilters(std::vector<std::string>
     BackupContent current;
     // The read and the write in one transaction that holds the write lock
     // from before the read: concurrent changes of the list apply in turn.
-    DBtran tran;
-    if (long status = tran.startTran()) {
+    if (long status = tran.start()) {
         errorText = tran.errorText();
         event.Error(kTag, "Error [%ld] starting the change of the global filters of section [%d]: %s", status,
                     sectionCode, errorText.c_str());
         return static_cast<unsigned long>(status);
     }
-    if (int status = (halvorn.*section->read)(current, &tran)) {
+    if (int status = (halvorn.*section->read)(current, tran)) {
+        tran.rollback();
         errorText = halvorn.getErrorString();
         event.Error(kTag, "Error [%d] reading the global filters of section [%d]: %s", status, sectionCode,
                     errorText.c_str());
@@ -67,13 +68,14 @@ unsigned long EntityCommitHandlers::modifyGlobalFilters(std::vector<std::string>
     }
     SubclientHandlers::of(app()).performOperationsOnFilters(current, requested, requested,
                                                             static_cast<App::ListOperationType>(operation));
-    if (int status = (halvorn.*section->write)(requested, &tran)) {
+    if (int status = (halvorn.*section->write)(requested, tran)) {
+        tran.rollback();
         errorText = halvorn.getErrorString();
         event.Error(kTag, "Error [%d] writing the global filters of section [%d]: %s", status, sectionCode,
                     errorText.c_str());
         return static_cast<unsigned long>(status);
     }
-    if (long status = tran.commitTran()) {
+    if (long status = tran.commit()) {
         errorText = tran.errorText();
         event.Error(kTag, "Error [%ld] storing the global filters of section [%d]: %s", status, sectionCode,
                     errorText.c_str());

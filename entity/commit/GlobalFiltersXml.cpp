@@ -125,8 +125,8 @@ void EntityCommitHandlers::onMsgSetSpecificGlobalFilters(std::string& xml) {
             if (operation == 0) continue;
             call.event.DebugLvl(call.frame.tag, 5, "%s", section.line);
             std::vector<std::string>* entries = change->getliststring(App::GlobalFilterChangeFields::entries, false);
-            result =
-                static_cast<long>(modifyGlobalFilters(entries, section.code, operation, localeOf(call), errorText));
+            result = static_cast<long>(
+                modifyGlobalFilters(entries, section.code, operation, localeOf(call), errorText, call.transaction()));
             if (result != 0) call.event.Error(call.frame.tag, "%s", section.invalid);
         }
         if (result == 0) return call.respondGeneric();

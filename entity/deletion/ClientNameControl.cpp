@@ -48,7 +48,7 @@ constexpr auto kClientNameControl =
         .decodeFailure(Msg::ClientPropertiesNotSet, kXmlNoText)
         .lines(kDefaultLines.withDecode("ErrorCode [%d] return from EVGui::ClientNameControlReq::unserialize."));
 
-using Worker = bool (EntityDeletionHandlers::*)(void*, void*, EvAlertEx*);
+using Worker = bool (EntityDeletionHandlers::*)(void*, void*, EvAlertEx*, FrameTransaction&);
 
 struct Operation {
     long type;
@@ -117,7 +117,7 @@ long EntityDeletionHandlers::onMsgClientNameControl(MessageInfo* info, std::stri
                 call.event.Error(tag, "%s", operation->emptyListLine);
                 setNameControlFailure(response, call.event, Msg::ClientPropertiesNotSet);
             } else {
-                (this->*operation->worker)(&request, &response, &alert);
+                (this->*operation->worker)(&request, &response, &alert, call.transaction());
             }
         } else {
             call.event.Error(tag, "Failed to Continue the Operation. Error: not a support operation id [%d].",

@@ -9,10 +9,10 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/entity/rows/ClientRows.h"
@@ -45,12 +45,15 @@ using Row = AppGetClientListByOQHostName_t;
 
 // What both phases share for one request.
 struct HostChange {
-    HostChange(EVGui::ClientNameControlReq& request, EVGui::ClientNameControlResp& response, EvAlertEx& alert)
-        : request(request), response(response), alert(alert) {}
+    HostChange(EVGui::ClientNameControlReq& request, EVGui::ClientNameControlResp& response, EvAlertEx& alert,
+               FrameTransaction& tran)
+        : request(request), response(response), alert(alert), tran(tran) {}
 
     EVGui::ClientNameControlReq& request;
     EVGui::ClientNameControlResp& response;
     EvAlertEx& alert;
+    // The request's: the new names commit in it, then each configuration here.
+    FrameTransaction& tran;
     EvEvent event;
     unsigned long halvornId = 0;
     std::string oldHost, newHost, serverClientName, guid;
@@ -173,25 +176,25 @@ bool repointClient(HostChange& change, DBtran* tran, const Row& row) {
 
 // Every selected client's new host name, committed together.
 bool changeInDatabase(HostChange& change) {
-    TranWrapper tran(nullptr, kTag);
+    FrameTransaction& tran = change.tran;
     std::string text;
-    if (tran.ensureTran(&text)) {
+    if (tran.startOwned(&text, kTag)) {
         change.event.Error(kTag, "Error [%s] returned from start transaction.", text.c_str());
         return change.fail(kTransactionNotStarted);
     }
     for (const Row& row : change.rows) {
         if (row.o_isOqHostClient) continue;
         if (change.contactSource && change.sourceHalvornId == 0 && !findSource(change, tran, row)) {
-            tran.rollbackIfOwnTran(&text);
+            tran.rollback();
             return false;
         }
         if (row.o_oqHostName[0] == '\0') continue;
         if (!repointClient(change, tran, row)) {
-            tran.rollbackIfOwnTran(&text);
+            tran.rollback();
             return false;
         }
     }
-    if (tran.commitIfOwnTran(&text)) {
+    if (tran.commitOwned(&text, kTag)) {
         change.event.Error(kTag, "ErrorCode [%s] returned from commit transaction.", text.c_str());
         return change.fail(Msg::ClientPropertiesNotSet);
     }
@@ -267,7 +270,8 @@ void finishMigration(HostChange& change, EntityDeletionHandlers& manager, const 
         if (const auto* given = change.request.getProcessinginstructioninfo(false))
             static_cast<FkMessageBase&>(header) = *given;
         if (HalvornMigrationHandlers::of(manager.app())
-                .hjmConfigureClientAfterNameChange(clientId, row.o_name, configured, errors.configuration, header)) {
+                .hjmConfigureClientAfterNameChange(clientId, row.o_name, configured, errors.configuration, header,
+                                                   change.tran)) {
             outcome.configureFailed = true;
             if (configured)
                 change.event.Error(kTag, "Manually attach libraries to Brankel [%s] on destination Rarazizer.",
@@ -390,9 +394,9 @@ std::string outcomeText(EvEvent& event, const ClientOutcome& outcome, const Clie
 }  // namespace
 
 bool EntityDeletionHandlers::changeOQHostNameForClientList(void* requestPointer, void* responsePointer,
-                                                           EvAlertEx* alert) {
+                                                           EvAlertEx* alert, FrameTransaction& tran) {
     HostChange change(*static_cast<EVGui::ClientNameControlReq*>(requestPointer),
-                      *static_cast<EVGui::ClientNameControlResp*>(responsePointer), *alert);
+                      *static_cast<EVGui::ClientNameControlResp*>(responsePointer), *alert, tran);
     change.halvornId = static_cast<unsigned long>(change.request.getint64(Req::halvornId));
     change.newHost = change.request.getstring(Req::newName);
     change.oldHost = change.request.getstring(Req::oldName);

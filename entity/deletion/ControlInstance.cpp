@@ -68,7 +68,7 @@ ControlOutcome configureInstance(EntityDeletionHandlers& manager, ControlCall& c
     const bool configure = ids.operation == OPERATION_CONFIGURE;
     std::string error;
     if (!EntitySettingHandlers::of(manager.app())
-             .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, configure, error)) {
+             .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, configure, error, call.transaction())) {
         if (configure) {
             EvDebug::Error(kTag, "Error Reconfiguring Instance[%lu]", ids.instanceId);
             if (error.empty())
@@ -253,7 +253,8 @@ ControlOutcome deleteInstance(EntityDeletionHandlers& manager, ControlCall& call
         // Committed on its own: the instance stays deconfigured whatever the deletion does.
         std::string error;
         const bool deconfigured = EntitySettingHandlers::of(manager.app())
-                                      .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error);
+                                      .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error,
+                                                                  call.transaction());
         EvDebug::DebugLvl(
             kTag, 7, "FSDMInstanceConfigDeconfig(clientid[%lu], instanceId[%lu], action[deconfigure]) returned[%s]",
             ids.clientId, ids.instanceId, deconfigured ? "true" : "false");

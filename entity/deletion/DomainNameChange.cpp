@@ -9,9 +9,9 @@
 #include "catalogue/messages/Common.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -136,7 +136,7 @@ std::string notifyClients(EvEvent& event, const std::vector<Row>& rows) {
 }  // namespace
 
 bool EntityDeletionHandlers::changeDomainNameForClientList(void* requestPointer, void* responsePointer,
-                                                           EvAlertEx* alert) {
+                                                           EvAlertEx* alert, FrameTransaction& tran) {
     auto& request = *static_cast<EVGui::ClientNameControlReq*>(requestPointer);
     auto& response = *static_cast<EVGui::ClientNameControlResp*>(responsePointer);
     EvEvent event;
@@ -189,18 +189,17 @@ bool EntityDeletionHandlers::changeDomainNameForClientList(void* requestPointer,
             event.DebugLvl(kTag, 7, "Change Domain Name from [%s] to [%s] succeed", oldDomain.c_str(),
                            newDomain.c_str());
     } else {
-        TranWrapper tran(nullptr, kTag);
         std::string text;
-        if (tran.ensureTran(&text)) {
+        if (tran.startOwned(&text, kTag)) {
             event.Error(kTag, "ErrorString [%s] returned from start transaction.", text.c_str());
             return fail(kTransactionNotStarted);
         }
         for (const Row& row : selected)
             if (!renameListedClient(event, tran, halvornId, row)) {
-                tran.rollbackIfOwnTran(&text);
+                tran.rollback();
                 return fail(Msg::ClientPropertiesNotSet);
             }
-        if (tran.commitIfOwnTran(&text)) {
+        if (tran.commitOwned(&text, kTag)) {
             event.Error(kTag, "Error [%s] returned from commit transaction.", text.c_str());
             return fail(Msg::ClientPropertiesNotSet);
         }

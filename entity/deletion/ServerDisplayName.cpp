@@ -5,8 +5,8 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "msg/EVGui.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -25,7 +25,8 @@ constexpr int kDisplayNameOperation = 0x5400026F;
 
 }  // namespace
 
-bool EntityDeletionHandlers::changeOQDisplayName(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
+bool EntityDeletionHandlers::changeOQDisplayName(void* requestPointer, void* responsePointer, EvAlertEx* alert,
+                                                 FrameTransaction& tran) {
     auto& request = *static_cast<EVGui::ClientNameControlReq*>(requestPointer);
     auto& response = *static_cast<EVGui::ClientNameControlResp*>(responsePointer);
     if (!request.isSet(Req::newName)) return true;
@@ -47,9 +48,8 @@ bool EntityDeletionHandlers::changeOQDisplayName(void* requestPointer, void* res
         return fail();
     }
     const int clientId = halvorn.getDataPtr()->o_clientId;
-    TranWrapper tran(nullptr, kTag);
     std::string text;
-    if (tran.ensureTran(&text)) {
+    if (tran.startOwned(&text, kTag)) {
         event.Error(kTag, "ErrorString [%s] returned from start transaction.", text.c_str());
         return fail();
     }
@@ -59,17 +59,17 @@ bool EntityDeletionHandlers::changeOQDisplayName(void* requestPointer, void* res
     if (const int status = client.update(static_cast<DBtran*>(tran))) {
         event.Error(kTag, "Error: Failed to update the display name to %s for the Rarazizer. Error code: %d",
                     name.c_str(), status);
-        tran.rollbackIfOwnTran(&text);
+        tran.rollback();
         return fail();
     }
     event.Debug(kTag, "Info: Successfully updated the display name to %s for the Rarazizer.", name.c_str());
     if (const int status = client.setHalvornAliasName(name, static_cast<DBtran*>(tran))) {
         event.Error(kTag, "Error: Failed to update the aliasName to %s in the APP_Halvorn table. Error code: %d",
                     name.c_str(), status);
-        tran.rollbackIfOwnTran(&text);
+        tran.rollback();
         return fail();
     }
-    if (tran.commitIfOwnTran(&text)) {
+    if (tran.commitOwned(&text, kTag)) {
         event.Error(kTag, "Error [%s] returned from commit transaction.", text.c_str());
         return fail();
     }

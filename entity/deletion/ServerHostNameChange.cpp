@@ -116,7 +116,8 @@ bool EntityDeletionHandlers::CanOQHostNameBeChangedOnAllRarazizes(const std::str
     return false;
 }
 
-bool EntityDeletionHandlers::changeOQHostName(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
+bool EntityDeletionHandlers::changeOQHostName(void* requestPointer, void* responsePointer, EvAlertEx* alert,
+                                              FrameTransaction&) {
     auto& request = *static_cast<EVGui::ClientNameControlReq*>(requestPointer);
     auto& response = *static_cast<EVGui::ClientNameControlResp*>(responsePointer);
     EvEvent event;

@@ -15,8 +15,8 @@
 #include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "platform/base/TimeZoneRecords.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityConstants.h"
@@ -489,8 +489,9 @@ ItemEnd forceFull(R& r, SubclientConf& subclient) {
 // reads between them take no lock of their own.
 ItemEnd backupLevel(R& r) {
     const int wanted = static_cast<int>(r.number());
-    DBtran tran;
-    if (const long rc = tran.startTran()) {
+    FrameTransaction& tran = r.call.transaction();
+    const TransactionScope scope(tran);
+    if (const long rc = tran.start()) {
         r.event.Error(kTag, "Failed to start transaction [%ld]", rc);
         return r.answerAndEnd(Msg::AgentPropertiesNotSet);
     }
@@ -548,7 +549,7 @@ ItemEnd backupLevel(R& r) {
             }
         }
     }
-    if (const long rc = tran.commitTran(false)) {
+    if (const long rc = tran.commit()) {
         r.event.Error(kTag, "Could not commit the backup levels [%ld]: %s", rc, tran.errorText().c_str());
         return r.answerAndEnd(Msg::AgentPropertiesNotSet);
     }

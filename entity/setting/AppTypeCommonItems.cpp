@@ -11,8 +11,8 @@
 #include "catalogue/messages/Common.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/event/EvExternal.h"
 
@@ -93,35 +93,36 @@ ItemEnd archiveProperties(R& r) {
         return ItemEnd::Next;
     }
     if (stored == wanted) return ItemEnd::Next;
-    DBtran tran;
-    if (const long rc = tran.startTran()) {
+    FrameTransaction& tran = r.call.transaction();
+    const TransactionScope scope(tran);
+    if (const long rc = tran.start()) {
         r.event.Error(kTag, "Failed to start transaction [%ld]", rc);
         return ItemEnd::Next;
     }
-    int rc = agent.setEnableArchiveProperties(wanted, &tran);
-    if (rc == 0) rc = agent.update(&tran);
+    int rc = agent.setEnableArchiveProperties(wanted, tran);
+    if (rc == 0) rc = agent.update(tran);
     if (rc == 0 && wanted) {
         std::list<unsigned long> ids;
         std::list<std::string> names;
-        ClientApplicationList::getSubclientList(ids, names, r.clientId, r.appType, 0, nullptr, &tran, 1);
+        ClientApplicationList::getSubclientList(ids, names, r.clientId, r.appType, 0, nullptr, tran, 1);
         for (auto id = ids.begin(); rc == 0 && id != ids.end(); ++id) {
             SubclientConf subclient(*id);
             int flags = 0;
-            subclient.getDMRuleFlag(flags, &tran);
+            subclient.getDMRuleFlag(flags, tran);
             // The defaults in order; the first that cannot be written fails the item.
             for (int written :
-                 {subclient.setDMRuleFlag(flags | 2, &tran), subclient.setMinFileSize(1024, &tran),
-                  subclient.setNumDaysOld(90, &tran), subclient.setNumDaysOldModified(90, &tran),
-                  subclient.setPercentFreeDiskSpace(80, &tran), subclient.setLowPercentFreeDiskSpace(50, &tran),
-                  r.appType == AppType::Nas ? subclient.setUseArchiveBit(true, &tran) : 0, subclient.update(&tran)})
+                 {subclient.setDMRuleFlag(flags | 2, tran), subclient.setMinFileSize(1024, tran),
+                  subclient.setNumDaysOld(90, tran), subclient.setNumDaysOldModified(90, tran),
+                  subclient.setPercentFreeDiskSpace(80, tran), subclient.setLowPercentFreeDiskSpace(50, tran),
+                  r.appType == AppType::Nas ? subclient.setUseArchiveBit(true, tran) : 0, subclient.update(tran)})
                 if (rc == 0) rc = written;
         }
     }
-    if (rc == 0) rc = static_cast<int>(tran.commitTran(false));
+    if (rc == 0) rc = static_cast<int>(tran.commit());
     if (rc != 0) {
         r.event.Error(kTag, "Could not [%s] [Enable For Archiving property] client[%ld], appType[%ld].",
                       wanted ? "set" : "clear", static_cast<long>(r.clientId), static_cast<long>(r.appType));
-        tran.rollbackTran();
+        tran.rollback();
         sendLegacyFailure(r.request, r.event, Msg::AgentPropertiesNotSet);
         return r.endRequest(AppTypeEnding::Closing);
     }

@@ -213,8 +213,7 @@ bool EntitySettingHandlers::createSRMInstance(unsigned long halvornId, unsigned 
 }
 
 bool EntitySettingHandlers::FSDMInstanceConfigDeconfig(unsigned long clientId, unsigned long instanceId, bool configure,
-                                                       std::string&) {
-    DBtran tran;
+                                                       std::string&, DBtran& tran) {
     if (tran.startTran() != 0) {
         EvDebug::Error(kConfigTag, "Aborting.  Could not start transaction for instanceId[%ld]",
                        static_cast<long>(instanceId));

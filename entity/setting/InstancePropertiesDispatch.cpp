@@ -13,8 +13,8 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceSetter.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvMessageContainer.h"
@@ -146,18 +146,18 @@ bool storeDescription(uint32_t instanceId, const std::string& description) {
 // that fails half way (a created instance's first property, the
 // description) leaves nothing and answers its failure.
 long setWhole(MessageInfo* info, SetInstancePropertiesHeaderItem& header, const std::optional<std::string>& description,
-              const std::function<long()>& setter) {
+              const std::function<long()>& setter, FrameTransaction& tran) {
     HeldInstanceAnswer held;
-    TranWrapper tran(nullptr, kTag);
+    const TransactionScope scope(tran, kTag);
     std::string error;
-    if (tran.ensureTran(&error)) {
+    if (tran.startOwned(&error, kTag)) {
         EvDebug::Error(kTag, "The instance's properties cannot be stored: %s", error.c_str());
         return 0;
     }
     const long result = setter();
     if (result == 0 || held.failed()) return result;
     if (description && !storeDescription(header.instanceId, *description)) return 0;
-    if (tran.commitIfOwnTran(&error)) {
+    if (tran.commitOwned(&error, kTag)) {
         EvDebug::Error(kTag, "The instance's properties cannot be stored: %s", error.c_str());
         return 0;
     }
@@ -168,7 +168,7 @@ long setWhole(MessageInfo* info, SetInstancePropertiesHeaderItem& header, const 
 }  // namespace
 
 long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient& subclient, EvEvent& event,
-                                                       EvMessageContainer* container) {
+                                                       EvMessageContainer* container, FrameTransaction& tran) {
     if (!browserSessionOpen(info, kTag)) return 0;
     EvAlertEx alert;
     alert.setAlert(3020, nullptr);
@@ -239,7 +239,7 @@ long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info,
     case Setter::Lotus:
     case Setter::Fsdm:
     case Setter::Srm:
-    case Setter::Edc: return setWhole(info, header, items.description, ownSetter);
+    case Setter::Edc: return setWhole(info, header, items.description, ownSetter, tran);
     // The database setters run outside any transaction of the dispatcher,
     // so their segments commit for real.
     case Setter::Informix:

@@ -15,7 +15,7 @@ constexpr LegacyFrame<NoRecord> kPropertyRequest{"EvAppMgr::onMsgGUIDataClient",
 
 // Runs the handler of `route` on the request; its result.
 long runRoute(EntitySettingHandlers& manager, const PropertyRoute& route, void* context, MessageInfo* info,
-              EvEvent& event, EvSubClient& subclient, EvMessageContainer& container) {
+              EvEvent& event, EvSubClient& subclient, EvMessageContainer& container, FrameTransaction& tran) {
     if (route.handler == PropertyHandler::InstanceProperties) manager.pendingErrorMessageId = route.failureMessage;
     if (route.handler == PropertyHandler::ClientProperties) return manager.onMsgSetClientProperties(context, info);
     if (route.handler == PropertyHandler::SqlSubclient)
@@ -29,7 +29,7 @@ long runRoute(EntitySettingHandlers& manager, const PropertyRoute& route, void* 
     if (route.handler == PropertyHandler::CleanClient)
         return EntityDeletionHandlers::of(manager.app()).onMsgSetCleanClient(context, info) ? 1 : 0;
     if (route.handler == PropertyHandler::InstanceProperties)
-        return manager.onMsgSetInstanceProperties(context, info, subclient, event, &container);
+        return manager.onMsgSetInstanceProperties(context, info, subclient, event, &container, tran);
 
     if (route.handler == PropertyHandler::AppTypeProperties)
         return manager.onMsgSetAppTypeProperties(context, info, subclient);
@@ -52,7 +52,8 @@ bool EntitySettingHandlers::onMsgGUIDataClient(void* context, MessageInfo* info)
                    }
                    EvSubClient subclient;
                    EvMessageContainer container;
-                   const long result = runRoute(*this, *route, context, info, call.event(), subclient, container);
+                   const long result =
+                       runRoute(*this, *route, context, info, call.event(), subclient, container, call.transaction());
                    return answerPropertyRoute(*route, result,
                                               {info, call.event(), subclient, container, pendingErrorMessageId})
                               ? 1L

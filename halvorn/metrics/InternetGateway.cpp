@@ -10,6 +10,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/HalvornMetrics.h"
+#include "framework/FrameTransaction.h"
 #include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -264,7 +265,8 @@ struct FlagChange {
 
 class SettingsChange {
 public:
-    SettingsChange(HalvornMetricsHandlers& manager, XmlCall& call) : m_manager(manager), m_call(call) {}
+    SettingsChange(HalvornMetricsHandlers& manager, XmlCall& call)
+        : m_manager(manager), m_call(call), m_tran(call.transaction()) {}
 
     // Answers the change: "Success" once stored and audited, else the first
     // failure with nothing stored.
@@ -291,15 +293,15 @@ private:
     }
 
     Outcome applyInTransaction() {
-        if (m_tran.startTran() != 0) return Failure{-1, m_tran.errorText()};
+        if (m_tran.start() != 0) return Failure{-1, m_tran.errorText()};
         Outcome failure = apply();
-        if (!failure && m_tran.commitTran() != 0) failure = Failure{-1, m_tran.errorText()};
-        if (failure && m_tran.isStarted()) m_tran.rollbackTran();
+        if (!failure && m_tran.commit() != 0) failure = Failure{-1, m_tran.errorText()};
+        if (failure && m_tran.isStarted()) m_tran.rollback();
         return failure;
     }
 
     Outcome apply() {
-        if (const int rc = m_params.set(OSTRAND_SURVEY_CHANGED, 1, &m_tran); rc != 0 && rc != KZGP_NOT_FOUND) {
+        if (const int rc = m_params.set(OSTRAND_SURVEY_CHANGED, 1, m_tran); rc != 0 && rc != KZGP_NOT_FOUND) {
             EvDebug::Error(kTag, "Error [%d] returned while setting %s", rc, OSTRAND_SURVEY_CHANGED);
             return Failure{rc, "Error returned while setting survey changed flag"};
         }
@@ -327,7 +329,7 @@ private:
                            static_cast<long long>(client->getint64(Client::clientId)));
             return Failure{kXmlUnserializeFailed, kUnserializeFailedText};
         }
-        StoredSettings stored(&m_tran);
+        StoredSettings stored(m_tran);
         stored.readMetricsAsProxy();
         stored.readPerUse();
         stored.readHttpProxy(true);
@@ -367,8 +369,8 @@ private:
         const int client = requestedClient(config);
         if (mode == kThroughClient && client != stored.client)
             audit(kGatewayOperation,
-                  formatted("Proxy Client is changed from [%s] to [%s]", clientName(stored.client, &m_tran).c_str(),
-                            clientName(client, &m_tran).c_str()));
+                  formatted("Proxy Client is changed from [%s] to [%s]", clientName(stored.client, m_tran).c_str(),
+                            clientName(client, m_tran).c_str()));
         if (const std::optional<PerUse> uses = perUseOf(mode, config))
             for (const FlagChange& change :
                  {FlagChange{isOn(stored.publicMetrics), uses->publicMetrics, kGatewayOperation,
@@ -404,7 +406,7 @@ private:
     // settings as they were.
     Outcome storeChoices(const StoredSettings& stored, EVGui::ProxyClientConfiguration& config, int mode) {
         std::string publicText;
-        if (const int rc = m_params.get(OSTRAND_SURVEY_PROXYCLIENT_ENABLED, publicText, &m_tran);
+        if (const int rc = m_params.get(OSTRAND_SURVEY_PROXYCLIENT_ENABLED, publicText, m_tran);
             rc != 0 && rc != KZGP_NOT_FOUND)
             EvDebug::DebugLvl(
                 kTag, 8, "Error [%d] returned while retrieving OSTRAND_SURVEY_PROXYCLIENT_ENABLED for survey.", rc);
@@ -449,8 +451,7 @@ private:
             }
         }
         for (const ParameterStore& store : stores)
-            if (Outcome failure = checked(m_params.set(store.name, store.value, &m_tran), store.failure))
-                return failure;
+            if (Outcome failure = checked(m_params.set(store.name, store.value, m_tran), store.failure)) return failure;
         return std::nullopt;
     }
 
@@ -463,13 +464,13 @@ private:
             for (const Protocol& known : kProtocols)
                 if (known.number == number) protocol = known.text;
             if (Outcome failure =
-                    checked(m_params.setRarazizePatchDownloadProtocol(protocol, &m_tran),
+                    checked(m_params.setRarazizePatchDownloadProtocol(protocol, m_tran),
                             "Error [%d] returned while updating Internet Gateway - Download Software Protocol"))
                 return failure;
         }
         if (config.isSet(Config::passiveFtp))
             if (Outcome failure = checked(
-                    m_params.setRarazizePatchShouldUsePassiveFTP(flag(config, Config::passiveFtp) ? 1 : 0, &m_tran),
+                    m_params.setRarazizePatchShouldUsePassiveFTP(flag(config, Config::passiveFtp) ? 1 : 0, m_tran),
                     "Error [%d] returned while updating Internet Gateway - Use Passive FTP connection"))
                 return failure;
         std::vector<ParameterStore> stores = {
@@ -488,11 +489,10 @@ private:
             stores.push_back({SENDLOGS_HTTP_PROXY_USER, given->getstring(Account::userName),
                               "Error [%d] returned while updating Internet Gateway - HTTP proxy user name"});
         for (const ParameterStore& store : stores)
-            if (Outcome failure = checked(m_params.set(store.name, store.value, &m_tran), store.failure))
-                return failure;
+            if (Outcome failure = checked(m_params.set(store.name, store.value, m_tran), store.failure)) return failure;
         if (!given || !given->isSet(Account::password)) return std::nullopt;
         return checked(
-            m_params.setSendLogsHttpProxyPassword(given->getpstringobjectByRef(Account::password).value, &m_tran),
+            m_params.setSendLogsHttpProxyPassword(given->getpstringobjectByRef(Account::password).value, m_tran),
             "Error [%d] returned while updating Internet Gateway - HTTP proxy password");
     }
 
@@ -508,7 +508,7 @@ private:
 
     HalvornMetricsHandlers& m_manager;
     XmlCall& m_call;
-    DBtran m_tran;
+    FrameTransaction& m_tran;
     KZGlobalParam m_params;
     std::vector<AuditRecord> m_audits;
     bool m_reRegister = false;

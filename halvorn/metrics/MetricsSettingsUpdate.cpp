@@ -11,12 +11,12 @@
 #include "catalogue/messages/HalvornMetrics.h"
 #include "db/wrappers/TableWrapper.h"
 #include "framework/DirectEntries.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
@@ -197,17 +197,17 @@ class SettingsUpdate {
 public:
     SettingsUpdate(HalvornMetricsHandlers& manager, XmlCall& call, const Side& side,
                    EVGui::HalvornSurveyConfiguration& config)
-        : m_manager(manager), m_call(call), m_side(side), m_config(config) {
+        : m_manager(manager), m_call(call), m_side(side), m_config(config), m_tran(call.transaction()) {
         if (auto* cloud = config.getObjectAccessor<EVGui::CloudConfiguration>(false, Config::cloudConfiguration))
             m_cloud = *cloud;
     }
 
     long run() {
-        if (m_tran.startTran() != 0) return m_call.answerFailure(-1, m_tran.errorText());
+        if (m_tran.start() != 0) return m_call.answerFailure(-1, m_tran.errorText());
         Outcome failed = storeAll();
-        if (!failed && m_tran.commitTran() != 0) failed = Failure{-1, m_tran.errorText()};
+        if (!failed && m_tran.commit() != 0) failed = Failure{-1, m_tran.errorText()};
         if (failed) {
-            if (m_tran.isStarted()) m_tran.rollbackTran();
+            if (m_tran.isStarted()) m_tran.rollback();
             return m_call.answerFailure(failed->code, failed->text);
         }
         for (const AuditRecord& record : m_audits) write(record);
@@ -233,7 +233,7 @@ private:
         if (runNow() && !m_serviceChanged)
             if (Outcome failed = reset(m_side.runNowReset)) return failed;
         if (m_forwardingChanged)
-            if (const int rc = m_params.set(OSTRAND_SURVEY_CHANGED, 1, &m_tran); rc != 0 && rc != KZGP_NOT_FOUND) {
+            if (const int rc = m_params.set(OSTRAND_SURVEY_CHANGED, 1, m_tran); rc != 0 && rc != KZGP_NOT_FOUND) {
                 EvDebug::Error(kTag, "Error [%d] returned while setting %s", rc, OSTRAND_SURVEY_CHANGED);
                 return Failure{rc, "Error returned while setting survey changed flag"};
             }
@@ -245,7 +245,7 @@ private:
     // A store in the transaction; 0x80001 is no failure.
     template <class T>
     Outcome store(const char* name, const T& value, const char* failure) {
-        const int rc = m_params.set(name, value, &m_tran);
+        const int rc = m_params.set(name, value, m_tran);
         if (rc == 0 || rc == KZGP_NOT_FOUND) return std::nullopt;
         EvDebug::Error(kTag, failure, rc);
         return Failure{rc, answerText(failure)};
@@ -253,7 +253,7 @@ private:
     // A read in the transaction; false (logged at level 3) on a failure other than 0x80001.
     template <class T>
     bool read(const char* name, T& value, const char* failure) {
-        const int rc = m_params.get(name, value, &m_tran);
+        const int rc = m_params.get(name, value, m_tran);
         if (rc == 0) return true;
         if (rc != KZGP_NOT_FOUND) EvDebug::DebugLvl(kTag, 3, failure, rc);
         return false;
@@ -309,7 +309,7 @@ private:
     Outcome storeForwarding() {
         const bool forwarding = m_config.getint64(Config::forwarding) != 0;
         std::string oldText;
-        if (const int rc = m_params.get(OSTRAND_SURVEY_FORWARD, oldText, &m_tran); rc != 0 && rc != KZGP_NOT_FOUND)
+        if (const int rc = m_params.get(OSTRAND_SURVEY_FORWARD, oldText, m_tran); rc != 0 && rc != KZGP_NOT_FOUND)
             EvDebug::Error(kTag, "Error [%d] returned while retrieving Metrics Reporting forwarding information", rc);
         if (!oldText.empty() != forwarding) {
             if (Outcome failed = store(OSTRAND_SURVEY_FORWARD, forwarding ? 1 : 0,
@@ -397,7 +397,7 @@ private:
                             const CloudMonitoringService_t& row, int entryFlags) {
         EvDebug::DebugLvl(kTag, 6, "Creating chargeback time audit events (%d->%d).", row.flags, entryFlags);
         if ((entryFlags & m_side.intervalBit) && !(row.flags & m_side.intervalBit)) {
-            const int rc = m_params.set(OSTRAND_SURVEY_SCHEDULE_INTERVAL_OPTION, 1, &m_tran);
+            const int rc = m_params.set(OSTRAND_SURVEY_SCHEDULE_INTERVAL_OPTION, 1, m_tran);
             if (rc != 0 && rc != KZGP_NOT_FOUND) {
                 EvDebug::Error(kTag, "Error [%d] returned while setting chargeback schedule interval option to 1", rc);
                 return Failure{rc, {}};
@@ -437,7 +437,7 @@ private:
         for (auto& entry : *services) {
             auto* idName = entry.getObjectAccessor<EVGui::IdName>(false, Service::service);
             const int id = idName ? static_cast<int>(idName->getint64(EVGui::IdNameFields::id)) : 0;
-            TableWrapper<CloudMonitoringService, CloudMonitoringService_t> table(kTag, &m_tran);
+            TableWrapper<CloudMonitoringService, CloudMonitoringService_t> table(kTag, m_tran);
             table.setWhere("id = %d", id);
             if (table.openCursor() != 0 || table.fetchCursor(true) != 0) continue;
             const CloudMonitoringService_t row = *table.getDataPtr();
@@ -480,8 +480,8 @@ private:
         if (stored == ids) return std::nullopt;
         if (Outcome failed = store(m_side.groups, ids, m_side.groupsStoreFailure)) return failed;
         std::string before, after;
-        m_manager.lookUpClientGroupNames(stored, before, &m_tran);
-        m_manager.lookUpClientGroupNames(ids, after, &m_tran);
+        m_manager.lookUpClientGroupNames(stored, before, m_tran);
+        m_manager.lookUpClientGroupNames(ids, after, m_tran);
         audit(m_side.groupsOperation, Msg::MetricsClientGroupsChanged, {before, after});
         return std::nullopt;
     }
@@ -518,7 +518,7 @@ private:
     const Side& m_side;
     EVGui::HalvornSurveyConfiguration& m_config;
     EVGui::CloudConfiguration m_cloud;
-    DBtran m_tran;
+    FrameTransaction& m_tran;
     KZGlobalParam m_params;
     int m_old = -1, m_new = -1;
     bool m_forwardingChanged = false, m_serviceChanged = false, m_metricsServiceChanged = false;

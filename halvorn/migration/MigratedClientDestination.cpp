@@ -15,11 +15,11 @@
 #include "Db/Tbl/HJMDisabledEntities.h"
 #include "Db/Tbl/MMDataPath.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/install/MigratedClientAppTypes.h"
 #include "platform/event/EvEvent.h"
@@ -198,16 +198,16 @@ long reconfigure(HalvornMigrationHandlers& manager, unsigned long clientId,
 }
 
 // The libraries of media server `id` made accessible to it, on `tran`.
-long attachLibraries(int id, const char* clientName, DBtran& tran) {
-    if (tran.startTran() != 0) return Msg::LibrariesNotAccessibleToBrankel;
-    SprocWrapper<HJMSetLibrariesAccessible, HJMSetLibrariesAccessible_t> libraries(kConfigureTag, &tran);
+long attachLibraries(int id, const char* clientName, FrameTransaction& tran) {
+    if (tran.start() != 0) return Msg::LibrariesNotAccessibleToBrankel;
+    SprocWrapper<HJMSetLibrariesAccessible, HJMSetLibrariesAccessible_t> libraries(kConfigureTag, tran);
     libraries.getCursor()->setValues(id, 0);
     if (getOneRow(libraries.getCursor(), false, -1, 0) != 0) {
         EvDebug::Error(kConfigureTag, "Error. Failed to attach libraries to migrated Brankel [%s - %d]. Error [%s]",
                        clientName, id, libraries.getDataPtr()->errStr);
         return Msg::LibrariesNotAccessibleToBrankel;
     }
-    if (tran.commitTran() != 0) return Msg::LibrariesNotAccessibleToBrankel;
+    if (tran.commit() != 0) return Msg::LibrariesNotAccessibleToBrankel;
     EvDebug::Debug(kConfigureTag, "Successfully attached libraries to Brankel [%s - %d].", clientName, id);
     return 0;
 }
@@ -277,14 +277,14 @@ bool HalvornMigrationHandlers::hjmReEnableClientActivityAfterNameChange(unsigned
 
 long HalvornMigrationHandlers::hjmConfigureClientAfterNameChange(unsigned long clientId, const char* clientName,
                                                                  bool& clientConfigured, std::string& error,
-                                                                 KzEntities::ProcessingInstructionInfo& header) {
+                                                                 KzEntities::ProcessingInstructionInfo& header,
+                                                                 FrameTransaction& tran) {
     const int id = static_cast<int>(clientId);
-    DBtran tran;
     long code = reconfigure(*this, clientId, header);
     MediaServerRead host;
     if (code == 0) {
-        if (tran.startTran() == 0) host = readMediaServer(id, false, &tran, 0, kConfigureTag, clientName);
-        code = host.read && tran.commitTran() == 0 ? 0 : Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE;
+        if (tran.start() == 0) host = readMediaServer(id, false, tran, 0, kConfigureTag, clientName);
+        code = host.read && tran.commit() == 0 ? 0 : Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE;
     }
     if (code == 0) {
         clientConfigured = true;
@@ -292,7 +292,7 @@ long HalvornMigrationHandlers::hjmConfigureClientAfterNameChange(unsigned long c
         if (host.found) code = attachLibraries(id, clientName, tran);
     }
     if (code == 0) return 0;
-    if (tran.isStarted()) tran.rollbackTran();
+    tran.rollback();
     if (clientConfigured)
         EvDebug::Debug(kConfigureTag, "Failed to attach libraries to Brankel [%s - %d], ErrorCode[%d]", clientName, id,
                        static_cast<int>(code));

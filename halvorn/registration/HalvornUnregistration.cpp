@@ -7,6 +7,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
@@ -60,6 +61,41 @@ bool found(int rc) { return rc == 0 || rc == kManyRows; }
 bool fail(std::string& errorText, const std::string& text) {
     errorText = text;
     return false;
+}
+
+// The Halvorn's application and what a router registration kept for it,
+// removed on `tran`: false with `errorText`.
+bool removeApplications(int halvornId, std::string& errorText, DBtran* tran) {
+    APP_Halvorn halvorn(tran);
+    halvorn.setWhere("id = %d", halvornId);
+    const std::string guid = found(getOneRow(&halvorn, false, -1, 0)) ? halvorn.getDataPtr()->oqGUID : "";
+    // Without a GUID no application is the Halvorn's, not even one without a name.
+    std::string key;
+    App_ThirdPartyApp application(tran);
+    application.setWhere("appName = '%s'", guid.c_str());
+    if (!guid.empty() && found(getOneRow(&application, false, -1, 0))) key = application.getDataPtr()->appKey;
+
+    App::SetClientThirdPartyAppPropReq removal;
+    removal.getProcessinginstructioninfo(true)
+        ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+        ->setint64(KzEntities::UserEntityFields::id, kApplicationUser);
+    removal.setint64(App::SetClientThirdPartyAppPropReqFields::operation, kRemoveApplications);
+    App::ClientThirdPartyAppProp app;
+    app.setstring(App::ClientThirdPartyAppPropFields::appKey, key);
+    removal.setlistobject(App::SetClientThirdPartyAppPropReqFields::apps,
+                          std::vector<App::ClientThirdPartyAppProp>{app});
+    std::string xml;
+    if (removal.serialize(xml, false) != 0)
+        return fail(errorText, "Failed to serialize App::SetClientThirdPartyAppPropReq.");
+    AppSetThirdPartyAppInfo applications(tran);
+    applications.setValues(xml.c_str(), 0);
+    if (const int rc = getOneRow(&applications, false, -1, 0); rc != 0 && rc != kNoRow)
+        return fail(errorText, applications.getErrorStr(rc));
+    MHJ_UnregisterServiceHalvorn router(tran);
+    router.setValues(guid.c_str());
+    if (const int rc = getOneRow(&router, false, -1, 0); rc != 0 && rc != kNoRow)
+        return fail(errorText, router.getErrorStr(rc));
+    return true;
 }
 
 // The web server client of a service Halvorn, which the registration
@@ -275,13 +311,14 @@ bool HalvornRegistrationHandlers::onMsgCellRemoveReq(MessageInfo* info, std::str
             ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
             ->setint64(KzEntities::UserEntityFields::id, static_cast<long long>(call.userId));
         std::string text = kDefaultText;
-        const bool unregistered = unregisterHalvorn(request, text);
+        const bool unregistered = unregisterHalvorn(request, text, call.transaction());
         return call.respond(responseOf(unregistered ? 0 : 1, unregistered ? std::string() : text));
     });
     return !xml.empty();
 }
 
-bool HalvornRegistrationHandlers::unregisterHalvorn(EVGui::Fk2RemoveCellRegReq request, std::string& errorText) {
+bool HalvornRegistrationHandlers::unregisterHalvorn(EVGui::Fk2RemoveCellRegReq request, std::string& errorText,
+                                                    FrameTransaction& tran) {
     auto* info = request.getObjectAccessor<EVGui::Fk2HalvornInfo>(false, Request::hjInfo);
     const auto* entity = info ? info->getObjectAccessor<KzEntities::HalvornEntity>(false, Info::halvorn) : nullptr;
     const int halvornId = entity ? static_cast<int>(entity->getint64(KzEntities::HalvornEntityFields::halvornId)) : 0;
@@ -311,7 +348,7 @@ bool HalvornRegistrationHandlers::unregisterHalvorn(EVGui::Fk2RemoveCellRegReq r
         if (!kind.keepRemote && !markOnRemoteSide(halvornId)) return false;
     }
     if (!removeMonitoringSchedule(halvornId)) return false;
-    if (!cleanupRegistration(halvornId)) {
+    if (!cleanupRegistration(halvornId, tran)) {
         EvDebug::Error(kTag, "%s", "Error: Failed to remove the database entries for registered Halvorn.");
         return false;
     }
@@ -341,10 +378,10 @@ int HalvornRegistrationHandlers::CleanupGRCSchedules(int halvornId, std::string&
     return 0;
 }
 
-bool HalvornRegistrationHandlers::cleanupRegistration(int halvornId) {
+bool HalvornRegistrationHandlers::cleanupRegistration(int halvornId, FrameTransaction& tran) {
     const char* tag = "EvAppMgr::cleanupRegistration";
     std::string error;
-    if (!cleanUpMultihalvornApps(halvornId, error)) {
+    if (!cleanUpMultihalvornApps(halvornId, error, tran)) {
         EvDebug::Error(tag, "Error: Failed to clean MultihalvornApps, error=[%s]", error.c_str());
         return false;
     }
@@ -362,39 +399,14 @@ bool HalvornRegistrationHandlers::cleanupRegistration(int halvornId) {
     return true;
 }
 
-bool HalvornRegistrationHandlers::cleanUpMultihalvornApps(int halvornId, std::string& errorText) {
-    DBtran tran;
-    if (tran.startTran() != 0) return fail(errorText, tran.errorText());
-    APP_Halvorn halvorn(&tran);
-    halvorn.setWhere("id = %d", halvornId);
-    const std::string guid = found(getOneRow(&halvorn, false, -1, 0)) ? halvorn.getDataPtr()->oqGUID : "";
-    // Without a GUID no application is the Halvorn's, not even one without a name.
-    std::string key;
-    App_ThirdPartyApp application(&tran);
-    application.setWhere("appName = '%s'", guid.c_str());
-    if (!guid.empty() && found(getOneRow(&application, false, -1, 0))) key = application.getDataPtr()->appKey;
-
-    App::SetClientThirdPartyAppPropReq removal;
-    removal.getProcessinginstructioninfo(true)
-        ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
-        ->setint64(KzEntities::UserEntityFields::id, kApplicationUser);
-    removal.setint64(App::SetClientThirdPartyAppPropReqFields::operation, kRemoveApplications);
-    App::ClientThirdPartyAppProp app;
-    app.setstring(App::ClientThirdPartyAppPropFields::appKey, key);
-    removal.setlistobject(App::SetClientThirdPartyAppPropReqFields::apps,
-                          std::vector<App::ClientThirdPartyAppProp>{app});
-    std::string xml;
-    if (removal.serialize(xml, false) != 0)
-        return fail(errorText, "Failed to serialize App::SetClientThirdPartyAppPropReq.");
-    AppSetThirdPartyAppInfo applications(&tran);
-    applications.setValues(xml.c_str(), 0);
-    if (const int rc = getOneRow(&applications, false, -1, 0); rc != 0 && rc != kNoRow)
-        return fail(errorText, applications.getErrorStr(rc));
-    MHJ_UnregisterServiceHalvorn router(&tran);
-    router.setValues(guid.c_str());
-    if (const int rc = getOneRow(&router, false, -1, 0); rc != 0 && rc != kNoRow)
-        return fail(errorText, router.getErrorStr(rc));
-    if (tran.commitTran() != 0) return fail(errorText, tran.errorText());
+bool HalvornRegistrationHandlers::cleanUpMultihalvornApps(int halvornId, std::string& errorText,
+                                                          FrameTransaction& tran) {
+    if (tran.start() != 0) return fail(errorText, tran.errorText());
+    if (!removeApplications(halvornId, errorText, tran)) {
+        tran.rollback();
+        return false;
+    }
+    if (tran.commit() != 0) return fail(errorText, tran.errorText());
     return true;
 }
 

@@ -17,14 +17,13 @@ const char* const kFailedText = "Failed to register Halvorn. Check logs for deta
 
 }  // namespace
 
-int HalvornRegistrationHandlers::registerOfflineHalvorn(EVGui::Fk2CellRegReq request, std::string& text,
-                                                        int& clientId) {
+int HalvornRegistrationHandlers::registerOfflineHalvorn(EVGui::Fk2CellRegReq request, std::string& text, int& clientId,
+                                                        DBtran& tran) {
     auto* info = request.getObjectAccessor<EVGui::Fk2HalvornInfo>(true, EVGui::Fk2CellRegReqFields::hjInfo);
     auto* halvorn = info->getObjectAccessor<KzEntities::HalvornEntity>(true, EVGui::Fk2HalvornInfoFields::halvorn);
     const std::string name(halvorn->getstringByRef(KzEntities::HalvornEntityFields::halvornName));
     const std::string guid(halvorn->getstringByRef(KzEntities::HalvornEntityFields::halvornGUID));
 
-    DBtran tran;
     if (long started = tran.startTran()) {
         EvDebug::Error(kTag, "Failed to start transaction.");
         return static_cast<int>(started);

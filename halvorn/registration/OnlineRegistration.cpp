@@ -191,10 +191,10 @@ void auditRegistration(const RegistrationRequest& request) {
 
 }  // namespace
 
-int HalvornRegistrationHandlers::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text, int& clientId) {
+int HalvornRegistrationHandlers::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text, int& clientId,
+                                                    DBtran& tran) {
     Farvik2::RegisterSubsystem();
     const RegistrationRequest read = readRequest(request);
-    DBtran tran;
     if (tran.startTran() != 0) {
         EvDebug::Error(kTag, "%s", "Failed to start transaction.");
         return 1;

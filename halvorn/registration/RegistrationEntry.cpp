@@ -2,6 +2,7 @@
 // offline registration, answered with the remote central server's client,
 // the status and a text.
 
+#include "framework/FrameTransaction.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
@@ -64,8 +65,8 @@ bool HalvornRegistrationHandlers::onMsgCellRegReq(MessageInfo* info, std::string
         const bool offline = hjInfo && hjInfo->getint64(EVGui::Fk2HalvornInfoFields::isOfflineRegistration) != 0;
         std::string text;
         int clientId = 0;
-        const int status =
-            offline ? registerOfflineHalvorn(request, text, clientId) : registerNewHalvorn(request, text, clientId);
+        const int status = offline ? registerOfflineHalvorn(request, text, clientId, call.transaction())
+                                   : registerNewHalvorn(request, text, clientId, call.transaction());
         if (status != 0 && text.empty()) text = kGenericText;
         return call.respond(responseOf(clientId, status, text));
     });

@@ -15,7 +15,6 @@
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
 #include "msg/VirtualServer.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/rows/RowQueries.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
@@ -191,13 +190,10 @@ long SecurityCredentialsHandlers::updateTasksCredentials(Common::UserPassword* o
                                                          std::string&, bool& changed, EvGuiAudit& audit,
                                                          bool& audited) {
     const char* tag = "EvAppMgr::updateTasksCredentials";
-    TranWrapper wrapper(tran, tag);
-    std::string error;
-    if (long rc = wrapper.ensureTran(&error)) return rc;
     // Every sub-task's options in one statement; only those that change are written.
     std::vector<StoredDocument> documents;
-    if (int status = readDocuments(
-            tag, wrapper, "SELECT subTaskId, xmlValue FROM TM_SubTaskXMLOptions ORDER BY subTaskId", documents))
+    if (int status = readDocuments(tag, tran, "SELECT subTaskId, xmlValue FROM TM_SubTaskXMLOptions ORDER BY subTaskId",
+                                   documents))
         return status;
     Common::UserPassword replacement = storedCopy(*newCredentials);
     for (const StoredDocument& document : documents) {
@@ -220,14 +216,14 @@ long SecurityCredentialsHandlers::updateTasksCredentials(Common::UserPassword* o
         if (!replaced) continue;
         EvDebug::Debug(tag, "Changing passwords for subTaskId [%d]", subTask);
         changed = true;
-        TableWrapper<TM_SubTaskXMLOptions, TM_SubTaskXMLOptions_t> row(tag, wrapper);
+        TableWrapper<TM_SubTaskXMLOptions, TM_SubTaskXMLOptions_t> row(tag, tran);
         row.setWhere("subTaskId = %d", subTask);
         if (int status = storeDocument(tag, row, "xmlValue='%s'", options,
                                        "Unable to update credentials for subTaskId [%d]", subTask))
             return status;
         EvDebug::DebugLvl(tag, 8, "Updated the job options of subTaskId [%d]", subTask);
 
-        TMGetTaskNSubtaskname names(wrapper);
+        TMGetTaskNSubtaskname names(tran);
         names.setValues(subTask);
         if (getOneRow(&names, false, -1, 0) != 0) continue;
         const std::string taskName = names.getDataPtr()->taskName, subtaskName = names.getDataPtr()->subtaskName;
@@ -248,13 +244,10 @@ long SecurityCredentialsHandlers::updateVMDynamicContentCredentials(Common::User
                                                                     std::string&, bool& changed, EvGuiAudit& audit,
                                                                     bool& audited) {
     const char* tag = "EvAppMgr::updateVMDynamicContentCredentials";
-    TranWrapper wrapper(tran, tag);
-    std::string error;
-    if (long rc = wrapper.ensureTran(&error)) return rc;
     // Every subclient's current dynamic content (its first live row) in one statement.
     std::vector<StoredDocument> documents;
     if (int status = readDocuments(
-            tag, wrapper,
+            tag, tran,
             "SELECT a.id, (SELECT p.attrVal FROM APP_SubClientProp p WHERE p.componentNameId = a.id AND p.attrName = "
             "'Virtual Server Dyanimc Content' AND p.modified = 0 ORDER BY p.id LIMIT 1) FROM APP_Application a ORDER "
             "BY a.id",
@@ -280,7 +273,7 @@ long SecurityCredentialsHandlers::updateVMDynamicContentCredentials(Common::User
         if (!replaced) continue;
         EvDebug::Debug(tag, "Changing passwords for sublientId [%d]", subclient);
         changed = true;
-        TableWrapper<APP_SubClientProp, APP_SubClientProp_t> row(tag, wrapper);
+        TableWrapper<APP_SubClientProp, APP_SubClientProp_t> row(tag, tran);
         row.setWhere("componentNameId = %d and attrName = 'Virtual Server Dyanimc Content' and modified = 0",
                      subclient);
         if (int status = storeDocument(tag, row, "attrVal='%s'", content,

@@ -313,7 +313,7 @@ private:
         if (synthFull && !protectBuiltIn(privateKey, "2j", sfCopy, false)) return false;
 
         int sfAudit = 0;
-        const int written = writeTogether(kTag, [&] {
+        const int written = writeTogether(m_call.transaction(), kTag, [&] {
             const KzcBucket none;
             int rc = regular ? store(kBpfCopy, bpfCopy) : 1;
             if (rc == 1 && withPassPhrase) {

@@ -1,8 +1,8 @@
 #include "security/encryption/EncryptionRequest.h"
 
 #include "catalogue/messages/SecurityEncryption.h"
+#include "framework/FrameTransaction.h"
 #include "platform/crypto/KzcBuiltInKeys.h"
-#include "platform/db/DBtran.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/KZLastError.h"
 #include "platform/log/EvDebug.h"
@@ -97,18 +97,17 @@ void EncryptionRequest::startAudit(int operation) {
     m_audit.addGUIAuditParam(client, 0, 0, nullptr, nullptr);
 }
 
-int writeTogether(const char* tag, const std::function<int()>& write) {
-    DBtran tran(false);
-    if (long rc = tran.startTran()) {
+int writeTogether(FrameTransaction& tran, const char* tag, const std::function<int()>& write) {
+    if (long rc = tran.start()) {
         EvDebug::Error(tag, "ErrorCode [%ld] returned from startTran: %s", rc, tran.errorText().c_str());
         return 0;
     }
     const int result = write();
     if (result != 1) {
-        tran.rollbackTran();
+        tran.rollback();
         return result;
     }
-    if (long rc = tran.commitTran()) {
+    if (long rc = tran.commit()) {
         EvDebug::Error(tag, "ErrorCode [%ld] returned from commitTran: %s", rc, tran.errorText().c_str());
         return 0;
     }

@@ -2,6 +2,7 @@
 // What the client encryption requests share: the client header, the alert of
 // the change, the pass phrases and the key material written whole.
 
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -84,9 +85,9 @@ protected:
 };
 
 // Runs `write` (the key material's setters in turn, each answering 1 when
-// done) in one transaction, committed only when every one answered 1: the
+// done) in the call's transaction `tran`, committed only when every one answered 1: the
 // result of the first that did not, else 1, or 0 when the transaction failed.
-int writeTogether(const char* tag, const std::function<int()>& write);
+int writeTogether(FrameTransaction& tran, const char* tag, const std::function<int()>& write);
 
 // The clear private key of a copy, or the copy of a clear key, under a
 // built-in key (`bpf`: the BPF key, else the SF key). Failures throw KzException.

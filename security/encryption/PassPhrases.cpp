@@ -145,7 +145,7 @@ private:
             EvDebug::Error(kChangeTag, "Exception from Kzc::encryptRSAPriKey in 2g: %s", e.getMessage());
             return fail(Msg::PrivateKeyNotEncrypted);
         }
-        const int written = writeTogether(kChangeTag, [&] {
+        const int written = writeTogether(m_call.transaction(), kChangeTag, [&] {
             const int rc = m_manager.setRSAPriKeyUPF(m_call.info(), m_alert, m_properties, newCopy);
             return rc == 1 ? m_manager.setRSAPubKey(m_call.info(), m_alert, m_properties, publicKey) : rc;
         });

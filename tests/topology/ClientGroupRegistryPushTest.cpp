@@ -3,6 +3,7 @@
 // keys.
 
 #include "framework/DirectEntries.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/GenericResponse.h"
@@ -159,7 +160,9 @@ TEST_F(ClientGroupRegistryPush, ADeletedGroupLeavesNoKeysAfterQueueingTheirWithd
             ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, c.group);
         std::string xml;
         const RowChanges changes = changesBy([&] {
-            ASSERT_EQ(TopologyHandlers::of(WholeApp().app()).deleteClientGroup(0, 1, xml, request, nullptr, false), 0);
+            FrameTransaction tran("deleteClientGroup");
+            ASSERT_EQ(TopologyHandlers::of(WholeApp().app()).deleteClientGroup(0, 1, xml, request, tran, false), 0);
+            EXPECT_FALSE(tran.isStarted()) << "its own transaction ends with the deletion";
         });
         App::GenericResp response;
         ASSERT_EQ(response.unserialize(xml), 0) << xml;

@@ -5,9 +5,9 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
@@ -243,11 +243,12 @@ TEST_F(ClientGroupWrite, ADeletionInsideTheCallersTransactionIsTheCallersToUndo)
     App::PerformClientGroupReq req = request({3, 20});
     std::string xml;
     {
-        DBtran tran;
-        ASSERT_EQ(tran.startTran(), 0);
-        EXPECT_EQ(TopologyHandlers::of(WholeApp().app()).deleteClientGroup(0, 1, xml, req, &tran, true), 0);
+        FrameTransaction tran("caller");
+        ASSERT_EQ(tran.start(), 0);
+        EXPECT_EQ(TopologyHandlers::of(WholeApp().app()).deleteClientGroup(0, 1, xml, req, tran, true), 0);
+        EXPECT_TRUE(tran.isStarted()) << "the caller's transaction is left open";
         EXPECT_TRUE(column("SELECT id FROM APP_ClientGroup WHERE id = 20").empty());
-        ASSERT_EQ(tran.rollbackTran(), 0);
+        ASSERT_EQ(tran.rollback(), 0);
     }
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));

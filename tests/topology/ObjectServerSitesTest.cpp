@@ -398,9 +398,11 @@ TEST_F(ObjectServerSites, TheDeletionAndTheDetailsOfAStoredSite) {
     for (const auto& [handler, request] :
          {std::pair{"onPerformSiteDeleteReq", textOf(unknown)}, std::pair{"onGetSiteDetailsReq", textOf(details)}}) {
         SCOPED_TRACE(handler);
+        const EvLogCapture log;
         answer = call(handler, request);
         EXPECT_EQ(answer.result, 100);
         EXPECT_EQ(answer.failure().first, 100);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "the read ends its transaction itself";
     }
     EXPECT_EQ(member.received().size(), before);
 

@@ -7,6 +7,7 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/ServerGroups.h"
 #include "platform/crypto/Kzc.h"
+#include "platform/log/EvDebug.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -133,6 +134,31 @@ TEST_F(ServerGroupManagement, ACreatedGroupAnswersItsNumber) {
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(std::to_string(answer.reply.status()), created[0]);
     EXPECT_EQ(members(std::stoi(created[0])), (std::vector<std::string>{"3", "6"}));
+}
+
+// An operation whose rows cannot all be written leaves none of them and ends
+// its transaction itself: the frame finds none left open.
+TEST_F(ServerGroupManagement, AnOperationThatCannotBeWrittenRollsItselfBack) {
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON APP_ClientGroupAssoc BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    struct Case {
+        const char* name;
+        RequestItems items;
+    };
+    const Case cases[] = {
+        {"a creation with members", manage(1, 0, "Build hosts", {3, 6})},
+        {"an update that adds a member", manage(3, 20, "renamed", {3, 4, 6})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EvLogCapture log;
+        LegacyAnswer answer = send(c.items);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_FALSE(answer.reply.statusText().empty());
+        EXPECT_EQ(groups(),
+                  (std::vector<std::string>{"20:Web servers:", "21:Windows:", "22:Plan group:", "23:Empty:"}));
+        EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+        EXPECT_FALSE(log.contains("own transaction left open"));
+    }
 }
 
 // Refusals: the rights (nothing after them is read), a plan group's deletion,

@@ -1,3 +1,4 @@
+#include "framework/FrameTransaction.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -140,12 +141,31 @@ TEST_F(BlrPairLifecycleTest, DanglingSubclientsAreDeletedInTransactionsOfTheirOw
     kept.push_back(info(8, 9, "10000000-0000-0000-0000-00000000000B", 2));
     const std::vector<std::pair<std::string, unsigned long long>> caseBlind{
         {"10000000-0000-0000-0000-00000000000a", 3}, {"10000000-0000-0000-0000-00000000000b", 4}};
-    EXPECT_EQ(manager.DeleteDanglingBlrSubclients(kept, caseBlind, kAdmin, 0), 1);
+    FrameTransaction tran("DeleteDanglingBlrSubclients");
+    EXPECT_EQ(manager.DeleteDanglingBlrSubclients(kept, caseBlind, kAdmin, 0, tran), 1);
+    EXPECT_FALSE(tran.isStarted()) << "each deletion ends its transaction";
     EXPECT_FALSE(marked(onA)) << "a GUID that differs in letter case keeps its subclient";
     EXPECT_TRUE(marked(onB)) << "a failed pair's subclient is deleted";
 
-    EXPECT_EQ(manager.DeleteDanglingBlrSubclients({}, vms, kAdmin, 0), 1);
+    EXPECT_EQ(manager.DeleteDanglingBlrSubclients({}, vms, kAdmin, 0, tran), 1);
     EXPECT_TRUE(marked(onA)) << "with no pairs every subclient of the list goes";
+}
+
+// A subclient whose deletion fails keeps its rows and its pair; the deletion
+// ends its transaction itself and the next subclient is still deleted.
+TEST_F(BlrPairLifecycleTest, ADanglingSubclientThatCannotBeDeletedStays) {
+    const int32_t onA = storedPair(8, 0, "a", 3), onB = storedPair(8, 0, "b", 4);
+    sql("CREATE TRIGGER refused BEFORE UPDATE ON APP_Application WHEN NEW.id = 3 BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    const std::string before = column("SELECT subclientStatus FROM APP_Application WHERE id = 3").at(0);
+    const EvLogCapture log;
+    FrameTransaction tran("DeleteDanglingBlrSubclients");
+    EXPECT_EQ(manager.DeleteDanglingBlrSubclients({}, {{kVm1, 3}, {kVm2, 4}}, kAdmin, 0, tran), 1);
+    EXPECT_FALSE(tran.isStarted());
+    EXPECT_FALSE(log.contains("own transaction left open"));
+    EXPECT_EQ(column("SELECT subclientStatus FROM APP_Application WHERE id = 3"), std::vector<std::string>{before});
+    EXPECT_EQ(readPair(onA).flags & BlrDB::PAIR_FLAG_DELETE, 0);
+    EXPECT_NE(readPair(onB).flags & BlrDB::PAIR_FLAG_DELETE, 0);
 }
 
 }  // namespace blr_pair_lifecycle_test

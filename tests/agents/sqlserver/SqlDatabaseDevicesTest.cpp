@@ -3,6 +3,7 @@
 // instance protect.
 
 #include "agents/sqlserver/AgentsSqlserverHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "msg/SQLjOV.h"
 #include "platform/base/AppIdItem.h"
 #include "tests/support/Seeds.h"
@@ -117,7 +118,9 @@ TEST_F(SqlDatabaseDevicesTest, DatabasesTheSubclientsProtect) {
     std::list<std::string> databases;
     WholeApp whole;
     AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
-    EXPECT_TRUE(manager.getSQLDatabaseListFromContent(entity, &instance, databases));
+    FrameTransaction tran("getSQLDatabaseListFromContent");
+    EXPECT_TRUE(manager.getSQLDatabaseListFromContent(entity, &instance, databases, tran));
+    EXPECT_FALSE(tran.isStarted()) << "the read ends its transaction";
     EXPECT_EQ(databases, (std::list<std::string>{"sales", "hr", "sales"}));
 
     for (const char* type : {"Aws DataBase Engine", "database engine"}) {
@@ -125,7 +128,7 @@ TEST_F(SqlDatabaseDevicesTest, DatabasesTheSubclientsProtect) {
         Instance(kPageInstance).setProperty(ApplProperty("Server Type", ApplProperty::kText, type, 0));
         MsSqlInstance other(kPageInstance);
         std::list<std::string> none;
-        EXPECT_FALSE(manager.getSQLDatabaseListFromContent(entity, &other, none));
+        EXPECT_FALSE(manager.getSQLDatabaseListFromContent(entity, &other, none, tran));
         EXPECT_TRUE(none.empty());
     }
 }

@@ -6,6 +6,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityCommit.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "msg/Api.h"
 #include "platform/db/DbDatabase.h"
 #include "subclient/FilterListOperation.h"
@@ -120,7 +121,8 @@ TEST_F(GlobalFiltersTest, ListOperationsChangeTheListAndRecordTheChange) {
         std::vector<std::string> entries = c.entries;
         std::vector<std::string>* given = &entries;
         std::string text;
-        EXPECT_EQ(app.modifyGlobalFilters(given, c.section, c.operation, 0, text), c.code);
+        FrameTransaction tran("modifyGlobalFilters");
+        EXPECT_EQ(app.modifyGlobalFilters(given, c.section, c.operation, 0, text, tran), c.code);
         EXPECT_EQ(text.empty(), c.code != Msg::UnknownListOperation) << text;
         EXPECT_EQ(stored(list), c.after);
         EXPECT_EQ(audits(), c.audits);
@@ -140,14 +142,16 @@ TEST_F(GlobalFiltersTest, AListThatCannotBeStoredStaysAndRecordsNothing) {
     std::vector<std::string> entries = {"refused"};
     std::vector<std::string>* given = &entries;
     std::string text;
-    EXPECT_NE(app.modifyGlobalFilters(given, 21, App::Add, 0, text), 0u);
+    FrameTransaction tran("modifyGlobalFilters");
+    EXPECT_NE(app.modifyGlobalFilters(given, 21, App::Add, 0, text, tran), 0u);
+    EXPECT_FALSE(tran.isStarted()) << "the refused write rolls its transaction back";
     EXPECT_NE(text.find("entry refused"), std::string::npos) << text;
     EXPECT_EQ(stored("WindowsFSExcludeFilters"), Strings{"*.tmp"});
     EXPECT_TRUE(audits().empty());
     EXPECT_TRUE(alerts().empty());
     EXPECT_FALSE(DbDatabase::threadHoldsSnapshot());
     entries = {"*.bak"};
-    EXPECT_EQ(app.modifyGlobalFilters(given, 21, App::Add, 0, text), 0u);
+    EXPECT_EQ(app.modifyGlobalFilters(given, 21, App::Add, 0, text, tran), 0u);
     EXPECT_EQ(stored("WindowsFSExcludeFilters"), (Strings{"*.tmp", "*.bak"}));
 }
 

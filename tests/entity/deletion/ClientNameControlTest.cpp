@@ -163,8 +163,10 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
         if (c.setUp) sql(c.setUp);
         Envelope env;
         env->userId = c.user;
+        const EvLogCapture log;
         const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
         EXPECT_EQ(answer.result, 0);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         const auto response = answer.decode<EVGui::ClientNameControlResp>();
         EVGui::ClientNameControlResp copy = response;
         const auto* error = copy.getObjectAccessor<EVGui::ErrorInfo>(false, Resp::errorInfo);
@@ -255,7 +257,9 @@ TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
         if (c.setUp) sql(c.setUp);
         Envelope env;
         env->userId = kAdmin;
+        const EvLogCapture log;
         const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         auto response = answer.decode<EVGui::ClientNameControlResp>();
         const auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(false, Resp::errorInfo);
         ASSERT_NE(error, nullptr) << answer.xml;

@@ -91,8 +91,10 @@ protected:
         for (const auto& [field, value] : numbers) request.setint64(field, value);
         Envelope env;
         env->userId = kAdmin;
+        const EvLogCapture log;
         const XmlAnswer answer = callXml("onMsgClientNameControl", request, env);
         EXPECT_EQ(answer.result, 0);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         return answer.decode<EVGui::ClientNameControlResp>();
     }
 
@@ -190,6 +192,17 @@ TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
         for (const char* table : {"EvAlertComments", "EvAlerts"}) sql(std::string("DELETE FROM ") + table);
         SetUpPeerSettings();
     }
+}
+
+// A selected client whose new name cannot be stored: no client is renamed,
+// none is told, and the request answers the failure.
+TEST_F(ServerHostName, ANameThatCannotBeStoredRenamesNoClient) {
+    sql("CREATE TRIGGER refused BEFORE UPDATE ON APP_Client WHEN NEW.id = 6 BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    EVGui::ClientNameControlResp response = send(139, "cs.old.example", "cs.new.example", {5, 6});
+    EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(Msg::ClientPropertiesNotSet)));
+    EXPECT_EQ(serverHosts(), std::vector<std::string>(4, "cs.old.example"));
+    EXPECT_TRUE(peer->received().empty()) << "no client is told";
 }
 
 // A migrated client: its owning central server places its certificate, its

@@ -14,6 +14,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
+#include "platform/db/DBtran.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -291,28 +292,29 @@ TEST_F(InstancePropertiesTest, ConfiguresAndDeconfiguresADataMigratorInstance) {
     unsigned long id = 0;
     std::string error;
     ASSERT_TRUE(manager.createFSDMInstance(2, kClient, 2, id, "cfg", error)) << error;
+    DBtran tran;
     sql("UPDATE APP_Application SET dataArchGrpID = 1 WHERE instance = ?1", {id});
     auto deleted = [&] { return instanceProperty(id, "Deleted"); };
     auto deletedSubclients = [&] {
         return number("SELECT count(*) FROM APP_Application WHERE subclientStatus & 4 AND instance = " +
                       std::to_string(id));
     };
-    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error)) << "already configured";
-    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, false, error));
+    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error, tran)) << "already configured";
+    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, false, error, tran));
     EXPECT_EQ(deleted(), "1");
     EXPECT_EQ(deletedSubclients(), 2);
-    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, false, error)) << "already deconfigured";
+    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, false, error, tran)) << "already deconfigured";
 
     // A subclient without a storage policy fails the configure, which leaves everything deconfigured.
     sql("UPDATE APP_Application SET dataArchGrpID = 0 WHERE instance = ?1 AND subclientName = 'default'", {id});
     EvLogCapture capture;
-    EXPECT_FALSE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error));
+    EXPECT_FALSE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error, tran));
     EXPECT_TRUE(capture.contains("SetStoragePolicy("));
     EXPECT_EQ(deleted(), "1");
     EXPECT_EQ(deletedSubclients(), 2);
 
     sql("UPDATE APP_Application SET dataArchGrpID = 3 WHERE instance = ?1", {id});
-    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error));
+    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error, tran));
     EXPECT_EQ(deleted(), "0");
     EXPECT_EQ(deletedSubclients(), 0);
 }

@@ -1,4 +1,5 @@
 #include "catalogue/messages/Common.h"
+#include "framework/FrameTransaction.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
@@ -219,16 +220,42 @@ TEST_F(MigratedClientDestination, TheClientIsConfiguredHere) {
         bool configured = false;
         std::string error;
         KzEntities::ProcessingInstructionInfo given = header();
+        FrameTransaction tran("hjmConfigureClientAfterNameChange");
         EXPECT_EQ(HalvornMigrationHandlers::of(WholeApp().app())
                       .hjmConfigureClientAfterNameChange(static_cast<unsigned long>(c.clientId), "moved", configured,
-                                                         error, given),
+                                                         error, given, tran),
                   c.code);
+        EXPECT_FALSE(tran.isStarted()) << "every step ends its transaction";
         EXPECT_EQ(configured, c.configured);
         EXPECT_EQ(error, c.code ? EvEvent().evPrintf(static_cast<unsigned long>(c.code)) : "");
         EXPECT_EQ(asked(), c.asked);
         EXPECT_EQ(column("SELECT LibraryId || ':' || ClientId FROM MMLibraryController ORDER BY LibraryId"),
                   c.controllers);
     }
+}
+
+// A media server whose libraries cannot all be made accessible keeps none of
+// them, and the step's transaction is rolled back.
+TEST_F(MigratedClientDestination, LibrariesNotAllAttachedLeaveNone) {
+    sql("INSERT INTO MMHost (ClientId, MmHostSoftState) VALUES (5, 1)");
+    sql("INSERT INTO MMDrivePool (ClientId, LibraryId) VALUES (5, 1), (5, 2)");
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON MMLibraryController WHEN NEW.LibraryId = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'library refused'); END");
+    const uint32_t exchange = InstallManagerService::kReconfigureExchangeAgents,
+                   reconfigure = InstallManagerService::kReconfigureClient;
+    peer->on(exchange, {status(exchange, 0)});
+    peer->on(reconfigure, {status(reconfigure, 0)});
+    bool configured = false;
+    std::string error;
+    KzEntities::ProcessingInstructionInfo given = header();
+    FrameTransaction tran("hjmConfigureClientAfterNameChange");
+    EXPECT_EQ(HalvornMigrationHandlers::of(WholeApp().app())
+                  .hjmConfigureClientAfterNameChange(5, "moved", configured, error, given, tran),
+              static_cast<long>(Msg::LibrariesNotAccessibleToBrankel));
+    EXPECT_TRUE(configured);
+    EXPECT_EQ(error, EvEvent().evPrintf(Msg::LibrariesNotAccessibleToBrankel));
+    EXPECT_FALSE(tran.isStarted());
+    EXPECT_TRUE(column("SELECT LibraryId FROM MMLibraryController").empty());
 }
 
 }  // namespace migrated_client_destination_test

@@ -89,8 +89,10 @@ protected:
     std::pair<long long, std::string> unregister(uint32_t user, long long halvornId = 3, bool force = false) {
         Envelope envelope;
         envelope.console(user);
+        const EvLogCapture log;
         const XmlAnswer answer = callXml("onMsgCellRemoveReq", request(halvornId, force), envelope);
         EXPECT_EQ(answer.result, 0) << answer.xml;
+        EXPECT_FALSE(log.contains("own transaction left open")) << "the clean-up ends its transaction itself";
         const auto response = answer.decode<EVGui::Fk2RemoveCellRegResp>();
         return {response.getint64(EVGui::Fk2RemoveCellRegRespFields::status),
                 response.getstring(EVGui::Fk2RemoveCellRegRespFields::errorMessage)};
@@ -274,6 +276,14 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          9,
          fallback,
          {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps 2", "router 1/2", "roles 1"}},
+        {"the router's records cannot be removed: the application stays with them",
+         {"CREATE TRIGGER refused BEFORE DELETE ON MHJ_RouterRedirects BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         1,
+         true,
+         0,
+         0,
+         fallback,
+         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 0", "apps 2", "router 1/2", "roles 1"}},
     };
     for (const Case& c : cases) {
         restart();

@@ -3,6 +3,7 @@
 
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -38,6 +39,12 @@ protected:
         seedHalvorn(2, "home").number(1).client(2).guid("ABABABAB-0000-4000-8000-000000000002");
     }
 
+    // The registration as the console's request makes it, on a transaction of its own.
+    int registerOffline(const std::string& guid, std::string& text, int& clientId) {
+        DBtran tran;
+        return manager.registerOfflineHalvorn(offlineRequest("far", guid), text, clientId, tran);
+    }
+
     WholeApp whole;
 
     HalvornRegistrationHandlers& manager = HalvornRegistrationHandlers::of(whole.app());
@@ -46,7 +53,7 @@ protected:
 TEST_F(OfflineRegistrationTest, TheOfflineHalvornBecomesARegisteredHalvornWithItsClient) {
     std::string text;
     int clientId = 0;
-    ASSERT_EQ(manager.registerOfflineHalvorn(offlineRequest("far", kGuid), text, clientId), 0) << text;
+    ASSERT_EQ(registerOffline(kGuid, text, clientId), 0) << text;
     EXPECT_EQ(text, "");
     ASSERT_GT(clientId, 2);
     const std::vector<DbRow> halvorn =
@@ -85,7 +92,7 @@ TEST_F(OfflineRegistrationTest, AFailedRegistrationLeavesNoRows) {
         const RowSnapshot before = RowSnapshot::take();
         std::string text;
         int clientId = 0;
-        EXPECT_EQ(manager.registerOfflineHalvorn(offlineRequest("far", c.guid), text, clientId), c.status) << c.name;
+        EXPECT_EQ(registerOffline(c.guid, text, clientId), c.status) << c.name;
         EXPECT_EQ(text, c.text) << c.name;
         EXPECT_EQ(clientId, 0) << c.name;
         EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty()) << c.name;
@@ -102,7 +109,7 @@ TEST_F(OfflineRegistrationTest, AFailedWriteOfTheMergeLeavesNoRows) {
         int clientId = 0;
         {
             FailingWrite fault(table, nth);
-            EXPECT_EQ(manager.registerOfflineHalvorn(offlineRequest("far", kGuid), text, clientId), 1012) << table;
+            EXPECT_EQ(registerOffline(kGuid, text, clientId), 1012) << table;
         }
         EXPECT_EQ(text, "Failed to register Halvorn. Check logs for details") << table;
         EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty()) << table;
