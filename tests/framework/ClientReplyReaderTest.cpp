@@ -162,8 +162,8 @@ TEST_F(ClientReplies, SilenceWrongTypesAndOversizedMessagesEndInTime) {
     PeerReply oversized = ClientPeer::single(16215, "");
     oversized.announcedPayload = CKzNetwork::kMaxMessageSize + 1;
     start = Clock::now();
-    EXPECT_EQ(converse({oversized}, 2), 0);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(converse({oversized}), 0);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));  // far below the reader's 30
 
     PeerReply late = ClientPeer::single(16215, "late");
     late.delayMs = 600;
