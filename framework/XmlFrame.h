@@ -25,6 +25,7 @@
 
 #include "platform/msg/FkMessageBase.h"
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -128,6 +129,10 @@ int encodeCodeAnswer(long code, const std::string& text, std::string& xml) {
 // An empty answer: the handler's result tells the outcome.
 void emptyAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
+// No answer at all: `xml` keeps what the road left there, a request that
+// does not decode the request itself (a handler that returns no status).
+void unansweredFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
 // A response of `Response` with no field set, failures and the generic
 // answer alike (empty when even that cannot be encoded).
 void encodeEmptyResponse(FkMessageBase&& response, std::string& xml);
@@ -191,15 +196,20 @@ enum class XmlResult {
     // 1 when the answer holds no failure and was encoded, else 0 (the
     // discovery requests, whose answers carry their outcome).
     OneOnSuccess,
+    // 0 when an answer was written, a failure's too; the failure's code
+    // only when its answer could not be encoded.
+    ZeroWhenAnswered,
 };
 
 struct XmlCall;
 
 // What a descriptor names for a failure of the message layer or of the decode
 // (XmlFrame::initializeFailure, decodeFailure): the road's own code, the plain
-// failure code (which the console road answers for every failure), no text.
+// failure code (which the console road answers for every failure), the
+// step's own code (the message layer's or the decoder's), no text.
 constexpr long kXmlRoadCode = 0;
 constexpr long kXmlFailureCode = 1;
+constexpr long kXmlStepCode = LONG_MIN;
 struct XmlNoText {};
 constexpr XmlNoText kXmlNoText{};
 
@@ -207,15 +217,19 @@ constexpr XmlNoText kXmlNoText{};
 // layer that cannot start, a request that does not decode (its %s, when it
 // has one, the request text) and an answer that cannot be encoded. A
 // descriptor names a whole set (kErrorLines), a set with a line of its own
-// (kDefaultLines.withDecode("...")) or the three lines ({init, decode, encode}).
+// (kDefaultLines.withDecode("...")) or the three lines ({init, decode, encode}),
+// logged as errors unless the set names another level (.at(level)).
 struct XmlLines {
     const char* initialize = nullptr;
     const char* decode = nullptr;
     const char* encode = nullptr;
+    int level = 1;
 
-    constexpr XmlLines withInitialize(const char* line) const { return {line, decode, encode}; }
-    constexpr XmlLines withDecode(const char* line) const { return {initialize, line, encode}; }
-    constexpr XmlLines withEncode(const char* line) const { return {initialize, decode, line}; }
+    constexpr XmlLines withInitialize(const char* line) const { return {line, decode, encode, level}; }
+    constexpr XmlLines withDecode(const char* line) const { return {initialize, line, encode, level}; }
+    constexpr XmlLines withEncode(const char* line) const { return {initialize, decode, line, level}; }
+    // The same lines at `level` (EvDebug::kUnlevelled: plain debug lines).
+    constexpr XmlLines at(int lineLevel) const { return {initialize, decode, encode, lineLevel}; }
 };
 
 // The frame's own lines, "ErrorCode [%d] returned from ...".
@@ -271,6 +285,8 @@ public:
     }
     // The App::GenericResp of the code and the text.
     static constexpr XmlFrame appGeneric(const char* tag) { return {tag, appGenericFailure}; }
+    // Failures left unanswered (unansweredFailure): the handler returns no status.
+    static constexpr XmlFrame unanswered(const char* tag) { return {tag, unansweredFailure}; }
     // Failures answered by a writer of the request's own.
     static constexpr XmlFrame answeredBy(const char* tag, XmlFailureWriter writer) { return {tag, writer}; }
 
@@ -306,6 +322,13 @@ public:
     // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, after the descriptor's line; the
     // frame then returns 0.
     constexpr XmlFrame answersLayerFailures() const { return with(&XmlFrame::layerFailuresAnswered, true); }
+    // The message layer is not started (its failure cannot stop the request):
+    // for a request that reads no text, or whose decode needs only its sets.
+    constexpr XmlFrame startsNoLayer() const { return with(&XmlFrame::layerStarted, false); }
+    // A message layer that cannot start stops the request and is answered as
+    // a failure the worker answered: the initializeFailure code and text, by
+    // the descriptor's answer; the frame then returns 0.
+    constexpr XmlFrame answersInitializeFailure() const { return with(&XmlFrame::initializeFailureAnswered, true); }
     // The log context in the default locale, not the request's.
     constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
     // No envelope: the request header names the caller.
@@ -319,12 +342,15 @@ public:
     }
     // The handler returns 1 when the answer holds no failure and was encoded.
     constexpr XmlFrame oneOnSuccess() const { return with(&XmlFrame::result, XmlResult::OneOnSuccess); }
+    // The handler returns 0 once an answer was written, a failure's too.
+    constexpr XmlFrame zeroWhenAnswered() const { return with(&XmlFrame::result, XmlResult::ZeroWhenAnswered); }
     // The console road's log lines; a line the set leaves null keeps the descriptor's.
     constexpr XmlFrame lines(const XmlLines& set) const {
         XmlFrame frame = *this;
         if (set.initialize) frame.logLines.initialize = set.initialize;
         if (set.decode) frame.logLines.decode = set.decode;
         if (set.encode) frame.logLines.encode = set.encode;
+        frame.logLines.level = set.level;
         return frame;
     }
     // Every failure, the frame's and the worker's, logs `line` at `level` (1
@@ -336,8 +362,8 @@ public:
     // The console road's message layer and decode answer their message ids as codes.
     constexpr XmlFrame frameFailuresAsIds() const { return with(&XmlFrame::frameFailuresAnswerIds, true); }
     // Either road: a request that does not decode fails with `code` (the
-    // console road answers 1, as for every failure) and `text`, after the
-    // decode line.
+    // console road answers 1, as for every failure; kXmlStepCode the
+    // decoder's own) and `text`, after the decode line.
     constexpr XmlFrame decodeFailure(long code, const char* text) const {
         return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureText, text);
     }
@@ -405,6 +431,8 @@ public:
     const char* sessionClosedLine = "Browser session id [%lu] has been closed.";
     bool answersLayerCodes = false;
     bool layerFailuresAnswered = false;
+    bool layerStarted = true;
+    bool initializeFailureAnswered = false;
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;

@@ -305,6 +305,18 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
          false,
          {FkError::MalformedXml, notStarted},
          FkError::MalformedXml},
+        {"common, the decoder's own code without a text",
+         common.decodeFailure(kXmlStepCode, kXmlNoText),
+         false,
+         {FkError::MalformedXml, ""},
+         FkError::MalformedXml},
+        {"common, the start answered as the worker's failure",
+         common.initializeFailure(kXmlFailureCode, kXmlInitializeFailed)
+             .answersInitializeFailure()
+             .answer(encodeKZGuiGenericAnswer),
+         true,
+         {1, libraryNotStarted},
+         0},
     };
     for (const Case& c : cases) {
         std::string xml = c.failInitialize ? request() : std::string("<<not xml");
@@ -319,6 +331,135 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_FALSE(ran) << c.what;
         EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+    }
+}
+
+// A frame that starts no message layer decodes and works even when the layer
+// cannot start; one that does fails there.
+TEST_F(XmlFrameTest, AFrameMayStartNoMessageLayer) {
+    constexpr auto starts = XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    const struct {
+        const char* what;
+        XmlFrame frame;
+        long result;
+        bool ran;
+    } cases[] = {
+        {"started", starts, kXmlInitializeFailed, false},
+        {"not started", starts.startsNoLayer(), 0, true},
+    };
+    for (const auto& c : cases) {
+        std::string xml = request();
+        EVGui::GetWebServerListReq decoded;
+        bool ran = false;
+        FkMessageTestHooks::failInitialize(true);
+        const long result = runXmlFrame(c.frame, &info, xml, &decoded, [&](XmlCall& call) {
+            ran = true;
+            return call.respondGeneric();
+        });
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(ran, c.ran) << c.what;
+    }
+}
+
+// A frame that returns 0 once it answered: failures of the road and of the
+// worker alike, but for an answer that cannot be encoded, which returns the
+// failure's code with no answer.
+TEST_F(XmlFrameTest, ZeroWhenAnsweredReturnsTheCodeOfAnUnencodedAnswer) {
+    constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .decodeFailure(kXmlStepCode, kXmlNoText)
+                               .zeroWhenAnswered();
+    struct Case {
+        const char* what;
+        std::string request;
+        bool failSerialize;
+        std::function<long(XmlCall&)> worker;
+        long result;
+        std::pair<int64_t, std::string> answer;  // code -1: none
+    } cases[] = {
+        {"the decode", "<<not xml", false, [](XmlCall&) { return 0L; }, 0, {FkError::MalformedXml, ""}},
+        {"the worker's code",
+         request(),
+         false,
+         [](XmlCall& call) { return call.fail(std::string("no disk")); },
+         0,
+         {1, "no disk"}},
+        {"an answered failure",
+         request(),
+         false,
+         [](XmlCall& call) { return call.answerFailure(3, "gone"); },
+         0,
+         {3, "gone"}},
+        {"the worker's answer",
+         request(),
+         false,
+         [](XmlCall& call) {
+             call.xml = KZGui::GenericResp().getSerializedXMLString(false);
+             return 0L;
+         },
+         0,
+         {0, ""}},
+        {"an unencoded failure", request(), true, [](XmlCall&) { return 4L; }, 4, {-1, ""}},
+        {"an unencoded answered failure",
+         request(),
+         true,
+         [](XmlCall& call) { return call.answerFailure(3, "gone"); },
+         3,
+         {-1, ""}},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        EVGui::GetWebServerListReq decoded;
+        FkMessageTestHooks::failSerialize(c.failSerialize);
+        const long result = runXmlFrame(frame, &info, xml, &decoded, c.worker);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(result, c.result) << c.what;
+        if (c.answer.first == -1)
+            EXPECT_EQ(xml, "") << c.what;
+        else
+            EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+    }
+}
+
+// An unanswered frame leaves the text as the road left it: a request that
+// does not decode stays as it came, the worker's text after its failure.
+TEST_F(XmlFrameTest, AnUnansweredFrameLeavesTheText) {
+    constexpr auto frame =
+        XmlFrame::unanswered("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    for (const bool decodes : {true, false}) {
+        std::string xml = decodes ? request() : std::string("<<not xml");
+        EVGui::GetWebServerListReq decoded;
+        const long result = runXmlFrame(frame, &info, xml, &decoded, [](XmlCall& call) {
+            call.xml = "<left/>";
+            return 6L;
+        });
+        EXPECT_EQ(result, decodes ? 6 : kXmlUnserializeFailed) << decodes;
+        EXPECT_EQ(xml, decodes ? "<left/>" : "<<not xml") << decodes;
+    }
+}
+
+// A line set may name the level its lines are logged at.
+TEST_F(XmlFrameTest, ALineSetMayNameItsLevel) {
+    constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .lines(XmlLines{nullptr, "not decoded", "not encoded"}.at(EvDebug::kUnlevelled))
+                               .decodeFailure(kXmlFailureCode, kXmlNoText);
+    for (const bool decodes : {true, false}) {
+        std::string xml = decodes ? request() : std::string("<<not xml");
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        FkMessageTestHooks::failSerialize(decodes);
+        runXmlFrame(frame, &info, xml, &decoded, [](XmlCall&) { return 2L; });
+        FkMessageTestHooks::failSerialize(false);
+        const char* line = decodes ? "not encoded" : "not decoded";
+        size_t found = 0;
+        for (const EvLogLine& logged : capture.lines()) {
+            if (logged.text != line) continue;
+            ++found;
+            EXPECT_EQ(logged.level, EvDebug::kUnlevelled) << line;
+        }
+        EXPECT_EQ(found, 1u) << line;
     }
 }
 
