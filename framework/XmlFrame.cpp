@@ -302,6 +302,22 @@ long layerFailure(const XmlFrame& frame, XmlCall& call, const LayerStep& step, i
     return result;
 }
 
+// The request decoded from the call's text: 0, or the failure's result.
+long decodeRequest(const XmlFrame& frame, XmlCall& call, FkMessageBase& request) {
+    XMLDecoder decoder;
+    KzXMLContextInfo decodeContext;
+    decodeContext.addParam("MessageInfo", call.info);
+    if (int code = decoder.unSerialize(request, call.xml, &decodeContext)) {
+        const LayerStep decode{frame.logLines.decode,   Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+                               frame.decodeFailureCode, frame.decodeFailureMessage,
+                               frame.decodeFailureText, kXmlUnserializeFailed,
+                               kUnserializeFailedText};
+        return layerFailure(frame, call, decode, code, &call.xml);
+    }
+    if (frame.envelope == XmlEnvelope::FromHeader) takeCallerFromHeader(call, request);
+    return 0;
+}
+
 // The road up to the worker's result: the message layer, the sets, the
 // decode, the rights check (first when the descriptor says so) and the worker.
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
@@ -326,20 +342,8 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         if (registerSet) registerSet();
     // The console requests stop at a message layer that cannot start; the
     // common road decodes anyway, and a later failure overwrites the code.
-    if (request && !(layerStops && result != 0)) {
-        XMLDecoder decoder;
-        KzXMLContextInfo decodeContext;
-        decodeContext.addParam("MessageInfo", call.info);
-        if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
-            const LayerStep decode{frame.logLines.decode,   Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
-                                   frame.decodeFailureCode, frame.decodeFailureMessage,
-                                   frame.decodeFailureText, kXmlUnserializeFailed,
-                                   kUnserializeFailedText};
-            result = layerFailure(frame, call, decode, code, &call.xml);
-        } else if (frame.envelope == XmlEnvelope::FromHeader) {
-            takeCallerFromHeader(call, *request);
-        }
-    }
+    if (request && !frame.decodeOnCall && !(layerStops && result != 0))
+        if (long decoded = decodeRequest(frame, call, *request)) result = decoded;
     if (frame.rightsCheck && !frame.rightsBeforeDecode && !(layerStops && result != 0) && !frame.rightsCheck(call))
         result = call.refused();
     if (result == 0) result = worker(context, call);
@@ -376,6 +380,8 @@ long databaseFailure(const XmlFrame& frame, long code, const char* line, EvEvent
 }
 
 }  // namespace
+
+long XmlCall::decode() { return request ? decodeRequest(frame, *this, *request) : 0; }
 
 long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
                      long (*worker)(void* context, XmlCall& call), void* context) {

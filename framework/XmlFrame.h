@@ -325,6 +325,9 @@ public:
     // The message layer is not started (its failure cannot stop the request):
     // for a request that reads no text, or whose decode needs only its sets.
     constexpr XmlFrame startsNoLayer() const { return with(&XmlFrame::layerStarted, false); }
+    // The request is decoded when the worker asks (XmlCall::decode), after
+    // steps of its own, not before the worker runs.
+    constexpr XmlFrame decodesOnCall() const { return with(&XmlFrame::decodeOnCall, true); }
     // A message layer that cannot start stops the request and is answered as
     // a failure the worker answered: the initializeFailure code and text, by
     // the descriptor's answer; the frame then returns 0.
@@ -432,6 +435,7 @@ public:
     bool answersLayerCodes = false;
     bool layerFailuresAnswered = false;
     bool layerStarted = true;
+    bool decodeOnCall = false;
     bool initializeFailureAnswered = false;
 
     bool console() const {
@@ -491,6 +495,9 @@ struct XmlCall {
     long fail(const std::string& failureText);
     // A refused rights check: the security manager's text, logged.
     long refused();
+    // The decode of a descriptor that decodesOnCall: 0, or the failure's code
+    // with its text, after the decode line; the worker answers it.
+    long decode();
 
     bool genericAnswer = false;
     long genericCode = 0;

@@ -439,6 +439,41 @@ TEST_F(XmlFrameTest, AnUnansweredFrameLeavesTheText) {
     }
 }
 
+// A frame that decodes on call runs the worker first; the worker's decode
+// answers 0 with the request filled, or the descriptor's code and text after
+// the decode line, and the worker answers it.
+TEST_F(XmlFrameTest, AFrameMayDecodeWhenTheWorkerAsks) {
+    constexpr auto frame = XmlFrame::generic("XmlFrameTest")
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .decodesOnCall()
+                               .lines(kDefaultLines.withDecode("Not decoded [%s]"))
+                               .decodeFailure(kXmlFailureCode, "no request");
+    for (const bool decodes : {true, false}) {
+        App::GetJobLogsRequest original;
+        original.setint64(App::GetJobLogsRequestFields::jobId, 3);
+        std::string xml = decodes ? original.getSerializedXMLString() : std::string("<<not xml");
+        App::GetJobLogsRequest decoded;
+        EvLogCapture capture;
+        bool setBefore = true;
+        long decodeResult = -1;
+        std::string decodeText;
+        const long result = runXmlFrame(frame, &info, xml, &decoded, [&](XmlCall& call) {
+            setBefore = decoded.isSet(App::GetJobLogsRequestFields::jobId);
+            decodeResult = call.decode();
+            decodeText = call.text;
+            call.xml = "<answered/>";
+            return 0L;
+        });
+        EXPECT_FALSE(setBefore) << decodes;
+        EXPECT_EQ(decodeResult, decodes ? 0 : 1) << decodes;
+        EXPECT_EQ(decodeText, decodes ? "" : "no request") << decodes;
+        EXPECT_EQ(decoded.getint64(App::GetJobLogsRequestFields::jobId), decodes ? 3 : 0) << decodes;
+        EXPECT_EQ(capture.contains("Not decoded [<<not xml]"), !decodes) << decodes;
+        EXPECT_EQ(result, 0) << decodes;
+        EXPECT_EQ(xml, "<answered/>") << decodes;
+    }
+}
+
 // A line set may name the level its lines are logged at.
 TEST_F(XmlFrameTest, ALineSetMayNameItsLevel) {
     constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
