@@ -21,7 +21,11 @@
 // cannot be opened included, is answered once by the descriptor's failure
 // writer. The worker answers with respond(response) (kXmlSerializeFailed when it cannot
 // be encoded), respondGeneric(), answerFailure(...), or leaves `xml` as it
-// wrote it.
+// wrote it. A descriptor may change single steps: no start of the message
+// layer (startsNoLayer), the decode when the worker asks (decodesOnCall), a
+// layer that cannot start answered as the worker's failure
+// (answersInitializeFailure), the decoder's own code (kXmlStepCode), failures
+// left unanswered (unanswered) and 0 once answered (zeroWhenAnswered).
 
 #include "platform/msg/FkMessageBase.h"
 
