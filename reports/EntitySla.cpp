@@ -390,9 +390,7 @@ int encodeReply(const App::GenericResp& reply, std::string& xml) {
     App::SetSLAPropertyResp response;
     response.setObjectAccessor(App::SetSLAPropertyRespFields::response, reply);
     xml.clear();
-    const int rc = response.serialize(xml);
-    if (rc != 0) xml.clear();
-    return rc;
+    return response.serialize(xml);
 }
 
 // The reply of a failure the frame answers: its code and its text.
