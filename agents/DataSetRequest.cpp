@@ -1,6 +1,7 @@
 #include "agents/DataSetRequest.h"
 
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
@@ -21,14 +22,16 @@ std::string dataSetText(const MessageInfo* info) {
     return std::string(text, strnlen(text, end - sizeof(DataSetRecord)));
 }
 
-bool defaultApplicationId(EvAppMgr& manager, const char* tag, const DataSetIds& ids, bool db2Defaults,
+bool defaultApplicationId(AgentsHandlers& manager, const char* tag, const DataSetIds& ids, bool db2Defaults,
                           unsigned long& appId) {
     int backupSet = static_cast<int>(ids.backupSetId), subclient = 0;
     const int halvorn = static_cast<int>(ids.halvornId), client = static_cast<int>(ids.clientId),
               appType = static_cast<int>(ids.appType), instance = static_cast<int>(ids.instanceId);
     const bool found = db2Defaults
-                           ? manager.returnDefaultSubclient(halvorn, client, appType, instance, backupSet, &subclient)
-                           : manager.returnDefaults(halvorn, client, appType, instance, &backupSet, &subclient);
+                           ? EntityCommitHandlers::of(manager.app())
+                                 .returnDefaultSubclient(halvorn, client, appType, instance, backupSet, &subclient)
+                           : EntityCommitHandlers::of(manager.app())
+                                 .returnDefaults(halvorn, client, appType, instance, &backupSet, &subclient);
     if (!found || backupSet == 0 || subclient == 0) {
         EvDebug::Error(tag, "No default subclient for instance [%u].", ids.instanceId);
         return false;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-class EvAppMgr;
+class AgentsHandlers;
 struct MessageInfo;
 
 namespace dbinstance {
@@ -34,7 +34,7 @@ struct DataSetIds {
 // The application number of the data set's default subclient (the Db2
 // agents' own default when `db2Defaults`): false after the error line under
 // `tag` when there is none.
-bool defaultApplicationId(EvAppMgr& manager, const char* tag, const DataSetIds& ids, bool db2Defaults,
+bool defaultApplicationId(AgentsHandlers& manager, const char* tag, const DataSetIds& ids, bool db2Defaults,
                           unsigned long& appId);
 
 }  // namespace dbinstance

@@ -7,10 +7,10 @@
 #include "agents/DatabaseBrowse.h"
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/DbBrowse.h"
 #include "catalogue/DbStatus.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/KZClient.h"
@@ -63,7 +63,7 @@ void applyTimeSetting(const char* name, int& seconds) {
 
 class RepopulatingBrowse {
 public:
-    RepopulatingBrowse(EvAppMgr& manager, LegacyCall& call, const dbinstance::DataSetRecord& r)
+    RepopulatingBrowse(AgentsHandlers& manager, LegacyCall& call, const dbinstance::DataSetRecord& r)
         : m_manager(manager), m_call(call), m_r(r), m_family(familyOf(r.appType)) {}
 
     bool run() {
@@ -166,7 +166,7 @@ private:
         return failWith(DbBrowse::OracleProgramFailed);
     }
 
-    EvAppMgr& m_manager;
+    AgentsHandlers& m_manager;
     LegacyCall& m_call;
     const dbinstance::DataSetRecord& m_r;
     const Family m_family;
@@ -178,7 +178,7 @@ private:
 
 namespace dbinstance {
 
-bool browseToRepopulate(EvAppMgr& manager, LegacyCall& call, const DataSetRecord& record) {
+bool browseToRepopulate(AgentsHandlers& manager, LegacyCall& call, const DataSetRecord& record) {
     return RepopulatingBrowse(manager, call, record).run();
 }
 
@@ -193,7 +193,7 @@ int AgentsHandlers::callBrowseToRepopulateTables(MessageInfo* info) {
                                   call.fail(rights.getResponseString());
                                   return 0;
                               }
-                              return dbinstance::browseToRepopulate(app(), call, r) ? 1 : 0;
+                              return dbinstance::browseToRepopulate(*this, call, r) ? 1 : 0;
                           }) != 0
                ? 1
                : 0;

@@ -5,7 +5,7 @@
 
 #include "agents/DataSetRequest.h"
 
-class EvAppMgr;
+class AgentsHandlers;
 class LegacyCall;
 
 namespace dbinstance {
@@ -13,6 +13,6 @@ namespace dbinstance {
 // Runs the browse of the data set `record` names (its Halvorn as given):
 // true when it returned 0 or the agent type has no browse; false after the
 // failure was answered on `call`. The caller has checked the browse right.
-bool browseToRepopulate(EvAppMgr& manager, LegacyCall& call, const DataSetRecord& record);
+bool browseToRepopulate(AgentsHandlers& manager, LegacyCall& call, const DataSetRecord& record);
 
 }  // namespace dbinstance

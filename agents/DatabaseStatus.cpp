@@ -7,6 +7,7 @@
 // answer, and the browse right on the instance comes before any run.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/DataSetRequest.h"
 #include "agents/MySqlStatus.h"
 #include "catalogue/AppType.h"
@@ -14,7 +15,6 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/InstancePages.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"
 #include "platform/entity/agents/OraTableSpace.h"
@@ -83,7 +83,7 @@ std::string racTextOf(const MessageInfo* info) {
 
 class DbStatusRequest {
 public:
-    DbStatusRequest(EvAppMgr& manager, LegacyCall& call, const DbStatusRecord& r)
+    DbStatusRequest(AgentsHandlers& manager, LegacyCall& call, const DbStatusRecord& r)
         : m_manager(manager), m_call(call), m_r(r) {}
 
     long run() {
@@ -270,7 +270,7 @@ private:
         return 0;
     }
 
-    EvAppMgr& m_manager;
+    AgentsHandlers& m_manager;
     LegacyCall& m_call;
     const DbStatusRecord& m_r;
     unsigned long m_appId = 0;
@@ -282,7 +282,7 @@ private:
 
 long AgentsHandlers::onMsgGetDBStatus(MessageInfo* info) {
     runLegacyFrame(*this, kGetDbStatus, info,
-                   [&](LegacyCall& call, const DbStatusRecord& r) { return DbStatusRequest(app(), call, r).run(); });
+                   [&](LegacyCall& call, const DbStatusRecord& r) { return DbStatusRequest(*this, call, r).run(); });
     return 0;
 }
 

@@ -82,7 +82,7 @@ long sendImages(LegacyCall& call, const Db2DataSetRecord& record) {
 
 class Db2DatabasesRequest {
 public:
-    Db2DatabasesRequest(EvAppMgr& manager, LegacyCall& call, const Db2DataSetRecord& r)
+    Db2DatabasesRequest(AgentsHandlers& manager, LegacyCall& call, const Db2DataSetRecord& r)
         : m_manager(manager), m_call(call), m_r(r) {}
 
     long run() {
@@ -127,7 +127,7 @@ public:
     }
 
 private:
-    EvAppMgr& m_manager;
+    AgentsHandlers& m_manager;
     LegacyCall& m_call;
     const Db2DataSetRecord& m_r;
 };
@@ -141,7 +141,7 @@ long AgentsHandlers::onMsgGetDb2BackupImages(MessageInfo* info) {
 
 long AgentsHandlers::onMsgGetDb2Databases(MessageInfo* info) {
     runLegacyFrame(*this, kGetDb2Databases, info, [&](LegacyCall& call, const Db2DataSetRecord& r) {
-        return Db2DatabasesRequest(app(), call, r).run();
+        return Db2DatabasesRequest(*this, call, r).run();
     });
     return 0;
 }

@@ -272,6 +272,6 @@ private:
 
 long AgentsHandlers::onMsgSetDb2InstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                    char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kDb2, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kDb2, *this, info, *header, instanceName, subclient, event);
     return Db2Setter(call).run();
 }

@@ -5,7 +5,8 @@
 #include "catalogue/AppType.h"
 #include "catalogue/items/OracleInstances.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -66,8 +67,9 @@ bool createPartitionClient(InstanceSetterCall& call, bool pureScale, Application
         return false;
     }
     unsigned long long clientId = 0, backupSetId = 0, subclientId = 0;
-    if (!call.manager().createPseudoClient(h.halvornId, name, call.instanceName(), clientId, backupSetId, subclientId,
-                                           AppType::Db2Partitioned, nullptr, pureScale, tran))
+    if (!EntityCommitHandlers::of(call.manager().app())
+             .createPseudoClient(h.halvornId, name, call.instanceName(), clientId, backupSetId, subclientId,
+                                 AppType::Db2Partitioned, nullptr, pureScale, tran))
         return false;
     h.clientId = static_cast<uint32_t>(clientId);
     MessageInfo* info = call.info();
@@ -106,8 +108,9 @@ long deletePartitionClient(InstanceSetterCall& call) {
     if (!call.beginSegment()) return 0;
     if (call.deleteInstance() != 1) return 0;
     char text[1024] = {};
-    if (!call.manager().deleteClient(2, clientId, name, static_cast<long>(info->userId), text, call.tran(),
-                                     info->requestValue(), false)) {
+    if (!EntityDeletionHandlers::of(call.manager().app())
+             .deleteClient(2, clientId, name, static_cast<long>(info->userId), text, call.tran(), info->requestValue(),
+                           false)) {
         event.Error(call.tag(), "Error removing DPF Client [%d].", static_cast<int>(clientId));
         return 0;
     }

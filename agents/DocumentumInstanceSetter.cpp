@@ -5,6 +5,7 @@
 // instance by the header's id and runs the modify step; all of it in one
 // transaction, so a create that fails half way leaves nothing.
 
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/OracleInstanceItems.h"
 #include "catalogue/items/AgentTypeProperties.h"
@@ -16,7 +17,6 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/utilities.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -128,7 +128,7 @@ struct FieldRow;
 
 class DocumentumSetter {
 public:
-    DocumentumSetter(EvAppMgr& manager, InstanceSetterCall& call) : m_manager(manager), m_call(call) {}
+    DocumentumSetter(AgentsHandlers& manager, InstanceSetterCall& call) : m_manager(manager), m_call(call) {}
 
     long run() {
         if (!m_call.start()) return m_call.result();
@@ -291,7 +291,7 @@ private:
     void applyTexts(DocumentumInstance& instance, FkMessageBase& message, const FieldRow (&rows)[N]);
     void optionBits(DocumentumInstance& instance, uint32_t bits);
 
-    EvAppMgr& m_manager;
+    AgentsHandlers& m_manager;
     InstanceSetterCall& m_call;
     Jov::DocumentumInstanceProperties m_properties;
     bool m_nestedAnswered = false;
@@ -607,6 +607,6 @@ long AgentsHandlers::onMsgSetDocumentumInstanceProperties(MessageInfo* info, Set
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
     EvSubClient subclient;
-    InstanceSetterCall call(kDocumentum, app(), info, *header, instanceName, subclient, event);
-    return DocumentumSetter(app(), call).run();
+    InstanceSetterCall call(kDocumentum, *this, info, *header, instanceName, subclient, event);
+    return DocumentumSetter(*this, call).run();
 }

@@ -288,6 +288,6 @@ private:
 
 long AgentsHandlers::onMsgSetInformixInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                         char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kInformix, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kInformix, *this, info, *header, instanceName, subclient, event);
     return InformixSetter(call).run();
 }

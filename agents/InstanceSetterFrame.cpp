@@ -1,12 +1,14 @@
 #include "agents/InstanceSetterFrame.h"
 
+#include "agents/AgentsHandlers.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -66,7 +68,7 @@ bool startItemTransaction(InstanceSetterCall& call, DBtran& tran) {
     return true;
 }
 
-InstanceSetterCall::InstanceSetterCall(const SetterDescriptor& descriptor, EvAppMgr& manager, MessageInfo* info,
+InstanceSetterCall::InstanceSetterCall(const SetterDescriptor& descriptor, AgentsHandlers& manager, MessageInfo* info,
                                        SetInstancePropertiesHeaderItem& header, char* instanceName,
                                        EvSubClient& subclient, EvEvent& event)
     : m_descriptor(descriptor),
@@ -226,7 +228,9 @@ long InstanceSetterCall::answerMessage(unsigned long status, unsigned long messa
     return answer(status, m_event.evPrintf(messageId));
 }
 
-void InstanceSetterCall::setPending(unsigned long messageId) { m_manager.pendingErrorMessageId = messageId; }
+void InstanceSetterCall::setPending(unsigned long messageId) {
+    EntitySettingHandlers::of(m_manager.app()).pendingErrorMessageId = messageId;
+}
 
 bool InstanceSetterCall::instanceOfHeader() {
     bool ofAgent = false;
@@ -306,9 +310,9 @@ std::unique_ptr<ApplicationId> InstanceSetterCall::defaultSubclient(unsigned lon
                                                                     unsigned long setupFailure) {
     const SetInstancePropertiesHeaderItem& h = m_header;
     int backupSet = 0, subclient = 0;
-    if (!m_manager.returnDefaults(static_cast<int>(h.halvornId), static_cast<int>(h.clientId),
-                                  static_cast<int>(h.appTypeId), static_cast<int>(h.instanceId), &backupSet,
-                                  &subclient))
+    if (!EntityCommitHandlers::of(m_manager.app())
+             .returnDefaults(static_cast<int>(h.halvornId), static_cast<int>(h.clientId), static_cast<int>(h.appTypeId),
+                             static_cast<int>(h.instanceId), &backupSet, &subclient))
         m_event.Error(tag(),
                       "failed to get default backupset and subclient for halvorn[%d] client[%d] apptype[%d] "
                       "instance[%d]",

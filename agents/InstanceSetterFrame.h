@@ -23,7 +23,7 @@
 #include <vector>
 
 class ApplicationId;
-class EvAppMgr;
+class AgentsHandlers;
 class EvEvent;
 class EvSubClient;
 struct MessageInfo;
@@ -92,7 +92,7 @@ class InstanceSetterCall {
 public:
     static constexpr size_t kCopySize = 4104;
 
-    InstanceSetterCall(const SetterDescriptor& descriptor, EvAppMgr& manager, MessageInfo* info,
+    InstanceSetterCall(const SetterDescriptor& descriptor, AgentsHandlers& manager, MessageInfo* info,
                        SetInstancePropertiesHeaderItem& header, char* instanceName, EvSubClient& subclient,
                        EvEvent& event);
     ~InstanceSetterCall();
@@ -109,7 +109,7 @@ public:
     MessageInfo* info() const { return m_info; }
     SetInstancePropertiesHeaderItem& header() { return m_header; }
     char* instanceName() { return m_instanceName; }
-    EvAppMgr& manager() { return m_manager; }
+    AgentsHandlers& manager() { return m_manager; }
     EvSubClient& subclient() { return m_subclient; }
     EvEvent& event() { return m_event; }
     EvAlertEx& alert() { return m_alert; }
@@ -203,7 +203,7 @@ public:
 
 private:
     const SetterDescriptor& m_descriptor;
-    EvAppMgr& m_manager;
+    AgentsHandlers& m_manager;
     MessageInfo* m_info;
     SetInstancePropertiesHeaderItem& m_header;
     char* m_instanceName;

@@ -502,6 +502,6 @@ private:
 
 long AgentsHandlers::onMsgSetMySqlInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                      char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kMySql, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kMySql, *this, info, *header, instanceName, subclient, event);
     return MySqlSetter(call).run();
 }

@@ -17,7 +17,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/entity/agents/OraTableSpace.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -145,8 +145,9 @@ private:
         DBtran* tran = m_call.tran();
         SetInstancePropertiesHeaderItem& h = header();
         unsigned long long clientId = h.clientId, backupSetId = 0, subclientId = 0;
-        if (!m_call.manager().createPseudoClient(h.halvornId, name, m_call.instanceName(), clientId, backupSetId,
-                                                 subclientId, h.appTypeId, m_container, false, tran))
+        if (!EntityCommitHandlers::of(m_call.manager().app())
+                 .createPseudoClient(h.halvornId, name, m_call.instanceName(), clientId, backupSetId, subclientId,
+                                     h.appTypeId, m_container, false, tran))
             return false;
         h.clientId = static_cast<uint32_t>(clientId);
         return m_call.pseudoClientInstance(backupSetId, subclientId, app) &&
@@ -336,6 +337,6 @@ private:
 long AgentsHandlers::onMsgSetOracleInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                       char* instanceName, EvSubClient& subclient, EvEvent& event,
                                                       EvMessageContainer* container) {
-    InstanceSetterCall call(kOracle, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kOracle, *this, info, *header, instanceName, subclient, event);
     return OracleSetter(call, container).run();
 }

@@ -15,7 +15,6 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/OracleInstances.h"
 #include "catalogue/messages/Agents.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/OracleRACDBProperty.h"
 #include "platform/entity/agents/OraTableSpace.h"
 #include "platform/entity/classes/Adapters.h"
@@ -416,6 +415,6 @@ private:
 
 long AgentsHandlers::onMsgSetOracleRacInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                          char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kRac, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kRac, *this, info, *header, instanceName, subclient, event);
     return RacSetter(call).run();
 }

@@ -34,7 +34,7 @@ void addHolder(LegacyItems& items, const GetOraPDBs_t& row) {
 
 class PdbList {
 public:
-    PdbList(EvAppMgr& manager, LegacyCall& call, const DataSetRecord& r)
+    PdbList(AgentsHandlers& manager, LegacyCall& call, const DataSetRecord& r)
         : m_call(call), m_r(r), m_list(manager, call, r), m_pdbs(nullptr) {}
 
     long run() {
@@ -123,7 +123,7 @@ long sendPdbTableSpaces(LegacyCall& call, const DataSetRecord& r) {
 
 long AgentsHandlers::onMsgGetPDBs(MessageInfo* info) {
     return runLegacyFrame(*this, kGetPdbs, info,
-                          [&](LegacyCall& call, const DataSetRecord& r) { return PdbList(app(), call, r).run(); });
+                          [&](LegacyCall& call, const DataSetRecord& r) { return PdbList(*this, call, r).run(); });
 }
 
 long AgentsHandlers::onMsgGetPDBsTableSpaces(MessageInfo* info) {

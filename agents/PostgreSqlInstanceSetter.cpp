@@ -575,6 +575,6 @@ bool PostgreSqlSetter::storeStandbyOptions() {
 
 long AgentsHandlers::onMsgSetPostgreSQLInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                           char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kPostgreSql, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kPostgreSql, *this, info, *header, instanceName, subclient, event);
     return PostgreSqlSetter(call).run();
 }

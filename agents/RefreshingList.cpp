@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t kRestoreView = 1, kForceRefresh = 2;
 }
 
-RefreshingList::RefreshingList(EvAppMgr& manager, LegacyCall& call, const DataSetRecord& record)
+RefreshingList::RefreshingList(AgentsHandlers& manager, LegacyCall& call, const DataSetRecord& record)
     : m_manager(manager), m_call(call), m_r(record), m_now(time(nullptr)) {}
 
 bool RefreshingList::start() {

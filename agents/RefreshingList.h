@@ -10,14 +10,14 @@
 #include <ctime>
 #include <functional>
 
-class EvAppMgr;
+class AgentsHandlers;
 class LegacyCall;
 
 namespace dbinstance {
 
 class RefreshingList {
 public:
-    RefreshingList(EvAppMgr& manager, LegacyCall& call, const DataSetRecord& record);
+    RefreshingList(AgentsHandlers& manager, LegacyCall& call, const DataSetRecord& record);
 
     // The right, the refresh the flags ask, the first row by `read` (read
     // again after the refresh when nothing is stored), then the reply begun:
@@ -33,7 +33,7 @@ private:
     bool start();
     bool refresh();
 
-    EvAppMgr& m_manager;
+    AgentsHandlers& m_manager;
     LegacyCall& m_call;
     const DataSetRecord& m_r;
     time_t m_now;

@@ -180,6 +180,6 @@ private:
 
 long AgentsHandlers::onMsgSetSAPforMAXDBInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                            char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kMaxDb, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kMaxDb, *this, info, *header, instanceName, subclient, event);
     return SapMaxDbSetter(call).run();
 }

@@ -13,7 +13,6 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/agents/OraTableSpace.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -210,6 +209,6 @@ private:
 
 long AgentsHandlers::onMsgSetSAPInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                    char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kSap, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kSap, *this, info, *header, instanceName, subclient, event);
     return SapOracleSetter(call).run();
 }

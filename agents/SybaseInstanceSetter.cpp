@@ -15,7 +15,6 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -512,6 +511,6 @@ private:
 
 long AgentsHandlers::onMsgSetSybaseInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                       char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kSybase, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kSybase, *this, info, *header, instanceName, subclient, event);
     return SybaseSetter(call).run();
 }

@@ -375,6 +375,6 @@ private:
 
 long AgentsHandlers::onMsgSetSybaseIQInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                         char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kSybaseIq, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kSybaseIq, *this, info, *header, instanceName, subclient, event);
     return SybaseIqSetter(call).run();
 }

@@ -39,7 +39,7 @@ constexpr LegacyFrame<DataSetRecord> kGetDataFile{kFilesTag, ReplyCode::DataFile
 
 class TableSpaceList {
 public:
-    TableSpaceList(EvAppMgr& manager, LegacyCall& call, const DataSetRecord& r)
+    TableSpaceList(AgentsHandlers& manager, LegacyCall& call, const DataSetRecord& r)
         : m_call(call), m_r(r), m_list(manager, call, r), m_spaces(nullptr) {}
 
     long run() {
@@ -187,7 +187,7 @@ long sendDataFiles(LegacyCall& call, const DataSetRecord& r) {
 
 long AgentsHandlers::onMsgGetTableSpace(MessageInfo* info) {
     return runLegacyFrame(*this, kGetTableSpace, info, [&](LegacyCall& call, const DataSetRecord& r) {
-        return TableSpaceList(app(), call, r).run();
+        return TableSpaceList(*this, call, r).run();
     });
 }
 

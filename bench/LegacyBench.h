@@ -171,11 +171,10 @@ inline void run(const char* name, MessageInfo& info) {
 
 // The server database of size `size`, made once in a directory named after
 // `prefix` by `seed` (which runs on it as this thread's database) and this
-// thread's database again whenever another size was used in between.
+// thread's database again whenever another database was opened in between.
 template <class Seed>
 const std::string& seededDatabase(const char* prefix, int size, Seed seed) {
     static std::map<int, std::string> paths;
-    static int current = 0;
     std::string& path = paths[size];
     std::string error;
     if (path.empty()) {
@@ -187,10 +186,9 @@ const std::string& seededDatabase(const char* prefix, int size, Seed seed) {
             std::abort();
         }
         seed();
-    } else if (current != size && ServerDatabase::open(path, &error) != 0) {
+    } else if (DbDatabase::path() != path && ServerDatabase::open(path, &error) != 0) {
         std::abort();
     }
-    current = size;
     countStatements();
     return path;
 }

@@ -47,16 +47,15 @@ inline void execute(const std::string& sql, const std::vector<DbValue>& params =
 
 // Makes the database of `clients` clients the process's, seeding it with
 // `seed(clients)` the first time, and answers its path. Each seed has its
-// own files.
+// own files; whichever database another seed opened since, this one is
+// opened again.
 template <class Seed>
 const std::string& sizedDatabase(const char* name, int clients, Seed seed) {
     static std::map<int, std::string> paths;
-    static int current = 0;
     std::string& path = paths[clients];
     std::string error;
     if (!path.empty()) {
-        if (current != clients && ServerDatabase::open(path, &error) != 0) std::abort();
-        current = clients;
+        if (DbDatabase::path() != path && ServerDatabase::open(path, &error) != 0) std::abort();
         return path;
     }
     auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
@@ -66,7 +65,6 @@ const std::string& sizedDatabase(const char* name, int clients, Seed seed) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::abort();
     }
-    current = clients;
     execute("BEGIN");
     seed(clients);
     execute("COMMIT");

@@ -14,8 +14,10 @@
 // sizes and the statements it ran most often at 1,000; then how many grow,
 // how many stay constant while their reply grows (a list read per list) and
 // how many answer the same at both sizes (their request lists nothing that
-// grows); then the whole lists, and the calls that did not finish (killed
-// after a minute, or crashed).
+// grows); then the same three counts for each handler folder (the folder of
+// the handler's definition), naming the forms that grow with their
+// statements per entity; then the whole lists, and the calls that did not
+// finish (killed after a minute, or crashed).
 //
 // Usage: bench_statement_scaling [--all] [CORPUS_FOLDER [NAME_FILTER]]
 // (--all prints the constant counts too).
@@ -25,6 +27,7 @@
 #include "framework/HostInterface.h"
 #include "fuzz/FuzzDatabase.h"
 #include "fuzz/HandlerInput.h"
+#include "host/HandlerFiles.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
@@ -371,6 +374,37 @@ std::vector<Request> wholeListRequests() {
     };
 }
 
+// The folder of the handler's definition ("definition PATH:LINE" in its
+// listing), or "?" for one the listing does not hold.
+std::string folderOf(const std::string& handler) {
+    const HandlerFiles* end = kHandlerFiles + kHandlerFilesCount;
+    const HandlerFiles* found =
+        std::find_if(kHandlerFiles, end, [&](const HandlerFiles& f) { return handler == f.name; });
+    if (found == end) return "?";
+    std::istringstream lines(found->files);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string kind = "definition ";
+        if (line.compare(0, kind.size(), kind) != 0) continue;
+        const std::string path = line.substr(kind.size(), line.find(':') - kind.size());
+        return path.substr(0, path.rfind('/'));
+    }
+    return "?";
+}
+
+// The counts of one handler folder.
+struct FolderCounts {
+    int growing = 0, perList = 0, same = 0;
+    std::vector<std::string> grown;  // "NAME (PER_ONE)"
+};
+
+void printFolders(const std::map<std::string, FolderCounts>& folders) {
+    std::printf("\nper handler folder: grow / constant with a growing reply / the same\n");
+    for (const auto& [folder, counts] : folders) {
+        std::printf("%-28s %3d %3d %3d\n", folder.c_str(), counts.growing, counts.perList, counts.same);
+        for (const std::string& grown : counts.grown) std::printf("    grows: %s\n", grown.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -381,6 +415,7 @@ int main(int argc, char** argv) {
     fuzzFolder();  // made here, so that every child works in the same folder
     for (int size : kSizes) makeWorld(size);
     int growing = 0, perList = 0, same = 0;
+    std::map<std::string, FolderCounts> folders;
     std::vector<std::string> unfinished;
     std::printf("%-50s %-52s %7s %7s %8s %9s %9s\n", "handler", "request", "at 100", "at 1000", "per one", "bytes 100",
                 "bytes 1000");
@@ -390,6 +425,13 @@ int main(int argc, char** argv) {
         const bool grows = most->large.statements != most->small.statements;
         const bool answerGrows = most->large.replyBytes != most->small.replyBytes;
         (grows ? growing : answerGrows ? perList : same) += 1;
+        FolderCounts& folder = folders[folderOf(most->request->input.name)];
+        (grows ? folder.growing : answerGrows ? folder.perList : folder.same) += 1;
+        if (grows) {
+            char perOne[32];
+            std::snprintf(perOne, sizeof perOne, "%.3f", most->perEntity());
+            folder.grown.push_back(most->request->input.name + " (" + perOne + " an entity)");
+        }
         if (grows || all) print(*most);
         std::fflush(stdout);
     };
@@ -397,6 +439,7 @@ int main(int argc, char** argv) {
         if (handler.name.find(nameFilter) != std::string::npos) report(seedsOf(handler, corpus));
     std::printf("\n%d handler forms: %d grow, %d constant with a growing reply, %d answer the same at both sizes\n",
                 growing + perList + same, growing, perList, same);
+    printFolders(folders);
     std::printf("\nwhole lists:\n");
     for (const Request& request : wholeListRequests())
         if (request.input.name.find(nameFilter) != std::string::npos) {

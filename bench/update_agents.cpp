@@ -4,8 +4,10 @@
 // the same run: the caller's rights once, the newest release, the agents
 // seen joined to their clients' rows, failover properties and content
 // configurations in one statement, and the candidates the caller sees.
-// Time per agent.
+// Time per agent. Then over 1,000, 10,000 and 40,000 clients beside the
+// list's own statements read plainly.
 
+#include "bench/PlainRead.h"
 #include "bench/SeededClients.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
@@ -90,9 +92,25 @@ void updateAgents(benchmark::State& state) {
         state, [&] { return handlerRows(manager, info, request); }, raw);
     state.counters["per_agent_us"] = 1e3 * state.counters["body_ms"] / seeded_clients::kAgents;
 }
+// The same list over 1,000, 10,000 and 40,000 clients beside its own
+// statements read plainly, counted by its candidates.
+void againstItsStatements(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    std::string request;
+    EVGui::GetUpdateAgentInfoReq().serialize(request);
+    plain_read::againstItsStatements(
+        state, seeded_clients::database(clients),
+        {"onMsgGetUpdateAgentInfo", request, seeded_clients::userOf(state), "<candidates "},
+        state.range(1) ? clients / 2 : clients);
+}
+
 BENCHMARK(updateAgents)
     ->Args({kClients, 0})
     ->Args({kClients, 1})
+    ->ArgNames({"clients", "role"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(againstItsStatements)
+    ->ArgsProduct({{1000, 10000, 40000}, {0, 1}})
     ->ArgNames({"clients", "role"})
     ->Unit(benchmark::kMillisecond);
 

@@ -7,11 +7,12 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
 #include "halvorn/EvHalvornParams.h"
 #include "halvorn/HalvornApply.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/services/CNsmtp.h"
@@ -113,7 +114,8 @@ void applyAdditionalSettings(ApplyRequest& request, MessageInfo* info) {
     const std::string clientName = client->isSet(Client::clientName) ? client->getstring(Client::clientName) : "";
     if (clientId == 0) clientId = kCentralServerClient;
 
-    if (!EvAppMgr().HalvornPropSecurityCheck(info, &request.alert(), tag, "onHalvornParametersReturn", nullptr, true))
+    if (!EvAppMgrBase().HalvornPropSecurityCheck(info, &request.alert(), tag, "onHalvornParametersReturn", nullptr,
+                                                 true))
         return;
 
     namespace Entity = KzEntities::GenericEntityFields;
@@ -323,7 +325,7 @@ void EvHalvornParams::onHalvornParametersReturn(MessageInfo* info) {
         CNsmtp mail;
         mail.setDoCheckForNewMailParams();
         refreshMailClients();
-        const long retry = EvAppMgr().checkToUpdateNetworkErrRetryProps(info, kCentralServerClient, true);
+        const long retry = EntitySettingHandlers().checkToUpdateNetworkErrRetryProps(info, kCentralServerClient, true);
         if (retry == kRetryRefused) {
             request.recordChanges();
             return 0L;

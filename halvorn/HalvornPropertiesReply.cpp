@@ -16,10 +16,11 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Halvorn.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/BaselineRecord.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/EvHalvornParams.h"
+#include "halvorn/HalvornHandlers.h"
 #include "halvorn/HalvornReplyRows.h"
 #include "msg/App.h"
 #include "platform/base/Kzcl.h"
@@ -34,6 +35,7 @@
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Base.h"
 #include "platform/settings/KZPI_Focus.h"
+#include "reports/ReportsHandlers.h"
 
 #include <arpa/inet.h>
 
@@ -69,7 +71,7 @@ struct NetworkRetryRecord {
 // Writers.
 
 bool summary(Reply& reply, const Row&) {
-    EvAppMgr().GetSummaryPages(reply.call.info(), ReplyCode::HalvornProperties, 0, 0, 0);
+    ReportsHandlers().GetSummaryPages(reply.call.info(), ReplyCode::HalvornProperties, 0, 0, 0);
     return true;
 }
 
@@ -403,7 +405,7 @@ int packageOnCentralServer(Sources&, const Row&, Value& value) {
 }
 
 int activityMask(Sources&, const Row&, Value& value) {
-    value.number = static_cast<long long>(EvAppMgr().getHalvornActivityItem());
+    value.number = static_cast<long long>(EntityBrowseHandlers().getHalvornActivityItem());
     return 0;
 }
 

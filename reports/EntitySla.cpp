@@ -10,7 +10,6 @@
 #include "Db/Proc/RptGetSLAConfigurationOfEntity.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -27,6 +26,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/XMLHandler.h"
 #include "platform/settings/KZHalvornInfo.h"
+#include "reports/ReportsHandlers.h"
 
 #include <cstdint>
 #include <string>
@@ -56,7 +56,7 @@ enum class Then { Next, Stop, Return };
 struct SlaRequest {
     MessageInfo* info;
     std::string& xml;
-    EvAppMgr& manager;
+    ReportsHandlers& manager;
     EvEvent event;
     EvSecurityCheck security;
     unsigned long userId = 0;
@@ -456,7 +456,7 @@ long ReportsHandlers::onMsgGetSLAPropertyReq(MessageInfo* info, std::string& xml
 long ReportsHandlers::onMsgSetSLAPropertyReq(MessageInfo* info, std::string& xml) {
     App::SetSLAPropertyReq decoded;
     return runXmlFrame(kSetSla, info, xml, &decoded, [&](XmlCall&) {
-        SlaRequest request{info, xml, app(), {}, EvSecurityCheck(static_cast<long long>(info->requestValue()))};
+        SlaRequest request{info, xml, *this, {}, EvSecurityCheck(static_cast<long long>(info->requestValue()))};
         return setEntries(request, decoded);
     });
 }

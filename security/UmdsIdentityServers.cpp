@@ -2,16 +2,17 @@
 // clients, then the directory providers, in one reply.
 
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLEncoder.h"
 #include "security/EvAppUMDS.h"
+#include "security/SecurityHandlers.h"
 
 #include <vector>
 
@@ -130,7 +131,7 @@ Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml
     appRequest.setint64(App::GetClientThirdPartyAppPropReqFields::requestType, kListApplications);
     appRequest.setint64(App::GetClientThirdPartyAppPropReqFields::appType, kSamlApplications);
     if (!encode(appRequest, xml, failure)) return failure;
-    EvAppMgr().getThirdPartyClientApps(info, xml);
+    HalvornHandlers().getThirdPartyClientApps(info, xml);
     App::GetClientThirdPartyAppPropResp apps;
     if (!decode(apps, xml, failure)) return failure;
 

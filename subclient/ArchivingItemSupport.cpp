@@ -1,12 +1,12 @@
 #include "subclient/ArchivingItemSupport.h"
 
-#include "framework/EvAppMgr.h"
+#include "framework/EvAppMgrBase.h"
 
 #include <algorithm>
 #include <cstring>
 
 bool clientAtRelease(unsigned long clientId, unsigned long release) {
-    EvAppMgr manager;
+    EvAppMgrBase manager;
     return manager.isClientAtOrAboveRelease(clientId, release, nullptr);
 }
 

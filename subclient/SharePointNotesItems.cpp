@@ -7,9 +7,9 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientFamilies.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/agents/ExtendedProperties.h"
 #include "subclient/ItemWriters.h"
+#include "subclient/SubclientHandlers.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@ public:
 
     ItemEnd apply(SubclientEdit& edit) const override {
         EvSubClient& sc = edit.sc;
-        if (!EvAppMgr().isClientAtOrAboveRelease(sc.m_clientId, m_release, nullptr)) return ItemEnd::Next;
+        if (!EvAppMgrBase().isClientAtOrAboveRelease(sc.m_clientId, m_release, nullptr)) return ItemEnd::Next;
         if (!edit.flag()) return ItemEnd::Next;
         Subclient* subclient = requestSubclient(edit);
         if (!subclient) return ItemEnd::Next;

@@ -12,7 +12,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Subclient.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
@@ -25,6 +25,7 @@
 #include "platform/security/EvSecurityNew.h"
 #include "subclient/EvSubClient.h"
 #include "subclient/MiningSubclients.h"
+#include "subclient/SubclientHandlers.h"
 
 #include <ctime>
 #include <string>
@@ -352,7 +353,8 @@ bool Creation::agentDefaults() {
         unsigned long subclientId = 0;
         SubclientConf* subclient = sc.m_appId.getSubclient();
         if (!subclient || subclient->getSubclientId(subclientId) != 0 ||
-            !EvAppMgr().createObjServerDataStoreSubclient(sc.m_clientId, sc.m_appType, subclientId, sc.tran()))
+            !EntityCommitHandlers().createObjServerDataStoreSubclient(sc.m_clientId, sc.m_appType, subclientId,
+                                                                      sc.tran()))
             return fail("Failed to create datastore subclient");
     }
     if (sc.m_appType == AppType::SharePoint) {

@@ -1,6 +1,6 @@
 #include "tools/EVAsyncFunctionData.h"
 
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 
 int ToolsHandlers::remoteExecuteToolAsync(KzAsyncApplicationContext*) { return 0; }
 
@@ -10,15 +10,17 @@ int ToolsHandlers::onMsgExecuteToolReqAsync(KzAsyncApplicationContext*) { return
 
 int ToolsHandlers::AttachToRemoteClientAsyncHelper(KzAsyncNetworkServer*&, int, void*) { return 1; }
 
-int EVRemoteExecuteToolAsync(KzAsyncApplicationContext* context) { return EvAppMgr().remoteExecuteToolAsync(context); }
+int EVRemoteExecuteToolAsync(KzAsyncApplicationContext* context) {
+    return ToolsHandlers().remoteExecuteToolAsync(context);
+}
 
 extern "C" {
 
 int EVOnMsgExecuteCommandReqAsync(KzAsyncApplicationContext* context) {
-    return EvAppMgr().onMsgExecuteCommandReqAsync(context);
+    return ToolsHandlers().onMsgExecuteCommandReqAsync(context);
 }
 
 int EVOnMsgExecuteToolReqAsync(KzAsyncApplicationContext* context) {
-    return EvAppMgr().onMsgExecuteToolReqAsync(context);
+    return ToolsHandlers().onMsgExecuteToolReqAsync(context);
 }
 }

@@ -15,7 +15,6 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -29,6 +28,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/net/MessageInfo.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 #include <vector>
@@ -273,7 +273,7 @@ long EvAppHJP::handle_AppHJPGetHJPdefinitionReq(std::string& xml, std::string& e
 }
 
 long EvAppHJP::returnGenericResp(const char* tag, std::string& out, long code, const char* text) {
-    return EvAppMgr().returnGenericResp(tag, out, code, text);
+    return EvAppMgrBase().returnGenericResp(tag, out, code, text);
 }
 
 long EvAppHJP::returnGenericResp(const char* tag, std::string& out, long code, const std::wstring& text) {
@@ -281,5 +281,5 @@ long EvAppHJP::returnGenericResp(const char* tag, std::string& out, long code, c
 }
 
 long EvAppHJP::handle_GenericResp(const char* tag, std::string& xml, std::string& errorText) {
-    return EvAppMgr().handle_GenericResp(tag, xml, errorText);
+    return EvAppMgrBase().handle_GenericResp(tag, xml, errorText);
 }

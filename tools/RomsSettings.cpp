@@ -6,9 +6,9 @@
 // argument list with the platform focus as its instance.
 
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/base/KzProcess.h"
 #include "platform/log/EvDebug.h"
@@ -94,7 +94,7 @@ long ToolsHandlers::onMsgROMSSettingsControl(MessageInfo* info, std::string& xml
         } else if (!sameSettings(*request.getObjectAccessor(true, EVGui::ROMSPropReqFields::current),
                                  *request.getObjectAccessor(true, EVGui::ROMSPropReqFields::settings))) {
             std::string requestText = call.xml;
-            app().onMsgSetROMSSettingsOption(call.info, requestText, &response);
+            HalvornHandlers::of(app()).onMsgSetROMSSettingsOption(call.info, requestText, &response);
             // The agent reloads only what the setter stored: a refusal or a
             // failed write leaves it as it runs.
             settingsChanged = response.getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::ROMSPropRespFields::status)

@@ -21,6 +21,7 @@
 #include "tools/ToolsHandlers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -166,8 +167,10 @@ void candidateClients(long long user, std::vector<EVGui::ClientInfo>& candidates
     while (getNextRow(&rows, &count, -1, 0) == 0) {
         const GetClientListForUAConfig_t& row = *rows.getDataPtr();
         EVGui::ClientInfo& candidate = candidates.emplace_back();
+        candidate.reserveFields(3, std::strlen(row.PatchLocalPath) + std::strlen(row.NetworkSharePath) + 2);
         EVGui::utf8IdName* identity =
             candidate.getObjectAccessor<EVGui::utf8IdName>(true, EVGui::ClientInfoFields::client);
+        identity->reserveFields(2, std::strlen(row.name) + 1);
         identity->setint64(EVGui::utf8IdNameFields::id, row.ClientId);
         identity->setstring(EVGui::utf8IdNameFields::name, row.name);
         candidate.setstring(EVGui::ClientInfoFields::patchLocalPath, row.PatchLocalPath);

@@ -5,7 +5,6 @@
 #include "Db/Proc/DLPClientGroupProp.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/entity/services/WorkQueue.h"
 #include "platform/log/EvDebug.h"

@@ -340,7 +340,7 @@ long TopologyHandlers::SetClientGroupCommonProperties(long userId, unsigned long
     entity.setint64(KzEntities::GenericEntityFields::clientGroupId, static_cast<int64_t>(groupId));
     entity.setstring(KzEntities::GenericEntityFields::clientGroupName, groupName);
     CommonPropertiesCall call{
-        app(),       userId,          localeId,      req,  info,    storedState, groupBlock(storedState),
+        *this,       userId,          localeId,      req,  info,    storedState, groupBlock(storedState),
         genericResp, registryChanged, securityFlag,  tran, service, event,       entity,
         groupId,     groupName,       operationType, now,  0};
     for (const CommonPropertyStep& step : commonPropertySteps())

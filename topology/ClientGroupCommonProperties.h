@@ -10,11 +10,11 @@
 
 class DBtran;
 class EntityProperties;
-class EvAppMgr;
+class TopologyHandlers;
 class EvEvent;
 
 struct CommonPropertiesCall {
-    EvAppMgr& self;
+    TopologyHandlers& self;
     long userId;
     unsigned long localeId;
     App::PerformClientGroupReq& req;

@@ -13,7 +13,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
@@ -34,6 +34,7 @@
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWrite.h"
 #include "topology/TopologyHandlers.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <map>
 #include <optional>
@@ -215,11 +216,12 @@ int removeRegistryKeys(Deletion& d, std::list<unsigned long>& removed) {
 }
 
 // The endpoint clients of a group that has them.
-int removeEndpointClients(EvAppMgr& manager, Deletion& d, long long requestValue) {
+int removeEndpointClients(TopologyHandlers& manager, Deletion& d, long long requestValue) {
     EvDebug::DebugLvl(kTag, 7, "%s", "Delete EDC Clients associated with client group");
     std::string error;
-    if (manager.deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(d.userId),
-                                 static_cast<unsigned long>(requestValue), error, *d.tran) != -1)
+    if (EntityDeletionHandlers::of(manager.app())
+            .deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(d.userId),
+                              static_cast<unsigned long>(requestValue), error, *d.tran) != -1)
         return 0;
     EvDebug::Error(kTag, "Failed to delete EDCClients for groupId [%lu].", d.groupId);
     return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_EDC_CLIENT, -1);
@@ -310,7 +312,7 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
             EvDebug::Debug(kTag, "%s", "Skipping security check as delete request is from HJM.");
         else if (checkDeleteRights(d))
             return d.code;
-        app().getPowerManagedClientsListByCG(static_cast<int>(d.groupId), powerSnapshot);
+        VirtualizationHandlers::of(app()).getPowerManagedClientsListByCG(static_cast<int>(d.groupId), powerSnapshot);
         KZClientGroup group(d.groupId);
         if (group.lookup(d.tran) != 0) {
             EvDebug::Error(kTag,
@@ -325,7 +327,7 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         group.isSmartClientGroup(smart, d.tran);
         group.isEDCAssociated(endpoint, d.tran);
         if (refusals(d, group, name) || removePowerManagement(d, group)) return d.code;
-        if (endpoint && removeEndpointClients(app(), d, requestValue)) return d.code;
+        if (endpoint && removeEndpointClients(*this, d, requestValue)) return d.code;
         EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated registry keys");
         std::list<std::string> names;
         ClientApplicationList::getClientList(removed, names, kLocalHalvorn, d.groupId, d.tran, 4);
@@ -374,8 +376,8 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
     if (deleted) {
         reportDeletion(d, name, tran.ownsTran() ? nullptr : callerTran);
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
-        app().sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot,
-                                                       kPowerRegistryDeleted);
+        VirtualizationHandlers::of(app()).sendPowerManagementRegistryUpdateRequest(
+            static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);
     }
     if (!d.filled) SetGenericResp(d.response, d.code, d.text);
     xml.clear();

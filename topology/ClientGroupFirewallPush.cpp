@@ -2,9 +2,9 @@
 
 #include "Db/Proc/AppGetFWPushClientList.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
+#include "topology/TopologyHandlers.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ long TopologyHandlers::pushFireWallForClientGroupChange(void* data) {
                           static_cast<int>(groupId));
         SprocWrapper<AppGetFWPushClientList, AppGetFWPushClientList_t> clients(kTag, change->tran);
         clients.getCursor()->setValues(static_cast<int>(groupId));
-        EvAppMgr manager;
+        TopologyHandlers manager;
         int rows = 0, rc;
         while ((rc = getNextRow(clients.getCursor(), &rows, -1, 0)) == 0) {
             const int clientId = clients.getCursor()->getDataPtr()->o_clientId;

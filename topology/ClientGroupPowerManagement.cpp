@@ -6,7 +6,6 @@
 #include "Db/Proc/MMOnAddClientGrpPowerMgmt.h"
 #include "Db/Proc/MMOnRemoveClientGrpPowerMgmt.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/DBtable.h"
 #include "platform/entity/classes/KZClientGroup.h"
 #include "platform/entity/media/KZMMmountPath.h"
@@ -14,6 +13,8 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
 #include "topology/ClientGroupWriteState.h"
+#include "topology/TopologyHandlers.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <vector>
 
@@ -103,8 +104,10 @@ void logLeftOut(App::SetClientGroupCloudVMManagementInfoResp& verdict, const FkF
 
 }  // namespace
 
-void takePowerSnapshot(EvAppMgr& manager, GroupWrite& w) {
-    if (w.groupId != 0) manager.getPowerManagedClientsListByCG(static_cast<int>(w.groupId), w.powerSnapshot);
+void takePowerSnapshot(TopologyHandlers& manager, GroupWrite& w) {
+    if (w.groupId != 0)
+        VirtualizationHandlers::of(manager.app())
+            .getPowerManagedClientsListByCG(static_cast<int>(w.groupId), w.powerSnapshot);
 }
 
 int updateBrankelPowerManagement(GroupWrite& w) {
@@ -140,7 +143,7 @@ int updateBrankelPowerManagement(GroupWrite& w) {
     return removalError ? w.fail(Msg::GUIMSG_DBERROR, w.powerText) : 0;
 }
 
-void followUpBrankelsAfterUpdate(EvAppMgr& manager, GroupWrite& w, const std::list<unsigned long>& added,
+void followUpBrankelsAfterUpdate(TopologyHandlers& manager, GroupWrite& w, const std::list<unsigned long>& added,
                                  const std::list<unsigned long>& removed) {
     if (!added.empty() || !removed.empty()) {
         std::vector<uint32_t> clients(added.begin(), added.end());
@@ -167,8 +170,9 @@ void followUpBrankelsAfterUpdate(EvAppMgr& manager, GroupWrite& w, const std::li
     }
     if (w.registryUpdateDue) {
         EvDebug::Error(kTag, "%s", "Power Management reg update2.");
-        manager.sendPowerManagementRegistryUpdateRequest(static_cast<int>(w.groupId), w.powerSnapshot,
-                                                         kRegistryUpdateMode);
+        VirtualizationHandlers::of(manager.app())
+            .sendPowerManagementRegistryUpdateRequest(static_cast<int>(w.groupId), w.powerSnapshot,
+                                                      kRegistryUpdateMode);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "Db/Proc/AppGetClientGroupInfo.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -22,6 +21,7 @@
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
 #include "topology/ClientGroupStoredSettings.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 #include <utility>
@@ -226,7 +226,7 @@ bool getCLientGroupPropertiesXMLFromDB(MessageInfo* info, long userId, unsigned 
         return false;
     }
     if (auto* rule = stored.getObjectAccessor<App::SCGRuleGroup>(false, Info::scgRule))
-        EvAppMgr().ComputeScgRuleString(rule, 0, static_cast<int>(localeId), tran);
+        TopologyHandlers().ComputeScgRuleString(rule, 0, static_cast<int>(localeId), tran);
     App::PerformClientGroupReq snapshot;
     snapshot.setObjectAccessor(App::PerformClientGroupReqFields::clientGroupInfo, stored);
     out.clear();

@@ -13,7 +13,6 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
@@ -32,6 +31,7 @@
 #include "topology/ClientGroupMemberRights.h"
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWriteState.h"
+#include "topology/TopologyHandlers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -71,7 +71,7 @@ int updateGroupProperty(unsigned long groupId, int property, int value, DBtran* 
     return status == 1004 ? 0 : status;
 }
 
-int checkRights(EvAppMgr& manager, GroupWrite& w) {
+int checkRights(TopologyHandlers& manager, GroupWrite& w) {
     std::string refusal;
     bool allowed = false;
     if (w.isCreate()) {
@@ -342,7 +342,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
     return 0;
 }
 
-int writeCommonProperties(EvAppMgr& manager, GroupWrite& w, KZClientGroup& group,
+int writeCommonProperties(TopologyHandlers& manager, GroupWrite& w, KZClientGroup& group,
                           App::PerformClientGroupResp& created) {
     if (!w.fullEdit) return 0;
     App::GenericResp answer;
@@ -381,7 +381,7 @@ int writeOwner(GroupWrite& w) {
 // The rules of a smart group (as its creator after an owner reset), with the
 // registry push lists from the members they made: 0, or the code with the
 // request failed.
-int runRules(EvAppMgr& manager, GroupWrite& w, long owner) {
+int runRules(TopologyHandlers& manager, GroupWrite& w, long owner) {
     std::string text;
     w.request.serialize(text, true);
     const int status = manager.scgHandleRequest(owner, w.requestValue(), text, w.request, w.tran);
@@ -411,7 +411,7 @@ int runRules(EvAppMgr& manager, GroupWrite& w, long owner) {
 
 // The smart-group rules or the rule data of a group that is not smart, the
 // last user who changed it, and the caller's credentials after an owner reset.
-int runSmartGroupStep(EvAppMgr& manager, GroupWrite& w) {
+int runSmartGroupStep(TopologyHandlers& manager, GroupWrite& w) {
     if (w.isCreate()) {
         if (w.smartRequested)
             if (int rc = runRules(manager, w, w.userId)) return rc;
@@ -516,12 +516,12 @@ long TopologyHandlers::setClientGroup(MessageInfo* info, long userId, std::strin
         started = true;
         w.tran = tran;
         std::unique_ptr<KZClientGroup> group;
-        bool failed = checkRights(app(), w) != 0;
+        bool failed = checkRights(*this, w) != 0;
         if (!failed) {
-            takePowerSnapshot(app(), w);
+            takePowerSnapshot(*this, w);
             failed = prepareEntity(w, group) || stageFlags(w, *group) || writeRow(w, *group, created) ||
                      writeMembers(w) || writeCreatorAndOptions(w) || writeOwner(w) ||
-                     writeCommonProperties(app(), w, *group, created) || runSmartGroupStep(app(), w) ||
+                     writeCommonProperties(*this, w, *group, created) || runSmartGroupStep(*this, w) ||
                      updateBrankelPowerManagement(w);
         }
         if (!failed && w.groupId == 0)
@@ -555,7 +555,7 @@ long TopologyHandlers::setClientGroup(MessageInfo* info, long userId, std::strin
         return rc;
     }
     EvDebug::DebugLvl(kTag, 7, "%s", "Transaction committed");
-    if (!w.isCreate()) followUpBrankelsAfterUpdate(app(), w, *w.push->addedClients, *w.push->removedClients);
+    if (!w.isCreate()) followUpBrankelsAfterUpdate(*this, w, *w.push->addedClients, *w.push->removedClients);
     freePush(w.push);
     if (w.isCreate()) return answer(xml, created);
     if (w.partialSuccess)

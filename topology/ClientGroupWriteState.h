@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-class EvAppMgr;
+class TopologyHandlers;
 
 namespace client_group_write {
 
@@ -99,13 +99,13 @@ int runWithoutRows(int first, int second, DBtran* tran) {
 int configureRuleBasedOwner(GroupWrite& w);
 
 // The power-managed members before any change.
-void takePowerSnapshot(EvAppMgr& manager, GroupWrite& w);
+void takePowerSnapshot(TopologyHandlers& manager, GroupWrite& w);
 // The power-management procedures on the added and removed clients, inside
 // the transaction: 0, or the code with the request failed.
 int updateBrankelPowerManagement(GroupWrite& w);
 // After the commit of an update: the pruning control of the added and
 // removed clients and the power-management registry update.
-void followUpBrankelsAfterUpdate(EvAppMgr& manager, GroupWrite& w, const std::list<unsigned long>& added,
+void followUpBrankelsAfterUpdate(TopologyHandlers& manager, GroupWrite& w, const std::list<unsigned long>& added,
                                  const std::list<unsigned long>& removed);
 
 }  // namespace client_group_write

@@ -101,8 +101,8 @@ long listServers(XmlCall& call, const App::CloudConnectorProxyDiscoverReq& reque
     std::vector<member_servers::Candidate> found;
     if (long failed = member_servers::read(call, kServerCandidates, packagesOf(request), found)) return failed;
     App::CloudConnectorProxyDiscoverResp response;
-    response.setlistobject(App::CloudConnectorProxyDiscoverRespFields::memberServers,
-                           member_servers::memberServerEntities(found));
+    member_servers::listMemberServers(found, *response.getlistobject<KzEntities::MemberServerEntity>(
+                                                 App::CloudConnectorProxyDiscoverRespFields::memberServers, true));
     return member_servers::respond(call, response);
 }
 

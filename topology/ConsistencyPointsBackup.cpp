@@ -7,7 +7,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/EntityConstants.h"
@@ -18,6 +18,7 @@
 #include "platform/event/EvExternal.h"
 #include "subclient/EvSubClient.h"
 #include "topology/ReplicationSetFacts.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -151,7 +152,7 @@ private:
             EvExternal names(0);
             names.getApplicationTypeName(static_cast<int>(m_appType), agentName);
             names.getBackupSetName(static_cast<int>(m_setId), setName);
-            EvAppMgr auditor;
+            EntityCommitHandlers auditor;
             auditor.createAuditTrailWhenChangeStoragePolicy(kHalvorn, m_request->userId, static_cast<long>(m_policy),
                                                             oldPolicy, client.data(), agentName, 0, 0, 0, nullptr,
                                                             nullptr, nullptr, setName, nullptr);

@@ -7,7 +7,7 @@
 #include "Db/Tbl/UMDSProviders.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -20,6 +20,7 @@
 #include "platform/security/PseudoClientRights.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "topology/PseudoClientRecords.h"
+#include "topology/TopologyHandlers.h"
 
 #include <list>
 #include <string>
@@ -128,7 +129,7 @@ bool storeSettings(unsigned long clientId, Jov::DAGCreateClientReq& request, con
     return agent.update() == 0;
 }
 
-long createDagClient(EvAppMgr& manager, XmlCall& call, Jov::DAGCreateClientReq& request) {
+long createDagClient(TopologyHandlers& manager, XmlCall& call, Jov::DAGCreateClientReq& request) {
     namespace Req = Jov::DAGCreateClientReqFields;
     const std::string name = request.getstring(Req::clientName);
     auto* setup = request.getObjectAccessor<Jov::DAGSetup>(false, Req::dagSetup);
@@ -169,8 +170,9 @@ long createDagClient(EvAppMgr& manager, XmlCall& call, Jov::DAGCreateClientReq& 
         return call.fail(Msg::ClientNameExists);
     }
     unsigned long long clientId = 0, backupSetId = 0, subclientId = 0;
-    if (!manager.createPseudoClient(kHalvorn, name.c_str(), kInstanceName, clientId, backupSetId, subclientId,
-                                    dag::kExchangeDatabaseAgent, nullptr, false, call.tran)) {
+    if (!EntityCommitHandlers::of(manager.app())
+             .createPseudoClient(kHalvorn, name.c_str(), kInstanceName, clientId, backupSetId, subclientId,
+                                 dag::kExchangeDatabaseAgent, nullptr, false, call.tran)) {
         EvDebug::Error(kCreateTag, "createPseudoClient failed for client '%s'", name.c_str());
         return call.fail(Msg::DAGPseudoClientNotCreated);
     }
@@ -311,6 +313,6 @@ long TopologyHandlers::lookupDAGClientProps(MessageInfo* info, std::string& xml)
 
 long TopologyHandlers::createDAGPseudoClientRequest(MessageInfo* info, std::string& xml) {
     Jov::DAGCreateClientReq request;
-    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createDagClient(app(), call, request); });
+    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createDagClient(*this, call, request); });
     return 0;
 }

@@ -12,7 +12,6 @@
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -33,6 +32,8 @@
 #include "platform/thread/KzThreadPool.h"
 #include "topology/ClientGroupMemberRights.h"
 #include "topology/IdListTexts.h"
+#include "topology/TopologyHandlers.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cstdint>
 #include <exception>
@@ -116,7 +117,7 @@ bool noClientMatched(const std::string& xml, const char* tag, const char* noClie
 
 std::string previewAnswer(const char* tag, std::string xml, const char* requestLine, const char* answerLine,
                           int answerLevel) {
-    EvAppMgr manager;
+    VirtualizationHandlers manager;
     std::unique_ptr<MessageInfo> info = systemEnvelope();
     EvDebug::DebugLvl(tag, 5, requestLine, xml.c_str());
     const long status = manager.previewInventory(info.get(), xml);
@@ -551,4 +552,4 @@ long TopologyHandlers::synchroniseDiscoveredClientGroup(long long requestValue, 
     return 0;
 }
 
-long refreshDiscoveredClientGroups() { return EvAppMgr().refreshDiscoverClientGroupLists(); }
+long refreshDiscoveredClientGroups() { return TopologyHandlers().refreshDiscoverClientGroupLists(); }

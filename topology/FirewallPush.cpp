@@ -7,7 +7,6 @@
 #include "Db/Proc/AppGetFWPushClientList.h"
 #include "Db/Tbl/APP_ClientGroupAssoc.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -23,6 +22,7 @@
 #include "platform/settings/KZPI_Base.h"
 #include "topology/FirewallPushQueue.h"
 #include "topology/FirewallTopologyModel.h"
+#include "topology/TopologyHandlers.h"
 
 #include <initializer_list>
 #include <memory>
@@ -348,7 +348,7 @@ int TopologyHandlers::pushFireWallAsync(void* arg) {
     auto* target = request.getObjectAccessor<EVGui::ClientDetail>(true, EVGui::PushFirewallReqFields::entity);
     const int id = static_cast<int>(target->getint64(EVGui::ClientDetailFields::id));
     EvEvent event;
-    EvAppMgr manager;
+    TopologyHandlers manager;
     if (target->getint64(EVGui::ClientDetailFields::isClient) == 0) {
         pushToGroupMembers(manager, event, id);
         return 0;

@@ -47,8 +47,8 @@ long listServers(XmlCall& call) {
     std::vector<member_servers::Candidate> found;
     if (long failed = member_servers::read(call, kServerCandidates, kDrivePackage, found)) return failed;
     App::KestrumDriveProxyDiscoverResp response;
-    response.setlistobject(App::KestrumDriveProxyDiscoverRespFields::memberServers,
-                           member_servers::memberServerEntities(found));
+    member_servers::listMemberServers(found, *response.getlistobject<KzEntities::MemberServerEntity>(
+                                                 App::KestrumDriveProxyDiscoverRespFields::memberServers, true));
     return member_servers::respond(call, response);
 }
 

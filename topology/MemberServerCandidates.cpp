@@ -76,6 +76,15 @@ private:
     std::unordered_map<unsigned long, std::string> m_parents;
 };
 
+// Makes `field` of `entity` the client `id` named `name`.
+void fillClient(KzEntities::MemberServerEntity& entity, const FkField& field, unsigned long id,
+                const std::string& name) {
+    auto* client = entity.getObjectAccessor<KzEntities::ClientEntity>(true, field);
+    client->reserveFields(2, name.size() + 1);
+    client->setint64(Entity::clientId, static_cast<long long>(id));
+    client->setstring(Entity::clientName, name);
+}
+
 }  // namespace
 
 long read(XmlCall& call, const CandidateList& list, const Packages& packages, std::vector<Candidate>& found) {
@@ -145,21 +154,15 @@ std::vector<Candidate> ofKind(const char* tag, const char* kindProperty, const c
     return found;
 }
 
-std::vector<KzEntities::MemberServerEntity> memberServerEntities(const std::vector<Candidate>& candidates) {
-    std::vector<KzEntities::MemberServerEntity> entities;
-    entities.reserve(candidates.size());
-    KzEntities::ClientEntity client, parent;
+void listMemberServers(const std::vector<Candidate>& candidates, std::vector<KzEntities::MemberServerEntity>& list) {
+    list.reserve(list.size() + candidates.size());
     for (const Candidate& candidate : candidates) {
-        KzEntities::MemberServerEntity& entity = entities.emplace_back();
-        client.setint64(Entity::clientId, static_cast<long long>(candidate.id));
-        client.setstring(Entity::clientName, candidate.name);
-        entity.setObjectAccessor(KzEntities::MemberServerEntityFields::client, client);
-        if (!candidate.parentName) continue;
-        parent.setint64(Entity::clientId, static_cast<long long>(candidate.parentId));
-        parent.setstring(Entity::clientName, *candidate.parentName);
-        entity.setObjectAccessor(KzEntities::MemberServerEntityFields::objectServer, parent);
+        KzEntities::MemberServerEntity& entity = list.emplace_back();
+        fillClient(entity, KzEntities::MemberServerEntityFields::client, candidate.id, candidate.name);
+        if (candidate.parentName)
+            fillClient(entity, KzEntities::MemberServerEntityFields::objectServer, candidate.parentId,
+                       *candidate.parentName);
     }
-    return entities;
 }
 
 long respond(XmlCall& call, const FkMessageBase& response) {

@@ -51,9 +51,9 @@ long read(XmlCall& call, const CandidateList& list, const Packages& packages, st
 std::vector<Candidate> ofKind(const char* tag, const char* kindProperty, const char* kindFailureLine,
                               const std::vector<unsigned long>& clients);
 
-// The candidates as member-server entities: the client, and the object
-// server it serves when that one's row was found.
-std::vector<KzEntities::MemberServerEntity> memberServerEntities(const std::vector<Candidate>& candidates);
+// The candidates as member-server entities made in `list` (an answer's):
+// the client, and the object server it serves when that one's row was found.
+void listMemberServers(const std::vector<Candidate>& candidates, std::vector<KzEntities::MemberServerEntity>& list);
 
 // A discovery's answer, logged under the frame's tag; 1 when it cannot be encoded.
 long respond(XmlCall& call, const FkMessageBase& response);

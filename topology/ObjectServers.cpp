@@ -5,7 +5,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -15,6 +15,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/MemberServerCandidates.h"
 #include "topology/PseudoClientRecords.h"
+#include "topology/TopologyHandlers.h"
 
 #include <list>
 #include <string>
@@ -103,7 +104,7 @@ bool membersMayBeLinked(XmlCall& call, const std::list<unsigned long>& members) 
     return true;
 }
 
-long createObjectServer(EvAppMgr& manager, XmlCall& call, Jov::ObjectServerCreateClientReq& request) {
+long createObjectServer(TopologyHandlers& manager, XmlCall& call, Jov::ObjectServerCreateClientReq& request) {
     EvDebug::DebugLvl(kCreateTag, 3, "Input request [%s]", call.xml.c_str());
     auto* named = request.getObjectAccessor<KzEntities::ClientEntity>(false, Create::client);
     const std::string name = named ? named->getstring(Entity::clientName) : std::string();
@@ -135,8 +136,9 @@ long createObjectServer(EvAppMgr& manager, XmlCall& call, Jov::ObjectServerCreat
         return call.fail(Msg::ClientNameExists);
     }
     unsigned long long clientId = 0, backupSetId = 0, subclientId = 0;
-    if (!manager.createPseudoClient(kHalvorn, name.c_str(), kInstanceName, clientId, backupSetId, subclientId, appType,
-                                    nullptr, false, call.tran)) {
+    if (!EntityCommitHandlers::of(manager.app())
+             .createPseudoClient(kHalvorn, name.c_str(), kInstanceName, clientId, backupSetId, subclientId, appType,
+                                 nullptr, false, call.tran)) {
         EvDebug::Error(kCreateTag, "createPseudoClient failed for client '%s'", name.c_str());
         return call.fail(Msg::ObjectServerNotCreated);
     }
@@ -167,6 +169,6 @@ long TopologyHandlers::discoverObjServerStorageAreas(MessageInfo* info, std::str
 
 long TopologyHandlers::createObjServerPseudoClientRequest(MessageInfo* info, std::string& xml) {
     Jov::ObjectServerCreateClientReq request;
-    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createObjectServer(app(), call, request); });
+    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createObjectServer(*this, call, request); });
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -17,6 +16,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
 #include "topology/ReplicationSetFacts.h"
+#include "topology/TopologyHandlers.h"
 
 #include <algorithm>
 #include <list>
@@ -183,7 +183,7 @@ long TopologyHandlers::onMsgGetAllCDRDestPathsByClientID(MessageInfo* info, std:
 }
 
 long isAllowRecoveryPointsForCDR(const std::string& request, std::string& answer) {
-    EvAppMgr manager;
+    TopologyHandlers manager;
     const auto envelope = std::make_unique<MessageInfo>();
     answer = request;
     return manager.isAllowRecoveryPointsForCDR(envelope.get(), answer);

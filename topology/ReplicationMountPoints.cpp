@@ -2,7 +2,6 @@
 // submitted paths, and the pairs added for mount points found below a
 // submitted source path.
 
-#include "framework/EvAppMgr.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "topology/ReplicationPairRequest.h"

@@ -9,7 +9,6 @@
 #include "catalogue/items/Replication.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/classes/ClientApplicationList.h"

@@ -14,7 +14,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/RequestPairState.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/TranWrapper.h"
@@ -28,6 +28,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "topology/ReplicationSetFacts.h"
+#include "topology/TopologyHandlers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,7 +72,7 @@ void PairNotice::addLine(const std::string& line) {
     ++m_lines;
 }
 
-ReplicationPairRequest::ReplicationPairRequest(EvAppMgr& manager, LegacyCall& call)
+ReplicationPairRequest::ReplicationPairRequest(TopologyHandlers& manager, LegacyCall& call)
     : m_manager(manager), m_call(call), m_event(call.event()), m_security(call.requestValue()) {}
 
 void ReplicationPairRequest::run() {
@@ -294,9 +295,10 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
     DBtran deletion(true);
     const bool deleted =
         deletion.isStarted() &&
-        m_manager.deleteSubclient(kHalvorn, m_sourceClient, m_agentType, KZ_DEFAULT_INSTANCE_ID, m_setId,
-                                  static_cast<unsigned long>(pairId), static_cast<long>(m_call.userId()), error,
-                                  &deletion, static_cast<unsigned long>(m_call.requestValue() >> 48) & 0xFFFF);
+        EntityDeletionHandlers::of(m_manager.app())
+            .deleteSubclient(kHalvorn, m_sourceClient, m_agentType, KZ_DEFAULT_INSTANCE_ID, m_setId,
+                             static_cast<unsigned long>(pairId), static_cast<long>(m_call.userId()), error, &deletion,
+                             static_cast<unsigned long>(m_call.requestValue() >> 48) & 0xFFFF);
     if (!deleted || deletion.commitTran() != 0) {
         if (deletion.isStarted()) deletion.rollbackTran();
         if (!error[0])
@@ -506,7 +508,7 @@ constexpr LegacyFrame<NoRecord> kSetReplicationPairs{"onMsgSetReplicationPairs",
 
 void TopologyHandlers::onMsgSetReplicationPairs(MessageInfo* info) {
     runLegacyFrame(*this, kSetReplicationPairs, info, [&](LegacyCall& call, const NoRecord&) {
-        ReplicationPairRequest(app(), call).run();
+        ReplicationPairRequest(*this, call).run();
         return 0L;
     });
 }

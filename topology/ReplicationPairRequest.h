@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class EvAppMgr;
+class TopologyHandlers;
 
 // One pair of the request: submitted (in item order) or found below a
 // submitted source path by the mount-point detection.
@@ -70,7 +70,7 @@ public:
     // The reply of success and of conflict reports.
     static constexpr unsigned long kPairReply = ReplyCode::InstalledAgentCheck;
 
-    ReplicationPairRequest(EvAppMgr& manager, LegacyCall& call);
+    ReplicationPairRequest(TopologyHandlers& manager, LegacyCall& call);
     void run();
 
 private:
@@ -114,7 +114,7 @@ private:
     Outcome refuse(unsigned long messageId);
     Outcome refuseWith(unsigned long status, const std::string& text);
 
-    EvAppMgr& m_manager;
+    TopologyHandlers& m_manager;
     LegacyCall& m_call;
     EvEvent& m_event;
     EvSecurityCheck m_security;

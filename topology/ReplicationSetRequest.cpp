@@ -22,7 +22,6 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -35,6 +34,7 @@
 #include "platform/services/KZSVCClientSession.h"
 #include "topology/ReplicationSetFacts.h"
 #include "topology/ReplicationSetProperties.h"
+#include "topology/TopologyHandlers.h"
 
 #include <openssl/crypto.h>
 
@@ -116,7 +116,7 @@ int readStored(int status) { return status == kEntityNotFound ? 0 : status; }
 
 }  // namespace
 
-ReplicationSetRequest::ReplicationSetRequest(EvAppMgr& manager, LegacyCall& call)
+ReplicationSetRequest::ReplicationSetRequest(TopologyHandlers& manager, LegacyCall& call)
     : m_manager(manager), m_call(call), m_event(call.event()), m_security(call.requestValue()) {}
 
 ReplicationSetRequest::~ReplicationSetRequest() = default;
@@ -614,7 +614,7 @@ constexpr LegacyFrame<NoRecord> kSetReplicationSets{"onMsgSetReplicationSets", k
 
 void TopologyHandlers::onMsgSetReplicationSets(MessageInfo* info) {
     runLegacyFrame(*this, kSetReplicationSets, info, [&](LegacyCall& call, const NoRecord&) {
-        ReplicationSetRequest(app(), call).run();
+        ReplicationSetRequest(*this, call).run();
         return 0L;
     });
 }

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-class EvAppMgr;
+class TopologyHandlers;
 class FileReplicationBackupSet;
 class FileReplicationSubClient;
 
@@ -33,7 +33,7 @@ public:
         uint64_t props = 0, advanced = 0;
     };
 
-    ReplicationSetRequest(EvAppMgr& manager, LegacyCall& call);
+    ReplicationSetRequest(TopologyHandlers& manager, LegacyCall& call);
     ~ReplicationSetRequest();
     void run();
 
@@ -92,7 +92,7 @@ private:
     void notifyClient();
     void raiseAlert();
 
-    EvAppMgr& m_manager;
+    TopologyHandlers& m_manager;
     LegacyCall& m_call;
     EvEvent& m_event;
     EvSecurityCheck m_security;

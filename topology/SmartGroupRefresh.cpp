@@ -2,10 +2,10 @@
 #include "Db/Proc/AppSCGRefreshCppWrap.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
+#include "topology/TopologyHandlers.h"
 
 namespace {
 
@@ -82,6 +82,6 @@ long TopologyHandlers::refreshSmartClientGroupLists() {
 }
 
 long refreshSmartClientGroups() {
-    EvAppMgr manager;
+    TopologyHandlers manager;
     return manager.refreshSmartClientGroupLists();
 }

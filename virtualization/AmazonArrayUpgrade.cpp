@@ -9,7 +9,6 @@
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "platform/db/DBtable.h"
@@ -18,6 +17,7 @@
 #include "platform/entity/configuration/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <openssl/crypto.h>
 
@@ -130,6 +130,6 @@ unsigned int VirtualizationHandlers::UpgradeAmazonClientsWithoutArrayAssoc() {
 }
 
 unsigned int UpgradeAmazonClientsWithoutArrayAssoc() {
-    EvAppMgr manager;
+    VirtualizationHandlers manager;
     return manager.UpgradeAmazonClientsWithoutArrayAssoc();
 }

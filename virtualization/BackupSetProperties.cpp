@@ -4,7 +4,6 @@
 // change commits or rolls back together; the alert and audit record follow.
 
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -23,6 +22,7 @@
 #include "virtualization/ChangeRecords.h"
 #include "virtualization/SettingWriter.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
 #include <sstream>
@@ -143,7 +143,7 @@ const SettingRow<BackupSetEntity> kTypeAndName[] = {
 // The working state of one request.
 struct BackupSetRequest {
     XmlCall& call;
-    EvAppMgr& manager;
+    VirtualizationHandlers& manager;
     unsigned long clientId, appType, instanceId, backupSetId;
     EvAlertEx& alert;
     EvGuiAudit& audit;
@@ -465,7 +465,7 @@ long VirtualizationHandlers::setVirtualServerBackupSetProps(MessageInfo* info, s
         addEntityNames(audit, clientId, appType, instanceId, backupSetId);
         bool changed = false, audited = false;
         SettingRecord record{event, kTag, alert, audit, changed, audited};
-        BackupSetRequest state{call,        app(), clientId, appType,   instanceId,
+        BackupSetRequest state{call,        *this, clientId, appType,   instanceId,
                                backupSetId, alert, audit,    backupSet, record};
 
         if (!writeSettings(record, *prop, backupSet, kDiscoveryFlags)) return setting_writer::notStored(call, record);

@@ -3,7 +3,7 @@
 // head proxies, and the subclients of failed pairs are deleted again.
 
 #include "Db/Proc/App_UpdateClientAccessControl.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/base/FXString.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
@@ -202,9 +202,9 @@ int VirtualizationHandlers::DeleteDanglingBlrSubclients(
             continue;
         }
         errorText[0] = '\0';
-        if (!app().deleteSubclient(ids.halvornId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId,
-                                   ids.subclientId, userId, errorText.get(), &tran,
-                                   static_cast<unsigned long>(localeId))) {
+        if (!EntityDeletionHandlers::of(app()).deleteSubclient(
+                ids.halvornId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId, ids.subclientId, userId,
+                errorText.get(), &tran, static_cast<unsigned long>(localeId))) {
             tran.rollbackTran();
             EvDebug::Debug(tag,
                            "EvAppMgr::deleteSubclient() call returned an error, deletion of BLR subclient id [%lu] "

@@ -3,7 +3,6 @@
 // included) is the reply, serialised as it came.
 
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -18,6 +17,7 @@
 #include "virtualization/MemberServers.h"
 #include "virtualization/RemoteLibraryExchange.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <list>
 #include <memory>
@@ -41,7 +41,8 @@ constexpr XmlFrame kDetails = frame("getVirtualMachineDetails");
 // One try: attach to the node's remote library, send, receive within the timeout setting.
 bool exchange(const char* tag, unsigned long long clientId, const FkMessageBase& request, std::string& xml) {
     CKzNetwork session;
-    if (!EvAppMgr().AttemptSessionAttach_VirtualServer(session, static_cast<unsigned int>(clientId), kAttachLimit))
+    if (!VirtualizationHandlers().AttemptSessionAttach_VirtualServer(session, static_cast<unsigned int>(clientId),
+                                                                     kAttachLimit))
         return false;
     const RemoteLibraryTexts texts{tag, "Failed to send message to host [%s] Error [%s]",
                                    "Failed to receive message from host [%s] Error [%s]"};
@@ -148,7 +149,7 @@ long VirtualizationHandlers::browseGuestVirtualMachine(MessageInfo* info, std::s
         }
         const unsigned long named =
             idOf(request.getObjectAccessor(false, Q::proxyClient), KzEntities::ClientEntityFields::clientId);
-        return firstAnswer(call, app(), &VirtualizationHandlers::browseGuestVirtualMachineForVirtualServerClient,
+        return firstAnswer(call, *this, &VirtualizationHandlers::browseGuestVirtualMachineForVirtualServerClient,
                            "VirtualMachineBrowse", nodesOf(named, instanceId, call), request,
                            &AccessNode::clientInfoCS);
     });
@@ -192,7 +193,7 @@ long VirtualizationHandlers::getVirtualMachineDetails(MessageInfo* info, std::st
         if (client == 0) ClientFromInstanceId().getClientId(instanceId, client, nullptr);
         if (!consoleMayBrowseLive(call, client, kVirtualServerAgent, instanceId)) return 1;
         const unsigned long named = static_cast<uint32_t>(request.getint64(Q::proxyClientId));
-        return firstAnswer(call, app(), &VirtualizationHandlers::getVirtualMachineDetailsForVirtualServerClient,
+        return firstAnswer(call, *this, &VirtualizationHandlers::getVirtualMachineDetailsForVirtualServerClient,
                            "GetVirtualMachineDetails", nodesOf(named, instanceId, call), request, nullptr);
     });
     return logged(kDetails, result, xml);

@@ -101,7 +101,7 @@ long VirtualizationHandlers::setVirtualServerApplicationProps(MessageInfo* info,
         bool isVm = false;
         instance.isVMInstance(isVm, nullptr);
         InstanceSettingRequest state{call,         request, localeId, clientId, appType,  instanceId,
-                                     instanceType, alert,   audit,    agent,    instance, app()};
+                                     instanceType, alert,   audit,    agent,    instance, *this};
         if (isVm) {
             call.event.Debug(tag, "Instance [%lu] is a VM Instance. Do not update any properties of it.", instanceId);
         } else {

@@ -8,7 +8,7 @@
 #include <vector>
 
 class ApplicationTypeVirtualServer;
-class EvAppMgr;
+class VirtualizationHandlers;
 class EvAlertEx;
 class EvGuiAudit;
 class InstanceTypeVirtualServer;
@@ -36,7 +36,7 @@ struct InstanceSettingRequest {
     EvGuiAudit& audit;
     ApplicationTypeVirtualServer& agent;
     InstanceTypeVirtualServer& instance;
-    EvAppMgr& manager;
+    VirtualizationHandlers& manager;
     // Set by a group that changed a connection setting; never cleared within a request.
     bool changed = false;
     // Set when an audit parameter was added: the audit record is written at the end.

@@ -4,7 +4,6 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -22,6 +21,7 @@
 #include "virtualization/MemberServers.h"
 #include "virtualization/RemoteLibraryExchange.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cstring>
 #include <list>
@@ -99,7 +99,8 @@ bool mayBrowse(XmlCall& call, const AppIds& ids) {
 bool directExchange(const RemoteLibraryTexts& texts, unsigned long proxy, const FkMessageBase& request,
                     std::string& xml, int limit) {
     CKzNetwork network;
-    if (!EvAppMgr().AttemptSessionAttach_VirtualServer(network, static_cast<unsigned int>(proxy), limit)) return false;
+    if (!VirtualizationHandlers().AttemptSessionAttach_VirtualServer(network, static_cast<unsigned int>(proxy), limit))
+        return false;
     std::unique_ptr<FkMessageBase> reply = exchangeWithRemoteLibrary(network, texts, request);
     std::string text;
     if (!reply || reply->serializeUTF8(text, false) != 0) return false;

@@ -3,7 +3,6 @@
 
 #include "Db/Proc/AppSetVMKeyPair.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/PathConfinement.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -16,6 +15,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "virtualization/ProvisioningFrames.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <sys/stat.h>
 
@@ -134,5 +134,5 @@ void VirtualizationHandlers::EncryptData(const std::string& data, std::string& p
 
 void EncryptDataForHost(const std::string& data, const std::string& passPhrase, std::string& result) {
     std::string phrase = passPhrase;
-    EvAppMgr().EncryptData(data, phrase, result);
+    VirtualizationHandlers().EncryptData(data, phrase, result);
 }

@@ -8,7 +8,6 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
 #include "framework/ClientReplyReader.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -26,6 +25,7 @@
 #include "virtualization/AccessNodeState.h"
 #include "virtualization/EventManagerRelay.h"
 #include "virtualization/MemberServers.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cstring>
 #include <list>
@@ -99,7 +99,7 @@ bool maySetInstance(MessageInfo* info, unsigned long clientId, unsigned long ins
     alert.setClientId(static_cast<long>(clientId), nullptr);
     alert.setappTypeId(kVirtualServerAgent, nullptr);
     alert.setInstanceId(static_cast<long>(instanceId), nullptr);
-    return EvAppMgr().appTypeSetSecurityCheck(info, &alert, kTag, "Application Properties", &refusal) == 1;
+    return EvAppMgrBase().appTypeSetSecurityCheck(info, &alert, kTag, "Application Properties", &refusal) == 1;
 }
 
 }  // namespace
@@ -254,7 +254,7 @@ long VirtualizationHandlers::RefreshVirtualServerTemplates(MessageInfo* info, st
 }
 
 extern "C" int doRefreshDatacenters(int instanceId) {
-    EvAppMgr manager;
+    VirtualizationHandlers manager;
     MessageInfo envelope;
     std::vector<unsigned long> instances;
     std::string error;

@@ -11,7 +11,6 @@
 #include "Db/Proc/AppSetStatusForOrphanVMs.h"
 #include "Db/Proc/AppSetVMDeletionStatus.h"
 #include "Db/Proc/AppSetVmCount.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -32,6 +31,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "virtualization/MemberServers.h"
 #include "virtualization/RemoteLibraryExchange.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cctype>
 #include <condition_variable>
@@ -281,7 +281,7 @@ extern "C" void runVMInfoRefreshPass() {
     App::RegisterSubsystem();
     EVGui::RegisterSubsystem();
     KZGui::RegisterSubsystem();
-    EvAppMgr manager;
+    VirtualizationHandlers manager;
     const long long passTime = static_cast<long long>(std::time(nullptr));
     const PassSettings pass{passTime, interval("VirtualMachineDiscoveryIntervalInDays", 86400),
                             interval("vmCountRefreshIntervalInHours", 3600)};

@@ -8,7 +8,6 @@
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/items/DoNotBackup.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"

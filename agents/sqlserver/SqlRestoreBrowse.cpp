@@ -117,7 +117,7 @@ uint32_t u32At(const char* value, size_t offset) {
 
 class SqlBrowseRequest {
 public:
-    SqlBrowseRequest(EvAppMgr& manager, LegacyCall& call) : m_manager(manager), m_call(call) {}
+    SqlBrowseRequest(AgentsSqlserverHandlers& manager, LegacyCall& call) : m_manager(manager), m_call(call) {}
 
     bool run() {
         unsigned int id = 0, length = 0;
@@ -203,7 +203,7 @@ private:
         if (m_failure.empty()) m_failure = browse.failure;
     }
 
-    EvAppMgr& m_manager;
+    AgentsSqlserverHandlers& m_manager;
     LegacyCall& m_call;
     Items m_items = collectedDefaults();
     bool m_allowed = false;
@@ -219,6 +219,6 @@ bool AgentsSqlserverHandlers::onMsgSQL61Browse(MessageInfo* request) {
         return false;
     }
     return runLegacyFrame(*this, kSql61Browse, request, [&](LegacyCall& call, const NoRecord&) {
-               return SqlBrowseRequest(app(), call).run() ? 1L : 0L;
+               return SqlBrowseRequest(*this, call).run() ? 1L : 0L;
            }) != 0;
 }

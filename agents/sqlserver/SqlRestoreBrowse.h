@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class EvAppMgr;
+class AgentsSqlserverHandlers;
 class LegacyCall;
 class MsSqlInstance;
 
@@ -45,7 +45,7 @@ struct Sql61BrowseItems {
 };
 
 struct SqlBrowseCall {
-    EvAppMgr& manager;
+    AgentsSqlserverHandlers& manager;
     LegacyCall& call;
     const Sql61BrowseItems& request;
     MsSqlInstance& instance;

@@ -10,7 +10,6 @@
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/items/SqlServer.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "msg/SQLjOV.h"

@@ -10,7 +10,6 @@
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SqlServer.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/classes/EntityClasses.h"

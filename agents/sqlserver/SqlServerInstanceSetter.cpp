@@ -4,6 +4,7 @@
 // creation with its defaults, the account and the second walk's settings
 // go in one transaction; the alert and the audit follow its commit.
 
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "agents/sqlserver/AgentsSqlserverHandlers.h"
@@ -464,6 +465,6 @@ long AgentsSqlserverHandlers::onMsgSetSQL61InstanceProperties(MessageInfo* info,
                                                               SetInstancePropertiesHeaderItem* header,
                                                               char* instanceName, EvSubClient& subclient,
                                                               EvEvent& event) {
-    InstanceSetterCall call(kSqlServer, app(), info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kSqlServer, AgentsHandlers::of(app()), info, *header, instanceName, subclient, event);
     return SqlServerSetter(call).run();
 }

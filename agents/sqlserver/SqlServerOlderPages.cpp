@@ -3,6 +3,7 @@
 // every other subclient is a file subclient whose file groups and files the
 // layout tree of the agent library lists.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlSubclientItems.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/AgentTypeProperties.h"
@@ -14,8 +15,9 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
+#include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/RefTimes.h"
@@ -42,8 +44,8 @@ constexpr ItemId kLayoutFollows = Item::Filter;
 
 class OlderSubclientPage {
 public:
-    OlderSubclientPage(EvAppMgr& manager, MessageInfo* request, unsigned long halvornId, unsigned long appType,
-                       unsigned long backupSetId, ApplicationId& id)
+    OlderSubclientPage(AgentsSqlserverHandlers& manager, MessageInfo* request, unsigned long halvornId,
+                       unsigned long appType, unsigned long backupSetId, ApplicationId& id)
         : m_manager(manager),
           m_request(request),
           m_halvornId(halvornId),
@@ -63,7 +65,7 @@ public:
                         m_id.getErrorString(kEntityNotFound));
         const uint64_t word = sharedFlags(*subclient);
         m_items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
-        m_manager.getMiningApplicationInfo(subclient, m_halvornId, m_appType, false);
+        EntityLookupHandlers::of(m_manager.app()).getMiningApplicationInfo(subclient, m_halvornId, m_appType, false);
         int snapStreams = 0;
         if (int rc = subclient->getMaxNumberOfStreamsForSnapBkup(snapStreams, nullptr)) {
             EvDebug::Error(kSubclientTag, "Error [%d] returned from getMaxNumberOfStreamsForSnapBkup", rc);
@@ -74,8 +76,9 @@ public:
         if (readValue(*subclient, &Subclient::getEncryptionFlag, encryption) != 0) encryption = 0;
         m_items.addInt(Item::SubclientEncryption, static_cast<uint32_t>(encryption));
         if (!streams(*subclient) || !layout(*subclient)) return 0;
-        m_manager.getSnapCopyInfo(m_request, m_halvornId, m_appType, subclient,
-                                  std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
+        EntityLookupHandlers::of(m_manager.app())
+            .getSnapCopyInfo(m_request, m_halvornId, m_appType, subclient,
+                             std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
         m_items.addInt(Item::End, itemId(Item::End));
         return 1;
     }
@@ -165,7 +168,7 @@ private:
         return false;
     }
 
-    EvAppMgr& m_manager;
+    AgentsSqlserverHandlers& m_manager;
     MessageInfo* m_request;
     unsigned long m_halvornId, m_appType, m_backupSetId;
     ApplicationId& m_id;
@@ -202,12 +205,12 @@ void debugItems(AgentPage& page, KZSQLClassProperties& properties) {
 long AgentsSqlserverHandlers::lookupSQLServerSubClients(MessageInfo* const request, unsigned long halvornId,
                                                         unsigned long, unsigned long appType, unsigned long,
                                                         unsigned long backupSetId, ApplicationId& id) {
-    return OlderSubclientPage(app(), request, halvornId, appType, backupSetId, id).run();
+    return OlderSubclientPage(*this, request, halvornId, appType, backupSetId, id).run();
 }
 
 long AgentsSqlserverHandlers::lookupSQLServerProperties(unsigned long halvornId, unsigned long clientId,
                                                         unsigned long appType) {
-    return AgentPage(app(), nullptr, halvornId, clientId, appType)
+    return AgentPage(EntityBrowseHandlers::of(app()), nullptr, halvornId, clientId, appType)
         .write(AgentFamily::SqlServerOlder, [](AgentPage& page) -> long {
             std::string clientName;
             KZClient client(page.halvornId, page.clientId);

@@ -13,6 +13,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "entity/browse/AgentPage.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/SealedItem.h"
 #include "framework/LegacyFrame.h"
@@ -88,7 +89,7 @@ bool sealedUserName(LegacyItems& items, const MessageInfo* request, const char* 
 long AgentsSqlserverHandlers::lookupSQL61InstanceProperties(MessageInfo* request, unsigned long halvornId,
                                                             unsigned long clientId, unsigned long appType,
                                                             unsigned long instanceId) {
-    InstancePage page(app(), request, halvornId, clientId, appType, instanceId, kInstanceTag);
+    InstancePage page(EntityBrowseHandlers::of(app()), request, halvornId, clientId, appType, instanceId, kInstanceTag);
     MsSqlInstance instance(instanceId);
     if (!page.load(instance)) return 0;
     LegacyItems& items = page.items;
@@ -144,29 +145,31 @@ long AgentsSqlserverHandlers::lookupSQL61InstanceProperties(MessageInfo* request
 
 long AgentsSqlserverHandlers::lookupSQL61Properties(MessageInfo* request, unsigned long halvornId,
                                                     unsigned long clientId, unsigned long appType) {
-    AgentPage(app(), request, halvornId, clientId, appType).write(AgentFamily::SqlServer, [](AgentPage& page) {
-        ApplicationTypeMSSQL agent(page.clientId, page.appType);
-        LegacyItems& items = page.items;
-        numberItem<unsigned long>(
-            items, Item::SqlOverrideGlobalAuth,
-            [&](unsigned long& value) { return agent.getMSSQLOverrideGlobalAuth(value); }, kAgentTag,
-            ReadLine::UnableTo, "getMSSQLOverrideGlobalAuth");
-        numberItem<unsigned long>(
-            items, Item::SqlUseWindowsAuth, [&](unsigned long& value) { return agent.getMSSQLUseWindowsAuth(value); },
-            kAgentTag, ReadLine::UnableTo, "getMSSQLUseWindowsAuth");
-        std::string userName;
-        if (int rc = agent.getMSSQLUserName(userName)) {
-            EvDebug::Error(kAgentTag, "Errorcode [%d] returned by getMSSQLUserName.", rc);
-            userName.clear();
-        }
-        sealedUserName(items, page.request, kAgentTag, Item::SqlUserName, userName);
-        numberItem<bool>(
-            items, Item::AutoDiscoverSqlServer, [&](bool& on) { return agent.getAutoDiscoverSQLInstances(on); },
-            kAgentTag, ReadLine::ReturnedBy, "getAutoDiscoverSQLInstances");
-        numberItem<bool>(
-            items, Item::DbAutoDiscovery, [&](bool& on) { return agent.getManageContentAutomaticallyFlag(on); },
-            kAgentTag, ReadLine::ReturnedBy, "getManageContentAutomaticallyFlag");
-        return 1L;
-    });
+    AgentPage(EntityBrowseHandlers::of(app()), request, halvornId, clientId, appType)
+        .write(AgentFamily::SqlServer, [](AgentPage& page) {
+            ApplicationTypeMSSQL agent(page.clientId, page.appType);
+            LegacyItems& items = page.items;
+            numberItem<unsigned long>(
+                items, Item::SqlOverrideGlobalAuth,
+                [&](unsigned long& value) { return agent.getMSSQLOverrideGlobalAuth(value); }, kAgentTag,
+                ReadLine::UnableTo, "getMSSQLOverrideGlobalAuth");
+            numberItem<unsigned long>(
+                items, Item::SqlUseWindowsAuth,
+                [&](unsigned long& value) { return agent.getMSSQLUseWindowsAuth(value); }, kAgentTag,
+                ReadLine::UnableTo, "getMSSQLUseWindowsAuth");
+            std::string userName;
+            if (int rc = agent.getMSSQLUserName(userName)) {
+                EvDebug::Error(kAgentTag, "Errorcode [%d] returned by getMSSQLUserName.", rc);
+                userName.clear();
+            }
+            sealedUserName(items, page.request, kAgentTag, Item::SqlUserName, userName);
+            numberItem<bool>(
+                items, Item::AutoDiscoverSqlServer, [&](bool& on) { return agent.getAutoDiscoverSQLInstances(on); },
+                kAgentTag, ReadLine::ReturnedBy, "getAutoDiscoverSQLInstances");
+            numberItem<bool>(
+                items, Item::DbAutoDiscovery, [&](bool& on) { return agent.getManageContentAutomaticallyFlag(on); },
+                kAgentTag, ReadLine::ReturnedBy, "getManageContentAutomaticallyFlag");
+            return 1L;
+        });
     return 1;
 }

@@ -3,6 +3,7 @@
 // subclient lookup has begun. A failed read that stops the page logs at
 // level 7 with the subclient's id; the items added before it stay.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlFileGroupRecords.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlSubclientItems.h"
@@ -18,8 +19,8 @@
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/EntityConstants.h"
@@ -52,8 +53,9 @@ constexpr size_t kOwnerWidth = 256;
 
 class SqlSubclientPage {
 public:
-    SqlSubclientPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvornId, unsigned long clientId,
-                     unsigned long appType, unsigned long instanceId, unsigned long backupSetId, ApplicationId& id)
+    SqlSubclientPage(AgentsSqlserverHandlers& manager, MessageInfo* info, unsigned long halvornId,
+                     unsigned long clientId, unsigned long appType, unsigned long instanceId, unsigned long backupSetId,
+                     ApplicationId& id)
         : m_manager(manager),
           m_info(info),
           m_halvornId(halvornId),
@@ -73,7 +75,7 @@ public:
         if (!m_sql) return stop("Failed to get subclient from appId [%s]. Error [%s]", "not a SQL Server subclient");
         flagWord();
         tunables();
-        m_manager.getMiningApplicationInfo(m_subclient, m_halvornId, m_appType, false);
+        EntityLookupHandlers::of(m_manager.app()).getMiningApplicationInfo(m_subclient, m_halvornId, m_appType, false);
         for (int twice = 0; twice < 2; ++twice)
             m_items.addInt(Item::MaxSnapStreams,
                            static_cast<uint32_t>(loggedValue(kTag, *m_sql, &Subclient::getMaxNumberOfStreamsForSnapBkup,
@@ -88,8 +90,9 @@ public:
         if (!conversionAndTimes()) return 0;
         if (!contentItems()) return 0;
         archiveItems();
-        m_manager.getSnapCopyInfo(m_info, m_halvornId, m_appType, m_subclient,
-                                  std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
+        EntityLookupHandlers::of(m_manager.app())
+            .getSnapCopyInfo(m_info, m_halvornId, m_appType, m_subclient,
+                             std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
         m_items.addInt(Item::End, itemId(Item::End));
         return 1;
     }
@@ -274,7 +277,7 @@ private:
             m_items.addBig(Item::XmlText, text.empty() ? std::string(1, '\0') : text);
     }
 
-    EvAppMgr& m_manager;
+    AgentsSqlserverHandlers& m_manager;
     MessageInfo* m_info;
     unsigned long m_halvornId, m_clientId, m_appType, m_instanceId, m_backupSetId;
     ApplicationId& m_id;
@@ -293,7 +296,7 @@ long AgentsSqlserverHandlers::lookupSQL61SubClients(MessageInfo* const info, uns
                                                     unsigned long clientId, unsigned long appType,
                                                     unsigned long instanceId, unsigned long backupSetId,
                                                     ApplicationId& id) {
-    return SqlSubclientPage(app(), info, halvornId, clientId, appType, instanceId, backupSetId, id).run();
+    return SqlSubclientPage(*this, info, halvornId, clientId, appType, instanceId, backupSetId, id).run();
 }
 
 bool AgentsSqlserverHandlers::lookupSQL61FileFileGroups(unsigned long, unsigned long clientId, unsigned long,

@@ -8,7 +8,8 @@ handler source includes only its folder's header, so that a new declaration
 rebuilds that folder and not the tree. `EvAppMgr` derives from every folder's
 class and declares each member once more as a one-line forwarder to it, so
 that every member stays a member of EvAppMgr by name; a call that leaves its
-folder goes through `app()`, the whole object.
+folder goes through `app()`, the whole object, and `Callee::of(app())` reaches
+the callee folder's class with only that folder's header.
 """
 import os
 import re
@@ -164,7 +165,8 @@ def complete_type(root, kind, declared_enums):
 def write_all(root, write, folders, files, owned, gen, forwarders, declarations, aggregate, base_includes):
     """Writes each folder's class header, EvAppMgr's bases and forwarders. `files` are the *Methods.inc files,
     `owned` those a front class includes (not EvAppMgr's)."""
-    by_folder = {folder: [] for folder in folders}
+    by_folder = {
+folder: [] for folder in folders}
     for rel in files:
         if rel in owned:
             continue
@@ -198,7 +200,9 @@ def write_all(root, write, folders, files, owned, gen, forwarders, declarations,
         lines = ['#pragma once', f'// Generated from the *Methods.inc files of {folder}/; do not edit.',
                  f'#include "framework/{BASE}.h"', '', 'class EvAppMgr;', '',
                  f'class {cls} : public virtual {BASE} {{', 'public:',
-                 '    // The whole handler object, for a call that leaves this folder.', '    EvAppMgr& app();', '']
+                 '    // The whole handler object, for a call that leaves this folder.', '    EvAppMgr& app();',
+                 '    // This folder\'s part of the whole handler object, for a caller of another folder that',
+                 '    // includes only this header.', f'    static {cls}& of(EvAppMgr& handler);', '']
         lines += [f'#include "{rel}"' for rel in by_folder[folder]]
         lines += ['};', '']
         write(os.path.join(gen, header(folder)), '\n'.join(lines))
@@ -211,7 +215,9 @@ def write_all(root, write, folders, files, owned, gen, forwarders, declarations,
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "framework/EvAppMgr.h"']
     lines += [f'#include "{h}"' for h in sorted(h for h in completing if h)]
     lines += ['', '#include <utility>', '']
-    lines += [f'EvAppMgr& {class_name(folder)}::app() {{ return static_cast<EvAppMgr&>(*this); }}'
-              for folder in handler_folders]
+    for folder in handler_folders:
+        cls = class_name(folder)
+        lines += [f'EvAppMgr& {cls}::app() {{ return static_cast<EvAppMgr&>(*this); }}',
+                  f'{cls}& {cls}::of(EvAppMgr& handler) {{ return handler; }}']
     lines += [''] + definitions + ['']
     write(forwarders, '\n'.join(lines))

@@ -8,7 +8,6 @@
 #include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/EntityBrowseHandlers.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -16,6 +15,7 @@
 #include "platform/entity/rows/AgentTypeRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/JMActivityCtrl.h"
+#include "reports/ReportsHandlers.h"
 
 #include <list>
 #include <vector>
@@ -185,7 +185,9 @@ long EntityBrowseHandlers::lookupAppTypes(MessageInfo* info, unsigned long halvo
         // The client's summary, unless the hide rule keeps the client from the user.
         const bool summary = !filter.hidden({0, client});
         if (filter.failed()) return filter.failList(call);
-        if (summary) app().GetSummaryPages(info, ReplyCode::ClientList, static_cast<uint32_t>(client), 0, 0);
+        if (summary)
+            ReportsHandlers::of(app()).GetSummaryPages(info, ReplyCode::ClientList, static_cast<uint32_t>(client), 0,
+                                                       0);
         return count;
     });
 }

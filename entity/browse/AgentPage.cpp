@@ -2,7 +2,7 @@
 
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/agents/ExtendedProperties.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -20,8 +20,8 @@ const char* const kTag = "AgentPage";
 
 }  // namespace
 
-AgentPage::AgentPage(EvAppMgr& manager, MessageInfo* request, unsigned long halvornId, unsigned long clientId,
-                     unsigned long appType)
+AgentPage::AgentPage(EntityBrowseHandlers& manager, MessageInfo* request, unsigned long halvornId,
+                     unsigned long clientId, unsigned long appType)
     : manager(manager), request(request), halvornId(halvornId), clientId(clientId), appType(appType), items(manager) {}
 
 long AgentPage::write(AgentFamily family, const OwnItems& own) {
@@ -125,7 +125,7 @@ void AgentPage::clientOs(unsigned long client) {
     items.addInt(Item::ClientOsNumber, static_cast<uint32_t>(KZSimSystemOS(1).getClientOS(client)));
 }
 
-long agentPageBlocks(EvAppMgr& manager, AgentFamily family, unsigned long halvornId, unsigned long clientId,
+long agentPageBlocks(EntityBrowseHandlers& manager, AgentFamily family, unsigned long halvornId, unsigned long clientId,
                      unsigned long appType) {
     return AgentPage(manager, nullptr, halvornId, clientId, appType).write(family);
 }

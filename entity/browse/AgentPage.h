@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-class EvAppMgr;
+class EntityBrowseHandlers;
 struct MessageInfo;
 
 enum class PageStep : uint8_t {
@@ -87,8 +87,8 @@ enum class AgentFamily : uint8_t {
     VersionNumberOnly,
 };
 
-using PageMember = long (*)(EvAppMgr& manager, MessageInfo* request, unsigned long halvornId, unsigned long clientId,
-                            unsigned long appType);
+using PageMember = long (*)(EntityBrowseHandlers& manager, MessageInfo* request, unsigned long halvornId,
+                            unsigned long clientId, unsigned long appType);
 
 struct AgentPageRow {
     AgentFamily family;
@@ -110,7 +110,7 @@ public:
     // The agent's own items: 1 to go on, 0 to end the page with 0.
     using OwnItems = std::function<long(AgentPage&)>;
 
-    AgentPage(EvAppMgr& manager, MessageInfo* request, unsigned long halvornId, unsigned long clientId,
+    AgentPage(EntityBrowseHandlers& manager, MessageInfo* request, unsigned long halvornId, unsigned long clientId,
               unsigned long appType);
 
     // Runs the row's steps; 1, or 0 when the own items ended the page.
@@ -138,7 +138,7 @@ public:
     // 7441: the client's operating-system number.
     void clientOs(unsigned long clientId);
 
-    EvAppMgr& manager;
+    EntityBrowseHandlers& manager;
     MessageInfo* const request;
     const unsigned long halvornId, clientId, appType;
     LegacyItems items;
@@ -147,7 +147,7 @@ public:
 };
 
 // A page of the row's blocks alone.
-long agentPageBlocks(EvAppMgr& manager, AgentFamily family, unsigned long halvornId, unsigned long clientId,
+long agentPageBlocks(EntityBrowseHandlers& manager, AgentFamily family, unsigned long halvornId, unsigned long clientId,
                      unsigned long appType);
 
 // The sealed application credentials of a replication agent (11687, and

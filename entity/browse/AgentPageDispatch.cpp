@@ -78,8 +78,8 @@ long EntityBrowseHandlers::lookupAppTypeProperties(MessageInfo* info, unsigned l
 
         long result = 0;
         if (const AgentPageRow* row = agentPageFor(type))
-            result = row->member ? row->member(app(), info, halvorn, client, type)
-                                 : AgentPage(app(), info, halvorn, client, type).write(row->family);
+            result = row->member ? row->member(*this, info, halvorn, client, type)
+                                 : AgentPage(*this, info, halvorn, client, type).write(row->family);
         if (result == 0) return 0;
 
         items.addInt(Item::ActivityFlags, entityActivityFlags([&](unsigned long activity, bool& on) {

@@ -12,8 +12,8 @@
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageRecords.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -254,7 +254,7 @@ void BackupSetPage::mailboxBlock() {
         EvDebug::Error(kTag, "Unable to getFastContentIndexId, error [%d]", rc);
     std::string name;
     if (cloud != 0)
-        if (int rc = EvAppMgr().getCloudNameFromId(static_cast<unsigned long>(cloud), name))
+        if (int rc = EntityBrowseHandlers().getCloudNameFromId(static_cast<unsigned long>(cloud), name))
             EvDebug::Error(kTag, "Unable to getCloudNameFromId for cloudId [%d], error [%d]", static_cast<int>(cloud),
                            rc);
     items.addRecord(Item::ContentIndexCloud, static_cast<uint32_t>(cloud), name);

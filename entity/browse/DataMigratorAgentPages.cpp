@@ -173,17 +173,17 @@ long dataClassificationItems(AgentPage& page) {
 
 long EntityBrowseHandlers::lookupNTAPDMProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                   unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::NetAppDataMigrator, netAppItems);
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::NetAppDataMigrator, netAppItems);
 }
 
 long EntityBrowseHandlers::lookupFSDataMigratorProperties(MessageInfo* info, unsigned long halvorn,
                                                           unsigned long client, unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::FsDataMigrator, fsDataMigratorItems);
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::FsDataMigrator, fsDataMigratorItems);
 }
 
 long EntityBrowseHandlers::lookupUNIXDataMigratorProperties(unsigned long halvorn, unsigned long client,
                                                             unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::UnixDataMigrator, [](AgentPage& page) {
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::UnixDataMigrator, [](AgentPage& page) {
         stubRecoveryItems(page, "lookupUNIXDataMigratorProperties", kOtherTexts);
         return 1L;
     });
@@ -191,7 +191,7 @@ long EntityBrowseHandlers::lookupUNIXDataMigratorProperties(unsigned long halvor
 
 long EntityBrowseHandlers::lookupNetwareDataMigratorProperties(MessageInfo* info, unsigned long halvorn,
                                                                unsigned long client, unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::NetwareDataMigrator, [](AgentPage& page) {
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::NetwareDataMigrator, [](AgentPage& page) {
         const char* const tag = "lookupNetwareDataMigratorProperties";
         if (!page.sealFileSystemUser(tag)) return 0L;
         stubRecoveryItems(page, tag, kOtherTexts);
@@ -201,6 +201,6 @@ long EntityBrowseHandlers::lookupNetwareDataMigratorProperties(MessageInfo* info
 
 long EntityBrowseHandlers::lookupDataClassificationProperties(MessageInfo* info, unsigned long halvorn,
                                                               unsigned long client, unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type)
+    return AgentPage(*this, info, halvorn, client, type)
         .write(AgentFamily::DataClassification, dataClassificationItems);
 }

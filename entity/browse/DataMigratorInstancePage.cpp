@@ -187,7 +187,7 @@ bool EntityBrowseHandlers::lookupFSDMInstanceProperties(MessageInfo* info, unsig
     unsigned long release = 0;
     if (!isClientAtOrAboveRelease(client, kFirstRelease, &release)) return true;
     EvDebug::DebugLvl(kTag, 3, "Processing extended instance properties for FSDM instance[%lu]", instanceId);
-    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
+    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
     I instance(instanceId);
     A agent(client, type);
     if (!page.load(instance)) return false;

@@ -43,20 +43,20 @@ unsigned long racNodeClient(unsigned long client, unsigned long type) {
 }  // namespace
 
 long EntityBrowseHandlers::lookupInformixProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Informix, osItem);
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Informix, osItem);
 }
 
 long EntityBrowseHandlers::lookupSAPProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Sap, osItem);
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Sap, osItem);
 }
 
 long EntityBrowseHandlers::lookupSQLBackTrackOBSIProperties(MessageInfo*, unsigned long halvorn, unsigned long client,
                                                             unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::SqlBackTrack, osItem);
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::SqlBackTrack, osItem);
 }
 
 long EntityBrowseHandlers::lookupDb2Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Db2, [](AgentPage& page) {
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Db2, [](AgentPage& page) {
         page.clientOs(page.clientId);
         bool discovers = false;
         if (int rc = ApplicationTypeDB2(page.clientId, page.appType).getAutoDiscoverDB2Instances(discovers))
@@ -68,7 +68,7 @@ long EntityBrowseHandlers::lookupDb2Properties(unsigned long halvorn, unsigned l
 }
 
 long EntityBrowseHandlers::lookupOracle8Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Oracle, [](AgentPage& page) {
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Oracle, [](AgentPage& page) {
         unsigned long reported = page.clientId;
         if (page.appType == AppType::OracleRac) {
             if (unsigned long node = racNodeClient(page.clientId, page.appType))

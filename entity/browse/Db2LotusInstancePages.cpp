@@ -44,7 +44,7 @@ bool readFailOver(Subclient& subclient, bool& on) {
 
 bool EntityBrowseHandlers::lookupDb2InstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                        unsigned long type, unsigned long instanceId) {
-    InstancePage page(app(), info, halvorn, client, type, instanceId, kDb2Tag);
+    InstancePage page(*this, info, halvorn, client, type, instanceId, kDb2Tag);
     DB2Instance instance(instanceId);
     if (!page.load(instance)) return false;
     std::string text;
@@ -129,7 +129,7 @@ bool EntityBrowseHandlers::lookupDb2InstanceProperties(MessageInfo* info, unsign
 bool EntityBrowseHandlers::lookupLotusInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                          unsigned long type, unsigned long instanceId) {
     const char* const tag = "lookupLotusInstanceProperties";
-    InstancePage page(app(), info, halvorn, client, type, instanceId, tag);
+    InstancePage page(*this, info, halvorn, client, type, instanceId, tag);
     LotusNotesDocInstance instance(instanceId);
     if (!loadPageInstance(instance, tag, "EvAppMgr::lookupLotusInstanceProperties")) return false;
     if (type == AppType::LotusNotesDataMigrator) {

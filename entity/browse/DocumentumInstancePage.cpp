@@ -191,7 +191,7 @@ bool db2Items(InstancePage& page, D& instance, int type) {
 bool EntityBrowseHandlers::lookupDocumentumInstanceProperties(MessageInfo* info, unsigned long halvorn,
                                                               unsigned long client, unsigned long type,
                                                               unsigned long instanceId) {
-    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
+    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
     Jov::DocumentumInstanceProperties root;
     D instance(instanceId);
     Jov::RegisterSubsystem();

@@ -164,12 +164,12 @@ long exchangeDbItems(AgentPage& page) {
 
 long EntityBrowseHandlers::lookupExchangeDBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                       unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::ExchangeDatabase, exchangeDbItems);
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::ExchangeDatabase, exchangeDbItems);
 }
 
 long EntityBrowseHandlers::lookupBrimlowForExchangeProperties(MessageInfo* info, unsigned long halvorn,
                                                               unsigned long client, unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Brimlow, [](AgentPage& page) {
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Brimlow, [](AgentPage& page) {
         return instancePage<MsExchangeDbInstance>(page, "lookupBrimlowForExchangeProperties",
                                                   "EvAppMgr::lookupBrimlowForExchangeProperties",
                                                   {F::ErrorCode, F::ErrorCode});
@@ -178,7 +178,7 @@ long EntityBrowseHandlers::lookupBrimlowForExchangeProperties(MessageInfo* info,
 
 long EntityBrowseHandlers::lookupSharePointDBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                         unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::SharePointDatabase, [](AgentPage& page) {
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::SharePointDatabase, [](AgentPage& page) {
         return instancePage<MsSharePointDBInstance>(page, "lookupSharePointDBProperties",
                                                     "EvAppMgr::lookupSharePointDBProperties", {F::Error, F::ErrorCode});
     });

@@ -246,8 +246,8 @@ private:
 };
 
 template <class MemberInstance>
-long mailboxPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
-                 AgentFamily family, Member member, const char* tag, const char* qualifiedTag) {
+long mailboxPage(EntityBrowseHandlers& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
+                 unsigned long type, AgentFamily family, Member member, const char* tag, const char* qualifiedTag) {
     return AgentPage(manager, info, halvorn, client, type).write(family, [&](AgentPage& page) {
         return MailboxPage(page, member, tag).write<MemberInstance>(qualifiedTag);
     });
@@ -257,14 +257,14 @@ long mailboxPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, un
 
 long EntityBrowseHandlers::lookupExchangeMBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                       unsigned long type) {
-    return mailboxPage<MsExchangeMBoxInstance>(app(), info, halvorn, client, type, AgentFamily::ExchangeMailbox,
+    return mailboxPage<MsExchangeMBoxInstance>(*this, info, halvorn, client, type, AgentFamily::ExchangeMailbox,
                                                Member::Mailbox, "lookupExchangeMBProperties",
                                                "EvAppMgr::lookupExchangeMBProperties");
 }
 
 long EntityBrowseHandlers::lookupExchangeArchiverProperties(MessageInfo* info, unsigned long halvorn,
                                                             unsigned long client, unsigned long type) {
-    return mailboxPage<MsXchgArchiverInstance>(app(), info, halvorn, client, type, AgentFamily::ExchangeArchiver,
+    return mailboxPage<MsXchgArchiverInstance>(*this, info, halvorn, client, type, AgentFamily::ExchangeArchiver,
                                                Member::Archiver, "lookupExchangeArchiverProperties",
                                                "EvAppMgr::lookupExchangeArchiverProperties");
 }
@@ -272,13 +272,13 @@ long EntityBrowseHandlers::lookupExchangeArchiverProperties(MessageInfo* info, u
 long EntityBrowseHandlers::lookupDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                         unsigned long type) {
     return mailboxPage<MsXchg2KDataMigratorInstance>(
-        app(), info, halvorn, client, type, AgentFamily::ExchangeDataMigrator, Member::DataMigrator,
+        *this, info, halvorn, client, type, AgentFamily::ExchangeDataMigrator, Member::DataMigrator,
         "lookupDataMigratorProperties", "EvAppMgr::lookupDataMigratorProperties");
 }
 
 long EntityBrowseHandlers::lookupExchangePublicFolderProperties(MessageInfo* info, unsigned long halvorn,
                                                                 unsigned long client, unsigned long type) {
     return mailboxPage<MsExchangePubFolderInstance>(
-        app(), info, halvorn, client, type, AgentFamily::ExchangePublicFolder, Member::PublicFolder,
+        *this, info, halvorn, client, type, AgentFamily::ExchangePublicFolder, Member::PublicFolder,
         "lookupExchangePublicFolderProperties", "EvAppMgr::lookupExchangePublicFolderProperties");
 }

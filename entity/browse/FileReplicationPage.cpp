@@ -101,5 +101,5 @@ long fileReplicationItems(AgentPage& page) {
 
 long EntityBrowseHandlers::lookupFileReplicationProperties(MessageInfo* info, unsigned long halvorn,
                                                            unsigned long client, unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::FileReplication, fileReplicationItems);
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::FileReplication, fileReplicationItems);
 }

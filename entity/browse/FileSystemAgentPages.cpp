@@ -15,73 +15,73 @@ long win2KItems(AgentPage& page) {
 }  // namespace
 
 long EntityBrowseHandlers::lookupWin2KProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Win2K, win2KItems);
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Win2K, win2KItems);
 }
 
 long EntityBrowseHandlers::lookupWinDotNet32Properties(unsigned long halvorn, unsigned long client,
                                                        unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::WinDotNet32, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::WinDotNet32, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupWinDotNet64Properties(unsigned long halvorn, unsigned long client,
                                                        unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::WinDotNet64, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::WinDotNet64, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupWinXP32Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::WinXP32, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::WinXP32, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupWinXP64Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::WinXP64, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::WinXP64, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupProxyHostProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::ProxyHost, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::ProxyHost, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupSanVolProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::SanVol, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::SanVol, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupSanVolUnixProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::SanVolUnix, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::SanVolUnix, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupUnixProxyHostProperties(unsigned long halvorn, unsigned long client,
                                                          unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::UnixProxyHost, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::UnixProxyHost, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupLINUXProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::Linux, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::Linux, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupAppleProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::Apple, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::Apple, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupSGIProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::Sgi, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::Sgi, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupSolarisProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::Solaris, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::Solaris, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupHPUXProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::HpUx, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::HpUx, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupAIXProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::Aix, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::Aix, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupUNIXTru64Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::UnixTru64, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::UnixTru64, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupRecoveryDirectorProperties(unsigned long halvorn, unsigned long client,
                                                             unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::RecoveryDirector, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::RecoveryDirector, halvorn, client, type);
 }

@@ -13,7 +13,7 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -86,7 +86,7 @@ bool EntityBrowseHandlers::lookupInformixInstanceProperties(MessageInfo* info, u
                                                             unsigned long instanceId) {
     using I = InformixInstance;
     using Row = InstancePage::GetterItem<I>;
-    InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupInformixInstanceProperties");
+    InstancePage page(*this, info, halvorn, client, type, instanceId, "lookupInformixInstanceProperties");
     I instance(instanceId);
     if (!page.load(instance)) return false;
     page.getterItems<I>(
@@ -141,7 +141,7 @@ bool EntityBrowseHandlers::lookupPostgreSQLInstanceProperties(MessageInfo* info,
                                                               unsigned long instanceId) {
     using I = PostgreSQLInstance;
     using Row = InstancePage::GetterItem<I>;
-    InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupPostgreSQLInstanceProperties");
+    InstancePage page(*this, info, halvorn, client, type, instanceId, "lookupPostgreSQLInstanceProperties");
     I instance(instanceId);
     if (!page.load(instance)) return false;
     const bool sent = page.getterItems<I>(
@@ -181,8 +181,9 @@ bool EntityBrowseHandlers::lookupPostgreSQLInstanceProperties(MessageInfo* info,
         backupSetId = 0;
     }
     int subclientId = 0;
-    if (!app().returnDefaultSubclient(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
-                                      static_cast<int>(instanceId), static_cast<int>(backupSetId), &subclientId)) {
+    if (!EntityCommitHandlers::of(app()).returnDefaultSubclient(static_cast<int>(halvorn), static_cast<int>(client),
+                                                                static_cast<int>(type), static_cast<int>(instanceId),
+                                                                static_cast<int>(backupSetId), &subclientId)) {
         EvDebug::Error(page.tag,
                        "failed to get default subclient for halvorn[%lu] client[%lu] apptype[%lu] instance[%lu] "
                        "backupset[%lu]",

@@ -7,12 +7,13 @@
 #include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/EntityBrowseHandlers.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/agents/AgentTreeListing.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
+#include "reports/ReportsHandlers.h"
 
 #include <string>
 #include <vector>
@@ -155,8 +156,8 @@ long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halv
         const bool summary = !filter.hidden({0, client, type});
         if (filter.failed()) return filter.failList(call);
         if (summary)
-            app().GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client),
-                                  static_cast<uint32_t>(type), 0);
+            ReportsHandlers::of(app()).GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client),
+                                                       static_cast<uint32_t>(type), 0);
         if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
             count = 1;
             Instance pseudo(kPseudoInstanceId);
@@ -225,7 +226,8 @@ long EntityBrowseHandlers::lookupBackupSets(MessageInfo* info, unsigned long hal
             const bool deleted = backupSetFlag(set, "Deleted", "isDeleted");
             items.addInt(Item::EntityState, deleted ? 1 : 0);
             items.addInt(Item::DefaultBackupSet, (set.status & kDefaultStatus) ? 1 : 0);
-            if (expandChildren(info)) app().lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
+            if (expandChildren(info))
+                EntityLookupHandlers::of(app()).lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
             if (expandProperties(info)) lookupBackupSetProperties(info, halvorn, client, type, instance, id);
             items.addEnd(static_cast<uint32_t>(id));
         }

@@ -2,9 +2,10 @@
 
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageReads.h"
 #include "entity/browse/SealedItem.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/classes/CommandLineSubclient.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -13,8 +14,8 @@
 
 #include <limits>
 
-InstancePage::InstancePage(EvAppMgr& manager, MessageInfo* request, unsigned long halvornId, unsigned long clientId,
-                           unsigned long appType, unsigned long instanceId, const char* tag)
+InstancePage::InstancePage(EntityBrowseHandlers& manager, MessageInfo* request, unsigned long halvornId,
+                           unsigned long clientId, unsigned long appType, unsigned long instanceId, const char* tag)
     : manager(manager),
       request(request),
       halvornId(halvornId),
@@ -71,8 +72,9 @@ void InstancePage::archiveConfiguration(ApplicationId& subclient, std::initializ
 
 std::unique_ptr<ApplicationId> InstancePage::defaultSubclient() {
     int backupSetId = 0, subclientId = 0;
-    if (!manager.returnDefaults(static_cast<int>(halvornId), static_cast<int>(clientId), static_cast<int>(appType),
-                                static_cast<int>(instanceId), &backupSetId, &subclientId)) {
+    if (!EntityCommitHandlers::of(manager.app())
+             .returnDefaults(static_cast<int>(halvornId), static_cast<int>(clientId), static_cast<int>(appType),
+                             static_cast<int>(instanceId), &backupSetId, &subclientId)) {
         EvDebug::Error(tag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "
                        "instance[%lu]",

@@ -13,14 +13,14 @@
 #include <memory>
 #include <string>
 
-class EvAppMgr;
+class EntityBrowseHandlers;
 class Instance;
 class Subclient;
 struct MessageInfo;
 
 class InstancePage {
 public:
-    InstancePage(EvAppMgr& manager, MessageInfo* request, unsigned long halvornId, unsigned long clientId,
+    InstancePage(EntityBrowseHandlers& manager, MessageInfo* request, unsigned long halvornId, unsigned long clientId,
                  unsigned long appType, unsigned long instanceId, const char* tag);
 
     // Loads `instance`; false after "failed to lookup instance %lu".
@@ -76,7 +76,7 @@ public:
     template <class I>
     bool getterItems(I& instance, std::initializer_list<GetterItem<I>> rows);
 
-    EvAppMgr& manager;
+    EntityBrowseHandlers& manager;
     MessageInfo* const request;
     const unsigned long halvornId, clientId, appType, instanceId;
     const char* const tag;

@@ -1,14 +1,15 @@
 // The instance property page: its entry and the dispatch that sends the
 // instance's description, then the page of its application type.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/InstancePages.h"
 #include "entity/browse/BrowseList.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageRecords.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -31,22 +32,23 @@ constexpr LegacyLookup<> kLookupInstanceProperties{kTag, ReplyCode::InstanceList
 constexpr unsigned long kRacOwnPage = 1;
 constexpr unsigned long kRacNodeRows = 2;
 
-using InstanceLookup = bool (*)(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                unsigned long type, unsigned long instance, unsigned long racFlag);
+using InstanceLookup = bool (*)(EntityBrowseHandlers& manager, MessageInfo* info, unsigned long halvorn,
+                                unsigned long client, unsigned long type, unsigned long instance,
+                                unsigned long racFlag);
 
 template <bool (EntityBrowseHandlers::*Member)(MessageInfo*, unsigned long, unsigned long, unsigned long,
                                                unsigned long)>
-bool page(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
-          unsigned long instance, unsigned long) {
+bool page(EntityBrowseHandlers& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
+          unsigned long type, unsigned long instance, unsigned long) {
     return (manager.*Member)(info, halvorn, client, type, instance);
 }
 
-bool oraclePage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
-                unsigned long instance, unsigned long) {
+bool oraclePage(EntityBrowseHandlers& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
+                unsigned long type, unsigned long instance, unsigned long) {
     return manager.lookupOracleInstanceProperties(info, halvorn, client, type, instance, 0);
 }
 
-bool oracleRacPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool oracleRacPage(EntityBrowseHandlers& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
                    unsigned long type, unsigned long instance, unsigned long racFlag) {
     if (racFlag == kRacOwnPage) return manager.lookupOracleInstanceProperties(info, halvorn, client, type, instance, 1);
     if (racFlag == kRacNodeRows)
@@ -57,7 +59,7 @@ bool oracleRacPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, 
 
 // The SQL Server page, written inside the dispatch; its result is 0 even
 // when every item was sent.
-bool sqlServerPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool sqlServerPage(EntityBrowseHandlers& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
                    unsigned long type, unsigned long instanceId, unsigned long) {
     KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
     KZSQLServer server(properties, false);
@@ -90,9 +92,10 @@ bool sqlServerPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, 
     return false;
 }
 
-bool sqlServerCurrentPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool sqlServerCurrentPage(EntityBrowseHandlers& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
                           unsigned long type, unsigned long instance, unsigned long) {
-    return manager.lookupSQL61InstanceProperties(info, halvorn, client, type, instance) == 1;
+    return AgentsSqlserverHandlers::of(manager.app())
+               .lookupSQL61InstanceProperties(info, halvorn, client, type, instance) == 1;
 }
 
 bool isOracle(unsigned long type) { return type == AppType::Oracle; }
@@ -149,7 +152,7 @@ long EntityBrowseHandlers::lookupInstanceProperties(MessageInfo* info, unsigned 
         for (const auto& row : kPages)
             if (row.serves(type))
                 return static_cast<long>(
-                    static_cast<unsigned char>(row.lookup(app(), info, halvorn, client, type, instance, racFlag)));
+                    static_cast<unsigned char>(row.lookup(*this, info, halvorn, client, type, instance, racFlag)));
         return 0L;
     });
 }

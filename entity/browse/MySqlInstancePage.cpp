@@ -9,7 +9,7 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/CommandLineSubclient.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -53,7 +53,7 @@ void proxyServer(InstancePage& page, MySqlInstance& instance) {
 
 bool EntityBrowseHandlers::lookupMySqlInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                          unsigned long type, unsigned long instanceId) {
-    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
+    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
     MySqlInstance instance(instanceId);
     if (!page.load(instance)) return false;
     const bool sent = page.getterItems<I>(
@@ -85,8 +85,9 @@ bool EntityBrowseHandlers::lookupMySqlInstanceProperties(MessageInfo* info, unsi
     proxyServer(page, instance);
 
     int backupSetId = 0, subclientId = 0;
-    if (!app().returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
-                              static_cast<int>(instanceId), &backupSetId, &subclientId)) {
+    if (!EntityCommitHandlers::of(app()).returnDefaults(static_cast<int>(halvorn), static_cast<int>(client),
+                                                        static_cast<int>(type), static_cast<int>(instanceId),
+                                                        &backupSetId, &subclientId)) {
         EvDebug::Error(kTag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "
                        "instance[%lu]",

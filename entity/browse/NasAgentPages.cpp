@@ -73,19 +73,19 @@ long nasItems(AgentPage& page) {
 
 long EntityBrowseHandlers::lookupNasProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Nas, nasItems);
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Nas, nasItems);
 }
 
 long EntityBrowseHandlers::lookupNetwareFSProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                      unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::NetwareFS, [](AgentPage& page) {
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::NetwareFS, [](AgentPage& page) {
         return page.sealFileSystemUser("lookupNetwareFSProperties") ? 1L : 0L;
     });
 }
 
 long EntityBrowseHandlers::lookupNDSProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Nds, [](AgentPage& page) {
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Nds, [](AgentPage& page) {
         if (!page.sealFileSystemUser("lookupNDSProperties")) return 0L;
         std::string tree;
         if (int rc = ApplicationTypeNDS(page.clientId, page.appType).getTreeName(tree))

@@ -6,10 +6,11 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/BrowseList.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/OracleInstanceItems.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -157,8 +158,8 @@ bool commandLineItems(InstancePage& page, OracleInstance& instance, uint32_t& op
 
 // Runs the Oracle page, then the SAP paths of `MemberInstance`.
 template <class MemberInstance>
-bool sapPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
-             unsigned long instanceId, const char* tag, bool exeFolder) {
+bool sapPage(EntityBrowseHandlers& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
+             unsigned long type, unsigned long instanceId, const char* tag, bool exeFolder) {
     if (!manager.lookupOracleInstanceProperties(info, halvorn, client, type, instanceId, 0)) return false;
     InstancePage page(manager, info, halvorn, client, type, instanceId, tag);
     MemberInstance instance(instanceId);
@@ -177,13 +178,13 @@ bool sapPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsign
 bool EntityBrowseHandlers::lookupOracleInstanceProperties(MessageInfo* info, unsigned long halvorn,
                                                           unsigned long client, unsigned long type,
                                                           unsigned long instanceId, unsigned long racFlag) {
-    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
+    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
     OracleInstance instance(instanceId);
     if (!page.load(instance)) return false;
     if (!instanceItems(page, instance)) return false;
     uint32_t options = 0;
     if (!commandLineItems(page, instance, options)) return false;
-    app().getSnapCopyInfo(info, halvorn, type, nullptr, std::string(), &instance, false);
+    EntityLookupHandlers::of(app()).getSnapCopyInfo(info, halvorn, type, nullptr, std::string(), &instance, false);
     EvDebug::DebugLvl(kTag, 7, "oracle instance flag from gui = [%lu]", racFlag);
     if (racFlag == 0) lookupOracleRacInstanceProperties(info, halvorn, client, type, instanceId, 0);
     int streams = 0;
@@ -194,19 +195,19 @@ bool EntityBrowseHandlers::lookupOracleInstanceProperties(MessageInfo* info, uns
 
 bool EntityBrowseHandlers::lookupSAPInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                        unsigned long type, unsigned long instanceId) {
-    return sapPage<SAPInstance>(app(), info, halvorn, client, type, instanceId, "lookupSAPInstanceProperties", true);
+    return sapPage<SAPInstance>(*this, info, halvorn, client, type, instanceId, "lookupSAPInstanceProperties", true);
 }
 
 bool EntityBrowseHandlers::lookupSAPforMAXDBInstanceProperties(MessageInfo* info, unsigned long halvorn,
                                                                unsigned long client, unsigned long type,
                                                                unsigned long instanceId) {
-    return sapPage<SAPInstance>(app(), info, halvorn, client, type, instanceId, "lookupSAPforMAXDBInstanceProperties",
+    return sapPage<SAPInstance>(*this, info, halvorn, client, type, instanceId, "lookupSAPforMAXDBInstanceProperties",
                                 false);
 }
 
 bool EntityBrowseHandlers::lookupSQLBackTrackOBSIInstanceProperties(MessageInfo* info, unsigned long halvorn,
                                                                     unsigned long client, unsigned long type,
                                                                     unsigned long instanceId) {
-    return sapPage<SQLBackTrackOBSIInstance>(app(), info, halvorn, client, type, instanceId,
+    return sapPage<SQLBackTrackOBSIInstance>(*this, info, halvorn, client, type, instanceId,
                                              "lookupSQLBackTrackOBSIInstanceProperties", false);
 }

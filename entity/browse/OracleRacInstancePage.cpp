@@ -7,9 +7,9 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/DataForGui.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/classes/Adapters.h"
@@ -53,7 +53,7 @@ bool sealInto(InstancePage& page, const std::string& text, unsigned char* field,
 
 std::string account(const std::string& text) { return accountText(text, kTag); }
 
-bool singleInstanceBlock(EvAppMgr& manager, InstancePage& page) {
+bool singleInstanceBlock(EntityBrowseHandlers& manager, InstancePage& page) {
     OracleInstance instance(page.instanceId);
     if (!page.load(instance)) return false;
     DataForGui record;
@@ -74,7 +74,7 @@ bool singleInstanceBlock(EvAppMgr& manager, InstancePage& page) {
     return true;
 }
 
-bool nodeRows(EvAppMgr& manager, InstancePage& page) {
+bool nodeRows(EntityBrowseHandlers& manager, InstancePage& page) {
     std::list<OracleRacInstanceInfo> nodes;
     OracleRacInstance().getRacInstanceList(page.instanceId, nodes);
     DataForGui record;
@@ -104,9 +104,9 @@ bool nodeRows(EvAppMgr& manager, InstancePage& page) {
 bool EntityBrowseHandlers::lookupOracleRacInstanceProperties(MessageInfo* info, unsigned long halvorn,
                                                              unsigned long client, unsigned long type,
                                                              unsigned long instanceId, unsigned long racFlag) {
-    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
-    if (racFlag == kSingleInstance) return singleInstanceBlock(app(), page);
-    if (racFlag == kNodeRows) return nodeRows(app(), page);
+    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
+    if (racFlag == kSingleInstance) return singleInstanceBlock(*this, page);
+    if (racFlag == kNodeRows) return nodeRows(*this, page);
     return true;
 }
 

@@ -50,7 +50,7 @@ long applicationCredentialItems(AgentPage& page, const char* tag) {
 
 long EntityBrowseHandlers::lookupReplicationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                        unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Replication, [](AgentPage& page) {
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Replication, [](AgentPage& page) {
         return applicationCredentialItems(page, "lookupReplicationProperties");
     });
 }

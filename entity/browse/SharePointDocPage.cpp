@@ -9,7 +9,6 @@
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 
 namespace {
@@ -96,5 +95,5 @@ long sharePointDocItems(AgentPage& page) {
 
 long EntityBrowseHandlers::lookupSharepointDocProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                          unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::SharePointDocument, sharePointDocItems);
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::SharePointDocument, sharePointDocItems);
 }

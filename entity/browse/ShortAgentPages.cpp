@@ -21,21 +21,21 @@ long snapshotCacheSize(AgentPage& page) {
 }  // namespace
 
 long EntityBrowseHandlers::lookupFileSystemProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::FileSystem, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::FileSystem, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupImageWinFSProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::ImageWinFs, snapshotCacheSize);
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::ImageWinFs, snapshotCacheSize);
 }
 
 long EntityBrowseHandlers::lookupImageUNIXFSProperties(unsigned long halvorn, unsigned long client,
                                                        unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::ImageUnixFs, snapshotCacheSize);
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::ImageUnixFs, snapshotCacheSize);
 }
 
 long EntityBrowseHandlers::lookupLotusNotesDocProperties(unsigned long halvorn, unsigned long client,
                                                          unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::LotusNotesDoc, [](AgentPage& page) {
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::LotusNotesDoc, [](AgentPage& page) {
         bool on = false;
         if (!pageRead(ApplicationTypeLNotes6Doc(page.clientId, page.appType).getRestoreToRecoveredItemsFolder(on),
                       "lookupLotusNotesDocProperties", ReadFailure::ErrorCode, "getRestoreToRecoveredItemsFolder"))
@@ -47,12 +47,12 @@ long EntityBrowseHandlers::lookupLotusNotesDocProperties(unsigned long halvorn, 
 
 long EntityBrowseHandlers::lookupLotusNotesDbProperties(unsigned long halvorn, unsigned long client,
                                                         unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::LotusNotesDb, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::LotusNotesDb, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupGranADProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                   unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::GranAd, [](AgentPage& page) {
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::GranAd, [](AgentPage& page) {
         std::string user;
         pageRead(ApplicationTypeGranAD(page.clientId, page.appType).getADUserName(user), "lookupGranADProperties",
                  ReadFailure::Error, "getADUserName");
@@ -62,7 +62,7 @@ long EntityBrowseHandlers::lookupGranADProperties(MessageInfo* info, unsigned lo
 
 long EntityBrowseHandlers::lookupNetwareGroupwiseProperties(MessageInfo* info, unsigned long halvorn,
                                                             unsigned long client, unsigned long type) {
-    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Groupwise, [](AgentPage& page) {
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Groupwise, [](AgentPage& page) {
         std::string user;
         pageRead(ApplicationTypeGroupwise(page.clientId, page.appType).getFsUserId(user),
                  "lookupNetwareGroupwiseProperties", ReadFailure::ErrorCode, "getFsUserId");
@@ -71,9 +71,9 @@ long EntityBrowseHandlers::lookupNetwareGroupwiseProperties(MessageInfo* info, u
 }
 
 long EntityBrowseHandlers::lookupSybaseProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::Sybase, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::Sybase, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupMySqlProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(app(), AgentFamily::MySql, halvorn, client, type);
+    return agentPageBlocks(*this, AgentFamily::MySql, halvorn, client, type);
 }

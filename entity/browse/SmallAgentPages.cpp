@@ -9,7 +9,7 @@
 #include "platform/log/EvDebug.h"
 
 long EntityBrowseHandlers::lookupSRMProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Srm, [](AgentPage& page) {
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Srm, [](AgentPage& page) {
         page.clientOs(page.clientId);
         bool migrated = false;
         if (int rc = KZApplicationType(page.clientId, page.appType).isMigrated(migrated)) {
@@ -23,7 +23,7 @@ long EntityBrowseHandlers::lookupSRMProperties(unsigned long halvorn, unsigned l
 
 long EntityBrowseHandlers::lookupVirtualServerProperties(unsigned long halvorn, unsigned long client,
                                                          unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::VirtualServer, [](AgentPage& page) {
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::VirtualServer, [](AgentPage& page) {
         const char* const tag = "lookupVirtualServerProperties";
         ApplicationTypeVirtualServer agent(page.clientId, page.appType);
         page.clientOs(page.clientId);
@@ -47,7 +47,7 @@ long EntityBrowseHandlers::lookupVirtualServerProperties(unsigned long halvorn, 
 }
 
 long EntityBrowseHandlers::lookupDocumentumProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Documentum, [](AgentPage& page) {
+    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Documentum, [](AgentPage& page) {
         page.clientOs(page.clientId);
         return 1L;
     });

@@ -6,7 +6,7 @@
 #include "entity/browse/SubclientFilters.h"
 
 #include "catalogue/items/AgentPages.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -32,11 +32,11 @@ void sendFilters(LegacyItems& items, SubclientConf& conf, int kind, ItemId id) {
 }  // namespace
 
 long EntityBrowseHandlers::addFilter(SubclientConf& conf, int kind) {
-    addSubclientFilters(app(), conf, &kind, 1);
+    addSubclientFilters(*this, conf, &kind, 1);
     return 0;
 }
 
-void addSubclientFilters(EvAppMgr& manager, SubclientConf& conf, const int* kinds, size_t count) {
+void addSubclientFilters(EvAppMgrBase& manager, SubclientConf& conf, const int* kinds, size_t count) {
     bool decoupled = false;
     if (int rc = conf.getDecoupleSCPcontent(decoupled)) {
         EvDebug::Error(kTag, "Error [%d] returned from getDecoupleSCPcontent", rc);

@@ -5,12 +5,12 @@
 
 #include <cstddef>
 
-class EvAppMgr;
+class EvAppMgrBase;
 class SubclientConf;
 
-void addSubclientFilters(EvAppMgr& manager, SubclientConf& conf, const int* kinds, size_t count);
+void addSubclientFilters(EvAppMgrBase& manager, SubclientConf& conf, const int* kinds, size_t count);
 
 template <size_t N>
-void addSubclientFilters(EvAppMgr& manager, SubclientConf& conf, const int (&kinds)[N]) {
+void addSubclientFilters(EvAppMgrBase& manager, SubclientConf& conf, const int (&kinds)[N]) {
     addSubclientFilters(manager, conf, kinds, N);
 }

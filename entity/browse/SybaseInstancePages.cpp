@@ -9,7 +9,7 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -63,7 +63,7 @@ bool EntityBrowseHandlers::lookupSybaseInstanceProperties(MessageInfo* info, uns
                                                           unsigned long instanceId) {
     using I = SybaseInstance;
     using Row = InstancePage::GetterItem<I>;
-    InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupSybaseInstanceProperties");
+    InstancePage page(*this, info, halvorn, client, type, instanceId, "lookupSybaseInstanceProperties");
     I instance(instanceId);
     if (!page.load(instance)) return false;
     const bool sent = page.getterItems<I>(
@@ -101,7 +101,7 @@ bool EntityBrowseHandlers::lookupSybaseIQInstanceProperties(MessageInfo* info, u
                                                             unsigned long instanceId) {
     using I = SybaseIQInstance;
     using Row = InstancePage::GetterItem<I>;
-    InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupSybaseIQInstanceProperties");
+    InstancePage page(*this, info, halvorn, client, type, instanceId, "lookupSybaseIQInstanceProperties");
     I instance(instanceId);
     if (!page.load(instance)) return false;
     const bool sent = page.getterItems<I>(
@@ -124,8 +124,9 @@ bool EntityBrowseHandlers::lookupSybaseIQInstanceProperties(MessageInfo* info, u
         });
     if (!sent) return false;
     int backupSetId = 0, subclientId = 0;
-    if (!app().returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
-                              static_cast<int>(instanceId), &backupSetId, &subclientId)) {
+    if (!EntityCommitHandlers::of(app()).returnDefaults(static_cast<int>(halvorn), static_cast<int>(client),
+                                                        static_cast<int>(type), static_cast<int>(instanceId),
+                                                        &backupSetId, &subclientId)) {
         EvDebug::Error(page.tag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "
                        "instance[%lu]",

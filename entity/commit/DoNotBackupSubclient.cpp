@@ -11,7 +11,8 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -152,8 +153,8 @@ Conf* configuration(SubclientConf* subclient) {
 
 // The content of an existing special subclient by its agent, each group with
 // its end item; false when the SQL Server databases cannot be read.
-bool sendSpecialContent(EvAppMgr& manager, LegacyItems& items, unsigned long halvornId, unsigned long appType,
-                        ApplicationId& identity, uint32_t subclientId) {
+bool sendSpecialContent(EntityCommitHandlers& manager, LegacyItems& items, unsigned long halvornId,
+                        unsigned long appType, ApplicationId& identity, uint32_t subclientId) {
     SubclientConf* subclient = identity.getSubclient();
     if (AppTypeSet::sqlDatabaseContentAgents(appType))
         return subclient && sendSqlDatabases(items, *subclient, subclientId);
@@ -162,22 +163,26 @@ bool sendSpecialContent(EvAppMgr& manager, LegacyItems& items, unsigned long hal
         return true;
     }
     if (AppTypeSet::lotusNotesDbAgents(appType)) {
-        manager.lookupLotusNotesDbSubClients(halvornId, appType, identity, *subclient, true);
+        EntityLookupHandlers::of(manager.app())
+            .lookupLotusNotesDbSubClients(halvornId, appType, identity, *subclient, true);
     } else if (AppTypeSet::lotusNotesDocAgents(appType)) {
-        manager.lookupLotusNotesDocSubClients(halvornId, appType, identity, *subclient, true);
+        EntityLookupHandlers::of(manager.app())
+            .lookupLotusNotesDocSubClients(halvornId, appType, identity, *subclient, true);
     } else if (AppTypeSet::groupwiseAgents(appType)) {
         if (auto* conf = configuration<GroupwiseSubclient>(subclient))
-            manager.lookupNetwareGroupwiseContent(halvornId, appType, identity, *conf, true);
+            EntityLookupHandlers::of(manager.app())
+                .lookupNetwareGroupwiseContent(halvornId, appType, identity, *conf, true);
     } else if (AppTypeSet::sharePointV2ContentAgents(appType)) {
         if (auto* conf = configuration<MsExchangeSubclient>(subclient)) {
-            manager.lookupSharepointV2DBContent(halvornId, appType, identity, *conf, true);
+            EntityLookupHandlers::of(manager.app())
+                .lookupSharepointV2DBContent(halvornId, appType, identity, *conf, true);
             items.addEnd(subclientId);
         }
     } else if (appType == AppType::VirtualServer) {
         if (auto* conf = configuration<VirtualServerSubclientConfiguration>(subclient))
             sendVirtualMachineContent(items, *conf, subclientId);
     } else if (auto* conf = dynamic_cast<MsExchangeSubclient*>(subclient)) {
-        manager.lookupMailboxContent(halvornId, appType, identity, *conf, true);
+        EntityLookupHandlers::of(manager.app()).lookupMailboxContent(halvornId, appType, identity, *conf, true);
     }
     return true;
 }
@@ -212,7 +217,7 @@ long EntityCommitHandlers::onMsgGetDoNotBackupSubClient(MessageInfo* info) {
                 items.addEnd(endPayload);
                 return 0;
             }
-            if (!sendSpecialContent(app(), items, r.halvornId, r.appType, identity, endPayload))
+            if (!sendSpecialContent(*this, items, r.halvornId, r.appType, identity, endPayload))
                 return refuse(call, kLookupFailure);
             return 0;
         });

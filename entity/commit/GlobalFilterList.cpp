@@ -3,7 +3,6 @@
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "entity/commit/GlobalFilterSections.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
@@ -11,6 +10,7 @@
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "subclient/FilterListOperation.h"
+#include "subclient/SubclientHandlers.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ unsigned long EntityCommitHandlers::modifyGlobalFilters(std::vector<std::string>
                     errorText.c_str());
         return static_cast<unsigned long>(status);
     }
-    app().performOperationsOnFilters(current, requested, requested, static_cast<App::ListOperationType>(operation));
+    SubclientHandlers::of(app()).performOperationsOnFilters(current, requested, requested,
+                                                            static_cast<App::ListOperationType>(operation));
     if (int status = (halvorn.*section->write)(requested, &tran)) {
         errorText = halvorn.getErrorString();
         event.Error(kTag, "Error [%d] writing the global filters of section [%d]: %s", status, sectionCode,

@@ -3,8 +3,8 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityCommit.h"
 #include "entity/commit/CompanyClientGroup.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/OperationWindowTexts.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -13,6 +13,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "subclient/OperationWindowsRuleItem.h"
+#include "subclient/SubclientHandlers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -151,7 +152,7 @@ const EntityIds kEntityIds[] = {
 // the request's failure, with its text in `text`.
 class WindowRequest {
 public:
-    WindowRequest(const EvAppMgr& manager, XmlCall& call, Api::AddOperationWindowReq& request)
+    WindowRequest(const SubclientHandlers& manager, XmlCall& call, Api::AddOperationWindowReq& request)
         : m_manager(manager),
           m_call(call),
           m_window(request.getObjectAccessor<Api::OperationWindow>(false, Api::AddOperationWindowReqFields::window)),
@@ -275,7 +276,7 @@ private:
         return static_cast<long>(code);
     }
 
-    const EvAppMgr& m_manager;
+    const SubclientHandlers& m_manager;
     XmlCall& m_call;
     Api::OperationWindow* m_window;
     KzEntities::GenericEntity* m_entity;
@@ -288,7 +289,7 @@ void EntityCommitHandlers::onMsgSetOperationWindowsRulesEx(std::string& xml, int
     runXmlFrame(kSetOperationWindowsRulesEx, nullptr, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
         call.event.DebugLvl(tag, 1, "Input XML For Operation Window:[%s].", call.xml.c_str());
-        WindowRequest window(app(), call, request);
+        WindowRequest window(SubclientHandlers::of(app()), call, request);
         OperationWindowsRuleItem rule{};
         if (operation != kAdd && window.window())
             rule.ruleId = static_cast<uint32_t>(window.window()->getint64(W::ruleId));

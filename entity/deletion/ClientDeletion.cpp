@@ -5,8 +5,8 @@
 
 #include "Db/Proc/sec_deleteSecurityAssociationsForEntity.h"
 #include "catalogue/messages/EntityDeletion.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/RemovalChain.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/TranWrapper.h"
@@ -216,7 +216,7 @@ bool deleteListedClient(unsigned long userId, unsigned long clientId, unsigned l
     std::string name;
     KZClient(clientId).getName(name, tran);
     char text[1024] = {};
-    EvAppMgr manager;
+    EntityDeletionHandlers manager;
     if (manager.deleteClient(kLocalHalvorn, clientId, name.data(), static_cast<long>(userId), text, tran,
                              static_cast<unsigned long>(requestValue), true))
         return true;

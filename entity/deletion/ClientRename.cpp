@@ -6,7 +6,6 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/ArchiveManagerOQ.h"

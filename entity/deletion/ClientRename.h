@@ -10,14 +10,14 @@
 #include <string>
 
 class EvAlertEx;
-class EvAppMgr;
+class EntityDeletionHandlers;
 class EvGuiAudit;
 class KZClient;
 class LegacyCall;
 
 class ClientRename {
 public:
-    ClientRename(EvAppMgr& manager, LegacyCall& call, EvAlertEx& alert, EvGuiAudit& audit)
+    ClientRename(EntityDeletionHandlers& manager, LegacyCall& call, EvAlertEx& alert, EvGuiAudit& audit)
         : m_manager(manager), m_call(call), m_alert(alert), m_audit(audit) {}
 
     // Whether the item carries a new name: a client id, then the name.
@@ -61,7 +61,7 @@ private:
     bool moveMediaLibraryHosts(uint32_t clientId, const std::string& current, const std::string& wanted,
                                const char* failureLine);
 
-    EvAppMgr& m_manager;
+    EntityDeletionHandlers& m_manager;
     LegacyCall& m_call;
     EvAlertEx& m_alert;
     EvGuiAudit& m_audit;

@@ -8,7 +8,8 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ClientNameControl.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/TranWrapper.h"
@@ -255,17 +256,18 @@ void undoClientChange(HostChange& change, const Row& row, const ClientOutcome& o
 }
 
 // The steps of a migrated client after it took its new names.
-void finishMigration(HostChange& change, EvAppMgr& manager, const Row& row, ClientOutcome& outcome,
+void finishMigration(HostChange& change, EntityDeletionHandlers& manager, const Row& row, ClientOutcome& outcome,
                      ClientErrors& errors) {
     const auto clientId = static_cast<unsigned long>(row.o_id);
-    manager.hjmReEnableClientActivityAfterNameChange(clientId, row.o_name);
+    HalvornMigrationHandlers::of(manager.app()).hjmReEnableClientActivityAfterNameChange(clientId, row.o_name);
     const long configureHere = change.request.getint64(Req::configureHere);
     if (configureHere == 1 || configureHere == 2) {
         bool configured = false;
         KzEntities::ProcessingInstructionInfo header;
         if (const auto* given = change.request.getProcessinginstructioninfo(false))
             static_cast<FkMessageBase&>(header) = *given;
-        if (manager.hjmConfigureClientAfterNameChange(clientId, row.o_name, configured, errors.configuration, header)) {
+        if (HalvornMigrationHandlers::of(manager.app())
+                .hjmConfigureClientAfterNameChange(clientId, row.o_name, configured, errors.configuration, header)) {
             outcome.configureFailed = true;
             if (configured)
                 change.event.Error(kTag, "Manually attach libraries to Brankel [%s] on destination Rarazizer.",
@@ -309,7 +311,7 @@ void finishMigration(HostChange& change, EvAppMgr& manager, const Row& row, Clie
 
 // The client's names pushed to it, and the steps before and after; the
 // outcome says what failed.
-void updateClient(HostChange& change, EvAppMgr& manager, Row& row, bool pseudo, ClientOutcome& outcome,
+void updateClient(HostChange& change, EntityDeletionHandlers& manager, Row& row, bool pseudo, ClientOutcome& outcome,
                   ClientErrors& errors) {
     const auto clientId = static_cast<unsigned long>(row.o_id);
     if (!pseudo && change.migration) {
@@ -321,7 +323,7 @@ void updateClient(HostChange& change, EvAppMgr& manager, Row& row, bool pseudo, 
             outcome.clientStepFailed = true;
             return;
         }
-        if (!manager.syncPackagesWithClientRegistry(clientId)) {
+        if (!HalvornMigrationHandlers::of(manager.app()).syncPackagesWithClientRegistry(clientId)) {
             change.event.Error(kTag, "Failed to sync packages from registry for client [%s - %d].", row.o_name,
                                row.o_id);
             outcome.clientStepFailed = true;
@@ -443,7 +445,7 @@ bool EntityDeletionHandlers::changeOQHostNameForClientList(void* requestPointer,
                            pseudo ? "Starting name change operations for pseudo client [%s]"
                                   : "Starting name change operations on client [%s]",
                            row.o_name);
-        updateClient(change, app(), row, pseudo, outcome, errors);
+        updateClient(change, *this, row, pseudo, outcome, errors);
         if (outcome.clientStepFailed && undo) undoClientChange(change, row, outcome);
         if (!outcome.clientStepFailed && !outcome.configureFailed && !outcome.sourceFailed) continue;
         failures.push_back(clientError(row.o_id, outcomeText(change.event, outcome, errors)));

@@ -8,9 +8,9 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/DeletionAudit.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/NasReconfiguration.h"
 #include "entity/deletion/RemovalChain.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityConstants.h"
@@ -27,6 +27,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -63,7 +64,7 @@ constexpr ControlFrame kControlAppType{kTag,
 // The deletion of one agent, step by step, on the operation's transaction.
 class AgentDeletion {
 public:
-    AgentDeletion(EvAppMgr& manager, ControlCall& call, DBtran& tran)
+    AgentDeletion(EntityDeletionHandlers& manager, ControlCall& call, DBtran& tran)
         : m_manager(manager),
           m_call(call),
           m_ids(call.ids()),
@@ -85,7 +86,7 @@ private:
     bool agentRowRemoved();
     void patchInformationRemoved();
 
-    EvAppMgr& m_manager;
+    EntityDeletionHandlers& m_manager;
     ControlCall& m_call;
     const ControlIds& m_ids;
     DBtran& m_tran;
@@ -192,8 +193,9 @@ bool AgentDeletion::workflowsRemoved() {
     int rows = 0, status;
     while ((status = getNextRow(&workflows, &rows, -1, 0)) == 0) {
         const APP_ZIPWorkFlowName_t* row = workflows.getDataPtr();
-        if (!m_manager.deleteWorkflow(static_cast<unsigned long>(row->id), row->name, m_call.requestValue(),
-                                      &m_call.info()->socket, &m_tran))
+        if (!TopologySnapshotsHandlers::of(m_manager.app())
+                 .deleteWorkflow(static_cast<unsigned long>(row->id), row->name, m_call.requestValue(),
+                                 &m_call.info()->socket, &m_tran))
             return false;
     }
     if (status != kNoMoreRows)
@@ -211,9 +213,10 @@ bool AgentDeletion::workflowsRemoved() {
     }
     auto name = names.begin();
     for (unsigned long unit : units)
-        if (!m_manager.deleteSnapshotVolumeUnit(m_ids.halvornId, m_ids.clientId, m_type, unit, *name++,
-                                                m_call.info()->browserSessionId, m_call.userId(), m_call.requestValue(),
-                                                &m_call.info()->socket, &m_tran))
+        if (!TopologySnapshotsHandlers::of(m_manager.app())
+                 .deleteSnapshotVolumeUnit(m_ids.halvornId, m_ids.clientId, m_type, unit, *name++,
+                                           m_call.info()->browserSessionId, m_call.userId(), m_call.requestValue(),
+                                           &m_call.info()->socket, &m_tran))
             return false;
     return true;
 }
@@ -381,7 +384,7 @@ void EntityDeletionHandlers::onControlAppType(MessageInfo* info) {
         }
         DBtran tran;
         if (!call.startTransaction(tran, Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT)) return ControlOutcome::EndRequest;
-        if (!call.endTransaction(tran, AgentDeletion(app(), call, tran).run(), Msg::GUIMSG_APPMGR_DEL_APPTYPE))
+        if (!call.endTransaction(tran, AgentDeletion(*this, call, tran).run(), Msg::GUIMSG_APPMGR_DEL_APPTYPE))
             return ControlOutcome::EndRequest;
         call.succeed();
         call.event() << ids.appTypeName;

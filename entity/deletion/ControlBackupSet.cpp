@@ -11,8 +11,8 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/DeletionAudit.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/RemovalChain.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/agents/OraDataFile.h"
@@ -171,7 +171,7 @@ bool BackupSetDeletion::consistencyPointsRemoved() {
                 "[%s]",
                 m_set, m_client, result.errorText.c_str());
         }
-        EvAppMgr().cleanupForFlr(&m_tran, m_ids.backupSetId);
+        EntityDeletionHandlers().cleanupForFlr(&m_tran, m_ids.backupSetId);
     } else if (AppTypeSet::flrFileSystemBackupSets(m_ids.appType)) {
         unsigned long repSetId = 0;
         if (FsBackupSet(m_ids.backupSetId).getFLRrepSetId(repSetId, &m_tran) == 0 && repSetId != 0) {

@@ -9,8 +9,9 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/DeletionAudit.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/RemovalChain.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/agents/OraDataFile.h"
 #include "platform/entity/agents/OraTableSpace.h"
@@ -59,13 +60,14 @@ void auditInstanceOperation(ControlCall& call, unsigned long operation) {
 }
 
 // Configure (reactivate) or deconfigure a data-migrator instance.
-ControlOutcome configureInstance(EvAppMgr& manager, ControlCall& call) {
+ControlOutcome configureInstance(EntityDeletionHandlers& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.appType != AppType::WinFsDataMigrator) return notAvailable(call);
     if (!call.mayManage(ids.instanceId, 0, 0)) return ControlOutcome::EndRequest;
     const bool configure = ids.operation == OPERATION_CONFIGURE;
     std::string error;
-    if (!manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, configure, error)) {
+    if (!EntitySettingHandlers::of(manager.app())
+             .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, configure, error)) {
         if (configure) {
             EvDebug::Error(kTag, "Error Reconfiguring Instance[%lu]", ids.instanceId);
             if (error.empty())
@@ -238,7 +240,7 @@ bool InstanceDeletion::run() {
     return true;
 }
 
-ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
+ControlOutcome deleteInstance(EntityDeletionHandlers& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.clientId == 0 || ids.appType == 0 || ids.instanceId == 0) {
         EvDebug::Error(kTag, "Operation [%s] names no instance", getDBOperationName(ids.operation).c_str());
@@ -249,7 +251,8 @@ ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
     if (ids.appType == AppType::WinFsDataMigrator) {
         // Committed on its own: the instance stays deconfigured whatever the deletion does.
         std::string error;
-        const bool deconfigured = manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error);
+        const bool deconfigured = EntitySettingHandlers::of(manager.app())
+                                      .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error);
         EvDebug::DebugLvl(
             kTag, 7, "FSDMInstanceConfigDeconfig(clientid[%lu], instanceId[%lu], action[deconfigure]) returned[%s]",
             ids.clientId, ids.instanceId, deconfigured ? "true" : "false");
@@ -278,7 +281,7 @@ void EntityDeletionHandlers::onControlInstance(MessageInfo* info) {
     runControlFrame(kControlInstance, info, [this, info](ControlCall& call) {
         const ControlIds& ids = call.ids();
         if (ids.operation == OPERATION_CONFIGURE || ids.operation == OPERATION_DECONFIGURE)
-            return configureInstance(app(), call);
+            return configureInstance(*this, call);
         if (ids.operation != OPERATION_DELETE) return call.invalidOperation();
         EvDebug::DebugLvl(kTag, 7, "Operation [%s]: client [%lu], apptype [%lu], instance [%lu]",
                           getDBOperationName(ids.operation).c_str(), ids.clientId, ids.appType, ids.instanceId);
@@ -289,6 +292,6 @@ void EntityDeletionHandlers::onControlInstance(MessageInfo* info) {
             onControlAppType(info);
             return ControlOutcome::EndRequest;
         }
-        return deleteInstance(app(), call);
+        return deleteInstance(*this, call);
     });
 }

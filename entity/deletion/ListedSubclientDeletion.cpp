@@ -2,7 +2,7 @@
 // transaction: found by its id, then deleted as the console's deletion does.
 
 #include "Db/Tbl/APP_Application.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/entity/configuration/EntityPropertyServices.h"
 
 #include <string>
@@ -21,10 +21,10 @@ bool deleteListedSubclient(unsigned long userId, unsigned long subclientId, DBtr
     }
     const APP_Application_t& row = *subclient.getDataPtr();
     char text[1024] = {};
-    if (EvAppMgr().deleteSubclient(kLocalHalvorn, static_cast<unsigned long>(row.clientId),
-                                   static_cast<unsigned long>(row.appTypeId), static_cast<unsigned long>(row.instance),
-                                   static_cast<unsigned long>(row.backupSet), subclientId, static_cast<long>(userId),
-                                   text, tran, 0))
+    if (EntityDeletionHandlers().deleteSubclient(
+            kLocalHalvorn, static_cast<unsigned long>(row.clientId), static_cast<unsigned long>(row.appTypeId),
+            static_cast<unsigned long>(row.instance), static_cast<unsigned long>(row.backupSet), subclientId,
+            static_cast<long>(userId), text, tran, 0))
         return true;
     errorText = text;
     return false;

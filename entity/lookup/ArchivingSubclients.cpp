@@ -17,8 +17,8 @@
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Jov.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/agents/ExtendedProperties.h"
@@ -58,8 +58,8 @@ Subclient* subclientOf(ApplicationId& identity, const char* tag) {
 
 // Storage policies, commands, backup times, the version record and the
 // mailbox filters: how both mailbox lookups open.
-void sendMailboxOpening(EvAppMgr& manager, LegacyItems& items, unsigned long halvornId, ApplicationId& identity,
-                        MsExchangeSubclient& conf) {
+void sendMailboxOpening(EntityLookupHandlers& manager, LegacyItems& items, unsigned long halvornId,
+                        ApplicationId& identity, MsExchangeSubclient& conf) {
     manager.returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
@@ -109,7 +109,7 @@ unsigned long subclientIdOf(Subclient& subclient) {
 
 // The file archivers' backup-set part: an ILM-class backup set sends its rule
 // marker and classification query, any other the content paths and filters.
-void sendIlmOrContent(EvAppMgr& manager, LegacyItems& items, ApplicationId& identity, SubclientConf& conf) {
+void sendIlmOrContent(EntityLookupHandlers& manager, LegacyItems& items, ApplicationId& identity, SubclientConf& conf) {
     AppIdInfo id;
     identity.getAppIdInfo(id);
     bool ilm = false;
@@ -153,7 +153,7 @@ long EntityLookupHandlers::lookupDataMigratorSubClients(MessageInfo* const info,
                                                         unsigned long appType, ApplicationId& identity,
                                                         MsXchg2KMBoxDataMigratorSubclient& conf) {
     LegacyItems items(*this);
-    sendMailboxOpening(app(), items, halvornId, identity, conf);
+    sendMailboxOpening(*this, items, halvornId, identity, conf);
     PropertiesList properties;
     if (!readProperties(conf, properties, kMailboxTag)) return 0;
     const bool mailboxes = AppTypeSet::archivingMailboxAgents(appType);
@@ -185,7 +185,7 @@ long EntityLookupHandlers::lookupDataMigratorSubClients(MessageInfo* const info,
     Subclient* subclient = subclientOf(identity, kMailboxTag);
     if (!subclient) return 0;
 
-    uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) | mailboxRuleBits(conf) |
+    uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) | mailboxRuleBits(conf) |
                     flagRows<Archiving>(conf, {{0x1, &Archiving::isUseSpaceWatermark},
                                                {0x2, &Archiving::isUseSizeWatermark},
                                                {0x8000000, &Archiving::isDoNotMigrateUnreadMessages},
@@ -222,7 +222,7 @@ long EntityLookupHandlers::lookupDataMigratorSubClients(MessageInfo* const info,
 long EntityLookupHandlers::lookupExchangeArchiverSubClients(unsigned long halvornId, unsigned long appType,
                                                             ApplicationId& identity, MsXchgArchiverSubclient& conf) {
     LegacyItems items(*this);
-    sendMailboxOpening(app(), items, halvornId, identity, conf);
+    sendMailboxOpening(*this, items, halvornId, identity, conf);
     PropertiesList properties;
     if (!readProperties(conf, properties, kArchiverTag)) return 0;
     sendConfiguredMailboxes(items, properties);
@@ -235,7 +235,7 @@ long EntityLookupHandlers::lookupExchangeArchiverSubClients(unsigned long halvor
     if (!subclient) return 0;
     sendWord(
         items, Item::SubclientPropertiesFlags,
-        baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) |
+        baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) |
             flagRows<MsXchgArchiverSubclient>(conf, {{0x100000, &MsXchgArchiverSubclient::isDeleteArchivedMessages}}));
     sendWord(items, Item::ReferenceCopyFlags,
              flagRows<MsXchgArchiverSubclient>(conf, {{0x20, &Subclient::isReferenceCopySubclient},
@@ -264,10 +264,10 @@ long EntityLookupHandlers::lookupNTAPDataMigratorSubClients(MessageInfo* const i
     Subclient* subclient = subclientOf(identity, kNetAppTag);
     if (!subclient) return 0;
     sendWord(items, Item::SubclientPropertiesFlags,
-             baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) | dataRuleBits(conf) |
+             baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) | dataRuleBits(conf) |
                  flagRows<NetApp>(conf, {{0x80000000, &NetApp::isFpolicySubClient}}));
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    sendIlmOrContent(app(), items, identity, conf);
+    sendIlmOrContent(*this, items, identity, conf);
     sendBackupTimes(items, conf);
     if (!sendUncPathUser(items, info, conf, kNetAppTag)) return 0;
     sendNumber(items, Item::LowDiskSpaceWatermark, conf, &SubclientConf::getLowPercentFreeDiskSpace);
@@ -298,9 +298,9 @@ long EntityLookupHandlers::lookupFSDataMigratorSubClients(MessageInfo* const inf
     sendCommands(items, conf);
     Subclient* subclient = subclientOf(identity, kFileTag);
     if (!subclient) return 0;
-    unsigned long long word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient);
+    unsigned long long word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    sendIlmOrContent(app(), items, identity, conf);
+    sendIlmOrContent(*this, items, identity, conf);
     sendBackupTimes(items, conf);
     if (!sendUncPathUser(items, info, conf, kFileTag)) return 0;
     items.addInt(Item::ProxyStubSubclient, bit(valueOf(conf, &Files::isProxyStubSubClient)));

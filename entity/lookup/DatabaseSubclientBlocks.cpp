@@ -64,7 +64,7 @@ std::string eligibleProxyGroup(unsigned long clientId) {
     }
 }
 
-uint64_t databaseFlagRows(const EvAppMgr& manager, Subclient& subclient, FlagColumn column) {
+uint64_t databaseFlagRows(const EntityLookupHandlers& manager, Subclient& subclient, FlagColumn column) {
     constexpr unsigned kAll = OracleColumn | Db2Column | InformixColumn | SybaseColumn | MySqlColumn | PostgreSqlColumn;
     constexpr unsigned kMiningColumns = SybaseColumn | MySqlColumn | PostgreSqlColumn;
     const struct {

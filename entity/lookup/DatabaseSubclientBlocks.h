@@ -41,7 +41,7 @@ void sendDatabaseCommands(LegacyItems& items, Subclient& subclient);
 std::string eligibleProxyGroup(unsigned long clientId);
 // The rows of flag word A that the lookups of `column` evaluate on the
 // subclient; the agent's own rows are the caller's.
-uint64_t databaseFlagRows(const EvAppMgr& manager, Subclient& subclient, FlagColumn column);
+uint64_t databaseFlagRows(const EntityLookupHandlers& manager, Subclient& subclient, FlagColumn column);
 // A line of the host's second log channel at level 7, written when its
 // level is above 6.
 void writerLine(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -107,7 +107,7 @@ long EntityLookupHandlers::lookupDb2SubClients(MessageInfo* const info, unsigned
     sendOwnStoragePolicy(items, identity, 1);
     sendDatabaseCommands(items, *subclient);
     sendDb2Options(items, *options);
-    const uint64_t word = databaseFlagRows(app(), *subclient, Db2Column);
+    const uint64_t word = databaseFlagRows(*this, *subclient, Db2Column);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     getSnapCopyInfo(info, halvornId, appType, subclient, eligibleProxyGroup(clientId), nullptr, false);
@@ -142,7 +142,7 @@ long EntityLookupHandlers::lookupInformixSubClients(unsigned long halvornId, uns
         return 0;
     }
     addNumber(items, Item::InformixMaxBarStreams, instance, &InformixInstance::getMaxBarStreams);
-    const uint64_t word = databaseFlagRows(app(), *subclient, InformixColumn);
+    const uint64_t word = databaseFlagRows(*this, *subclient, InformixColumn);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     items.addEnd(itemId(Item::End));

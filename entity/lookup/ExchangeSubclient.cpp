@@ -119,7 +119,7 @@ bool sendDagSelection(LegacyItems& items, MsExchangeSubclient& sc) {
 }
 
 // The settings of a mailbox-archiving subclient.
-void sendArchivingItems(EvAppMgr& manager, LegacyItems& items, MsExchangeSubclient& sc,
+void sendArchivingItems(EntityLookupHandlers& manager, LegacyItems& items, MsExchangeSubclient& sc,
                         MsXchg2KMBoxDataMigratorSubclient& archiving, MsXchgArchiverSubclient& archiver) {
     items.addInt(Item::EnableStubbing, bit(valueOf(sc, &SubclientConf::getEnableStubbing)));
     items.addInt(Item::TurboSubclient, bit(valueOf(sc, &SubclientConf::isSubClientTurbo)));
@@ -190,7 +190,7 @@ long EntityLookupHandlers::lookupExchangeMBDBSubClients(MessageInfo* const info,
     } else if (appType == AppType::SharePointV2Database) {
         lookupSharepointV2DBContent(halvornId, appType, identity, sc, false);
     } else {
-        addSubclientFilters(app(), sc, kMailboxFilterKinds);
+        addSubclientFilters(*this, sc, kMailboxFilterKinds);
         lookupMailboxContent(halvornId, appType, identity, sc, false);
         items.addInt(Item::ExchangeBackupLevel,
                      static_cast<uint32_t>(valueOf(sc, &MsExchangeSubclient::getBackupLevel)));
@@ -207,7 +207,7 @@ long EntityLookupHandlers::lookupExchangeMBDBSubClients(MessageInfo* const info,
     // Flag word A.
     unsigned long subclientId = 0;
     subclient->getSubclientId(subclientId);
-    uint64_t word = baseFlagRows(app(), sc) | failOverFlagRows(sc);
+    uint64_t word = baseFlagRows(*this, sc) | failOverFlagRows(sc);
     if (AppTypeSet::exchangeDiscoveryGroup(appType))
         word |= flagRows<MsExchangeSubclient>(sc, {{0x200000, &MsExchangeSubclient::isStorageGrpForDiscContent},
                                                    {0x800000, &MsExchangeSubclient::isActiveDirGrpForDiscContent},
@@ -277,7 +277,7 @@ long EntityLookupHandlers::lookupExchangeMBDBSubClients(MessageInfo* const info,
         if (valueOf(agent, &KZApplicationType::getJOVversion) == kDagSelectionVersion && !sendDagSelection(items, sc))
             return 0;
     }
-    if (archivingType) sendArchivingItems(app(), items, sc, archiving, archiver);
+    if (archivingType) sendArchivingItems(*this, items, sc, archiving, archiver);
     if (appType == AppType::DunvaryDatabase) {
         items.addInt(Item::BlockLevelSposOption, static_cast<uint32_t>(loggedValue(
                                                      kExchangeTag, sc, &Subclient::getUseBlockLevelSPOSBackup,

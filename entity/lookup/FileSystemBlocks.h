@@ -21,9 +21,10 @@ std::string externalName(unsigned long id, char* (EvExternal::*lookup)(int, EvEx
 // The entries of a content list as flagged texts of one kind.
 void sendContent(LegacyItems& items, const BackupContent& content, unsigned kind);
 // The content (kind 1) and the filters of kinds 2 to 6 and 18.
-void sendFileSystemContent(EvAppMgr& manager, LegacyItems& items, SubclientConf& sc);
+void sendFileSystemContent(EntityLookupHandlers& manager, LegacyItems& items, SubclientConf& sc);
 // Item 9639 for a member of a subclient policy whose content is decoupled from the policy.
-void sendDecoupledPolicyContent(const EvAppMgr& manager, LegacyItems& items, SubclientConf& sc, const char* tag);
+void sendDecoupledPolicyContent(const EntityLookupHandlers& manager, LegacyItems& items, SubclientConf& sc,
+                                const char* tag);
 // Items 16091, 16093 and 16092.
 void sendNasCatalogItems(LegacyItems& items, SubclientConf& sc);
 // Items 9726, 9727 and 9728.

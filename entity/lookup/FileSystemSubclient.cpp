@@ -8,9 +8,9 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/EntityConstants.h"
@@ -62,7 +62,7 @@ void sendSymbolicLinks(LegacyItems& items, SubclientConf& sc) {
 }
 
 // The flag word of a file-system subclient: the shared rows and its own.
-uint64_t flagWord(const EvAppMgr& manager, SubclientConf& sc) {
+uint64_t flagWord(const EntityLookupHandlers& manager, SubclientConf& sc) {
     return baseFlagRows(manager, sc) | failOverFlagRows(sc) |
            flagRows(sc, {{0x80000, &Subclient::isUseMultipleStreamsWithinDrive},
                          {0x1000000000000, &Subclient::isUseMultipleStreamsWithinDriveForSnapBkup},
@@ -119,14 +119,15 @@ void sendContent(LegacyItems& items, const BackupContent& content, unsigned kind
     for (const std::string* entry : content) items.addRecord(Item::Filter, kind, *entry);
 }
 
-void sendFileSystemContent(EvAppMgr& manager, LegacyItems& items, SubclientConf& sc) {
+void sendFileSystemContent(EntityLookupHandlers& manager, LegacyItems& items, SubclientConf& sc) {
     BackupContent content;
     sc.getFiles(content);
     sendContent(items, content, 1);
     addSubclientFilters(manager, sc, {2, 3, 4, 5, 6, 18});
 }
 
-void sendDecoupledPolicyContent(const EvAppMgr& manager, LegacyItems& items, SubclientConf& sc, const char* tag) {
+void sendDecoupledPolicyContent(const EntityLookupHandlers& manager, LegacyItems& items, SubclientConf& sc,
+                                const char* tag) {
     if (manager.lookupSubclientPolicyId == 0) return;
     bool decoupled = false;
     if (int rc = sc.getDecoupleSCPcontent(decoupled)) {
@@ -163,14 +164,14 @@ long EntityLookupHandlers::lookupFileSystemSubClients(MessageInfo* const info, u
         return 0;
     }
     LegacyItems items(*this);
-    sendFileSystemContent(app(), items, conf);
+    sendFileSystemContent(*this, items, conf);
     if (AppTypeSet::unixFileSystemTypes(appType)) sendSymbolicLinks(items, conf);
     returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
     if (appType == AppType::FileSystem && !sendUncPathUser(items, info, conf, kFsTag)) return 0;
-    sendDecoupledPolicyContent(app(), items, conf, kFsTag);
-    unsigned long long word = flagWord(app(), conf);
+    sendDecoupledPolicyContent(*this, items, conf, kFsTag);
+    unsigned long long word = flagWord(*this, conf);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_UnixFileSystem_OBJ), nullptr,
                     false);

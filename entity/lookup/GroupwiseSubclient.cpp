@@ -36,7 +36,7 @@ long EntityLookupHandlers::lookupNetwareGroupwiseSubClients(unsigned long halvor
         EvDebug::Error("EvAppMgr::lookupNetwareGroupwiseSubClients", "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = (baseFlagRows(app(), *subclient) & ~kPreserveFolderSizesFlag) | failOverFlagRows(*subclient);
+    const uint64_t word = (baseFlagRows(*this, *subclient) & ~kPreserveFolderSizesFlag) | failOverFlagRows(*subclient);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     items.addEnd(itemId(Item::End));

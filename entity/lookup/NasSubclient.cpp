@@ -70,7 +70,7 @@ long EntityLookupHandlers::lookupNASSubClients(MessageInfo* const info, unsigned
     BackupContent content;
     conf.getFiles(content);
     sendContent(items, content, 1);
-    addSubclientFilters(app(), conf, kNasFilterKinds);
+    addSubclientFilters(*this, conf, kNasFilterKinds);
     returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
@@ -84,7 +84,7 @@ long EntityLookupHandlers::lookupNASSubClients(MessageInfo* const info, unsigned
         EvDebug::Error(kNasTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) |
+    const uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) |
                           flagRows(*subclient, {{0x80000, &Subclient::isUseMultipleStreamsWithinDrive}});
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     items.addInt(Item::SkipMetaFileCreation, bit(valueOf(*subclient, &Subclient::isSkipMetaFileCreation)));

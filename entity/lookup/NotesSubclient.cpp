@@ -90,7 +90,7 @@ void sendArchivingNumbers(LegacyItems& items, LotusNotesDMSubclient& conf) {
 long EntityLookupHandlers::lookupNotesSubClients(MessageInfo* const info, unsigned long halvornId,
                                                  unsigned long appType, ApplicationId& identity,
                                                  LotusNotesSubclient& conf) {
-    addSubclientFilters(app(), conf, kNotesFilterKinds);
+    addSubclientFilters(*this, conf, kNotesFilterKinds);
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
     sendCommands(items, conf);
@@ -105,7 +105,7 @@ long EntityLookupHandlers::lookupNotesSubClients(MessageInfo* const info, unsign
         EvDebug::Error(kNotesTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient);
+    const uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     if (AppTypeSet::notesSnapCopy(appType))
@@ -118,7 +118,7 @@ long EntityLookupHandlers::lookupNotesSubClients(MessageInfo* const info, unsign
 long EntityLookupHandlers::lookupLNDMSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                                 ApplicationId& identity, LotusNotesDMSubclient& conf) {
     using Dm = LotusNotesDMSubclient;
-    addSubclientFilters(app(), conf, kArchivingFilterKinds);
+    addSubclientFilters(*this, conf, kArchivingFilterKinds);
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
     sendCommands(items, conf);
@@ -136,7 +136,7 @@ long EntityLookupHandlers::lookupLNDMSubClients(MessageInfo* const info, unsigne
         EvDebug::Error(kArchivingTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) | archivingFlagRows(conf);
+    const uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) | archivingFlagRows(conf);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     addPair(items, Item::NotesDmOptions, static_cast<uint32_t>(valueOf(conf, &Dm::getBackupOptions)),

@@ -9,9 +9,9 @@
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/OracleListReads.h"
 #include "framework/BasicConversion.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/OracleRACDBProperty.h"
 
 #include <list>
@@ -159,7 +159,7 @@ OracleListReads& listReads(unsigned long clientId, unsigned long instanceId, uns
 }
 
 // The steps of the Oracle and SAP HANA lookups after the content.
-long sendOracleSettings(EvAppMgr& manager, const char* tag, MessageInfo* info, unsigned long halvornId,
+long sendOracleSettings(EntityLookupHandlers& manager, const char* tag, MessageInfo* info, unsigned long halvornId,
                         const std::string& proxyGroup, unsigned long appType, ApplicationId& identity,
                         SubclientConf& subclient, bool oracle) {
     LegacyItems items(manager);
@@ -216,7 +216,7 @@ long EntityLookupHandlers::lookupOracleSubClients(MessageInfo* const info, unsig
     const char* separator = reads.unixClient() ? "" : "\\";
     sendContentRows(items, reads.dataFiles(), subclientId, "csgetoracledatafiles",
                     [&](const OracleDataFile& file) { return file.tableSpace + separator + file.name; });
-    return sendOracleSettings(app(), kOracleTag, info, halvornId, reads.eligibleProxyGroup(), appType, identity,
+    return sendOracleSettings(*this, kOracleTag, info, halvornId, reads.eligibleProxyGroup(), appType, identity,
                               *subclient, true);
 }
 
@@ -232,5 +232,5 @@ long EntityLookupHandlers::lookupSAPHANASubClients(MessageInfo* const info, unsi
     subclient->getSubclientId(subclientId);
     std::optional<OracleListReads> own;
     const std::string& proxyGroup = listReads(clientId, instanceId, subclientId, own).eligibleProxyGroup();
-    return sendOracleSettings(app(), kSapHanaTag, info, halvornId, proxyGroup, appType, identity, *subclient, false);
+    return sendOracleSettings(*this, kSapHanaTag, info, halvornId, proxyGroup, appType, identity, *subclient, false);
 }

@@ -7,9 +7,9 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/RefTimes.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvExternal.h"
@@ -52,7 +52,8 @@ const Member kSanVolUnix{"EvAppMgr::lookupSanVolUnixSubClients", true, 0, false,
 
 constexpr uint64_t kChecksumIncrementalRow = 0x100000000000;
 
-uint64_t flagWord(const EvAppMgr& manager, const Member& member, SubclientConf& conf, bool checksumIncremental) {
+uint64_t flagWord(const EntityLookupHandlers& manager, const Member& member, SubclientConf& conf,
+                  bool checksumIncremental) {
     uint64_t word = baseFlagRows(manager, conf) & ~member.withoutBaseRows;
     if (member.vssRow) {
         const bool vss = valueOf(conf, &Subclient::getClientVersion) > kLastShadowCopyVersion;
@@ -67,7 +68,7 @@ uint64_t flagWord(const EvAppMgr& manager, const Member& member, SubclientConf& 
 
 // The blocks of a member around `ownItems` (its backup times and own items;
 // false stops it with 0).
-long sendMember(EvAppMgr& manager, unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long sendMember(EntityLookupHandlers& manager, unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                 SubclientConf& conf, const Member& member, bool checksumIncremental,
                 const std::function<bool(LegacyItems&)>& ownItems) {
     LegacyItems items(manager);
@@ -127,21 +128,21 @@ bool backupTimes(LegacyItems& items, SubclientConf& conf) {
 
 long EntityLookupHandlers::lookupImageFSSubClients(MessageInfo* const, unsigned long halvornId, unsigned long appType,
                                                    ApplicationId& identity, ImageWinFSSubclient& conf) {
-    return sendMember(app(), halvornId, appType, identity, conf, kImageFs,
+    return sendMember(*this, halvornId, appType, identity, conf, kImageFs,
                       valueOf(conf, &ImageWinFSSubclient::isChecksumBasedIncremental),
                       [&](LegacyItems& items) { return backupTimes(items, conf); });
 }
 
 long EntityLookupHandlers::lookupGranADSubClients(MessageInfo* const info, unsigned long halvornId,
                                                   unsigned long appType, ApplicationId& identity, SubclientConf& conf) {
-    return sendMember(app(), halvornId, appType, identity, conf, kGranAd, false, [&](LegacyItems& items) {
+    return sendMember(*this, halvornId, appType, identity, conf, kGranAd, false, [&](LegacyItems& items) {
         return backupTimes(items, conf) && sendUncPathUser(items, info, conf, kGranAd.tag);
     });
 }
 
 long EntityLookupHandlers::lookupProxyHostSubClients(unsigned long halvornId, unsigned long appType,
                                                      ApplicationId& identity, ProxyHostSubclientConfiguration& conf) {
-    return sendMember(app(), halvornId, appType, identity, conf, kProxyHost, false, [&](LegacyItems& items) {
+    return sendMember(*this, halvornId, appType, identity, conf, kProxyHost, false, [&](LegacyItems& items) {
         return sendProxyHost(items, conf, valueOf(conf, &ProxyHostSubclientConfiguration::getProxyHostName),
                              kProxyHost.tag);
     });
@@ -151,7 +152,7 @@ long EntityLookupHandlers::lookupUnixProxyHostSubClients(unsigned long halvornId
                                                          ApplicationId& identity,
                                                          UnixProxyHostSubclientConfiguration& conf) {
     return sendMember(
-        app(), halvornId, appType, identity, conf, kUnixProxyHost,
+        *this, halvornId, appType, identity, conf, kUnixProxyHost,
         valueOf(conf, &UnixProxyHostSubclientConfiguration::isChecksumBasedIncremental), [&](LegacyItems& items) {
             return sendProxyHost(items, conf, valueOf(conf, &UnixProxyHostSubclientConfiguration::getProxyHostName),
                                  kUnixProxyHost.tag);
@@ -160,12 +161,12 @@ long EntityLookupHandlers::lookupUnixProxyHostSubClients(unsigned long halvornId
 
 long EntityLookupHandlers::lookupSanVolSubClients(unsigned long halvornId, unsigned long appType,
                                                   ApplicationId& identity, SANVolWin2KSubclientConfiguration& conf) {
-    return sendMember(app(), halvornId, appType, identity, conf, kSanVol, false,
+    return sendMember(*this, halvornId, appType, identity, conf, kSanVol, false,
                       [&](LegacyItems& items) { return sendFullTimeAndHotspot(items, conf, true); });
 }
 
 long EntityLookupHandlers::lookupSanVolUnixSubClients(unsigned long halvornId, unsigned long appType,
                                                       ApplicationId& identity, SANVolUnixSubclientConfiguration& conf) {
-    return sendMember(app(), halvornId, appType, identity, conf, kSanVolUnix, false,
+    return sendMember(*this, halvornId, appType, identity, conf, kSanVolUnix, false,
                       [&](LegacyItems& items) { return sendFullTimeAndHotspot(items, conf, false); });
 }

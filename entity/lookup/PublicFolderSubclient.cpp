@@ -12,9 +12,9 @@
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/agents/ExtendedProperties.h"
 
 #include <string>
@@ -71,8 +71,8 @@ void sendClientIfRead(LegacyItems& items, ItemId id, MsExchangeSubclient& conf,
 }
 
 // The content by the client's release, then the filters.
-void sendContentAndFilters(EvAppMgr& manager, LegacyItems& items, MsExchangeSubclient& conf, unsigned long appType,
-                           unsigned long clientId) {
+void sendContentAndFilters(EntityLookupHandlers& manager, LegacyItems& items, MsExchangeSubclient& conf,
+                           unsigned long appType, unsigned long clientId) {
     BackupContent content;
     const bool ownKinds =
         appType == AppType::SharePoint && manager.isClientAtOrAboveRelease(clientId, kOwnContentRelease, nullptr);
@@ -89,8 +89,8 @@ void sendContentAndFilters(EvAppMgr& manager, LegacyItems& items, MsExchangeSubc
 }
 
 // The SharePoint databases of a database subclient of type 78.
-void sendSharePointDatabases(EvAppMgr& manager, LegacyItems& items, MsExchangeSubclient& conf, unsigned long halvornId,
-                             unsigned long appType, ApplicationId& identity) {
+void sendSharePointDatabases(EntityLookupHandlers& manager, LegacyItems& items, MsExchangeSubclient& conf,
+                             unsigned long halvornId, unsigned long appType, ApplicationId& identity) {
     if (appType != AppType::SharePoint || !valueOf(conf, &Subclient::isSPDB)) return;
     unsigned long release = 0;
     KZClient* client = identity.getClient();
@@ -195,14 +195,14 @@ long EntityLookupHandlers::lookupExchangePublicFolderSubClients(unsigned long ha
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
     sendVersionRecord(items);
-    sendContentAndFilters(app(), items, conf, appType, clientOf(identity));
-    sendSharePointDatabases(app(), items, conf, halvornId, appType, identity);
+    sendContentAndFilters(*this, items, conf, appType, clientOf(identity));
+    sendSharePointDatabases(*this, items, conf, halvornId, appType, identity);
     Subclient* subclient = identity.getSubclient();
     if (!subclient) {
         EvDebug::Error(kPublicFolderTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) |
+    uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) |
                     flagRows<MsExchangeSubclient>(
                         conf, {{0x2000000000, &MsExchangeSubclient::GetUseSharePointAlternateAccessMethod},
                                {0x4000000000000000, &MsExchangeSubclient::getDirectAccessForSelectedEntity}});
@@ -228,7 +228,7 @@ long EntityLookupHandlers::lookupSPDMSubClients(unsigned long halvornId, unsigne
     BackupContent content;
     conf.getFiles(content);
     sendContent(items, content, 1);
-    addSubclientFilters(app(), conf, {2, 3, 4, 5, 6});
+    addSubclientFilters(*this, conf, {2, 3, 4, 5, 6});
     items.addInt(Item::NumDaysOldModified, static_cast<uint32_t>(valueOf(conf, &SubclientConf::getNumDaysOldModified)));
     items.addInt(Item::NumDaysOldCreated, static_cast<uint32_t>(valueOf(conf, &SubclientConf::getNumDaysOldCreated)));
     items.addInt(Item::MinFileSize, static_cast<uint32_t>(valueOf(conf, &SubclientConf::getMinFileSize)));
@@ -257,7 +257,7 @@ long EntityLookupHandlers::lookupSPDMSubClients(unsigned long halvornId, unsigne
         return 0;
     }
     const uint64_t rules = static_cast<uint32_t>(valueOf(conf, &SubclientConf::getDMRuleFlag));
-    const uint64_t word = baseFlagRows(app(), *subclient) | ruleRows(rules) |
+    const uint64_t word = baseFlagRows(*this, *subclient) | ruleRows(rules) |
                           mappedBits(rules, {{0x200, 0x100000000}, {0x4, 0x800}}) |
                           flagRows<MsExchangeSubclient>(
                               conf, {{0x2000000000, &MsExchangeSubclient::GetUseSharePointAlternateAccessMethod}});

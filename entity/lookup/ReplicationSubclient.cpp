@@ -137,7 +137,7 @@ long EntityLookupHandlers::lookupReplicationSubClients(MessageInfo* const info, 
         EvDebug::Error(kReplicationTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = baseFlagRows(app(), *subclient) | flagRows<Qr>(conf, {{0x20, &Qr::isNotAllowIncremental}});
+    const uint64_t word = baseFlagRows(*this, *subclient) | flagRows<Qr>(conf, {{0x20, &Qr::isNotAllowIncremental}});
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     items.addRecord(Item::BackupSetEntry, 0, valueOf(conf, &Qr::getQRBackupSetName));
     sendTextOrWarn(items, Item::SnapCommand, conf, &Qr::getSnapCommand,

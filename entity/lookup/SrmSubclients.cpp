@@ -69,7 +69,7 @@ long EntityLookupHandlers::lookupSRMSubClients(unsigned long halvornId, unsigned
         conf->getFiles(content);
         sendContent(items, content, 1);
         returnStoragePolicies(halvornId, identity);
-        addSubclientFilters(app(), *conf, {2, 3, 4, 5, 6});
+        addSubclientFilters(*this, *conf, {2, 3, 4, 5, 6});
         modified = rowModified(appId);
     }
     if (!readTime(&SRMAgentSubClientConfiguration::getLastModifiedTime, "mod", modified)) return 0;

@@ -9,8 +9,9 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/BrowseRecords.h"
+#include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
@@ -130,7 +131,7 @@ bool addOrStop(LegacyItems& items, ItemId id, SubclientConf& sc, int (Owner::*ge
 
 }  // namespace
 
-Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) {
+Flow sendGroupA(EntityLookupHandlers& manager, LegacyItems& items, const SubclientBlock& b) {
     SubclientConf& sc = b.subclient;
     items.addRecord(Item::SubclientEntry, static_cast<uint32_t>(b.subclientId), b.name);
     EvDebug::DebugLvl(kTag, 7, "TIME [%ld] Begin: Subclient name sent to GUI [%d] [%s]", now(),
@@ -156,7 +157,8 @@ Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
         return Flow::Stop;
     std::string cloudName;
     if (cloudId != 0)
-        if (int rc = manager.getCloudNameFromId(static_cast<unsigned long>(cloudId), cloudName)) {
+        if (int rc = EntityBrowseHandlers::of(manager.app())
+                         .getCloudNameFromId(static_cast<unsigned long>(cloudId), cloudName)) {
             EvDebug::Error(kTag, "Unable to getCloudNameFromId for cloudId [%d], error [%ld]",
                            static_cast<int>(cloudId), static_cast<long>(rc));
             cloudName.clear();
@@ -172,7 +174,7 @@ Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
     return Flow::Next;
 }
 
-Flow sendGroupB(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) {
+Flow sendGroupB(EntityLookupHandlers& manager, LegacyItems& items, const SubclientBlock& b) {
     SubclientConf& sc = b.subclient;
     manager.returnStoragePolicies(b.halvornId, b.identity);
     if (b.appType == AppType::LotusNotesDataMigrator) {
@@ -375,7 +377,7 @@ Flow sendRetentionItems(LegacyItems& items, const SubclientBlock& b) {
 }
 
 // What addFilter reads while the agent lookup runs: the Halvorn and the subclient policy.
-bool notePolicyForFilters(EvAppMgr& manager, const SubclientBlock& b) {
+bool notePolicyForFilters(EntityLookupHandlers& manager, const SubclientBlock& b) {
     SubclientConf& sc = b.subclient;
     manager.lookupHalvornId = b.halvornId;
     manager.lookupSubclientPolicyId = 0;
@@ -434,7 +436,7 @@ Flow sendServiceLevelItems(LegacyItems& items, const SubclientBlock& b) {
 
 }  // namespace
 
-Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) {
+Flow sendGroupC(EntityLookupHandlers& manager, LegacyItems& items, const SubclientBlock& b) {
     sendStreamItems(items, b);
     if (sendMiningItems(items, b) == Flow::Stop) return Flow::Stop;
     sendArchiveItems(items, b);

@@ -5,7 +5,8 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientDataPaths.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/CommandLineSubclient.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -60,9 +61,10 @@ bool sendCommandLinePaths(LegacyItems& items, const MsgGetAllDataPathsForSubClie
     return true;
 }
 
-void sendDefaultPaths(EvAppMgr& manager, LegacyItems& items, const MsgGetAllDataPathsForSubClient& r) {
+void sendDefaultPaths(EntityLookupHandlers& manager, LegacyItems& items, const MsgGetAllDataPathsForSubClient& r) {
     int backupSetId = 0, subclientId = 0;
-    if (!manager.returnDefaults(kLocalHalvorn, r.clientId, r.appType, r.instanceId, &backupSetId, &subclientId)) {
+    if (!EntityCommitHandlers::of(manager.app())
+             .returnDefaults(kLocalHalvorn, r.clientId, r.appType, r.instanceId, &backupSetId, &subclientId)) {
         EvDebug::Error(kTag,
                        "failed to get default backupset and subclient for halvorn[%d] client[%d] apptype[%d] "
                        "instance[%d]",
@@ -92,7 +94,7 @@ long EntityLookupHandlers::onMsgGetAllDataPathsForSubClient(MessageInfo* info) {
                                   subclient.getSCdataPaths(paths);
                                   for (const AppToDataPathItem& path : paths) sendPath(items, path);
                               } else if (sendCommandLinePaths(items, r)) {
-                                  sendDefaultPaths(app(), items, r);
+                                  sendDefaultPaths(*this, items, r);
                               }
                               items.addEnd(itemId(Item::End));
                               return 0L;

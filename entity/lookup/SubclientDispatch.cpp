@@ -1,8 +1,9 @@
 // The dispatch of the subclient lookup: application type to agent lookup.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/AppType.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/classes/EntityClasses.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 namespace subclient_lookup {
 namespace {
 
-bool fileSystem(EvAppMgr& manager, const SubclientBlock& block) {
+bool fileSystem(EntityLookupHandlers& manager, const SubclientBlock& block) {
     return manager.lookupFileSystemSubClients(block.info, block.halvornId, block.appType, block.identity,
                                               block.subclient) != 0;
 }
@@ -25,26 +26,26 @@ Conf* configuration(const SubclientBlock& block) {
     return conf;
 }
 
-bool virtualServer(EvAppMgr& manager, const SubclientBlock& block) {
+bool virtualServer(EntityLookupHandlers& manager, const SubclientBlock& block) {
     auto* conf = configuration<VirtualServerSubclientConfiguration>(block);
     return conf && manager.lookupVirtualServerSubClients(block.info, block.halvornId, block.appType, block.identity,
                                                          *conf, false) != 0;
 }
 
-bool nas(EvAppMgr& manager, const SubclientBlock& block) {
+bool nas(EntityLookupHandlers& manager, const SubclientBlock& block) {
     auto* conf = configuration<NASFsSubclientConfiguration>(block);
     return conf && manager.lookupNASSubClients(block.info, block.halvornId, block.clientId, block.appType,
                                                block.identity, *conf) != 0;
 }
 
-bool granAd(EvAppMgr& manager, const SubclientBlock& block) {
+bool granAd(EntityLookupHandlers& manager, const SubclientBlock& block) {
     return manager.lookupGranADSubClients(block.info, block.halvornId, block.appType, block.identity,
                                           block.subclient) != 0;
 }
 
 // The lookups that take no envelope: (Halvorn, type, identity, configuration).
 template <class Conf, long (EntityLookupHandlers::*Lookup)(unsigned long, unsigned long, ApplicationId&, Conf&)>
-bool withoutEnvelope(EvAppMgr& manager, const SubclientBlock& block) {
+bool withoutEnvelope(EntityLookupHandlers& manager, const SubclientBlock& block) {
     auto* conf = configuration<Conf>(block);
     return conf && (manager.*Lookup)(block.halvornId, block.appType, block.identity, *conf) != 0;
 }
@@ -52,52 +53,54 @@ bool withoutEnvelope(EvAppMgr& manager, const SubclientBlock& block) {
 // The lookups that take (envelope, Halvorn, type, identity, configuration).
 template <class Conf,
           long (EntityLookupHandlers::*Lookup)(MessageInfo* const, unsigned long, unsigned long, ApplicationId&, Conf&)>
-bool withEnvelope(EvAppMgr& manager, const SubclientBlock& block) {
+bool withEnvelope(EntityLookupHandlers& manager, const SubclientBlock& block) {
     auto* conf = configuration<Conf>(block);
     return conf && (manager.*Lookup)(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
 }
 
-bool cloudConnector(EvAppMgr& manager, const SubclientBlock& block) {
+bool cloudConnector(EntityLookupHandlers& manager, const SubclientBlock& block) {
     return manager.lookupCloudConnectorSubClients(block.info, block.halvornId, block.appType, block.identity,
                                                   dynamic_cast<CloudAppsSubclient*>(&block.subclient)) != 0;
 }
 
-bool oracle(EvAppMgr& manager, const SubclientBlock& block) {
+bool oracle(EntityLookupHandlers& manager, const SubclientBlock& block) {
     return manager.lookupOracleSubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
                                           block.identity) != 0;
 }
 
-bool sapHana(EvAppMgr& manager, const SubclientBlock& block) {
+bool sapHana(EntityLookupHandlers& manager, const SubclientBlock& block) {
     return manager.lookupSAPHANASubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
                                            block.identity) != 0;
 }
 
-bool db2(EvAppMgr& manager, const SubclientBlock& block) {
+bool db2(EntityLookupHandlers& manager, const SubclientBlock& block) {
     return manager.lookupDb2SubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
                                        block.backupSetId, block.identity) != 0;
 }
 
-bool informix(EvAppMgr& manager, const SubclientBlock& block) {
+bool informix(EntityLookupHandlers& manager, const SubclientBlock& block) {
     return manager.lookupInformixSubClients(block.halvornId, block.clientId, block.appType, block.instanceId,
                                             block.identity) != 0;
 }
 
-bool sybaseIq(EvAppMgr& manager, const SubclientBlock& block) {
+bool sybaseIq(EntityLookupHandlers& manager, const SubclientBlock& block) {
     return manager.lookupSybaseIQSubClients(block.info, block.halvornId, block.clientId, block.appType,
                                             block.instanceId, block.identity) != 0;
 }
 
-bool sql61(EvAppMgr& manager, const SubclientBlock& block) {
-    return manager.lookupSQL61SubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
-                                         block.backupSetId, block.identity) != 0;
+bool sql61(EntityLookupHandlers& manager, const SubclientBlock& block) {
+    return AgentsSqlserverHandlers::of(manager.app())
+               .lookupSQL61SubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
+                                      block.backupSetId, block.identity) != 0;
 }
 
-bool sqlServer(EvAppMgr& manager, const SubclientBlock& block) {
-    return manager.lookupSQLServerSubClients(block.info, block.halvornId, block.clientId, block.appType,
-                                             block.instanceId, block.backupSetId, block.identity) != 0;
+bool sqlServer(EntityLookupHandlers& manager, const SubclientBlock& block) {
+    return AgentsSqlserverHandlers::of(manager.app())
+               .lookupSQLServerSubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
+                                          block.backupSetId, block.identity) != 0;
 }
 
-bool srm(EvAppMgr& manager, const SubclientBlock& block) {
+bool srm(EntityLookupHandlers& manager, const SubclientBlock& block) {
     return manager.lookupSRMSubClients(block.halvornId, block.clientId, block.appType, block.instanceId,
                                        block.backupSetId, block.identity) != 0;
 }

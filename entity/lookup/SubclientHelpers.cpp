@@ -7,8 +7,8 @@
 #include "catalogue/AppType.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/SealedText.h"
 #include "platform/db/DBsupport.h"
@@ -137,7 +137,7 @@ int ListingInUse::backupSetModifiedTime(unsigned long backupSetId, long& modifie
     return rc;
 }
 
-uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType) {
+uint64_t referenceCopyFlags(EntityLookupHandlers& manager, Subclient& subclient, unsigned long appType) {
     uint64_t flags = 0;
     if (flagOn(subclient, &Subclient::isReferenceCopySubclient)) flags |= 0x20;
     if (flagOn(subclient, &Subclient::isRefCopyFirstBackupDone)) flags |= 0x4000;
@@ -183,7 +183,7 @@ void EntityLookupHandlers::getMiningApplicationInfo(Subclient* subclient, unsign
     }
     LegacyItems items(*this);
     if (!leaveOutFlags) {
-        uint64_t flags = referenceCopyFlags(app(), *subclient, appType);
+        uint64_t flags = referenceCopyFlags(*this, *subclient, appType);
         if (appType == AppType::LotusNotesDataMigrator && notesExtendedRule(halvornId, *subclient)) flags |= 0x10000000;
         items.addBytes(Item::ReferenceCopyFlags, &flags, sizeof flags);
     }

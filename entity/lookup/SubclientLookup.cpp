@@ -14,13 +14,13 @@
 #include "entity/browse/BrowseRecords.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/OracleListReads.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/KZDate.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/security/EvSecurityNew.h"
+#include "reports/ReportsHandlers.h"
 
 #include <strings.h>
 
@@ -158,8 +158,9 @@ bool resolveInstanceAndBackupSet(ListPath& p) {
 }
 
 // The backup set's own items: its summary pages, modified time and subclient policy.
-bool sendBackupSetItems(EvAppMgr& manager, MessageInfo* info, LegacyItems& items, unsigned long backupSet) {
-    manager.GetSummaryPages(info, ReplyCode::BackupSetList, 0, 0, static_cast<uint32_t>(backupSet));
+bool sendBackupSetItems(EntityLookupHandlers& manager, MessageInfo* info, LegacyItems& items, unsigned long backupSet) {
+    ReportsHandlers::of(manager.app())
+        .GetSummaryPages(info, ReplyCode::BackupSetList, 0, 0, static_cast<uint32_t>(backupSet));
     BackupSet set(backupSet);
     long modified = 0;
     if (int rc = set.getmodifiedTime(modified)) {
@@ -216,7 +217,7 @@ bool listSubclients(const ListPath& p, unsigned long subclientId, const ListRequ
 
 // What every subclient of one lookup shares.
 struct SubclientPass {
-    EvAppMgr& manager;
+    EntityLookupHandlers& manager;
     LegacyCall& call;
     LegacyItems& items;
     MessageInfo* info;
@@ -402,7 +403,7 @@ long EntityLookupHandlers::lookupSubClients(MessageInfo* info, unsigned long hal
         }
         if (!resolveInstanceAndBackupSet(path)) return 0;
         LegacyItems& items = call.items();
-        if (!sendBackupSetItems(app(), info, items, path.backupSet)) return 0;
+        if (!sendBackupSetItems(*this, info, items, path.backupSet)) return 0;
 
         // A subclient policy's subclients belong to the Halvorn.
         if (type == AppType::SubclientPolicy) {
@@ -426,7 +427,7 @@ long EntityLookupHandlers::lookupSubClients(MessageInfo* info, unsigned long hal
         std::list<std::string> names;
         if (!listSubclients(path, subclientId, *request, listing, ids, names)) return 0;
         browse::Filter filter(info, capabilityKind, capabilityArgument);
-        const SubclientPass pass{app(),    call,    items,   info,           path,  subclientId,
+        const SubclientPass pass{*this,    call,    items,   info,           path,  subclientId,
                                  *request, refTime, listing, capabilityKind, filter};
         auto name = names.begin();
         for (auto id = ids.begin(); id != ids.end(); ++id, ++name)

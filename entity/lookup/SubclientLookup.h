@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-class EvAppMgr;
+class EntityLookupHandlers;
 class ExchangeMBoxProperty;
 struct MessageInfo;
 
@@ -56,9 +56,9 @@ inline int addBufferText(LegacyItems& items, ItemId id, const std::string& text)
 // The item groups of every subclient: A opens the block; B is the
 // storage-policy mode (it closes the block); C the full mode before the
 // agent lookup.
-Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& block);
-Flow sendGroupB(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& block);
-Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& block);
+Flow sendGroupA(EntityLookupHandlers& manager, LegacyItems& items, const SubclientBlock& block);
+Flow sendGroupB(EntityLookupHandlers& manager, LegacyItems& items, const SubclientBlock& block);
+Flow sendGroupC(EntityLookupHandlers& manager, LegacyItems& items, const SubclientBlock& block);
 
 // A value read where a value that is not stored keeps its starting value;
 // the status is the read's, 0 for a value not stored.
@@ -141,7 +141,7 @@ private:
     std::map<unsigned long, long> m_setTimes;
 };
 
-uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType);
+uint64_t referenceCopyFlags(EntityLookupHandlers& manager, Subclient& subclient, unsigned long appType);
 
 // A flag that counts only when its read succeeds with true.
 template <class Entity, class Owner>
@@ -192,7 +192,7 @@ uint64_t dataRuleBits(SubclientConf& conf);
 
 // The subclient policy's filter row and the pre/post option rows, which the
 // database lookups share with the base rows.
-uint64_t policyAndPrePostRows(const EvAppMgr& manager, Subclient& subclient);
+uint64_t policyAndPrePostRows(const EntityLookupHandlers& manager, Subclient& subclient);
 
 // A user name record sealed for the caller; false, with nothing sent, when
 // the caller's browser session has closed. A record that cannot be sealed is
@@ -211,7 +211,7 @@ void sendProxyClient(LegacyItems& items, unsigned long proxy, const char* tag);
 
 // The rows of the subclient flag word that every agent lookup evaluates the same way.
 inline constexpr uint64_t kPreserveFolderSizesFlag = 0x8000000000;
-uint64_t baseFlagRows(const EvAppMgr& manager, Subclient& subclient);
+uint64_t baseFlagRows(const EntityLookupHandlers& manager, Subclient& subclient);
 // The rows of failing over to the storage policy's data paths.
 uint64_t failOverFlagRows(Subclient& subclient);
 
@@ -224,7 +224,7 @@ struct AgentLookup {
     // Sends the agent's items and the block's end item; false stops the
     // lookup. Null while this library has no such lookup: the block is
     // then ended and the lookup stops, as for a type without agent items.
-    bool (*send)(EvAppMgr& manager, const SubclientBlock& block);
+    bool (*send)(EntityLookupHandlers& manager, const SubclientBlock& block);
 };
 
 // The row of `appType`; null for the types without agent items.

@@ -5,8 +5,8 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/RefTimes.h"
@@ -70,7 +70,7 @@ void sendBackupTimes(LegacyItems& items, Subclient& subclient) {
 
 void sendVersionRecord(LegacyItems& items) { items.addRecord(Item::VersionNumber, 0, "0"); }
 
-uint64_t policyAndPrePostRows(const EvAppMgr& manager, Subclient& subclient) {
+uint64_t policyAndPrePostRows(const EntityLookupHandlers& manager, Subclient& subclient) {
     uint64_t word = 0;
     if (manager.lookupSubclientPolicyId != 0 && valueOf(subclient, &Subclient::isUseSCPFilters)) word |= 0x20000;
     word |= mappedBits(static_cast<uint64_t>(valueOf(subclient, &Subclient::getPrePostOption)),
@@ -78,7 +78,7 @@ uint64_t policyAndPrePostRows(const EvAppMgr& manager, Subclient& subclient) {
     return word;
 }
 
-uint64_t baseFlagRows(const EvAppMgr& manager, Subclient& subclient) {
+uint64_t baseFlagRows(const EntityLookupHandlers& manager, Subclient& subclient) {
     return policyAndPrePostRows(manager, subclient) |
            flagRows(subclient, {{kPreserveFolderSizesFlag, &Subclient::isPreserveFolderSizesInIndex},
                                 {0x100000000000000, &Subclient::isMineSnapShotFromDB},

@@ -8,7 +8,7 @@
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/EntityConstants.h"
@@ -106,8 +106,8 @@ void sendDatabases(LegacyItems& items, const PropertiesList& properties) {
 }
 
 // Storage policies, the command block, the backup times and the version record.
-void sendSharedBlocks(EvAppMgr& manager, LegacyItems& items, unsigned long halvornId, ApplicationId& identity,
-                      Subclient& subclient, bool logCommands) {
+void sendSharedBlocks(EntityLookupHandlers& manager, LegacyItems& items, unsigned long halvornId,
+                      ApplicationId& identity, Subclient& subclient, bool logCommands) {
     manager.returnStoragePolicies(halvornId, identity);
     sendCommands(items, subclient);
     if (logCommands) {
@@ -185,8 +185,8 @@ bool sendSybaseSettings(LegacyItems& items, SybaseSubclient& s) {
 
 // Flag word A of `column` with the agent's own rows, the mining and
 // snapshot-copy items of a lookup without the request envelope.
-void sendFlagWordAndHelpers(EvAppMgr& manager, LegacyItems& items, unsigned long halvornId, unsigned long appType,
-                            SubclientConf& subclient, FlagColumn column, uint64_t ownRows) {
+void sendFlagWordAndHelpers(EntityLookupHandlers& manager, LegacyItems& items, unsigned long halvornId,
+                            unsigned long appType, SubclientConf& subclient, FlagColumn column, uint64_t ownRows) {
     const uint64_t word = databaseFlagRows(manager, subclient, column) | ownRows;
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     manager.getMiningApplicationInfo(&subclient, halvornId, appType, false);
@@ -204,14 +204,14 @@ SubclientConf* subclientOf(ApplicationId& identity, const char* tag, const char*
 long EntityLookupHandlers::lookupSybaseSubClients(unsigned long halvornId, unsigned long appType,
                                                   ApplicationId& identity, SybaseSubclient& conf) {
     LegacyItems items(*this);
-    sendSharedBlocks(app(), items, halvornId, identity, conf, false);
+    sendSharedBlocks(*this, items, halvornId, identity, conf, false);
     PropertiesList properties;
     if (!readProperties(kSybaseTag, conf, properties)) return 0;
     sendDatabases<SybaseProperty>(items, properties);
     if (!sendSybaseSettings(items, conf)) return 0;
     SubclientConf* subclient = subclientOf(identity, kSybaseTag, "ErrorCode creating Subclient object.");
     if (!subclient) return 0;
-    sendFlagWordAndHelpers(app(), items, halvornId, appType, *subclient, SybaseColumn, 0);
+    sendFlagWordAndHelpers(*this, items, halvornId, appType, *subclient, SybaseColumn, 0);
     items.addInt(Item::OnDemandSubclient, flagOn(conf, &SybaseSubclient::isOnDemandSubclient) ? 1 : 0);
     items.addEnd(itemId(Item::End));
     return 1;
@@ -230,7 +230,7 @@ long EntityLookupHandlers::lookupSybaseIQSubClients(MessageInfo* const info, uns
     items.addPageText(Item::SybaseIqCatalogDumpPath, valueOf(*options, &SybaseIQBackpack::getCatalogDumpPath));
     items.addInt(Item::DatabaseLogStreams,
                  static_cast<uint32_t>(valueOf(*options, &SybaseIQBackpack::getLogBkpStream)));
-    const uint64_t word = databaseFlagRows(app(), *subclient, SybaseColumn);
+    const uint64_t word = databaseFlagRows(*this, *subclient, SybaseColumn);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     PropertiesList properties;
     if (!readProperties(kSybaseIqTag, *options, properties)) return 0;
@@ -246,7 +246,7 @@ long EntityLookupHandlers::lookupMySqlSubClients(unsigned long halvornId, unsign
                                                  ApplicationId& identity, MySqlSubclient& conf) {
     using M = MySqlSubclient;
     LegacyItems items(*this);
-    sendSharedBlocks(app(), items, halvornId, identity, conf, false);
+    sendSharedBlocks(*this, items, halvornId, identity, conf, false);
     PropertiesList properties;
     if (!readProperties(kMySqlTag, conf, properties)) return 0;
     sendDatabases<MySqlProperty>(items, properties);
@@ -262,7 +262,7 @@ long EntityLookupHandlers::lookupMySqlSubClients(unsigned long halvornId, unsign
     SubclientConf* subclient = subclientOf(identity, kMySqlTag, "ErrorCode creating Subclient object.");
     if (!subclient) return 0;
     const uint64_t own = flagOn(conf, &M::isForLogBackup) ? 0x8000000000 : 0;
-    sendFlagWordAndHelpers(app(), items, halvornId, appType, *subclient, MySqlColumn, own);
+    sendFlagWordAndHelpers(*this, items, halvornId, appType, *subclient, MySqlColumn, own);
     items.addEnd(itemId(Item::End));
     return 1;
 }
@@ -271,7 +271,7 @@ long EntityLookupHandlers::lookupPostgreSQLSubClients(unsigned long halvornId, u
                                                       ApplicationId& identity, PostgreSQLSubclient& conf) {
     using P = PostgreSQLSubclient;
     LegacyItems items(*this);
-    sendSharedBlocks(app(), items, halvornId, identity, conf, true);
+    sendSharedBlocks(*this, items, halvornId, identity, conf, true);
     PropertiesList properties;
     if (!readProperties(kPostgreSqlTag, conf, properties)) return 0;
     if (flagOn(conf, &Subclient::isDefaultSubclient)) {
@@ -290,7 +290,7 @@ long EntityLookupHandlers::lookupPostgreSQLSubClients(unsigned long halvornId, u
     const auto prePost = static_cast<uint64_t>(valueOf(*subclient, &Subclient::getPrePostOption));
     items.addInt(Item::PostgreSqlPrePostLogOption, (prePost & kPrePostLogOption) ? 1 : 0);
     const uint64_t word =
-        databaseFlagRows(app(), *subclient, PostgreSqlColumn) | (flagOn(conf, &P::isFSSubclient) ? 0x2000000000000 : 0);
+        databaseFlagRows(*this, *subclient, PostgreSqlColumn) | (flagOn(conf, &P::isFSSubclient) ? 0x2000000000000 : 0);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     bool collect = false;
     if (int rc = readValue(conf, &P::getPostGresCollectMetadataFlag, collect)) {

@@ -200,7 +200,7 @@ long EntityLookupHandlers::lookupVirtualServerSubClients(MessageInfo* const info
         return 0;
     }
     // The policy and pre/post rows of the base group and the folder sizes, without its mining rows.
-    const uint64_t word = policyAndPrePostRows(app(), *subclient) |
+    const uint64_t word = policyAndPrePostRows(*this, *subclient) |
                           flagRows(*subclient, {{kPreserveFolderSizesFlag, &Subclient::isPreserveFolderSizesInIndex},
                                                 {0x40, &Subclient::isUseGlobalFilters}}) |
                           failOverFlagRows(*subclient);
@@ -208,7 +208,7 @@ long EntityLookupHandlers::lookupVirtualServerSubClients(MessageInfo* const info
     BackupContent content;
     conf.getFiles(content);
     for (const std::string* entry : content) items.addRecord(Item::Filter, 1, *entry);
-    addSubclientFilters(app(), conf, kVsaFilterKinds);
+    addSubclientFilters(*this, conf, kVsaFilterKinds);
     sendBackupTimes(items, conf);
     if (!sendUncPathUser(items, info, conf, kVsaTag)) return 0;
     unsigned long subclientId = 0;

@@ -31,7 +31,7 @@ constexpr int kIndexCacheType = 2;
 
 uint32_t bit(bool on) { return on ? 1 : 0; }
 
-uint64_t flagWord(const EvAppMgr& manager, Windows& conf) {
+uint64_t flagWord(const EntityLookupHandlers& manager, Windows& conf) {
     uint64_t word =
         baseFlagRows(manager, conf) | failOverFlagRows(conf) |
         flagRows<Windows>(conf, {{0x80, &Windows::isSystemStateSet},
@@ -82,7 +82,7 @@ long EntityLookupHandlers::lookupWindowsSubClients(MessageInfo* const info, unsi
         return 0;
     }
     LegacyItems items(*this);
-    sendFileSystemContent(app(), items, conf);
+    sendFileSystemContent(*this, items, conf);
     returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
@@ -101,8 +101,8 @@ long EntityLookupHandlers::lookupWindowsSubClients(MessageInfo* const info, unsi
                         std::string(utf8PrefixWithin(ocsUser, LegacyItems::kScratchSize - 1)), kWindowsTag) ||
         !sendUncPathUser(items, info, conf, kWindowsTag))
         return 0;
-    sendDecoupledPolicyContent(app(), items, conf, kWindowsTag);
-    unsigned long long word = flagWord(app(), conf);
+    sendDecoupledPolicyContent(*this, items, conf, kWindowsTag);
+    unsigned long long word = flagWord(*this, conf);
     items.addInt(Item::SingleInstanceSilo, bit(valueOf(conf, &Windows::isSingleInstanceSilo)));
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ),

@@ -15,7 +15,6 @@
 #include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/EntitySettingHandlers.h"
-#include "framework/EvAppMgr.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"

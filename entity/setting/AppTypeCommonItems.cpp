@@ -11,7 +11,6 @@
 #include "catalogue/messages/Common.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/EntitySettingHandlers.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/ClientApplicationList.h"

@@ -9,7 +9,6 @@
 #include "entity/setting/DirectoryBind.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/NasLogin.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvExternal.h"

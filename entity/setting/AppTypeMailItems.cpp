@@ -12,7 +12,6 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/ReferenceTimeResets.h"
 #include "framework/AgentVersionText.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/password/KZPassword.h"

@@ -5,7 +5,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/AppTypeItems.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/install/SoftwareInstallation.h"
@@ -119,7 +119,7 @@ bool isSelector(uint32_t id) {
 
 class AppTypePropertyRequest {
 public:
-    AppTypePropertyRequest(EvAppMgr& manager, LegacyCall& call, EvSubClient& subclient)
+    AppTypePropertyRequest(EntitySettingHandlers& manager, LegacyCall& call, EvSubClient& subclient)
         : m_request(manager, call, subclient) {
         R& r = m_request;
         r.alert.setAlert(kAgentChangeAlert, nullptr);
@@ -225,7 +225,7 @@ private:
 
 long EntitySettingHandlers::onMsgSetAppTypeProperties(void*, MessageInfo* const info, EvSubClient& subclient) {
     return runLegacyFrame(*this, kSetAppTypeProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
-        AppTypePropertyRequest request(app(), call, subclient);
+        AppTypePropertyRequest request(*this, call, subclient);
         if (!request.prescan()) return 100;
         request.walk();
         return request.finish();

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-AppTypeRequest::AppTypeRequest(EvAppMgr& manager, LegacyCall& call, EvSubClient& subclient)
+AppTypeRequest::AppTypeRequest(EntitySettingHandlers& manager, LegacyCall& call, EvSubClient& subclient)
     : manager(manager), call(call), subclient(subclient), event(call.event()), request(call.info()) {}
 
 uint32_t AppTypeRequest::number() const {

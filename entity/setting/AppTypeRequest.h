@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-class EvAppMgr;
+class EntitySettingHandlers;
 class EvSubClient;
 class LegacyCall;
 struct MessageInfo;
@@ -43,9 +43,9 @@ public:
     static constexpr const char* kTag = "EvAppMgr::onMsgSetAppTypeProperties";
     static constexpr size_t kStoredFormSize = 4104;
 
-    AppTypeRequest(EvAppMgr& manager, LegacyCall& call, EvSubClient& subclient);
+    AppTypeRequest(EntitySettingHandlers& manager, LegacyCall& call, EvSubClient& subclient);
 
-    EvAppMgr& manager;
+    EntitySettingHandlers& manager;
     LegacyCall& call;
     EvSubClient& subclient;
     EvEvent& event;

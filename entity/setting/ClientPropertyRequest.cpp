@@ -7,10 +7,12 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntitySetting.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "entity/deletion/ClientRename.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/ItemValues.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
 #include "platform/db/TranWrapper.h"
@@ -434,8 +436,11 @@ bool same(const ClientSetting& setting, const Setting& stored, const Setting& wa
 // The working state of one request.
 class ClientPropertyRequest {
 public:
-    ClientPropertyRequest(EvAppMgr& manager, LegacyCall& call)
-        : m_manager(manager), m_call(call), m_audit(nullptr), m_rename(manager, call, m_alert, m_audit) {
+    ClientPropertyRequest(EntitySettingHandlers& manager, LegacyCall& call)
+        : m_manager(manager),
+          m_call(call),
+          m_audit(nullptr),
+          m_rename(EntityDeletionHandlers::of(manager.app()), call, m_alert, m_audit) {
         m_alert.setAlert(kClientChangeAlert, nullptr);
         m_alert.setCondition(kClientChangeCondition);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
@@ -647,7 +652,7 @@ private:
             if (m_manager.setDeDuplicationProperties(*dedup, m_target.properties, m_alert, m_audit, message) != 0)
                 return settingsNotSaved("Set DeDuplication of Client properties failed.", "deduplication");
         if (auto* throttle = document.getObjectAccessor<EVGui::ThrottleJobOption>(false, Fields::throttleJobOption))
-            if (m_manager.isOracleInstalledOnClient(m_clientId, nullptr) &&
+            if (EntityBrowseHandlers::of(m_manager.app()).isOracleInstalledOnClient(m_clientId, nullptr) &&
                 m_manager.setThrottleJobOptions(*throttle, m_target.properties, m_alert, m_audit, message,
                                                 m_clientName) != 0)
                 return settingsNotSaved("Set Throttle job options of Client properties failed.", "job throttling");
@@ -802,7 +807,7 @@ private:
         }
     }
 
-    EvAppMgr& m_manager;
+    EntitySettingHandlers& m_manager;
     LegacyCall& m_call;
     TargetClient m_target;
     uint32_t m_halvornId = 0, m_clientId = 0;
@@ -821,7 +826,7 @@ private:
 long EntitySettingHandlers::onMsgSetClientProperties(void*, MessageInfo* info) {
     return runLegacyFrame(*this, kSetClientProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         call.event().DebugLvl(call.tag(), 7, "Has received [%d] elements.", static_cast<int>(info->itemCount()));
-        ClientPropertyRequest request(app(), call);
+        ClientPropertyRequest request(*this, call);
         if (!request.acceptable()) return 100;
         const long result = request.apply();
         request.finish();

@@ -12,9 +12,9 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntitySetting.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceCreation.h"
 #include "entity/setting/InstanceSetter.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -72,7 +72,7 @@ std::string localized(unsigned long messageId) { return EvEvent().evPrintf(messa
 // The connector's default client group; false with the failure's text.
 bool createGroup(const std::string& instanceName, unsigned long type, int userId, DBtran* tran, std::string& name,
                  unsigned long& groupId, std::string& errorText) {
-    EvAppMgr names;
+    EntitySettingHandlers names;
     std::string typeName;
     if (names.getInstanceTypeStr(type, typeName) != 0) typeName = "EDC";
     const std::string base = instanceName + "_" + typeName;
@@ -139,7 +139,7 @@ unsigned long EntitySettingHandlers::checkforSingleEDCInstance(unsigned long cli
 bool createExternalDCInstance(unsigned long halvornId, unsigned long clientId, unsigned long connectorType,
                               unsigned long& instanceId, const char* instanceName, int userId, std::string& errorText,
                               DBtran* tran) {
-    EvAppMgr manager;
+    EntitySettingHandlers manager;
     bool found = false;
     manager.checkforSingleEDCInstance(clientId, AppType::Endpoint, halvornId, connectorType, found);
     if (singlePerClient(connectorType) && found) {
@@ -387,5 +387,5 @@ private:
 long EntitySettingHandlers::onMsgSetEDCInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                           char* instanceName) {
     if (!browserSessionOpen(info, kTag)) return 0;
-    return ConnectorRequest(app(), info, *header, instanceName).run();
+    return ConnectorRequest(*this, info, *header, instanceName).run();
 }

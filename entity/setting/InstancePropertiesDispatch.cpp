@@ -4,6 +4,8 @@
 // setters and the description are stored together (setWhole); the database
 // agents' setters commit their own segments.
 
+#include "agents/AgentsHandlers.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/InstancePages.h"
@@ -11,7 +13,6 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceSetter.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/BackupContent.h"
@@ -242,26 +243,34 @@ long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info,
     // The database setters run outside any transaction of the dispatcher,
     // so their segments commit for real.
     case Setter::Informix:
-        result = app().onMsgSetInformixInstanceProperties(info, &header, instanceName, subclient, event);
+        result =
+            AgentsHandlers::of(app()).onMsgSetInformixInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::PostgreSql:
-        result = app().onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
+        result = AgentsHandlers::of(app()).onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient,
+                                                                                event);
         break;
     case Setter::MySql:
-        result = app().onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event);
+        result =
+            AgentsHandlers::of(app()).onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event);
         break;
-    case Setter::Documentum: result = app().onMsgSetDocumentumInstanceProperties(info, &header, instanceName); break;
+    case Setter::Documentum:
+        result = AgentsHandlers::of(app()).onMsgSetDocumentumInstanceProperties(info, &header, instanceName);
+        break;
     case Setter::Db2:
-        result = app().onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event);
+        result = AgentsHandlers::of(app()).onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::SybaseIq:
-        result = app().onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);
+        result =
+            AgentsHandlers::of(app()).onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::SqlServer:
-        result = app().onMsgSetSQL61InstanceProperties(info, &header, instanceName, subclient, event);
+        result = AgentsSqlserverHandlers::of(app()).onMsgSetSQL61InstanceProperties(info, &header, instanceName,
+                                                                                    subclient, event);
         break;
     case Setter::Oracle:
-        result = app().onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, nullptr);
+        result = AgentsHandlers::of(app()).onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient,
+                                                                            event, nullptr);
         break;
     case Setter::OracleRac:
         if (header.selectorFlag != 1 && header.selectorFlag != 2) {
@@ -269,18 +278,21 @@ long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info,
                            static_cast<int>(header.selectorFlag));
             return 0;
         }
-        result = header.selectorFlag == 2
-                     ? app().onMsgSetOracleRacInstanceProperties(info, &header, instanceName, subclient, event)
-                     : app().onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, container);
+        result = header.selectorFlag == 2 ? AgentsHandlers::of(app()).onMsgSetOracleRacInstanceProperties(
+                                                info, &header, instanceName, subclient, event)
+                                          : AgentsHandlers::of(app()).onMsgSetOracleInstanceProperties(
+                                                info, &header, instanceName, subclient, event, container);
         break;
     case Setter::SapOracle:
-        result = app().onMsgSetSAPInstanceProperties(info, &header, instanceName, subclient, event);
+        result = AgentsHandlers::of(app()).onMsgSetSAPInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::Sybase:
-        result = app().onMsgSetSybaseInstanceProperties(info, &header, instanceName, subclient, event);
+        result =
+            AgentsHandlers::of(app()).onMsgSetSybaseInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::SapMaxDb:
-        result = app().onMsgSetSAPforMAXDBInstanceProperties(info, &header, instanceName, subclient, event);
+        result = AgentsHandlers::of(app()).onMsgSetSAPforMAXDBInstanceProperties(info, &header, instanceName, subclient,
+                                                                                 event);
         break;
     }
 

@@ -3,9 +3,10 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntitySetting.h"
 #include "entity/browse/ClientOsTests.h"
+#include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/LocalMachineName.h"
 #include "entity/setting/RequestItemSearch.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"
 #include "platform/entity/EntityStatus.h"
@@ -80,7 +81,8 @@ std::string quotedArgument(const std::string& argument) {
 // One request: the header's client, what the items changed, the alert.
 class JobResultsDirectory {
 public:
-    JobResultsDirectory(EvAppMgr& manager, MessageInfo* info) : m_manager(manager), m_info(info), m_items(info) {
+    JobResultsDirectory(EntitySettingHandlers& manager, MessageInfo* info)
+        : m_manager(manager), m_info(info), m_items(info) {
         m_event.setLocaleId(static_cast<long long>(info->requestValue()));
         m_alert.setAlert(kClientAlert, nullptr);
         m_alert.setCondition(kChangeCondition);
@@ -98,7 +100,7 @@ public:
         }
         if (!m_directoryChanged && !m_thresholdStored && !m_userChanged && !m_passwordChanged) return finish(kGoOn);
         if (!allowed()) return kRefused;
-        if (m_manager.checkFLRJobsRunning(m_header.clientId)) {
+        if (EntityBrowseHandlers::of(m_manager.app()).checkFLRJobsRunning(m_header.clientId)) {
             m_event.Error(kTag,
                           "Cannot set job results directory - checkFLRJobsRunning determined that Pairs active on "
                           "client [%d].",
@@ -356,7 +358,7 @@ private:
         return result;
     }
 
-    EvAppMgr& m_manager;
+    EntitySettingHandlers& m_manager;
     MessageInfo* m_info;
     RequestItemSearch m_items;
     EvEvent m_event;
@@ -388,5 +390,5 @@ bool EntitySettingHandlers::getJobResultsDir(long clientId, std::string& dir) {
 
 long EntitySettingHandlers::checkToUpdateJobResultsProps(MessageInfo* info) {
     if (!browserSessionOpen(info, kTag)) return kSessionClosed;
-    return JobResultsDirectory(app(), info).run();
+    return JobResultsDirectory(*this, info).run();
 }

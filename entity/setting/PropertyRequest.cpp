@@ -1,5 +1,7 @@
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/PropertyRoutes.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvMessageContainer.h"
 #include "subclient/EditorItems.h"
@@ -12,15 +14,20 @@ constexpr LegacyFrame<NoRecord> kPropertyRequest{"EvAppMgr::onMsgGUIDataClient",
                                                  LegacySession::NotChecked};
 
 // Runs the handler of `route` on the request; its result.
-long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, MessageInfo* info, EvEvent& event,
-              EvSubClient& subclient, EvMessageContainer& container) {
+long runRoute(EntitySettingHandlers& manager, const PropertyRoute& route, void* context, MessageInfo* info,
+              EvEvent& event, EvSubClient& subclient, EvMessageContainer& container) {
     if (route.handler == PropertyHandler::InstanceProperties) manager.pendingErrorMessageId = route.failureMessage;
     if (route.handler == PropertyHandler::ClientProperties) return manager.onMsgSetClientProperties(context, info);
-    if (route.handler == PropertyHandler::SqlSubclient) return manager.onMsgSetSQLSubClientProperties(context, info);
-    if (route.handler == PropertyHandler::SqlBackupSet) return manager.onMsgSetSQLBackupSetProperties(context, info);
-    if (route.handler == PropertyHandler::SqlInstance) return manager.onMsgSetSQLInstanceProperties(context, info);
-    if (route.handler == PropertyHandler::SqlAppType) return manager.onMsgSetSQLAppTypeProperties(context, info);
-    if (route.handler == PropertyHandler::CleanClient) return manager.onMsgSetCleanClient(context, info) ? 1 : 0;
+    if (route.handler == PropertyHandler::SqlSubclient)
+        return AgentsSqlserverHandlers::of(manager.app()).onMsgSetSQLSubClientProperties(context, info);
+    if (route.handler == PropertyHandler::SqlBackupSet)
+        return AgentsSqlserverHandlers::of(manager.app()).onMsgSetSQLBackupSetProperties(context, info);
+    if (route.handler == PropertyHandler::SqlInstance)
+        return AgentsSqlserverHandlers::of(manager.app()).onMsgSetSQLInstanceProperties(context, info);
+    if (route.handler == PropertyHandler::SqlAppType)
+        return AgentsSqlserverHandlers::of(manager.app()).onMsgSetSQLAppTypeProperties(context, info);
+    if (route.handler == PropertyHandler::CleanClient)
+        return EntityDeletionHandlers::of(manager.app()).onMsgSetCleanClient(context, info) ? 1 : 0;
     if (route.handler == PropertyHandler::InstanceProperties)
         return manager.onMsgSetInstanceProperties(context, info, subclient, event, &container);
 
@@ -45,7 +52,7 @@ bool EntitySettingHandlers::onMsgGUIDataClient(void* context, MessageInfo* info)
                    }
                    EvSubClient subclient;
                    EvMessageContainer container;
-                   const long result = runRoute(app(), *route, context, info, call.event(), subclient, container);
+                   const long result = runRoute(*this, *route, context, info, call.event(), subclient, container);
                    return answerPropertyRoute(*route, result,
                                               {info, call.event(), subclient, container, pendingErrorMessageId})
                               ? 1L

@@ -6,9 +6,9 @@
 #include "Db/Tbl/CloudMonitoringService.h"
 #include "Db/Tbl/simInstalledPackages.h"
 #include "db/wrappers/TableWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "halvorn/metrics/MetricsSettingsUpdate.h"
 #include "halvorn/metrics/MetricsWindow.h"
 #include "msg/EVGui.h"
@@ -356,7 +356,7 @@ long readMetricsConfiguration(XmlCall& call) {
 // Administrative Management on the Halvorn, or for the metrics
 // configuration read Report Management: null when allowed, else the
 // refusal's text. The refusal raises the denial alert.
-const char* refusal(EvAppMgr& manager, XmlCall& call, unsigned long messageType) {
+const char* refusal(HalvornMetricsHandlers& manager, XmlCall& call, unsigned long messageType) {
     if (manager.HalvornSettingsSecurityCheck(call.info, call.userId, kTag,
                                              "Halvorn Metrics Reporting GET/SET Operation"))
         return nullptr;
@@ -370,8 +370,8 @@ void HalvornMetricsHandlers::handleSurveyConfigurationInfoRequest(MessageInfo* i
                                                                   std::string& xml) {
     if (messageType != kGetSettingsKey && messageType != kGetMetricsKey && messageType != kSetSurveySettingsKey) return;
     runXmlFrame(kSurveyConfiguration, info, xml, nullptr, [&](XmlCall& call) {
-        if (const char* refused = refusal(app(), call, messageType)) return call.answerFailure(-1, refused);
-        if (messageType == kSetSurveySettingsKey) return updateSurveySettings(app(), call);
+        if (const char* refused = refusal(*this, call, messageType)) return call.answerFailure(-1, refused);
+        if (messageType == kSetSurveySettingsKey) return updateSurveySettings(*this, call);
         return messageType == kGetSettingsKey ? readSideSettings(call) : readMetricsConfiguration(call);
     });
 }

@@ -11,9 +11,9 @@
 #include "catalogue/messages/HalvornMetrics.h"
 #include "db/wrappers/TableWrapper.h"
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
@@ -195,7 +195,8 @@ std::string withoutBlanks(std::string text) {
 
 class SettingsUpdate {
 public:
-    SettingsUpdate(EvAppMgr& manager, XmlCall& call, const Side& side, EVGui::HalvornSurveyConfiguration& config)
+    SettingsUpdate(HalvornMetricsHandlers& manager, XmlCall& call, const Side& side,
+                   EVGui::HalvornSurveyConfiguration& config)
         : m_manager(manager), m_call(call), m_side(side), m_config(config) {
         if (auto* cloud = config.getObjectAccessor<EVGui::CloudConfiguration>(false, Config::cloudConfiguration))
             m_cloud = *cloud;
@@ -512,7 +513,7 @@ private:
         }
     }
 
-    EvAppMgr& m_manager;
+    HalvornMetricsHandlers& m_manager;
     XmlCall& m_call;
     const Side& m_side;
     EVGui::HalvornSurveyConfiguration& m_config;
@@ -526,7 +527,7 @@ private:
 
 }  // namespace
 
-long updateSurveySettings(EvAppMgr& manager, XmlCall& call) {
+long updateSurveySettings(HalvornMetricsHandlers& manager, XmlCall& call) {
     EVGui::SetRarazizeSurveyConfigurationReq request;
     if (request.unserialize(call.xml, nullptr) != 0)
         return call.answerFailure(kXmlUnserializeFailed, kUnserializeFailedText);

@@ -3,7 +3,7 @@
 // metrics service's connection to the public metrics server. Each runs once
 // on its own thread and only logs what goes wrong.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulLibrary.h"
@@ -113,7 +113,7 @@ extern "C" void* pushSurveyRunNowAsync(void* privateSide) {
     const int isPrivate = *side ? 1 : 0;
     delete side;
     EvDebug::DebugLvl(kRunNowWorkerTag, 3, "Run now enabled %d", isPrivate);
-    EvAppMgr().executeRunNow(getOstrandSurvey(isPrivate), isPrivate);
+    HalvornMetricsHandlers().executeRunNow(getOstrandSurvey(isPrivate), isPrivate);
     return nullptr;
 }
 
@@ -123,13 +123,13 @@ extern "C" void* pushSurveyDisableAsync(void* privateSide) {
     if (!KZPlatformInfo().deleteField(kReportsKey, retryCount))
         EvDebug::DebugLvl(kDisableWorkerTag, 2, "Did not find registry value %s.", retryCount);
     EvDebug::DebugLvl(kDisableWorkerTag, 3, "Enable/disable changed for %s metrics", isPrivate ? "Private" : "Public");
-    EvAppMgr().executeRunNow(sendMetricsOQDisable(isPrivate), isPrivate);
+    HalvornMetricsHandlers().executeRunNow(sendMetricsOQDisable(isPrivate), isPrivate);
     return nullptr;
 }
 
 extern "C" void* pushKZMetricsServiceAsync(void* privateSide) {
     if (privateSide) return nullptr;
-    EvAppMgr manager;
+    HalvornMetricsHandlers manager;
     if (manager.isSurveyEnabled()) {
         EvDebug::DebugLvl(kServiceWorkerTag, 4, "%s", "Sending msg to connect to kzmetricsService");
         if (!manager.sendMessageToKZD(KZGui::kMetricServiceConnect))

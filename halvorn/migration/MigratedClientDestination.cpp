@@ -4,7 +4,8 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/HalvornMigration.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "halvorn/migration/MigratedClientRecords.h"
 
 #include "Db/Proc/HJMSetLibrariesAccessible.h"
@@ -160,7 +161,8 @@ std::unique_ptr<MessageInfo> headerEnvelope(KzEntities::ProcessingInstructionInf
 }
 
 // The client reconfigured as a whole, or each agent its migration recorded.
-long reconfigure(EvAppMgr& manager, unsigned long clientId, KzEntities::ProcessingInstructionInfo& header) {
+long reconfigure(HalvornMigrationHandlers& manager, unsigned long clientId,
+                 KzEntities::ProcessingInstructionInfo& header) {
     const int id = static_cast<int>(clientId);
     SprocWrapper<HJM_IsClientLevelConfigure, HJM_IsClientLevelConfigure_t> level(kConfigureTag, nullptr);
     level.getCursor()->setValues(id);
@@ -182,7 +184,7 @@ long reconfigure(EvAppMgr& manager, unsigned long clientId, KzEntities::Processi
                                        : "Serialize failed for agent level ReconfigReq.");
             return Msg::GUIMSG_XML_SERIAL_FAILED_ERR;
         }
-        manager.onMsgReconfigureClient(envelope.get(), request);
+        EntityDeletionHandlers::of(manager.app()).onMsgReconfigureClient(envelope.get(), request);
         TMMsg::GenericResp answer;
         if (answer.unserialize(request) == 0 && genericResponseCode(answer, nullptr) == 0) continue;
         if (clientLevel)
@@ -278,7 +280,7 @@ long HalvornMigrationHandlers::hjmConfigureClientAfterNameChange(unsigned long c
                                                                  KzEntities::ProcessingInstructionInfo& header) {
     const int id = static_cast<int>(clientId);
     DBtran tran;
-    long code = reconfigure(app(), clientId, header);
+    long code = reconfigure(*this, clientId, header);
     MediaServerRead host;
     if (code == 0) {
         if (tran.startTran() == 0) host = readMediaServer(id, false, &tran, 0, kConfigureTag, clientName);

@@ -6,6 +6,7 @@
 // element with no children; a request text that is no request fails (9400).
 
 #include "msg/EVGui.h"
+#include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -33,29 +34,20 @@ struct ArrayListBody {
 const std::vector<const char*> kVolumeAttributes = {"id",       "name",      "storagePool", "dataStore",
                                                     "clientId", "appTypeId", "subclientId"};
 
-// The document of `rows` under the list's element, which carries `facts`.
-std::string documentOf(const ArrayListBody& list, const std::vector<std::pair<const char*, long long>>& facts,
-                       const std::vector<DbRow>& rows) {
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child(list.root);
-    for (const auto& [name, value] : facts) root.append_attribute(name).set_value(value);
-    for (const DbRow& row : rows) {
-        pugi::xml_node element = root.append_child(list.row);
-        for (size_t k = 0; k < list.attributes.size() && k < row.size(); ++k)
-            element.append_attribute(list.attributes[k]).set_value(row[k].asText().c_str());
-    }
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    return out.str();
-}
-
-// Runs the list's statement with `params` and answers its document.
+// Runs the list's statement with `params` and answers its document: the
+// list's element carrying `facts`, an element per row.
 int answerList(ProcedureCall& call, const ArrayListBody& list, const std::vector<DbValue>& params,
                const std::vector<std::pair<const char*, long long>>& facts, std::string* error) {
-    std::vector<DbRow> rows;
+    DocumentText text;
+    text.open(list.root);
+    for (const auto& [name, value] : facts) text.attribute(name, value);
     if (list.sql[0] != '\0')
-        if (int status = call.query(list.sql, params, &rows)) return *error = call.error(), status;
-    call.result = {{DbValue(documentOf(list, facts, rows))}};
+        if (int status = call.eachRow(list.sql, params,
+                                      [&](const DbResult& row) { text.element(list.row, list.attributes, row); }))
+            return *error = call.error(), status;
+    text.close();
+    call.result.clear();
+    text.answerAs(call.result);
     return 0;
 }
 

@@ -10,12 +10,15 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 namespace Request = App::KestrumDriveIndexServerDiscoverReqFields;
 namespace Entity = KzEntities::ClientEntityFields;
+
+constexpr const char* kProcedure = "AppSyncKestrumGetIndexServers";
 
 constexpr int kNotARequest = 9400;
 
@@ -32,32 +35,27 @@ int indexServers(ProcedureCall& call, std::string* error) {
         sql += " WHERE p.cacheType = ?1";
         params.emplace_back(request.getint64(Request::cacheType));
     }
-    std::vector<DbRow> rows;
-    if (int status = call.query(sql + ") ORDER BY c.id", params, &rows)) {
+    App::KestrumDriveIndexServerDiscoverResp response;
+    auto& servers = *response.getlistobject<KzEntities::ClientEntity>(
+        App::KestrumDriveIndexServerDiscoverRespFields::indexServers, true);
+    if (int status = call.eachRow(sql + ") ORDER BY c.id", params, [&](const DbResult& row) {
+            const std::string_view name = rowText(row, 1), host = rowText(row, 2);
+            KzEntities::ClientEntity& server = servers.emplace_back();
+            server.reserveFields(3, name.size() + host.size() + 2);
+            server.setint64(Entity::clientId, row.int64At(0));
+            server.setstring(Entity::clientName, name);
+            server.setstring(Entity::hostName, host);
+        })) {
         *error = call.error();
         return status;
     }
-    std::string document;
-    if (!rows.empty()) {
-        std::vector<KzEntities::ClientEntity> servers;
-        servers.reserve(rows.size());
-        for (const DbRow& row : rows) {
-            KzEntities::ClientEntity& server = servers.emplace_back();
-            server.setint64(Entity::clientId, row[0].asInt64());
-            server.setstring(Entity::clientName, row[1].asText());
-            server.setstring(Entity::hostName, row[2].asText());
-        }
-        App::KestrumDriveIndexServerDiscoverResp response;
-        response.setlistobject(App::KestrumDriveIndexServerDiscoverRespFields::indexServers, servers);
-        if (response.serialize(document, true) != 0) {
-            *error = "AppSyncKestrumGetIndexServers: the answer cannot be written";
-            return -1;
-        }
+    if (servers.empty()) {
+        call.result.push_back({DbValue(std::string())});
+        return 0;
     }
-    call.result.push_back({DbValue(document)});
-    return 0;
+    return call.answerXml(response, kProcedure, error);
 }
 
-ServerProcedureRegistration kestrumIndexServers("AppSyncKestrumGetIndexServers", indexServers);
+ServerProcedureRegistration kestrumIndexServers(kProcedure, indexServers);
 
 }  // namespace

@@ -17,6 +17,7 @@
 // addSQL_LinkedServerNew fails: this database server has no linked servers.
 // Its arguments (a password among them) go to no error text.
 
+#include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -42,18 +43,18 @@ std::string rawText(const pugi::xml_document& document) {
 }
 
 int mergeMediaList(ProcedureCall& call, std::string* error) {
-    std::vector<DbRow> rows;
-    if (int rc =
-            call.query("SELECT sourceMediaType, mediaType FROM HJMMergeMediaType ORDER BY sourceMediaType", {}, &rows))
+    DocumentText text;
+    text.open("HJMMergeMediaList");
+    if (int rc = call.eachRow("SELECT sourceMediaType, mediaType FROM HJMMergeMediaType ORDER BY sourceMediaType", {},
+                              [&](const DbResult& row) {
+                                  text.open("MediaType");
+                                  text.attribute("source", rowText(row, 0));
+                                  text.attribute("target", rowText(row, 1));
+                                  text.close();
+                              }))
         return failed(error, call.error(), rc);
-    pugi::xml_document document;
-    pugi::xml_node list = document.append_child("HJMMergeMediaList");
-    for (const DbRow& row : rows) {
-        pugi::xml_node type = list.append_child("MediaType");
-        type.append_attribute("source") = row[0].asText().c_str();
-        type.append_attribute("target") = row[1].asText().c_str();
-    }
-    call.result.push_back({DbValue(rawText(document))});
+    text.close();
+    text.answerAs(call.result);
     return 0;
 }
 

@@ -5,11 +5,11 @@
 // of each of its lists. A summary of an entity that does not exist answers
 // the empty text; a text that is no XML document fails with 9400.
 
+#include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -141,17 +141,10 @@ const std::vector<SummaryBody>& summaryBodies() {
     return bodies;
 }
 
-// Appends one element per row under `parent`; 0, or the database's code.
-int appendRows(ProcedureCall& call, pugi::xml_node parent, const char* element,
-               const std::vector<const char*>& attributes, const std::string& sql, const std::vector<DbValue>& params) {
-    std::vector<DbRow> rows;
-    if (int rc = call.query(sql, params, &rows)) return rc;
-    for (const DbRow& row : rows) {
-        pugi::xml_node node = parent.append_child(element);
-        for (size_t i = 0; i < attributes.size() && i < row.size(); ++i)
-            node.append_attribute(attributes[i]) = row[i].asText().c_str();
-    }
-    return 0;
+// An element per row of `list` in the element open in `text`; 0, or the database's code.
+int appendRows(ProcedureCall& call, DocumentText& text, const SummaryList& list, const std::vector<DbValue>& params) {
+    return call.eachRow(list.sql, params,
+                        [&](const DbResult& row) { text.element(list.element, list.attributes, row); });
 }
 
 int answerSummary(const SummaryBody& body, ProcedureCall& call, std::string* error) {
@@ -167,31 +160,30 @@ int answerSummary(const SummaryBody& body, ProcedureCall& call, std::string* err
     for (const char* input : body.inputs) params.push_back(DbValue(asked.attribute(input).as_llong(0)));
     if (body.takesLocale) params.push_back(DbValue(call.args()[1].asInt64()));
 
-    pugi::xml_document answer;
-    pugi::xml_node root;
-    if (body.entity.empty()) {
-        root = answer.append_child(body.response);
-        for (size_t i = 0; i < body.inputs.size(); ++i)
-            root.append_attribute(body.inputs[i]) = params[i].asText().c_str();
-    } else {
-        if (int rc = appendRows(call, answer, body.response, body.entityAttributes, body.entity, params)) {
-            *error = call.error();
-            return rc;
-        }
-        root = answer.first_child();
+    DocumentText text;
+    bool found = body.entity.empty();
+    if (found) {
+        text.open(body.response);
+        for (size_t i = 0; i < body.inputs.size(); ++i) text.attribute(body.inputs[i], params[i].asText());
+    } else if (int rc = call.eachRow(body.entity, params, [&](const DbResult& row) {
+                   // The entity is read by its key: one row at most.
+                   if (found) return;
+                   found = true;
+                   text.open(body.response);
+                   text.attributes(body.entityAttributes, row);
+               })) {
+        *error = call.error();
+        return rc;
     }
-    std::string text;
-    if (root) {
+    if (found) {
         for (const SummaryList& list : body.lists)
-            if (int rc = appendRows(call, root, list.element, list.attributes, list.sql, params)) {
+            if (int rc = appendRows(call, text, list, params)) {
                 *error = call.error();
                 return rc;
             }
-        std::ostringstream out;
-        answer.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-        text = out.str();
+        text.close();
     }
-    call.result.push_back({DbValue(text)});
+    text.answerAs(call.result);
     return 0;
 }
 

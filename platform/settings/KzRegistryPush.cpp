@@ -3,13 +3,14 @@
 // "withdraw" and name the keys by path and name, a line each (never their
 // values).
 
+#include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "platform/settings/ManageEntityAssociationInfo.h"
 
+#include <map>
 #include <memory>
-
 #include <set>
 #include <string>
 #include <utility>
@@ -38,6 +39,23 @@ bool keyNames(DBtran* tran, long long entityType, long long entityId, KeyNames& 
         return false;
     }
     for (const DbRow& row : rows) names.emplace_back(row[0].asText(), row[1].asText());
+    return true;
+}
+
+// The own keys of each of `clients` by path and name, read at once; false
+// when they cannot be read.
+bool ownKeyNames(DBtran* tran, const std::list<unsigned long>& clients, std::map<unsigned long, KeyNames>& names) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran,
+                "SELECT entityId, keyPath, keyName FROM KzEntityRegistryKeys WHERE entityType = ?1 AND entityId IN "
+                "(SELECT value FROM json_each(?2)) ORDER BY entityId, keyPath, keyName",
+                {kClientKind, dbIdList(clients)}, &rows, &error) != 0) {
+        EvDebug::Error(kTag, "The registry keys of [%zu] clients cannot be read: %s", clients.size(), error.c_str());
+        return false;
+    }
+    for (const DbRow& row : rows)
+        names[static_cast<unsigned long>(row[0].asInt64())].emplace_back(row[1].asText(), row[2].asText());
     return true;
 }
 
@@ -81,17 +99,18 @@ int submitEach(const std::list<unsigned long>& clients, uint64_t groupId, const 
         EvDebug::Error(kTag, "%s", "No work queue is registered for registry pushes");
         return static_cast<int>(clients.size());
     }
+    // A client whose own keys cannot be read is sent every key.
+    std::map<unsigned long, KeyNames> ownKeys;
+    const bool ownKnown = keepOwnKeys && !clients.empty() && ownKeyNames(tran, clients, ownKeys);
     int refused = 0;
     for (unsigned long client : clients) {
         KeyNames names = groupKeys;
-        if (keepOwnKeys) {
-            KeyNames own;
-            if (keyNames(tran, kClientKind, static_cast<long long>(client), own)) {
-                const std::set<std::pair<std::string, std::string>> ownSet(own.begin(), own.end());
-                names.clear();
-                for (const auto& key : groupKeys)
-                    if (!ownSet.count(key)) names.push_back(key);
-            }
+        if (ownKnown) {
+            const KeyNames& own = ownKeys[client];
+            const std::set<std::pair<std::string, std::string>> ownSet(own.begin(), own.end());
+            names.clear();
+            for (const auto& key : groupKeys)
+                if (!ownSet.count(key)) names.push_back(key);
         }
         if (g_submitter(kRegistryToken, client, static_cast<unsigned long>(groupId), details(action, names), tran) !=
             1) {

@@ -32,7 +32,7 @@ long ReportsComplianceHandlers::handleQr8ComplianceXmlMsg(MessageInfo* info, uns
         EvDebug::DebugLvl(kTag, 5, "Request [%lu] goes to [%s] (rights: %s)", messageType, route->member,
                           complianceRightsName(route->rights));
         return route->run(
-            {*route, messageType, halvornId, localeId, userId, call.xml, call.text, call.tran, call, app()});
+            {*route, messageType, halvornId, localeId, userId, call.xml, call.text, call.tran, call, *this});
     });
     if (status != 0) {
         KZGui::GenericResp answer;

@@ -1,7 +1,7 @@
 #include "reports/compliance/ComplianceRoutes.h"
 
-#include "framework/EvAppMgr.h"
 #include "platform/msg/FkMessageRegistry.h"
+#include "reports/compliance/ReportsComplianceHandlers.h"
 
 namespace {
 
@@ -35,17 +35,19 @@ const ComplianceRoute kRoutes[] = {
     {kCompliance, 211, "UpdateQr8CapabilitiesAssociations", runProcedureMember, ComplianceRights::RightsModel},
     {kCompliance, 237, "onMsgGetEntityTokenList", complianceMember<onMsgGetEntityTokenList>,
      ComplianceRights::AnyCaller},
-    {kCompliance, 390, "CreateCaseManager", typedComplianceMember<&EvAppMgr::CreateCaseManager>,
+    {kCompliance, 390, "CreateCaseManager", typedComplianceMember<&ReportsComplianceHandlers::CreateCaseManager>,
      ComplianceRights::CreatesPseudoClients},
     // The get and the set of each reference-copy family share their member; a get checks nothing.
-    {kDataBrowse, 118, "referenceCopySubclientContent", typedComplianceMember<&EvAppMgr::referenceCopySubclientContent>,
-     ComplianceRights::AnyCaller},
-    {kDataBrowse, 119, "referenceCopySubclientContent", typedComplianceMember<&EvAppMgr::referenceCopySubclientContent>,
+    {kDataBrowse, 118, "referenceCopySubclientContent",
+     typedComplianceMember<&ReportsComplianceHandlers::referenceCopySubclientContent>, ComplianceRights::AnyCaller},
+    {kDataBrowse, 119, "referenceCopySubclientContent",
+     typedComplianceMember<&ReportsComplianceHandlers::referenceCopySubclientContent>,
      ComplianceRights::ManagesSubclient},
     {kDataBrowse, 121, "referenceCopySubclientAssocation",
-     typedComplianceMember<&EvAppMgr::referenceCopySubclientAssocation>, ComplianceRights::AnyCaller},
+     typedComplianceMember<&ReportsComplianceHandlers::referenceCopySubclientAssocation>, ComplianceRights::AnyCaller},
     {kDataBrowse, 122, "referenceCopySubclientAssocation",
-     typedComplianceMember<&EvAppMgr::referenceCopySubclientAssocation>, ComplianceRights::ManagesSubclient},
+     typedComplianceMember<&ReportsComplianceHandlers::referenceCopySubclientAssocation>,
+     ComplianceRights::ManagesSubclient},
 };
 
 }  // namespace

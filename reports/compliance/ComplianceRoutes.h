@@ -6,7 +6,7 @@
 #include <string>
 
 class DBtran;
-class EvAppMgr;
+class ReportsComplianceHandlers;
 struct ComplianceRoute;
 struct XmlCall;
 
@@ -18,8 +18,8 @@ struct ComplianceRequest {
     std::string& xml;
     std::string& error;
     DBtran* tran;
-    XmlCall& call;  // the dispatcher's frame
-    EvAppMgr& app;  // the handler object the dispatcher runs on
+    XmlCall& call;                   // the dispatcher's frame
+    ReportsComplianceHandlers& app;  // the handler object the dispatcher runs on
 };
 
 // Who may do what a route does. The dispatcher checks nothing: the member, or
@@ -58,9 +58,9 @@ const ComplianceRoute* complianceRouteOf(unsigned long messageType);
 using ComplianceMember = int (*)(unsigned long halvornId, unsigned long localeId, unsigned long userId,
                                  std::string& xml, std::string& error, DBtran* tran);
 // A handler member that takes the message type first.
-using TypedComplianceMember = int (EvAppMgr::*)(unsigned long messageType, unsigned long halvornId,
-                                                unsigned long localeId, unsigned long userId, std::string& xml,
-                                                std::string& error, DBtran* tran);
+using TypedComplianceMember = int (ReportsComplianceHandlers::*)(unsigned long messageType, unsigned long halvornId,
+                                                                 unsigned long localeId, unsigned long userId,
+                                                                 std::string& xml, std::string& error, DBtran* tran);
 
 template <ComplianceMember Member>
 int complianceMember(const ComplianceRequest& r) {

@@ -7,7 +7,6 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/ReportsMail.h"
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -21,6 +20,7 @@
 #include "platform/thread/KzThread.h"
 #include "reports/mail/EmailAssociationsAnswer.h"
 #include "reports/mail/EmailDiscoveryTypes.h"
+#include "reports/mail/ReportsMailHandlers.h"
 
 #include <list>
 #include <memory>
@@ -365,6 +365,6 @@ void* SetEmailDiscoveryInfo(void* args) {
     if (!block) return nullptr;
     Jov::SetEmailPolicyAssociationReq request = block->request;
     std::string xml;
-    EvAppMgr().discoverEmailPolicyConfiguration(nullptr, &request, xml, block->autoDiscovery, true);
+    ReportsMailHandlers().discoverEmailPolicyConfiguration(nullptr, &request, xml, block->autoDiscovery, true);
     return nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/messages/ReportsSearch.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/entity/install/SoftwareInstallation.h"
@@ -65,7 +65,7 @@ long ReportsSearchHandlers::deleteFASTCloud(MessageInfo* info, std::string& xml)
         const auto cloudId =
             static_cast<unsigned long>(idNameOf(request, EVGui::FASTCloudDeleteReqFields::cloud).getint64(IdName::id));
         std::string cloudName;
-        if (int rc = app().getCloudNameFromId(cloudId, cloudName))
+        if (int rc = EntityBrowseHandlers::of(app()).getCloudNameFromId(cloudId, cloudName))
             EvDebug::Error(tag, "Unable to getCloudNameFromId for cloudId [%lu], error [%d]", cloudId, rc);
         EvDebug::DebugLvl(tag, 2, "Beginning Delete for [%s] id [%lu]", cloudName.c_str(), cloudId);
         GetArchGroupListByCloudIdArgs_t args;

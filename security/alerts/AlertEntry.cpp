@@ -6,7 +6,6 @@
 #include "Db/Tbl/NTnotificationNonOmbrelUsers.h"
 #include "Db/Tbl/NTnotificationRule.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
 #include "msg/LogMonitoring.h"
@@ -20,6 +19,7 @@
 #include "security/alerts/AlertFields.h"
 #include "security/alerts/AlertMsgManager.h"
 #include "security/alerts/EvAppAlert.h"
+#include "security/alerts/SecurityAlertsHandlers.h"
 
 #include <memory>
 
@@ -145,7 +145,7 @@ long prepareCustomQuery(KZGui::AlertDetail& detail, EvQuery& query) {
 // The answer of a failed request, over `xml`: a KZGui::GenericResp with
 // `code` and `text` (a copy: it may be the conversion's text in `xml`).
 void answerFailure(std::string& xml, long code, std::string text) {
-    EvAppMgr().returnGenericResp(kTag, xml, code, text.c_str());
+    EvAppMgrBase().returnGenericResp(kTag, xml, code, text.c_str());
 }
 
 // The text of a failure code of the entry.

@@ -167,7 +167,7 @@ bool storedAsWritten(ClientProperties& properties, const Setting<KzcBucket>& set
 // The setter pattern: read, skip an unchanged value, ask the right, write,
 // comment and audit.
 template <class T>
-int applySetting(EvAppMgr& manager, MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
+int applySetting(SecurityEncryptionHandlers& manager, MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
                  const Setting<T>& setting, const T& wanted, int* auditMessage, bool synthFull = false) {
     if (auditMessage) *auditMessage = 0;
     T stored{};
@@ -247,7 +247,7 @@ private:
             return fail(Msg::EncryptionRequestIncomplete);
         }
         if (m_audit.numParam() == 0) startAudit(kEncryptionAudit);
-        if (!m_encryption) return set(&EvAppMgr::setEncryption, false);
+        if (!m_encryption) return set(&SecurityEncryptionHandlers::setEncryption, false);
         return switchOn();
     }
 
@@ -340,8 +340,9 @@ private:
         });
         if (!settled(written, sfAudit)) return false;
 
-        if (!set(&EvAppMgr::setEncryption, true) || !set(&EvAppMgr::setRestoreAccess, restore) ||
-            !set(&EvAppMgr::setDrToolAccess, drTool))
+        if (!set(&SecurityEncryptionHandlers::setEncryption, true) ||
+            !set(&SecurityEncryptionHandlers::setRestoreAccess, restore) ||
+            !set(&SecurityEncryptionHandlers::setDrToolAccess, drTool))
             return false;
         return !m_cipherGiven || cipherAndKeyLength();
     }
@@ -428,44 +429,44 @@ private:
 
 void SecurityEncryptionHandlers::onMsgSetClientEncryptionProps(MessageInfo* info) {
     runLegacyFrame(*this, kSetClientEncryptionProps, info, [&](LegacyCall& call, const NoRecord&) {
-        ClientEncryption(app(), call).run();
+        ClientEncryption(*this, call).run();
         return 0L;
     });
 }
 
 int SecurityEncryptionHandlers::setEncryption(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
                                               bool on, int& auditMessage) {
-    return applySetting(app(), info, alert, properties, kEncryption, on, &auditMessage);
+    return applySetting(*this, info, alert, properties, kEncryption, on, &auditMessage);
 }
 
 int SecurityEncryptionHandlers::setRestoreAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
                                                  int restoreAccess, int& auditMessage) {
-    return applySetting(app(), info, alert, properties, kRestoreAccess, restoreAccess, &auditMessage);
+    return applySetting(*this, info, alert, properties, kRestoreAccess, restoreAccess, &auditMessage);
 }
 
 int SecurityEncryptionHandlers::setDrToolAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
                                                 int drToolAccess, int& auditMessage) {
-    return applySetting(app(), info, alert, properties, kDrToolAccess, drToolAccess, &auditMessage);
+    return applySetting(*this, info, alert, properties, kDrToolAccess, drToolAccess, &auditMessage);
 }
 
 int SecurityEncryptionHandlers::setRSAPubKey(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
                                              KzcBucket& key) {
-    return applySetting(app(), info, alert, properties, kPublicKey, key, nullptr);
+    return applySetting(*this, info, alert, properties, kPublicKey, key, nullptr);
 }
 
 int SecurityEncryptionHandlers::setRSAPriKeyBPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
                                                 KzcBucket& copy) {
-    return applySetting(app(), info, alert, properties, kBpfCopy, copy, nullptr);
+    return applySetting(*this, info, alert, properties, kBpfCopy, copy, nullptr);
 }
 
 int SecurityEncryptionHandlers::setRSAPriKeyUPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
                                                 KzcBucket& copy) {
-    return applySetting(app(), info, alert, properties, kUpfCopy, copy, nullptr);
+    return applySetting(*this, info, alert, properties, kUpfCopy, copy, nullptr);
 }
 
 int SecurityEncryptionHandlers::setRSAPriKeySF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
                                                KzcBucket& copy, int& auditMessage, bool synthFull) {
-    return applySetting(app(), info, alert, properties, kSfCopy, copy, &auditMessage, synthFull);
+    return applySetting(*this, info, alert, properties, kSfCopy, copy, &auditMessage, synthFull);
 }
 
 // The cipher and key length are written even when unchanged, each after

@@ -17,7 +17,8 @@ EvMessageContainer message(unsigned long id) {
     return entry;
 }
 
-EncryptionRequest::EncryptionRequest(EvAppMgr& manager, LegacyCall& call) : m_manager(manager), m_call(call) {
+EncryptionRequest::EncryptionRequest(SecurityEncryptionHandlers& manager, LegacyCall& call)
+    : m_manager(manager), m_call(call) {
     m_alert.setAlert(kClientAlert, nullptr);
     m_alert.setCondition(kChangeCondition);
     m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);

@@ -2,12 +2,12 @@
 // What the client encryption requests share: the client header, the alert of
 // the change, the pass phrases and the key material written whole.
 
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
+#include "security/encryption/SecurityEncryptionHandlers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -40,7 +40,7 @@ EvMessageContainer message(unsigned long id);
 // One request: the walk's state shared by the encryption requests.
 class EncryptionRequest {
 public:
-    EncryptionRequest(EvAppMgr& manager, LegacyCall& call);
+    EncryptionRequest(SecurityEncryptionHandlers& manager, LegacyCall& call);
     virtual ~EncryptionRequest() = default;
     EncryptionRequest(const EncryptionRequest&) = delete;
     EncryptionRequest& operator=(const EncryptionRequest&) = delete;
@@ -74,7 +74,7 @@ protected:
     // The audit record of `operation` by the caller, starting with the client's name.
     void startAudit(int operation);
 
-    EvAppMgr& m_manager;
+    SecurityEncryptionHandlers& m_manager;
     LegacyCall& m_call;
     EvAlertEx m_alert;
     EvGuiAudit m_audit{nullptr};

@@ -45,7 +45,7 @@ constexpr size_t kHostNameSize = 1024;
 // What both requests share: the walk, the pass phrases and the completion.
 class PassPhraseRequest : public EncryptionRequest {
 public:
-    PassPhraseRequest(EvAppMgr& manager, LegacyCall& call, int auditOperation)
+    PassPhraseRequest(SecurityEncryptionHandlers& manager, LegacyCall& call, int auditOperation)
         : EncryptionRequest(manager, call), m_auditOperation(auditOperation) {}
     ~PassPhraseRequest() override { wipe(m_passPhrase); }
 
@@ -98,7 +98,8 @@ private:
 
 class PassPhraseChange : public PassPhraseRequest {
 public:
-    PassPhraseChange(EvAppMgr& manager, LegacyCall& call) : PassPhraseRequest(manager, call, kChangeAudit) {}
+    PassPhraseChange(SecurityEncryptionHandlers& manager, LegacyCall& call)
+        : PassPhraseRequest(manager, call, kChangeAudit) {}
     ~PassPhraseChange() override { wipe(m_oldPassPhrase); }
 
 private:
@@ -176,7 +177,8 @@ private:
 
 class PassPhraseExport : public PassPhraseRequest {
 public:
-    PassPhraseExport(EvAppMgr& manager, LegacyCall& call) : PassPhraseRequest(manager, call, kExportAudit) {}
+    PassPhraseExport(SecurityEncryptionHandlers& manager, LegacyCall& call)
+        : PassPhraseRequest(manager, call, kExportAudit) {}
 
 private:
     bool applyOwn(uint32_t id, const char* value, unsigned length) override {
@@ -261,14 +263,14 @@ private:
 
 void SecurityEncryptionHandlers::onMsgSetClientPassPhrase(MessageInfo* info) {
     runLegacyFrame(*this, kSetClientPassPhrase, info, [&](LegacyCall& call, const NoRecord&) {
-        PassPhraseChange(app(), call).run();
+        PassPhraseChange(*this, call).run();
         return 0L;
     });
 }
 
 void SecurityEncryptionHandlers::onMsgSetExportPassPhrase(MessageInfo* info) {
     runLegacyFrame(*this, kSetExportPassPhrase, info, [&](LegacyCall& call, const NoRecord&) {
-        PassPhraseExport(app(), call).run();
+        PassPhraseExport(*this, call).run();
         return 0L;
     });
 }

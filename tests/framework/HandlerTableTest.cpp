@@ -526,8 +526,9 @@ TEST(HandlerTable, AFolderOwnsItsMembersAndEvAppMgrForwardsThem) {
     ASSERT_EQ(std::system(command.c_str()), 0) << readFile(dir.file("errors"));
 
     const std::string header = readFile(out + "/area/inner/AreaInnerHandlers.h");
-    for (const char* line : {"class AreaInnerHandlers : public virtual EvAppMgrBase {", "EvAppMgr& app();",
-                             "#include \"area/inner/ThingMethods.inc\""})
+    for (const char* line :
+         {"class AreaInnerHandlers : public virtual EvAppMgrBase {", "EvAppMgr& app();",
+          "static AreaInnerHandlers& of(EvAppMgr& handler);", "#include \"area/inner/ThingMethods.inc\""})
         EXPECT_NE(header.find(line), std::string::npos) << line << "\n" << header;
     EXPECT_NE(readFile(out + "/base.inc").find("#include \"framework/SharedMethods.inc\""), std::string::npos);
     EXPECT_NE(readFile(out + "/folders.h").find("class EvAppMgrFolders\n    : public AreaInnerHandlers {};"),
@@ -544,6 +545,7 @@ TEST(HandlerTable, AFolderOwnsItsMembersAndEvAppMgrForwardsThem) {
     const std::string forwarders = readFile(out + "/forwarders.cpp");
     for (const char* line :
          {"#include \"msg/EVGui.h\"", "EvAppMgr& AreaInnerHandlers::app() { return static_cast<EvAppMgr&>(*this); }",
+          "AreaInnerHandlers& AreaInnerHandlers::of(EvAppMgr& handler) { return handler; }",
           "long EvAppMgr::onMsgGetThing(MessageInfo* info, std::string& xml) { return "
           "AreaInnerHandlers::onMsgGetThing(info, xml); }",
           "int EvAppMgr::countThings(unsigned long a0, const std::string& a1, unsigned long limit) { return "

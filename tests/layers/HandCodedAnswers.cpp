@@ -1,8 +1,13 @@
 #include "tests/layers/HandCodedAnswers.h"
 
+#include "tests/layers/LibrarySources.h"
+
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -65,27 +70,236 @@ std::vector<std::string> handlerFolders(const std::string& root) {
     return folders;
 }
 
-std::vector<std::string> handCodedAnswers(const std::string& root, const std::vector<std::string>& folders) {
+namespace {
+
+// The entries whose own road is theirs, each with why.
+struct Allowance {
+    const char* file;
+    const char* entry;
+    const char* why;
+};
+
+constexpr const char* kOwnRoadOptions = "moved by the frame's own-road options";
+// What the frame's decode cannot yet say.
+constexpr const char* kReadsUndecoded =
+    "a request that does not decode is read as it came; the frame's decode stops the request";
+constexpr const char* kDecoderCodeLine =
+    "a request that does not decode answers the decoder's own code after a line of its own";
+constexpr const char* kOwnDecodeAnswer =
+    "a request that does not decode is answered in the request's own response, the frame's decode keeps the "
+    "start's writer";
+constexpr const char* kRightsBeforeDecode =
+    "its own rights check, answered as its own failure, runs before the request is decoded";
+constexpr const char* kNotTheRequest = "decodes a text its caller built, not the request as it came";
+constexpr const char* kRoutingFront =
+    "a routing front: the session check comes before the hand-over, and the task manager writes the reply";
+
+const std::vector<Allowance>& allowances() {
+    static const std::vector<Allowance> kAllowances = {
+        {"entity/lookup/ContentIndexPolicySubclients.cpp", "HandleGetSubclientListForCIPolicy", kDecoderCodeLine},
+        {"entity/setting/ClientsPropertiesByXml.cpp", "onSetClientProperties",
+         "a closed session is answered (code 1, no text); the frame's session check answers nothing"},
+        {"entity/setting/SubclientPolicyLookups.cpp", "onMsgGetPoliciesList", kOwnDecodeAnswer},
+        {"halvorn/PrintConfiguration.cpp", "onMsgGetPrintConfiguration", kRightsBeforeDecode},
+        {"halvorn/PrintConfiguration.cpp", "onMsgSetPrintConfiguration", kRightsBeforeDecode},
+        {"halvorn/WebServerConfig.cpp", "onSetWebServerConfigReq",
+         "the request's passwords are sealed in its text before it is decoded, after its own rights check"},
+        {"halvorn/migration/MigrationConfigurationFile.cpp", "onMsgSaveConfigurationFile", kDecoderCodeLine},
+        {"halvorn/migration/MigrationConfigurationFile.cpp", "onMsgLoadConfigurationFile", kDecoderCodeLine},
+        {"halvorn/migration/MigrationDefaults.cpp", "onMsgDefaultDataPath", kReadsUndecoded},
+        {"reports/EntitySla.cpp", "onMsgSetSLAPropertyReq", kOwnRoadOptions},
+        {"reports/mail/EmailPolicyAssociations.cpp", "onMsgGetEmailPolicyConfigurationRequest",
+         "decodes only a request of its own type (the others go to the procedure as they came), a failed decode "
+         "answered after a line of its own with the result 0"},
+        {"reports/mail/ExchangeDiscovery.cpp", "discoverExchange", kNotTheRequest},
+        {"security/alerts/AlertEntry.cpp", "HandleAlertMsg",
+         "the alert front decodes the converted request in the conversion's transaction; no frame runs"},
+        {"security/alerts/AlertEntry.cpp", "ProcessXMLMessage",
+         "the alert front's conversion of a console request, in the front's transaction"},
+        {"tools/ActivityControlRequests.cpp", "onMsgSetActivityControlAdvanced", kReadsUndecoded},
+        {"tools/ConsoleProcedureLookups.cpp", "getDAGProxyClients",
+         "decodes the request only to name the caller in the text the procedure reads; an undecoded one goes as "
+         "it came"},
+        {"tools/ContinuousLogMonitoring.cpp", "handleContinuousLMSMsg", kOwnRoadOptions},
+        {"tools/GlobalFilerRequests.cpp", "onGetGlobalFilerUncVolPathMap",
+         "the request is logged after the session check and before the decode"},
+        {"tools/TaskManagerFront.cpp", "HandleTaskMgrMsg", kRoutingFront},
+        {"tools/TaskManagerFront.cpp", "handleFolderOperations", kRoutingFront},
+        {"topology/OutOfBandSync.cpp", "onMsgCDROutOfBandSyncReq", kReadsUndecoded},
+        {"topology/arrays/NasClientTypes.cpp", "onMsgChangeNASClientType",
+         "the worker of its request's frame, which decodes the binary form too"},
+        {"topology/arrays/VServers.cpp", "onMsgAddVServerDetails",
+         "the worker of onMsgAddVServerReq's frame, given the request text"},
+        {"topology/arrays/VServers.cpp", "onMsgAddVServerReq", kRightsBeforeDecode},
+        {"virtualization/BlrXMLMsgHandler.cpp", "relay",
+         "a request that does not decode raises the family's own failure (kRequestUnreadable and its line)"},
+        {"virtualization/CloudApplicationLookups.cpp", "callAppCopyRegionMappingSP",
+         "an own road in its own transaction, answering its own codes; no frame runs"},
+        {"virtualization/CredentialValidation.cpp", "ValidateVSCredentials",
+         "a message layer that cannot start answers 101 without a decode; the frame's common road decodes anyway"},
+    };
+    return kAllowances;
+}
+
+bool allowed(const std::string& file, const std::string& entry) {
+    return std::any_of(allowances().begin(), allowances().end(),
+                       [&](const Allowance& a) { return file == a.file && entry == a.entry; });
+}
+
+// The position after the bracket that closes the one at `open`.
+size_t closing(const std::string& code, size_t open) {
+    const char opened = code[open];
+    const char closes = opened == '(' ? ')' : '}';
+    int depth = 0;
+    for (size_t at = open; at < code.size(); ++at) {
+        if (code[at] == opened) ++depth;
+        if (code[at] == closes && --depth == 0) return at + 1;
+    }
+    return code.size();
+}
+
+// A member of a handler family that takes the request's envelope and its text.
+struct Entry {
+    std::string name;
+    std::string text;  // the name of the request text's parameter
+    size_t body;       // the body's opening brace
+    size_t end;
+};
+
+// A definition begins at a line's first column (the tree is formatted), so
+// only such lines are read as one.
+std::vector<Entry> entries(const std::string& code) {
+    static const std::regex kMember(R"(^[\w:<>*&\s]*\b\w+::(\w+)\s*\($)");
+    static const std::regex kText(R"((^|[(,])\s*std::string\s*&\s*(\w+))");
+    static const std::regex kBodyFollows(R"(^\s*(const\s*)?(noexcept\s*)?\{)");
+    std::vector<Entry> found;
+    for (size_t line = 0, next = 0; line < code.size(); line = next) {
+        next = std::min(code.find('\n', line), code.size()) + 1;
+        const size_t open = code.find('(', line);
+        if (open == std::string::npos || std::isspace(static_cast<unsigned char>(code[line]))) continue;
+        const std::string head = code.substr(line, open + 1 - line);
+        std::smatch member;
+        if (head.find('\n') != std::string::npos || !std::regex_search(head, member, kMember)) continue;
+        const size_t afterParameters = closing(code, open);
+        const std::string parameters = code.substr(open, afterParameters - open);
+        std::smatch text, follows;
+        if (parameters.find("MessageInfo") == std::string::npos || !std::regex_search(parameters, text, kText))
+            continue;
+        const std::string rest = code.substr(afterParameters, 40);
+        if (!std::regex_search(rest, follows, kBodyFollows)) continue;
+        const size_t body = afterParameters + static_cast<size_t>(follows.length(0)) - 1;
+        found.push_back({member[1].str(), text[2].str(), body, closing(code, body)});
+    }
+    return found;
+}
+
+// True when the entry declares `object` as a response: the decode reads an
+// answer (the procedure's or the frame's), not the request.
+bool decodesAnAnswer(const std::string& body, const std::string& object) {
+    const std::regex declaration(R"(\b([\w:]+)\s+)" + object + R"(\s*[;({=])");
+    static const std::regex kResponse(R"((Resp|Response)$)");
+    std::smatch type;
+    return std::regex_search(body, type, declaration) && std::regex_search(type[1].str(), kResponse);
+}
+
+// The decodes of an entry whose request text is named `text`.
+const std::regex& decodesOf(const std::string& text) {
+    static std::map<std::string, std::regex> kDecodes;
+    auto known = kDecodes.find(text);
+    if (known != kDecodes.end()) return known->second;
+    // The text as the entry names it, or as a frame's worker does (call.xml).
+    const std::string request = R"((?:\b)" + text + R"(|\w+(?:\.|->)xml)(?:\.c_str\(\))?\s*[,)])";
+    return kDecodes
+        .emplace(text, std::regex(R"((\w+)\s*(\(\s*\))?\s*(?:\.|->)\s*unserialize\s*\(\s*)" + request + "|" +
+                                  R"(\bunSerialize\w*\s*\(\s*(\w+)?[^;]*?[(,]?\s*)" + request))
+        .first->second;
+}
+
+void scanEntry(const std::string& file, const std::string& code, const Entry& entry, std::vector<std::string>& found) {
+    const std::string body = code.substr(entry.body, entry.end - entry.body);
+    static const std::regex kSession(R"(\b(browserSessionOpen|sessionOpen)\s*\()");
+    auto report = [&](size_t at, const char* what) {
+        const auto line =
+            std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(entry.body + at), '\n') + 1;
+        found.push_back(file + ":" + std::to_string(line) + ": " + entry.name + " " + what);
+    };
+    auto each = [&](const std::regex& expression, auto&& visit) {
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), expression); it != std::sregex_iterator(); ++it)
+            visit(*it);
+    };
+    if (body.find("nserialize") != std::string::npos || body.find("nSerialize") != std::string::npos)
+        each(decodesOf(entry.text), [&](const std::smatch& decode) {
+            const std::string object = decode[1].matched ? decode[1].str() : decode[3].str();
+            if (decode[2].matched || !decodesAnAnswer(body, object))
+                report(static_cast<size_t>(decode.position(0)),
+                       "decodes the request's envelope by hand (the frame decodes it into the request object)");
+        });
+    if (body.find("essionOpen") != std::string::npos)
+        each(kSession, [&](const std::smatch& check) {
+            report(static_cast<size_t>(check.position(0)),
+                   "checks the browser session at entry level (the frame's descriptor checks it)");
+        });
+}
+
+// What the entries of `file` do by hand, allowed ones included.
+std::vector<std::string> entryRoads(const std::string& file, const std::string& path) {
+    const std::string code = codeOnly(path);
     std::vector<std::string> found;
+    for (const Entry& entry : entries(code)) scanEntry(file, code, entry, found);
+    return found;
+}
+
+// Calls `visit(file, path)` for each source of the handler folders but the frames'.
+template <class Visit>
+void eachHandlerSource(const std::string& root, const std::vector<std::string>& folders, Visit&& visit) {
     for (const std::string& folder : folders) {
         const fs::path dir = fs::path(root) / folder;
         if (!fs::is_directory(dir)) continue;
         for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
             if (entry.path().extension() != ".cpp") continue;
             const std::string file = folder + "/" + entry.path().filename().string();
-            if (kFrames.count(file)) continue;
-            std::ifstream in(entry.path());
-            int number = 0;
-            for (std::string line; std::getline(in, line);) {
-                ++number;
-                const std::string written = line.substr(0, line.find("//"));
-                const std::string code = std::regex_replace(written, stringLiteral(), "\"\"");
-                for (const Pattern& pattern : patterns())
-                    if (std::regex_search(pattern.inCode ? code : written, pattern.expression))
-                        found.push_back(file + ":" + std::to_string(number) + ": " + pattern.what);
-            }
+            if (!kFrames.count(file)) visit(file, entry.path().string());
         }
     }
+}
+
+// The entry a finding names ("FILE:LINE: ENTRY what").
+std::string entryOf(const std::string& finding) {
+    const size_t name = finding.find(": ") + 2;
+    return finding.substr(name, finding.find(' ', name) - name);
+}
+
+}  // namespace
+
+std::vector<std::string> handCodedAnswers(const std::string& root, const std::vector<std::string>& folders) {
+    std::vector<std::string> found;
+    eachHandlerSource(root, folders, [&](const std::string& file, const std::string& path) {
+        std::ifstream in(path);
+        int number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            const std::string written = line.substr(0, line.find("//"));
+            const std::string code = std::regex_replace(written, stringLiteral(), "\"\"");
+            for (const Pattern& pattern : patterns())
+                if (std::regex_search(pattern.inCode ? code : written, pattern.expression))
+                    found.push_back(file + ":" + std::to_string(number) + ": " + pattern.what);
+        }
+        for (const std::string& road : entryRoads(file, path))
+            if (!allowed(file, entryOf(road))) found.push_back(road);
+    });
     std::sort(found.begin(), found.end());
     return found;
+}
+
+std::vector<std::string> unusedAllowances(const std::string& root, const std::vector<std::string>& folders) {
+    std::set<std::pair<std::string, std::string>> used;
+    eachHandlerSource(root, folders, [&](const std::string& file, const std::string& path) {
+        for (const std::string& road : entryRoads(file, path)) used.emplace(file, entryOf(road));
+    });
+    std::vector<std::string> unused;
+    for (const Allowance& allowance : allowances())
+        if (!used.count({allowance.file, allowance.entry}))
+            unused.push_back(std::string(allowance.file) + ": " + allowance.entry + " keeps to its frame (" +
+                             allowance.why + "): drop its allowance");
+    return unused;
 }

@@ -53,4 +53,65 @@ TEST(HandCodedAnswers, APlantedAnswerFails) {
               "entity/Lists.cpp:5: ends a reply (the frame ends it)\n");
 }
 
+TEST(HandCodedAnswers, EveryAllowedEntryStillKeepsItsOwnRoad) {
+    const auto unused = unusedAllowances(APPMGR_SOURCE_DIR, handlerFolders(APPMGR_SOURCE_DIR));
+    EXPECT_TRUE(unused.empty()) << joined(unused);
+}
+
+// The entry's own decode and session check fail; the frame's forms, an answer's decode, an
+// inner document's, a helper's (no envelope, or a text it only reads) and an allowed entry's pass.
+TEST(HandCodedAnswers, AnEntryLeavesTheDecodeAndTheSessionToItsFrame) {
+    TempDir dir;
+    const std::filesystem::path root = dir.path();
+    std::filesystem::create_directories(root / "entity");
+    std::filesystem::create_directories(root / "tools");
+    std::ofstream(root / "entity/Roads.cpp")
+        << "long EntityHandlers::onMsgByHand(MessageInfo* info, std::string& xml) {\n"
+           "    App::GetThingReq request;\n"
+           "    if (request.unserialize(xml) != 0) return 1;\n"
+           "    if (!browserSessionOpen(info, tag)) return -1;\n"
+           "    return 0;\n"
+           "}\n"
+           "long EntityHandlers::onMsgInWorker(MessageInfo* info, std::string& text) {\n"
+           "    return runXmlFrame(kThing, info, text, nullptr, [&](XmlCall& call) -> long {\n"
+           "        App::GetThingReq request;\n"
+           "        if (XMLDecoder().unSerialize(request, call.xml, nullptr) != 0) return 1;\n"
+           "        if (request.message().unserialize(text)) return 1;\n"
+           "        if (call.request->unserialize(call.xml.c_str())) return 1;\n"
+           "        if (!sessionOpen(info, tag)) return call.fail(std::string());\n"
+           "        App::GetThingResp answer;\n"
+           "        return answer.unserialize(call.xml);\n"
+           "    });\n"
+           "}\n"
+           "long EntityHandlers::onMsgFramed(MessageInfo* info, std::string& xml) {\n"
+           "    App::GetThingReq request;\n"
+           "    // request.unserialize(xml) in a comment, \"sessionOpen(\" in a text\n"
+           "    return runXmlFrame(kThing.checksSession(), info, xml, &request, [&](XmlCall& call) -> long {\n"
+           "        App::Inner inner;\n"
+           "        return inner.unserialize(request.getstring(F::document));\n"
+           "    });\n"
+           "}\n"
+           "int decodeThing(MessageInfo* info, const std::string& xml);\n"
+           "int Helpers::decodeThing(const std::string& xml) { App::GetThingReq r; return r.unserialize(xml); }\n"
+           "int EntityHandlers::readTask(MessageInfo* info, const std::string& task) {\n"
+           "    App::TaskInfo decoded;\n"
+           "    return decoded.unserialize(task);\n"
+           "}\n";
+    std::ofstream(root / "tools/TaskManagerFront.cpp")
+        << "long EvAppTaskMgr::HandleTaskMgrMsg(MessageInfo* info, unsigned long halvornId, std::string& xml) {\n"
+           "    if (!sessionOpen(info, tag)) return -1;\n"
+           "}\n"
+           "long EvAppTaskMgr::HandleLMMsg(MessageInfo* info, unsigned long halvornId, std::string& xml) {\n"
+           "    if (!sessionOpen(info, tag)) return -1;\n"
+           "}\n";
+    const std::string decodes =
+        " decodes the request's envelope by hand (the frame decodes it into the request object)\n";
+    const std::string checks = " checks the browser session at entry level (the frame's descriptor checks it)\n";
+    EXPECT_EQ(joined(handCodedAnswers(root.string(), {"entity", "tools"})),
+              "entity/Roads.cpp:10: onMsgInWorker" + decodes +  //
+                  "entity/Roads.cpp:11: onMsgInWorker" + decodes + "entity/Roads.cpp:12: onMsgInWorker" + decodes +
+                  "entity/Roads.cpp:13: onMsgInWorker" + checks + "entity/Roads.cpp:3: onMsgByHand" + decodes +
+                  "entity/Roads.cpp:4: onMsgByHand" + checks + "tools/TaskManagerFront.cpp:5: HandleLMMsg" + checks);
+}
+
 }  // namespace hand_coded_answers_test

@@ -11,6 +11,7 @@
 //   and 401, which is no auxiliary copy
 
 #include "msg/EVGui.h"
+#include "platform/crypto/Kzc.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -260,6 +261,31 @@ TEST_F(StorageSummaries, AMessageLayerThatCannotStartAnswersCodeOne) {
         EXPECT_EQ(failure.answer.result, 1) << handler;
         EXPECT_EQ(failure.answer.failureAs<EVGui::GenericResp>().first, 1) << handler;
         EXPECT_TRUE(failure.logged("", "returned from FkMessageBase::Initialize")) << handler;
+    }
+}
+
+// Three hundred copies of thirty policies, a quarter without a SILO, names
+// with characters the document escapes: the SILO summary of every policy and
+// of one answers what it answered when it built a document from rows read
+// whole (their digests).
+TEST_F(StorageSummaries, ASeededSiloSummaryAnswersAsBefore) {
+    const char* const marks[] = {"", " & <co>", " \"q\"", "\t\u00e9"};
+    for (int policy = 100; policy < 130; ++policy) seedStoragePolicy(policy, "policy" + std::to_string(policy));
+    for (int n = 0; n < 300; ++n)
+        sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name, siloAppId, nSiloStreams, silosInCache) VALUES "
+            "(?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+            {1000 + (n * 7) % 300, 100 + n % 30, n / 30 + 1, "copy" + std::to_string(n) + marks[n % 4],
+             n % 4 ? 600 + n : 0, n % 5, n % 3});
+    const struct {
+        const char* request;
+        const char* digest;
+    } cases[] = {{"<EVGui_SILOSummaryReq/>", "72bb322a185e7e350dcedca31eb7be12ef86703f52d624017b3edad01bd85fe4"},
+                 {"<EVGui_SILOSummaryReq storagePolicyId=\"105\"/>",
+                  "5062ac735e3f643ede651402b1bfaf8d882a19cda81a7eee59bd0ee586466531"}};
+    for (const auto& c : cases) {
+        const XmlAnswer answer = ask("onMsgGetSILOSummaryReq", c.request);
+        EXPECT_NE(answer.xml.find("<SiloCopy "), std::string::npos) << c.request;
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << c.request;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/messages/Topology.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,6 +136,48 @@ TEST_F(KestrumDriveCandidatesTest, AFailedReadAnswersItsMessage) {
         EXPECT_EQ(answer.result, 1) << c.handler;
         EXPECT_EQ(answer.failure(), (GenericFailure{1, EvEvent().evPrintf(c.message)})) << c.handler;
         sql(std::string("ALTER TABLE gone RENAME TO ") + c.table);
+    }
+}
+
+// Three hundred clients with index caches of three types, some with several,
+// and with active and inactive installations of the drive's package, some
+// drive pseudo clients, some serving an object server: the index servers of
+// every type and of one, and the member servers, answer what they answered
+// when their lists were copied into the response (their digests).
+TEST_F(KestrumDriveCandidatesTest, SeededListsAnswerAsBefore) {
+    const char* const marks[] = {"", " & <co>", " \"q\"", "\t\u00e9"};
+    for (int n = 0; n < 300; ++n) {
+        const int client = 100 + (n * 7) % 300;
+        seedClient(client, "client" + std::to_string(n) + marks[n % 4]);
+        for (int cache = 0; cache <= n % 2; ++cache)
+            sql("INSERT INTO IdxAccessPath (clientId, cacheType, path) VALUES (?1, ?2, '/idx')",
+                {client, (n + cache) % 3});
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (?1, 252, ?2)",
+            {client, n % 6 ? 1 : 0});
+        if (n % 10 == 3) ClientProperties(client).setKestrumDriveClient(true);
+        if (n % 8 == 5) ClientProperties(client).setParentObjectServerId(n % 16 == 5 ? 30 : 77);
+    }
+    const struct {
+        const char* what;
+        std::function<XmlAnswer()> call;
+        const char* digest;
+    } cases[] = {
+        {"index servers", [] { return indexServers(requestOf(std::nullopt)); },
+         "f9c7d7035226c70d86325c75512a4cb2721283a197758f3a32fd0b645d68d14d"},
+        {"index servers of cache type 1", [] { return indexServers(requestOf(1)); },
+         "3bd6908270ce430353d9e5dc7a67753b3e4a354e3f464339ab007447f300fa14"},
+        {"member servers",
+         [] {
+             Envelope envelope;
+             envelope->userId = kAlice;
+             return callXml("discoverKestrumDriveServers", App::KestrumDriveProxyDiscoverReq(), envelope);
+         },
+         "5b4a9296318391a5697d17eb362d62d1c2efe1296f09822d5b91c0357dcab3df"},
+    };
+    for (const auto& c : cases) {
+        const XmlAnswer answer = c.call();
+        EXPECT_NE(answer.xml.find("client29"), std::string::npos) << c.what;
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << c.what;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,43 @@ TEST_F(CredentialValidationTest, FailuresAnswerTheirCodes) {
         EXPECT_EQ(answer.failure().first, c.code) << c.what;
         EXPECT_EQ(answer.failure().second, EvEvent().evPrintf(c.message)) << c.what;
     }
+}
+
+// A message layer that cannot start answers 101 and the request is not decoded; a request that
+// does not decode answers 102; each after its line, and no access node is asked.
+TEST_F(CredentialValidationTest, TheMessageLayerAndTheDecodeAnswerTheirOwnCodes) {
+    constexpr unsigned long kValidateType = 0x1ed88555;
+    struct Case {
+        bool layerFails;
+        long code;
+        unsigned long message;
+        const char* lineEnd;  // of the first error line, "Error [code] ..."
+    };
+    const Case cases[] = {
+        {true, 101, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, "] returned from FkMessageBase::Initialize."},
+        {false, 102, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, "] returned from unserialize."},
+    };
+    answersEveryRequest(delta, nodeAnswer(0));
+    for (const Case& c : cases) {
+        Envelope env;
+        caller(env, kAdmin);
+        EvLogCapture log;
+        FkMessageTestHooks::failInitialize(c.layerFails);
+        const XmlAnswer answer =
+            callXmlText("onMsgVirtualServer", "<App_ValidateVSCredentialsReq", env, {kValidateType});
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(answer.failure(), std::make_pair(c.code, EvEvent().evPrintf(c.message))) << c.code;
+        std::vector<std::string> errors;
+        for (const EvLogLine& line : log.lines())
+            if (line.level == 1 && line.tag == "ValidateVSCredentials") errors.push_back(line.text);
+        ASSERT_FALSE(errors.empty()) << c.code;
+        const std::string& first = errors.front();
+        EXPECT_EQ(first.rfind("Error [", 0), 0u) << first;
+        EXPECT_TRUE(first.size() > std::strlen(c.lineEnd) &&
+                    first.compare(first.size() - std::strlen(c.lineEnd), std::string::npos, c.lineEnd) == 0)
+            << first;
+    }
+    EXPECT_EQ(asked(delta), 0u);
 }
 
 // The caller must manage the access node's client, or the named instance.

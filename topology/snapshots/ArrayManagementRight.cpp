@@ -1,8 +1,8 @@
 #include "topology/snapshots/ArrayManagementRight.h"
 
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "platform/event/EvAlertEx.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr long kAlertId = 1020, kAlertCondition = 7;
 
 }  // namespace
 
-bool mayManageArraysOfHalvorn(EvAppMgr& manager, XmlCall& call, const char* tag) {
+bool mayManageArraysOfHalvorn(TopologySnapshotsHandlers& manager, XmlCall& call, const char* tag) {
     EvAlertEx alert;
     alert.setWhomId(static_cast<long>(call.userId), nullptr);
     alert.setHalvornId(kLocalHalvorn, nullptr);

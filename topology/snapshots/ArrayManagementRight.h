@@ -3,8 +3,8 @@
 // the Halvorn's Administrative Management (HalvornPropSecurityCheck), a
 // refusal alerted as theirs (alert 1020, condition 7).
 
-class EvAppMgr;
+class TopologySnapshotsHandlers;
 struct XmlCall;
 
 // True when the caller may; else false with the refusal's text in `call.text`.
-bool mayManageArraysOfHalvorn(EvAppMgr& manager, XmlCall& call, const char* tag);
+bool mayManageArraysOfHalvorn(TopologySnapshotsHandlers& manager, XmlCall& call, const char* tag);

@@ -129,7 +129,7 @@ long TopologySnapshotsHandlers::onMsgSprovManageLUNRequest(MessageInfo* info, st
         const long long code =
             operationRecord ? operationRecord->getint64(SP::MMSProvOperationFields::lunOperation) : 0;
         if (const LunOperation* operation = lunOperation(code)) {
-            if (operation->changes && !mayManageArraysOfHalvorn(app(), call, kLunTag))
+            if (operation->changes && !mayManageArraysOfHalvorn(*this, call, kLunTag))
                 return call.answerFailure(kRefused, call.text);
             KZSProvClientAPI service;
             SP::MMSProvInfo requested = record;

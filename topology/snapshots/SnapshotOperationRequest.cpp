@@ -7,7 +7,6 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/messages/TopologySnapshots.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -26,6 +25,8 @@
 #include "topology/snapshots/SnapshotOperationInput.h"
 #include "topology/snapshots/SnapshotOperationJson.h"
 #include "topology/snapshots/SnapshotOperationRights.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <set>
 #include <string>
@@ -133,7 +134,8 @@ unsigned long lockedClientNotOwned(XmlCall& call, const std::set<unsigned long>&
 // The hypervisor password of the request's instance (or its parent
 // virtual-server instance) in its stored form: true, else false with the
 // failure's text.
-bool hypervisorPassword(EvAppMgr& manager, const EVGui::AppId& appId, std::string& password, std::string& failure) {
+bool hypervisorPassword(TopologySnapshotsHandlers& manager, const EVGui::AppId& appId, std::string& password,
+                        std::string& failure) {
     namespace A = EVGui::AppIdFields;
     unsigned long instance = static_cast<unsigned long>(appId.getint64(A::instanceId));
     const unsigned long client = static_cast<unsigned long>(appId.getint64(A::clientId));
@@ -141,8 +143,9 @@ bool hypervisorPassword(EvAppMgr& manager, const EVGui::AppId& appId, std::strin
     if (Instance(instance).isVMInstance(vmInstance) == 0 && vmInstance && client != 0 &&
         ClientProperties(client).getUseIndexingV2ForVSA(indexingV2) == 0 && indexingV2) {
         unsigned long parentClient = 0, parentInstance = instance;
-        if (manager.GetVMParentInstanceId(static_cast<unsigned long>(appId.getint64(A::backupSetId)), parentClient,
-                                          parentInstance))
+        if (VirtualizationHandlers::of(manager.app())
+                .GetVMParentInstanceId(static_cast<unsigned long>(appId.getint64(A::backupSetId)), parentClient,
+                                       parentInstance))
             instance = parentInstance;
     }
     password.clear();
@@ -245,7 +248,7 @@ long TopologySnapshotsHandlers::onMsgSnapBackupOperationRequest(MessageInfo* inf
         if (appId->getint64(EVGui::AppIdFields::appType) == AppType::VirtualServer &&
             !(rule.keepCredentialsFlags != 0 && target.flags == rule.keepCredentialsFlags)) {
             std::string password = givenPassword, failure;
-            if (password.empty() && !hypervisorPassword(app(), *appId, password, failure))
+            if (password.empty() && !hypervisorPassword(*this, *appId, password, failure))
                 return call.answerFailure(1, failure);
             target.password = password;
             target.passwordSet = !password.empty();

@@ -8,7 +8,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/TranWrapper.h"
@@ -25,6 +25,7 @@
 #include "subclient/EvSubClient.h"
 #include "topology/snapshots/SnapshotSetRequest.h"
 #include "topology/snapshots/SnapshotVolumeRecords.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <array>
 #include <list>
@@ -274,14 +275,14 @@ bool TopologySnapshotsHandlers::lookupPropsForSVU(MsgGetSnapshotVolumeUnits* req
         const uint32_t words[2] = {static_cast<uint32_t>(appType), static_cast<uint32_t>(subclientId)};
         items.addBytes(Item::SnapshotVolumeAssociation, words, sizeof words);
     }
-    if (!app().getReplicationPolicy(unit, &unit)) return false;
+    if (!EntityLookupHandlers::of(app()).getReplicationPolicy(unit, &unit)) return false;
     items.addEnd(0);
     return true;
 }
 
 long TopologySnapshotsHandlers::onMsgSetSnapshotVolumeUnit(MessageInfo* info) {
     return runLegacyFrame(*this, kSetUnit, info, [&](LegacyCall& call, const NoRecord&) -> long {
-        UnitSetRequest(app(), call).run();
+        UnitSetRequest(*this, call).run();
         return 0;
     });
 }

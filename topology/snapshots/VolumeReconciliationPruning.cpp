@@ -101,7 +101,8 @@ constexpr PruningKind kVolumes = pruningKind(
     },
     parsesAs<EVGui::PruneVolReconDangleVolsResp>, [](const std::string&, unsigned long) {});
 
-long prune(EvAppMgr& manager, const PruningKind& kind, MessageInfo* info, std::string& xml, FkMessageBase& request) {
+long prune(TopologySnapshotsHandlers& manager, const PruningKind& kind, MessageInfo* info, std::string& xml,
+           FkMessageBase& request) {
     return runXmlFrame(kind.frame, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = kind.frame.tag;
         if (!mayManageArraysOfHalvorn(manager, call, tag)) return -1;
@@ -135,10 +136,10 @@ long prune(EvAppMgr& manager, const PruningKind& kind, MessageInfo* info, std::s
 
 long TopologySnapshotsHandlers::onMsgPruneMagLibVolReconDangledJobsReq(MessageInfo* info, std::string& xml) {
     EVGui::PruneVolReconDangleJobsReq request;
-    return prune(app(), kJobs, info, xml, request);
+    return prune(*this, kJobs, info, xml, request);
 }
 
 long TopologySnapshotsHandlers::onMsgPruneMagLibVolReconDangledVolsReq(MessageInfo* info, std::string& xml) {
     EVGui::PruneVolReconDangleVolsReq request;
-    return prune(app(), kVolumes, info, xml, request);
+    return prune(*this, kVolumes, info, xml, request);
 }

@@ -4,6 +4,7 @@
 // database's or the security manager's text, never empty and never the
 // request).
 
+#include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -65,6 +66,20 @@ TEST_F(MigrationMergeMedia, TheMappingIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(list(kAlice), mapped);
     EXPECT_EQ(call("onMsgSetHJMMergeMedia", "<HJMMergeMedia/>").xml, "");
     EXPECT_EQ(list(), std::string(kDeclaration) + "<HJMMergeMediaList/>");
+}
+
+// Three hundred media types, in both cases, some with characters the
+// document escapes and some unmapped: the list answers what it answered when
+// it built a document from rows read whole (its digest).
+TEST_F(MigrationMergeMedia, ASeededMappingAnswersAsBefore) {
+    const char* const marks[] = {"", " & <co>", " \"q\"", "\t\u00e9", "'"};
+    for (int n = 0; n < 300; ++n)
+        sql("INSERT INTO HJMMergeMediaType (sourceMediaType, mediaType) VALUES (?1, ?2)",
+            {(n % 2 ? "lto" : "LTO") + std::to_string(n) + marks[n % 5],
+             n % 7 ? "DLT" + std::to_string(n % 11) + marks[(n + 2) % 5] : std::string()});
+    const std::string listed = list();
+    EXPECT_NE(listed.find("<MediaType source=\"lto299'\" target=\"DLT2 &amp; &lt;co>\"/>"), std::string::npos);
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(listed)), "3f74ebac0a90652e9338c635e8e99fa9577d5ff79d592eeb2eecd9636eec6abb");
 }
 
 }  // namespace migration_merge_media_test

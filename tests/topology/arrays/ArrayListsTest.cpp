@@ -5,6 +5,7 @@
 #include "catalogue/messages/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
@@ -230,6 +231,32 @@ TEST_F(ArrayLists, AFailedProcedureAnswersTheListsText) {
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), GenericFailure(1, "Error returned getting Array Client details"));
     EXPECT_TRUE(log.contains("SMGetArrayClientsProc returned error[-1]."));
+}
+
+// Three hundred clients with volumes on arrays 12 and 13 of two agent types,
+// some with several volumes, names with characters the document escapes: the
+// clients of array 12, of every type and of one, answer what they answered
+// when the list was built from rows read whole (their digests).
+TEST_F(ArrayLists, ASeededClientListAnswersAsBefore) {
+    const char* const marks[] = {"", " & <co>", " \"q\"", "\t\u00e9"};
+    for (int n = 0; n < 300; ++n) {
+        const int client = 100 + (n * 7) % 300;
+        seedClient(client, "client" + std::to_string(n) + marks[n % 4]);
+        for (int volume = 0; volume <= n % 3; ++volume)
+            sql("INSERT INTO SMVolume (ControlHostId, VolumeName, ClientId, AppTypeId) VALUES (?1, ?2, ?3, ?4)",
+                {n % 5 ? 12 : 13, "/vol/" + std::to_string(n) + "/" + std::to_string(volume), client,
+                 (n + volume) % 2 ? 81 : 33});
+    }
+    const struct {
+        long long appType;
+        const char* digest;
+    } cases[] = {{0, "d54164c9a7997f59971022f5acda7aa0102932e62cafa2a483b07989b5b2c6ab"},
+                 {81, "5b83fa4502944b7ae9f15cb1a7e78711e2055c51fa03b0479121d57b4b7fde7f"}};
+    for (const auto& c : cases) {
+        const XmlAnswer answer = route(clientsOfType(12, c.appType), 0x0D631E99);
+        EXPECT_NE(answer.xml.find("<Client id=\"1"), std::string::npos) << c.appType;
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << c.appType;
+    }
 }
 
 }  // namespace array_lists_test

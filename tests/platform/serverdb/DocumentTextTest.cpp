@@ -1,0 +1,66 @@
+// A document written as its rows are read is the text pugixml saves for the
+// same document (raw, no declaration): every byte of an attribute value,
+// values of NULL, numbers and reals, rows of fewer and more columns than
+// names, elements with and without children.
+
+#include "platform/serverdb/DocumentText.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace document_text_test {
+
+std::string saved(const pugi::xml_document& document) {
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    return out.str();
+}
+
+TEST(DocumentText, EveryByteOfAValueIsWrittenAsPugixmlSavesIt) {
+    for (int c = 1; c < 256; ++c) {
+        const std::string value = "a" + std::string(1, static_cast<char>(c)) + "b";
+        pugi::xml_document document;
+        document.append_child("e").append_attribute("v") = value.c_str();
+        DocumentText text;
+        text.open("e");
+        text.attribute("v", value);
+        text.close();
+        std::vector<DbRow> rows;
+        text.answerAs(rows);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][0].asText(), saved(document)) << "byte " << c;
+    }
+}
+
+TEST(DocumentText, RowsNestedAsPugixmlSavesThem) {
+    const std::vector<const char*> names = {"id", "name", "size", "none"};
+    DbRowsResult rows({{DbValue(7), DbValue("a \"b\" & <c>"), DbValue(2.5), DbValue()},
+                       {DbValue(-1), DbValue(std::string("cut\0here", 8)), DbValue(0), DbValue()},
+                       {DbValue(3)},
+                       {DbValue(4), DbValue("more columns"), DbValue(1), DbValue(2), DbValue("than names")}});
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("list");
+    root.append_attribute("count").set_value(3LL);
+    root.append_child("empty");
+    DocumentText text;
+    text.open("list");
+    text.attribute("count", 3LL);
+    text.open("empty");
+    text.close();
+    while (rows.next() == 0) {
+        pugi::xml_node row = root.append_child("row");
+        for (size_t k = 0; k < names.size() && k < static_cast<size_t>(rows.columnCount()); ++k)
+            row.append_attribute(names[k]) = rows.valueAt(static_cast<int>(k)).asText().c_str();
+        text.element("row", names, rows);
+    }
+    text.close();
+    std::vector<DbRow> answer;
+    text.answerAs(answer);
+    EXPECT_EQ(answer[0][0].asText(), saved(document));
+}
+
+}  // namespace document_text_test
