@@ -28,11 +28,14 @@
 namespace {
 
 // One of the descriptor's lines, at the level of its set, with its code in
-// place of the %d. A %s of the line takes `request`, when given.
+// place of the %d. A %s of the line takes `request`, when given, and a %zu
+// its size.
 void logFrameLine(const XmlFrame& frame, const char* frameLine, int code, const std::string* request = nullptr) {
     std::string line = frameLine;
     const size_t at = line.find("%d");
     if (at != std::string::npos) line.replace(at, 2, std::to_string(code));
+    if (size_t size = line.find("%zu"); request && size != std::string::npos)
+        line.replace(size, 3, std::to_string(request->size()));
     if (size_t text = line.find("%s"); request && text != std::string::npos) line.replace(text, 2, *request);
     EvDebug::DebugLvl(frame.tag, frame.logLines.level, "%s", line.c_str());
 }
@@ -43,9 +46,12 @@ void dropUnencodedAnswer(const XmlFrame& frame, int code, std::string& xml) {
     xml.clear();
 }
 
-// The console answer: the encoded message, or empty with the frame's line.
-void encodeConsoleAnswer(const XmlFrame& frame, const FkMessageBase& message, std::string& xml) {
-    if (int code = message.serialize(xml, false)) dropUnencodedAnswer(frame, code, xml);
+// The console answer: the encoded message, or empty with the frame's line;
+// the encoder's code.
+int encodeConsoleAnswer(const XmlFrame& frame, const FkMessageBase& message, std::string& xml) {
+    const int code = message.serialize(xml, false);
+    if (code != 0) dropUnencodedAnswer(frame, code, xml);
+    return code;
 }
 
 // The KZGui answer on success carries no field at all.
@@ -171,7 +177,7 @@ void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::
 
 long XmlCall::respond(const FkMessageBase& response) {
     if (frame.console()) {
-        encodeConsoleAnswer(frame, response, xml);
+        unencodedCode = encodeConsoleAnswer(frame, response, xml);
         return 0;
     }
     if (response.serializeUTF8(xml, false) == 0) return 0;
@@ -308,6 +314,7 @@ long decodeRequest(const XmlFrame& frame, XmlCall& call, FkMessageBase& request)
     KzXMLContextInfo decodeContext;
     decodeContext.addParam("MessageInfo", call.info);
     if (int code = decoder.unSerialize(request, call.xml, &decodeContext)) {
+        if (frame.undecodedRead) return 0;
         const LayerStep decode{frame.logLines.decode,   Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
                                frame.decodeFailureCode, frame.decodeFailureMessage,
                                frame.decodeFailureText, kXmlUnserializeFailed,
@@ -433,6 +440,6 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     }
     // An answer that could not be encoded leaves `xml` empty.
     if (frame.result == XmlResult::OneOnSuccess) return !failed && !xml.empty() ? 1 : 0;
-    if (frame.result == XmlResult::ZeroWhenAnswered) return failed && xml.empty() ? failureCode : 0;
+    if (frame.result == XmlResult::ZeroWhenAnswered) return failed && xml.empty() ? failureCode : call.unencodedCode;
     return result;
 }

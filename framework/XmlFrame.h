@@ -24,8 +24,9 @@
 // wrote it. A descriptor may change single steps: no start of the message
 // layer (startsNoLayer), the decode when the worker asks (decodesOnCall), a
 // layer that cannot start answered as the worker's failure
-// (answersInitializeFailure), the decoder's own code (kXmlStepCode), failures
-// left unanswered (unanswered) and 0 once answered (zeroWhenAnswered).
+// (answersInitializeFailure), the decoder's own code (kXmlStepCode), a request
+// that does not decode read as it was made (readsUndecoded), failures left
+// unanswered (unanswered) and 0 once answered (zeroWhenAnswered).
 
 #include "platform/msg/FkMessageBase.h"
 
@@ -201,7 +202,8 @@ enum class XmlResult {
     // discovery requests, whose answers carry their outcome).
     OneOnSuccess,
     // 0 when an answer was written, a failure's too; the failure's code
-    // only when its answer could not be encoded.
+    // when its answer could not be encoded, the encoder's when the worker's
+    // response could not (console roads).
     ZeroWhenAnswered,
 };
 
@@ -219,7 +221,8 @@ constexpr XmlNoText kXmlNoText{};
 
 // The console road's log lines, each with one %d for the code: a message
 // layer that cannot start, a request that does not decode (its %s, when it
-// has one, the request text) and an answer that cannot be encoded. A
+// has one, the request text, its %zu the text's size) and an answer that
+// cannot be encoded. A
 // descriptor names a whole set (kErrorLines), a set with a line of its own
 // (kDefaultLines.withDecode("...")) or the three lines ({init, decode, encode}),
 // logged as errors unless the set names another level (.at(level)).
@@ -332,6 +335,10 @@ public:
     // The request is decoded when the worker asks (XmlCall::decode), after
     // steps of its own, not before the worker runs.
     constexpr XmlFrame decodesOnCall() const { return with(&XmlFrame::decodeOnCall, true); }
+    // A request that does not decode is no failure: nothing is logged and the
+    // worker reads the request as it was made (a decode changes nothing or
+    // all of it).
+    constexpr XmlFrame readsUndecoded() const { return with(&XmlFrame::undecodedRead, true); }
     // A message layer that cannot start stops the request and is answered as
     // a failure the worker answered: the initializeFailure code and text, by
     // the descriptor's answer; the frame then returns 0.
@@ -419,7 +426,8 @@ public:
     bool frameFailuresAnswerIds = false;
     // A request that does not decode fails with this code and text instead of
     // the road's own (0: those), after the decode line (its %d the decoder's
-    // code, its %s the request text).
+    // code, its %s the request text, its %zu the text's size: a request whose
+    // text holds a secret).
     long decodeFailureCode = 0;
     const char* decodeFailureText = "";
     unsigned long decodeFailureMessage = 0;  // its text instead, when not 0
@@ -440,6 +448,7 @@ public:
     bool layerFailuresAnswered = false;
     bool layerStarted = true;
     bool decodeOnCall = false;
+    bool undecodedRead = false;
     bool initializeFailureAnswered = false;
 
     bool console() const {
@@ -473,7 +482,8 @@ struct XmlCall {
     }
 
     // The response, encoded into `xml`; 0, or kXmlSerializeFailed when it cannot be
-    // encoded (consoleFailure: 0 with `xml` empty).
+    // encoded (consoleFailure: 0 with `xml` empty, the encoder's code kept in
+    // `unencodedCode`).
     long respond(const FkMessageBase& response);
     // The same with the items `list` wrote as the response's list (a list too
     // long to hold as messages); a frame that answers the console encodes
@@ -509,6 +519,7 @@ struct XmlCall {
     long failureCode = 0;
     long detailCode = 0;
     std::string detailText{};
+    int unencodedCode = 0;
 };
 
 // Non-template core of runXmlFrame.

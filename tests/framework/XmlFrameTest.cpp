@@ -79,6 +79,13 @@ protected:
         return xml;
     }
 
+    // A job-logs request of job 3, or a text that does not decode.
+    static std::string jobLogsRequest(bool decodes) {
+        App::GetJobLogsRequest original;
+        original.setint64(App::GetJobLogsRequestFields::jobId, 3);
+        return decodes ? original.getSerializedXMLString() : std::string("<<not xml");
+    }
+
     MessageInfo info;
     bool workerRan = false;
 };
@@ -422,6 +429,60 @@ TEST_F(XmlFrameTest, ZeroWhenAnsweredReturnsTheCodeOfAnUnencodedAnswer) {
     }
 }
 
+// On a console road the worker's response that cannot be encoded leaves no
+// answer, and a frame that returns 0 once answered returns the encoder's code.
+TEST_F(XmlFrameTest, ZeroWhenAnsweredReturnsTheEncodersCodeOfTheWorkersResponse) {
+    constexpr auto frame = XmlFrame::ownResponse("XmlFrameTest", encodeKZGuiGenericAnswer)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .zeroWhenAnswered();
+    for (const bool encodes : {true, false}) {
+        std::string xml = request();
+        EVGui::GetWebServerListReq decoded;
+        FkMessageTestHooks::failSerialize(!encodes);
+        const long result = runXmlFrame(frame, &info, xml, &decoded, [](XmlCall& call) {
+            KZGui::GenericResp response;
+            response.setint64(KZGui::GenericRespFields::errorCode, 5);
+            return call.respond(response);
+        });
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(result, encodes ? 0 : FkError::SerializeFailed) << encodes;
+        if (encodes)
+            EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>{5, ""}));
+        else
+            EXPECT_EQ(xml, "");
+    }
+}
+
+// A frame that reads a request undecoded runs the worker on the request as
+// it was made, whatever the road, and logs no decode line.
+TEST_F(XmlFrameTest, AFrameMayReadARequestThatDoesNotDecode) {
+    constexpr auto generic =
+        XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).readsUndecoded();
+    constexpr auto console =
+        XmlFrame::console("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).readsUndecoded();
+    const XmlFrame frames[] = {generic, generic.answersLayerFailures(), console};
+    for (const XmlFrame& frame : frames) {
+        for (const bool decodes : {true, false}) {
+            std::string xml = jobLogsRequest(decodes);
+            App::GetJobLogsRequest decoded;
+            EvLogCapture capture;
+            int64_t jobId = -1;
+            const long result = runXmlFrame(frame, &info, xml, &decoded, [&](XmlCall& call) {
+                jobId = decoded.getint64(App::GetJobLogsRequestFields::jobId);
+                call.xml = "<answered/>";
+                return 0L;
+            });
+            const std::string what = std::string(frame.console() ? "console " : "generic ") +
+                                     (frame.layerFailuresAnswered ? "answering its layer " : "") +
+                                     (decodes ? "decoded" : "undecoded");
+            EXPECT_EQ(jobId, decodes ? 3 : 0) << what;
+            EXPECT_FALSE(capture.contains("unserialize")) << what;
+            EXPECT_EQ(result, 0) << what;
+            EXPECT_EQ(xml, "<answered/>") << what;
+        }
+    }
+}
+
 // An unanswered frame leaves the text as the road left it: a request that
 // does not decode stays as it came, the worker's text after its failure.
 TEST_F(XmlFrameTest, AnUnansweredFrameLeavesTheText) {
@@ -449,9 +510,7 @@ TEST_F(XmlFrameTest, AFrameMayDecodeWhenTheWorkerAsks) {
                                .lines(kDefaultLines.withDecode("Not decoded [%s]"))
                                .decodeFailure(kXmlFailureCode, "no request");
     for (const bool decodes : {true, false}) {
-        App::GetJobLogsRequest original;
-        original.setint64(App::GetJobLogsRequestFields::jobId, 3);
-        std::string xml = decodes ? original.getSerializedXMLString() : std::string("<<not xml");
+        std::string xml = jobLogsRequest(decodes);
         App::GetJobLogsRequest decoded;
         EvLogCapture capture;
         bool setBefore = true;
@@ -515,6 +574,7 @@ TEST_F(XmlFrameTest, LineSetsNameTheConsoleLines) {
         {"named set", console.lines(kErrorLines), false, "Error [" + decode + "] returned from unserialize."},
         {"a line of its own, request text", console.lines(kErrorcodeLines.withDecode("Bad [%d] [%s]")), false,
          "Bad [" + decode + "] [<<not xml]"},
+        {"the request's size", console.lines(kErrorLines.withDecode("Bad of [%zu] bytes")), false, "Bad of [9] bytes"},
         {"the set's other lines stay", console.lines(kErrorcodeLines.withDecode("Bad [%d] [%s]")), true,
          "Errorcode [" + start + "] returned from FkMessageBase::Initialize."},
         {"a partial set keeps the earlier lines", console.lines(kErrorLines).lines(XmlLines{}.withDecode("Bad [%d]")),
