@@ -29,8 +29,9 @@ namespace {
 
 // One of the descriptor's lines, at the level of its set, with its code in
 // place of the %d. A %s of the line takes `request`, when given, and a %zu
-// its size.
+// its size. An empty line logs nothing.
 void logFrameLine(const XmlFrame& frame, const char* frameLine, int code, const std::string* request = nullptr) {
+    if (*frameLine == '\0') return;
     std::string line = frameLine;
     const size_t at = line.find("%d");
     if (at != std::string::npos) line.replace(at, 2, std::to_string(code));
@@ -394,7 +395,8 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
                      long (*worker)(void* context, XmlCall& call), void* context) {
     EvDebugFlushGuard flushLog;
     FrameTrace::note(frame);
-    if (!sessionOpen(frame, info)) return kXmlSessionClosed;
+    const bool sessionClosed = !sessionOpen(frame, info);
+    if (sessionClosed && !frame.closedSessionAnswered) return kXmlSessionClosed;
     // A handler without an envelope gets one of its own, which names the
     // host's caller when there is one.
     std::unique_ptr<MessageInfo> ownEnvelope;
@@ -411,8 +413,8 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     std::string text;
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     TranWrapper tran(nullptr, frame.tag);
-    long result = 0;
-    if (frame.transaction == XmlTransaction::Owned)
+    long result = sessionClosed ? kXmlSessionClosed : 0;
+    if (result == 0 && frame.transaction == XmlTransaction::Owned)
         if (long opened = tran.ensureTran(&text))
             result = databaseFailure(frame, opened, "Failed to start transaction.", event, text);
     XmlCall call{frame, event, security, info, info->userId, xml, text, tran, request};

@@ -177,8 +177,8 @@ enum class XmlLocale { Request, Default };
 
 // The browser-session check of the frame, before anything else: a closed
 // session logs "Browser session id [N] has been closed." (or the
-// descriptor's closedSessionLine), is not answered and the frame returns
-// kXmlSessionClosed.
+// descriptor's closedSessionLine), is not answered (unless the descriptor
+// answersClosedSession) and the frame returns kXmlSessionClosed.
 enum class XmlSession {
     None,
     Checked,    // skipped for requests of message type 16 (no browser session)
@@ -225,7 +225,8 @@ constexpr XmlNoText kXmlNoText{};
 // cannot be encoded. A
 // descriptor names a whole set (kErrorLines), a set with a line of its own
 // (kDefaultLines.withDecode("...")) or the three lines ({init, decode, encode}),
-// logged as errors unless the set names another level (.at(level)).
+// logged as errors unless the set names another level (.at(level)); an empty
+// line logs nothing.
 struct XmlLines {
     const char* initialize = nullptr;
     const char* decode = nullptr;
@@ -319,6 +320,10 @@ public:
     }
     // A closed session logs the request's own `line` (one %ld for its number).
     constexpr XmlFrame closedSessionLine(const char* line) const { return with(&XmlFrame::sessionClosedLine, line); }
+    // A closed session is a failure of the road, after its line: answered
+    // with no text and kXmlSessionClosed (the console road: 1), the frame
+    // returning what the road returns for a failure.
+    constexpr XmlFrame answersClosedSession() const { return with(&XmlFrame::closedSessionAnswered, true); }
     // The common road fails with the message layer's and the decoder's own
     // codes, not kXmlInitializeFailed and kXmlUnserializeFailed (with their
     // texts).
@@ -444,6 +449,7 @@ public:
     int failureLogLevel = 1;
     XmlSession session = XmlSession::None;
     const char* sessionClosedLine = "Browser session id [%lu] has been closed.";
+    bool closedSessionAnswered = false;
     bool answersLayerCodes = false;
     bool layerFailuresAnswered = false;
     bool layerStarted = true;

@@ -194,6 +194,57 @@ TEST_F(XmlFrameTest, SessionFirstThenTheLayersOwnCodes) {
               (std::pair<int64_t, std::string>(FkError::MalformedXml, kUnserializeFailedText)));
 }
 
+// A frame that answers a closed session answers it as a failure of its road,
+// with no text, before the request is decoded or the worker runs.
+TEST_F(XmlFrameTest, AFrameMayAnswerAClosedSession) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (81, 1, 1)", {}, &error), 0)
+        << error;
+    info.browserSessionId = 81;
+    const auto generic = XmlFrame::appGeneric("XmlFrameTest").checksSession().answersClosedSession();
+    const auto console = XmlFrame::evGuiConsole("XmlFrameTest")
+                             .sets(EVGui::RegisterSubsystem)
+                             .checksSession(XmlSession::EveryType)
+                             .answersClosedSession();
+    for (const bool onConsole : {false, true}) {
+        std::string xml = "<<not xml";
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        bool ran = false;
+        const long result = runXmlFrame(onConsole ? console : generic, &info, xml, &decoded, [&](XmlCall&) {
+            ran = true;
+            return 0L;
+        });
+        const long code = onConsole ? 1 : kXmlSessionClosed;
+        EXPECT_EQ(result, code) << onConsole;
+        EXPECT_FALSE(ran) << onConsole;
+        EXPECT_TRUE(capture.contains("Browser session id [81] has been closed.")) << onConsole;
+        EXPECT_FALSE(capture.contains("unserialize")) << onConsole;
+        if (onConsole) {
+            EVGui::GenericResp response;
+            ASSERT_EQ(response.unserialize(xml), 0) << xml;
+            EXPECT_EQ(response.getint64(EVGui::GenericRespFields::errorCode), 1);
+            EXPECT_FALSE(response.isSet(EVGui::GenericRespFields::errorMessage)) << xml;
+        } else {
+            EXPECT_EQ(appGenericResponse(xml), (std::pair<int64_t, std::string>(kXmlSessionClosed, "")));
+        }
+    }
+}
+
+// A line set's empty line logs nothing.
+TEST_F(XmlFrameTest, AnEmptyLineLogsNothing) {
+    constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .lines(kDefaultLines.withDecode(""))
+                               .decodeFailure(kXmlFailureCode, kXmlNoText);
+    std::string xml = "<<not xml";
+    EVGui::GetWebServerListReq decoded;
+    EvLogCapture capture;
+    EXPECT_EQ(runXmlFrame(frame, &info, xml, &decoded, [](XmlCall&) { return 0L; }), 1);
+    EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>{1, ""}));
+    for (const EvLogLine& line : capture.lines()) EXPECT_NE(line.text, "") << line.tag;
+}
+
 TEST_F(XmlFrameTest, RefusedRightsAnswerMinusOneWithTheSecurityText) {
     info.userId = 10;  // alice manages client 5 only
     for (std::string xml : {request(), std::string("<<not xml")}) {

@@ -85,8 +85,6 @@ constexpr const char* kRoutingFront =
 
 const std::vector<Allowance>& allowances() {
     static const std::vector<Allowance> kAllowances = {
-        {"entity/setting/ClientsPropertiesByXml.cpp", "onSetClientProperties",
-         "a closed session is answered (code 1, no text); the frame's session check answers nothing"},
         {"reports/mail/ExchangeDiscovery.cpp", "discoverExchange", kNotTheRequest},
         {"security/alerts/AlertEntry.cpp", "HandleAlertMsg",
          "the alert front decodes the converted request in the conversion's transaction; no frame runs"},
@@ -98,8 +96,6 @@ const std::vector<Allowance>& allowances() {
          "the worker of its request's frame, which decodes the binary form too"},
         {"topology/arrays/VServers.cpp", "onMsgAddVServerDetails",
          "the worker of onMsgAddVServerReq's frame, given the request text"},
-        {"virtualization/BlrXMLMsgHandler.cpp", "relay",
-         "a request that does not decode raises the family's own failure (kRequestUnreadable and its line)"},
         {"virtualization/CloudApplicationLookups.cpp", "callAppCopyRegionMappingSP",
          "an own road in its own transaction, answering its own codes; no frame runs"},
     };
