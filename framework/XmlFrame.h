@@ -25,8 +25,9 @@
 // layer (startsNoLayer), the decode when the worker asks (decodesOnCall), a
 // layer that cannot start answered as the worker's failure
 // (answersInitializeFailure), the decoder's own code (kXmlStepCode), a request
-// that does not decode read as it was made (readsUndecoded), failures left
-// unanswered (unanswered) and 0 once answered (zeroWhenAnswered).
+// that does not decode read as it was made (readsUndecoded), a closed session
+// answered (answersClosedSession), failures left unanswered (unanswered) and
+// 0 once answered (zeroWhenAnswered).
 
 #include "platform/msg/FkMessageBase.h"
 
@@ -222,11 +223,10 @@ constexpr XmlNoText kXmlNoText{};
 // The console road's log lines, each with one %d for the code: a message
 // layer that cannot start, a request that does not decode (its %s, when it
 // has one, the request text, its %zu the text's size) and an answer that
-// cannot be encoded. A
-// descriptor names a whole set (kErrorLines), a set with a line of its own
-// (kDefaultLines.withDecode("...")) or the three lines ({init, decode, encode}),
-// logged as errors unless the set names another level (.at(level)); an empty
-// line logs nothing.
+// cannot be encoded. A descriptor names a whole set (kErrorLines), a set with
+// a line of its own (kDefaultLines.withDecode("...")) or the three lines
+// ({init, decode, encode}), logged as errors unless the set names another
+// level (.at(level)); an empty line logs nothing.
 struct XmlLines {
     const char* initialize = nullptr;
     const char* decode = nullptr;
