@@ -103,9 +103,12 @@ int encodeAnswer(long code, const std::string& text, std::string& xml) {
     return response.serialize(xml, false);
 }
 
+// Every answer, a failure's too, is the response; the handler returns what
+// its encoding returned.
 constexpr auto kFetchDbSoftware = XmlFrame::ownResponse(kTag, encodeAnswer)
                                       .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                      .lines(kErrorLines.withEncode("Error [%d] returned from serialize response."));
+                                      .lines(kErrorLines.withEncode("Error [%d] returned from serialize response."))
+                                      .zeroWhenAnswered();
 
 // The cloud-database proxy list with its generic response; the encoder's code.
 int encodeProxyList(const std::vector<KzEntities::ClientEntity>& proxies, long code, const std::string& text,
@@ -208,10 +211,7 @@ void getParentDir(std::string& path) {
 
 long AgentsHandlers::onMsgFetchDBSoftwareConfigReq(MessageInfo* info, std::string& xml) {
     App::FetchDbSoftwareConfigReq request;
-    int encoded = 0;
-    bool worked = false;
-    runXmlFrame(kFetchDbSoftware, info, xml, &request, [&](XmlCall& call) {
-        worked = true;
+    return runXmlFrame(kFetchDbSoftware, info, xml, &request, [&](XmlCall& call) {
         long code = 0;
         std::string text;
         std::vector<App::DBProxyClient> proxies;
@@ -221,21 +221,14 @@ long AgentsHandlers::onMsgFetchDBSoftwareConfigReq(MessageInfo* info, std::strin
             fillProxies(proxies, code, text);
         } else {
             EvDebug::Error(kTag, "Invalid XML request, proxy client list is missing in the XML [%s]", call.xml.c_str());
-            char localized[1024] = {};
-            call.event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, localized, sizeof localized, 0);
             code = kFailed;
-            text = localized;
+            text = call.event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
         }
         App::FetchDbSoftwareConfigResp response;
         response.setlistobject(App::FetchDbSoftwareConfigRespFields::proxyClients, proxies);
         setNestedAppGenericResponse(response, App::FetchDbSoftwareConfigRespFields::response, code, text);
-        if ((encoded = response.serialize(call.xml, false)) != 0) {
-            EvDebug::Error(kTag, "Error [%d] returned from serialize response.", encoded);
-            call.xml.clear();
-        }
-        return 0;
+        return call.respond(response);
     });
-    return worked ? encoded : (xml.empty() ? 1 : 0);
 }
 
 long AgentsHandlers::onMsgFetchCloudDBProxyList(MessageInfo* info, std::string& xml) {

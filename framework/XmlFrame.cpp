@@ -27,33 +27,39 @@
 
 namespace {
 
-// One of the descriptor's lines with its code in place of the %d.
-// A %s of the line takes `request`, when given.
-void logFrameLine(const char* tag, const char* frameLine, int code, const std::string* request = nullptr) {
+// One of the descriptor's lines, at the level of its set, with its code in
+// place of the %d. A %s of the line takes `request`, when given, and a %zu
+// its size. An empty line logs nothing.
+void logFrameLine(const XmlFrame& frame, const char* frameLine, int code, const std::string* request = nullptr) {
+    if (*frameLine == '\0') return;
     std::string line = frameLine;
     const size_t at = line.find("%d");
     if (at != std::string::npos) line.replace(at, 2, std::to_string(code));
+    if (size_t size = line.find("%zu"); request && size != std::string::npos)
+        line.replace(size, 3, std::to_string(request->size()));
     if (size_t text = line.find("%s"); request && text != std::string::npos) line.replace(text, 2, *request);
-    EvDebug::Error(tag, "%s", line.c_str());
+    EvDebug::DebugLvl(frame.tag, frame.logLines.level, "%s", line.c_str());
 }
 
 // An answer that could not be encoded: the frame's line, and no answer.
-void dropUnencodedAnswer(const char* tag, const char* encodeFailureLine, int code, std::string& xml) {
-    logFrameLine(tag, encodeFailureLine, code);
+void dropUnencodedAnswer(const XmlFrame& frame, int code, std::string& xml) {
+    logFrameLine(frame, frame.logLines.encode, code);
     xml.clear();
 }
 
-// The console answer: the encoded message, or empty with the frame's line.
-void encodeConsoleAnswer(const char* tag, const char* encodeFailureLine, const FkMessageBase& message,
-                         std::string& xml) {
-    if (int code = message.serialize(xml, false)) dropUnencodedAnswer(tag, encodeFailureLine, code, xml);
+// The console answer: the encoded message, or empty with the frame's line;
+// the encoder's code.
+int encodeConsoleAnswer(const XmlFrame& frame, const FkMessageBase& message, std::string& xml) {
+    const int code = message.serialize(xml, false);
+    if (code != 0) dropUnencodedAnswer(frame, code, xml);
+    return code;
 }
 
 // The KZGui answer on success carries no field at all.
 void consoleAnswer(FkMessageBase&& response, const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
-    encodeConsoleAnswer(frame.tag, frame.logLines.encode, response, xml);
+    encodeConsoleAnswer(frame, response, xml);
 }
 
 }  // namespace
@@ -65,12 +71,11 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     EVGui::GenericResp response;
     setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
-    encodeConsoleAnswer(frame.tag, frame.logLines.encode, response, xml);
+    encodeConsoleAnswer(frame, response, xml);
 }
 
 void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    if (int code = frame.ownAnswer(failure.code, failure.text, xml))
-        dropUnencodedAnswer(frame.tag, frame.logLines.encode, code, xml);
+    if (int code = frame.ownAnswer(failure.code, failure.text, xml)) dropUnencodedAnswer(frame, code, xml);
 }
 
 void ownCodeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
@@ -130,6 +135,8 @@ void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, 
 
 void emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
 
+void unansweredFailure(const XmlFrame&, const XmlFailure&, std::string&) {}
+
 void encodeEmptyResponse(FkMessageBase&& response, std::string& xml) {
     xml.clear();
     response.serialize(xml, false);
@@ -171,7 +178,7 @@ void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::
 
 long XmlCall::respond(const FkMessageBase& response) {
     if (frame.console()) {
-        encodeConsoleAnswer(frame.tag, frame.logLines.encode, response, xml);
+        unencodedCode = encodeConsoleAnswer(frame, response, xml);
         return 0;
     }
     if (response.serializeUTF8(xml, false) == 0) return 0;
@@ -275,12 +282,12 @@ long layerFailure(const XmlFrame& frame, XmlCall& call, const LayerStep& step, i
         if (step.failureMessage == 0) {
             call.text = step.frameText;
         } else {
-            logFrameLine(frame.tag, step.line, code, request);
+            logFrameLine(frame, step.line, code, request);
             call.fail(step.failureMessage);
         }
         return frame.answersLayerCodes ? code : step.frameCode;
     }
-    logFrameLine(frame.tag, step.line, code, request);
+    logFrameLine(frame, step.line, code, request);
     if (frame.layerFailuresAnswered) {
         const long result = call.fail(step.consoleMessage);
         call.failureAnswered = true;
@@ -292,7 +299,7 @@ long layerFailure(const XmlFrame& frame, XmlCall& call, const LayerStep& step, i
             call.fail(step.failureMessage);
         else
             call.text = step.failureText;
-        return step.failureCode;
+        return step.failureCode == kXmlStepCode ? code : step.failureCode;
     }
     const long result = call.fail(step.consoleMessage);
     if (frame.frameFailuresAnswerIds) {
@@ -300,6 +307,23 @@ long layerFailure(const XmlFrame& frame, XmlCall& call, const LayerStep& step, i
         call.failureCode = static_cast<long>(step.consoleMessage);
     }
     return result;
+}
+
+// The request decoded from the call's text: 0, or the failure's result.
+long decodeRequest(const XmlFrame& frame, XmlCall& call, FkMessageBase& request) {
+    XMLDecoder decoder;
+    KzXMLContextInfo decodeContext;
+    decodeContext.addParam("MessageInfo", call.info);
+    if (int code = decoder.unSerialize(request, call.xml, &decodeContext)) {
+        if (frame.undecodedRead) return 0;
+        const LayerStep decode{frame.logLines.decode,   Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+                               frame.decodeFailureCode, frame.decodeFailureMessage,
+                               frame.decodeFailureText, kXmlUnserializeFailed,
+                               kUnserializeFailedText};
+        return layerFailure(frame, call, decode, code, &call.xml);
+    }
+    if (frame.envelope == XmlEnvelope::FromHeader) takeCallerFromHeader(call, request);
+    return 0;
 }
 
 // The road up to the worker's result: the message layer, the sets, the
@@ -310,31 +334,24 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     // Whether a failure of the message layer or of the decode stops the request.
     const bool layerStops = frame.console() || frame.layerFailuresAnswered;
     long result = 0;
-    if (int code = FkMessageBase::Initialize()) {
+    if (int code = frame.layerStarted ? FkMessageBase::Initialize() : 0) {
         const LayerStep start{frame.logLines.initialize,   Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
                               frame.initializeFailureCode, frame.initializeFailureMessage,
                               frame.initializeText,        kXmlInitializeFailed,
                               kInitializeFailedText};
         result = layerFailure(frame, call, start, code, nullptr);
+        if (frame.initializeFailureAnswered) {
+            call.failureAnswered = true;
+            call.failureCode = result;
+            return 0;
+        }
     }
     for (auto registerSet : frame.registerSets)
         if (registerSet) registerSet();
     // The console requests stop at a message layer that cannot start; the
     // common road decodes anyway, and a later failure overwrites the code.
-    if (request && !(layerStops && result != 0)) {
-        XMLDecoder decoder;
-        KzXMLContextInfo decodeContext;
-        decodeContext.addParam("MessageInfo", call.info);
-        if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
-            const LayerStep decode{frame.logLines.decode,   Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
-                                   frame.decodeFailureCode, frame.decodeFailureMessage,
-                                   frame.decodeFailureText, kXmlUnserializeFailed,
-                                   kUnserializeFailedText};
-            result = layerFailure(frame, call, decode, code, &call.xml);
-        } else if (frame.envelope == XmlEnvelope::FromHeader) {
-            takeCallerFromHeader(call, *request);
-        }
-    }
+    if (request && !frame.decodeOnCall && !(layerStops && result != 0))
+        if (long decoded = decodeRequest(frame, call, *request)) result = decoded;
     if (frame.rightsCheck && !frame.rightsBeforeDecode && !(layerStops && result != 0) && !frame.rightsCheck(call))
         result = call.refused();
     if (result == 0) result = worker(context, call);
@@ -372,11 +389,14 @@ long databaseFailure(const XmlFrame& frame, long code, const char* line, EvEvent
 
 }  // namespace
 
+long XmlCall::decode() { return request ? decodeRequest(frame, *this, *request) : 0; }
+
 long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
                      long (*worker)(void* context, XmlCall& call), void* context) {
     EvDebugFlushGuard flushLog;
     FrameTrace::note(frame);
-    if (!sessionOpen(frame, info)) return kXmlSessionClosed;
+    const bool sessionClosed = !sessionOpen(frame, info);
+    if (sessionClosed && !frame.closedSessionAnswered) return kXmlSessionClosed;
     // A handler without an envelope gets one of its own, which names the
     // host's caller when there is one.
     std::unique_ptr<MessageInfo> ownEnvelope;
@@ -394,8 +414,8 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     FrameTransaction tran(frame.tag);
     const bool owned = frame.transaction == XmlTransaction::Owned;
-    long result = 0;
-    if (owned)
+    long result = sessionClosed ? kXmlSessionClosed : 0;
+    if (result == 0 && owned)
         if (long opened = tran.startOwned(&text))
             result = databaseFailure(frame, opened, "Failed to start transaction.", event, text);
     DBtran* ownedTran = owned && result == 0 ? static_cast<DBtran*>(tran) : nullptr;
@@ -411,6 +431,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
 
     static const std::string kNoText;
     const bool failed = call.failureAnswered || result != 0;
+    const long failureCode = call.failureAnswered ? call.failureCode : result;
     if (failed && frame.failureLogLine) logFailureLine(frame, text);
     if (call.failureAnswered) {
         frame.answeredFailure()(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
@@ -423,5 +444,6 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     }
     // An answer that could not be encoded leaves `xml` empty.
     if (frame.result == XmlResult::OneOnSuccess) return !failed && !xml.empty() ? 1 : 0;
+    if (frame.result == XmlResult::ZeroWhenAnswered) return failed && xml.empty() ? failureCode : call.unencodedCode;
     return result;
 }

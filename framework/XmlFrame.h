@@ -21,10 +21,17 @@
 // cannot be opened included, is answered once by the descriptor's failure
 // writer. The worker answers with respond(response) (kXmlSerializeFailed when it cannot
 // be encoded), respondGeneric(), answerFailure(...), or leaves `xml` as it
-// wrote it.
+// wrote it. A descriptor may change single steps: no start of the message
+// layer (startsNoLayer), the decode when the worker asks (decodesOnCall), a
+// layer that cannot start answered as the worker's failure
+// (answersInitializeFailure), the decoder's own code (kXmlStepCode), a request
+// that does not decode read as it was made (readsUndecoded), a closed session
+// answered (answersClosedSession), failures left unanswered (unanswered) and
+// 0 once answered (zeroWhenAnswered).
 
 #include "platform/msg/FkMessageBase.h"
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -129,6 +136,10 @@ int encodeCodeAnswer(long code, const std::string& text, std::string& xml) {
 // An empty answer: the handler's result tells the outcome.
 void emptyAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
+// No answer at all: `xml` keeps what the road left there, a request that
+// does not decode the request itself (a handler that returns no status).
+void unansweredFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
 // A response of `Response` with no field set, failures and the generic
 // answer alike (empty when even that cannot be encoded).
 void encodeEmptyResponse(FkMessageBase&& response, std::string& xml);
@@ -168,8 +179,8 @@ enum class XmlLocale { Request, Default };
 
 // The browser-session check of the frame, before anything else: a closed
 // session logs "Browser session id [N] has been closed." (or the
-// descriptor's closedSessionLine), is not answered and the frame returns
-// kXmlSessionClosed.
+// descriptor's closedSessionLine), is not answered (unless the descriptor
+// answersClosedSession) and the frame returns kXmlSessionClosed.
 enum class XmlSession {
     None,
     Checked,    // skipped for requests of message type 16 (no browser session)
@@ -192,31 +203,42 @@ enum class XmlResult {
     // 1 when the answer holds no failure and was encoded, else 0 (the
     // discovery requests, whose answers carry their outcome).
     OneOnSuccess,
+    // 0 when an answer was written, a failure's too; the failure's code
+    // when its answer could not be encoded, the encoder's when the worker's
+    // response could not (console roads).
+    ZeroWhenAnswered,
 };
 
 struct XmlCall;
 
 // What a descriptor names for a failure of the message layer or of the decode
 // (XmlFrame::initializeFailure, decodeFailure): the road's own code, the plain
-// failure code (which the console road answers for every failure), no text.
+// failure code (which the console road answers for every failure), the
+// step's own code (the message layer's or the decoder's), no text.
 constexpr long kXmlRoadCode = 0;
 constexpr long kXmlFailureCode = 1;
+constexpr long kXmlStepCode = LONG_MIN;
 struct XmlNoText {};
 constexpr XmlNoText kXmlNoText{};
 
 // The console road's log lines, each with one %d for the code: a message
 // layer that cannot start, a request that does not decode (its %s, when it
-// has one, the request text) and an answer that cannot be encoded. A
-// descriptor names a whole set (kErrorLines), a set with a line of its own
-// (kDefaultLines.withDecode("...")) or the three lines ({init, decode, encode}).
+// has one, the request text, its %zu the text's size) and an answer that
+// cannot be encoded. A descriptor names a whole set (kErrorLines), a set with
+// a line of its own (kDefaultLines.withDecode("...")) or the three lines
+// ({init, decode, encode}), logged as errors unless the set names another
+// level (.at(level)); an empty line logs nothing.
 struct XmlLines {
     const char* initialize = nullptr;
     const char* decode = nullptr;
     const char* encode = nullptr;
+    int level = 1;
 
-    constexpr XmlLines withInitialize(const char* line) const { return {line, decode, encode}; }
-    constexpr XmlLines withDecode(const char* line) const { return {initialize, line, encode}; }
-    constexpr XmlLines withEncode(const char* line) const { return {initialize, decode, line}; }
+    constexpr XmlLines withInitialize(const char* line) const { return {line, decode, encode, level}; }
+    constexpr XmlLines withDecode(const char* line) const { return {initialize, line, encode, level}; }
+    constexpr XmlLines withEncode(const char* line) const { return {initialize, decode, line, level}; }
+    // The same lines at `level` (EvDebug::kUnlevelled: plain debug lines).
+    constexpr XmlLines at(int lineLevel) const { return {initialize, decode, encode, lineLevel}; }
 };
 
 // The frame's own lines, "ErrorCode [%d] returned from ...".
@@ -272,6 +294,8 @@ public:
     }
     // The App::GenericResp of the code and the text.
     static constexpr XmlFrame appGeneric(const char* tag) { return {tag, appGenericFailure}; }
+    // Failures left unanswered (unansweredFailure): the handler returns no status.
+    static constexpr XmlFrame unanswered(const char* tag) { return {tag, unansweredFailure}; }
     // Failures answered by a writer of the request's own.
     static constexpr XmlFrame answeredBy(const char* tag, XmlFailureWriter writer) { return {tag, writer}; }
 
@@ -297,6 +321,10 @@ public:
     }
     // A closed session logs the request's own `line` (one %ld for its number).
     constexpr XmlFrame closedSessionLine(const char* line) const { return with(&XmlFrame::sessionClosedLine, line); }
+    // A closed session is a failure of the road, after its line: answered
+    // with no text and kXmlSessionClosed (the console road: 1), the frame
+    // returning what the road returns for a failure.
+    constexpr XmlFrame answersClosedSession() const { return with(&XmlFrame::closedSessionAnswered, true); }
     // The common road fails with the message layer's and the decoder's own
     // codes, not kXmlInitializeFailed and kXmlUnserializeFailed (with their
     // texts).
@@ -307,6 +335,20 @@ public:
     // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, after the descriptor's line; the
     // frame then returns 0.
     constexpr XmlFrame answersLayerFailures() const { return with(&XmlFrame::layerFailuresAnswered, true); }
+    // The message layer is not started (its failure cannot stop the request):
+    // for a request that reads no text, or whose decode needs only its sets.
+    constexpr XmlFrame startsNoLayer() const { return with(&XmlFrame::layerStarted, false); }
+    // The request is decoded when the worker asks (XmlCall::decode), after
+    // steps of its own, not before the worker runs.
+    constexpr XmlFrame decodesOnCall() const { return with(&XmlFrame::decodeOnCall, true); }
+    // A request that does not decode is no failure: nothing is logged and the
+    // worker reads the request as it was made (a decode changes nothing or
+    // all of it).
+    constexpr XmlFrame readsUndecoded() const { return with(&XmlFrame::undecodedRead, true); }
+    // A message layer that cannot start stops the request and is answered as
+    // a failure the worker answered: the initializeFailure code and text, by
+    // the descriptor's answer; the frame then returns 0.
+    constexpr XmlFrame answersInitializeFailure() const { return with(&XmlFrame::initializeFailureAnswered, true); }
     // The log context in the default locale, not the request's.
     constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
     // No envelope: the request header names the caller.
@@ -320,12 +362,15 @@ public:
     }
     // The handler returns 1 when the answer holds no failure and was encoded.
     constexpr XmlFrame oneOnSuccess() const { return with(&XmlFrame::result, XmlResult::OneOnSuccess); }
+    // The handler returns 0 once an answer was written, a failure's too.
+    constexpr XmlFrame zeroWhenAnswered() const { return with(&XmlFrame::result, XmlResult::ZeroWhenAnswered); }
     // The console road's log lines; a line the set leaves null keeps the descriptor's.
     constexpr XmlFrame lines(const XmlLines& set) const {
         XmlFrame frame = *this;
         if (set.initialize) frame.logLines.initialize = set.initialize;
         if (set.decode) frame.logLines.decode = set.decode;
         if (set.encode) frame.logLines.encode = set.encode;
+        frame.logLines.level = set.level;
         return frame;
     }
     // Every failure, the frame's and the worker's, logs `line` at `level` (1
@@ -337,8 +382,8 @@ public:
     // The console road's message layer and decode answer their message ids as codes.
     constexpr XmlFrame frameFailuresAsIds() const { return with(&XmlFrame::frameFailuresAnswerIds, true); }
     // Either road: a request that does not decode fails with `code` (the
-    // console road answers 1, as for every failure) and `text`, after the
-    // decode line.
+    // console road answers 1, as for every failure; kXmlStepCode the
+    // decoder's own) and `text`, after the decode line.
     constexpr XmlFrame decodeFailure(long code, const char* text) const {
         return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureText, text);
     }
@@ -387,7 +432,8 @@ public:
     bool frameFailuresAnswerIds = false;
     // A request that does not decode fails with this code and text instead of
     // the road's own (0: those), after the decode line (its %d the decoder's
-    // code, its %s the request text).
+    // code, its %s the request text, its %zu the text's size: a request whose
+    // text holds a secret).
     long decodeFailureCode = 0;
     const char* decodeFailureText = "";
     unsigned long decodeFailureMessage = 0;  // its text instead, when not 0
@@ -404,8 +450,13 @@ public:
     int failureLogLevel = 1;
     XmlSession session = XmlSession::None;
     const char* sessionClosedLine = "Browser session id [%lu] has been closed.";
+    bool closedSessionAnswered = false;
     bool answersLayerCodes = false;
     bool layerFailuresAnswered = false;
+    bool layerStarted = true;
+    bool decodeOnCall = false;
+    bool undecodedRead = false;
+    bool initializeFailureAnswered = false;
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
@@ -445,7 +496,8 @@ struct XmlCall {
     }
 
     // The response, encoded into `xml`; 0, or kXmlSerializeFailed when it cannot be
-    // encoded (consoleFailure: 0 with `xml` empty).
+    // encoded (consoleFailure: 0 with `xml` empty, the encoder's code kept in
+    // `unencodedCode`).
     long respond(const FkMessageBase& response);
     // The same with the items `list` wrote as the response's list (a list too
     // long to hold as messages); a frame that answers the console encodes
@@ -471,6 +523,9 @@ struct XmlCall {
     long fail(const std::string& failureText);
     // A refused rights check: the security manager's text, logged.
     long refused();
+    // The decode of a descriptor that decodesOnCall: 0, or the failure's code
+    // with its text, after the decode line; the worker answers it.
+    long decode();
 
     bool genericAnswer = false;
     long genericCode = 0;
@@ -478,6 +533,7 @@ struct XmlCall {
     long failureCode = 0;
     long detailCode = 0;
     std::string detailText{};
+    int unencodedCode = 0;
 };
 
 // Non-template core of runXmlFrame.

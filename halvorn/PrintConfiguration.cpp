@@ -103,16 +103,25 @@ constexpr unsigned long kOutcomes[] = {
     Msg::GUIMSG_PRINT_ERR_USER_AUTHORIZATION_ERROR,
 };
 
-// The list answers its failures in its own response.
+// The list answers its failures in its own response. Both requests are
+// decoded once the caller's rights were checked.
 constexpr auto kGetPrintConfiguration =
     XmlFrame::ownCode(
         kListTag,
         encodeErrorInfoAnswer<EVGui::GetPrintConfigurationResp, EVGui::GetPrintConfigurationRespFields::error>)
-        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem);
-constexpr auto kSetPrintConfiguration = XmlFrame::evGuiConsole(kSetTag)
-                                            .lines(kDefaultLines.withEncode("EVGui::GenericResp::serialize() failed."))
-                                            .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
-                                                  Common::RegisterSubsystem, App::RegisterSubsystem);
+        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
+        .decodesOnCall()
+        .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML[%s]"))
+        .decodeFailure(1, kNotDecoded);
+// The set request's text may hold the password: only its size is logged.
+constexpr auto kSetPrintConfiguration =
+    XmlFrame::evGuiConsole(kSetTag)
+        .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML of [%zu] bytes")
+                   .withEncode("EVGui::GenericResp::serialize() failed."))
+        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem,
+              App::RegisterSubsystem)
+        .decodesOnCall()
+        .decodeFailure(1, kNotDecoded);
 
 // The caller may manage the Halvorn's reports; else false, logged, with the
 // security manager's text.
@@ -219,14 +228,11 @@ bool claimRunningFlag(ClientProperties& properties, bool& held) {
 
 int HalvornHandlers::onMsgGetPrintConfiguration(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kListTag, 10, "Input request XML:[%s].", xml.c_str());
-    runXmlFrame(kGetPrintConfiguration, info, xml, nullptr, [&](XmlCall& call) -> long {
+    EVGui::GetPrintConfigurationReq request;
+    runXmlFrame(kGetPrintConfiguration, info, xml, &request, [&](XmlCall& call) -> long {
         std::string text;
         if (!mayManageReports(call, kListTag, text)) return call.answerFailure(1, text);
-        EVGui::GetPrintConfigurationReq request;
-        if (request.unserialize(xml) != 0) {
-            EvDebug::Error(kListTag, "Unserialize Failed.Input XML[%s]", xml.c_str());
-            return call.answerFailure(1, kNotDecoded);
-        }
+        if (long failed = call.decode()) return call.answerFailure(failed, call.text);
         AppGetWebServerList list(nullptr);
         list.setValues();
         std::vector<EVGui::WebServerDetails> servers;
@@ -269,18 +275,14 @@ int HalvornHandlers::onMsgSetPrintConfiguration(MessageInfo* info, std::string& 
     EVGui::SetPrintConfigurationReq request;
     int status = 0;
     std::string text;
-    const long framed = runXmlFrame(kSetPrintConfiguration, info, xml, nullptr, [&](XmlCall& call) -> long {
+    const long framed = runXmlFrame(kSetPrintConfiguration, info, xml, &request, [&](XmlCall& call) -> long {
         auto failed = [&](const std::string& failure) {
             status = 1;
             text = failure;
             return call.answerFailure(1, text);
         };
         if (!mayManageReports(call, kSetTag, text)) return failed(text);
-        if (request.unserialize(xml) != 0) {
-            // The request's text may hold the password: only its size is logged.
-            EvDebug::Error(kSetTag, "Unserialize Failed.Input XML of [%zu] bytes", xml.size());
-            return failed(kNotDecoded);
-        }
+        if (call.decode() != 0) return failed(call.text);
         PrintTarget target = targetOf(request);
         const int clientId = target.clientId;
         const std::string& userName = target.userName;

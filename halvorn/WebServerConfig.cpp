@@ -32,9 +32,13 @@ constexpr const char* kSetTag = "EvAppMgr::onSetWebConfigReq";
 constexpr auto kGetWebServerConfig = XmlFrame::appGeneric(kGetTag)
                                          .sets(App::RegisterSubsystem, Common::RegisterSubsystem)
                                          .lines(kDefaultLines.withEncode("Error [%d] return from respMsg::serialize."));
+// The set request is decoded once its passwords were sealed in its text.
 constexpr auto kSetWebServerConfig = XmlFrame::appGeneric(kSetTag)
                                          .sets(App::RegisterSubsystem, Common::RegisterSubsystem)
-                                         .lines(kDefaultLines.withEncode("Error [%d] return from respMsg::serialize."));
+                                         .lines(kDefaultLines.withDecode("Unable to unserialize the req XMLStr")
+                                                    .withEncode("Error [%d] return from respMsg::serialize."))
+                                         .decodesOnCall()
+                                         .decodeFailure(kXmlFailureCode, kXmlNoText);
 
 constexpr long kWebSettingsAlert = 1020, kWebSettingsCondition = 7;
 constexpr int kWebSettingsOperation = 0x54000142;
@@ -404,7 +408,8 @@ int HalvornHandlers::onGetWebServerConfigReq(MessageInfo* info, std::string& xml
 }
 
 int HalvornHandlers::onSetWebServerConfigReq(MessageInfo* info, std::string& xml) {
-    runXmlFrame(kSetWebServerConfig, info, xml, nullptr, [&](XmlCall& call) -> long {
+    App::SetWebServerConfigReq request;
+    runXmlFrame(kSetWebServerConfig, info, xml, &request, [&](XmlCall& call) -> long {
         const long long requestValue = static_cast<long long>(info->requestValue());
         App::GenericResp failure;
         auto answer = [&](unsigned long message, const std::string& argument = {}) {
@@ -418,7 +423,6 @@ int HalvornHandlers::onSetWebServerConfigReq(MessageInfo* info, std::string& xml
         halvorn.setFocus(KZPI_Focus::getFocus());
         ChangeRecords records(info, halvorn.id());
 
-        App::SetWebServerConfigReq request;
         {
             App::SetWebServerConfigReq sealed;
             if (!EvExternal(0).preProcessXMLStringForPassword(info, sealed, xml)) {
@@ -426,10 +430,7 @@ int HalvornHandlers::onSetWebServerConfigReq(MessageInfo* info, std::string& xml
                 return answer(Msg::GUIMSG_XMLERROR);
             }
         }
-        if (request.unserialize(xml) != 0) {
-            EvDebug::Error(kSetTag, "%s", "Unable to unserialize the req XMLStr");
-            return answer(Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG);
-        }
+        if (call.decode() != 0) return answer(Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG);
 
         KZGlobalParam settings;
         bool stored = true;

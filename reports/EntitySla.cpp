@@ -22,7 +22,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
-#include "platform/msg/XMLSerializationSupport.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/XMLHandler.h"
@@ -35,9 +34,10 @@
 namespace {
 
 constexpr const char* kGetTag = "EvAppMgr::onMsgGetSLAPropertyReq";
-// The procedure reads the request text; a failure leaves no text, never the
-// request as its own answer.
-constexpr auto kGetSla = XmlFrame::answeredBy(kGetTag, emptyAnswerFailure);
+// The procedure reads the request text, which the frame does not decode (nor
+// start the message layer for); a failure leaves no text, never the request as
+// its own answer.
+constexpr auto kGetSla = XmlFrame::answeredBy(kGetTag, emptyAnswerFailure).startsNoLayer();
 constexpr const char* kTag = "EvAppMgr::onMsgSetSLAPropertyReq";
 constexpr long kLocalHalvorn = static_cast<long>(KZHalvornInfo::kLocalHalvornId);
 constexpr long kRefusedCode = -1;
@@ -385,16 +385,56 @@ bool runEntries(SlaRequest& request, App::SetSLAPropertyReq& decoded) {
     return true;
 }
 
+// `reply` as the request's reply into `xml`; the encoder's code, `xml` then empty.
+int encodeReply(const App::GenericResp& reply, std::string& xml) {
+    App::SetSLAPropertyResp response;
+    response.setObjectAccessor(App::SetSLAPropertyRespFields::response, reply);
+    xml.clear();
+    return response.serialize(xml);
+}
+
+// The reply of a failure the frame answers: its code and its text.
+int failureReply(long code, const std::string& text, std::string& xml) {
+    App::GenericResp reply;
+    reply.setint64(Generic::errorCode, code);
+    reply.setstring(Generic::errorMessage, text);
+    return encodeReply(reply, xml);
+}
+
+// A message layer that cannot start applies nothing and answers code 1 in the
+// reply (its text in the default locale, as the entries' texts); a request
+// that does not decode gets no reply.
+constexpr auto kSetSla = XmlFrame::answeredBy(kTag, emptyAnswerFailure)
+                             .defaultLocale()
+                             .initializeFailure(kXmlFailureCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+                             .answersInitializeFailure()
+                             .answer(failureReply)
+                             .lines(kDefaultLines.withDecode("Failed to unserialize the XML[%s]."))
+                             .decodeFailure(kXmlUnserializeFailed, kXmlNoText);
+
 // The reply into the text, left empty when it cannot be encoded; 0.
 long writeReply(SlaRequest& request) {
-    App::SetSLAPropertyResp response;
-    response.setObjectAccessor(App::SetSLAPropertyRespFields::response, request.reply);
-    request.xml.clear();
-    if (int rc = response.serialize(request.xml)) {
+    if (int rc = encodeReply(request.reply, request.xml))
         EvDebug::Error(kTag, "ErrorCode [%d] returned from respErr::serialize.", rc);
-        request.xml.clear();
-    }
     return 0;
+}
+
+// The entries of the decoded request; 0 with the reply, else the result of a
+// request answered without one.
+long setEntries(SlaRequest& request, App::SetSLAPropertyReq& decoded) {
+    if (daysOutOfRange(decoded)) {
+        EvDebug::Error(kTag, "%s", "An entry's SLA days are below 0 or wider than 32 bits.");
+        return kXmlUnserializeFailed;
+    }
+    const FkMessageBase* header = decoded.getProcessinginstructioninfo(false);
+    if (!header || !header->isSet(KzEntities::ProcessingInstructionInfoFields::user)) {
+        EvDebug::Error(kTag, "%s", "UserId is not set");
+        return kXmlRightsRefused;
+    }
+    // The header's user is only asked for: the session's user acts.
+    request.userId = request.info->userId;
+    if (!runEntries(request, decoded)) return request.returned;
+    return writeReply(request);
 }
 
 }  // namespace
@@ -414,35 +454,9 @@ long ReportsHandlers::onMsgGetSLAPropertyReq(MessageInfo* info, std::string& xml
 }
 
 long ReportsHandlers::onMsgSetSLAPropertyReq(MessageInfo* info, std::string& xml) {
-    SlaRequest request{info, xml, *this, {}, EvSecurityCheck(static_cast<long long>(info->requestValue()))};
     App::SetSLAPropertyReq decoded;
-    // A message layer that cannot start applies nothing; the reply says so.
-    if (const int rc = XMLSerializationSupport::initialize()) {
-        EvDebug::Error(kTag, "ErrorCode [%d] returned from FkMessageBase::Initialize.", rc);
-        request.answer(1, request.event.evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR));
-        return writeReply(request);
-    }
-    if (decoded.unserialize(xml) != 0) {
-        EvDebug::Error(kTag, "Failed to unserialize the XML[%s].", xml.c_str());
-        xml.clear();
-        return kXmlUnserializeFailed;
-    }
-    if (daysOutOfRange(decoded)) {
-        EvDebug::Error(kTag, "%s", "An entry's SLA days are below 0 or wider than 32 bits.");
-        xml.clear();
-        return kXmlUnserializeFailed;
-    }
-    const FkMessageBase* header = decoded.getProcessinginstructioninfo(false);
-    if (!header || !header->isSet(KzEntities::ProcessingInstructionInfoFields::user)) {
-        EvDebug::Error(kTag, "%s", "UserId is not set");
-        xml.clear();
-        return kXmlRightsRefused;
-    }
-    // The header's user is only asked for: the session's user acts.
-    request.userId = info->userId;
-    if (!runEntries(request, decoded)) {
-        xml.clear();
-        return request.returned;
-    }
-    return writeReply(request);
+    return runXmlFrame(kSetSla, info, xml, &decoded, [&](XmlCall&) {
+        SlaRequest request{info, xml, *this, {}, EvSecurityCheck(static_cast<long long>(info->requestValue()))};
+        return setEntries(request, decoded);
+    });
 }

@@ -6,12 +6,13 @@
 #include "Db/Proc/AppGetJCFilterData.h"
 #include "catalogue/messages/Reports.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlFrame.h"
 #include "msg/Api.h"
-#include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/OperationTypes.h"
 #include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
 #include "reports/ReportsHandlers.h"
 
 #include <algorithm>
@@ -22,6 +23,16 @@ namespace {
 
 constexpr const char* kTag = "void EvAppMgr::getAllJCFilterData(std::string&)";
 constexpr int kLocaleShift = 48;  // where a request value carries the locale
+
+// The caller's locale comes from the request's header; the request is decoded
+// by its sets alone, and one that does not decode stays as the answer (the
+// handler returns no status).
+constexpr auto kFilterData =
+    XmlFrame::unanswered(kTag)
+        .fromHeader()
+        .startsNoLayer()
+        .lines(kDefaultLines.withDecode("ErrorCode[%d] unserializing [Api::GetJobControllerFilterDataRequest]"))
+        .decodeFailure(kXmlStepCode, kXmlNoText);
 
 // The names added to the event manager's list, in this order.
 struct AddedName {
@@ -63,39 +74,34 @@ bool compareOpTypeItem(Api::IdName first, Api::IdName second) {
 }  // namespace
 
 void ReportsHandlers::getAllJCFilterData(std::string& xml) {
-    DBtran tran(false);
-    SprocWrapper<AppGetJCFilterData, AppGetJCFilterData_t> procedure(kTag, &tran);
     Api::GetJobControllerFilterDataRequest request;
-    if (int rc = request.unserialize(xml)) {
-        EvDebug::Error(kTag, "ErrorCode[%d] unserializing [Api::GetJobControllerFilterDataRequest]", rc);
-        return;
-    }
-    FkMessageBase* header = request.getProcessinginstructioninfo(false);
-    const FkMessageBase* locale =
-        header ? header->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::locale) : nullptr;
-    const long long localeId = locale ? locale->getint64(KzEntities::LocaleEntityFields::locale) : 0;
-    xml.clear();
-    if (int rc = procedure.getXMLFromCursor(xml, nullptr, false, true)) {
-        EvDebug::Error(kTag, "ErrorCode[%d] returned from sp [AppGetJCFilterData]", rc);
-        return;
-    }
-    Api::GetJobControllerFilterDataResponse response;
-    if (int rc = response.unserialize(xml)) {
-        EvDebug::Error(kTag,
-                       "ErrorCode[%d] in unserializing [Api::GetJobControllerFilterDataResponse]. InputString[%s]", rc,
-                       xml.c_str());
-        return;
-    }
-    EvEvent event;
-    event.setLocaleId(localeId << kLocaleShift);
-    std::vector<IdName> known;
-    getOpTypesList(known, static_cast<unsigned long>(localeId));
-    std::vector<Api::IdName> list;
-    for (const IdName& type : known) list.push_back(idName(type.id, type.name));
-    for (const AddedName& added : kAddedNames) addOptypesToList(added.message, added.operationType, list, event);
-    std::sort(list.begin(), list.end(), compareOpTypeItem);
-    list.erase(std::unique(list.begin(), list.end()), list.end());
-    response.setlistobject(Api::GetJobControllerFilterDataResponseFields::operationTypes, list);
-    if (int rc = response.serialize(xml, false))
-        EvDebug::Error(kTag, "ErrorCode[%d] serializing [Api::GetJobControllerFilterDataResponse]", rc);
+    runXmlFrame(kFilterData, nullptr, xml, &request, [&](XmlCall& call) -> long {
+        DBtran tran(false);
+        SprocWrapper<AppGetJCFilterData, AppGetJCFilterData_t> procedure(kTag, &tran);
+        xml.clear();
+        if (int rc = procedure.getXMLFromCursor(xml, nullptr, false, true)) {
+            EvDebug::Error(kTag, "ErrorCode[%d] returned from sp [AppGetJCFilterData]", rc);
+            return rc;
+        }
+        Api::GetJobControllerFilterDataResponse response;
+        if (int rc = response.unserialize(xml)) {
+            EvDebug::Error(kTag,
+                           "ErrorCode[%d] in unserializing [Api::GetJobControllerFilterDataResponse]. InputString[%s]",
+                           rc, xml.c_str());
+            return rc;
+        }
+        const auto localeId = static_cast<unsigned long>(call.info->requestValue() >> kLocaleShift);
+        std::vector<IdName> known;
+        getOpTypesList(known, localeId);
+        std::vector<Api::IdName> list;
+        for (const IdName& type : known) list.push_back(idName(type.id, type.name));
+        for (const AddedName& added : kAddedNames)
+            addOptypesToList(added.message, added.operationType, list, call.event);
+        std::sort(list.begin(), list.end(), compareOpTypeItem);
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        response.setlistobject(Api::GetJobControllerFilterDataResponseFields::operationTypes, list);
+        if (int rc = response.serialize(xml, false))
+            EvDebug::Error(kTag, "ErrorCode[%d] serializing [Api::GetJobControllerFilterDataResponse]", rc);
+        return 0;
+    });
 }

@@ -8,12 +8,12 @@
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/JMBkpStats.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvQuery.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/XMLDecoder.h"
 #include "platform/msg/XMLEncoder.h"
 #include "platform/msg/XMLSerializationSupport.h"
 #include "platform/services/ReportInfoServer.h"
@@ -52,19 +52,18 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-// Decodes `xml` into `request`: an empty text, else the failure's.
-std::string decoded(const char* tag, const std::string& xml, FkMessageBase& request) {
-    XMLDecoder decoder;
-    if (decoder.initialize() != 0) {
-        EvDebug::Error(tag, "Error while Initializing XMLDecoder Object.");
-        return "Error in initializing XMLDecoder Object. Please see log file.";
-    }
-    if (decoder.unSerialize(request, xml, nullptr) != 0) {
-        EvDebug::Error(tag, "Unserialize Failed.Input XML[%s]", xml.c_str());
-        return "Error in unserializing input XML. Please see log file.";
-    }
-    return "";
+// The request is decoded once the worker asks, after the failed items read
+// the home setting; a request that does not decode fails with code 1 and its
+// text, which the response carries. The message layer is not started.
+constexpr auto jobFrame(const char* tag) {
+    return XmlFrame::answeredBy(tag, emptyAnswerFailure)
+        .startsNoLayer()
+        .decodesOnCall()
+        .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML[%s]"))
+        .decodeFailure(kXmlFailureCode, "Error in unserializing input XML. Please see log file.");
 }
+constexpr auto kFailedItems = jobFrame(kFailedItemsTag);
+constexpr auto kJobLogs = jobFrame(kJobLogsTag);
 
 // Encodes `response` into `xml` in locale `localeId`: 0, or 1 when the
 // encoder cannot start (`xml` then left empty, not holding the request).
@@ -129,9 +128,9 @@ std::string reportedItems(const std::string& home, App::GetFailedItemRequest& re
     return "";
 }
 
-// The failed items of the request in `xml` into `items`: an empty text, else
-// the failure's, logged (the decoder's failures log lines of their own).
-std::string failedItems(const std::string& xml, std::vector<std::string>& items) {
+// The failed items of the request into `items`: an empty text, else the
+// failure's, logged (the decoder's failures log lines of their own).
+std::string failedItems(XmlCall& call, App::GetFailedItemRequest& request, std::vector<std::string>& items) {
     const auto logged = [](const std::string& failure) {
         if (!failure.empty()) EvDebug::Error(kFailedItemsTag, "[%s]", failure.c_str());
         return failure;
@@ -141,67 +140,71 @@ std::string failedItems(const std::string& xml, std::vector<std::string>& items)
     settings.setFocus(KZPI_Focus::getFocus());
     if (!settings.getString("Base", "dOMBRELHOME", home) || home.empty())
         return logged("Failed to identify ombrel home directory.");
-    App::GetFailedItemRequest request;
-    if (std::string failure = decoded(kFailedItemsTag, xml, request); !failure.empty()) return failure;
+    if (call.decode() != 0) return call.text;
     return logged(reportedItems(home, request, items));
+}
+
+// The logs of the request's job into `xml`: 0, else the failure's code with
+// its text in `text`.
+long jobLogs(ReportsHandlers& handlers, XmlCall& call, App::GetJobLogsRequest& request, std::string& text) {
+    if (call.decode() != 0) {
+        text = call.text;
+        return 1;
+    }
+    if (!request.isSet(App::GetJobLogsRequestFields::jobId)) {
+        text = "JobId is not available in input XML. Please give valid jobId";
+        return 1;
+    }
+    const long long jobId = request.getint64(App::GetJobLogsRequestFields::jobId);
+    const auto userId = static_cast<unsigned int>(call.userId);
+    auto logs = std::make_unique<EvLogs>(static_cast<unsigned int>(call.event.getLocaleId()));
+    if (!handlers.isJobVisibleForThisUser(static_cast<int>(jobId), static_cast<int>(userId), 0)) {
+        EvDebug::Error(kJobLogsTag, "UserId[%ld] do not have rights to view job logs: ", static_cast<long>(userId));
+        text = "User do not have rights to view job Logs for specified job. ";
+        return static_cast<long>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION);
+    }
+    EvDebug::DebugLvl(kJobLogsTag, 10, "Getting logs for jobid[%lld]", jobId);
+    logs->setUserId(userId);
+    std::string document;
+    int readerCode = 0;
+    logs->GetJobLogsForCommandline(jobId, document, readerCode, text);
+    logs.reset();
+    EvDebug::DebugLvl(kJobLogsTag, 10, "Get logs for jobid[%lld] done. Sending response.", jobId);
+    if (readerCode == 0) call.xml = document;
+    return readerCode;
 }
 
 }  // namespace
 
 long ReportsHandlers::onMsgGetFailedItemRequest(MessageInfo* info, std::string& xml) {
     namespace Response = App::GetFailedItemResponseFields;
-    EvDebug::DebugLvl(kFailedItemsTag, 10, "Get Failed Item Request XML:[%s].", xml.c_str());
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    std::vector<std::string> items;
-    const std::string failure = failedItems(xml, items);
-    App::GetFailedItemResponse response;
-    response.setliststring(Response::failedItems, items);
-    response.setint64(Response::errorCode, failure.empty() ? 0 : 1);
-    if (!failure.empty()) response.setstring(Response::errorText, failure);
-    if (answer(kFailedItemsTag, response, event.getLocaleId(), xml) != 0) return 1;
-    EvDebug::DebugLvl(kFailedItemsTag, 10, "Get Failed Item Response XML:[%s].", xml.c_str());
-    return 0;
+    App::GetFailedItemRequest request;
+    return runXmlFrame(kFailedItems, info, xml, &request, [&](XmlCall& call) -> long {
+        EvDebug::DebugLvl(kFailedItemsTag, 10, "Get Failed Item Request XML:[%s].", xml.c_str());
+        std::vector<std::string> items;
+        const std::string failure = failedItems(call, request, items);
+        App::GetFailedItemResponse response;
+        response.setliststring(Response::failedItems, items);
+        response.setint64(Response::errorCode, failure.empty() ? 0 : 1);
+        if (!failure.empty()) response.setstring(Response::errorText, failure);
+        if (answer(kFailedItemsTag, response, call.event.getLocaleId(), xml) != 0) return 1;
+        EvDebug::DebugLvl(kFailedItemsTag, 10, "Get Failed Item Response XML:[%s].", xml.c_str());
+        return 0;
+    });
 }
 
 long ReportsHandlers::onMsgGetJobLogsRequest(MessageInfo* info, std::string& xml) {
-    const unsigned int userId = info->userId;
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    EvDebug::DebugLvl(kJobLogsTag, 10, "Input request XML:[%s].", xml.c_str());
     App::GetJobLogsRequest request;
-    std::string text = decoded(kJobLogsTag, xml, request);
-    long code = text.empty() ? 0 : 1;
-    if (code == 0 && !request.isSet(App::GetJobLogsRequestFields::jobId)) {
-        code = 1;
-        text = "JobId is not available in input XML. Please give valid jobId";
-    }
-    const long long jobId = request.getint64(App::GetJobLogsRequestFields::jobId);
-    if (code == 0) {
-        auto logs = std::make_unique<EvLogs>(static_cast<unsigned int>(event.getLocaleId()));
-        if (!isJobVisibleForThisUser(static_cast<int>(jobId), static_cast<int>(userId), 0)) {
-            EvDebug::Error(kJobLogsTag, "UserId[%ld] do not have rights to view job logs: ", static_cast<long>(userId));
-            code = static_cast<long>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION);
-            text = "User do not have rights to view job Logs for specified job. ";
-        } else {
-            EvDebug::DebugLvl(kJobLogsTag, 10, "Getting logs for jobid[%lld]", jobId);
-            logs->setUserId(userId);
-            std::string document;
-            int readerCode = 0;
-            logs->GetJobLogsForCommandline(jobId, document, readerCode, text);
-            logs.reset();
-            EvDebug::DebugLvl(kJobLogsTag, 10, "Get logs for jobid[%lld] done. Sending response.", jobId);
-            code = readerCode;
-            if (code == 0) {
-                xml = document;
-                return 0;
-            }
-        }
-    }
-    App::GetJobLogsResponse response;
-    response.setstring(App::GetJobLogsResponseFields::errorText, text);
-    response.setint64(App::GetJobLogsResponseFields::errorCode, code);
-    return answer(kJobLogsTag, response, event.getLocaleId(), xml);
+    return runXmlFrame(kJobLogs, info, xml, &request, [&](XmlCall& call) -> long {
+        EvDebug::DebugLvl(kJobLogsTag, 10, "Input request XML:[%s].", xml.c_str());
+        std::string text;
+        const long code = jobLogs(*this, call, request, text);
+        if (code == 0) return 0;
+        App::GetJobLogsResponse response;
+        response.setstring(App::GetJobLogsResponseFields::errorText, text);
+        response.setint64(App::GetJobLogsResponseFields::errorCode, code);
+        return answer(kJobLogsTag, response, call.event.getLocaleId(), xml);
+    });
 }
 
 int ReportsHandlers::isJobVisibleForThisUser(int jobId, int userId, int) {

@@ -31,8 +31,9 @@ constexpr auto kExtendedSummary = XmlFrame::answeredBy(kExtendedSummaryTag, empt
                                       .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize."))
                                       .initializeFailure(kSummaryFailed, kXmlNoText)
                                       .decodeFailure(kSummaryFailed, kXmlNoText);
-// The capability report reads no request and answers its response, a failure too.
-constexpr auto kCapability = XmlFrame::answeredBy(kCapabilityTag, emptyAnswerFailure);
+// The capability report reads no request, starts no message layer and
+// answers its response, a failure too.
+constexpr auto kCapability = XmlFrame::answeredBy(kCapabilityTag, emptyAnswerFailure).startsNoLayer();
 
 // The site of the online help when the server database names none.
 constexpr const char* kDefaultHelpSite = "https://documentation.tarnwick.com";

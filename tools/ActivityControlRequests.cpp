@@ -52,6 +52,7 @@ constexpr auto kGetActivityList =
 constexpr auto kSetActivityControl =
     XmlFrame::generic("EvAppMgr::onMsgSetActivityControlAdvanced")
         .answersLayerFailures()
+        .readsUndecoded()
         .lines(kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize."));
 
 // The entity's activity control as APPGetActivityControlXML answers it; false
@@ -235,12 +236,11 @@ long ToolsHandlers::onMsgGetActivityControlAdvancedList(MessageInfo* info, std::
 
 long ToolsHandlers::onMsgSetActivityControlAdvanced(MessageInfo* info, std::string& xml) {
     long outcome = 0;
-    runXmlFrame(kSetActivityControl, info, xml, nullptr, [&](XmlCall& call) -> long {
+    // A request that does not decode is not refused: its entity is an empty
+    // one, on the local Halvorn, and the procedure judges the text.
+    App::ActivityControlAdvancedReq request;
+    runXmlFrame(kSetActivityControl, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
-        // A request that does not decode is not refused: its entity is what
-        // was read, on the local Halvorn, and the procedure judges the text.
-        App::ActivityControlAdvancedReq request;
-        request.unserialize(call.xml);
         auto& entity =
             *request.getObjectAccessor<KzEntities::GenericEntity>(true, App::ActivityControlAdvancedReqFields::entity);
         if (!entity.isSet(Entity::halvornId)) entity.setint64(Entity::halvornId, kLocalHalvorn);

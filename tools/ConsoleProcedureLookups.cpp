@@ -21,7 +21,9 @@ constexpr long kDatabaseFailed = -1;
 // The transaction is the worker's own: one that cannot be opened is logged
 // before it is answered.
 constexpr auto kGettingStarted = XmlFrame::generic("EvAppMgr::onMsgGetTOVRAGettingStartedInfo");
-constexpr auto kDagProxyClients = XmlFrame::generic("EvAppMgr::getDAGProxyClients").owned();
+// The request is decoded by the worker, which sends a text that does not
+// decode as it came.
+constexpr auto kDagProxyClients = XmlFrame::generic("EvAppMgr::getDAGProxyClients").owned().decodesOnCall();
 
 // Runs `procedure` and takes its text as the answer; false (logged, the
 // wrapper's text in `call.text`) when the database failed.
@@ -53,13 +55,13 @@ long ToolsHandlers::onMsgGetTOVRAGettingStartedInfo(MessageInfo* info, std::stri
 }
 
 int ToolsHandlers::getDAGProxyClients(MessageInfo* info, std::string& xml) {
-    return static_cast<int>(runXmlFrame(kDagProxyClients, info, xml, nullptr, [&](XmlCall& call) -> long {
+    App::GetDAGProxyClientsReq request;
+    return static_cast<int>(runXmlFrame(kDagProxyClients, info, xml, &request, [&](XmlCall& call) -> long {
         // The list is the caller's view: the session's user, whoever the
         // request's header names. A text that is no request goes as it came,
         // and the procedure refuses it.
         std::string named = call.xml;
-        App::GetDAGProxyClientsReq request;
-        if (request.unserialize(call.xml) == 0) {
+        if (call.decode() == 0) {
             request.getProcessinginstructioninfo(true)
                 ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
                 ->setint64(KzEntities::UserEntityFields::id, static_cast<int64_t>(call.userId));

@@ -27,6 +27,17 @@ constexpr long long kUnmonitoredState = 3;
 constexpr int kRefused = 1;
 constexpr const char* kPoliciesInput = "<LogMonitoring_GetMonitoringPolicyPropsRequest type=\"1\"/>";
 
+// The request is decoded by its sets alone; a request that does not decode
+// fails with the decoder's code. Every failure answers the generic reply of
+// its code and returns 0, unless that reply cannot be encoded.
+constexpr auto kContinuousLms =
+    XmlFrame::ownCode(kTag, encodeKZGuiGenericAnswer)
+        .sets(LogMonitoring::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .startsNoLayer()
+        .lines(XmlLines{nullptr, "XML unserialization failed", "XML serialization failed"}.at(EvDebug::kUnlevelled))
+        .decodeFailure(kXmlStepCode, kXmlNoText)
+        .zeroWhenAnswered();
+
 namespace Request = LogMonitoring::CLMStateRequestFields;
 
 // The status of the request's entities into `xml`; 0, or -1 with `errorText`.
@@ -100,30 +111,17 @@ int stateChange(LogMonitoring::CLMStateRequest& request, const MessageInfo* info
 }  // namespace
 
 int EvAppTaskMgr::handleContinuousLMSMsg(MessageInfo* info, std::string& xml) {
-    LogMonitoring::RegisterSubsystem();
-    KzEntities::RegisterSubsystem();
-    int result = 0;
-    std::string errorText;
     LogMonitoring::CLMStateRequest request;
-    if (int rc = request.unserialize(xml)) {
-        EvDebug::Debug(kTag, "XML unserialization failed");
-        result = rc;
-    } else if (!request.isSet(Request::requestType)) {
-        EvDebug::Debug(kTag, "Request type is not set, No status modified");
-        result = 1;
-    } else if (request.getint64(Request::requestType) == kStatusQuery) {
-        result = statusQuery(request, envelopeUser(info), xml, errorText);
-    } else if (request.getint64(Request::requestType) == kStateChange && request.isSet(Request::state)) {
-        result = stateChange(request, info, xml, errorText);
-    } else {
+    return static_cast<int>(runXmlFrame(kContinuousLms, info, xml, &request, [&](XmlCall& call) -> long {
+        if (!request.isSet(Request::requestType)) {
+            EvDebug::Debug(kTag, "Request type is not set, No status modified");
+            return 1;
+        }
+        if (request.getint64(Request::requestType) == kStatusQuery)
+            return statusQuery(request, envelopeUser(info), xml, call.text);
+        if (request.getint64(Request::requestType) == kStateChange && request.isSet(Request::state))
+            return stateChange(request, info, xml, call.text);
         EvDebug::Debug(kTag, "Request state is not set, No status modified");
-        result = 1;
-    }
-    if (result == 0) return 0;
-    xml.clear();
-    if (encodeKZGuiGenericAnswer(result, errorText, xml) != 0) {
-        EvDebug::Debug(kTag, "XML serialization failed");
-        return result;
-    }
-    return 0;
+        return 1;
+    }));
 }

@@ -24,8 +24,11 @@ constexpr long kLocalHalvorn = 2;
 constexpr int kAlways = -1;
 
 constexpr auto kGlobalFilerList = XmlFrame::evGuiConsole("EvAppMgr::onGetGlobalFilerList").lines(kErrorLines);
-constexpr auto kGlobalFilerVolumeMap =
-    XmlFrame::evGuiConsole("EvAppMgr::onGetGlobalFilerUncVolPathMap").checksSession().lines(kErrorLines);
+// The request is logged before it is decoded.
+constexpr auto kGlobalFilerVolumeMap = XmlFrame::evGuiConsole("EvAppMgr::onGetGlobalFilerUncVolPathMap")
+                                           .checksSession()
+                                           .lines(kErrorLines)
+                                           .decodesOnCall();
 
 // Examines the subclient as a volume map would need it; the map itself is
 // not produced on this platform, so every road ends in the log.
@@ -73,14 +76,13 @@ int ToolsHandlers::onGetGlobalFilerList(MessageInfo* info, std::string& xml) {
 }
 
 int ToolsHandlers::onGetGlobalFilerUncVolPathMap(MessageInfo* info, std::string& xml) {
-    runXmlFrame(kGlobalFilerVolumeMap, info, xml, nullptr, [](XmlCall& call) -> long {
+    App::GlobalFilerUncVolPathMapReq request;
+    runXmlFrame(kGlobalFilerVolumeMap, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
         EvDebug::DebugLvl(tag, 3, "Request : [%s]", call.xml.c_str());
-        App::GlobalFilerUncVolPathMapReq request;
-        if (int rc = request.unserialize(call.xml)) {
-            EvDebug::Error(tag, "Error [%d] returned from unserialize.", rc);
+        if (call.decode() != 0) {
             EvDebug::Error(tag, "%s", "sending xml error to gui");
-            return call.answerFailure(1, call.event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
+            return call.answerFailure(1, call.text);
         }
         const auto* entity =
             request.getObjectAccessor<KzEntities::GenericEntity>(false, App::GlobalFilerUncVolPathMapReqFields::entity);

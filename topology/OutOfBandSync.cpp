@@ -36,7 +36,8 @@ constexpr int kServiceBusy = 0x9000011;
 constexpr unsigned long kServiceBusyText = 0x9000058;
 constexpr const char* kStoreFailed = "DB Error while trying to disable activity on Pair";
 
-constexpr auto kOutOfBandSync = XmlFrame::generic(kTag);
+// A text that does not decode leaves every field 0: an invalid request.
+constexpr auto kOutOfBandSync = XmlFrame::generic(kTag).readsUndecoded();
 
 class OutOfBandSync {
 public:
@@ -151,12 +152,9 @@ private:
 }  // namespace
 
 long TopologyHandlers::onMsgCDROutOfBandSyncReq(MessageInfo* info, std::string& xml) {
-    runXmlFrame(kOutOfBandSync, info, xml, nullptr, [&](XmlCall& call) -> long {
-        // A text that does not decode leaves every field 0: an invalid request.
-        EVGui::CDROutOfBandSyncReq request;
-        if (request.unserialize(call.xml) != 0) request = EVGui::CDROutOfBandSyncReq();
-        return OutOfBandSync(call, request).run();
-    });
+    EVGui::CDROutOfBandSyncReq request;
+    runXmlFrame(kOutOfBandSync, info, xml, &request,
+                [&](XmlCall& call) -> long { return OutOfBandSync(call, request).run(); });
     return 0;
 }
 

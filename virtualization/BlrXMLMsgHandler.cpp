@@ -69,8 +69,10 @@ int encodeRelayFailure(long code, const std::string& text, std::string& xml) {
     return answer.serialize(xml, false);
 }
 
+// The request is decoded when the worker asks: one that does not decode is
+// the relay's own failure.
 template <class RespMsg>
-constexpr XmlFrame kRelayFrame = blrPairFrame(kTag, encodeRelayFailure<RespMsg>, "", "");
+constexpr XmlFrame kRelayFrame = blrPairFrame(kTag, encodeRelayFailure<RespMsg>, "", "").decodesOnCall();
 
 // A failure of the relay: its text for the log, the message id of the
 // answer's text.
@@ -137,9 +139,9 @@ int BlrXMLMsgHandlerBase::relay(const XmlFrame& frame, MessageInfo* caller, std:
                                 const FkField& clientIdField) {
     CKzNetwork connection;
     int result = 0;
-    const long framed = runXmlFrame(frame, caller, text, nullptr, [&](XmlCall& call) -> long {
+    const long framed = runXmlFrame(frame, caller, text, &request, [&](XmlCall& call) -> long {
         try {
-            if (request.unserialize(text) != 0)
+            if (call.decode() != 0)
                 raise(kRequestUnreadable, "Couldn't deserialize BLR operation request [%s]", text.c_str());
             if (!request.isSet(clientIdField))
                 raise(kRequestUnreadable, "Client id is missing from request [%s]", text.c_str());

@@ -27,13 +27,17 @@
 namespace {
 
 constexpr const char* kTag = "ValidateVSCredentials";
-// A message layer that cannot start answers this code.
-constexpr long kNotStarted = 101;
+// A message layer that cannot start answers this code, and the request is
+// not decoded; a request that does not decode answers the next.
+constexpr long kNotStarted = 101, kNotDecoded = 102;
 constexpr auto kValidate =
     XmlFrame::generic(kTag)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize."))
-        .initializeFailure(kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
+        .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize.")
+                   .withDecode("Error [%d] returned from unserialize."))
+        .initializeFailure(kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .decodesOnCall()
+        .decodeFailure(kNotDecoded, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 constexpr long kHalvorn = 2;
 constexpr int kAttachLimit = 120;
 constexpr int kDefaultTimeoutMinutes = 5;
@@ -68,12 +72,9 @@ bool mayValidate(XmlCall& call, unsigned long instanceId, unsigned long accessNo
 }  // namespace
 
 long VirtualizationHandlers::ValidateVSCredentials(MessageInfo* info, std::string& xml) {
-    const long result = runXmlFrame(kValidate, info, xml, nullptr, [&](XmlCall& call) -> long {
-        App::ValidateVSCredentialsReq request;
-        if (int rc = request.unserialize(xml)) {
-            call.event.Error(kTag, "Error [%d] returned from unserialize.", rc);
-            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), 102;
-        }
+    App::ValidateVSCredentialsReq request;
+    const long result = runXmlFrame(kValidate, info, xml, &request, [&](XmlCall& call) -> long {
+        if (long failed = call.decode()) return failed;
         const auto instanceId = static_cast<uint32_t>(request.getint64(R::instanceId));
         if (request.isSet(R::instanceId) && instanceId != 0) {
             if (!mayValidate(call, instanceId, 0)) return -1;

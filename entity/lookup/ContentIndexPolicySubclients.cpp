@@ -15,9 +15,14 @@
 
 namespace {
 
+// A request that does not decode fails with the decoder's code, which the
+// handler returns.
 constexpr auto kPolicySubclients =
     XmlFrame::generic("int EvAppMgr::HandleGetSubclientListForCIPolicy(MessageInfo*, std::string&)")
-        .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem);
+        .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .decodesOnCall()
+        .lines(kDefaultLines.withDecode("Failed to unserialize the XML[%s]. RetCode : %d"))
+        .decodeFailure(kXmlStepCode, kUnserializeFailedText);
 
 constexpr int64_t kClient = 3;
 constexpr int64_t kAgent = 4;
@@ -130,13 +135,12 @@ bool expand(Expansion& expansion, const Entities& entities, Entities& subclients
 
 int EntityLookupHandlers::HandleGetSubclientListForCIPolicy(MessageInfo* info, std::string& xml) {
     long result = 0;
-    runXmlFrame(kPolicySubclients, info, xml, nullptr, [&](XmlCall& call) -> long {
+    Jov::GetSubclientsForFileContentIndexPolicyReq request;
+    const long framed = runXmlFrame(kPolicySubclients, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
-        Jov::GetSubclientsForFileContentIndexPolicyReq request;
-        if (int rc = request.unserialize(call.xml)) {
-            EvDebug::Error(tag, "Failed to unserialize the XML[%s]. RetCode : %d", call.xml.c_str(), rc);
+        if (long rc = call.decode()) {
             result = rc;
-            return call.answerFailure(rc, kUnserializeFailedText);
+            return call.answerFailure(rc, call.text);
         }
         EvDebug::DebugLvl(tag, 7, "GetSubclientsForFileContentIndexPolicyReq XML : %s ", call.xml.c_str());
         Expansion expansion(tag, request);
@@ -160,5 +164,6 @@ int EntityLookupHandlers::HandleGetSubclientListForCIPolicy(MessageInfo* info, s
         result = expansion.code;
         return 0;
     });
-    return static_cast<int>(result);
+    // A message layer that cannot start is the result too.
+    return static_cast<int>(framed != 0 ? framed : result);
 }

@@ -1,7 +1,6 @@
 // The XML request that sets the content-indexing flag of listed clients.
 
 #include "entity/setting/EntitySettingHandlers.h"
-#include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -15,7 +14,10 @@
 
 namespace {
 
-constexpr auto kSetClientsProperties = XmlFrame::evGuiConsole("EvAppTaskMgr::onSetClientProperties");
+// A closed session is answered (code 1, no text) before anything else.
+constexpr auto kSetClientsProperties = XmlFrame::evGuiConsole("EvAppTaskMgr::onSetClientProperties")
+                                           .checksSession(XmlSession::EveryType)
+                                           .answersClosedSession();
 
 using ClientList = std::vector<App::ClientInfo>;
 
@@ -43,7 +45,6 @@ long EntitySettingHandlers::onSetClientProperties(MessageInfo* info, std::string
     App::SetClientsProperties request;
     const long failed = runXmlFrame(kSetClientsProperties, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = kSetClientsProperties.tag;
-        if (!browserSessionOpen(info, tag)) return call.fail(std::string());
         ClientList empty;
         ClientList* clients = request.getlistobject<App::ClientInfo>(App::SetClientsPropertiesFields::clients, false);
         if (!clients) clients = &empty;

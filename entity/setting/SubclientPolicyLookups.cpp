@@ -55,7 +55,14 @@ constexpr LegacyFrame<MsgGetSubclientPolicies> kSubclientPolicies{kPoliciesTag, 
                                                                   LegacySession::Checked};
 constexpr LegacyFrame<MsgGetTreeViewForScp> kTreeView{kTreeTag, ReplyCode::SubclientPolicyTreeView,
                                                       LegacySession::Checked, defaultInstance};
-constexpr auto kPoliciesList = XmlFrame::generic(kPoliciesListTag);
+// A request that does not decode is answered in the list's own response
+// with the decoder's code.
+constexpr auto kPoliciesList =
+    XmlFrame::generic(kPoliciesListTag)
+        .decodesOnCall()
+        .lines(
+            kDefaultLines.withDecode("Error: failed to unserialize xml message GetPoliciesListReq [error code = %d] "))
+        .decodeFailure(kXmlStepCode, kXmlNoText);
 
 bool mayView(unsigned long userId, unsigned long policyId) {
     bool allowed = false;
@@ -182,14 +189,11 @@ void EntitySettingHandlers::onMsgGetTreeViewForScp(MessageInfo* info) {
 
 int EntitySettingHandlers::onMsgGetPoliciesList(MessageInfo* info, std::string& xml) {
     int code = 0;
-    runXmlFrame(kPoliciesList, info, xml, nullptr, [&](XmlCall& call) -> long {
-        KZGui::GetBackupSetListReq request;
+    KZGui::GetBackupSetListReq request;
+    runXmlFrame(kPoliciesList, info, xml, &request, [&](XmlCall& call) -> long {
         KZGui::GetBackupSetListResp response;
         std::vector<KzEntities::BackupSetEntity> entities;
-        if ((code = request.unserialize(call.xml)) != 0) {
-            EvDebug::Error(kPoliciesListTag,
-                           "Error: failed to unserialize xml message GetPoliciesListReq [error code = %d] ", code);
-        } else {
+        if ((code = static_cast<int>(call.decode())) == 0) {
             std::list<unsigned long> ids, flags;
             std::list<std::string> names;
             const auto appType =

@@ -39,14 +39,25 @@ int loadAnswer(long code, const std::string&, std::string& xml) {
     return response.serialize(xml);
 }
 
+// A request that does not decode is answered with the decoder's code, its
+// rights checked first.
 constexpr auto kSaveFile =
-    XmlFrame::ownResponse(kSaveTag, encodeAppGenericAnswer).sets(App::RegisterSubsystem).rights(mayManageCentralServer);
+    XmlFrame::ownResponse(kSaveTag, encodeAppGenericAnswer)
+        .sets(App::RegisterSubsystem)
+        .rights(mayManageCentralServer)
+        .decodesOnCall()
+        .lines(kDefaultLines.withDecode("Failed to unserialize SaveHalvornConfigurationToFileReq message error[%d]"))
+        .decodeFailure(kXmlStepCode, kXmlNoText);
 constexpr auto kLoadFile =
     XmlFrame::ownResponse(kLoadTag, loadAnswer)
         .sets(App::RegisterSubsystem)
         .rights(mayManageCentralServer)
-        .lines(kDefaultLines.withEncode("Failed to serialize xml message App::LoadHalvornConfigurationFileResp "
-                                        "errorCode [%d]"));
+        .decodesOnCall()
+        .lines(kDefaultLines
+                   .withDecode("Failed to unserialize xml message App::LoadHalvornConfigurationFileReq errorCode [%d]")
+                   .withEncode("Failed to serialize xml message App::LoadHalvornConfigurationFileResp "
+                               "errorCode [%d]"))
+        .decodeFailure(kXmlStepCode, kXmlNoText);
 
 std::string filePathOf(FkMessageBase& request, const FkField& file) {
     const auto* record = request.getObjectAccessor<App::Record19>(false, file);
@@ -122,14 +133,10 @@ long loadTree(App::LoadHalvornConfigurationFileReq& request, std::string& conten
 
 int HalvornMigrationHandlers::onMsgSaveConfigurationFile(MessageInfo* info, std::string& xml) {
     long code = kFileFailed;
-    runXmlFrame(kSaveFile, info, xml, nullptr, [&](XmlCall& call) -> long {
-        App::SaveHalvornConfigurationToFileReq request;
-        if (const int rc = request.unserialize(call.xml)) {
-            EvDebug::Error(kSaveTag, "Failed to unserialize SaveHalvornConfigurationToFileReq message error[%d]", rc);
-            code = rc;
-        } else {
-            code = saveTree(request);
-        }
+    App::SaveHalvornConfigurationToFileReq request;
+    runXmlFrame(kSaveFile, info, xml, &request, [&](XmlCall& call) -> long {
+        code = call.decode();
+        if (code == 0) code = saveTree(request);
         return code ? call.answerFailure(code, std::string()) : call.respondGeneric();
     });
     return static_cast<int>(code);
@@ -137,18 +144,12 @@ int HalvornMigrationHandlers::onMsgSaveConfigurationFile(MessageInfo* info, std:
 
 int HalvornMigrationHandlers::onMsgLoadConfigurationFile(MessageInfo* info, std::string& xml) {
     int encoded = 0;
-    runXmlFrame(kLoadFile, info, xml, nullptr, [&](XmlCall& call) -> long {
-        App::LoadHalvornConfigurationFileReq request;
+    App::LoadHalvornConfigurationFileReq request;
+    runXmlFrame(kLoadFile, info, xml, &request, [&](XmlCall& call) -> long {
         App::LoadHalvornConfigurationFileResp response;
-        long code;
         std::string content;
-        if (const int rc = request.unserialize(call.xml)) {
-            EvDebug::Error(kLoadTag,
-                           "Failed to unserialize xml message App::LoadHalvornConfigurationFileReq errorCode [%d]", rc);
-            code = rc;
-        } else {
-            code = loadTree(request, content);
-        }
+        long code = call.decode();
+        if (code == 0) code = loadTree(request, content);
         response.setint64(App::LoadHalvornConfigurationFileRespFields::resultCode, code);
         if (code == 0) response.setstring(App::LoadHalvornConfigurationFileRespFields::content, content);
         if ((encoded = response.serialize(call.xml)) != 0)

@@ -20,7 +20,9 @@ constexpr const char* kParamTag = "EvAppMgr::setOrGetQzGlobalParams";
 constexpr const char* kDataPathTag = "EvAppMgr::onMsgDefaultDataPath";
 constexpr int kParamReadFailureLevel = 6;
 
-constexpr auto kDefaultDataPath = XmlFrame::generic(kDataPathTag).sets(MediaManager::RegisterSubsystem);
+// A request that does not decode reads as an empty one.
+constexpr auto kDefaultDataPath =
+    XmlFrame::generic(kDataPathTag).sets(MediaManager::RegisterSubsystem).readsUndecoded();
 
 // The five values of a fallback data path, in the order they are stored.
 struct FallbackDataPath {
@@ -90,9 +92,8 @@ int HalvornMigrationHandlers::setOrGetQzGlobalParams(std::string name, std::stri
 }
 
 void HalvornMigrationHandlers::onMsgDefaultDataPath(MessageInfo* info, std::string& xml) {
-    runXmlFrame(kDefaultDataPath, info, xml, nullptr, [&](XmlCall& call) -> long {
-        MediaManager::SPCopyDetails request;
-        request.unserialize(xml);  // a request that does not decode reads
+    MediaManager::SPCopyDetails request;
+    runXmlFrame(kDefaultDataPath, info, xml, &request, [&](XmlCall& call) -> long {
         FallbackDataPath path = requestedDataPath(request);
         const bool set = !path.drivePool.empty();
         if (set && !mayManageCentralServer(call)) return call.refused();

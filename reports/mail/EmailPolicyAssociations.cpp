@@ -26,7 +26,14 @@ constexpr const char* kGetTag =
 constexpr const char* kPstTag = "PstIngestionTasks";
 constexpr long kStoreFailed = -1;
 
-constexpr auto kGetAssociations = XmlFrame::generic(kGetTag).sets(Jov::RegisterSubsystem);
+// Only a request of its own type is decoded (the others go to the procedure
+// as they came); one that does not decode is answered after its line.
+constexpr auto kGetAssociations =
+    XmlFrame::generic(kGetTag)
+        .sets(Jov::RegisterSubsystem)
+        .decodesOnCall()
+        .lines(kDefaultLines.withDecode("ErrorCode [%d] returned from Jov::GetEmailPolicyAssociationReq::unserialize."))
+        .decodeFailure(kXmlStepCode, kXmlNoText);
 
 void setStatus(Jov::EmailAssociationsResp& reply, long code) {
     setNestedJovGenericResponse(reply, Jov::EmailAssociationsRespFields::response, code, "");
@@ -64,15 +71,12 @@ long ReportsMailHandlers::setEmailPolicyConfiguration(MessageInfo*, std::string&
 
 long ReportsMailHandlers::onMsgGetEmailPolicyConfigurationRequest(MessageInfo* info, unsigned long messageType,
                                                                   std::string& xml) {
-    return runXmlFrame(kGetAssociations, info, xml, nullptr, [&](XmlCall& call) -> long {
-        Jov::GetEmailPolicyAssociationReq request;
+    Jov::GetEmailPolicyAssociationReq request;
+    return runXmlFrame(kGetAssociations, info, xml, &request, [&](XmlCall& call) -> long {
         if (messageType == request.getTagID()) {
-            if (int rc = request.unserialize(call.xml)) {
-                EvDebug::Error(kGetTag, "ErrorCode [%d] returned from Jov::GetEmailPolicyAssociationReq::unserialize.",
-                               rc);
+            if (call.decode() != 0)
                 return call.answerFailure(Msg::GUIMSG_XML_SERIAL_FAILED_ERR,
                                           EvEvent().evPrintf(Msg::GUIMSG_XML_SERIAL_FAILED_ERR));
-            }
             if (request.getint64(Jov::GetEmailPolicyAssociationReqFields::discoverType) == EmailDiscovery::kPstTasks)
                 return getExchangePstTasks(request, call.xml);
         }

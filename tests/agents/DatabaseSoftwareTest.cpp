@@ -2,6 +2,8 @@
 #include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
@@ -127,6 +129,53 @@ TEST_F(DatabaseSoftwareTest, EachProxyListsItsSoftwareByDirectory) {
         ASSERT_NE(generic, nullptr);
         EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), c.generic.first);
         EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage), c.generic.second);
+    }
+}
+
+// A message layer that cannot start and a request that does not decode are
+// answered in the response, code 1 and the layer's text, after their lines;
+// the handler returns 0 once it answered, the encoder's code when the
+// response cannot be encoded.
+TEST_F(DatabaseSoftwareTest, TheRoadsFailuresAreAnsweredInTheResponse) {
+    App::FetchDbSoftwareConfigReq listed;
+    listed.setlistobject(App::FetchDbSoftwareConfigReqFields::proxyClients, std::vector<App::DBProxyClient>{});
+    const std::string request = listed.getSerializedXMLString();
+    const struct {
+        const char* what;
+        std::string text;
+        bool failInitialize, failSerialize;
+        long result;
+        unsigned long message;  // the answer's text, 0: no answer
+        std::string line;
+    } cases[] = {
+        {"a request that does not decode", "<not-xml", false, false, 0, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+         "Error [" + std::to_string(FkError::MalformedXml) + "] returned from unserialize."},
+        {"a message layer that cannot start", request, true, false, 0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
+         "Error [" + std::to_string(FkError::InitializeFailed) + "] returned from FkMessageBase::Initialize."},
+        {"a response that cannot be encoded", request, false, true, FkError::SerializeFailed, 0,
+         "Error [" + std::to_string(FkError::SerializeFailed) + "] returned from serialize response."},
+    };
+    for (const auto& c : cases) {
+        Envelope env;
+        env->userId = kAdmin;
+        EvLogCapture log;
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        FkMessageTestHooks::failSerialize(c.failSerialize);
+        const XmlAnswer answer = callXmlText("onMsgFetchDBSoftwareConfigReq", c.text, env);
+        FkMessageTestHooks::failInitialize(false);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(answer.result, c.result) << c.what;
+        EXPECT_TRUE(log.contains(c.line)) << c.what;
+        if (c.message == 0) {
+            EXPECT_EQ(answer.xml, "") << c.what;
+            continue;
+        }
+        auto response = answer.decode<App::FetchDbSoftwareConfigResp>();
+        const auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::FetchDbSoftwareConfigRespFields::response);
+        ASSERT_NE(generic, nullptr) << c.what;
+        EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), 1) << c.what;
+        EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage), EvEvent().evPrintf(c.message)) << c.what;
     }
 }
 

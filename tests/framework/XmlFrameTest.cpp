@@ -79,6 +79,13 @@ protected:
         return xml;
     }
 
+    // A job-logs request of job 3, or a text that does not decode.
+    static std::string jobLogsRequest(bool decodes) {
+        App::GetJobLogsRequest original;
+        original.setint64(App::GetJobLogsRequestFields::jobId, 3);
+        return decodes ? original.getSerializedXMLString() : std::string("<<not xml");
+    }
+
     MessageInfo info;
     bool workerRan = false;
 };
@@ -185,6 +192,57 @@ TEST_F(XmlFrameTest, SessionFirstThenTheLayersOwnCodes) {
     EXPECT_EQ(runXmlFrame(layerCodes, &info, xml, &decoded, [](XmlCall&) { return 0L; }), FkError::MalformedXml);
     EXPECT_EQ(appGenericResponse(xml),
               (std::pair<int64_t, std::string>(FkError::MalformedXml, kUnserializeFailedText)));
+}
+
+// A frame that answers a closed session answers it as a failure of its road,
+// with no text, before the request is decoded or the worker runs.
+TEST_F(XmlFrameTest, AFrameMayAnswerAClosedSession) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (81, 1, 1)", {}, &error), 0)
+        << error;
+    info.browserSessionId = 81;
+    const auto generic = XmlFrame::appGeneric("XmlFrameTest").checksSession().answersClosedSession();
+    const auto console = XmlFrame::evGuiConsole("XmlFrameTest")
+                             .sets(EVGui::RegisterSubsystem)
+                             .checksSession(XmlSession::EveryType)
+                             .answersClosedSession();
+    for (const bool onConsole : {false, true}) {
+        std::string xml = "<<not xml";
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        bool ran = false;
+        const long result = runXmlFrame(onConsole ? console : generic, &info, xml, &decoded, [&](XmlCall&) {
+            ran = true;
+            return 0L;
+        });
+        const long code = onConsole ? 1 : kXmlSessionClosed;
+        EXPECT_EQ(result, code) << onConsole;
+        EXPECT_FALSE(ran) << onConsole;
+        EXPECT_TRUE(capture.contains("Browser session id [81] has been closed.")) << onConsole;
+        EXPECT_FALSE(capture.contains("unserialize")) << onConsole;
+        if (onConsole) {
+            EVGui::GenericResp response;
+            ASSERT_EQ(response.unserialize(xml), 0) << xml;
+            EXPECT_EQ(response.getint64(EVGui::GenericRespFields::errorCode), 1);
+            EXPECT_FALSE(response.isSet(EVGui::GenericRespFields::errorMessage)) << xml;
+        } else {
+            EXPECT_EQ(appGenericResponse(xml), (std::pair<int64_t, std::string>(kXmlSessionClosed, "")));
+        }
+    }
+}
+
+// A line set's empty line logs nothing.
+TEST_F(XmlFrameTest, AnEmptyLineLogsNothing) {
+    constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .lines(kDefaultLines.withDecode(""))
+                               .decodeFailure(kXmlFailureCode, kXmlNoText);
+    std::string xml = "<<not xml";
+    EVGui::GetWebServerListReq decoded;
+    EvLogCapture capture;
+    EXPECT_EQ(runXmlFrame(frame, &info, xml, &decoded, [](XmlCall&) { return 0L; }), 1);
+    EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>{1, ""}));
+    for (const EvLogLine& line : capture.lines()) EXPECT_NE(line.text, "") << line.tag;
 }
 
 TEST_F(XmlFrameTest, RefusedRightsAnswerMinusOneWithTheSecurityText) {
@@ -305,6 +363,18 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
          false,
          {FkError::MalformedXml, notStarted},
          FkError::MalformedXml},
+        {"common, the decoder's own code without a text",
+         common.decodeFailure(kXmlStepCode, kXmlNoText),
+         false,
+         {FkError::MalformedXml, ""},
+         FkError::MalformedXml},
+        {"common, the start answered as the worker's failure",
+         common.initializeFailure(kXmlFailureCode, kXmlInitializeFailed)
+             .answersInitializeFailure()
+             .answer(encodeKZGuiGenericAnswer),
+         true,
+         {1, libraryNotStarted},
+         0},
     };
     for (const Case& c : cases) {
         std::string xml = c.failInitialize ? request() : std::string("<<not xml");
@@ -319,6 +389,222 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_FALSE(ran) << c.what;
         EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+    }
+}
+
+// A frame that starts no message layer decodes and works even when the layer
+// cannot start; one that does fails there.
+TEST_F(XmlFrameTest, AFrameMayStartNoMessageLayer) {
+    constexpr auto starts = XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    const struct {
+        const char* what;
+        XmlFrame frame;
+        long result;
+        bool ran;
+    } cases[] = {
+        {"started", starts, kXmlInitializeFailed, false},
+        {"not started", starts.startsNoLayer(), 0, true},
+    };
+    for (const auto& c : cases) {
+        std::string xml = request();
+        EVGui::GetWebServerListReq decoded;
+        bool ran = false;
+        FkMessageTestHooks::failInitialize(true);
+        const long result = runXmlFrame(c.frame, &info, xml, &decoded, [&](XmlCall& call) {
+            ran = true;
+            return call.respondGeneric();
+        });
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(ran, c.ran) << c.what;
+    }
+}
+
+// A frame that returns 0 once it answered: failures of the road and of the
+// worker alike, but for an answer that cannot be encoded, which returns the
+// failure's code with no answer.
+TEST_F(XmlFrameTest, ZeroWhenAnsweredReturnsTheCodeOfAnUnencodedAnswer) {
+    constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .decodeFailure(kXmlStepCode, kXmlNoText)
+                               .zeroWhenAnswered();
+    struct Case {
+        const char* what;
+        std::string request;
+        bool failSerialize;
+        std::function<long(XmlCall&)> worker;
+        long result;
+        std::pair<int64_t, std::string> answer;  // code -1: none
+    } cases[] = {
+        {"the decode", "<<not xml", false, [](XmlCall&) { return 0L; }, 0, {FkError::MalformedXml, ""}},
+        {"the worker's code",
+         request(),
+         false,
+         [](XmlCall& call) { return call.fail(std::string("no disk")); },
+         0,
+         {1, "no disk"}},
+        {"an answered failure",
+         request(),
+         false,
+         [](XmlCall& call) { return call.answerFailure(3, "gone"); },
+         0,
+         {3, "gone"}},
+        {"the worker's answer",
+         request(),
+         false,
+         [](XmlCall& call) {
+             call.xml = KZGui::GenericResp().getSerializedXMLString(false);
+             return 0L;
+         },
+         0,
+         {0, ""}},
+        {"an unencoded failure", request(), true, [](XmlCall&) { return 4L; }, 4, {-1, ""}},
+        {"an unencoded answered failure",
+         request(),
+         true,
+         [](XmlCall& call) { return call.answerFailure(3, "gone"); },
+         3,
+         {-1, ""}},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        EVGui::GetWebServerListReq decoded;
+        FkMessageTestHooks::failSerialize(c.failSerialize);
+        const long result = runXmlFrame(frame, &info, xml, &decoded, c.worker);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(result, c.result) << c.what;
+        if (c.answer.first == -1)
+            EXPECT_EQ(xml, "") << c.what;
+        else
+            EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+    }
+}
+
+// On a console road the worker's response that cannot be encoded leaves no
+// answer, and a frame that returns 0 once answered returns the encoder's code.
+TEST_F(XmlFrameTest, ZeroWhenAnsweredReturnsTheEncodersCodeOfTheWorkersResponse) {
+    constexpr auto frame = XmlFrame::ownResponse("XmlFrameTest", encodeKZGuiGenericAnswer)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .zeroWhenAnswered();
+    for (const bool encodes : {true, false}) {
+        std::string xml = request();
+        EVGui::GetWebServerListReq decoded;
+        FkMessageTestHooks::failSerialize(!encodes);
+        const long result = runXmlFrame(frame, &info, xml, &decoded, [](XmlCall& call) {
+            KZGui::GenericResp response;
+            response.setint64(KZGui::GenericRespFields::errorCode, 5);
+            return call.respond(response);
+        });
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(result, encodes ? 0 : FkError::SerializeFailed) << encodes;
+        if (encodes)
+            EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>{5, ""}));
+        else
+            EXPECT_EQ(xml, "");
+    }
+}
+
+// A frame that reads a request undecoded runs the worker on the request as
+// it was made, whatever the road, and logs no decode line.
+TEST_F(XmlFrameTest, AFrameMayReadARequestThatDoesNotDecode) {
+    constexpr auto generic =
+        XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).readsUndecoded();
+    constexpr auto console =
+        XmlFrame::console("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).readsUndecoded();
+    const XmlFrame frames[] = {generic, generic.answersLayerFailures(), console};
+    for (const XmlFrame& frame : frames) {
+        for (const bool decodes : {true, false}) {
+            std::string xml = jobLogsRequest(decodes);
+            App::GetJobLogsRequest decoded;
+            EvLogCapture capture;
+            int64_t jobId = -1;
+            const long result = runXmlFrame(frame, &info, xml, &decoded, [&](XmlCall& call) {
+                jobId = decoded.getint64(App::GetJobLogsRequestFields::jobId);
+                call.xml = "<answered/>";
+                return 0L;
+            });
+            const std::string what = std::string(frame.console() ? "console " : "generic ") +
+                                     (frame.layerFailuresAnswered ? "answering its layer " : "") +
+                                     (decodes ? "decoded" : "undecoded");
+            EXPECT_EQ(jobId, decodes ? 3 : 0) << what;
+            EXPECT_FALSE(capture.contains("unserialize")) << what;
+            EXPECT_EQ(result, 0) << what;
+            EXPECT_EQ(xml, "<answered/>") << what;
+        }
+    }
+}
+
+// An unanswered frame leaves the text as the road left it: a request that
+// does not decode stays as it came, the worker's text after its failure.
+TEST_F(XmlFrameTest, AnUnansweredFrameLeavesTheText) {
+    constexpr auto frame =
+        XmlFrame::unanswered("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    for (const bool decodes : {true, false}) {
+        std::string xml = decodes ? request() : std::string("<<not xml");
+        EVGui::GetWebServerListReq decoded;
+        const long result = runXmlFrame(frame, &info, xml, &decoded, [](XmlCall& call) {
+            call.xml = "<left/>";
+            return 6L;
+        });
+        EXPECT_EQ(result, decodes ? 6 : kXmlUnserializeFailed) << decodes;
+        EXPECT_EQ(xml, decodes ? "<left/>" : "<<not xml") << decodes;
+    }
+}
+
+// A frame that decodes on call runs the worker first; the worker's decode
+// answers 0 with the request filled, or the descriptor's code and text after
+// the decode line, and the worker answers it.
+TEST_F(XmlFrameTest, AFrameMayDecodeWhenTheWorkerAsks) {
+    constexpr auto frame = XmlFrame::generic("XmlFrameTest")
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .decodesOnCall()
+                               .lines(kDefaultLines.withDecode("Not decoded [%s]"))
+                               .decodeFailure(kXmlFailureCode, "no request");
+    for (const bool decodes : {true, false}) {
+        std::string xml = jobLogsRequest(decodes);
+        App::GetJobLogsRequest decoded;
+        EvLogCapture capture;
+        bool setBefore = true;
+        long decodeResult = -1;
+        std::string decodeText;
+        const long result = runXmlFrame(frame, &info, xml, &decoded, [&](XmlCall& call) {
+            setBefore = decoded.isSet(App::GetJobLogsRequestFields::jobId);
+            decodeResult = call.decode();
+            decodeText = call.text;
+            call.xml = "<answered/>";
+            return 0L;
+        });
+        EXPECT_FALSE(setBefore) << decodes;
+        EXPECT_EQ(decodeResult, decodes ? 0 : 1) << decodes;
+        EXPECT_EQ(decodeText, decodes ? "" : "no request") << decodes;
+        EXPECT_EQ(decoded.getint64(App::GetJobLogsRequestFields::jobId), decodes ? 3 : 0) << decodes;
+        EXPECT_EQ(capture.contains("Not decoded [<<not xml]"), !decodes) << decodes;
+        EXPECT_EQ(result, 0) << decodes;
+        EXPECT_EQ(xml, "<answered/>") << decodes;
+    }
+}
+
+// A line set may name the level its lines are logged at.
+TEST_F(XmlFrameTest, ALineSetMayNameItsLevel) {
+    constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .lines(XmlLines{nullptr, "not decoded", "not encoded"}.at(EvDebug::kUnlevelled))
+                               .decodeFailure(kXmlFailureCode, kXmlNoText);
+    for (const bool decodes : {true, false}) {
+        std::string xml = decodes ? request() : std::string("<<not xml");
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        FkMessageTestHooks::failSerialize(decodes);
+        runXmlFrame(frame, &info, xml, &decoded, [](XmlCall&) { return 2L; });
+        FkMessageTestHooks::failSerialize(false);
+        const char* line = decodes ? "not encoded" : "not decoded";
+        size_t found = 0;
+        for (const EvLogLine& logged : capture.lines()) {
+            if (logged.text != line) continue;
+            ++found;
+            EXPECT_EQ(logged.level, EvDebug::kUnlevelled) << line;
+        }
+        EXPECT_EQ(found, 1u) << line;
     }
 }
 
@@ -339,6 +625,7 @@ TEST_F(XmlFrameTest, LineSetsNameTheConsoleLines) {
         {"named set", console.lines(kErrorLines), false, "Error [" + decode + "] returned from unserialize."},
         {"a line of its own, request text", console.lines(kErrorcodeLines.withDecode("Bad [%d] [%s]")), false,
          "Bad [" + decode + "] [<<not xml]"},
+        {"the request's size", console.lines(kErrorLines.withDecode("Bad of [%zu] bytes")), false, "Bad of [9] bytes"},
         {"the set's other lines stay", console.lines(kErrorcodeLines.withDecode("Bad [%d] [%s]")), true,
          "Errorcode [" + start + "] returned from FkMessageBase::Initialize."},
         {"a partial set keeps the earlier lines", console.lines(kErrorLines).lines(XmlLines{}.withDecode("Bad [%d]")),

@@ -316,6 +316,54 @@ TEST_F(PrintConfiguration, FailuresBeforeTheRunAreAnsweredAndAudited) {
     EXPECT_EQ(majorEvents(Msg::AuditPrintConfigurationFailed), 2);
 }
 
+// A request that does not decode is answered as such after its line, once
+// the caller's rights were checked: a refused caller gets the refusal. The
+// set request's line names only the text's size, never the text.
+TEST_F(PrintConfiguration, AnUndecodableRequestIsAnsweredAfterTheRightsCheck) {
+    const std::string text = "<EVGui_SetPrintConfigurationReq password=\"pw-secret\"";
+    const std::string notDecoded = "Error in unserializing input XML.";
+    struct Case {
+        const char* handler;
+        uint32_t user;
+        std::string answerText;  // empty: the refusal's text, which names the caller
+        std::string line;        // logged, when not empty
+    } cases[] = {
+        {"onMsgGetPrintConfiguration", kAdmin, notDecoded, "Unserialize Failed.Input XML[" + text + "]"},
+        {"onMsgSetPrintConfiguration", kAdmin, notDecoded,
+         "Unserialize Failed.Input XML of [" + std::to_string(text.size()) + "] bytes"},
+        {"onMsgGetPrintConfiguration", kAlice, "", ""},
+        {"onMsgSetPrintConfiguration", kAlice, "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.handler) + " " + std::to_string(c.user);
+        Envelope env;
+        caller(env, c.user);
+        EvLogCapture log;
+        const XmlAnswer answer = callXmlText(c.handler, text, env);
+        EXPECT_EQ(answer.result, 0) << what;
+        std::pair<int64_t, std::string> error;
+        if (std::string(c.handler) == "onMsgSetPrintConfiguration") {
+            error = answer.failureAs<EVGui::GenericResp>();
+            EXPECT_FALSE(log.contains("pw-secret")) << what;
+        } else {
+            auto response = answer.decode<EVGui::GetPrintConfigurationResp>();
+            const auto* info =
+                response.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::GetPrintConfigurationRespFields::error);
+            ASSERT_NE(info, nullptr) << what;
+            error = {info->getint64(EVGui::ErrorInfoFields::errorCode),
+                     info->getstring(EVGui::ErrorInfoFields::errorString)};
+        }
+        EXPECT_EQ(error.first, 1) << what;
+        if (c.answerText.empty())
+            EXPECT_NE(error.second.find("alice"), std::string::npos) << what << ": " << error.second;
+        else
+            EXPECT_EQ(error.second, c.answerText) << what;
+        if (!c.line.empty()) EXPECT_TRUE(log.contains(c.line)) << what;
+        EXPECT_EQ(log.contains("Unserialize Failed"), !c.line.empty()) << what;
+    }
+    EXPECT_TRUE(runs().empty());
+}
+
 TEST_F(PrintConfiguration, AClientThatCannotBeReachedClearsTheRunningFlag) {
     // web-two has no endpoint: the run fails with the network's text.
     const GenericFailure answer = set(request(kOther, 0, "svc", "pw1"));

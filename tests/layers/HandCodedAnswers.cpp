@@ -79,64 +79,25 @@ struct Allowance {
     const char* why;
 };
 
-constexpr const char* kOwnRoadOptions = "moved by the frame's own-road options";
-// What the frame's decode cannot yet say.
-constexpr const char* kReadsUndecoded =
-    "a request that does not decode is read as it came; the frame's decode stops the request";
-constexpr const char* kDecoderCodeLine =
-    "a request that does not decode answers the decoder's own code after a line of its own";
-constexpr const char* kOwnDecodeAnswer =
-    "a request that does not decode is answered in the request's own response, the frame's decode keeps the "
-    "start's writer";
-constexpr const char* kRightsBeforeDecode =
-    "its own rights check, answered as its own failure, runs before the request is decoded";
 constexpr const char* kNotTheRequest = "decodes a text its caller built, not the request as it came";
 constexpr const char* kRoutingFront =
     "a routing front: the session check comes before the hand-over, and the task manager writes the reply";
 
 const std::vector<Allowance>& allowances() {
     static const std::vector<Allowance> kAllowances = {
-        {"entity/lookup/ContentIndexPolicySubclients.cpp", "HandleGetSubclientListForCIPolicy", kDecoderCodeLine},
-        {"entity/setting/ClientsPropertiesByXml.cpp", "onSetClientProperties",
-         "a closed session is answered (code 1, no text); the frame's session check answers nothing"},
-        {"entity/setting/SubclientPolicyLookups.cpp", "onMsgGetPoliciesList", kOwnDecodeAnswer},
-        {"halvorn/PrintConfiguration.cpp", "onMsgGetPrintConfiguration", kRightsBeforeDecode},
-        {"halvorn/PrintConfiguration.cpp", "onMsgSetPrintConfiguration", kRightsBeforeDecode},
-        {"halvorn/WebServerConfig.cpp", "onSetWebServerConfigReq",
-         "the request's passwords are sealed in its text before it is decoded, after its own rights check"},
-        {"halvorn/migration/MigrationConfigurationFile.cpp", "onMsgSaveConfigurationFile", kDecoderCodeLine},
-        {"halvorn/migration/MigrationConfigurationFile.cpp", "onMsgLoadConfigurationFile", kDecoderCodeLine},
-        {"halvorn/migration/MigrationDefaults.cpp", "onMsgDefaultDataPath", kReadsUndecoded},
-        {"reports/EntitySla.cpp", "onMsgSetSLAPropertyReq", kOwnRoadOptions},
-        {"reports/mail/EmailPolicyAssociations.cpp", "onMsgGetEmailPolicyConfigurationRequest",
-         "decodes only a request of its own type (the others go to the procedure as they came), a failed decode "
-         "answered after a line of its own with the result 0"},
         {"reports/mail/ExchangeDiscovery.cpp", "discoverExchange", kNotTheRequest},
         {"security/alerts/AlertEntry.cpp", "HandleAlertMsg",
          "the alert front decodes the converted request in the conversion's transaction; no frame runs"},
         {"security/alerts/AlertEntry.cpp", "ProcessXMLMessage",
          "the alert front's conversion of a console request, in the front's transaction"},
-        {"tools/ActivityControlRequests.cpp", "onMsgSetActivityControlAdvanced", kReadsUndecoded},
-        {"tools/ConsoleProcedureLookups.cpp", "getDAGProxyClients",
-         "decodes the request only to name the caller in the text the procedure reads; an undecoded one goes as "
-         "it came"},
-        {"tools/ContinuousLogMonitoring.cpp", "handleContinuousLMSMsg", kOwnRoadOptions},
-        {"tools/GlobalFilerRequests.cpp", "onGetGlobalFilerUncVolPathMap",
-         "the request is logged after the session check and before the decode"},
         {"tools/TaskManagerFront.cpp", "HandleTaskMgrMsg", kRoutingFront},
         {"tools/TaskManagerFront.cpp", "handleFolderOperations", kRoutingFront},
-        {"topology/OutOfBandSync.cpp", "onMsgCDROutOfBandSyncReq", kReadsUndecoded},
         {"topology/arrays/NasClientTypes.cpp", "onMsgChangeNASClientType",
          "the worker of its request's frame, which decodes the binary form too"},
         {"topology/arrays/VServers.cpp", "onMsgAddVServerDetails",
          "the worker of onMsgAddVServerReq's frame, given the request text"},
-        {"topology/arrays/VServers.cpp", "onMsgAddVServerReq", kRightsBeforeDecode},
-        {"virtualization/BlrXMLMsgHandler.cpp", "relay",
-         "a request that does not decode raises the family's own failure (kRequestUnreadable and its line)"},
         {"virtualization/CloudApplicationLookups.cpp", "callAppCopyRegionMappingSP",
          "an own road in its own transaction, answering its own codes; no frame runs"},
-        {"virtualization/CredentialValidation.cpp", "ValidateVSCredentials",
-         "a message layer that cannot start answers 101 without a decode; the frame's common road decodes anyway"},
     };
     return kAllowances;
 }

@@ -58,8 +58,9 @@ TEST(HandCodedAnswers, EveryAllowedEntryStillKeepsItsOwnRoad) {
     EXPECT_TRUE(unused.empty()) << joined(unused);
 }
 
-// The entry's own decode and session check fail; the frame's forms, an answer's decode, an
-// inner document's, a helper's (no envelope, or a text it only reads) and an allowed entry's pass.
+// The entry's own decode and session check fail; the frame's forms (its decode on the
+// worker's call too), an answer's decode, an inner document's, a helper's (no envelope, or a
+// text it only reads) and an allowed entry's pass.
 TEST(HandCodedAnswers, AnEntryLeavesTheDecodeAndTheSessionToItsFrame) {
     TempDir dir;
     const std::filesystem::path root = dir.path();
@@ -87,6 +88,7 @@ TEST(HandCodedAnswers, AnEntryLeavesTheDecodeAndTheSessionToItsFrame) {
            "    App::GetThingReq request;\n"
            "    // request.unserialize(xml) in a comment, \"sessionOpen(\" in a text\n"
            "    return runXmlFrame(kThing.checksSession(), info, xml, &request, [&](XmlCall& call) -> long {\n"
+           "        if (long failed = call.decode()) return call.answerFailure(failed, call.text);\n"
            "        App::Inner inner;\n"
            "        return inner.unserialize(request.getstring(F::document));\n"
            "    });\n"

@@ -226,6 +226,7 @@ TEST_F(EntitySla, AMessageLayerThatCannotStartAppliesNothing) {
     FkMessageTestHooks::failInitialize(true);
     const XmlAnswer answer = callXmlText("onMsgSetSLAPropertyReq", request, env);
     FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(replyOf(answer), (std::pair<std::optional<int64_t>, std::string>{
                                    1,
                                    "Failed to initialize Browse request. Please check VoVizU.log for more "
@@ -244,6 +245,18 @@ TEST_F(EntitySla, AFailedGetLeavesNoText) {
     const XmlAnswer failed = callXmlText("onMsgGetSLAPropertyReq", request, env);
     EXPECT_NE(failed.result, 0);
     EXPECT_EQ(failed.xml, "");
+}
+
+// The get starts no message layer: a layer that cannot start does not stop it.
+TEST_F(EntitySla, TheGetNeedsNoMessageLayer) {
+    const std::string request = requestOf({{7, kSubclient}}).getSerializedXMLString();
+    Envelope env;
+    env->userId = kAdmin;
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer answer = callXmlText("onMsgGetSLAPropertyReq", request, env);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_NE(answer.xml.find("excludeFromSla=\"0\""), std::string::npos) << answer.xml;
 }
 
 // Days no window holds refuse the whole request before any entry runs, as a
@@ -287,9 +300,11 @@ TEST_F(EntitySla, EachEntryIsCheckedForTheSessionsUser) {
 TEST_F(EntitySla, RequestsThatGetNoReply) {
     Envelope env;
     env->userId = kAdmin;
+    EvLogCapture log;
     const XmlAnswer undecodable = callXmlText("onMsgSetSLAPropertyReq", "<App_SetSLAPropertyReq", env);
     EXPECT_EQ(undecodable.result, 0xB0002);
     EXPECT_EQ(undecodable.xml, "");
+    EXPECT_TRUE(log.contains("Failed to unserialize the XML[<App_SetSLAPropertyReq]."));
 
     App::SetSLAPropertyReq anonymous;
     anonymous.setlistobject(Req::entities, std::vector<App::EntitySLAProperty>{entryOf({3, kClient, 1})});

@@ -5,6 +5,7 @@
 #include "msg/KzEntities.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
@@ -89,7 +90,20 @@ TEST_F(JobControllerFilterDataTest, AFilterReadThatBreaksOffAnswersNothing) {
 
 TEST_F(JobControllerFilterDataTest, ARequestThatDoesNotDecodeStaysAsItCame) {
     const std::string text = "<Api_GetJobControllerFilterDataRequest header=";
+    EvLogCapture log;
     EXPECT_EQ(callXmlText("getAllJCFilterData", text, envelope).xml, text);
+    EXPECT_TRUE(log.contains("unserializing [Api::GetJobControllerFilterDataRequest]"));
+}
+
+// The request is decoded without the message layer's start: a layer that
+// cannot start does not stop it.
+TEST_F(JobControllerFilterDataTest, TheFiltersNeedNoMessageLayer) {
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer answer = callXml("getAllJCFilterData", Api::GetJobControllerFilterDataRequest(), envelope);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(entries(answer.decode<Api::GetJobControllerFilterDataResponse>(),
+                      Api::GetJobControllerFilterDataResponseFields::filters),
+              (Entries{{3, "nightly"}, {5, "failed only"}}));
 }
 
 }  // namespace job_controller_filter_data_test

@@ -113,6 +113,42 @@ TEST_F(JobReportsTest, EachFailureAnswersCodeOneWithItsText) {
     EXPECT_FALSE(log.contains("[Error in unserializing input XML. Please see log file.]"));
 }
 
+// A request that does not decode answers code 1 and the decoder's text after
+// its line; the failed items read the home setting first, whose failure wins.
+TEST_F(JobReportsTest, AnUndecodableRequestIsAnsweredInTheResponse) {
+    struct Case {
+        const char* handler;
+        bool home;
+        Answer answer;
+        bool decodeLine;
+    };
+    const std::string undecoded = "Error in unserializing input XML. Please see log file.";
+    const Case cases[] = {
+        {"onMsgGetFailedItemRequest", true, {1, undecoded}, true},
+        {"onMsgGetFailedItemRequest", false, {1, "Failed to identify ombrel home directory."}, false},
+        {"onMsgGetJobLogsRequest", true, {1, undecoded}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + (c.home ? "" : ", no home"));
+        settings(c.home ? "[Base]\ndOMBRELHOME = " + tempDir().file("home") + "\n" : "[Base]\n");
+        EvLogCapture log;
+        const XmlAnswer answer = callXmlText(c.handler, "not a message", envelope);
+        EXPECT_EQ(answer.result, 0);
+        Answer got;
+        if (std::string(c.handler) == "onMsgGetJobLogsRequest") {
+            const auto response = answer.decode<App::GetJobLogsResponse>();
+            got = {response.getint64(App::GetJobLogsResponseFields::errorCode),
+                   response.getstring(App::GetJobLogsResponseFields::errorText)};
+        } else {
+            const auto response = answer.decode<App::GetFailedItemResponse>();
+            got = {response.getint64(App::GetFailedItemResponseFields::errorCode),
+                   response.getstring(App::GetFailedItemResponseFields::errorText)};
+        }
+        EXPECT_EQ(got, c.answer);
+        EXPECT_EQ(log.contains("Unserialize Failed.Input XML[not a message]"), c.decodeLine);
+    }
+}
+
 // An encoder that cannot start answers 1 and no text: the request never stays as the answer.
 TEST_F(JobReportsTest, AnEncoderThatCannotStartAnswersOneAndNoText) {
     App::GetJobLogsRequest logs;

@@ -202,4 +202,17 @@ TEST_F(XmlReportsTest, CapabilityReportLinksToTheConsoleOrToTheHelpPage) {
     }
 }
 
+// The report reads no request and starts no message layer: a layer that
+// cannot start does not stop it.
+TEST_F(XmlReportsTest, CapabilityReportNeedsNoMessageLayer) {
+    ASSERT_EQ(KZGlobalParam().set("WebConsoleURL", "https://console.lan/"), 0);
+    FkMessageTestHooks::failInitialize(true);
+    XmlAnswer answer = callXmlText("onMsgGetUserCapabilityReportInfoReq", "", envelope);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.decode<Api::GetUserCapabilityReportInfoResp>().getstring(
+                  Api::GetUserCapabilityReportInfoRespFields::reportLink),
+              "https://console.lan/reports/userCapability");
+}
+
 }  // namespace xml_reports_test

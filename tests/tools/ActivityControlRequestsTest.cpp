@@ -291,6 +291,17 @@ TEST_F(ActivityControlRequests, ASeededListIsAnsweredAsBefore) {
     }
 }
 
+// A request that does not decode is not refused: the procedure judges its text.
+TEST_F(ActivityControlRequests, AnUndecodableRequestGoesToTheProcedure) {
+    EvLogCapture log;
+    const XmlAnswer answer =
+        callXmlText("onMsgSetActivityControlAdvanced", "<App_ActivityControlAdvancedReq", envelope);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "The activity control request cannot be read"}));
+    EXPECT_FALSE(log.contains("unserialize"));
+    EXPECT_EQ(audits(Msg::ActivityControlChanged), 0);
+}
+
 TEST_F(ActivityControlRequests, AMessageLayerThatCannotStartIsAnswered) {
     for (const char* name : {"onMsgGetActivityControlAdvancedList", "onMsgSetActivityControlAdvanced"}) {
         MessageLayerFailure failure = callWithMessageLayerFailure(name, envelope, true);

@@ -7,6 +7,8 @@
 #include "msg/KzEntities.h"
 #include "msg/LogMonitoring.h"
 #include "platform/entity/services/LogMonitoringSync.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
@@ -188,9 +190,32 @@ TEST_F(ContinuousLogMonitoring, StateChange) {
 }
 
 TEST_F(ContinuousLogMonitoring, FailuresAnswerTheGenericReply) {
+    EvLogCapture log;
     const XmlAnswer undecodable = call("<LogMonitoring_CLMStateRequest", kAdmin);
     EXPECT_EQ(undecodable.result, 0);
-    EXPECT_NE(undecodable.failureAs<KZGui::GenericResp>().first, 0);
+    EXPECT_EQ(undecodable.failureAs<KZGui::GenericResp>(), (GenericFailure{FkError::MalformedXml, ""}));
+    size_t decodeLines = 0;
+    for (const EvLogLine& line : log.lines())
+        if (line.text == "XML unserialization failed") {
+            ++decodeLines;
+            EXPECT_EQ(line.level, EvDebug::kUnlevelled);
+        }
+    EXPECT_EQ(decodeLines, 1u);
+
+    // Without the message layer's start the request still decodes.
+    const std::string typeThree = stateRequest(3, 6, {clientEntity(5)});
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer unstarted = call(typeThree, kAdmin);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(unstarted.result, 0);
+    EXPECT_EQ(unstarted.failureAs<KZGui::GenericResp>(), (GenericFailure{1, ""}));
+
+    // A reply that cannot be encoded leaves no text and returns the code.
+    FkMessageTestHooks::failSerialize(true);
+    const XmlAnswer unencoded = call(typeThree, kAdmin);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_EQ(unencoded.result, 1);
+    EXPECT_EQ(unencoded.xml, "");
 
     KZPlatformInfo::setSettingsFile("");
     const XmlAnswer unreached = call(stateRequest(2, 6, {clientEntity(5)}), kAdmin);

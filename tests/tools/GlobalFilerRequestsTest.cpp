@@ -107,8 +107,17 @@ TEST_F(GlobalFilerRequestsTest, TheVolumeMapLeavesAClosedSessionsRequestAsItCame
 TEST_F(GlobalFilerRequestsTest, AnUndecodableVolumeMapRequestAnswersTheDecodeText) {
     Envelope envelope;
     envelope.console(1, 7);
+    EvLogCapture log;
     const XmlAnswer answer = callXmlText("onGetGlobalFilerUncVolPathMap", "<App_GlobalFilerUncVolPathMapReq", envelope);
     EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, "XML Message unserialization failed."}));
+    // The request is logged before the decode's line, and the answer after it.
+    std::vector<std::string> lines;
+    for (const EvLogLine& line : log.lines())
+        if (line.tag == std::string("EvAppMgr::onGetGlobalFilerUncVolPathMap")) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Request : [<App_GlobalFilerUncVolPathMapReq]",
+                         "Error [" + std::to_string(FkError::MalformedXml) + "] returned from unserialize.",
+                         "sending xml error to gui"}));
 }
 
 TEST_F(GlobalFilerRequestsTest, AnAnswerThatCannotBeEncodedIsEmpty) {

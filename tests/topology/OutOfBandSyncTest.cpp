@@ -142,4 +142,14 @@ TEST_F(OutOfBandSync, RefusalsAndPreparationFailures) {
     EXPECT_EQ(pairState(202), 1);
 }
 
+// A text that does not decode is a request of no target.
+TEST_F(OutOfBandSync, AnUndecodableRequestNamesNoTarget) {
+    Envelope envelope;
+    envelope->userId = kAdmin;
+    const XmlAnswer answer = callXmlText("onMsgCDROutOfBandSyncReq", "<EVGui_CDROutOfBandSyncReq syncType=", envelope);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "Invalid request"}));
+    EXPECT_TRUE(preparations().empty());
+}
+
 }  // namespace out_of_band_sync_test

@@ -2,6 +2,7 @@
 #include "catalogue/messages/Virtualization.h"
 #include "msg/BlockReplication.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -102,8 +103,12 @@ TEST_F(BlrServiceRelayTest, FailuresAnswerInTheRequestsAnswerClass) {
     Envelope env;
     caller(env);
     std::string xml = "<BlockReplication_BLRVMOpReq clientId=";
+    EvLogCapture log;
     EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).SendBlrVmOpReq(&env.info(), xml), -1);
     EXPECT_EQ(vmAnswer(XmlAnswer{0, xml}), failed(Msg::ReplicationRequestNotRead)) << "a request that does not decode";
+    // Its one line is the relay's; the frame's decode logs none.
+    EXPECT_TRUE(log.contains("Couldn't deserialize BLR operation request [<BlockReplication_BLRVMOpReq clientId=]"));
+    for (const EvLogLine& line : log.lines()) EXPECT_NE(line.text, "") << line.tag;
     EXPECT_EQ(failed(Msg::ReplicationRequestNotRead).text, "The replication request could not be read.");
 }
 

@@ -54,10 +54,12 @@ int encodeVServerAnswer(long code, const std::string& text, std::string& xml) {
     return response.serializeUTF8(xml, false);
 }
 
+// The request is decoded once the caller's rights were checked.
 constexpr auto kAddVServer = XmlFrame::generic(kTag)
                                  .answer(encodeVServerAnswer)
                                  .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, App::RegisterSubsystem)
-                                 .owned();
+                                 .owned()
+                                 .decodesOnCall();
 
 long fail(std::string& errorText, const char* line, long code) {
     EvDebug::Error(kWorkerTag, line, errorText.c_str());
@@ -174,7 +176,9 @@ long TopologyArraysHandlers::onMsgAddVServerDetails(MessageInfo* info, unsigned 
 }
 
 long TopologyArraysHandlers::onMsgAddVServerReq(MessageInfo* info, std::string& xml) {
-    return runXmlFrame(kAddVServer, info, xml, nullptr, [&](XmlCall& call) -> long {
+    // Decoded as a check: the worker decodes the text again.
+    App::AddAllVServerReq check;
+    return runXmlFrame(kAddVServer, info, xml, &check, [&](XmlCall& call) -> long {
         EvSecurityNew security(call.tran, static_cast<int>(info->requestValue() >> 48));
         bool allowed = false;
         security.canManageInstallation(1, 1, allowed, static_cast<int>(call.userId), 2, 0);
@@ -185,12 +189,7 @@ long TopologyArraysHandlers::onMsgAddVServerReq(MessageInfo* info, std::string& 
             call.text = kInstallRefused;
             return kRefused;
         }
-        // The request is decoded here as a check: the worker decodes it again.
-        App::AddAllVServerReq check;
-        if (check.unserialize(call.xml) != 0) {
-            call.text = kUnserializeFailedText;
-            return kXmlUnserializeFailed;
-        }
+        if (long failed = call.decode()) return failed;
         long rc = 0;
         {
             KzCriticalSectionLock serialised(&CriticalSectionToAddVServer);

@@ -86,11 +86,23 @@ TEST_F(ContentIndexPolicySubclients, AFailedCallStopsTheWholeExpansion) {
     EXPECT_EQ(subclientsOf(answer), Found{});
 }
 
+// A request that cannot be read, or a message layer that cannot start, is
+// answered as a failure of its code, which the handler returns; the request
+// that cannot be read is logged with the decoder's code.
 TEST_F(ContentIndexPolicySubclients, AnUnreadableRequestIsAnsweredAsAFailure) {
-    Envelope env;
-    XmlAnswer answer = callXmlText("HandleGetSubclientListForCIPolicy", "<not a request", env);
-    EXPECT_NE(answer.result, 0);
-    EXPECT_EQ(answer.failure(), (GenericFailure{answer.result, "XML Message unserilization failed"}));
+    for (const bool failInitialize : {false, true}) {
+        Envelope env;
+        const MessageLayerFailure failure =
+            callWithMessageLayerFailure("HandleGetSubclientListForCIPolicy", env, failInitialize);
+        const XmlAnswer& answer = failure.answer;
+        EXPECT_NE(answer.result, 0) << failInitialize;
+        EXPECT_EQ(answer.failure(),
+                  (GenericFailure{answer.result, failInitialize ? "XML Message initilization failed"
+                                                                : "XML Message unserilization failed"}));
+        EXPECT_EQ(
+            failure.logged("Failed to unserialize the XML[<not-xml]. RetCode : " + std::to_string(answer.result), ""),
+            !failInitialize);
+    }
 }
 
 }  // namespace content_index_policy_subclients_test

@@ -71,6 +71,8 @@ TEST_F(ClientsPropertiesByXml, SetsTheContentIndexingFlagOfEachListedClient) {
         {"a text that does not decode", "<App_SetClientsProperties", kAdmin, kOpenSession, 1,
          EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), "off", "off"},
         {"a closed session", requestFor({{5, 1}}), kAdmin, kClosedSession, 1, "", "off", "off"},
+        {"a closed session before a text that does not decode", "<App_SetClientsProperties", kAdmin, kClosedSession, 1,
+         "", "off", "off"},
         {"a user who may not manage one of the clients", requestFor({{5, 1}, {6, 1}}), kAlice, kOpenSession, 1, "*",
          "off", "off"},
     };

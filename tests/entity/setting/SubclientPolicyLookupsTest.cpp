@@ -5,6 +5,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/crypto/Kzc.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -92,8 +93,11 @@ TEST_F(SubclientPolicyLookups, PoliciesOfAType) {
 
     Envelope env;
     env->userId = kAdmin;
+    EvLogCapture log;
     XmlAnswer broken = callXmlText("onMsgGetPoliciesList", "<not a message", env);
     EXPECT_NE(broken.result, 0);
+    EXPECT_TRUE(log.contains("Error: failed to unserialize xml message GetPoliciesListReq [error code = " +
+                             std::to_string(broken.result) + "] "));
     auto response = broken.decode<KZGui::GetBackupSetListResp>();
     const FkMessageBase* error = response.getObjectAccessor(false, KZGui::GetBackupSetListRespFields::error);
     ASSERT_NE(error, nullptr);

@@ -209,12 +209,41 @@ TEST_F(MigrationConfigurationFile, OnlyAUserWhoMayManageTheCentralServerSavesOrL
     EXPECT_EQ(loaded.content, "");
 }
 
+// A request that does not decode answers the decoder's code after its line,
+// once the caller's rights were checked: a refused caller gets the refusal.
 TEST_F(MigrationConfigurationFile, ARequestThatDoesNotDecodeAnswersTheDecodersCode) {
-    Envelope env;
-    env->userId = kAdmin;
-    const XmlAnswer saved = callXmlText("onMsgSaveConfigurationFile", "<App_SaveHalvornConfigurationToFileReq", env);
-    EXPECT_NE(saved.result, 0);
-    EXPECT_EQ(saved.failureAs<App::GenericResp>().first, saved.result) << saved.xml;
+    struct Case {
+        const char* handler;
+        const char* text;
+        const char* line;  // the start of the decode line
+    } cases[] = {
+        {"onMsgSaveConfigurationFile", "<App_SaveHalvornConfigurationToFileReq",
+         "Failed to unserialize SaveHalvornConfigurationToFileReq message error["},
+        {"onMsgLoadConfigurationFile", "<App_LoadHalvornConfigurationFileReq",
+         "Failed to unserialize xml message App::LoadHalvornConfigurationFileReq errorCode ["},
+    };
+    for (const Case& c : cases) {
+        for (const uint32_t user : {kAdmin, kAlice}) {
+            const std::string what = std::string(c.handler) + " " + std::to_string(user);
+            Envelope env;
+            env->userId = user;
+            EvLogCapture log;
+            const XmlAnswer answer = callXmlText(c.handler, c.text, env);
+            const bool saves = std::string(c.handler) == "onMsgSaveConfigurationFile";
+            const int64_t code =
+                saves ? answer.failureAs<App::GenericResp>().first
+                      : answer.decode<App::LoadHalvornConfigurationFileResp>().getint64(Load::resultCode);
+            EXPECT_EQ(answer.result, saves ? code : 0) << what;
+            if (user == kAlice) {
+                EXPECT_EQ(code, 1) << what;
+                EXPECT_FALSE(log.contains(c.line)) << what;
+            } else {
+                EXPECT_NE(code, 0) << what;
+                EXPECT_NE(code, 1) << what;
+                EXPECT_TRUE(log.contains(c.line + std::to_string(code) + "]")) << what;
+            }
+        }
+    }
 }
 
 }  // namespace migration_configuration_file_test

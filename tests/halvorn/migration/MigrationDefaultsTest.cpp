@@ -3,6 +3,7 @@
 // not written, and only a user who may manage the central server sets.
 
 #include "msg/MediaManager.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -120,6 +121,22 @@ TEST_F(MigrationDefaults, OnlyAUserWhoMayManageTheCentralServerSets) {
 
     // Reading needs no right.
     EXPECT_EQ(answered(askDataPath(kNone, kAlice)), kFirst);
+}
+
+// A request that does not decode reads as an empty one, whoever asks: it
+// answers the stored values and changes none.
+TEST_F(MigrationDefaults, AnUndecodableRequestIsARead) {
+    ASSERT_EQ(answered(askDataPath(kFirst)), kNone);
+    for (const uint32_t user : {kAdmin, kAlice}) {
+        Envelope env;
+        env->userId = user;
+        EvLogCapture log;
+        const XmlAnswer answer = callXmlText("onMsgDefaultDataPath", "<MediaManager_SPCopyDetails", env);
+        EXPECT_EQ(answer.result, 0) << user;
+        EXPECT_EQ(answered(answer), kFirst) << user;
+        EXPECT_EQ(stored(), kFirstStored) << user;
+        EXPECT_FALSE(log.contains("unserialize")) << user;
+    }
 }
 
 TEST_F(MigrationDefaults, AnUnchangedValueIsNotWrittenAndAFailedOneLeavesTheOthers) {

@@ -168,4 +168,19 @@ TEST_F(EmailPolicyAssociationsTest, OtherRequestTypesGoToTheirProcedure) {
     EXPECT_TRUE(log.contains("Error [-1] returned on executing the stored procedure for XML."));
 }
 
+// A request of its own type that does not decode is answered as such after
+// its line, and the handler returns 0.
+TEST_F(EmailPolicyAssociationsTest, AnUndecodableRequestOfItsOwnTypeIsAnswered) {
+    Envelope envelope;
+    envelope.console(kAdmin, kOpenSession);
+    EvLogCapture log;
+    const XmlAnswer answer = callXmlText("onMsgGetEmailPolicyConfigurationRequest", "<Jov_GetEmailPolicyAssociationReq",
+                                         envelope, {Jov::GetEmailPolicyAssociationReq().getTagID()});
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failure(),
+              (GenericFailure{Msg::GUIMSG_XML_SERIAL_FAILED_ERR, textOf(Msg::GUIMSG_XML_SERIAL_FAILED_ERR)}));
+    EXPECT_TRUE(log.contains("ErrorCode [" + std::to_string(FkError::MalformedXml) +
+                             "] returned from Jov::GetEmailPolicyAssociationReq::unserialize."));
+}
+
 }  // namespace email_policy_associations_test

@@ -3,6 +3,7 @@
 // saved in one transaction, the install right, the refusals and failures
 // that leave nothing, and one worker at a time.
 
+#include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KZGui.h"
@@ -109,9 +110,15 @@ TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
         bool generic;  // answered by KZGui::GenericResp, else by the vServer response
         long code;
         std::string text;
+        const char* request = nullptr;  // a request text of its own, else two vServers
     } cases[] = {
         {"a caller without the install right", [] {}, 7, true, -1,
          "User does not have required capability [Install Client] for this Halvorn and this operation"},
+        {"a request that does not decode", [] {}, 1, true, kXmlUnserializeFailed, kUnserializeFailedText,
+         "<App_AddAllVServerReq"},
+        {"the right is checked before the decode", [] {}, 7, true, -1,
+         "User does not have required capability [Install Client] for this Halvorn and this operation",
+         "<App_AddAllVServerReq"},
         {"no tunnelling configuration kind", [] { sql("DELETE FROM SMMasterConfigs"); }, 1, false, 100,
          "Failed to get Snap Configuration[SMCONFIG_NAME_USE_TUNNELING]. Err[no more rows]"},
         {"an alias of another array",
@@ -125,7 +132,10 @@ TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
         SCOPED_TRACE(c.what);
         c.prepare();
         RowSnapshot before = RowSnapshot::take();
-        XmlAnswer answer = add(request({"svm1", "svm2"}), c.user);
+        Envelope envelope;
+        envelope->userId = c.user;
+        XmlAnswer answer =
+            c.request ? callXmlText("onMsgAddVServerReq", c.request, envelope) : add(request({"svm1", "svm2"}), c.user);
         EXPECT_EQ(answer.result, c.generic ? c.code : 0);
         if (c.generic) {
             EXPECT_EQ(answer.failureAs<KZGui::GenericResp>(), GenericFailure(c.code, c.text));
