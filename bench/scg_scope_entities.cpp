@@ -1,5 +1,5 @@
 // The entities a user may scope (onMsgGetSCGScopeEntitiesUserReq) over the
-// seeded 1,000 and 10,000 clients, for the administrator and for the
+// seeded 1,000, 10,000 and 40,000 clients, for the administrator and for the
 // role user who sees every second client, side by side with the handler's own
 // statements replayed raw in the same run.
 
@@ -24,4 +24,4 @@ void scopeEntities(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(scopeEntities)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(scopeEntities)->ArgsProduct({{1000, 10000, 40000}, {0, 1}})->Unit(benchmark::kMillisecond);

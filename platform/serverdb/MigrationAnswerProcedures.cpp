@@ -15,17 +15,18 @@
 // </SIDBStore></HJMSIDBList>, stores and sub-stores in id order.
 
 #include "platform/serverdb/ServerProcedures.h"
+#include "platform/serverdb/XmlTextWriter.h"
 
 #include <pugixml.hpp>
 
-#include <map>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kNotADocument = 9400;
+constexpr const char* kStoreList = "HJMSIDBList";
 
 int failed(std::string* error, const std::string& text, int code = -1) {
     *error = text;
@@ -80,36 +81,35 @@ int setAnswers(ProcedureCall& call, std::string* error) {
     return 0;
 }
 
+// The stores in id order, each with its sub-stores: the sub-stores are read
+// beside the stores in the same order, those of stores that are gone passed over.
 int allStores(ProcedureCall& call, std::string* error) {
-    std::vector<DbRow> stores, subStores;
-    if (int rc =
-            call.query("SELECT SIDBStoreId, SIDBStoreName, Flags FROM IdxSIDBStore ORDER BY SIDBStoreId", {}, &stores))
-        return failed(error, call.error(), rc);
-    if (int rc = call.query("SELECT SIDBStoreId, SubStoreId, DDBBackupSubclientId FROM IdxSIDBSubStore "
-                            "ORDER BY SIDBStoreId, SubStoreId",
-                            {}, &subStores))
-        return failed(error, call.error(), rc);
-
-    pugi::xml_document document;
-    pugi::xml_node list = document.append_child("HJMSIDBList");
-    std::map<long long, pugi::xml_node> byId;
-    for (const DbRow& row : stores) {
-        pugi::xml_node store = list.append_child("SIDBStore");
-        store.append_attribute("id") = row[0].asInt64();
-        store.append_attribute("name") = row[1].asText().c_str();
-        store.append_attribute("flags") = row[2].asInt64();
-        byId[row[0].asInt64()] = store;
-    }
-    for (const DbRow& row : subStores) {
-        const auto store = byId.find(row[0].asInt64());
-        if (store == byId.end()) continue;
-        pugi::xml_node subStore = store->second.append_child("SubStore");
-        subStore.append_attribute("id") = row[1].asInt64();
-        subStore.append_attribute("backupSubclientId") = row[2].asInt64();
-    }
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(out.str())});
+    int status = 0;
+    const std::unique_ptr<DbResult> subStores = call.open(
+        "SELECT SIDBStoreId, SubStoreId, DDBBackupSubclientId FROM IdxSIDBSubStore "
+        "ORDER BY SIDBStoreId, SubStoreId",
+        {}, &status);
+    if (!subStores) return failed(error, call.error(), status);
+    int subStatus = subStores->next();
+    XmlTextWriter list;
+    list.open(kStoreList);
+    const auto each = [&](const DbResult& store) {
+        const long long id = store.int64At(0);
+        list.open("SIDBStore").attribute("id", id).attribute("name", rowText(store, 1));
+        list.attribute("flags", store.int64At(2));
+        for (; subStatus == 0 && subStores->int64At(0) <= id; subStatus = subStores->next())
+            if (subStores->int64At(0) == id)
+                list.open("SubStore")
+                    .attribute("id", subStores->int64At(1))
+                    .attribute("backupSubclientId", subStores->int64At(2))
+                    .close("SubStore");
+        list.close("SIDBStore");
+    };
+    status = call.eachRow("SELECT SIDBStoreId, SIDBStoreName, Flags FROM IdxSIDBStore ORDER BY SIDBStoreId", {}, each);
+    if (status) return failed(error, call.error(), status);
+    if (subStatus != 0 && subStatus != 100) return failed(error, subStores->errorText(), subStatus);
+    list.close(kStoreList);
+    call.result.emplace_back().emplace_back(list.text());
     return 0;
 }
 
