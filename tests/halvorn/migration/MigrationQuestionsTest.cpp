@@ -254,6 +254,20 @@ TEST_F(MigrationQuestions, TheDeduplicationStoresAreListedWithTheirSubStores) {
                   "backupSubclientId=\"71\"/></SIDBStore></HJMSIDBList>");
 }
 
+// Either table unreadable: the list answers nothing, never stores without
+// their sub-stores.
+TEST_F(MigrationQuestions, AStoreListThatCannotBeReadAnswersNothing) {
+    sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (1, 'tape', 0)");
+    sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (10, 1, 70)");
+    for (const std::string table : {"IdxSIDBStore", "IdxSIDBSubStore"}) {
+        SCOPED_TRACE(table);
+        sql("ALTER TABLE " + table + " RENAME TO kept");
+        const XmlAnswer answer = callText("onMsgGetAllSIDBQuestions", "<EVGui_GetAllSIDBQuestionsReq/>");
+        sql("ALTER TABLE kept RENAME TO " + table);
+        EXPECT_EQ(answer.xml, "");
+    }
+}
+
 // Three hundred stores of none to three sub-stores, numbered across the
 // stores, sub-stores of stores that are gone among them and names that need
 // escaping: the list is the one the body answered when it built a document

@@ -254,6 +254,29 @@ TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
               "Failed to fetch information from Ostrand database.");
 }
 
+// Either table unreadable: the failure is answered, never a part of the list.
+TEST_F(RemoteClientListTest, AScopeThatCannotBeReadIsAFailure) {
+    seedClient(5, "alpha");
+    seedClientGroup(9, "north");
+    envelope.console(1);
+    for (const std::string table : {"APP_ClientGroup", "APP_Client"}) {
+        SCOPED_TRACE(table);
+        sql("ALTER TABLE " + table + " RENAME TO kept");
+        const XmlAnswer answer =
+            callXml("onMsgGetSCGScopeEntitiesUserReq", App::GetSCGScopeEntitiesUserRequest(), envelope);
+        sql("ALTER TABLE kept RENAME TO " + table);
+        EXPECT_EQ(answer.xml.find("scopeEntity"), std::string::npos) << answer.xml;
+        App::GetSCGScopeEntitiesUserResponse response;
+        ASSERT_EQ(response.unserialize(answer.xml), 0) << answer.xml;
+        auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::GetSCGScopeEntitiesUserResponseFields::response);
+        ASSERT_NE(generic, nullptr);
+        EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), -1);
+        EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage),
+                  "Failed to fetch information from Ostrand database.");
+    }
+}
+
 // Forty client groups and three hundred clients, each in a group, names that
 // need escaping among them: the reply is the one the body answered when it
 // built a document and saved it (its digest), for the administrator, for a
