@@ -14,8 +14,8 @@
 // <HJMSIDBList><SIDBStore id name flags><SubStore id backupSubclientId/>
 // </SIDBStore></HJMSIDBList>, stores and sub-stores in id order.
 
+#include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ServerProcedures.h"
-#include "platform/serverdb/XmlTextWriter.h"
 
 #include <pugixml.hpp>
 
@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kNotADocument = 9400;
-constexpr const char* kStoreList = "HJMSIDBList";
 
 int failed(std::string* error, const std::string& text, int code = -1) {
     *error = text;
@@ -91,25 +90,28 @@ int allStores(ProcedureCall& call, std::string* error) {
         {}, &status);
     if (!subStores) return failed(error, call.error(), status);
     int subStatus = subStores->next();
-    XmlTextWriter list;
-    list.open(kStoreList);
+    DocumentText list;
+    list.open("HJMSIDBList");
     const auto each = [&](const DbResult& store) {
         const long long id = store.int64At(0);
-        list.open("SIDBStore").attribute("id", id).attribute("name", rowText(store, 1));
+        list.open("SIDBStore");
+        list.attribute("id", id);
+        list.attribute("name", rowText(store, 1));
         list.attribute("flags", store.int64At(2));
-        for (; subStatus == 0 && subStores->int64At(0) <= id; subStatus = subStores->next())
-            if (subStores->int64At(0) == id)
-                list.open("SubStore")
-                    .attribute("id", subStores->int64At(1))
-                    .attribute("backupSubclientId", subStores->int64At(2))
-                    .close("SubStore");
-        list.close("SIDBStore");
+        for (; subStatus == 0 && subStores->int64At(0) <= id; subStatus = subStores->next()) {
+            if (subStores->int64At(0) != id) continue;
+            list.open("SubStore");
+            list.attribute("id", subStores->int64At(1));
+            list.attribute("backupSubclientId", subStores->int64At(2));
+            list.close();
+        }
+        list.close();
     };
     status = call.eachRow("SELECT SIDBStoreId, SIDBStoreName, Flags FROM IdxSIDBStore ORDER BY SIDBStoreId", {}, each);
     if (status) return failed(error, call.error(), status);
     if (subStatus != 0 && subStatus != 100) return failed(error, subStores->errorText(), subStatus);
-    list.close(kStoreList);
-    call.result.emplace_back().emplace_back(list.text());
+    list.close();
+    list.answerAs(call.result);
     return 0;
 }
 

@@ -9,9 +9,9 @@
 // A rights read that fails fails the call.
 
 #include "platform/security/EvRights.h"
+#include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
-#include "platform/serverdb/XmlTextWriter.h"
 
 #include <string>
 #include <string_view>
@@ -20,17 +20,19 @@
 namespace {
 
 constexpr const char* kProcedure = "APPGetSCGScopeEntitiesForUser";
-constexpr const char* kAnswer = "App_GetSCGScopeEntitiesUserResponse";
 constexpr int kClientGroupEntity = 28, kClientEntity = 3;
 constexpr uint32_t kLocalHalvorn = 2;
 
-void addEntity(XmlTextWriter& answer, int type, const char* idName, long long id, const char* nameName,
+void addEntity(DocumentText& answer, int type, const char* idName, long long id, const char* nameName,
                std::string_view name) {
-    answer.open("scopeEntity").attribute("entityType", type).attribute(idName, id).attribute(nameName, name);
-    answer.close("scopeEntity");
+    answer.open("scopeEntity");
+    answer.attribute("entityType", type);
+    answer.attribute(idName, id);
+    answer.attribute(nameName, name);
+    answer.close();
 }
 
-int clientGroups(ProcedureCall& call, ListRights& rights, XmlTextWriter& answer, std::string* error) {
+int clientGroups(ProcedureCall& call, ListRights& rights, DocumentText& answer, std::string* error) {
     long refused = 0;  // a rights read that failed: the rows after it are passed over
     const auto each = [&](const DbResult& row) {
         uint32_t id = 0;
@@ -46,7 +48,7 @@ int clientGroups(ProcedureCall& call, ListRights& rights, XmlTextWriter& answer,
     return static_cast<int>(refused);
 }
 
-int clients(ProcedureCall& call, ListRights& rights, XmlTextWriter& answer, std::string* error) {
+int clients(ProcedureCall& call, ListRights& rights, DocumentText& answer, std::string* error) {
     std::vector<DbValue> params;
     const std::string sql =
         "SELECT id, name FROM APP_Client WHERE id > 0" + rights.restriction("id", &params) + " ORDER BY id";
@@ -64,12 +66,12 @@ ServerProcedureRegistration scgScopeEntities(kProcedure, [](ProcedureCall& call,
     }
     ListRights rights(call.args()[0].asInt64(), true);
     if (long rc = rights.read(error)) return static_cast<int>(rc);
-    XmlTextWriter answer;
-    answer.open(kAnswer);
+    DocumentText answer;
+    answer.open("App_GetSCGScopeEntitiesUserResponse");
     if (int rc = clientGroups(call, rights, answer, error)) return rc;
     if (int rc = clients(call, rights, answer, error)) return rc;
-    answer.close(kAnswer);
-    call.result.emplace_back().emplace_back(answer.text());
+    answer.close();
+    answer.answerAs(call.result);
     return 0;
 });
 
