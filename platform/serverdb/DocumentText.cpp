@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 namespace {
@@ -19,19 +17,14 @@ constexpr std::array<bool, 256> kEscaped = [] {
     return escaped;
 }();
 
-constexpr size_t kFirstRoom = 4096, kLongestEscape = 6, kLongestNumber = 20;
-
-char* put(char* at, std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
-}
+constexpr size_t kFirstRoom = 4096, kLongestEscape = 6;
 
 }  // namespace
 
 DocumentText::~DocumentText() { std::free(m_start); }
 
-char* DocumentText::room(size_t most) {
-    if (static_cast<size_t>(m_last - m_end) >= most) return m_end;
+// Grown in place where the allocator can.
+char* DocumentText::grow(size_t most) {
     const size_t written = static_cast<size_t>(m_end - m_start);
     const size_t size = std::max({kFirstRoom, 2 * static_cast<size_t>(m_last - m_start), written + most});
     char* grown = static_cast<char*>(std::realloc(m_start, size));
@@ -40,24 +33,6 @@ char* DocumentText::room(size_t most) {
     m_end = grown + written;
     m_last = grown + size;
     return m_end;
-}
-
-char* DocumentText::startValue(std::string_view name, size_t most) {
-    char* at = room(name.size() + 3 + most);
-    *at++ = ' ';
-    at = put(at, name);
-    *at++ = '=';
-    *at++ = '"';
-    return at;
-}
-
-void DocumentText::open(std::string_view element) {
-    char* at = room(element.size() + 2);
-    if (m_inStartTag) *at++ = '>';
-    *at++ = '<';
-    endAt(put(at, element));
-    m_open.push_back(element);
-    m_inStartTag = true;
 }
 
 // Room for the value as it stands and the closing quote; an escape makes
@@ -71,7 +46,7 @@ void DocumentText::attribute(std::string_view name, std::string_view value) {
             continue;
         }
         if (c == '\0') break;
-        endAt(at);
+        m_end = at;
         at = room(kLongestEscape + value.size() - k);
         if (c == '&')
             at = put(at, "&amp;");
@@ -85,14 +60,7 @@ void DocumentText::attribute(std::string_view name, std::string_view value) {
         }
     }
     *at++ = '"';
-    endAt(at);
-}
-
-void DocumentText::attribute(std::string_view name, long long value) {
-    char* at = startValue(name, kLongestNumber + 1);
-    at = std::to_chars(at, at + kLongestNumber, value).ptr;
-    *at++ = '"';
-    endAt(at);
+    m_end = at;
 }
 
 void DocumentText::attribute(std::string_view name, const DbResult& row, int column) {
@@ -112,25 +80,6 @@ void DocumentText::element(std::string_view element, const std::vector<const cha
     open(element);
     attributes(names, row);
     close();
-}
-
-void DocumentText::close() {
-    const std::string_view element = m_open.back();
-    m_open.pop_back();
-    if (m_inStartTag) {
-        char* at = room(2);
-        *at++ = '/';
-        *at++ = '>';
-        endAt(at);
-        m_inStartTag = false;
-        return;
-    }
-    char* at = room(element.size() + 3);
-    *at++ = '<';
-    *at++ = '/';
-    at = put(at, element);
-    *at++ = '>';
-    endAt(at);
 }
 
 void DocumentText::answerAs(std::vector<DbRow>& rows) {

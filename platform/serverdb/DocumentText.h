@@ -9,6 +9,8 @@
 
 #include "platform/db/DbConnection.h"
 
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +23,21 @@ public:
     DocumentText& operator=(const DocumentText&) = delete;
 
     // Opens `element` (a name that lives as long as the text) inside the one open last.
-    void open(std::string_view element);
+    void open(std::string_view element) {
+        char* at = room(element.size() + 2);
+        if (m_inStartTag) *at++ = '>';
+        *at++ = '<';
+        m_end = put(at, element);
+        m_open.push_back(element);
+        m_inStartTag = true;
+    }
     void attribute(std::string_view name, std::string_view value);
-    void attribute(std::string_view name, long long value);
+    void attribute(std::string_view name, long long value) {
+        char* at = startValue(name, kLongestNumber + 1);
+        at = std::to_chars(at, at + kLongestNumber, value).ptr;
+        *at++ = '"';
+        m_end = at;
+    }
     // Column `column` of `row` as the row's value reads as text (NULL as "").
     void attribute(std::string_view name, const DbResult& row, int column);
     // The columns of `row` as attributes named in order (as many as both have).
@@ -31,16 +45,43 @@ public:
     // An element without children of `row`'s columns as attributes named in order.
     void element(std::string_view element, const std::vector<const char*>& names, const DbResult& row);
     // Ends the element opened last.
-    void close();
+    void close() {
+        const std::string_view element = m_open.back();
+        m_open.pop_back();
+        char* at = room(element.size() + 3);
+        if (m_inStartTag) {
+            *at++ = '/';
+            m_inStartTag = false;
+        } else {
+            *at++ = '<';
+            *at++ = '/';
+            at = put(at, element);
+        }
+        *at++ = '>';
+        m_end = at;
+    }
     // The whole text, once every element is closed, as the one row of `rows`.
     void answerAs(std::vector<DbRow>& rows);
 
 private:
+    static constexpr size_t kLongestNumber = 20;
+
+    static char* put(char* at, std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        return at + text.size();
+    }
     // Room for `most` more bytes after the text written; where they start.
-    char* room(size_t most);
+    char* room(size_t most) { return static_cast<size_t>(m_last - m_end) >= most ? m_end : grow(most); }
+    char* grow(size_t most);
     // ` name="`, with room for `most` more bytes after it.
-    char* startValue(std::string_view name, size_t most);
-    void endAt(char* end) { m_end = end; }
+    char* startValue(std::string_view name, size_t most) {
+        char* at = room(name.size() + 3 + most);
+        *at++ = ' ';
+        at = put(at, name);
+        *at++ = '=';
+        *at++ = '"';
+        return at;
+    }
 
     char* m_start = nullptr;  // the text written, up to m_end, then room up to m_last
     char* m_end = nullptr;
