@@ -62,9 +62,8 @@ void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, c
 void placeXml(std::string& xml, std::string_view text, bool xml11, bool addDeclaration) {
     if (text.empty()) return;
     const std::string_view declaration = !addDeclaration ? "" : xml11 ? kXml11 : kXml10;
-    xml.clear();
     xml.reserve(declaration.size() + text.size());
-    xml.append(declaration).append(text);
+    xml.assign(declaration).append(text);
 }
 
 void keepError(const DBtable& object, int status, std::string& lastError, std::string* errorText) {
