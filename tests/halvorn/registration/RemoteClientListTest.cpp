@@ -214,6 +214,9 @@ TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
     seedClient(7, "gamma");
     seedClientGroup(9, "north");
     seedClientGroup(12, "south");
+    // Id 0 names no client and no group: never a scope.
+    seedClient(0, "none");
+    seedClientGroup(0, "none");
     const auto group = [](const char* id, const char* name) {
         return std::string("<scopeEntity entityType=\"28\" clientGroupId=\"") + id + "\" name=\"" + name + "\"/>";
     };
@@ -229,7 +232,7 @@ TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
         {"the administrator",
          1,
          {group("9", "north"), group("12", "south"), client("5", "alpha"), client("6", "beta")},
-         {}},
+         {group("0", "none"), client("0", "none")}},
         {"the owner of a client", 13, {client("7", "gamma")}, {group("9", "north"), client("5", "alpha")}},
         {"a role on a client group", 14, {group("9", "north")}, {group("12", "south"), client("6", "beta")}},
     };

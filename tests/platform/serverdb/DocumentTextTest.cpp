@@ -99,4 +99,17 @@ TEST(DocumentText, ElementsWithAndWithoutChildrenCloseAsPugixmlSavesThem) {
     }
 }
 
+// A value is the bytes of its view, not what follows them.
+TEST(DocumentText, AValueIsTheBytesOfItsViewOnly) {
+    const std::string_view text = "abc&def\"";
+    DocumentText document;
+    document.open("e");
+    document.attribute("v", text.substr(0, 3));
+    document.attribute("w", text.substr(3, 2));
+    document.close();
+    std::vector<DbRow> answer;
+    document.answerAs(answer);
+    EXPECT_EQ(answer[0][0].asText(), "<e v=\"abc\" w=\"&amp;d\"/>");
+}
+
 }  // namespace document_text_test
