@@ -1,8 +1,10 @@
 // The entities a user may scope (onMsgGetSCGScopeEntitiesUserReq) over the
-// seeded 1,000 and 10,000 clients, for the administrator and for the
+// seeded 1,000, 10,000 and 40,000 clients, for the administrator and for the
 // role user who sees every second client, side by side with the handler's own
-// statements replayed raw in the same run.
+// statements replayed raw, every column read, in the same run. A run that
+// answers other than one entry per client in view fails.
 
+#include "bench/PlainRead.h"
 #include "bench/SeededClients.h"
 #include "bench/XmlListBench.h"
 #include "msg/App.h"
@@ -15,13 +17,15 @@ namespace {
 
 void scopeEntities(benchmark::State& state) {
     App::RegisterSubsystem();
-    const std::string& path = seeded_clients::database(static_cast<int>(state.range(0)));
+    const int clients = static_cast<int>(state.range(0));
     std::string request;
     App::GetSCGScopeEntitiesUserRequest().serialize(request);
-    xml_list_bench::againstItsStatements(
-        state, path, {"onMsgGetSCGScopeEntitiesUserReq", request, seeded_clients::userOf(state), "<scopeEntity "});
+    plain_read::againstItsStatements(
+        state, seeded_clients::database(clients),
+        {"onMsgGetSCGScopeEntitiesUserReq", request, seeded_clients::userOf(state), "<scopeEntity "},
+        state.range(1) ? clients / 2 : clients);
 }
 
 }  // namespace
 
-BENCHMARK(scopeEntities)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(scopeEntities)->ArgsProduct({{1000, 10000, 40000}, {0, 1}})->Unit(benchmark::kMillisecond);

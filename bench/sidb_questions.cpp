@@ -1,8 +1,10 @@
 // The deduplication stores the migration console's questions offer
 // (onMsgGetAllSIDBQuestions) over 1,000, 10,000 and 40,000 stores of two
 // sub-stores each, for the administrator, side by side with the handler's
-// own statements replayed raw in the same run.
+// own statements replayed raw, every column read, in the same run. A run
+// that answers other than one entry per store fails.
 
+#include "bench/PlainRead.h"
 #include "bench/SeededClients.h"
 #include "bench/XmlListBench.h"
 
@@ -31,10 +33,10 @@ const std::string& database(int stores) {
 }
 
 void sidbQuestions(benchmark::State& state) {
-    const std::string& path = database(static_cast<int>(state.range(0)));
-    xml_list_bench::againstItsStatements(
-        state, path,
-        {"onMsgGetAllSIDBQuestions", "<EVGui_GetAllSIDBQuestionsReq/>", seeded_clients::kAdmin, "<SIDBStore "});
+    const int stores = static_cast<int>(state.range(0));
+    plain_read::againstItsStatements(
+        state, database(stores),
+        {"onMsgGetAllSIDBQuestions", "<EVGui_GetAllSIDBQuestionsReq/>", seeded_clients::kAdmin, "<SIDBStore "}, stores);
 }
 
 }  // namespace

@@ -59,12 +59,11 @@ void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, c
         EvDebug::DebugLvl(tag, 10, "STORED PROC -> %s {%s}", table.c_str(), clause.c_str());
 }
 
-void placeXml(std::string& xml, const std::string& text, bool xml11, bool addDeclaration) {
+void placeXml(std::string& xml, std::string_view text, bool xml11, bool addDeclaration) {
     if (text.empty()) return;
-    if (!addDeclaration)
-        xml = text;
-    else
-        xml = (xml11 ? kXml11 : kXml10) + text;
+    const std::string_view declaration = !addDeclaration ? "" : xml11 ? kXml11 : kXml10;
+    xml.reserve(declaration.size() + text.size());
+    xml.assign(declaration).append(text);
 }
 
 void keepError(const DBtable& object, int status, std::string& lastError, std::string* errorText) {

@@ -13,6 +13,8 @@
 #include "platform/db/DBtable.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 class DBtran;
 
@@ -29,7 +31,7 @@ bool formatClause(const char* format, const SqlArg* args, size_t count, std::str
 // The level-10 trace line of setWhere, by kind label; none for "QZGlobalParam".
 void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, const std::string& clause);
 // The result of a successful getXMLFromCursor into `xml`.
-void placeXml(std::string& xml, const std::string& text, bool xml11, bool addDeclaration);
+void placeXml(std::string& xml, std::string_view text, bool xml11, bool addDeclaration);
 
 // A failed status: its text into `lastError` and `errorText` (when given).
 void keepError(const DBtable& object, int status, std::string& lastError, std::string* errorText);
@@ -110,20 +112,22 @@ public:
     // text goes to getErrorString() and `errorText`. Logs nothing and leaves
     // the open state as it was.
     int getXMLFromCursor(std::string& xml, std::string* errorText, bool xml11, bool addDeclaration) {
-        std::string text;
+        std::string_view text;
         int status = m_object->openCursor();
-        if (status == 0) status = m_object->fetchColumnBlobW(text);
+        if (status == 0) status = m_object->fetchColumnText(&text);
         if (status != 0) {
             wrapper_detail::keepError(*m_object, status, m_lastError, errorText);
             m_object->closeCursor();
             return -1;
         }
+        std::string placed;  // the row's text is copied once, before the close ends it
+        wrapper_detail::placeXml(placed, text, xml11, addDeclaration);
         status = m_object->closeCursor();
         if (status != 0) {
             wrapper_detail::keepError(*m_object, status, m_lastError, errorText);
             return -1;
         }
-        wrapper_detail::placeXml(xml, text, xml11, addDeclaration);
+        if (!placed.empty()) xml = std::move(placed);
         return 0;
     }
 

@@ -128,12 +128,19 @@ int DBtable::fetchCursor(bool) {
 }
 
 int DBtable::fetchColumnBlobW(std::string& text) {
+    std::string_view value;
+    const int status = fetchColumnText(&value);
+    if (status == 0) text = value;
+    return status;
+}
+
+int DBtable::fetchColumnText(std::string_view* text) {
     if (!m_cursor) return fail(kError, std::string("no cursor is open on ") + m_label);
     int status = m_cursor->next();
     if (status == 100) return 100;
     if (status != 0) return fail(status, m_cursor->errorText());
     const char* value = m_cursor->columnCount() > 0 ? m_cursor->textAt(0) : nullptr;
-    text = value ? value : "";
+    *text = value ? value : "";
     return 0;
 }
 

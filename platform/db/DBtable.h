@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class DBtran;
@@ -67,6 +68,8 @@ public:
     int closeCursor();
     // The text of the first column of the next row, whole.
     int fetchColumnBlobW(std::string& text);
+    // The same without a copy, valid until the cursor moves or closes.
+    int fetchColumnText(std::string_view* text);
     int rowInsert(bool = false);
     template <class... A>
     int rowUpdate(const char* format, const A&... args) {

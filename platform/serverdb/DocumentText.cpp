@@ -2,41 +2,68 @@
 
 #include "platform/db/DbValue.h"
 
-void DocumentText::open(const char* element) {
-    endStartTag();
-    m_text += '<';
-    m_text += element;
-    m_open.push_back(element);
-    m_inStartTag = true;
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// The bytes an attribute value escapes.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 0x20; ++c) escaped[c] = true;
+    escaped['&'] = escaped['<'] = escaped['"'] = true;
+    return escaped;
+}();
+
+constexpr size_t kFirstRoom = 4096, kLongestEscape = 6;
+
+}  // namespace
+
+DocumentText::~DocumentText() { std::free(m_start); }
+
+// Grown in place where the allocator can.
+char* DocumentText::grow(size_t most) {
+    const size_t written = static_cast<size_t>(m_end - m_start);
+    const size_t size = std::max({kFirstRoom, 2 * static_cast<size_t>(m_last - m_start), written + most});
+    char* grown = static_cast<char*>(std::realloc(m_start, size));
+    if (!grown) throw std::bad_alloc();
+    m_start = grown;
+    m_end = grown + written;
+    m_last = grown + size;
+    return m_end;
 }
 
-void DocumentText::attribute(const char* name, std::string_view value) {
-    m_text += ' ';
-    m_text += name;
-    m_text += "=\"";
-    value = value.substr(0, value.find('\0'));
-    size_t plain = 0;
-    for (size_t at = 0; at < value.size(); ++at) {
-        const unsigned char c = static_cast<unsigned char>(value[at]);
-        if (c >= 32 && c != '&' && c != '<' && c != '"') continue;
-        m_text.append(value.data() + plain, at - plain);
-        plain = at + 1;
+// Room for the value as it stands and the closing quote; an escape makes
+// room for itself and what is left.
+void DocumentText::attribute(std::string_view name, std::string_view value) {
+    char* at = startValue(name, value.size() + 1);
+    for (size_t k = 0; k < value.size(); ++k) {
+        const auto c = static_cast<unsigned char>(value[k]);
+        if (!kEscaped[c]) {
+            *at++ = static_cast<char>(c);
+            continue;
+        }
+        if (c == '\0') break;
+        m_end = at;
+        at = room(kLongestEscape + value.size() - k);
         if (c == '&')
-            m_text += "&amp;";
+            at = put(at, "&amp;");
         else if (c == '<')
-            m_text += "&lt;";
+            at = put(at, "&lt;");
         else if (c == '"')
-            m_text += "&quot;";
-        else
-            m_text.append({'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'});
+            at = put(at, "&quot;");
+        else {
+            const char code[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
+            at = put(at, {code, sizeof code});
+        }
     }
-    m_text.append(value.data() + plain, value.size() - plain);
-    m_text += '"';
+    *at++ = '"';
+    m_end = at;
 }
 
-void DocumentText::attribute(const char* name, long long value) { attribute(name, std::to_string(value)); }
-
-void DocumentText::attribute(const char* name, const DbResult& row, int column) {
+void DocumentText::attribute(std::string_view name, const DbResult& row, int column) {
     const DbValue value = row.valueAt(column);
     if (const std::string* text = value.text())
         attribute(name, *text);
@@ -49,32 +76,14 @@ void DocumentText::attributes(const std::vector<const char*>& names, const DbRes
     for (size_t k = 0; k < names.size() && k < columns; ++k) attribute(names[k], row, static_cast<int>(k));
 }
 
-void DocumentText::element(const char* element, const std::vector<const char*>& names, const DbResult& row) {
+void DocumentText::element(std::string_view element, const std::vector<const char*>& names, const DbResult& row) {
     open(element);
     attributes(names, row);
     close();
 }
 
-void DocumentText::close() {
-    if (m_inStartTag) {
-        m_text += "/>";
-        m_inStartTag = false;
-    } else {
-        m_text += "</";
-        m_text += m_open.back();
-        m_text += '>';
-    }
-    m_open.pop_back();
-}
-
 void DocumentText::answerAs(std::vector<DbRow>& rows) {
     DbRow row;
-    row.emplace_back(std::move(m_text));
+    row.emplace_back(std::string(m_start, m_end));
     rows.push_back(std::move(row));
-}
-
-void DocumentText::endStartTag() {
-    if (!m_inStartTag) return;
-    m_text += '>';
-    m_inStartTag = false;
 }

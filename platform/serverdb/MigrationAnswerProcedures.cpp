@@ -14,12 +14,12 @@
 // <HJMSIDBList><SIDBStore id name flags><SubStore id backupSubclientId/>
 // </SIDBStore></HJMSIDBList>, stores and sub-stores in id order.
 
+#include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
-#include <map>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,36 +80,38 @@ int setAnswers(ProcedureCall& call, std::string* error) {
     return 0;
 }
 
+// The stores in id order, each with its sub-stores: the sub-stores are read
+// beside the stores in the same order, those of stores that are gone passed over.
 int allStores(ProcedureCall& call, std::string* error) {
-    std::vector<DbRow> stores, subStores;
-    if (int rc =
-            call.query("SELECT SIDBStoreId, SIDBStoreName, Flags FROM IdxSIDBStore ORDER BY SIDBStoreId", {}, &stores))
-        return failed(error, call.error(), rc);
-    if (int rc = call.query("SELECT SIDBStoreId, SubStoreId, DDBBackupSubclientId FROM IdxSIDBSubStore "
-                            "ORDER BY SIDBStoreId, SubStoreId",
-                            {}, &subStores))
-        return failed(error, call.error(), rc);
-
-    pugi::xml_document document;
-    pugi::xml_node list = document.append_child("HJMSIDBList");
-    std::map<long long, pugi::xml_node> byId;
-    for (const DbRow& row : stores) {
-        pugi::xml_node store = list.append_child("SIDBStore");
-        store.append_attribute("id") = row[0].asInt64();
-        store.append_attribute("name") = row[1].asText().c_str();
-        store.append_attribute("flags") = row[2].asInt64();
-        byId[row[0].asInt64()] = store;
-    }
-    for (const DbRow& row : subStores) {
-        const auto store = byId.find(row[0].asInt64());
-        if (store == byId.end()) continue;
-        pugi::xml_node subStore = store->second.append_child("SubStore");
-        subStore.append_attribute("id") = row[1].asInt64();
-        subStore.append_attribute("backupSubclientId") = row[2].asInt64();
-    }
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(out.str())});
+    int status = 0;
+    const std::unique_ptr<DbResult> subStores = call.open(
+        "SELECT SIDBStoreId, SubStoreId, DDBBackupSubclientId FROM IdxSIDBSubStore "
+        "ORDER BY SIDBStoreId, SubStoreId",
+        {}, &status);
+    if (!subStores) return failed(error, call.error(), status);
+    int subStatus = subStores->next();
+    DocumentText list;
+    list.open("HJMSIDBList");
+    const auto each = [&](const DbResult& store) {
+        const long long id = store.int64At(0);
+        list.open("SIDBStore");
+        list.attribute("id", id);
+        list.attribute("name", rowText(store, 1));
+        list.attribute("flags", store.int64At(2));
+        for (; subStatus == 0 && subStores->int64At(0) <= id; subStatus = subStores->next()) {
+            if (subStores->int64At(0) != id) continue;
+            list.open("SubStore");
+            list.attribute("id", subStores->int64At(1));
+            list.attribute("backupSubclientId", subStores->int64At(2));
+            list.close();
+        }
+        list.close();
+    };
+    status = call.eachRow("SELECT SIDBStoreId, SIDBStoreName, Flags FROM IdxSIDBStore ORDER BY SIDBStoreId", {}, each);
+    if (status) return failed(error, call.error(), status);
+    if (subStatus != 0 && subStatus != 100) return failed(error, subStores->errorText(), subStatus);
+    list.close();
+    list.answerAs(call.result);
     return 0;
 }
 

@@ -9,13 +9,12 @@
 // A rights read that fails fails the call.
 
 #include "platform/security/EvRights.h"
+#include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
-#include <pugixml.hpp>
-
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -24,44 +23,39 @@ constexpr const char* kProcedure = "APPGetSCGScopeEntitiesForUser";
 constexpr int kClientGroupEntity = 28, kClientEntity = 3;
 constexpr uint32_t kLocalHalvorn = 2;
 
-void addEntity(pugi::xml_node& answer, int type, const char* idName, long long id, const char* nameName,
-               const std::string& name) {
-    pugi::xml_node entity = answer.append_child("scopeEntity");
-    entity.append_attribute("entityType") = type;
-    entity.append_attribute(idName) = id;
-    entity.append_attribute(nameName) = name.c_str();
+void addEntity(DocumentText& answer, int type, const char* idName, long long id, const char* nameName,
+               std::string_view name) {
+    answer.open("scopeEntity");
+    answer.attribute("entityType", type);
+    answer.attribute(idName, id);
+    answer.attribute(nameName, name);
+    answer.close();
 }
 
-int clientGroups(ProcedureCall& call, ListRights& rights, pugi::xml_node& answer, std::string* error) {
-    std::vector<DbRow> rows;
-    if (int rc = call.query("SELECT id, name FROM APP_ClientGroup WHERE id > 0 ORDER BY id", {}, &rows)) {
-        *error = call.error();
-        return rc;
-    }
-    for (const DbRow& row : rows) {
+int clientGroups(ProcedureCall& call, ListRights& rights, DocumentText& answer, std::string* error) {
+    long refused = 0;  // a rights read that failed: the rows after it are passed over
+    const auto each = [&](const DbResult& row) {
         uint32_t id = 0;
-        if (!evEntityId(row[0].asInt64(), &id)) continue;
+        if (refused || !evEntityId(row.int64At(0), &id)) return;
         EvCapabilitySet held;
-        if (long rc = evCapabilitiesOf(rights.facts(), EvEntityPath::ofClientGroup(kLocalHalvorn, id), &held, error))
-            return static_cast<int>(rc);
+        refused = evCapabilitiesOf(rights.facts(), EvEntityPath::ofClientGroup(kLocalHalvorn, id), &held, error);
         // A group is in view also on the way down to a client; it is a scope only with a right held on it.
-        if (held.bits[0] | held.bits[1])
-            addEntity(answer, kClientGroupEntity, "clientGroupId", row[0].asInt64(), "name", row[1].asText());
-    }
-    return 0;
+        if (!refused && (held.bits[0] | held.bits[1]))
+            addEntity(answer, kClientGroupEntity, "clientGroupId", row.int64At(0), "name", rowText(row, 1));
+    };
+    if (int rc = call.eachRow("SELECT id, name FROM APP_ClientGroup WHERE id > 0 ORDER BY id", {}, each))
+        return *error = call.error(), rc;
+    return static_cast<int>(refused);
 }
 
-int clients(ProcedureCall& call, ListRights& rights, pugi::xml_node& answer, std::string* error) {
+int clients(ProcedureCall& call, ListRights& rights, DocumentText& answer, std::string* error) {
     std::vector<DbValue> params;
-    std::vector<DbRow> rows;
-    if (int rc = call.query(
-            "SELECT id, name FROM APP_Client WHERE id > 0" + rights.restriction("id", &params) + " ORDER BY id", params,
-            &rows)) {
-        *error = call.error();
-        return rc;
-    }
-    for (const DbRow& row : rows)
-        addEntity(answer, kClientEntity, "clientId", row[0].asInt64(), "clientName", row[1].asText());
+    const std::string sql =
+        "SELECT id, name FROM APP_Client WHERE id > 0" + rights.restriction("id", &params) + " ORDER BY id";
+    if (int rc = call.eachRow(sql, params, [&](const DbResult& row) {
+            addEntity(answer, kClientEntity, "clientId", row.int64At(0), "clientName", rowText(row, 1));
+        }))
+        return *error = call.error(), rc;
     return 0;
 }
 
@@ -72,13 +66,12 @@ ServerProcedureRegistration scgScopeEntities(kProcedure, [](ProcedureCall& call,
     }
     ListRights rights(call.args()[0].asInt64(), true);
     if (long rc = rights.read(error)) return static_cast<int>(rc);
-    pugi::xml_document document;
-    pugi::xml_node answer = document.append_child("App_GetSCGScopeEntitiesUserResponse");
+    DocumentText answer;
+    answer.open("App_GetSCGScopeEntitiesUserResponse");
     if (int rc = clientGroups(call, rights, answer, error)) return rc;
     if (int rc = clients(call, rights, answer, error)) return rc;
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(text.str())});
+    answer.close();
+    answer.answerAs(call.result);
     return 0;
 });
 

@@ -179,7 +179,13 @@ TEST_F(GeneratedObjects, QueryFormatsItsBatchAndReadsRows) {
     std::string text;
     EXPECT_EQ(query.fetchColumnBlobW(text), 0);
     EXPECT_EQ(text, "8");
+    EXPECT_EQ(query.fetchColumnBlobW(text), 0);
+    EXPECT_EQ(text, "0");
+    // Past the last row, then without a cursor: failures that leave the text.
+    EXPECT_EQ(query.fetchColumnBlobW(text), 100);
     query.closeCursor();
+    EXPECT_NE(query.fetchColumnBlobW(text), 0);
+    EXPECT_EQ(text, "0");
 }
 
 TEST_F(GeneratedObjects, ProcedureWithoutSetValuesStillRuns) {

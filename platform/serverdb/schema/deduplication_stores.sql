@@ -8,3 +8,6 @@ CREATE TABLE IF NOT EXISTS IdxSIDBSubStore (
 );
 
 CREATE INDEX IF NOT EXISTS IdxSIDBSubStore_by_subclient ON IdxSIDBSubStore (DDBBackupSubclientId);
+
+-- The sub-stores of each store in order, read beside the stores without a sort.
+CREATE INDEX IF NOT EXISTS IdxSIDBSubStore_by_store ON IdxSIDBSubStore (SIDBStoreId, SubStoreId, DDBBackupSubclientId);

@@ -8,6 +8,7 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/event/MessageCatalogue.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
@@ -251,6 +252,44 @@ TEST_F(MigrationQuestions, TheDeduplicationStoresAreListedWithTheirSubStores) {
                   "backupSubclientId=\"70\"/><SubStore id=\"11\" backupSubclientId=\"0\"/></SIDBStore>"
                   "<SIDBStore id=\"2\" name=\"disk &amp; cloud\" flags=\"4\"><SubStore id=\"12\" "
                   "backupSubclientId=\"71\"/></SIDBStore></HJMSIDBList>");
+}
+
+// Either table unreadable: the list answers nothing, never stores without
+// their sub-stores.
+TEST_F(MigrationQuestions, AStoreListThatCannotBeReadAnswersNothing) {
+    sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (1, 'tape', 0)");
+    sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (10, 1, 70)");
+    for (const std::string table : {"IdxSIDBStore", "IdxSIDBSubStore"}) {
+        SCOPED_TRACE(table);
+        sql("ALTER TABLE " + table + " RENAME TO kept");
+        const XmlAnswer answer = callText("onMsgGetAllSIDBQuestions", "<EVGui_GetAllSIDBQuestionsReq/>");
+        sql("ALTER TABLE kept RENAME TO " + table);
+        EXPECT_EQ(answer.xml, "");
+    }
+}
+
+// Three hundred stores of none to three sub-stores, numbered across the
+// stores, sub-stores of stores that are gone among them and names that need
+// escaping: the list is the one the body answered when it built a document
+// and saved it (its digest).
+TEST_F(MigrationQuestions, ASeededStoreListIsAnsweredAsBefore) {
+    for (long long store = 3; store < 900; store += 3) {
+        std::string name = "store " + std::to_string(store);
+        if (store % 11 == 0) name += " <a & \"b\"> 'c'";
+        if (store % 17 == 0) name += "\t\r\n\x01 \xc3\xa9";
+        sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (?1, ?2, ?3)",
+            {store, name, store % 8 == 0 ? -(store << 20) : store % 8});
+        for (long long sub = 0; sub < store % 4; ++sub)
+            sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (?1, ?2, ?3)",
+                {(5 - sub) * 1000 + store, store, sub == 1 ? 0 : store * 10 + sub});
+    }
+    for (long long gone : {1, 2, 451, 901})
+        sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (?1, ?2, 7)",
+            {9000 + gone, gone});
+    const XmlAnswer answer = callText("onMsgGetAllSIDBQuestions", "<EVGui_GetAllSIDBQuestionsReq/>");
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "9572ea339c83a2563a338baa04c3d802fb4ec079a18ea28f45c9c2f5ea80cdd5")
+        << answer.xml;
 }
 
 }  // namespace migration_questions_test

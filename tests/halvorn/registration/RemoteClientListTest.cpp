@@ -2,6 +2,7 @@
 #include "catalogue/messages/HalvornRegistration.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/services/OnDemandServiceClient.h"
@@ -213,6 +214,9 @@ TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
     seedClient(7, "gamma");
     seedClientGroup(9, "north");
     seedClientGroup(12, "south");
+    // Id 0 names no client and no group: never a scope.
+    seedClient(0, "none");
+    seedClientGroup(0, "none");
     const auto group = [](const char* id, const char* name) {
         return std::string("<scopeEntity entityType=\"28\" clientGroupId=\"") + id + "\" name=\"" + name + "\"/>";
     };
@@ -228,7 +232,7 @@ TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
         {"the administrator",
          1,
          {group("9", "north"), group("12", "south"), client("5", "alpha"), client("6", "beta")},
-         {}},
+         {group("0", "none"), client("0", "none")}},
         {"the owner of a client", 13, {client("7", "gamma")}, {group("9", "north"), client("5", "alpha")}},
         {"a role on a client group", 14, {group("9", "north")}, {group("12", "south"), client("6", "beta")}},
     };
@@ -251,6 +255,68 @@ TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
     EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage),
               "Failed to fetch information from Ostrand database.");
+}
+
+// Either table unreadable: the failure is answered, never a part of the list.
+TEST_F(RemoteClientListTest, AScopeThatCannotBeReadIsAFailure) {
+    seedClient(5, "alpha");
+    seedClientGroup(9, "north");
+    envelope.console(1);
+    for (const std::string table : {"APP_ClientGroup", "APP_Client"}) {
+        SCOPED_TRACE(table);
+        sql("ALTER TABLE " + table + " RENAME TO kept");
+        const XmlAnswer answer =
+            callXml("onMsgGetSCGScopeEntitiesUserReq", App::GetSCGScopeEntitiesUserRequest(), envelope);
+        sql("ALTER TABLE kept RENAME TO " + table);
+        EXPECT_EQ(answer.xml.find("scopeEntity"), std::string::npos) << answer.xml;
+        App::GetSCGScopeEntitiesUserResponse response;
+        ASSERT_EQ(response.unserialize(answer.xml), 0) << answer.xml;
+        auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::GetSCGScopeEntitiesUserResponseFields::response);
+        ASSERT_NE(generic, nullptr);
+        EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), -1);
+        EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage),
+                  "Failed to fetch information from Ostrand database.");
+    }
+}
+
+// Forty client groups and three hundred clients, each in a group, names that
+// need escaping among them: the reply is the one the body answered when it
+// built a document and saved it (its digest), for the administrator, for a
+// user with a role on every fourth group and every third client (the other
+// groups in view only through their members) and for a user who sees none.
+TEST_F(RemoteClientListTest, ASeededScopeIsAnsweredAsBefore) {
+    const auto named = [](const char* kind, long long id) {
+        std::string name = kind + std::to_string(id);
+        if (id % 11 == 0) name += " <a & \"b\"> 'c'";
+        if (id % 17 == 0) name += "\t\r\n\x01 \xc3\xa9";
+        return name;
+    };
+    const std::string role =
+        "INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (13, 0, 1, 2, ?1, ?2, 0, 0, 0)";
+    for (long long group = 1; group <= 40; ++group) {
+        seedClientGroup(group, named("group ", group));
+        if (group % 4 == 0) sql(role, {group, 0});
+    }
+    for (long long client = 100; client < 400; ++client) {
+        seedClient(client, named("client ", client));
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (?1, ?2)", {client % 40 + 1, client});
+        if (client % 3 == 0) sql(role, {0, client});
+    }
+    struct Case {
+        uint32_t user;
+        const char* digest;
+    } cases[] = {{1, "16154dc5cc1cd92e5da52f1116890c41a375b551849124ca94a8fb53bc18f36b"},
+                 {13, "47a8626829c91e591b529df2cc11f6fe262c147e6bb74bbf55d7d3ae33aae8f6"},
+                 {16, "caed03bcade21e06014e62617c9208339c68acc01b7f60e4b7e2da5ff78a907b"}};
+    for (const Case& c : cases) {
+        envelope.console(c.user);
+        const XmlAnswer answer =
+            callXml("onMsgGetSCGScopeEntitiesUserReq", App::GetSCGScopeEntitiesUserRequest(), envelope);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << "user " << c.user << " " << answer.xml;
+    }
 }
 
 }  // namespace remote_client_list_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <climits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +62,54 @@ TEST(DocumentText, RowsNestedAsPugixmlSavesThem) {
     std::vector<DbRow> answer;
     text.answerAs(answer);
     EXPECT_EQ(answer[0][0].asText(), saved(document));
+}
+
+// <list n="N"> of `count` items, every third with a child, values that
+// escape and numbers at both ends of their range; nothing inside when
+// `count` is 0.
+TEST(DocumentText, ElementsWithAndWithoutChildrenCloseAsPugixmlSavesThem) {
+    for (int count : {0, 1, 3, 2000}) {
+        pugi::xml_document document;
+        pugi::xml_node list = document.append_child("list");
+        list.append_attribute("n") = count;
+        DocumentText text;
+        text.open("list");
+        text.attribute("n", count);
+        for (int i = 0; i < count; ++i) {
+            const long long number = i % 2 ? LLONG_MIN + i : LLONG_MAX - i;
+            const std::string name = std::string(i % 50, '&') + "<\"" + std::to_string(i) + "\">";
+            pugi::xml_node item = list.append_child("item");
+            item.append_attribute("id") = number;
+            item.append_attribute("name") = name.c_str();
+            text.open("item");
+            text.attribute("id", number);
+            text.attribute("name", name);
+            if (i % 3 == 0) {
+                item.append_child("sub").append_attribute("of") = i;
+                text.open("sub");
+                text.attribute("of", i);
+                text.close();
+            }
+            text.close();
+        }
+        text.close();
+        std::vector<DbRow> answer;
+        text.answerAs(answer);
+        EXPECT_EQ(answer[0][0].asText(), saved(document)) << count << " items";
+    }
+}
+
+// A value is the bytes of its view, not what follows them.
+TEST(DocumentText, AValueIsTheBytesOfItsViewOnly) {
+    const std::string_view text = "abc&def\"";
+    DocumentText document;
+    document.open("e");
+    document.attribute("v", text.substr(0, 3));
+    document.attribute("w", text.substr(3, 2));
+    document.close();
+    std::vector<DbRow> answer;
+    document.answerAs(answer);
+    EXPECT_EQ(answer[0][0].asText(), "<e v=\"abc\" w=\"&amp;d\"/>");
 }
 
 }  // namespace document_text_test
