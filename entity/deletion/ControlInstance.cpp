@@ -252,9 +252,9 @@ ControlOutcome deleteInstance(EntityDeletionHandlers& manager, ControlCall& call
     if (ids.appType == AppType::WinFsDataMigrator) {
         // Committed on its own: the instance stays deconfigured whatever the deletion does.
         std::string error;
-        const bool deconfigured = EntitySettingHandlers::of(manager.app())
-                                      .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error,
-                                                                  call.transaction());
+        const bool deconfigured =
+            EntitySettingHandlers::of(manager.app())
+                .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error, call.transaction());
         EvDebug::DebugLvl(
             kTag, 7, "FSDMInstanceConfigDeconfig(clientid[%lu], instanceId[%lu], action[deconfigure]) returned[%s]",
             ids.clientId, ids.instanceId, deconfigured ? "true" : "false");
