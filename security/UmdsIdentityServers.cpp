@@ -7,13 +7,12 @@
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
-#include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/XMLEncoder.h"
+#include "platform/security/DirectoryProviders.h"
 #include "security/EvAppUMDS.h"
-
-#include <vector>
 
 namespace {
 
@@ -24,7 +23,6 @@ constexpr int64_t kSamlApplication = 1, kDirectoryProvider = 2;
 constexpr int64_t kRestrictedServiceType = 12, kSignInFlag = 8;
 
 namespace Server = App::IdentityServerFields;
-namespace Provider = App::UMDSProviderFields;
 namespace ShortName = App::UMDSProviderShortNameFields;
 namespace ThirdParty = App::ClientThirdPartyAppPropFields;
 
@@ -59,19 +57,18 @@ App::IdentityServer fromApplication(const App::ClientThirdPartyAppProp& app) {
     return server;
 }
 
-App::IdentityServer fromProvider(App::UMDSProvider& provider) {
+// The list fills no owner, so a provider's is an empty short name.
+App::IdentityServer fromProvider(const ListedProvider& provider) {
     App::IdentityServer server;
-    const FkMessageBase* names = provider.getObjectAccessor(false, Provider::shortName);
-    if (names) copyText(*names, ShortName::providerName, server, Server::name);
+    server.reserveFields(7, provider.domainName.size() + provider.hostName.size() + 2);
+    server.getObjectAccessor(true, Server::owner);
+    server.setstring(Server::name, provider.domainName);
+    server.setint64(Server::id, provider.id);
     server.setint64(Server::kind, kDirectoryProvider);
-    const bool restricted = provider.getint64(Provider::serviceType) == kRestrictedServiceType &&
-                            (provider.getint64(Provider::flags) & kSignInFlag) == 0;
+    const bool restricted = provider.serviceType == kRestrictedServiceType && (provider.flags & kSignInFlag) == 0;
     server.setint64(Server::canSignIn, restricted ? 0 : 1);
-    server.setObjectAccessor(Server::owner, shortName(provider, Provider::companyId, Provider::companyName));
-    if (names) copyInt(*names, ShortName::providerId, server, Server::id);
-    if (provider.isSet(Provider::flag30)) server.setint64(Server::flag9, provider.getint64(Provider::flag30) ? 1 : 0);
-    copyInt(provider, Provider::serviceType, server, Server::serviceType);
-    copyText(provider, Provider::hostName, server, Server::hostName);
+    server.setint64(Server::serviceType, provider.serviceType);
+    server.setstring(Server::hostName, provider.hostName);
     return server;
 }
 
@@ -102,29 +99,13 @@ constexpr auto kIdentityServers = XmlFrame::answeredBy(kTag, identityServersFail
                                       .lines(kDefaultLines.withDecode("Cannot read the request [%s]"))
                                       .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
-// The identity servers of the decoded `request` into `response`; `xml`
-// holds the serialised response when no failure is returned.
-Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml,
-                            App::GetIdentityServersRequest& request, App::GetIdentityServersResponse& response) {
+// The SAML applications into `servers`, the caller's `header` (null when
+// the request has none) on their request; a failure of their source's
+// answer is returned, a failure it reports logged and its applications left
+// out.
+Failure addApplications(MessageInfo* info, KzEntities::ProcessingInstructionInfo* header, std::string& xml,
+                        FkXmlListWriter& servers) {
     Failure failure;
-    // The caller is the envelope's user, whatever user the header names.
-    auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(
-        false, App::GetIdentityServersRequestFields::header);
-    if (header && info)
-        header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
-            ->setint64(KzEntities::UserEntityFields::id, envelopeUser(info));
-
-    // The list carries no password: the providers are read as stored and none is sealed.
-    EVGui::UMDSProviderListReq listRequest;
-    listRequest.setint64(EVGui::UMDSProviderListReqFields::listScope, kProvidersOfCaller);
-    if (header) listRequest.setObjectAccessor(EVGui::UMDSProviderListReqFields::header, *header);
-    EVGui::UMDSProviderListResp providers;
-    std::string listText;
-    bool listed = false;
-    if (const long rc = umds.readProviderList(listRequest, providers, xml, listText, nullptr, listed))
-        return {rc, listText};
-    if (!listed) return {kXmlUnserializeFailed, kUnserializeFailedText};
-
     App::GetClientThirdPartyAppPropReq appRequest;
     if (header) appRequest.setObjectAccessor(App::GetClientThirdPartyAppPropReqFields::header, *header);
     appRequest.setint64(App::GetClientThirdPartyAppPropReqFields::requestType, kListApplications);
@@ -133,8 +114,6 @@ Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml
     EvAppMgr().getThirdPartyClientApps(info, xml);
     App::GetClientThirdPartyAppPropResp apps;
     if (!decode(apps, xml, failure)) return failure;
-
-    std::vector<App::IdentityServer> servers;
     const FkMessageBase* appError = apps.getObjectAccessor(false, App::GetClientThirdPartyAppPropRespFields::response);
     const std::string appErrorText =
         appError ? appError->getstring(App::GenericEntityResponseFields::errorString) : std::string();
@@ -142,12 +121,34 @@ Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml
         EvDebug::Error(kTag, "Error [%s] while fetching the SAML Apps", appErrorText.c_str());
     else if (auto* list = apps.getlistobject<App::ClientThirdPartyAppProp>(
                  App::GetClientThirdPartyAppPropRespFields::apps, false))
-        for (const App::ClientThirdPartyAppProp& app : *list) servers.push_back(fromApplication(app));
-    if (auto* list = providers.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, false))
-        for (App::UMDSProvider& provider : *list) servers.push_back(fromProvider(provider));
-    if (!servers.empty()) response.setlistobject(App::GetIdentityServersResponseFields::identityServers, servers);
-    encode(response, xml, failure);
+        for (const App::ClientThirdPartyAppProp& app : *list) servers.add(fromApplication(app));
     return failure;
+}
+
+// The identity servers of the decoded `request`: `xml` holds the serialised
+// response when no failure is returned. The applications come first in the
+// reply, so they are read first; a failure of the providers' read still
+// answers before theirs.
+Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml,
+                            App::GetIdentityServersRequest& request) {
+    // The caller is the envelope's user, whatever user the header names.
+    auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(
+        false, App::GetIdentityServersRequestFields::header);
+    if (header && info)
+        header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, envelopeUser(info));
+
+    FkXmlListWriter servers(App::GetIdentityServersResponseFields::identityServers);
+    const Failure applications = addApplications(info, header, xml, servers);
+    // The list carries no password: the providers are read as stored and none is sealed.
+    std::string listText;
+    if (const long rc = umds.readProviderList(
+            0, nullptr, [&servers](const ListedProvider& provider) { servers.add(fromProvider(provider)); }, listText))
+        return {rc, listText};
+    if (applications.code != 0) return applications;
+    if (servers.finish(App::GetIdentityServersResponse(), xml) != 0)
+        return {Msg::GUIMSG_GENERIC_FAILURE, kSerializeFailedText};
+    return {};
 }
 
 }  // namespace
@@ -157,8 +158,7 @@ long EvAppUMDS::getIdentityServers(MessageInfo* info, std::string& xml) {
     if (info) userId = envelopeUser(info);
     App::GetIdentityServersRequest request;
     runXmlFrame(kIdentityServers, info, xml, &request, [&](XmlCall& call) {
-        App::GetIdentityServersResponse response;
-        const Failure failure = listIdentityServers(*this, info, xml, request, response);
+        const Failure failure = listIdentityServers(*this, info, xml, request);
         call.text = failure.text;
         return failure.code;
     });
