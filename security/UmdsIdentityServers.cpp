@@ -9,10 +9,12 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/XMLEncoder.h"
 #include "platform/security/DirectoryProviders.h"
 #include "security/EvAppUMDS.h"
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -57,9 +59,9 @@ App::IdentityServer fromApplication(const App::ClientThirdPartyAppProp& app) {
     return server;
 }
 
-// The list fills no owner, so a provider's is an empty short name.
-App::IdentityServer fromProvider(const ListedProvider& provider) {
-    App::IdentityServer server;
+// `server`, a new list entry, made from `provider` with room for just its
+// fields. The list fills no owner, so a provider's is an empty short name.
+void fillFromProvider(App::IdentityServer& server, const ListedProvider& provider) {
     server.reserveFields(7, provider.domainName.size() + provider.hostName.size() + 2);
     server.getObjectAccessor(true, Server::owner);
     server.setstring(Server::name, provider.domainName);
@@ -69,7 +71,6 @@ App::IdentityServer fromProvider(const ListedProvider& provider) {
     server.setint64(Server::canSignIn, restricted ? 0 : 1);
     server.setint64(Server::serviceType, provider.serviceType);
     server.setstring(Server::hostName, provider.hostName);
-    return server;
 }
 
 bool decode(FkMessageBase& message, const std::string& xml, Failure& failure) {
@@ -99,12 +100,12 @@ constexpr auto kIdentityServers = XmlFrame::answeredBy(kTag, identityServersFail
                                       .lines(kDefaultLines.withDecode("Cannot read the request [%s]"))
                                       .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
-// The SAML applications into `servers`, the caller's `header` (null when
-// the request has none) on their request; a failure of their source's
-// answer is returned, a failure it reports logged and its applications left
-// out.
-Failure addApplications(MessageInfo* info, KzEntities::ProcessingInstructionInfo* header, std::string& xml,
-                        FkXmlListWriter& servers) {
+// The SAML applications, the caller's `header` (null when the request has
+// none) on their request, in their source's order; a failure of their
+// source's answer is returned, a failure it reports logged and its
+// applications left out.
+Failure readApplications(MessageInfo* info, KzEntities::ProcessingInstructionInfo* header, std::string& xml,
+                         std::vector<App::IdentityServer>& servers) {
     Failure failure;
     App::GetClientThirdPartyAppPropReq appRequest;
     if (header) appRequest.setObjectAccessor(App::GetClientThirdPartyAppPropReqFields::header, *header);
@@ -121,14 +122,14 @@ Failure addApplications(MessageInfo* info, KzEntities::ProcessingInstructionInfo
         EvDebug::Error(kTag, "Error [%s] while fetching the SAML Apps", appErrorText.c_str());
     else if (auto* list = apps.getlistobject<App::ClientThirdPartyAppProp>(
                  App::GetClientThirdPartyAppPropRespFields::apps, false))
-        for (const App::ClientThirdPartyAppProp& app : *list) servers.add(fromApplication(app));
+        for (const App::ClientThirdPartyAppProp& app : *list) servers.push_back(fromApplication(app));
     return failure;
 }
 
 // The identity servers of the decoded `request`: `xml` holds the serialised
-// response when no failure is returned. The applications come first in the
-// reply, so they are read first; a failure of the providers' read still
-// answers before theirs.
+// response when no failure is returned. The providers are made in place in
+// the response's list as their rows are read; the applications, read next,
+// go in front of them.
 Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml,
                             App::GetIdentityServersRequest& request) {
     // The caller is the envelope's user, whatever user the header names.
@@ -138,17 +139,28 @@ Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml
         header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
             ->setint64(KzEntities::UserEntityFields::id, envelopeUser(info));
 
-    FkXmlListWriter servers(App::GetIdentityServersResponseFields::identityServers);
-    const Failure applications = addApplications(info, header, xml, servers);
+    App::GetIdentityServersResponse response;
+    std::vector<App::IdentityServer>* servers = nullptr;  // made with the first entry: no entry, no list
+    const auto entries = [&] {
+        if (!servers)
+            servers = response.getlistobject<App::IdentityServer>(
+                App::GetIdentityServersResponseFields::identityServers, true);
+        return servers;
+    };
     // The list carries no password: the providers are read as stored and none is sealed.
     std::string listText;
     if (const long rc = umds.readProviderList(
-            0, nullptr, [&servers](const ListedProvider& provider) { servers.add(fromProvider(provider)); }, listText))
+            0, nullptr, [&](const ListedProvider& provider) { fillFromProvider(entries()->emplace_back(), provider); },
+            listText))
         return {rc, listText};
-    if (applications.code != 0) return applications;
-    if (servers.finish(App::GetIdentityServersResponse(), xml) != 0)
-        return {Msg::GUIMSG_GENERIC_FAILURE, kSerializeFailedText};
-    return {};
+    std::vector<App::IdentityServer> applications;
+    Failure failure = readApplications(info, header, xml, applications);
+    if (failure.code != 0) return failure;
+    if (!applications.empty())
+        entries()->insert(entries()->begin(), std::make_move_iterator(applications.begin()),
+                          std::make_move_iterator(applications.end()));
+    encode(response, xml, failure);
+    return failure;
 }
 
 }  // namespace

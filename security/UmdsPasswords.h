@@ -3,6 +3,9 @@
 // request's browser session, or complemented byte by byte for the login
 // page, which runs before any session.
 
+#include "platform/base/AesGcm.h"
+
+#include <optional>
 #include <string>
 
 class bstring;
@@ -13,7 +16,8 @@ struct MessageInfo;
 // cannot be sealed.
 bool UMDSEncryptString(MessageInfo* info, const std::string& text, bstring* out);
 // Texts sealed as UMDSEncryptString seals them, for one list: the browser
-// session is asked about once, at the first seal.
+// session is asked about once, at the first seal, and every text is sealed
+// on one cipher context of the connection, each with a nonce of its own.
 class UmdsListSeal {
 public:
     explicit UmdsListSeal(MessageInfo* info) : m_info(info) {}
@@ -22,6 +26,7 @@ public:
 private:
     MessageInfo* m_info;
     enum class Session { Unasked, Open, Closed } m_session = Session::Unasked;
+    std::optional<GcmSealer> m_sealer;  // made with the first seal on an open session
 };
 // Every byte of `text` complemented into `out`: an encoding, not protection.
 bool UMDSsimpleEncryptString(MessageInfo* info, const std::string& text, bstring* out);

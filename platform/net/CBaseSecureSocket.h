@@ -5,9 +5,12 @@
 // (the random generator's start costs a process that seals nothing).
 // A sealed text is the 12-byte nonce, the cipher text and the 16-byte tag.
 
+#include "platform/base/AesGcm.h"
+
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class CBaseSecureSocket {
@@ -30,6 +33,10 @@ public:
     // Opens what EncryptData sealed on this connection; false when the bytes
     // were not sealed here or were changed.
     bool DecryptData(const void* sealed, unsigned length, std::vector<unsigned char>& plain) const;
+    // Seals texts as EncryptData seals each, many in a row (a list's): one
+    // cipher context under this connection's key, the nonces drawn 64 at a
+    // time; none when the key could not be made.
+    std::optional<GcmSealer> sealer() const;
 
 private:
     // Makes the key on the first call, on whichever thread; false when it could not be made.
