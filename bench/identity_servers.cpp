@@ -54,7 +54,7 @@ void identityServers(benchmark::State& state) {
                                          {"getIdentityServers", request, seeded_clients::kAdmin, "<identityServers "});
 }
 
-// The raw side also seals the list's passwords as the Part requires, each
+// The raw side also seals the list's passwords as the list must, each
 // alone with a nonce of its own on one cipher context of the connection
 // ("seal_ms" of "raw_ms").
 void providerList(benchmark::State& state) {
