@@ -16,7 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -74,7 +74,7 @@ void providerList(benchmark::State& state) {
     xml_list_bench::sideBySide(state, call, [&] {
         raw.run();
         const double start = threadSeconds();
-        std::optional<GcmSealer> sealer = connection.sealer();
+        const std::unique_ptr<GcmSealer> sealer = connection.sealer();
         const unsigned char noPassword = 0;
         unsigned char sealed[kGcmOverhead];
         for (long long i = 0; i < answered; ++i) benchmark::DoNotOptimize(sealer->seal(&noPassword, 0, sealed));

@@ -5,7 +5,7 @@
 
 #include "platform/base/AesGcm.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 
 class bstring;
@@ -26,7 +26,7 @@ public:
 private:
     MessageInfo* m_info;
     enum class Session { Unasked, Open, Closed } m_session = Session::Unasked;
-    std::optional<GcmSealer> m_sealer;  // made with the first seal on an open session
+    std::unique_ptr<GcmSealer> m_sealer;  // made with the first seal on an open session
 };
 // Every byte of `text` complemented into `out`: an encoding, not protection.
 bool UMDSsimpleEncryptString(MessageInfo* info, const std::string& text, bstring* out);

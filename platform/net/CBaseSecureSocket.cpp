@@ -34,10 +34,10 @@ unsigned CBaseSecureSocket::EncryptData(unsigned length, const void* plain, unsi
     return 1;
 }
 
-std::optional<GcmSealer> CBaseSecureSocket::sealer() const {
+std::unique_ptr<GcmSealer> CBaseSecureSocket::sealer() const {
     constexpr size_t kNoncesDrawn = 64;
-    if (!keyReady()) return std::nullopt;
-    return GcmSealer(m_key.data(), kNoncesDrawn);
+    if (!keyReady()) return nullptr;
+    return std::make_unique<GcmSealer>(m_key.data(), kNoncesDrawn);
 }
 
 bool CBaseSecureSocket::DecryptData(const void* sealed, unsigned length, std::vector<unsigned char>& plain) const {

@@ -5,13 +5,13 @@
 // (the random generator's start costs a process that seals nothing).
 // A sealed text is the 12-byte nonce, the cipher text and the 16-byte tag.
 
-#include "platform/base/AesGcm.h"
-
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <vector>
+
+class GcmSealer;
 
 class CBaseSecureSocket {
 public:
@@ -36,7 +36,7 @@ public:
     // Seals texts as EncryptData seals each, many in a row (a list's): one
     // cipher context under this connection's key, the nonces drawn 64 at a
     // time; none when the key could not be made.
-    std::optional<GcmSealer> sealer() const;
+    std::unique_ptr<GcmSealer> sealer() const;
 
 private:
     // Makes the key on the first call, on whichever thread; false when it could not be made.
