@@ -39,11 +39,10 @@ long EvAppUMDS::handle_UMDSProviderListReq(std::string& xml, std::string& errorT
     }
     UmdsListSeal seal(minfo);
     FkXmlListWriter providers(EVGui::UMDSProviderListRespFields::providers);
-    bstring sealed;
     if (long rc = readProviderList(
             request.getint64(EVGui::UMDSProviderListReqFields::providerId), tran,
             [&](const ListedProvider& listed) {
-                sealed.clear();  // stays empty when it cannot be sealed
+                bstring sealed;  // stays empty when it cannot be sealed
                 seal.seal(kListedPassword, &sealed);
                 App::UMDSProvider provider;
                 fillListedProvider(provider, listed, &sealed.str());

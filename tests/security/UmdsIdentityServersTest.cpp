@@ -163,6 +163,13 @@ TEST_F(UmdsIdentityServers, FailuresTravelInTheErrorPart) {
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(errorCode(answer), -1) << answer.xml;
     EXPECT_EQ(errorText(answer), "no such table: UMDSProviders") << answer.xml;
+
+    // A user's company cannot be read: the same.
+    sql("ALTER TABLE UMUsers DROP COLUMN companyId");
+    answer = call(request(-1), 11);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(errorCode(answer), -1) << answer.xml;
+    EXPECT_EQ(errorText(answer), "no such column: companyId") << answer.xml;
 }
 
 }  // namespace umds_identity_servers_test
