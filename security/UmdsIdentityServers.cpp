@@ -9,12 +9,10 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/XMLEncoder.h"
 #include "platform/security/DirectoryProviders.h"
 #include "security/EvAppUMDS.h"
-
-#include <iterator>
-#include <vector>
 
 namespace {
 
@@ -59,18 +57,19 @@ App::IdentityServer fromApplication(const App::ClientThirdPartyAppProp& app) {
     return server;
 }
 
-// `server`, a new list entry, made from `provider` with room for just its
-// fields. The list fills no owner, so a provider's is an empty short name.
-void fillFromProvider(App::IdentityServer& server, const ListedProvider& provider) {
-    server.reserveFields(7, provider.domainName.size() + provider.hostName.size() + 2);
-    server.getObjectAccessor(true, Server::owner);
-    server.setstring(Server::name, provider.domainName);
-    server.setint64(Server::id, provider.id);
-    server.setint64(Server::kind, kDirectoryProvider);
-    const bool restricted = provider.serviceType == kRestrictedServiceType && (provider.flags & kSignInFlag) == 0;
-    server.setint64(Server::canSignIn, restricted ? 0 : 1);
-    server.setint64(Server::serviceType, provider.serviceType);
-    server.setstring(Server::hostName, provider.hostName);
+// `provider` as the next entry of `servers`. The list fills no owner, so a
+// provider's is an empty short name.
+void writeProvider(FkXmlListWriter& servers, const ListedProvider& provider) {
+    const bool restricted = provider.serviceType() == kRestrictedServiceType && (provider.flags() & kSignInFlag) == 0;
+    FkXmlListWriter::Item server = servers.item();
+    server.text(Server::name, provider.domainName())
+        .number(Server::id, provider.id())
+        .number(Server::kind, kDirectoryProvider)
+        .number(Server::canSignIn, restricted ? 0 : 1)
+        .number(Server::serviceType, provider.serviceType())
+        .text(Server::hostName, provider.hostName());
+    server.child(Server::owner).end();
+    server.end();
 }
 
 bool decode(FkMessageBase& message, const std::string& xml, Failure& failure) {
@@ -101,11 +100,11 @@ constexpr auto kIdentityServers = XmlFrame::answeredBy(kTag, identityServersFail
                                       .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
 // The SAML applications, the caller's `header` (null when the request has
-// none) on their request, in their source's order; a failure of their
-// source's answer is returned, a failure it reports logged and its
-// applications left out.
+// none) on their request, in their source's order, in the list of
+// `response` (none, no list); a failure of their source's answer is
+// returned, a failure it reports logged and its applications left out.
 Failure readApplications(MessageInfo* info, KzEntities::ProcessingInstructionInfo* header, std::string& xml,
-                         std::vector<App::IdentityServer>& servers) {
+                         App::GetIdentityServersResponse& response) {
     Failure failure;
     App::GetClientThirdPartyAppPropReq appRequest;
     if (header) appRequest.setObjectAccessor(App::GetClientThirdPartyAppPropReqFields::header, *header);
@@ -118,18 +117,20 @@ Failure readApplications(MessageInfo* info, KzEntities::ProcessingInstructionInf
     const FkMessageBase* appError = apps.getObjectAccessor(false, App::GetClientThirdPartyAppPropRespFields::response);
     const std::string appErrorText =
         appError ? appError->getstring(App::GenericEntityResponseFields::errorString) : std::string();
+    const auto* list =
+        apps.getlistobject<App::ClientThirdPartyAppProp>(App::GetClientThirdPartyAppPropRespFields::apps, false);
     if (appError && appError->getint64(App::GenericEntityResponseFields::errorCode) != 0 && !appErrorText.empty())
         EvDebug::Error(kTag, "Error [%s] while fetching the SAML Apps", appErrorText.c_str());
-    else if (auto* list = apps.getlistobject<App::ClientThirdPartyAppProp>(
-                 App::GetClientThirdPartyAppPropRespFields::apps, false))
-        for (const App::ClientThirdPartyAppProp& app : *list) servers.push_back(fromApplication(app));
+    else if (list && !list->empty())
+        for (const App::ClientThirdPartyAppProp& app : *list)
+            response.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true)
+                ->push_back(fromApplication(app));
     return failure;
 }
 
 // The identity servers of the decoded `request`: `xml` holds the serialised
-// response when no failure is returned. The providers are made in place in
-// the response's list as their rows are read; the applications, read next,
-// go in front of them.
+// response when no failure is returned. The providers are written as their
+// rows are read; the applications, read next, go in front of them.
 Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml,
                             App::GetIdentityServersRequest& request) {
     // The caller is the envelope's user, whatever user the header names.
@@ -139,27 +140,16 @@ Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml
         header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
             ->setint64(KzEntities::UserEntityFields::id, envelopeUser(info));
 
-    App::GetIdentityServersResponse response;
-    std::vector<App::IdentityServer>* servers = nullptr;  // made with the first entry: no entry, no list
-    const auto entries = [&] {
-        if (!servers)
-            servers = response.getlistobject<App::IdentityServer>(
-                App::GetIdentityServersResponseFields::identityServers, true);
-        return servers;
-    };
+    FkXmlListWriter providers(App::GetIdentityServersResponseFields::identityServers);
     // The list carries no password: the providers are read as stored and none is sealed.
     std::string listText;
     if (const long rc = umds.readProviderList(
-            0, nullptr, [&](const ListedProvider& provider) { fillFromProvider(entries()->emplace_back(), provider); },
-            listText))
+            0, nullptr, [&](const ListedProvider& provider) { writeProvider(providers, provider); }, listText))
         return {rc, listText};
-    std::vector<App::IdentityServer> applications;
-    Failure failure = readApplications(info, header, xml, applications);
+    App::GetIdentityServersResponse response;
+    Failure failure = readApplications(info, header, xml, response);
     if (failure.code != 0) return failure;
-    if (!applications.empty())
-        entries()->insert(entries()->begin(), std::make_move_iterator(applications.begin()),
-                          std::make_move_iterator(applications.end()));
-    encode(response, xml, failure);
+    if (providers.finish(response, xml) != 0) failure = {Msg::GUIMSG_GENERIC_FAILURE, kSerializeFailedText};
     return failure;
 }
 

@@ -57,7 +57,7 @@ bool UMDSEncryptString(MessageInfo* info, const std::string& text, bstring* out)
     return UmdsListSeal(info).seal(text, out);
 }
 
-bool UmdsListSeal::seal(const std::string& text, bstring* out) {
+bool UmdsListSeal::seal(std::string_view text, unsigned char* sealed) {
     const char* tag = "UMDSEncryptString";
     if (!m_info) return false;
     if (m_session == Session::Unasked) {
@@ -65,12 +65,16 @@ bool UmdsListSeal::seal(const std::string& text, bstring* out) {
         if (m_session == Session::Open && m_info->secureSocket) m_sealer = m_info->secureSocket->sealer();
     }
     if (m_session == Session::Closed) return false;
-    std::string sealed(text.size() + kGcmOverhead, '\0');
-    if (!m_sealer || !m_sealer->seal(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                                     reinterpret_cast<unsigned char*>(sealed.data()))) {
+    if (!m_sealer || !m_sealer->seal(reinterpret_cast<const unsigned char*>(text.data()), text.size(), sealed)) {
         EvDebug::Error(tag, "Failed to EncryptData for username");
         return false;
     }
+    return true;
+}
+
+bool UmdsListSeal::seal(const std::string& text, bstring* out) {
+    std::string sealed(text.size() + kGcmOverhead, '\0');
+    if (!seal(std::string_view(text), reinterpret_cast<unsigned char*>(sealed.data()))) return false;
     out->str().swap(sealed);
     return true;
 }

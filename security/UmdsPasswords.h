@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class bstring;
 struct MessageInfo;
@@ -21,6 +22,9 @@ bool UMDSEncryptString(MessageInfo* info, const std::string& text, bstring* out)
 class UmdsListSeal {
 public:
     explicit UmdsListSeal(MessageInfo* info) : m_info(info) {}
+    // `text` sealed into the text.size() + kGcmOverhead bytes at `sealed`;
+    // false as UMDSEncryptString.
+    bool seal(std::string_view text, unsigned char* sealed);
     bool seal(const std::string& text, bstring* out);
 
 private:

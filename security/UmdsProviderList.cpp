@@ -1,13 +1,11 @@
 // The directory providers the caller may see, as the console lists them:
-// each made from its row as it is read, with the login moved and the
+// each written from its row as it is read, with the login moved and the
 // password sealed for the caller's browser session, which is asked about
 // once for the list; and the rows themselves, for the lists that carry no
 // password.
 
 #include "framework/XmlErrors.h"
-#include "msg/App.h"
 #include "msg/EVGui.h"
-#include "platform/base/bstring.h"
 #include "platform/msg/FkXmlListWriter.h"
 #include "platform/security/DirectoryProviders.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -19,7 +17,7 @@ namespace {
 // What the batch's wrapper answers for any failure of the list's read.
 constexpr long kListReadFailed = -1;
 // The rows carry no password: 9#24 is empty, and its sealed form is sealed from it.
-const std::string kListedPassword;
+constexpr std::string_view kListedPassword;
 
 }  // namespace
 
@@ -42,11 +40,12 @@ long EvAppUMDS::handle_UMDSProviderListReq(std::string& xml, std::string& errorT
     if (long rc = readProviderList(
             request.getint64(EVGui::UMDSProviderListReqFields::providerId), tran,
             [&](const ListedProvider& listed) {
-                bstring sealed;  // stays empty when it cannot be sealed
-                seal.seal(kListedPassword, &sealed);
-                App::UMDSProvider provider;
-                fillListedProvider(provider, listed, &sealed.str());
-                providers.add(provider);
+                unsigned char sealed[kListedPassword.size() + kGcmOverhead];
+                // Empty when it cannot be sealed.
+                const std::string_view password = seal.seal(kListedPassword, sealed)
+                                                      ? std::string_view(reinterpret_cast<char*>(sealed), sizeof sealed)
+                                                      : std::string_view();
+                writeListedProvider(providers, listed, &password);
             },
             errorText))
         return rc;

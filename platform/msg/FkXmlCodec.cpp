@@ -56,23 +56,27 @@ std::string_view xmlNameOf(const FkFieldDef& def) { return std::string_view(def.
 // field when it has the field's number, position and kind, else null.
 class DefinitionsInOrder {
 public:
-    explicit DefinitionsInOrder(const FkClassDef* cls)
-        : m_cls(cls), m_next(cls ? cls->fields : nullptr), m_end(cls ? cls->fields + cls->fieldCount : nullptr) {}
+    explicit DefinitionsInOrder(const FkClassDef* cls) : DefinitionsInOrder(cls, cls ? cls->fields : nullptr) {}
+    // Going on from `next`, one of the class's definitions.
+    DefinitionsInOrder(const FkClassDef* cls, const FkFieldDef* next)
+        : m_cls(cls), m_next(next), m_end(cls ? cls->fields + cls->fieldCount : nullptr) {}
 
-    const FkFieldDef* of(const FkFieldSlot& slot) {
-        while (m_next != m_end && m_next->pos < slot.pos) ++m_next;
-        for (const FkFieldDef* def = m_next; def != m_end && def->pos == slot.pos; ++def) {
-            if (def->num == slot.num) return def->kind == slot.kind() ? def : nullptr;
+    const FkFieldDef* of(const FkFieldSlot& slot) { return of(slot.pos, slot.num, slot.kind()); }
+    const FkFieldDef* of(int pos, int num, FkFieldKind kind) {
+        while (m_next != m_end && m_next->pos < pos) ++m_next;
+        for (const FkFieldDef* def = m_next; def != m_end && def->pos == pos; ++def) {
+            if (def->num == num) return def->kind == kind ? def : nullptr;
         }
-        return common(slot);
+        return common(pos, num, kind);
     }
     const FkClassDef* cls() const { return m_cls; }
+    const FkFieldDef* next() const { return m_next; }
 
 private:
     // A field the class does not define at its position: a common one, or none.
-    __attribute__((noinline)) const FkFieldDef* common(const FkFieldSlot& slot) const {
-        const FkFieldDef* def = FkMessageRegistry::field(m_cls, slot.num);
-        return def && def->kind == slot.kind() && def->pos == slot.pos ? def : nullptr;
+    __attribute__((noinline)) const FkFieldDef* common(int pos, int num, FkFieldKind kind) const {
+        const FkFieldDef* def = FkMessageRegistry::field(m_cls, num);
+        return def && def->kind == kind && def->pos == pos ? def : nullptr;
     }
 
     const FkClassDef* m_cls;
@@ -112,8 +116,9 @@ __attribute__((always_inline)) inline void copyShort(char* to, const char* from,
 // room for all its parts at once and writes them through a local pointer.
 class XmlOut {
 public:
-    explicit XmlOut(std::string& buffer)
-        : m_buffer(buffer), m_cursor(buffer.data()), m_end(buffer.data() + buffer.size()) {}
+    // Writes into `buffer` after its first `used` bytes.
+    explicit XmlOut(std::string& buffer, size_t used = 0)
+        : m_buffer(buffer), m_cursor(buffer.data() + used), m_end(buffer.data() + buffer.size()) {}
 
     template <class... Parts>
     void put(const Parts&... parts) {
@@ -170,7 +175,7 @@ private:
 };
 
 // base64Encode (platform/base/Base64.h) written straight into the buffer.
-void appendBase64(XmlOut& out, const std::string& bytes) {
+void appendBase64(XmlOut& out, std::string_view bytes) {
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
         const uint32_t v = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8) | uint8_t(bytes[i + 2]);
@@ -219,8 +224,24 @@ public:
     // Writes into `buffer`, from its start.
     XmlWriter(std::string& buffer, bool maskPasswords, const std::vector<FkFieldListener>* listeners = nullptr)
         : out_(buffer), mask_(maskPasswords), listeners_(listeners) {}
+    // Writes into `buffer` after its first `used` bytes, every field.
+    XmlWriter(std::string& buffer, size_t used) : out_(buffer, used), mask_(false), listeners_(nullptr) {}
 
     XmlOut& out() { return out_; }
+
+    // One attribute of a number, a text or bytes (base64); 0 or an FkError code.
+    void number(std::string_view name, int64_t value) { out_.put(' ', name, "=\"", Decimal{value}, '"'); }
+    int text(std::string_view name, std::string_view value) {
+        out_.put(' ', name, "=\"");
+        const int rc = escaped(value);
+        out_.put('"');
+        return rc;
+    }
+    void bytes(std::string_view name, std::string_view value) {
+        out_.put(' ', name, "=\"");
+        appendBase64(out_, value);
+        out_.put('"');
+    }
 
     // `item` as an element of the message-list field `field`.
     int listItem(const FkFieldDef& field, const FkMessageBase& item, const FkClassDef** known) {
@@ -1037,50 +1058,180 @@ const FkFieldDef* messageListField(const FkField& list) {
 
 }  // namespace
 
+namespace {
+
+// The room for list items that a thread keeps from one list to the next,
+// unless it grew past the limit, and whether a list holds it.
+constexpr size_t kKeptListLimit = 16 << 20;
+thread_local std::string t_listItems;
+thread_local bool t_listItemsHeld = false;
+
+}  // namespace
+
 FkXmlListWriter::FkXmlListWriter(const FkField& list)
-    : m_field(messageListField(list)), m_classKey(list.classKey), m_rc(m_field ? 0 : FkError::UnknownClass) {}
+    : m_field(messageListField(list)),
+      m_classKey(list.classKey),
+      m_kept(t_listItemsHeld ? nullptr : &t_listItems),
+      m_rc(m_field ? 0 : FkError::UnknownClass) {
+    if (m_kept) t_listItemsHeld = true;
+}
+
+FkXmlListWriter::~FkXmlListWriter() {
+    if (!m_kept) return;
+    t_listItemsHeld = false;
+    if (m_kept->size() > kKeptListLimit) *m_kept = std::string();
+}
+
+namespace {
+
+// `write(writer)` on a writer that goes on after the first `used` bytes of
+// `buffer`, `used` then counting what it wrote too.
+template <class Write>
+auto writeOn(std::string& buffer, size_t& used, Write&& write) {
+    XmlWriter writer(buffer, used);
+    const auto result = write(writer);
+    used = writer.out().size();
+    return result;
+}
+
+}  // namespace
 
 int FkXmlListWriter::add(const FkMessageBase& item) {
     if (m_rc) return m_rc;
     if (FkMessageTestHooks::serializeFails()) return m_rc = FkError::SerializeFailed;
-    ThreadKept<std::string> buffer;
-    XmlWriter writer(buffer.get(), false);
-    if ((m_rc = writer.listItem(*m_field, item, &m_itemClass))) return m_rc;
-    m_items.append(writer.out().text());
+    if ((m_rc = writeOn(items(), m_used,
+                        [&](XmlWriter& writer) { return writer.listItem(*m_field, item, &m_itemClass); })))
+        return m_rc;
     ++m_count;
     return 0;
 }
 
+FkXmlListWriter::Item FkXmlListWriter::item() {
+    if (!m_rc && FkMessageTestHooks::serializeFails()) m_rc = FkError::SerializeFailed;
+    return Item(*this, m_field, true);
+}
+
 void FkXmlListWriter::clear() {
-    m_items.clear();
+    m_used = 0;
     m_count = 0;
 }
 
-int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out) {
+int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out, bool omitDeclaration) {
     if (m_rc) return m_rc;
     const FkClassDef* def = XmlWriter::classOf(message);
     if (!def || def->key != m_classKey) return FkError::UnknownClass;
-    if (m_count == 0) return fkWriteXml(message, out, FkXmlWriteOptions{});
+    if (m_count == 0) return fkWriteXml(message, out, FkXmlWriteOptions{omitDeclaration});
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
-    // The message with one item in the list, written without it: the items go
-    // where it would have been.
+    // The message with one more item in the list, written without it: the
+    // items go where it would have been.
     FkMessageBase marked(message);
     std::vector<FkMessageBase>& list = *marked.getlistobject(m_field->pos, m_field->num, def->key, m_field->key, true);
-    list.assign(1, FkMessageBase(m_field->childClass->set, m_field->childClass->cls));
+    list.emplace_back(m_field->childClass->set, m_field->childClass->cls);
     ThreadKept<std::string> buffer;
     XmlWriter writer(buffer.get(), false);
-    writer.leaveOut(&list.front());
-    writer.out().put(kDeclaration);
+    writer.leaveOut(&list.back());
+    if (!omitDeclaration) writer.out().put(kDeclaration);
     if (int rc = writer.element(def->tagName, marked, def, nullptr)) return rc;
     const std::string_view around = writer.out().text();
     const size_t at = writer.leftOutAt();
-    m_items.reserve(m_items.size() + around.size());
-    m_items.insert(0, around.substr(0, at));
-    m_items.append(around.substr(at));
-    out.swap(m_items);
-    m_items = std::string();
+    std::string text;
+    text.reserve(around.size() + m_used);
+    text.append(around.substr(0, at)).append(items(), 0, m_used).append(around.substr(at));
+    out.swap(text);
+    m_used = 0;
     m_count = 0;
     return 0;
+}
+
+FkXmlListWriter::Item::Item(FkXmlListWriter& list, const FkFieldDef* field, bool listItem)
+    : m_list(list), m_field(field), m_next(field ? field->childClass->fields : nullptr), m_listItem(listItem) {
+    if (list.m_rc) return;
+    writeOn(list.items(), list.m_used, [field](XmlWriter& writer) {
+        writer.out().put('<', xmlNameOf(*field));
+        return 0;
+    });
+}
+
+bool FkXmlListWriter::Item::follows(const FkField& field) const {
+    return field.pos != m_lastPos ? field.pos > m_lastPos : field.num > m_lastNum;
+}
+
+const FkFieldDef* FkXmlListWriter::Item::attribute(const FkField& field, FkFieldKind kind) {
+    if (m_list.m_rc) return nullptr;
+    const FkClassDef* cls = m_field->childClass;
+    DefinitionsInOrder definitions(cls, m_next);
+    const FkFieldDef* def =
+        field.classKey == cls->key && field.kind == kind ? definitions.of(field.pos, field.num, kind) : nullptr;
+    if (!def) {
+        m_list.m_rc = FkError::WrongClass;
+        return nullptr;
+    }
+    if (m_children || !follows(field)) {
+        m_list.m_rc = FkError::SerializeFailed;
+        return nullptr;
+    }
+    m_next = definitions.next();
+    m_lastPos = field.pos;
+    m_lastNum = field.num;
+    return def;
+}
+
+FkXmlListWriter::Item& FkXmlListWriter::Item::number(const FkField& field, int64_t value) {
+    if (const FkFieldDef* def = attribute(field, FkFieldKind::Int64))
+        writeOn(m_list.items(), m_list.m_used, [&](XmlWriter& writer) {
+            writer.number(xmlNameOf(*def), value);
+            return 0;
+        });
+    return *this;
+}
+
+FkXmlListWriter::Item& FkXmlListWriter::Item::text(const FkField& field, std::string_view value) {
+    if (const FkFieldDef* def = attribute(field, FkFieldKind::Text))
+        m_list.m_rc = writeOn(m_list.items(), m_list.m_used,
+                              [&](XmlWriter& writer) { return writer.text(xmlNameOf(*def), value); });
+    return *this;
+}
+
+FkXmlListWriter::Item& FkXmlListWriter::Item::bytes(const FkField& field, std::string_view value) {
+    if (const FkFieldDef* def = attribute(field, FkFieldKind::Bytes))
+        writeOn(m_list.items(), m_list.m_used, [&](XmlWriter& writer) {
+            writer.bytes(xmlNameOf(*def), value);
+            return 0;
+        });
+    return *this;
+}
+
+FkXmlListWriter::Item FkXmlListWriter::Item::child(const FkField& field) {
+    if (m_list.m_rc) return Item(m_list, nullptr, false);
+    const FkClassDef* cls = m_field->childClass;
+    const FkFieldDef* def = field.classKey == cls->key ? FkMessageRegistry::field(cls, field.num) : nullptr;
+    if (!def || def->pos != field.pos || def->kind != FkFieldKind::Message || !def->childClass) {
+        m_list.m_rc = FkError::WrongClass;
+    } else if (m_children && !follows(field)) {
+        m_list.m_rc = FkError::SerializeFailed;
+    } else {
+        if (!m_children)
+            writeOn(m_list.items(), m_list.m_used, [](XmlWriter& writer) {
+                writer.out().put('>');
+                return 0;
+            });
+        m_children = true;
+        m_lastPos = field.pos;
+        m_lastNum = field.num;
+    }
+    return Item(m_list, m_list.m_rc ? nullptr : def, false);
+}
+
+void FkXmlListWriter::Item::end() {
+    if (m_list.m_rc) return;
+    writeOn(m_list.items(), m_list.m_used, [this](XmlWriter& writer) {
+        if (m_children)
+            writer.out().put("</", xmlNameOf(*m_field), '>');
+        else
+            writer.out().put(" />");
+        return 0;
+    });
+    if (m_listItem) ++m_list.m_count;
 }
 
 int fkReadXml(FkMessageBase& target, std::string_view text) {

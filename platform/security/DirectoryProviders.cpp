@@ -4,6 +4,7 @@
 #include "platform/base/FXString.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/services/KzADuserInfo.h"
@@ -11,6 +12,21 @@
 #include <openssl/crypto.h>
 
 namespace {
+
+// The columns of eachListedProvider's read.
+enum ListedColumn {
+    kId,
+    kDomainName,
+    kHostName,
+    kLogin,
+    kFlags,
+    kServiceType,
+    kDnsRoot,
+    kDnsRootStatus,
+    kSecureLdap,
+    kPort,
+    kOwner
+};
 
 std::string_view textOf(const DbResult& row, int column) {
     const char* text = row.textAt(column);
@@ -95,47 +111,43 @@ long eachListedProvider(DBtran* tran, long long user, bool restricted, long long
         "ownerId FROM UMDSProviders WHERE (?1 = 0 OR id = ?1)" +
         condition + " ORDER BY id";
     return dbEachRow(
-        tran, sql, params,
-        [&each](const DbResult& row) {
-            ListedProvider provider;
-            provider.id = row.int64At(0);
-            provider.domainName = textOf(row, 1);
-            provider.hostName = textOf(row, 2);
-            provider.login = textOf(row, 3);
-            provider.flags = row.int64At(4);
-            provider.serviceType = row.int64At(5);
-            provider.dnsRoot = textOf(row, 6);
-            provider.dnsRootStatus = row.int64At(7);
-            provider.useSecureLdap = row.int64At(8);
-            provider.port = row.int64At(9);
-            provider.createdBy = row.int64At(10);
-            each(provider);
-        },
-        error);
+        tran, sql, params, [&each](const DbResult& row) { each(ListedProvider(row)); }, error);
 }
 
-void fillListedProvider(App::UMDSProvider& entry, const ListedProvider& provider, const std::string* sealedPassword) {
+long long ListedProvider::id() const { return m_row.int64At(kId); }
+std::string_view ListedProvider::domainName() const { return textOf(m_row, kDomainName); }
+std::string_view ListedProvider::hostName() const { return textOf(m_row, kHostName); }
+std::string_view ListedProvider::login() const { return textOf(m_row, kLogin); }
+long long ListedProvider::flags() const { return m_row.int64At(kFlags); }
+long long ListedProvider::serviceType() const { return m_row.int64At(kServiceType); }
+std::string_view ListedProvider::dnsRoot() const { return textOf(m_row, kDnsRoot); }
+long long ListedProvider::dnsRootStatus() const { return m_row.int64At(kDnsRootStatus); }
+long long ListedProvider::useSecureLdap() const { return m_row.int64At(kSecureLdap); }
+long long ListedProvider::port() const { return m_row.int64At(kPort); }
+long long ListedProvider::createdBy() const { return m_row.int64At(kOwner); }
+
+void writeListedProvider(FkXmlListWriter& list, const ListedProvider& provider,
+                         const std::string_view* sealedPassword) {
     namespace Field = App::UMDSProviderFields;
     namespace Name = App::UMDSProviderShortNameFields;
     const bool console = sealedPassword != nullptr;
-    entry.reserveFields(console ? 13 : 10,
-                        provider.hostName.size() + provider.login.size() + provider.dnsRoot.size() + (console ? 5 : 3));
-    auto* name = entry.getObjectAccessor<App::UMDSProviderShortName>(true, Field::shortName);
-    name->reserveFields(2, provider.domainName.size() + 1);
-    name->setint64(Name::providerId, provider.id);
-    name->setstring(Name::providerName, provider.domainName);
-    entry.setstring(Field::hostName, provider.hostName);
-    entry.setstring(Field::login, console ? std::string_view() : provider.login);
-    if (console) {
-        entry.setstring(Field::userName, provider.login);
-        entry.setstring(Field::listedPassword, "");
-        entry.setbstring(Field::sealedPassword, *sealedPassword);
-    }
-    entry.setint64(Field::flags, provider.flags);
-    entry.setint64(Field::serviceType, provider.serviceType);
-    entry.setstring(Field::dnsRoot, provider.dnsRoot);
-    entry.setint64(Field::dnsRootStatus, provider.dnsRootStatus);
-    entry.setint64(Field::useSecureLdap, provider.useSecureLdap);
-    entry.setint64(Field::port, provider.port);
-    entry.setint64(Field::createdBy, provider.createdBy);
+    FkXmlListWriter::Item entry = list.item();
+    entry.text(Field::hostName, provider.hostName())
+        .text(Field::login, console ? std::string_view() : provider.login());
+    if (console)
+        entry.text(Field::userName, provider.login())
+            .text(Field::listedPassword, "")
+            .bytes(Field::sealedPassword, *sealedPassword);
+    entry.number(Field::flags, provider.flags())
+        .number(Field::serviceType, provider.serviceType())
+        .text(Field::dnsRoot, provider.dnsRoot())
+        .number(Field::dnsRootStatus, provider.dnsRootStatus())
+        .number(Field::useSecureLdap, provider.useSecureLdap())
+        .number(Field::port, provider.port())
+        .number(Field::createdBy, provider.createdBy());
+    entry.child(Field::shortName)
+        .number(Name::providerId, provider.id())
+        .text(Name::providerName, provider.domainName())
+        .end();
+    entry.end();
 }

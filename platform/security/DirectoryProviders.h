@@ -9,10 +9,9 @@
 #include <vector>
 
 class DBtran;
+class DbResult;
+class FkXmlListWriter;
 class KzADuserInfo;
-namespace App {
-class UMDSProvider;
-}  // namespace App
 
 struct DirectoryProvider {
     long long id = 0;
@@ -32,11 +31,25 @@ inline constexpr long kNoDirectoryProvider = 100;
 // and id. False, and nothing set, when the stored password does not decrypt.
 bool configureDirectoryConnection(const DirectoryProvider& provider, KzADuserInfo& connection);
 
-// A provider as the provider lists show it; its texts (NULL as '') hold only
-// while the call that hands it over runs.
+// A provider as the provider lists show it, each value read from its row
+// when asked for; the texts (NULL as '') hold only while the call that hands
+// it over runs.
 struct ListedProvider {
-    long long id = 0, flags = 0, serviceType = 0, dnsRootStatus = 0, useSecureLdap = 0, port = 0, createdBy = 0;
-    std::string_view domainName, hostName, login, dnsRoot;
+    explicit ListedProvider(const DbResult& row) : m_row(row) {}
+    long long id() const;
+    std::string_view domainName() const;
+    std::string_view hostName() const;
+    std::string_view login() const;
+    long long flags() const;
+    long long serviceType() const;
+    std::string_view dnsRoot() const;
+    long long dnsRootStatus() const;
+    long long useSecureLdap() const;
+    long long port() const;
+    long long createdBy() const;
+
+private:
+    const DbResult& m_row;
 };
 
 // Hands each provider that `user` may see to `each` as it is read, in id
@@ -49,10 +62,10 @@ struct ListedProvider {
 long eachListedProvider(DBtran* tran, long long user, bool restricted, long long providerId,
                         const std::function<void(const ListedProvider&)>& each, std::string* error);
 
-// Makes `entry`, a new list entry, with room for just its fields: `provider`
+// Writes `provider` as the next entry of `list`, a list of App::UMDSProvider:
 // as the list's batch answers it (short name, host, login in 5#11, flags,
 // service type, DNS root and its status, secure LDAP, port, creator), or,
-// given `sealedPassword`, as the console gets it: the login in 6#15, 5#11 and
-// 9#24 empty and `*sealedPassword` in 10#28.
-void fillListedProvider(App::UMDSProvider& entry, const ListedProvider& provider,
-                        const std::string* sealedPassword = nullptr);
+// given `sealedPassword`, as the console gets it: the login in 6#15, 5#11
+// and 9#24 empty and `*sealedPassword` in 10#28.
+void writeListedProvider(FkXmlListWriter& list, const ListedProvider& provider,
+                         const std::string_view* sealedPassword = nullptr);

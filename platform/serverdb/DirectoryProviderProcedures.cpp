@@ -15,6 +15,7 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/DirectoryProviders.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -49,15 +50,16 @@ ServerProcedureRegistration providerList("sec_UMDSProviderListReq", [](Procedure
     EVGui::UMDSProviderListReq request;
     if (int rc = decode(call, request, procedure, error)) return rc;
     const bool restricted = call.args().size() > 3 && call.args()[3].asInt64() != 0;
+    // The list is set, empty when no provider is listed.
     EVGui::UMDSProviderListResp answer;
-    auto& providers = *answer.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, true);
+    answer.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, true);
+    FkXmlListWriter providers(EVGui::UMDSProviderListRespFields::providers);
     if (long rc = eachListedProvider(
             nullptr, call.args()[0].asInt64(), restricted,
             request.getint64(EVGui::UMDSProviderListReqFields::providerId),
-            [&providers](const ListedProvider& provider) { fillListedProvider(providers.emplace_back(), provider); },
-            error))
+            [&providers](const ListedProvider& provider) { writeListedProvider(providers, provider); }, error))
         return static_cast<int>(rc);
-    return call.answerXml(answer, procedure, error);
+    return call.answerXml(providers, answer, procedure, error);
 });
 
 ServerProcedureRegistration providerCheck("sec_UMDSProviderCheckReq", [](ProcedureCall& call, std::string* error) {
