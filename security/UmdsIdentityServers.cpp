@@ -46,14 +46,15 @@ App::UMDSProviderShortName shortName(const FkMessageBase& from, const FkField& i
     return owner;
 }
 
+// Set in position order, as the encoder writes them.
 App::IdentityServer fromApplication(const App::ClientThirdPartyAppProp& app) {
     App::IdentityServer server;
+    server.setObjectAccessor(Server::owner, shortName(app, ThirdParty::ownerId, ThirdParty::ownerName));
     copyText(app, ThirdParty::appName, server, Server::name);
+    copyInt(app, ThirdParty::appId, server, Server::id);
     server.setint64(Server::kind, kSamlApplication);
     server.setint64(Server::canSignIn, 1);
-    server.setObjectAccessor(Server::owner, shortName(app, ThirdParty::ownerId, ThirdParty::ownerName));
     copyText(app, ThirdParty::appKey, server, Server::appKey);
-    copyInt(app, ThirdParty::appId, server, Server::id);
     return server;
 }
 

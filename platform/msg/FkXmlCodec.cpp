@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -176,21 +177,26 @@ private:
 
 // base64Encode (platform/base/Base64.h) written straight into the buffer.
 void appendBase64(XmlOut& out, std::string_view bytes) {
+    const auto at = [&bytes](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])); };
+    char* p = out.room((bytes.size() + 2) / 3 * 4);
     size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const uint32_t v = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8) | uint8_t(bytes[i + 2]);
-        const char quad[] = {kBase64[v >> 18], kBase64[(v >> 12) & 63], kBase64[(v >> 6) & 63], kBase64[v & 63]};
-        out.put(std::string_view(quad, 4));
+    for (; i + 2 < bytes.size(); i += 3, p += 4) {
+        const uint32_t v = (at(i) << 16) | (at(i + 1) << 8) | at(i + 2);
+        p[0] = kBase64[v >> 18];
+        p[1] = kBase64[(v >> 12) & 63];
+        p[2] = kBase64[(v >> 6) & 63];
+        p[3] = kBase64[v & 63];
     }
-    if (i + 1 == bytes.size()) {
-        const uint32_t v = uint8_t(bytes[i]) << 16;
-        const char quad[] = {kBase64[v >> 18], kBase64[(v >> 12) & 63], '=', '='};
-        out.put(std::string_view(quad, 4));
-    } else if (i + 2 == bytes.size()) {
-        const uint32_t v = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8);
-        const char quad[] = {kBase64[v >> 18], kBase64[(v >> 12) & 63], kBase64[(v >> 6) & 63], '='};
-        out.put(std::string_view(quad, 4));
+    if (i < bytes.size()) {
+        const bool two = i + 2 == bytes.size();
+        const uint32_t v = (at(i) << 16) | (two ? at(i + 1) << 8 : 0);
+        p[0] = kBase64[v >> 18];
+        p[1] = kBase64[(v >> 12) & 63];
+        p[2] = two ? kBase64[(v >> 6) & 63] : '=';
+        p[3] = '=';
+        p += 4;
     }
+    out.wrote(p);
 }
 
 // The thread's kept T, or a T of its own while that one is in use. A kept T
@@ -232,6 +238,11 @@ public:
     // One attribute of a number, a text or bytes (base64); 0 or an FkError code.
     void number(std::string_view name, int64_t value) { out_.put(' ', name, "=\"", Decimal{value}, '"'); }
     int text(std::string_view name, std::string_view value) {
+        // A short text that needs no escape, as most are, is written with the name at once.
+        if (value.size() < 16 && toEscapeShort(value.data(), value.size()) == 0) {
+            out_.put(' ', name, "=\"", value, '"');
+            return 0;
+        }
         out_.put(' ', name, "=\"");
         const int rc = escaped(value);
         out_.put('"');
@@ -249,6 +260,8 @@ public:
     }
     // Writes nothing for `item` and keeps where its element would begin.
     void leaveOut(const FkMessageBase* item) { leftOutItem_ = item; }
+    // Keeps where the items of `list` end, as leftOutAt().
+    void markEnd(const std::vector<FkMessageBase>* list) { endedList_ = list; }
     size_t leftOutAt() const { return leftOutAt_; }
 
     // 0, or the FkError code of the first fault.
@@ -419,6 +432,7 @@ private:
             for (const FkMessageBase& item : std::get<5>(slot.value)) {
                 if (int rc = nested(name, fdef, item, &last)) return rc;
             }
+            if (&std::get<5>(slot.value) == endedList_) leftOutAt_ = out_.size();
             return 0;
         }
         case FkFieldKind::Int64List:
@@ -573,6 +587,7 @@ private:
     bool mask_;
     const std::vector<FkFieldListener>* listeners_;  // null: every field is written
     const FkMessageBase* leftOutItem_ = nullptr;
+    const std::vector<FkMessageBase>* endedList_ = nullptr;
     size_t leftOutAt_ = 0;
 };
 
@@ -1122,16 +1137,26 @@ int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out, bool
     if (!def || def->key != m_classKey) return FkError::UnknownClass;
     if (m_count == 0) return fkWriteXml(message, out, FkXmlWriteOptions{omitDeclaration});
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
-    // The message with one more item in the list, written without it: the
-    // items go where it would have been.
-    FkMessageBase marked(message);
-    std::vector<FkMessageBase>& list = *marked.getlistobject(m_field->pos, m_field->num, def->key, m_field->key, true);
-    list.emplace_back(m_field->childClass->set, m_field->childClass->cls);
+    // The items go after those the message's list holds; a message without
+    // any is written with one item that is left out, where they go.
+    const FkFieldSlot* slot = message.data() ? message.data()->find(m_field->num) : nullptr;
+    const std::vector<FkMessageBase>* own =
+        slot && slot->pos == m_field->pos && slot->kind() == FkFieldKind::MessageList ? &std::get<5>(slot->value)
+                                                                                      : nullptr;
+    if (own && own->empty()) own = nullptr;
+    FkMessageBase marked = own ? FkMessageBase(def->set, def->cls) : message;
     ThreadKept<std::string> buffer;
     XmlWriter writer(buffer.get(), false);
-    writer.leaveOut(&list.back());
+    if (own) {
+        writer.markEnd(own);
+    } else {
+        std::vector<FkMessageBase>& list =
+            *marked.getlistobject(m_field->pos, m_field->num, def->key, m_field->key, true);
+        list.assign(1, FkMessageBase(m_field->childClass->set, m_field->childClass->cls));
+        writer.leaveOut(&list.front());
+    }
     if (!omitDeclaration) writer.out().put(kDeclaration);
-    if (int rc = writer.element(def->tagName, marked, def, nullptr)) return rc;
+    if (int rc = writer.element(def->tagName, own ? message : marked, def, nullptr)) return rc;
     const std::string_view around = writer.out().text();
     const size_t at = writer.leftOutAt();
     std::string text;
@@ -1152,17 +1177,22 @@ FkXmlListWriter::Item::Item(FkXmlListWriter& list, const FkFieldDef* field, bool
     });
 }
 
-bool FkXmlListWriter::Item::follows(const FkField& field) const {
+inline bool FkXmlListWriter::Item::follows(const FkField& field) const {
     return field.pos != m_lastPos ? field.pos > m_lastPos : field.num > m_lastNum;
 }
 
-const FkFieldDef* FkXmlListWriter::Item::attribute(const FkField& field, FkFieldKind kind) {
+// Inlined into each writer of a value: most items are made of them.
+__attribute__((always_inline)) inline const FkFieldDef* FkXmlListWriter::Item::attribute(const FkField& field,
+                                                                                         FkFieldKind kind) {
     if (m_list.m_rc) return nullptr;
     const FkClassDef* cls = m_field->childClass;
-    DefinitionsInOrder definitions(cls, m_next);
-    const FkFieldDef* def =
-        field.classKey == cls->key && field.kind == kind ? definitions.of(field.pos, field.num, kind) : nullptr;
-    if (!def) {
+    // Mostly the definition after the last attribute's.
+    const FkFieldDef* def = m_next;
+    if (def == cls->fields + cls->fieldCount || def->pos != field.pos || def->num != field.num) {
+        DefinitionsInOrder definitions(cls, m_next);
+        def = definitions.of(field.pos, field.num, kind);
+    }
+    if (!def || def->kind != kind || field.classKey != cls->key || field.kind != kind) {
         m_list.m_rc = FkError::WrongClass;
         return nullptr;
     }
@@ -1170,7 +1200,9 @@ const FkFieldDef* FkXmlListWriter::Item::attribute(const FkField& field, FkField
         m_list.m_rc = FkError::SerializeFailed;
         return nullptr;
     }
-    m_next = definitions.next();
+    // A common field is none of the class's definitions: the next look goes on from where it was.
+    const std::less_equal<const FkFieldDef*> notAfter;
+    if (notAfter(cls->fields, def) && !notAfter(cls->fields + cls->fieldCount, def)) m_next = def + 1;
     m_lastPos = field.pos;
     m_lastNum = field.num;
     return def;
