@@ -122,7 +122,7 @@ Failure readApplications(MessageInfo* info, KzEntities::ProcessingInstructionInf
         apps.getlistobject<App::ClientThirdPartyAppProp>(App::GetClientThirdPartyAppPropRespFields::apps, false);
     if (appError && appError->getint64(App::GenericEntityResponseFields::errorCode) != 0 && !appErrorText.empty())
         EvDebug::Error(kTag, "Error [%s] while fetching the SAML Apps", appErrorText.c_str());
-    else if (list && !list->empty())
+    else if (list)
         for (const App::ClientThirdPartyAppProp& app : *list)
             response.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true)
                 ->push_back(fromApplication(app));

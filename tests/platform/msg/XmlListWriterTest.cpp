@@ -241,6 +241,8 @@ TEST(XmlListWriter, AnItemFromWrongValuesFailsTheList) {
         {"a number for a text", [](FkXmlListWriter::Item& i) { i.number(S::name, 1); }, FkError::WrongClass},
         {"a text for bytes", [](FkXmlListWriter::Item& i) { i.bytes(S::name, "b"); }, FkError::WrongClass},
         {"a child that is a number", [](FkXmlListWriter::Item& i) { i.child(S::id).end(); }, FkError::WrongClass},
+        {"a child of another class", [](FkXmlListWriter::Item& i) { i.child(P::shortName).end(); },
+         FkError::WrongClass},
         {"out of position order", [](FkXmlListWriter::Item& i) { i.number(S::kind, 1).number(S::id, 2); },
          FkError::SerializeFailed},
         {"the same field twice", [](FkXmlListWriter::Item& i) { i.number(S::id, 1).number(S::id, 2); },
