@@ -1158,11 +1158,23 @@ int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out, bool
     if (!omitDeclaration) writer.out().put(kDeclaration);
     if (int rc = writer.element(def->tagName, own ? message : marked, def, nullptr)) return rc;
     const std::string_view around = writer.out().text();
-    const size_t at = writer.leftOutAt();
-    std::string text;
-    text.reserve(around.size() + m_used);
-    text.append(around.substr(0, at)).append(items(), 0, m_used).append(around.substr(at));
-    out.swap(text);
+    const size_t at = writer.leftOutAt(), length = around.size() + m_used;
+    std::string& items = this->items();
+    if (m_used > kKeptListLimit) {
+        // Items more than a thread keeps are handed over, not copied: the
+        // text around them is put in place around them.
+        if (items.size() < length) items.resize(length);
+        std::memmove(items.data() + at, items.data(), m_used);
+        std::memcpy(items.data(), around.data(), at);
+        std::memcpy(items.data() + at + m_used, around.data() + at, around.size() - at);
+        items.resize(length);
+        out.swap(items);
+    } else {
+        std::string text;
+        text.reserve(length);
+        text.append(around.substr(0, at)).append(items, 0, m_used).append(around.substr(at));
+        out.swap(text);
+    }
     m_used = 0;
     m_count = 0;
     return 0;

@@ -26,7 +26,39 @@ struct FkFieldDef;
 
 class FkXmlListWriter {
 public:
-    class Item;
+    // An element written from values, as a message of its class holding them is
+    // encoded, with no message made. The fields come in position order, every
+    // number and text before the child messages; a child is begun with child()
+    // and ended with its own end() before the next. A field of another class or
+    // kind, or one out of that order, fails the list (finish() answers it).
+    class Item {
+    public:
+        Item& number(const FkField& field, int64_t value);
+        Item& text(const FkField& field, std::string_view value);
+        // Written in base64.
+        Item& bytes(const FkField& field, std::string_view value);
+        // Begins the message field `field` as a child element.
+        Item child(const FkField& field);
+        // Ends the element; an item's end counts it in the list.
+        void end();
+
+    private:
+        friend class FkXmlListWriter;
+        // The element of `field` (null when the list failed) begun.
+        Item(FkXmlListWriter& list, const FkFieldDef* field, bool listItem);
+        // The definition of the attribute `field` of this element's class, or
+        // null with the list failed.
+        const FkFieldDef* attribute(const FkField& field, FkFieldKind kind);
+        // Whether `field` comes after the last attribute, or the last child.
+        bool follows(const FkField& field) const;
+
+        FkXmlListWriter& m_list;
+        const FkFieldDef* m_field;  // the field the element stands for
+        const FkFieldDef* m_next;   // its class's definitions from the last attribute's position on
+        int m_lastPos = -1, m_lastNum = -1;
+        bool m_children = false;
+        bool m_listItem;
+    };
 
     // The items of the defined message-list field `list`.
     explicit FkXmlListWriter(const FkField& list);
@@ -64,38 +96,4 @@ private:
     size_t m_used = 0;
     size_t m_count = 0;
     int m_rc = 0;
-};
-
-// An element written from values, as a message of its class holding them is
-// encoded, with no message made. The fields come in position order, every
-// number and text before the child messages; a child is begun with child()
-// and ended with its own end() before the next. A field of another class or
-// kind, or one out of that order, fails the list (finish() answers it).
-class FkXmlListWriter::Item {
-public:
-    Item& number(const FkField& field, int64_t value);
-    Item& text(const FkField& field, std::string_view value);
-    // Written in base64.
-    Item& bytes(const FkField& field, std::string_view value);
-    // Begins the message field `field` as a child element.
-    Item child(const FkField& field);
-    // Ends the element; an item's end counts it in the list.
-    void end();
-
-private:
-    friend class FkXmlListWriter;
-    // The element of `field` (null when the list failed) begun.
-    Item(FkXmlListWriter& list, const FkFieldDef* field, bool listItem);
-    // The definition of the attribute `field` of this element's class, or
-    // null with the list failed.
-    const FkFieldDef* attribute(const FkField& field, FkFieldKind kind);
-    // Whether `field` comes after the last attribute, or the last child.
-    bool follows(const FkField& field) const;
-
-    FkXmlListWriter& m_list;
-    const FkFieldDef* m_field;  // the field the element stands for
-    const FkFieldDef* m_next;   // its class's definitions from the last attribute's position on
-    int m_lastPos = -1, m_lastNum = -1;
-    bool m_children = false;
-    bool m_listItem;
 };

@@ -203,6 +203,48 @@ TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
     }
 }
 
+// A list of more text than a thread keeps for lists gives the same text,
+// and the thread's next list starts afresh.
+TEST(XmlListWriter, AListLongerThanAThreadKeepsGivesTheSameText) {
+    const std::string longName(4 << 20, 'n');
+    std::vector<Server> servers;
+    for (int64_t id = 1; id <= 6; ++id) servers.push_back({longName + std::to_string(id), "h", id, 2, id});
+    servers.push_back({"short & last", "", 7, 1});
+    for (size_t own : {size_t{1}, servers.size() - 1}) {
+        SCOPED_TRACE(own);
+        App::GetIdentityServersResponse response;
+        response.getObjectAccessor<App::GenericEntityResponse>(true, App::GetIdentityServersResponseFields::error)
+            ->setint64(App::GenericEntityResponseFields::errorCode, 4);
+        App::GetIdentityServersResponse whole = response;
+        auto* all =
+            whole.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true);
+        for (const Server& server : servers) all->push_back(server.message());
+        std::string expected;
+        ASSERT_EQ(whole.serialize(expected), 0);
+
+        FkXmlListWriter list(App::GetIdentityServersResponseFields::identityServers);
+        for (size_t i = 0; i < servers.size(); ++i) {
+            if (i < own)
+                response
+                    .getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true)
+                    ->push_back(servers[i].message());
+            else
+                servers[i].write(list);
+        }
+        std::string out = "earlier";
+        ASSERT_EQ(list.finish(response, out), 0);
+        EXPECT_EQ(out, expected);
+    }
+    FkXmlListWriter next(App::GetIdentityServersResponseFields::identityServers);
+    servers.back().write(next);
+    std::string out;
+    ASSERT_EQ(next.finish(App::GetIdentityServersResponse(), out), 0);
+    App::GetIdentityServersResponse one;
+    one.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true)
+        ->push_back(servers.back().message());
+    EXPECT_EQ(out, one.getSerializedXMLString());
+}
+
 // Bytes are written in base64, as the message writes them; without the
 // declaration the text is the message's without it.
 TEST(XmlListWriter, BytesFromValuesAreBase64) {
