@@ -157,20 +157,30 @@ struct Server {
 
 // Items written from their values give the text of the messages they stand
 // for: alone, between items added as messages, after the items the
-// message's own list holds and before its other fields.
+// message's own list holds and before its other fields, and when they hold
+// more text than a thread keeps for lists (the thread's next list then
+// starts afresh).
 TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
-    const std::vector<Server> servers = {
+    const std::vector<Server> few = {
         {"one", "h1.test", 1, 2, 0}, {"two & <\"three\">", "", -5, 1, 7}, {"", "x\ty", INT64_MAX, INT64_MIN, 9}};
+    std::vector<Server> longOnes;
+    for (int64_t id = 1; id <= 6; ++id)
+        longOnes.push_back({std::string(4 << 20, 'n') + std::to_string(id), "h", id, 2, id});
+    longOnes.push_back({"short & last", "", 7, 1});
     const struct {
         const char* what;
+        const std::vector<Server>& servers;
         size_t own;  // servers in the message's own list
         bool added;  // every second written as a message
         bool error;  // the response's error part set
     } cases[] = {
-        {"from values alone", 0, false, false},
-        {"between items added as messages", 0, true, false},
-        {"after the message's own items, before its error part", 1, false, true},
-        {"the message's own items alone", 3, false, false},
+        {"from values alone", few, 0, false, false},
+        {"between items added as messages", few, 0, true, false},
+        {"after the message's own items, before its error part", few, 1, false, true},
+        {"the message's own items alone", few, 3, false, false},
+        {"more text than a thread keeps", longOnes, 1, false, true},
+        {"the message's own long items, one written", longOnes, 6, false, true},
+        {"a short list after a long one", few, 0, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,68 +191,26 @@ TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
         App::GetIdentityServersResponse whole = response;
         auto* list =
             whole.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true);
-        for (const Server& server : servers) list->push_back(server.message());
+        for (const Server& server : c.servers) list->push_back(server.message());
         std::string expected;
         ASSERT_EQ(whole.serialize(expected), 0);
 
         FkXmlListWriter writer(App::GetIdentityServersResponseFields::identityServers);
-        for (size_t i = 0; i < servers.size(); ++i) {
+        for (size_t i = 0; i < c.servers.size(); ++i) {
             if (i < c.own)
                 response
                     .getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true)
-                    ->push_back(servers[i].message());
+                    ->push_back(c.servers[i].message());
             else if (c.added && i % 2 == 1)
-                ASSERT_EQ(writer.add(servers[i].message()), 0);
+                ASSERT_EQ(writer.add(c.servers[i].message()), 0);
             else
-                servers[i].write(writer);
+                c.servers[i].write(writer);
         }
-        EXPECT_EQ(writer.count(), servers.size() - c.own);
-        std::string out;
+        EXPECT_EQ(writer.count(), c.servers.size() - c.own);
+        std::string out = "earlier";
         ASSERT_EQ(writer.finish(response, out), 0);
         EXPECT_EQ(out, expected);
     }
-}
-
-// A list of more text than a thread keeps for lists gives the same text,
-// and the thread's next list starts afresh.
-TEST(XmlListWriter, AListLongerThanAThreadKeepsGivesTheSameText) {
-    const std::string longName(4 << 20, 'n');
-    std::vector<Server> servers;
-    for (int64_t id = 1; id <= 6; ++id) servers.push_back({longName + std::to_string(id), "h", id, 2, id});
-    servers.push_back({"short & last", "", 7, 1});
-    for (size_t own : {size_t{1}, servers.size() - 1}) {
-        SCOPED_TRACE(own);
-        App::GetIdentityServersResponse response;
-        response.getObjectAccessor<App::GenericEntityResponse>(true, App::GetIdentityServersResponseFields::error)
-            ->setint64(App::GenericEntityResponseFields::errorCode, 4);
-        App::GetIdentityServersResponse whole = response;
-        auto* all =
-            whole.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true);
-        for (const Server& server : servers) all->push_back(server.message());
-        std::string expected;
-        ASSERT_EQ(whole.serialize(expected), 0);
-
-        FkXmlListWriter list(App::GetIdentityServersResponseFields::identityServers);
-        for (size_t i = 0; i < servers.size(); ++i) {
-            if (i < own)
-                response
-                    .getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true)
-                    ->push_back(servers[i].message());
-            else
-                servers[i].write(list);
-        }
-        std::string out = "earlier";
-        ASSERT_EQ(list.finish(response, out), 0);
-        EXPECT_EQ(out, expected);
-    }
-    FkXmlListWriter next(App::GetIdentityServersResponseFields::identityServers);
-    servers.back().write(next);
-    std::string out;
-    ASSERT_EQ(next.finish(App::GetIdentityServersResponse(), out), 0);
-    App::GetIdentityServersResponse one;
-    one.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true)
-        ->push_back(servers.back().message());
-    EXPECT_EQ(out, one.getSerializedXMLString());
 }
 
 // Bytes are written in base64, as the message writes them; without the
