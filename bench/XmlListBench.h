@@ -26,6 +26,11 @@ struct Call {
     uint32_t user = seeded_clients::kAdmin;
     // What each entry of the reply starts with.
     const char* entryTag;
+    // The further numbers of the handler (a dispatcher's message type).
+    std::vector<unsigned long> numbers = {};
+    // The caller's browser session and secure connection, for a list that seals.
+    uint32_t session = 0;
+    CBaseSecureSocket* connection = nullptr;
 };
 
 // Occurrences of `tag` in `xml`.
@@ -39,10 +44,12 @@ inline long long count(const std::string& xml, const char* tag) {
 inline long long entries(const Call& call) {
     MessageInfo info;
     info.userId = call.user;
+    info.browserSessionId = call.session;
+    info.secureSocket = call.connection;
     info.setRequestValue(MessageInfo::makeRequestValue(0, 41));
     std::string xml = call.request;
     long result = 0;
-    if (callXmlHandler(call.handler, &info, xml, result) != CallStatus::Done || result != 0) return -1;
+    if (callXmlHandler(call.handler, &info, xml, result, call.numbers) != CallStatus::Done || result != 0) return -1;
     return count(xml, call.entryTag);
 }
 

@@ -3,12 +3,14 @@
 // one object holds one request's caller, locale, envelope and the passwords
 // it decrypted. The host and the internal callers build one per request.
 
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
 
 class BinaryBuffer;
 class DBtran;
+struct ListedProvider;
 struct MessageInfo;
 namespace Api {
 class InviteUsersRequest;
@@ -18,10 +20,6 @@ namespace App {
 class UMDSProvider;
 class UserInfo;
 }  // namespace App
-namespace EVGui {
-class UMDSProviderListReq;
-class UMDSProviderListResp;
-}  // namespace EVGui
 namespace KzEntities {
 class ExternalGroupEntity;
 class UserGroupEntity;

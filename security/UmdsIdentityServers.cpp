@@ -7,14 +7,13 @@
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
-#include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/XMLEncoder.h"
+#include "platform/security/DirectoryProviders.h"
 #include "security/EvAppUMDS.h"
 #include "security/SecurityHandlers.h"
-
-#include <vector>
 
 namespace {
 
@@ -25,7 +24,6 @@ constexpr int64_t kSamlApplication = 1, kDirectoryProvider = 2;
 constexpr int64_t kRestrictedServiceType = 12, kSignInFlag = 8;
 
 namespace Server = App::IdentityServerFields;
-namespace Provider = App::UMDSProviderFields;
 namespace ShortName = App::UMDSProviderShortNameFields;
 namespace ThirdParty = App::ClientThirdPartyAppPropFields;
 
@@ -49,31 +47,31 @@ App::UMDSProviderShortName shortName(const FkMessageBase& from, const FkField& i
     return owner;
 }
 
+// Set in position order, as the encoder writes them.
 App::IdentityServer fromApplication(const App::ClientThirdPartyAppProp& app) {
     App::IdentityServer server;
+    server.setObjectAccessor(Server::owner, shortName(app, ThirdParty::ownerId, ThirdParty::ownerName));
     copyText(app, ThirdParty::appName, server, Server::name);
+    copyInt(app, ThirdParty::appId, server, Server::id);
     server.setint64(Server::kind, kSamlApplication);
     server.setint64(Server::canSignIn, 1);
-    server.setObjectAccessor(Server::owner, shortName(app, ThirdParty::ownerId, ThirdParty::ownerName));
     copyText(app, ThirdParty::appKey, server, Server::appKey);
-    copyInt(app, ThirdParty::appId, server, Server::id);
     return server;
 }
 
-App::IdentityServer fromProvider(App::UMDSProvider& provider) {
-    App::IdentityServer server;
-    const FkMessageBase* names = provider.getObjectAccessor(false, Provider::shortName);
-    if (names) copyText(*names, ShortName::providerName, server, Server::name);
-    server.setint64(Server::kind, kDirectoryProvider);
-    const bool restricted = provider.getint64(Provider::serviceType) == kRestrictedServiceType &&
-                            (provider.getint64(Provider::flags) & kSignInFlag) == 0;
-    server.setint64(Server::canSignIn, restricted ? 0 : 1);
-    server.setObjectAccessor(Server::owner, shortName(provider, Provider::companyId, Provider::companyName));
-    if (names) copyInt(*names, ShortName::providerId, server, Server::id);
-    if (provider.isSet(Provider::flag30)) server.setint64(Server::flag9, provider.getint64(Provider::flag30) ? 1 : 0);
-    copyInt(provider, Provider::serviceType, server, Server::serviceType);
-    copyText(provider, Provider::hostName, server, Server::hostName);
-    return server;
+// `provider` as the next entry of `servers`. The list fills no owner, so a
+// provider's is an empty short name.
+void writeProvider(FkXmlListWriter& servers, const ListedProvider& provider) {
+    const bool restricted = provider.serviceType() == kRestrictedServiceType && (provider.flags() & kSignInFlag) == 0;
+    FkXmlListWriter::Item server = servers.item();
+    server.text(Server::name, provider.domainName())
+        .number(Server::id, provider.id())
+        .number(Server::kind, kDirectoryProvider)
+        .number(Server::canSignIn, restricted ? 0 : 1)
+        .number(Server::serviceType, provider.serviceType())
+        .text(Server::hostName, provider.hostName());
+    server.child(Server::owner).end();
+    server.end();
 }
 
 bool decode(FkMessageBase& message, const std::string& xml, Failure& failure) {
@@ -103,29 +101,13 @@ constexpr auto kIdentityServers = XmlFrame::answeredBy(kTag, identityServersFail
                                       .lines(kDefaultLines.withDecode("Cannot read the request [%s]"))
                                       .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
-// The identity servers of the decoded `request` into `response`; `xml`
-// holds the serialised response when no failure is returned.
-Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml,
-                            App::GetIdentityServersRequest& request, App::GetIdentityServersResponse& response) {
+// The SAML applications, the caller's `header` (null when the request has
+// none) on their request, in their source's order, in the list of
+// `response` (none, no list); a failure of their source's answer is
+// returned, a failure it reports logged and its applications left out.
+Failure readApplications(MessageInfo* info, KzEntities::ProcessingInstructionInfo* header, std::string& xml,
+                         App::GetIdentityServersResponse& response) {
     Failure failure;
-    // The caller is the envelope's user, whatever user the header names.
-    auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(
-        false, App::GetIdentityServersRequestFields::header);
-    if (header && info)
-        header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
-            ->setint64(KzEntities::UserEntityFields::id, envelopeUser(info));
-
-    // The list carries no password: the providers are read as stored and none is sealed.
-    EVGui::UMDSProviderListReq listRequest;
-    listRequest.setint64(EVGui::UMDSProviderListReqFields::listScope, kProvidersOfCaller);
-    if (header) listRequest.setObjectAccessor(EVGui::UMDSProviderListReqFields::header, *header);
-    EVGui::UMDSProviderListResp providers;
-    std::string listText;
-    bool listed = false;
-    if (const long rc = umds.readProviderList(listRequest, providers, xml, listText, nullptr, listed))
-        return {rc, listText};
-    if (!listed) return {kXmlUnserializeFailed, kUnserializeFailedText};
-
     App::GetClientThirdPartyAppPropReq appRequest;
     if (header) appRequest.setObjectAccessor(App::GetClientThirdPartyAppPropReqFields::header, *header);
     appRequest.setint64(App::GetClientThirdPartyAppPropReqFields::requestType, kListApplications);
@@ -134,20 +116,42 @@ Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml
     HalvornHandlers().getThirdPartyClientApps(info, xml);
     App::GetClientThirdPartyAppPropResp apps;
     if (!decode(apps, xml, failure)) return failure;
-
-    std::vector<App::IdentityServer> servers;
     const FkMessageBase* appError = apps.getObjectAccessor(false, App::GetClientThirdPartyAppPropRespFields::response);
     const std::string appErrorText =
         appError ? appError->getstring(App::GenericEntityResponseFields::errorString) : std::string();
+    const auto* list =
+        apps.getlistobject<App::ClientThirdPartyAppProp>(App::GetClientThirdPartyAppPropRespFields::apps, false);
     if (appError && appError->getint64(App::GenericEntityResponseFields::errorCode) != 0 && !appErrorText.empty())
         EvDebug::Error(kTag, "Error [%s] while fetching the SAML Apps", appErrorText.c_str());
-    else if (auto* list = apps.getlistobject<App::ClientThirdPartyAppProp>(
-                 App::GetClientThirdPartyAppPropRespFields::apps, false))
-        for (const App::ClientThirdPartyAppProp& app : *list) servers.push_back(fromApplication(app));
-    if (auto* list = providers.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, false))
-        for (App::UMDSProvider& provider : *list) servers.push_back(fromProvider(provider));
-    if (!servers.empty()) response.setlistobject(App::GetIdentityServersResponseFields::identityServers, servers);
-    encode(response, xml, failure);
+    else if (list)
+        for (const App::ClientThirdPartyAppProp& app : *list)
+            response.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true)
+                ->push_back(fromApplication(app));
+    return failure;
+}
+
+// The identity servers of the decoded `request`: `xml` holds the serialised
+// response when no failure is returned. The providers are written as their
+// rows are read; the applications, read next, go in front of them.
+Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml,
+                            App::GetIdentityServersRequest& request) {
+    // The caller is the envelope's user, whatever user the header names.
+    auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(
+        false, App::GetIdentityServersRequestFields::header);
+    if (header && info)
+        header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, envelopeUser(info));
+
+    FkXmlListWriter providers(App::GetIdentityServersResponseFields::identityServers);
+    // The list carries no password: the providers are read as stored and none is sealed.
+    std::string listText;
+    if (const long rc = umds.readProviderList(
+            0, nullptr, [&](const ListedProvider& provider) { writeProvider(providers, provider); }, listText))
+        return {rc, listText};
+    App::GetIdentityServersResponse response;
+    Failure failure = readApplications(info, header, xml, response);
+    if (failure.code != 0) return failure;
+    if (providers.finish(response, xml) != 0) failure = {Msg::GUIMSG_GENERIC_FAILURE, kSerializeFailedText};
     return failure;
 }
 
@@ -158,8 +162,7 @@ long EvAppUMDS::getIdentityServers(MessageInfo* info, std::string& xml) {
     if (info) userId = envelopeUser(info);
     App::GetIdentityServersRequest request;
     runXmlFrame(kIdentityServers, info, xml, &request, [&](XmlCall& call) {
-        App::GetIdentityServersResponse response;
-        const Failure failure = listIdentityServers(*this, info, xml, request, response);
+        const Failure failure = listIdentityServers(*this, info, xml, request);
         call.text = failure.text;
         return failure.code;
     });

@@ -57,23 +57,25 @@ bool UMDSEncryptString(MessageInfo* info, const std::string& text, bstring* out)
     return UmdsListSeal(info).seal(text, out);
 }
 
-bool UmdsListSeal::seal(const std::string& text, bstring* out) {
+bool UmdsListSeal::seal(std::string_view text, unsigned char* sealed) {
     const char* tag = "UMDSEncryptString";
     if (!m_info) return false;
-    if (m_session == Session::Unasked) m_session = umdsSessionOpen(*m_info, tag) ? Session::Open : Session::Closed;
+    if (m_session == Session::Unasked) {
+        m_session = umdsSessionOpen(*m_info, tag) ? Session::Open : Session::Closed;
+        if (m_session == Session::Open && m_info->secureSocket) m_sealer = m_info->secureSocket->sealer();
+    }
     if (m_session == Session::Closed) return false;
-    const auto length = static_cast<unsigned>(text.size());
-    unsigned size = 0;
-    if (!m_info->secureSocket || !m_info->secureSocket->EncryptData(length, text.data(), &size, nullptr, nullptr)) {
+    if (!m_sealer || !m_sealer->seal(reinterpret_cast<const unsigned char*>(text.data()), text.size(), sealed)) {
         EvDebug::Error(tag, "Failed to EncryptData for username");
         return false;
     }
-    std::vector<char> sealed(size);
-    if (!m_info->secureSocket->EncryptData(length, text.data(), &size, sealed.data(), nullptr)) {
-        EvDebug::Error(tag, "Failed to EncryptData for username");
-        return false;
-    }
-    out->assign(sealed.data(), size);
+    return true;
+}
+
+bool UmdsListSeal::seal(const std::string& text, bstring* out) {
+    std::string sealed(text.size() + kGcmOverhead, '\0');
+    if (!seal(std::string_view(text), reinterpret_cast<unsigned char*>(sealed.data()))) return false;
+    out->str().swap(sealed);
     return true;
 }
 

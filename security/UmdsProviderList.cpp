@@ -1,52 +1,31 @@
 // The directory providers the caller may see, as the console lists them:
-// from the batch, with each login moved and each password sealed for the
-// caller's browser session, which is asked about once for the list; and the
-// batch's list itself, for the lists that carry no password.
+// each written from its row as it is read, with the login moved and the
+// password sealed for the caller's browser session, which is asked about
+// once for the list; and the rows themselves, for the lists that carry no
+// password.
 
-#include "Db/Cursor/sec_UMDSProviderListReq.h"
-#include "msg/App.h"
+#include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
-#include "platform/base/bstring.h"
-#include "platform/event/EvExternal.h"
-#include "platform/msg/XMLEncoder.h"
+#include "platform/msg/FkXmlListWriter.h"
+#include "platform/security/DirectoryProviders.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "security/EvAppUMDS.h"
-#include "security/UmdsBatchQuery.h"
 #include "security/UmdsPasswords.h"
 
 namespace {
 
-constexpr int32_t kListEncoding = 5;
-constexpr char kTag[] = "EvAppUMDS::handle_UMDSProviderListReq";
-
-// The login shown as the user name; the password only in its sealed form.
-void keepSecretsOut(UmdsListSeal& seal, App::UMDSProvider& provider) {
-    provider.setstring(App::UMDSProviderFields::userName, provider.getstring(App::UMDSProviderFields::login));
-    bstring sealed;  // stays empty when it cannot be sealed, and the list still goes
-    seal.seal(provider.getstring(App::UMDSProviderFields::listedPassword), &sealed);
-    provider.setbstring(App::UMDSProviderFields::sealedPassword, sealed.str());
-    provider.setstring(App::UMDSProviderFields::login, "");
-    provider.setstring(App::UMDSProviderFields::listedPassword, "");
-}
+// What the batch's wrapper answers for any failure of the list's read.
+constexpr long kListReadFailed = -1;
+// The rows carry no password: 9#24 is empty, and its sealed form is sealed from it.
+constexpr std::string_view kListedPassword;
 
 }  // namespace
 
-long EvAppUMDS::readProviderList(const EVGui::UMDSProviderListReq& request, EVGui::UMDSProviderListResp& reply,
-                                 std::string& xml, std::string& errorText, DBtran* tran, bool& listed) {
-    listed = false;
-    const int restricted = EvVisibilityCheck(localeId).getRestrictedViewEnabled() ? 1 : 0;
-    const std::string requestText = request.getSerializedXMLString(true);
-    if (int rc = umdsRunBatch<Sec_UMDSProviderListReq>(
-            kTag, tran,
-            [&](Sec_UMDSProviderListReq& batch) {
-                batch.setValues(static_cast<int>(userId), static_cast<int>(EvExternal(0).getLCID(localeId)),
-                                requestText.c_str(), restricted, 0);
-            },
-            xml, errorText))
-        return rc;
-    if (xml.empty()) return 0;
-    if (reply.unserialize(xml) != 0) return handle_UMDSGenericResp(kTag, xml, errorText);
-    listed = true;
+long EvAppUMDS::readProviderList(long long providerId, DBtran* tran,
+                                 const std::function<void(const ListedProvider&)>& each, std::string& errorText) {
+    const bool restricted = EvVisibilityCheck(localeId).getRestrictedViewEnabled();
+    if (eachListedProvider(tran, static_cast<long long>(userId), restricted, providerId, each, &errorText) != 0)
+        return kListReadFailed;
     return 0;
 }
 
@@ -56,13 +35,19 @@ long EvAppUMDS::handle_UMDSProviderListReq(std::string& xml, std::string& errorT
         errorText = kUnserializeFailedText;
         return kXmlUnserializeFailed;
     }
-    EVGui::UMDSProviderListResp reply;
-    bool listed = false;
-    if (long rc = readProviderList(request, reply, xml, errorText, tran, listed); rc != 0 || !listed) return rc;
     UmdsListSeal seal(minfo);
-    if (auto* providers = reply.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, false))
-        for (App::UMDSProvider& provider : *providers) keepSecretsOut(seal, provider);
-    EncodingFlags flags;
-    flags.value1 = kListEncoding;
-    return XMLEncoder(flags).serialize(reply, xml, false);
+    FkXmlListWriter providers(EVGui::UMDSProviderListRespFields::providers);
+    if (long rc = readProviderList(
+            request.getint64(EVGui::UMDSProviderListReqFields::providerId), tran,
+            [&](const ListedProvider& listed) {
+                unsigned char sealed[kListedPassword.size() + kGcmOverhead];
+                // Empty when it cannot be sealed.
+                const std::string_view password = seal.seal(kListedPassword, sealed)
+                                                      ? std::string_view(reinterpret_cast<char*>(sealed), sizeof sealed)
+                                                      : std::string_view();
+                writeListedProvider(providers, listed, &password);
+            },
+            errorText))
+        return rc;
+    return providers.finish(EVGui::UMDSProviderListResp(), xml);
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -56,23 +57,27 @@ std::string_view xmlNameOf(const FkFieldDef& def) { return std::string_view(def.
 // field when it has the field's number, position and kind, else null.
 class DefinitionsInOrder {
 public:
-    explicit DefinitionsInOrder(const FkClassDef* cls)
-        : m_cls(cls), m_next(cls ? cls->fields : nullptr), m_end(cls ? cls->fields + cls->fieldCount : nullptr) {}
+    explicit DefinitionsInOrder(const FkClassDef* cls) : DefinitionsInOrder(cls, cls ? cls->fields : nullptr) {}
+    // Going on from `next`, one of the class's definitions.
+    DefinitionsInOrder(const FkClassDef* cls, const FkFieldDef* next)
+        : m_cls(cls), m_next(next), m_end(cls ? cls->fields + cls->fieldCount : nullptr) {}
 
-    const FkFieldDef* of(const FkFieldSlot& slot) {
-        while (m_next != m_end && m_next->pos < slot.pos) ++m_next;
-        for (const FkFieldDef* def = m_next; def != m_end && def->pos == slot.pos; ++def) {
-            if (def->num == slot.num) return def->kind == slot.kind() ? def : nullptr;
+    const FkFieldDef* of(const FkFieldSlot& slot) { return of(slot.pos, slot.num, slot.kind()); }
+    const FkFieldDef* of(int pos, int num, FkFieldKind kind) {
+        while (m_next != m_end && m_next->pos < pos) ++m_next;
+        for (const FkFieldDef* def = m_next; def != m_end && def->pos == pos; ++def) {
+            if (def->num == num) return def->kind == kind ? def : nullptr;
         }
-        return common(slot);
+        return common(pos, num, kind);
     }
     const FkClassDef* cls() const { return m_cls; }
+    const FkFieldDef* next() const { return m_next; }
 
 private:
     // A field the class does not define at its position: a common one, or none.
-    __attribute__((noinline)) const FkFieldDef* common(const FkFieldSlot& slot) const {
-        const FkFieldDef* def = FkMessageRegistry::field(m_cls, slot.num);
-        return def && def->kind == slot.kind() && def->pos == slot.pos ? def : nullptr;
+    __attribute__((noinline)) const FkFieldDef* common(int pos, int num, FkFieldKind kind) const {
+        const FkFieldDef* def = FkMessageRegistry::field(m_cls, num);
+        return def && def->kind == kind && def->pos == pos ? def : nullptr;
     }
 
     const FkClassDef* m_cls;
@@ -112,8 +117,9 @@ __attribute__((always_inline)) inline void copyShort(char* to, const char* from,
 // room for all its parts at once and writes them through a local pointer.
 class XmlOut {
 public:
-    explicit XmlOut(std::string& buffer)
-        : m_buffer(buffer), m_cursor(buffer.data()), m_end(buffer.data() + buffer.size()) {}
+    // Writes into `buffer` after its first `used` bytes.
+    explicit XmlOut(std::string& buffer, size_t used = 0)
+        : m_buffer(buffer), m_cursor(buffer.data() + used), m_end(buffer.data() + buffer.size()) {}
 
     template <class... Parts>
     void put(const Parts&... parts) {
@@ -170,22 +176,27 @@ private:
 };
 
 // base64Encode (platform/base/Base64.h) written straight into the buffer.
-void appendBase64(XmlOut& out, const std::string& bytes) {
+void appendBase64(XmlOut& out, std::string_view bytes) {
+    const auto at = [&bytes](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])); };
+    char* p = out.room((bytes.size() + 2) / 3 * 4);
     size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const uint32_t v = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8) | uint8_t(bytes[i + 2]);
-        const char quad[] = {kBase64[v >> 18], kBase64[(v >> 12) & 63], kBase64[(v >> 6) & 63], kBase64[v & 63]};
-        out.put(std::string_view(quad, 4));
+    for (; i + 2 < bytes.size(); i += 3, p += 4) {
+        const uint32_t v = (at(i) << 16) | (at(i + 1) << 8) | at(i + 2);
+        p[0] = kBase64[v >> 18];
+        p[1] = kBase64[(v >> 12) & 63];
+        p[2] = kBase64[(v >> 6) & 63];
+        p[3] = kBase64[v & 63];
     }
-    if (i + 1 == bytes.size()) {
-        const uint32_t v = uint8_t(bytes[i]) << 16;
-        const char quad[] = {kBase64[v >> 18], kBase64[(v >> 12) & 63], '=', '='};
-        out.put(std::string_view(quad, 4));
-    } else if (i + 2 == bytes.size()) {
-        const uint32_t v = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8);
-        const char quad[] = {kBase64[v >> 18], kBase64[(v >> 12) & 63], kBase64[(v >> 6) & 63], '='};
-        out.put(std::string_view(quad, 4));
+    if (i < bytes.size()) {
+        const bool two = i + 2 == bytes.size();
+        const uint32_t v = (at(i) << 16) | (two ? at(i + 1) << 8 : 0);
+        p[0] = kBase64[v >> 18];
+        p[1] = kBase64[(v >> 12) & 63];
+        p[2] = two ? kBase64[(v >> 6) & 63] : '=';
+        p[3] = '=';
+        p += 4;
     }
+    out.wrote(p);
 }
 
 // The thread's kept T, or a T of its own while that one is in use. A kept T
@@ -219,8 +230,29 @@ public:
     // Writes into `buffer`, from its start.
     XmlWriter(std::string& buffer, bool maskPasswords, const std::vector<FkFieldListener>* listeners = nullptr)
         : out_(buffer), mask_(maskPasswords), listeners_(listeners) {}
+    // Writes into `buffer` after its first `used` bytes, every field.
+    XmlWriter(std::string& buffer, size_t used) : out_(buffer, used), mask_(false), listeners_(nullptr) {}
 
     XmlOut& out() { return out_; }
+
+    // One attribute of a number, a text or bytes (base64); 0 or an FkError code.
+    void number(std::string_view name, int64_t value) { out_.put(' ', name, "=\"", Decimal{value}, '"'); }
+    int text(std::string_view name, std::string_view value) {
+        // A short text that needs no escape, as most are, is written with the name at once.
+        if (value.size() < 16 && toEscapeShort(value.data(), value.size()) == 0) {
+            out_.put(' ', name, "=\"", value, '"');
+            return 0;
+        }
+        out_.put(' ', name, "=\"");
+        const int rc = escaped(value);
+        out_.put('"');
+        return rc;
+    }
+    void bytes(std::string_view name, std::string_view value) {
+        out_.put(' ', name, "=\"");
+        appendBase64(out_, value);
+        out_.put('"');
+    }
 
     // `item` as an element of the message-list field `field`.
     int listItem(const FkFieldDef& field, const FkMessageBase& item, const FkClassDef** known) {
@@ -228,6 +260,8 @@ public:
     }
     // Writes nothing for `item` and keeps where its element would begin.
     void leaveOut(const FkMessageBase* item) { leftOutItem_ = item; }
+    // Keeps where the items of `list` end, as leftOutAt().
+    void markEnd(const std::vector<FkMessageBase>* list) { endedList_ = list; }
     size_t leftOutAt() const { return leftOutAt_; }
 
     // 0, or the FkError code of the first fault.
@@ -398,6 +432,7 @@ private:
             for (const FkMessageBase& item : std::get<5>(slot.value)) {
                 if (int rc = nested(name, fdef, item, &last)) return rc;
             }
+            if (&std::get<5>(slot.value) == endedList_) leftOutAt_ = out_.size();
             return 0;
         }
         case FkFieldKind::Int64List:
@@ -552,6 +587,7 @@ private:
     bool mask_;
     const std::vector<FkFieldListener>* listeners_;  // null: every field is written
     const FkMessageBase* leftOutItem_ = nullptr;
+    const std::vector<FkMessageBase>* endedList_ = nullptr;
     size_t leftOutAt_ = 0;
 };
 
@@ -1043,50 +1079,209 @@ const FkFieldDef* messageListField(const FkField& list) {
 
 }  // namespace
 
+namespace {
+
+// The room for list items that a thread keeps from one list to the next,
+// unless it grew past the limit, and whether a list holds it.
+constexpr size_t kKeptListLimit = 16 << 20;
+thread_local std::string t_listItems;
+thread_local bool t_listItemsHeld = false;
+
+}  // namespace
+
 FkXmlListWriter::FkXmlListWriter(const FkField& list)
-    : m_field(messageListField(list)), m_classKey(list.classKey), m_rc(m_field ? 0 : FkError::UnknownClass) {}
+    : m_field(messageListField(list)),
+      m_classKey(list.classKey),
+      m_kept(t_listItemsHeld ? nullptr : &t_listItems),
+      m_rc(m_field ? 0 : FkError::UnknownClass) {
+    if (m_kept) t_listItemsHeld = true;
+}
+
+FkXmlListWriter::~FkXmlListWriter() {
+    if (!m_kept) return;
+    t_listItemsHeld = false;
+    if (m_kept->size() > kKeptListLimit) *m_kept = std::string();
+}
+
+namespace {
+
+// `write(writer)` on a writer that goes on after the first `used` bytes of
+// `buffer`, `used` then counting what it wrote too.
+template <class Write>
+auto writeOn(std::string& buffer, size_t& used, Write&& write) {
+    XmlWriter writer(buffer, used);
+    const auto result = write(writer);
+    used = writer.out().size();
+    return result;
+}
+
+}  // namespace
 
 int FkXmlListWriter::add(const FkMessageBase& item) {
     if (m_rc) return m_rc;
     if (FkMessageTestHooks::serializeFails()) return m_rc = FkError::SerializeFailed;
-    ThreadKept<std::string> buffer;
-    XmlWriter writer(buffer.get(), false);
-    if ((m_rc = writer.listItem(*m_field, item, &m_itemClass))) return m_rc;
-    m_items.append(writer.out().text());
+    if ((m_rc = writeOn(items(), m_used,
+                        [&](XmlWriter& writer) { return writer.listItem(*m_field, item, &m_itemClass); })))
+        return m_rc;
     ++m_count;
     return 0;
 }
 
+FkXmlListWriter::Item FkXmlListWriter::item() {
+    if (!m_rc && FkMessageTestHooks::serializeFails()) m_rc = FkError::SerializeFailed;
+    return Item(*this, m_field, true);
+}
+
 void FkXmlListWriter::clear() {
-    m_items.clear();
+    m_used = 0;
     m_count = 0;
 }
 
-int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out) {
+int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out, bool omitDeclaration) {
     if (m_rc) return m_rc;
     const FkClassDef* def = XmlWriter::classOf(message);
     if (!def || def->key != m_classKey) return FkError::UnknownClass;
-    if (m_count == 0) return fkWriteXml(message, out, FkXmlWriteOptions{});
+    if (m_count == 0) return fkWriteXml(message, out, FkXmlWriteOptions{omitDeclaration});
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
-    // The message with one item in the list, written without it: the items go
-    // where it would have been.
-    FkMessageBase marked(message);
-    std::vector<FkMessageBase>& list = *marked.getlistobject(m_field->pos, m_field->num, def->key, m_field->key, true);
-    list.assign(1, FkMessageBase(m_field->childClass->set, m_field->childClass->cls));
+    // The items go after those the message's list holds; a message without
+    // any is written with one item that is left out, where they go.
+    const FkFieldSlot* slot = message.data() ? message.data()->find(m_field->num) : nullptr;
+    const std::vector<FkMessageBase>* own =
+        slot && slot->pos == m_field->pos && slot->kind() == FkFieldKind::MessageList ? &std::get<5>(slot->value)
+                                                                                      : nullptr;
+    if (own && own->empty()) own = nullptr;
+    FkMessageBase marked = own ? FkMessageBase(def->set, def->cls) : message;
     ThreadKept<std::string> buffer;
     XmlWriter writer(buffer.get(), false);
-    writer.leaveOut(&list.front());
-    writer.out().put(kDeclaration);
-    if (int rc = writer.element(def->tagName, marked, def, nullptr)) return rc;
+    if (own) {
+        writer.markEnd(own);
+    } else {
+        std::vector<FkMessageBase>& list =
+            *marked.getlistobject(m_field->pos, m_field->num, def->key, m_field->key, true);
+        list.assign(1, FkMessageBase(m_field->childClass->set, m_field->childClass->cls));
+        writer.leaveOut(&list.front());
+    }
+    if (!omitDeclaration) writer.out().put(kDeclaration);
+    if (int rc = writer.element(def->tagName, own ? message : marked, def, nullptr)) return rc;
     const std::string_view around = writer.out().text();
-    const size_t at = writer.leftOutAt();
-    m_items.reserve(m_items.size() + around.size());
-    m_items.insert(0, around.substr(0, at));
-    m_items.append(around.substr(at));
-    out.swap(m_items);
-    m_items = std::string();
+    const size_t at = writer.leftOutAt(), length = around.size() + m_used;
+    std::string& items = this->items();
+    if (m_used > kKeptListLimit) {
+        // Items more than a thread keeps are handed over, not copied: the
+        // text around them is put in place around them.
+        if (items.size() < length) items.resize(length);
+        std::memmove(items.data() + at, items.data(), m_used);
+        std::memcpy(items.data(), around.data(), at);
+        std::memcpy(items.data() + at + m_used, around.data() + at, around.size() - at);
+        items.resize(length);
+        out.swap(items);
+    } else {
+        std::string text;
+        text.reserve(length);
+        text.append(around.substr(0, at)).append(items, 0, m_used).append(around.substr(at));
+        out.swap(text);
+    }
+    m_used = 0;
     m_count = 0;
     return 0;
+}
+
+FkXmlListWriter::Item::Item(FkXmlListWriter& list, const FkFieldDef* field, bool listItem)
+    : m_list(list), m_field(field), m_next(field ? field->childClass->fields : nullptr), m_listItem(listItem) {
+    if (list.m_rc) return;
+    writeOn(list.items(), list.m_used, [field](XmlWriter& writer) {
+        writer.out().put('<', xmlNameOf(*field));
+        return 0;
+    });
+}
+
+inline bool FkXmlListWriter::Item::follows(const FkField& field) const {
+    return field.pos != m_lastPos ? field.pos > m_lastPos : field.num > m_lastNum;
+}
+
+// Inlined into each writer of a value: most items are made of them.
+__attribute__((always_inline)) inline const FkFieldDef* FkXmlListWriter::Item::attribute(const FkField& field,
+                                                                                         FkFieldKind kind) {
+    if (m_list.m_rc) return nullptr;
+    const FkClassDef* cls = m_field->childClass;
+    // Mostly the definition after the last attribute's.
+    const FkFieldDef* def = m_next;
+    if (def == cls->fields + cls->fieldCount || def->pos != field.pos || def->num != field.num) {
+        DefinitionsInOrder definitions(cls, m_next);
+        def = definitions.of(field.pos, field.num, kind);
+    }
+    if (!def || def->kind != kind || field.classKey != cls->key || field.kind != kind) {
+        m_list.m_rc = FkError::WrongClass;
+        return nullptr;
+    }
+    if (m_children || !follows(field)) {
+        m_list.m_rc = FkError::SerializeFailed;
+        return nullptr;
+    }
+    // A common field is none of the class's definitions: the next look goes on from where it was.
+    const std::less_equal<const FkFieldDef*> notAfter;
+    if (notAfter(cls->fields, def) && !notAfter(cls->fields + cls->fieldCount, def)) m_next = def + 1;
+    m_lastPos = field.pos;
+    m_lastNum = field.num;
+    return def;
+}
+
+FkXmlListWriter::Item& FkXmlListWriter::Item::number(const FkField& field, int64_t value) {
+    if (const FkFieldDef* def = attribute(field, FkFieldKind::Int64))
+        writeOn(m_list.items(), m_list.m_used, [&](XmlWriter& writer) {
+            writer.number(xmlNameOf(*def), value);
+            return 0;
+        });
+    return *this;
+}
+
+FkXmlListWriter::Item& FkXmlListWriter::Item::text(const FkField& field, std::string_view value) {
+    if (const FkFieldDef* def = attribute(field, FkFieldKind::Text))
+        m_list.m_rc = writeOn(m_list.items(), m_list.m_used,
+                              [&](XmlWriter& writer) { return writer.text(xmlNameOf(*def), value); });
+    return *this;
+}
+
+FkXmlListWriter::Item& FkXmlListWriter::Item::bytes(const FkField& field, std::string_view value) {
+    if (const FkFieldDef* def = attribute(field, FkFieldKind::Bytes))
+        writeOn(m_list.items(), m_list.m_used, [&](XmlWriter& writer) {
+            writer.bytes(xmlNameOf(*def), value);
+            return 0;
+        });
+    return *this;
+}
+
+FkXmlListWriter::Item FkXmlListWriter::Item::child(const FkField& field) {
+    if (m_list.m_rc) return Item(m_list, nullptr, false);
+    const FkClassDef* cls = m_field->childClass;
+    const FkFieldDef* def = field.classKey == cls->key ? FkMessageRegistry::field(cls, field.num) : nullptr;
+    if (!def || def->pos != field.pos || def->kind != FkFieldKind::Message || !def->childClass) {
+        m_list.m_rc = FkError::WrongClass;
+    } else if (m_children && !follows(field)) {
+        m_list.m_rc = FkError::SerializeFailed;
+    } else {
+        if (!m_children)
+            writeOn(m_list.items(), m_list.m_used, [](XmlWriter& writer) {
+                writer.out().put('>');
+                return 0;
+            });
+        m_children = true;
+        m_lastPos = field.pos;
+        m_lastNum = field.num;
+    }
+    return Item(m_list, m_list.m_rc ? nullptr : def, false);
+}
+
+void FkXmlListWriter::Item::end() {
+    if (m_list.m_rc) return;
+    writeOn(m_list.items(), m_list.m_used, [this](XmlWriter& writer) {
+        if (m_children)
+            writer.out().put("</", xmlNameOf(*m_field), '>');
+        else
+            writer.out().put(" />");
+        return 0;
+    });
+    if (m_listItem) ++m_list.m_count;
 }
 
 int fkReadXml(FkMessageBase& target, std::string_view text) {

@@ -34,6 +34,12 @@ unsigned CBaseSecureSocket::EncryptData(unsigned length, const void* plain, unsi
     return 1;
 }
 
+std::unique_ptr<GcmSealer> CBaseSecureSocket::sealer() const {
+    constexpr size_t kNoncesDrawn = 64;
+    if (!keyReady()) return nullptr;
+    return std::make_unique<GcmSealer>(m_key.data(), kNoncesDrawn);
+}
+
 bool CBaseSecureSocket::DecryptData(const void* sealed, unsigned length, std::vector<unsigned char>& plain) const {
     if (!sealed || length < kOverhead || !keyReady()) return false;
     const unsigned textLength = length - kOverhead;

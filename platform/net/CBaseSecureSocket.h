@@ -7,8 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
+
+class GcmSealer;
 
 class CBaseSecureSocket {
 public:
@@ -30,6 +33,10 @@ public:
     // Opens what EncryptData sealed on this connection; false when the bytes
     // were not sealed here or were changed.
     bool DecryptData(const void* sealed, unsigned length, std::vector<unsigned char>& plain) const;
+    // Seals texts as EncryptData seals each, many in a row (a list's): one
+    // cipher context under this connection's key, the nonces drawn 64 at a
+    // time; none when the key could not be made.
+    std::unique_ptr<GcmSealer> sealer() const;
 
 private:
     // Makes the key on the first call, on whichever thread; false when it could not be made.

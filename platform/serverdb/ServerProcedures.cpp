@@ -1,6 +1,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/FkXmlListWriter.h"
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbProcedureBodies.h"
@@ -317,12 +318,26 @@ void fillIdAndName(FkMessageBase& entry, const DbResult& row, const FkField& id,
     entry.setstring(name, value);
 }
 
-int ProcedureCall::answerXml(const FkMessageBase& message, const char* procedure, std::string* error) {
-    std::string xml;
-    if (message.serialize(xml, true) != 0) {
+namespace {
+
+int answered(ProcedureCall& call, int rc, std::string& xml, const char* procedure, std::string* error) {
+    if (rc != 0) {
         *error = std::string(procedure) + ": the answer cannot be written";
         return -1;
     }
-    result.push_back({DbValue(std::move(xml))});
+    call.result.push_back({DbValue(std::move(xml))});
     return 0;
+}
+
+}  // namespace
+
+int ProcedureCall::answerXml(const FkMessageBase& message, const char* procedure, std::string* error) {
+    std::string xml;
+    return answered(*this, message.serialize(xml, true), xml, procedure, error);
+}
+
+int ProcedureCall::answerXml(FkXmlListWriter& list, const FkMessageBase& message, const char* procedure,
+                             std::string* error) {
+    std::string xml;
+    return answered(*this, list.finish(message, xml, true), xml, procedure, error);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class FkMessageBase;
+class FkXmlListWriter;
 struct FkField;
 
 // What a native procedure works with: the caller's connection (inside the
@@ -61,6 +62,8 @@ public:
     // One row of one text, the XML of `message`: 0, or -1 with `error` set
     // ("PROCEDURE: the answer cannot be written").
     int answerXml(const FkMessageBase& message, const char* procedure, std::string* error);
+    // The same with the items `list` wrote in its list field.
+    int answerXml(FkXmlListWriter& list, const FkMessageBase& message, const char* procedure, std::string* error);
     // The rows handed back to the caller.
     std::vector<DbRow> result;
 

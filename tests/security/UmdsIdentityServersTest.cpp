@@ -71,6 +71,11 @@ protected:
         const FkMessageBase* error = response.getObjectAccessor(false, App::GetIdentityServersResponseFields::error);
         return error ? error->getint64(App::GenericEntityResponseFields::errorCode) : 0;
     }
+    static std::string errorText(const XmlAnswer& answer) {
+        auto response = answer.decode<App::GetIdentityServersResponse>();
+        const FkMessageBase* error = response.getObjectAccessor(false, App::GetIdentityServersResponseFields::error);
+        return error ? error->getstring(App::GenericEntityResponseFields::errorString) : std::string();
+    }
 };
 
 // Applications first in their source's order, then providers; type 12
@@ -150,6 +155,21 @@ TEST_F(UmdsIdentityServers, FailuresTravelInTheErrorPart) {
     sql("ALTER TABLE Moved RENAME TO App_ThirdPartyApp");
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(errorCode(answer), kXmlUnserializeFailed) << answer.xml;
+
+    // The providers' read fails: its code and the database's text.
+    sql("ALTER TABLE UMDSProviders RENAME TO Moved");
+    answer = call(request(1), 1);
+    sql("ALTER TABLE Moved RENAME TO UMDSProviders");
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(errorCode(answer), -1) << answer.xml;
+    EXPECT_EQ(errorText(answer), "no such table: UMDSProviders") << answer.xml;
+
+    // A user's company cannot be read: the same.
+    sql("ALTER TABLE UMUsers DROP COLUMN companyId");
+    answer = call(request(-1), 11);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(errorCode(answer), -1) << answer.xml;
+    EXPECT_EQ(errorText(answer), "no such column: companyId") << answer.xml;
 }
 
 }  // namespace umds_identity_servers_test

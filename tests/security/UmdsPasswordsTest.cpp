@@ -113,6 +113,14 @@ TEST_F(UmdsPasswordsTest, ATextIsSealedOnlyForAnOpenSession) {
     bstring out("untouched");
     EXPECT_FALSE(UMDSEncryptString(nullptr, "alice", &out));
     EXPECT_EQ(out.str(), "untouched");
+
+    // An open session without a secure connection seals nothing.
+    envelope.console(1, 7);
+    envelope->secureSocket = nullptr;
+    EvLogCapture log;
+    EXPECT_FALSE(UMDSEncryptString(&envelope.info(), "alice", &out));
+    EXPECT_EQ(out.str(), "untouched");
+    EXPECT_TRUE(log.contains("Failed to EncryptData for username"));
 }
 
 TEST(UmdsSimpleEncoding, EveryByteIsComplemented) {

@@ -137,18 +137,25 @@ TEST_F(UmdsProviderList, AnInternalCallListsWithoutSealing) {
     EXPECT_EQ(provider.getbstring(App::UMDSProviderFields::sealedPassword), "");
 }
 
-// A request that does not decode gets the dispatcher's generic failure.
+// A request that does not decode, or a list that cannot be read, gets the
+// dispatcher's generic failure.
 TEST_F(UmdsProviderList, AnUndecodableListIsTheDispatchersFailure) {
     Envelope envelope;
     envelope.console(1, kOpenSession);
-    const XmlAnswer answer = callXmlText("HandleUMDSMsg", "<EVGui_UMDSProviderListReq", envelope, {kProviderList});
+    XmlAnswer answer = callXmlText("HandleUMDSMsg", "<EVGui_UMDSProviderListReq", envelope, {kProviderList});
+    EXPECT_EQ(answer.failure().first, kXmlDispatchFailed);
+
+    sql("ALTER TABLE UMDSProviders RENAME TO UMDSProvidersGone");
+    answer = handle(EVGui::UMDSProviderListReq(), kProviderList, 1, kOpenSession);
+    sql("ALTER TABLE UMDSProvidersGone RENAME TO UMDSProviders");
     EXPECT_EQ(answer.failure().first, kXmlDispatchFailed);
 }
 
 // Three hundred directories: names that need escaping, some owned by Acme,
-// some without a host, login or password. Every provider gets a seal; the
-// reply, with each sealed password opened, is the one the list answered when it asked for the
-// browser session once per provider (its digest), for the administrator and
+// some without a host, login or password, one with none of its texts
+// stored. Every provider gets a seal; the reply, with each sealed password
+// opened, is the one the list answered when the batch's text was decoded
+// and each password sealed alone (its digest), for the administrator and
 // for Acme's user in the restricted view.
 TEST_F(UmdsProviderList, ASeededListSealsEveryPasswordForTheSession) {
     for (int id = 200; id < 500; ++id)
@@ -159,11 +166,12 @@ TEST_F(UmdsProviderList, ASeededListSealsEveryPasswordForTheSession) {
              id % 7 == 0 ? std::string() : "dom\\bind" + std::to_string(id),
              id % 3 == 0 ? std::string() : "secret-" + std::to_string(id), id % 11 == 0 ? 0 : 1,
              "root" + std::to_string(id) + ".test", id % 4 == 0 ? 100 : 0, 389 + id % 3});
+    sql("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (500, 'BARE', 2, 1)");
     ASSERT_EQ(KZGlobalParam().set("RestrictedViewEnabled", true), 0);
     struct Case {
         uint32_t user;
         const char* digest;
-    } cases[] = {{1, "5689ec50ab488105d0508ed4fde53938f4b5d977f1bfb1d835538b104838dec5"},
+    } cases[] = {{1, "68f9c335ffb61356bdac26b67c8c8bde567b677f054bd156d669a390226b1b85"},
                  {kAcmeUser, "eb57b2e21db01e276d509b55bcc0615e65b0bbcec6b5728f4c9eb1dac6c231b7"}};
     for (const Case& c : cases) {
         const XmlAnswer answer = handle(EVGui::UMDSProviderListReq(), kProviderList, c.user, kOpenSession);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,31 @@ TEST(AesGcm, OpensOnlyWhatItSealedUnchanged) {
     }
     unsigned char nothing = 0;
     EXPECT_FALSE(gcmOpen(key.data(), sealed.data(), kGcmOverhead - 1, &nothing)) << "shorter than nonce and tag";
+}
+
+// One sealer seals text after text, each with a nonce of its own (drawn a
+// few at a time), and each opens as a text sealed alone does, its associated
+// data included.
+TEST(AesGcm, ASealerSealsManyTextsAsEachIsSealedAlone) {
+    const Bytes key(kGcmKeySize, 9);
+    GcmSealer sealer(key.data(), 2);  // its nonces drawn twice at a time
+    std::set<Bytes> nonces;
+    for (const std::string text : {"", "a", "a secret of some length", "", "a secret of some length"}) {
+        SCOPED_TRACE(text);
+        const unsigned char label = static_cast<unsigned char>(text.size());
+        Bytes sealed(text.size() + kGcmOverhead);
+        ASSERT_TRUE(
+            sealer.seal(reinterpret_cast<const unsigned char*>(text.data()), text.size(), sealed.data(), {&label, 1}));
+        nonces.insert(Bytes(sealed.begin(), sealed.begin() + kGcmNonceSize));
+        std::string plain(text.size(), '\0');
+        EXPECT_TRUE(gcmOpen(key.data(), sealed.data(), sealed.size(), reinterpret_cast<unsigned char*>(plain.data()),
+                            {&label, 1}));
+        EXPECT_EQ(plain, text);
+        const unsigned char otherLabel = label + 1;
+        EXPECT_FALSE(gcmOpen(key.data(), sealed.data(), sealed.size(), reinterpret_cast<unsigned char*>(plain.data()),
+                             {&otherLabel, 1}));
+    }
+    EXPECT_EQ(nonces.size(), 5u) << "a fresh nonce each time";
 }
 
 }  // namespace aes_gcm_test

@@ -1,6 +1,8 @@
 // A list written item by item gives the text of the whole message.
 
 #include "msg/Api.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/FkXmlListWriter.h"
@@ -120,6 +122,171 @@ TEST(XmlListWriter, AFailedEncodingLeavesTheAnswerAsItWas) {
         FkMessageTestHooks::failSerialize(false);
         EXPECT_EQ(out, "kept");
     }
+}
+
+namespace S = App::IdentityServerFields;
+namespace O = App::UMDSProviderShortNameFields;
+namespace P = App::UMDSProviderFields;
+
+// An identity server with its texts, numbers and owner; without an owner id
+// the owner is an empty message.
+struct Server {
+    std::string name, host;
+    int64_t id, kind;
+    int64_t ownerId = 0;
+
+    App::IdentityServer message() const {
+        App::IdentityServer server;
+        auto* owner = server.getObjectAccessor<App::UMDSProviderShortName>(true, S::owner);
+        if (ownerId) owner->setint64(O::providerId, ownerId);
+        server.setstring(S::name, name);
+        server.setint64(S::id, id);
+        server.setint64(S::kind, kind);
+        server.setstring(S::hostName, host);
+        return server;
+    }
+    void write(FkXmlListWriter& list) const {
+        FkXmlListWriter::Item item = list.item();
+        item.text(S::name, name).number(S::id, id).number(S::kind, kind).text(S::hostName, host);
+        FkXmlListWriter::Item owner = item.child(S::owner);
+        if (ownerId) owner.number(O::providerId, ownerId);
+        owner.end();
+        item.end();
+    }
+};
+
+// Items written from their values give the text of the messages they stand
+// for: alone, between items added as messages, after the items the
+// message's own list holds and before its other fields, and when they hold
+// more text than a thread keeps for lists (the thread's next list then
+// starts afresh).
+TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
+    const std::vector<Server> few = {
+        {"one", "h1.test", 1, 2, 0}, {"two & <\"three\">", "", -5, 1, 7}, {"", "x\ty", INT64_MAX, INT64_MIN, 9}};
+    std::vector<Server> longOnes;
+    for (int64_t id = 1; id <= 6; ++id)
+        longOnes.push_back({std::string(4 << 20, 'n') + std::to_string(id), "h", id, 2, id});
+    longOnes.push_back({"short & last", "", 7, 1});
+    const struct {
+        const char* what;
+        const std::vector<Server>& servers;
+        size_t own;  // servers in the message's own list
+        bool added;  // every second written as a message
+        bool error;  // the response's error part set
+    } cases[] = {
+        {"from values alone", few, 0, false, false},
+        {"between items added as messages", few, 0, true, false},
+        {"after the message's own items, before its error part", few, 1, false, true},
+        {"the message's own items alone", few, 3, false, false},
+        {"more text than a thread keeps", longOnes, 1, false, true},
+        {"the message's own long items, one written", longOnes, 6, false, true},
+        {"a short list after a long one", few, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::GetIdentityServersResponse response;
+        if (c.error)
+            response.getObjectAccessor<App::GenericEntityResponse>(true, App::GetIdentityServersResponseFields::error)
+                ->setint64(App::GenericEntityResponseFields::errorCode, 4);
+        App::GetIdentityServersResponse whole = response;
+        auto* list =
+            whole.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true);
+        for (const Server& server : c.servers) list->push_back(server.message());
+        std::string expected;
+        ASSERT_EQ(whole.serialize(expected), 0);
+
+        FkXmlListWriter writer(App::GetIdentityServersResponseFields::identityServers);
+        for (size_t i = 0; i < c.servers.size(); ++i) {
+            if (i < c.own)
+                response
+                    .getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, true)
+                    ->push_back(c.servers[i].message());
+            else if (c.added && i % 2 == 1)
+                ASSERT_EQ(writer.add(c.servers[i].message()), 0);
+            else
+                c.servers[i].write(writer);
+        }
+        EXPECT_EQ(writer.count(), c.servers.size() - c.own);
+        std::string out = "earlier";
+        ASSERT_EQ(writer.finish(response, out), 0);
+        EXPECT_EQ(out, expected);
+    }
+}
+
+// Bytes are written in base64, as the message writes them; without the
+// declaration the text is the message's without it.
+TEST(XmlListWriter, BytesFromValuesAreBase64) {
+    const std::string sealed("\0\x01\xfe\xff sealed", 11);
+    App::UMDSProvider provider;
+    provider.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(O::providerName, "p");
+    provider.setstring(P::hostName, "h");
+    provider.setbstring(P::sealedPassword, sealed);
+    provider.setint64(P::port, 389);
+    EVGui::UMDSProviderListResp whole;
+    whole.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, true)->push_back(provider);
+    std::string expected;
+    ASSERT_EQ(whole.serialize(expected, true), 0);
+
+    FkXmlListWriter list(EVGui::UMDSProviderListRespFields::providers);
+    FkXmlListWriter::Item item = list.item();
+    item.text(P::hostName, "h").bytes(P::sealedPassword, sealed).number(P::port, 389);
+    item.child(P::shortName).text(O::providerName, "p").end();
+    item.end();
+    std::string out;
+    ASSERT_EQ(list.finish(EVGui::UMDSProviderListResp(), out, true), 0);
+    EXPECT_EQ(out, expected);
+}
+
+// A field the item's class does not hold, of another kind, out of position
+// order or after a child, or a text that XML cannot hold, fails the list:
+// its end answers the failure and leaves the answer as it was.
+TEST(XmlListWriter, AnItemFromWrongValuesFailsTheList) {
+    using Write = void (*)(FkXmlListWriter::Item&);
+    const struct {
+        const char* what;
+        Write write;
+        int rc;
+    } cases[] = {
+        {"a field of another class", [](FkXmlListWriter::Item& i) { i.text(P::hostName, "h"); }, FkError::WrongClass},
+        {"a number for a text", [](FkXmlListWriter::Item& i) { i.number(S::name, 1); }, FkError::WrongClass},
+        {"a text for bytes", [](FkXmlListWriter::Item& i) { i.bytes(S::name, "b"); }, FkError::WrongClass},
+        {"a child that is a number", [](FkXmlListWriter::Item& i) { i.child(S::id).end(); }, FkError::WrongClass},
+        {"a child of another class", [](FkXmlListWriter::Item& i) { i.child(P::shortName).end(); },
+         FkError::WrongClass},
+        {"out of position order", [](FkXmlListWriter::Item& i) { i.number(S::kind, 1).number(S::id, 2); },
+         FkError::SerializeFailed},
+        {"the same field twice", [](FkXmlListWriter::Item& i) { i.number(S::id, 1).number(S::id, 2); },
+         FkError::SerializeFailed},
+        {"an attribute after a child",
+         [](FkXmlListWriter::Item& i) {
+             i.child(S::owner).end();
+             i.number(S::id, 2);
+         },
+         FkError::SerializeFailed},
+        {"a field of the child's class on the item", [](FkXmlListWriter::Item& i) { i.number(O::providerId, 1); },
+         FkError::WrongClass},
+        {"a NUL in a text", [](FkXmlListWriter::Item& i) { i.text(S::name, std::string_view("a\0b", 3)); },
+         FkError::BadFieldValue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FkXmlListWriter list(App::GetIdentityServersResponseFields::identityServers);
+        Server{"before", "", 1, 1}.write(list);
+        FkXmlListWriter::Item item = list.item();
+        c.write(item);
+        item.text(S::appKey, "after the failure").end();
+        Server{"after", "", 2, 1}.write(list);
+        std::string out = "kept";
+        EXPECT_EQ(list.finish(App::GetIdentityServersResponse(), out), c.rc);
+        EXPECT_EQ(out, "kept");
+    }
+    FkXmlListWriter list(App::GetIdentityServersResponseFields::identityServers);
+    FkMessageTestHooks::failSerialize(true);
+    list.item().end();
+    FkMessageTestHooks::failSerialize(false);
+    std::string out = "kept";
+    EXPECT_EQ(list.finish(App::GetIdentityServersResponse(), out), FkError::SerializeFailed);
+    EXPECT_EQ(out, "kept");
 }
 
 }  // namespace xml_list_writer_test
