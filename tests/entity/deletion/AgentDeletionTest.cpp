@@ -276,6 +276,47 @@ TEST_F(AgentDeletionTest, TransactionStartFailureAnswersTheHandlersMessage) {
     }
 }
 
+// A deletion whose commit fails answers each handler's own failure once, and
+// nothing it removed stays removed.
+TEST_F(AgentDeletionTest, CommitFailureAnswersTheHandlersFailure) {
+    const auto items = [](std::vector<std::pair<ItemId, uint32_t>> ids) {
+        RequestItems request;
+        for (const auto& [item, value] : ids) request.u32(itemId(item), value);
+        return request.u32(kOperationItem, 2);
+    };
+    struct Case {
+        const char* handler;
+        RequestItems request;
+        unsigned long message;
+    } cases[] = {
+        {"onControlAppType", deleteAgent(kAlpha, kFileSystem), Msg::GUIMSG_APPMGR_DEL_APPTYPE},
+        {"onControlInstance", items({{Item::ClientEntry, 5}, {Item::AgentEntry, 33}, {Item::InstanceEntry, 101}}),
+         Msg::GUIMSG_APPMGR_DEL_INSTANCE},
+        {"onControlBackupSet",
+         items({{Item::ClientEntry, 5}, {Item::AgentEntry, 33}, {Item::InstanceEntry, 1}, {Item::BackupSetEntry, 201}}),
+         Msg::GUIMSG_APPMGR_DEL_BACKUPSET},
+        {"onControlSubClient",
+         items({{Item::ClientEntry, 5},
+                {Item::AgentEntry, 33},
+                {Item::InstanceEntry, 1},
+                {Item::BackupSetEntry, 201},
+                {Item::SubclientEntry, 2011}}),
+         Msg::GUIMSG_APPMGR_DEL_SUBCLIENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        RowSnapshot before = RowSnapshot::take();
+        std::vector<std::pair<uint32_t, std::string>> replies;
+        {
+            const FailingCommit failing;
+            replies = statuses(control(c.handler, c.request));
+        }
+        EXPECT_EQ(replies, (std::vector<std::pair<uint32_t, std::string>>{{0, text(c.message)}}));
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
+}
+
 TEST_F(AgentDeletionTest, RightsAreCheckedBeforeAnUnacceptedOperation) {
     std::vector<std::pair<uint32_t, std::string>> replies = statuses(control("onControlAppType",
                                                                              RequestItems()
