@@ -294,12 +294,12 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
     FrameTransaction& tran = m_call.transaction();
     const TransactionScope scope(tran);
     const bool deleted =
-        tran.start() == 0 &&
+        tran.startOwned(nullptr) == 0 &&
         EntityDeletionHandlers::of(m_manager.app())
             .deleteSubclient(kHalvorn, m_sourceClient, m_agentType, KZ_DEFAULT_INSTANCE_ID, m_setId,
                              static_cast<unsigned long>(pairId), static_cast<long>(m_call.userId()), error, tran,
                              static_cast<unsigned long>(m_call.requestValue() >> 48) & 0xFFFF);
-    if (!deleted || tran.commit() != 0) {
+    if (!deleted || tran.commitOwned(nullptr) != 0) {
         tran.rollback();
         if (!error[0])
             std::strncpy(error, m_event.evPrintf(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_TRAN).c_str(), sizeof error - 1);
@@ -314,7 +314,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
         return refuse(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_TRAN);
     }
     if (KZManageDBForJM::cleanCDRJobByPairID(static_cast<unsigned long>(pairId), tran) == 1)
-        tran.commit();
+        tran.commitOwned(nullptr);
     else
         tran.rollback();
     std::string reason;
@@ -454,8 +454,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
     if (ok && m_appLists.size() == m_pairs.size()) ok = wrote(entity.setappList(m_appLists[index]), "setAppList");
     if (!ok) return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     if (pair.operation == kAdd || pair.operation == kUpdate) identity.getSubclient()->update(nullptr);
-    if (const long status = tran.commit()) {
-        EvDebug::Error(kTag, "commit failed: %s", tran.errorText().c_str());
+    if (const long status = tran.commitOwned(nullptr)) {
         EvDebug::Error(kTag, "Failed to commit pair [%llu], error [%ld]: %s", static_cast<unsigned long long>(pair.id),
                        status, tran.errorText().c_str());
         return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
