@@ -144,12 +144,12 @@ long TopologyHandlers::onMsgSetClientGroupsForClient(MessageInfo* info, std::str
         // The removals and additions stand together or not at all.
         FrameTransaction& tran = call.transaction();
         ClientGroupAssoc memberships;
-        int rc = static_cast<int>(tran.start());
+        int rc = static_cast<int>(tran.startOwned(nullptr));
         if (rc == 0 && (rc = memberships.removeClientGroup(clientId, removed, 1, tran)) != 0)
             EvDebug::Error(tag, "Error [%d] returned from removeClientGroup.", rc);
         else if (rc == 0 && (rc = memberships.setClientGroupList(clientId, added, 1, tran)) != 0)
             EvDebug::Error(tag, "Error [%d] returned from setClientGroupList.", rc);
-        if (rc == 0) rc = static_cast<int>(tran.commit());
+        if (rc == 0) rc = static_cast<int>(tran.commitOwned(nullptr));
         if (rc != 0) {
             tran.rollback();
             return call.fail(std::string());

@@ -99,8 +99,7 @@ bool mayAdministerGroups(XmlCall& call, const Change& change, const App::Firewal
 long startChange(XmlCall& call, const Change& change, FrameTransaction& tran, FkMessageBase& request,
                  const App::FirewallTopologyInfo& topology, bool needsRole, std::vector<int>* groups) {
     if (long rc = tran.start()) {
-        EvDebug::Error(change.frame.tag, "Failed to start transaction [%d] [%s]", static_cast<int>(rc),
-                       tran.errorText().c_str());
+        EvDebug::Error(change.frame.tag, "Failed to start transaction [%d]", static_cast<int>(rc));
         return call.fail(kDatabaseFailed);
     }
     if (!headerNamesUser(request)) {

@@ -63,6 +63,13 @@ bool wrote(int status, const char* setter) {
     return false;
 }
 
+// Commits `tran`; false after the line of a commit that failed.
+bool committed(FrameTransaction& tran) {
+    if (tran.commit() == 0) return true;
+    EvDebug::Error(kTag, "commit failed: %s", tran.errorText().c_str());
+    return false;
+}
+
 }  // namespace
 
 void PairNotice::addLine(const std::string& line) {
@@ -293,15 +300,18 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
     char error[kDeletionTextSize] = {};
     FrameTransaction& tran = m_call.transaction();
     const TransactionScope scope(tran);
+    const long started = tran.start();
+    if (started != 0) EvDebug::Error(kTag, "Failed to start transaction [%ld]", started);
     const bool deleted =
-        tran.start() == 0 &&
+        started == 0 &&
         EntityDeletionHandlers::of(m_manager.app())
             .deleteSubclient(kHalvorn, m_sourceClient, m_agentType, KZ_DEFAULT_INSTANCE_ID, m_setId,
                              static_cast<unsigned long>(pairId), static_cast<long>(m_call.userId()), error, tran,
                              static_cast<unsigned long>(m_call.requestValue() >> 48) & 0xFFFF);
-    if (!deleted || tran.commit() != 0) {
+    if (!deleted || !committed(tran)) {
         tran.rollback();
-        if (!error[0])
+        // The text of a deletion that succeeded is not its failure's: a failed commit answers the pair's.
+        if (deleted || !error[0])
             std::strncpy(error, m_event.evPrintf(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_TRAN).c_str(), sizeof error - 1);
         m_status = 0;
         m_statusText.append(error, strnlen(error, sizeof error));
@@ -314,7 +324,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
         return refuse(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_TRAN);
     }
     if (KZManageDBForJM::cleanCDRJobByPairID(static_cast<unsigned long>(pairId), tran) == 1)
-        tran.commit();
+        committed(tran);
     else
         tran.rollback();
     std::string reason;

@@ -232,10 +232,13 @@ TEST_F(SubclientCommitTest, ARefusedCommitIsAnsweredOnceWithTheRefusal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const long long contentRows = number("SELECT COUNT(*) FROM APP_EntityContent");
+        const long long refusalAlerts = number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12");
         RequestItems items = c.items;
         content(items, 1, "C:\\refused");
         items.u32(itemId(Item::SubclientCommit), 0);
         const LegacyAnswer answer = send(items, kBob);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12"), refusalAlerts + 1)
+            << "the refusal raises its alert";
         EXPECT_FALSE(edited(answer));
         EXPECT_EQ(std::count_if(answer.reply.frames.begin(), answer.reply.frames.end(),
                                 [](const ReplyFrame& frame) { return frame.kind == 2; }),

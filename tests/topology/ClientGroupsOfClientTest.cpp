@@ -3,9 +3,11 @@
 
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
+#include "platform/log/EvDebug.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WriteFaults.h"
 
 #include <string>
 #include <vector>
@@ -107,6 +109,44 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
     EXPECT_EQ(column("SELECT longVal FROM APP_ComponentProp WHERE propertyTypeId = 3200 AND componentId = 21 AND "
                      "modified = 0"),
               std::vector<std::string>{"1"});
+}
+
+// A change that is not stored whole answers the failure; the memberships
+// stay as they were, and no alert or audit names the change.
+TEST_F(ClientGroupsOfClient, AChangeNotStoredLeavesTheGroupsAndRecordsNothing) {
+    ASSERT_EQ(set(1, {20}, {}).decode<KZGui::GenericResp>().getint64(KZGui::GenericRespFields::errorCode), 0);
+    const struct {
+        const char* what;
+        WriteFault fault;  // nth 0 with commitFails: none
+        bool commitFails;
+        const char* line;
+    } cases[] = {
+        {"the transaction cannot start", WriteFault::heldLock(), false, "cannot start a transaction: "},
+        {"the removal is refused", WriteFault::at(FaultAt::First, "APP_ClientGroupAssoc", 2), false,
+         "] returned from removeClientGroup."},
+        {"the addition is refused", WriteFault::at(FaultAt::Last, "APP_ClientGroupAssoc", 2), false,
+         "] returned from setClientGroupList."},
+        {"the commit fails", WriteFault{}, true, "commit failed: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM EvAlerts");
+        sql("DELETE FROM EvGuiAudits");
+        EvLogCapture log;
+        XmlAnswer answer;
+        if (c.commitFails) {
+            const FailingCommit failing;
+            answer = set(1, {23}, {20});
+        } else {
+            answer = underFault(c.fault, dbPath(), [] { return set(1, {23}, {20}); });
+        }
+        EXPECT_EQ(answer.decode<KZGui::GenericResp>().getint64(KZGui::GenericRespFields::errorCode), 1);
+        EXPECT_EQ(groupsOfClient(), std::vector<std::string>{"20"});
+        EXPECT_TRUE(alertComments(0).empty());
+        EXPECT_EQ(column("SELECT count(*) FROM EvGuiAudits"), std::vector<std::string>{"0"});
+        EXPECT_TRUE(log.contains(c.line));
+    }
 }
 
 }  // namespace client_groups_of_client_test

@@ -389,19 +389,26 @@ TEST_F(DagDiscoveryTest, TheMemberServersFollowTheStoredSettings) {
         EXPECT_EQ(asked[0].texts, c.asked);
         EXPECT_EQ(listedOf(reply), c.members);
     }
-    // A setting that cannot be stored keeps the others as they were, and nothing is discovered.
-    {
+    // A setting that cannot be stored, or settings that cannot be committed,
+    // keep the others as they were, and nothing is discovered.
+    for (const bool commitFails : {false, true}) {
+        SCOPED_TRACE(commitFails ? "the commit fails" : "a setting is refused");
         Jov::UpdateDAGMemberServersReq request;
         request.setObjectAccessor(Update::client, client(dagClient));
         request.setstring(Update::nameServer, "dc.corp");
         request.setObjectAccessor(Update::credentials, account("third", "third-secret"));
         const size_t before = nameServer.received().size();
         XmlAnswer reply;
-        {
+        if (commitFails) {
+            const FailingCommit failing;
+            reply = call("updateDAGMemberServers", request, kAdmin);
+        } else {
             FailingWrite fault("APP_ClientProp", 2);
             reply = call("updateDAGMemberServers", request, kAdmin);
         }
-        EXPECT_EQ(reply.failure().first, 1);
+        // The failure is the store's: the database's text when the commit fails.
+        EXPECT_EQ(reply.failure(),
+                  (GenericFailure{1, commitFails ? "constraint failed" : "The name server could not be stored."}));
         EXPECT_EQ((std::vector<std::string>{storedSetting(0), storedSetting(1), storedSetting(2)}),
                   (std::vector<std::string>{"nowhere.corp", "other", "new-secret"}));
         EXPECT_EQ(nameServer.received().size(), before);

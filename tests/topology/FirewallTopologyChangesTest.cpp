@@ -1,13 +1,20 @@
+#include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntitySetting.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,6 +224,51 @@ TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {
     envelope->userId = 14;
     EXPECT_EQ(remove(8, "Lab").first, 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FirewallTopology"), 1);
+}
+
+// A transaction that cannot start or commit answers the database failure:
+// nothing is stored, audited or pushed.
+TEST_F(FirewallTopologyChanges, TransactionFailuresChangeNothing) {
+    addTopology(7, "Edge", 0, 1, {{20, 1}, {21, 2}});
+    const GenericFailure failed{1, EvEvent().evPrintf(Msg::GUIMSG_DBERROR)};
+    const struct {
+        const char* what;
+        std::function<GenericFailure()> change;
+    } changes[] = {
+        {"create",
+         [&] {
+             return create(record(0, "Lab", 0, false, {{22, 1}})).first;
+         }},
+        {"update",
+         [&] {
+             return update(record(7, "Edge 2", 1, false, {{23, 1}}));
+         }},
+        {"delete", [&] { return remove(7, "Edge"); }},
+    };
+    const std::regex notStarted(R"(Failed to start transaction \[-?\d+\])");
+    for (const auto& c : changes) {
+        for (const bool commitFails : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (commitFails ? ": the commit fails" : ": the start fails"));
+            EvLogCapture log;
+            const RowSnapshot before = RowSnapshot::take();
+            GenericFailure answer;
+            if (commitFails) {
+                const FailingCommit failing;
+                answer = c.change();
+            } else {
+                const HeldDatabaseLock lock(dbPath());
+                answer = c.change();
+            }
+            EXPECT_EQ(answer, failed);
+            const RowChanges changed = before.changesTo(RowSnapshot::take());
+            EXPECT_TRUE(changed.empty()) << changed.describe();
+            const std::vector<EvLogLine> lines = log.lines();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const EvLogLine& line) {
+                return commitFails ? line.text.rfind("Failed to commit firewall topology. Error [", 0) == 0
+                                   : std::regex_match(line.text, notStarted);
+            }));
+        }
+    }
 }
 
 }  // namespace firewall_topology_changes_test

@@ -227,16 +227,23 @@ TEST_F(NasTurboFsAgents, AFailingFinishingStepStillAnswersSuccess) {
     EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
 }
 
-// A failure after the agent's creation leaves nothing of it.
+// A failure after the agent's creation, or a commit that fails, leaves
+// nothing of it.
 TEST_F(NasTurboFsAgents, AFailedSubclientDefaultLeavesNoAgent) {
-    XmlAnswer answer;
-    {
-        FailingWrite fault("APP_SubClientProp", 3);
-        answer = create(request(20, std::nullopt));
+    for (const bool commitFails : {false, true}) {
+        SCOPED_TRACE(commitFails ? "the commit fails" : "the subclient default is refused");
+        XmlAnswer answer;
+        if (commitFails) {
+            const FailingCommit failing;
+            answer = create(request(20, std::nullopt));
+        } else {
+            FailingWrite fault("APP_SubClientProp", 3);
+            answer = create(request(20, std::nullopt));
+        }
+        EXPECT_NE(answer.failureAs<App::GenericResp>().first, 0);
+        for (const char* table : {"APP_Application", "APP_JOVName", "APP_BackupSetName", "APP_JOVProp", "EvGuiAudits"})
+            EXPECT_EQ(number(std::string("SELECT count(*) FROM ") + table), 0) << table;
     }
-    EXPECT_NE(answer.failureAs<App::GenericResp>().first, 0);
-    for (const char* table : {"APP_Application", "APP_JOVName", "APP_BackupSetName", "APP_JOVProp", "EvGuiAudits"})
-        EXPECT_EQ(number(std::string("SELECT count(*) FROM ") + table), 0) << table;
 }
 
 }  // namespace nas_turbo_fs_agents_test

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -170,6 +171,7 @@ TEST_F(ObjectServerContent, AChangeIsStoredOnlyWhenTheMemberServerAcceptsIt) {
         std::string failure;
         bool sent, pruned;
         const char* logged;
+        bool commitFails = false;
     };
     const Case cases[] = {
         {"accepted", wanted, accepting, kAlice, wantedRows, "", true, false, "received response = [<KZGui_GenericResp"},
@@ -238,6 +240,8 @@ TEST_F(ObjectServerContent, AChangeIsStoredOnlyWhenTheMemberServerAcceptsIt) {
          false,
          false,
          "bytes is over the [4104] bytes"},
+        // Accepted and stored, but not committed: neither the site information nor the mappings stay.
+        {"the commit fails", wanted, accepting, kAdmin, {}, kMappingsFailed, true, false, "commit failed: ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,7 +253,10 @@ TEST_F(ObjectServerContent, AChangeIsStoredOnlyWhenTheMemberServerAcceptsIt) {
         member.on(16037, c.answer);
         const size_t before = member.received().size();
         EvLogCapture log;
+        std::optional<FailingCommit> failing;
+        if (c.commitFails) failing.emplace();
         XmlAnswer answer = set(c.request, c.user);
+        failing.reset();
         EXPECT_EQ(answer.result, 0);
         EXPECT_TRUE(log.contains(c.logged)) << c.logged;
         EXPECT_EQ(member.received().size(), before + (c.sent ? 1 : 0));

@@ -8,6 +8,8 @@
 #include "catalogue/messages/Topology.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/services/JMAppMgr.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KZSVCClientSession.h"
 #include "tests/support/HandlerHarness.h"
@@ -508,6 +510,29 @@ TEST_F(ReplicationPairRequest, AFailedDeletionReachesTheSuccessReplyAndTheOthers
                                   message.payload == ClientPeer::be32(311));
     EXPECT_TRUE(completed);
     EXPECT_TRUE(notified(kUnixSet));
+}
+
+// A deletion whose transaction cannot start or commit keeps the pair: the
+// success reply carries the deletion's failure, and the line says why.
+TEST_F(ReplicationPairRequest, ADeletionNotCommittedKeepsThePair) {
+    pair(311, kUnixSet, "E:\\kept", "/rep/kept");
+    const std::string failed = EvEvent().evPrintf(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_TRAN);
+    for (const bool commitFails : {false, true}) {
+        SCOPED_TRACE(commitFails ? "the commit fails" : "the start fails");
+        EvLogCapture log;
+        Reply reply;
+        if (commitFails) {
+            const FailingCommit failing;
+            reply = send(request(kUnixSet, {{2, 311, "", ""}}));
+        } else {
+            const HeldDatabaseLock lock(dbPath());
+            reply = send(request(kUnixSet, {{2, 311, "", ""}}));
+        }
+        EXPECT_EQ(replyStatus(reply), 0u);
+        EXPECT_EQ(replyText(reply), failed);
+        EXPECT_EQ(pairRows(kUnixSet).size(), 1u);
+        EXPECT_TRUE(log.contains(commitFails ? "commit failed: " : "Failed to start transaction ["));
+    }
 }
 
 }  // namespace replication_pair_request_test

@@ -185,6 +185,17 @@ TEST_F(SqlDatabaseLookupsTest, ContentsWithoutTheLiveLayout) {
               (std::vector<Want>{
                   {2051, wantRecord(0, "Database unreachable, File and File Group list may not be current")}}));
     EXPECT_EQ(removedMarks(), before);
+    {
+        // A live layout that cannot be committed is answered as one not reached.
+        auto live = fileGroupAgent(fileGroupsAnswer(salesGroups()));
+        LegacyAnswer uncommitted;
+        {
+            const FailingCommit failing;
+            uncommitted = ask("onMsgGetSQLDatabaseContents", contentsRequest(kOlderDatabase));
+        }
+        EXPECT_EQ(itemsOf(uncommitted.reply), itemsOf(unreachable.reply));
+        EXPECT_EQ(removedMarks(), before);
+    }
 
     auto agent = fileGroupAgent(fileGroupsAnswer(salesGroups()));
     const LegacyAnswer refused = ask("onMsgGetSQLDatabaseContents", contentsRequest(kOlderDatabase), kAlice);

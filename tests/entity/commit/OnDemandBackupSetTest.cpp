@@ -85,6 +85,33 @@ TEST_F(OnDemandBackupSet, AFailureHalfWayWritesNothing) {
     EXPECT_EQ(count("APP_Application"), subclients);
 }
 
+// Whatever the steps did, a commit that fails answers the failure alone.
+TEST_F(OnDemandBackupSet, ACommitThatFailsAnswersTheFailure) {
+    const std::string failure = EvEvent().evPrintf(Msg::AdHocSubclientNotFound);
+    const struct {
+        const char* what;
+        Ids request;
+    } cases[] = {
+        {"a storage policy for a named subclient", {kClient, kFileSystem, kWeekly, docs, 3, 0, 0}},
+        {"the on-demand set made from the default subclient", {kGamma, 0, 0, 0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long backupSets = count("APP_BackupSetName"), subclients = count("APP_Application");
+        Reply answered;
+        {
+            const FailingCommit failing;
+            answered =
+                ask(c.request[0], c.request[1], c.request[2], c.request[3], c.request[4], c.request[5], c.request[6]);
+        }
+        EXPECT_EQ(ids(answered), (Ids{kStatus}));
+        EXPECT_EQ(record(answered.item(kStatus)), std::make_pair(0u, failure));
+        EXPECT_EQ(count("APP_BackupSetName"), backupSets);
+        EXPECT_EQ(count("APP_Application"), subclients);
+    }
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = " + std::to_string(docs)), 1);
+}
+
 TEST_F(OnDemandBackupSet, DefaultSubclientMakesTheOnDemandSetWhenAsked) {
     const Reply notAsked = ask(kGamma, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(record(notAsked.item(kStatus)).first, 1u);

@@ -239,8 +239,9 @@ TEST_P(ControlFrameTest, EdgeCase) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlFrameTest, ::testing::Range<size_t>(0, frameCases().size()));
 
-// A transaction that cannot start answers each handler's own message, and nothing changes.
-TEST_F(AgentDeletionTest, TransactionStartFailureAnswersTheHandlersMessage) {
+// A transaction that cannot start, or a deletion whose commit fails, answers
+// each handler's own message once, and nothing changes.
+TEST_F(AgentDeletionTest, TransactionFailuresAnswerTheHandlersMessage) {
     const auto items = [](std::vector<std::pair<ItemId, uint32_t>> ids) {
         RequestItems request;
         for (const auto& [item, value] : ids) request.u32(itemId(item), value);
@@ -249,30 +250,42 @@ TEST_F(AgentDeletionTest, TransactionStartFailureAnswersTheHandlersMessage) {
     struct Case {
         const char* handler;
         RequestItems request;
-        unsigned long message;
+        unsigned long notStarted, notCommitted;
     } cases[] = {
-        {"onControlAppType", deleteAgent(kAlpha, kFileSystem), Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT},
+        {"onControlAppType", deleteAgent(kAlpha, kFileSystem), Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT,
+         Msg::GUIMSG_APPMGR_DEL_APPTYPE},
         {"onControlInstance", items({{Item::ClientEntry, 5}, {Item::AgentEntry, 33}, {Item::InstanceEntry, 101}}),
-         Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT},
+         Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT, Msg::GUIMSG_APPMGR_DEL_INSTANCE},
         {"onControlBackupSet",
          items({{Item::ClientEntry, 5}, {Item::AgentEntry, 33}, {Item::InstanceEntry, 1}, {Item::BackupSetEntry, 201}}),
-         Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT},
+         Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT, Msg::GUIMSG_APPMGR_DEL_BACKUPSET},
         {"onControlSubClient",
          items({{Item::ClientEntry, 5},
                 {Item::AgentEntry, 33},
                 {Item::InstanceEntry, 1},
                 {Item::BackupSetEntry, 201},
                 {Item::SubclientEntry, 2011}}),
-         Msg::GUIMSG_APPMGR_DEL_SUBCLIENT},
+         Msg::GUIMSG_APPMGR_DEL_SUBCLIENT, Msg::GUIMSG_APPMGR_DEL_SUBCLIENT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
-        RowSnapshot before = RowSnapshot::take();
-        sql("BEGIN");  // the handler's transaction cannot begin inside this one
-        const std::vector<std::pair<uint32_t, std::string>> replies = statuses(control(c.handler, c.request));
-        sql("ROLLBACK");
-        EXPECT_EQ(replies, (std::vector<std::pair<uint32_t, std::string>>{{0, text(c.message)}}));
-        EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+        for (const bool commitFails : {false, true}) {
+            SCOPED_TRACE(commitFails ? "the commit fails" : "the transaction cannot start");
+            RowSnapshot before = RowSnapshot::take();
+            std::vector<std::pair<uint32_t, std::string>> replies;
+            if (commitFails) {
+                const FailingCommit failing;
+                replies = statuses(control(c.handler, c.request));
+            } else {
+                sql("BEGIN");  // the handler's transaction cannot begin inside this one
+                replies = statuses(control(c.handler, c.request));
+                sql("ROLLBACK");
+            }
+            EXPECT_EQ(replies, (std::vector<std::pair<uint32_t, std::string>>{
+                                   {0, text(commitFails ? c.notCommitted : c.notStarted)}}));
+            RowChanges changes = before.changesTo(RowSnapshot::take());
+            EXPECT_TRUE(changes.empty()) << changes.describe();
+        }
     }
 }
 

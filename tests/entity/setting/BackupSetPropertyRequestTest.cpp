@@ -300,6 +300,25 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
     }
 }
 
+// A request whose changes cannot be committed fails, with no change, alert
+// or audit left.
+TEST_F(BackupSetPropertyRequestTest, ACommitThatFailsFailsTheRequest) {
+    const RequestItems request = renamed(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1), "monthly")
+                                     .text(itemId(Item::Description), "long keep")
+                                     .u32(itemId(Item::End), 0);
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer;
+    {
+        const FailingCommit failing;
+        answer = send(request);
+    }
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::BackupSetPropertiesNotSet));
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
+}
+
 // A name of up to 2,043 characters is stored whole and read back whole; a
 // longer one is refused before anything is written.
 TEST_F(BackupSetPropertyRequestTest, LongNamesAreStoredWhole) {

@@ -6,6 +6,7 @@
 #include "platform/event/EvEvent.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,27 @@ TEST_F(JobControllerFilters, OneRequestAddsEachFilterWithItsIdAndCreator) {
 
     EXPECT_TRUE(run(kAlice, {{Add, 0, "late"}}, kClosedSession).empty());
     EXPECT_EQ(rows().size(), 5u);
+}
+
+// A filter whose row, creator or commit fails is answered as not added, and
+// neither the filter nor its creator is stored.
+TEST_F(JobControllerFilters, AnAddThatIsNotStoredAnswersItsFailure) {
+    const Answers notAdded = {{0, text(Msg::JobControllerFilterNotAdded, {"running", "user"})}};
+    const WriteFault faults[] = {WriteFault::heldLock(), WriteFault::at(FaultAt::First, "APP_JobCtrlFilter", 1),
+                                 WriteFault::at(FaultAt::First, "UMEntityCreators", 1)};
+    for (const WriteFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        EXPECT_EQ(underFault(fault, dbPath(), [] { return run(kAlice, {{Add, 0, "running"}}); }), notAdded);
+        EXPECT_TRUE(rows().empty());
+    }
+    {
+        SCOPED_TRACE("the commit fails");
+        const FailingCommit failing;
+        EXPECT_EQ(run(kAlice, {{Add, 0, "running"}}), notAdded);
+    }
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(column("SELECT COUNT(*) FROM UMEntityCreators WHERE type1 = 173"), Strings{"0"});
+    EXPECT_EQ(column("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020"), Strings{"0"});
 }
 
 TEST_F(JobControllerFilters, OnlyTheCreatorOrTheAdministratorChangesAFilter) {

@@ -160,6 +160,16 @@ TEST_F(SnapshotVolumeUnits, ADeleteTakesTheWorkflowsAndTheUnitInOneTransaction) 
     EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
     EXPECT_EQ(workflows(), (Lines{"70:wfA:50", "71:wfB:50", "72:wfForeign:60"}));
     EXPECT_TRUE(audits().empty());
+    {
+        // The commit fails: nothing is deleted, the unit's message answers.
+        const FailingCommit failing;
+        RequestItems items = unit(2, kUnit, "unitA");
+        EXPECT_EQ(statusOf(set(end(items))), std::make_pair(0LL, text(Msg::GUIMSG_SVU_CONFIG_FAILED, {"unitA"})));
+    }
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
+    EXPECT_EQ(workflows(), (Lines{"70:wfA:50", "71:wfB:50", "72:wfForeign:60"}));
+    EXPECT_TRUE(audits().empty());
+    EXPECT_TRUE(alerts().empty());
     RequestItems items = unit(2, kUnit, "unitA");
     EXPECT_EQ(statusOf(set(end(items))), std::make_pair(1LL, std::string()));
     EXPECT_EQ(units(), (Lines{"60:foreign"}));

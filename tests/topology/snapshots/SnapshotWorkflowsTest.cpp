@@ -4,6 +4,7 @@
 #include "catalogue/messages/TopologySnapshots.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/stores/SnapshotVolWorkFlow.h"
+#include "tests/support/WriteFaults.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,15 @@ TEST_F(SnapshotWorkflows, ADeleteIsRefusedWhileABackupOfTheUnitRuns) {
     EXPECT_EQ(workflows(), (Lines{"70:wfA:50", "71:wfB:50", "72:wfForeign:60"}));
     EXPECT_TRUE(audits().empty());
     sql("DELETE FROM JMJobInfo");
+    {
+        // A delete whose commit fails keeps the workflow and records nothing.
+        const FailingCommit failing;
+        RequestItems uncommitted = workflow(2, 70, "wfA");
+        EXPECT_EQ(statusOf(set(end(uncommitted))), (Answer{0, text(Msg::SnapshotWorkflowOperationFailed, {"wfA"})}));
+    }
+    EXPECT_EQ(workflows(), (Lines{"70:wfA:50", "71:wfB:50", "72:wfForeign:60"}));
+    EXPECT_TRUE(audits().empty());
+    EXPECT_TRUE(alerts().empty());
     RequestItems items = workflow(2, 70, "wfA");
     EXPECT_EQ(statusOf(set(end(items))), (Answer{1, ""}));
     EXPECT_EQ(workflows(), (Lines{"71:wfB:50", "72:wfForeign:60"}));
