@@ -11,6 +11,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WriteFaults.h"
 #include "topology/ClientGroupRead.h"
 
 #include <string>
@@ -297,6 +298,34 @@ TEST_F(ClientGroupRequests, RefusedMembershipChangesWriteNothing) {
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     EXPECT_EQ(members(21), (std::vector<std::string>{"5"}));
     EXPECT_TRUE(column("SELECT id FROM EvAlerts WHERE alertType = 59").empty());
+}
+
+TEST_F(ClientGroupRequests, AFailedMembershipChangeStoresNothingAndNamesNothing) {
+    const struct {
+        const char* what;
+        WriteFault fault;
+    } cases[] = {
+        {"the first member's row refused", WriteFault::at(FaultAt::First, "APP_ClientGroupAssoc", 2)},
+        {"the last member's row refused", WriteFault::at(FaultAt::Last, "APP_ClientGroupAssoc", 2)},
+        {"the transaction cannot start", WriteFault::heldLock()},
+    };
+    for (const auto& c : cases) {
+        const XmlAnswer answer = underFault(c.fault, dbPath(), [&] { return call(request(6, 20, {5, 6})); });
+        EXPECT_NE(answerOf(answer).first, 0) << c.what << ": " << answer.xml;
+        EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"})) << c.what;
+        EXPECT_TRUE(
+            column("SELECT longVal FROM APP_ComponentProp WHERE componentId = 20 AND propertyTypeId = 3200").empty())
+            << c.what;
+    }
+    {
+        FailingCommit failing;
+        const XmlAnswer answer = call(request(7, 20, {4}));
+        EXPECT_EQ(answerOf(answer), GenericFailure(19, "The changes could not be committed to the database."))
+            << answer.xml;
+    }
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+    EXPECT_TRUE(column("SELECT id FROM EvAlerts WHERE alertType = 59").empty());
+    EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"0"}));
 }
 
 TEST_F(ClientGroupRequests, SmartGroupRequestsReadAndPreview) {

@@ -239,6 +239,34 @@ TEST_F(ClientGroupWrite, ADeletionRemovesTheGroupWithItsRowsAfterTheRefusals) {
     EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"1"}));
 }
 
+TEST_F(ClientGroupWrite, ARefusedCommitAnswersAFailureAndRecordsNothing) {
+    const std::vector<std::string> before = groups();
+    const struct {
+        const char* what;
+        Group group;
+        GenericFailure expected;
+    } cases[] = {
+        // A create or update answers the database's code.
+        {"a create", kBuildHosts, {19, ""}},
+        {"an update", {2, 20, "Web servers", "Renamed", {5}}, {19, ""}},
+        {"a deletion", {3, 20}, {1000, "The operation could not be completed: please refer to logs for more details."}},
+    };
+    for (const auto& c : cases) {
+        XmlAnswer reply;
+        {
+            FailingCommit failing;
+            reply = call(c.group);
+        }
+        EXPECT_EQ(reply.result, 0) << c.what;
+        EXPECT_EQ(reply.failureAs<App::GenericResp>(), c.expected) << c.what << ": " << reply.xml;
+        EXPECT_EQ(groups(), before) << c.what;
+        EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"})) << c.what;
+    }
+    EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"0"}));
+    EXPECT_TRUE(column("SELECT id FROM EvAlerts WHERE alertType = 59").empty());
+    EXPECT_TRUE(column("SELECT 1 FROM APP_WorkQueue").empty());
+}
+
 TEST_F(ClientGroupWrite, ADeletionInsideTheCallersTransactionIsTheCallersToUndo) {
     App::PerformClientGroupReq req = request({3, 20});
     std::string xml;

@@ -2,6 +2,7 @@
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -166,6 +167,17 @@ TEST_F(BlrPairLifecycleTest, ADanglingSubclientThatCannotBeDeletedStays) {
     EXPECT_EQ(column("SELECT subclientStatus FROM APP_Application WHERE id = 3"), std::vector<std::string>{before});
     EXPECT_EQ(readPair(onA).flags & BlrDB::PAIR_FLAG_DELETE, 0);
     EXPECT_NE(readPair(onB).flags & BlrDB::PAIR_FLAG_DELETE, 0);
+
+    // A deletion whose commit is refused leaves the subclient and its pair as well.
+    sql("DROP TRIGGER refused");
+    {
+        const FailingCommit failing;
+        EXPECT_EQ(manager.DeleteDanglingBlrSubclients({}, {{kVm1, 3}}, kAdmin, 0, tran), 1);
+    }
+    EXPECT_FALSE(tran.isStarted());
+    EXPECT_TRUE(log.contains("could not be committed"));
+    EXPECT_EQ(column("SELECT subclientStatus FROM APP_Application WHERE id = 3"), std::vector<std::string>{before});
+    EXPECT_EQ(readPair(onA).flags & BlrDB::PAIR_FLAG_DELETE, 0);
 }
 
 }  // namespace blr_pair_lifecycle_test

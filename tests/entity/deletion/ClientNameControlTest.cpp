@@ -8,9 +8,11 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,7 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
         std::vector<std::string> hosts;
         std::vector<std::string> workItems;  // client ids
         std::vector<std::string> audit;      // notified clients, old and new domain
+        bool commitRefused = false;
     };
     const std::vector<std::string> allMoved = {"cs.corp.example", "alpha.new.example", "beta.new.example",
                                                "filer.new.example"};
@@ -130,6 +133,16 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          before,
          {},
          {}},
+        {"listed clients whose commit is refused: none moves, none is told",
+         nameControl(137, "corp.example", "new.example", {5, 7, 2}),
+         kAdmin,
+         nullptr,
+         0,
+         requestFailed,
+         before,
+         {},
+         {},
+         true},
         {"a user who may not manage the central server",
          nameControl(136, "corp.example", "new.example", {}),
          kBob,
@@ -164,7 +177,10 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
         Envelope env;
         env->userId = c.user;
         const EvLogCapture log;
+        std::optional<FailingCommit> failing;
+        if (c.commitRefused) failing.emplace();
         const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
+        failing.reset();
         EXPECT_EQ(answer.result, 0);
         EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         const auto response = answer.decode<EVGui::ClientNameControlResp>();
@@ -240,6 +256,7 @@ TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
         std::string text;
         std::string names;  // the client's display name and the Halvorn's alias after
         long long audits;
+        bool commitRefused = false;
     };
     const Case cases[] = {
         {"a new display name", nameControl(9811, "", "Head Office", {}), nullptr, 1, "", "Head Office|Head Office", 1},
@@ -249,6 +266,8 @@ TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
         {"an alias that cannot be written: the client keeps its name", nameControl(9811, "", "Head Office", {}),
          "CREATE TRIGGER refused BEFORE UPDATE ON APP_Halvorn BEGIN SELECT RAISE(ABORT, 'refused'); END", 0, notChanged,
          "|Halvorn One", 0},
+        {"a refused commit: neither name changes, nothing is audited", nameControl(9811, "", "Head Office", {}),
+         nullptr, 0, notChanged, "|Halvorn One", 0, true},
         {"a Halvorn without its row", nameControl(9811, "", "Head Office", {}), "DELETE FROM APP_Halvorn", 0,
          notChanged, "|", 0},
     };
@@ -258,7 +277,10 @@ TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
         Envelope env;
         env->userId = kAdmin;
         const EvLogCapture log;
+        std::optional<FailingCommit> failing;
+        if (c.commitRefused) failing.emplace();
         const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
+        failing.reset();
         EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         auto response = answer.decode<EVGui::ClientNameControlResp>();
         const auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(false, Resp::errorInfo);

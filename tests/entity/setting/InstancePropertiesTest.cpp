@@ -397,6 +397,15 @@ TEST_F(InstancePropertiesTest, AnInstanceItsItemsAndItsDescriptionAreWholeOrNoth
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
         EXPECT_EQ(alertComments(), std::vector<std::string>{});
     }
+    const RowSnapshot beforeCommit = RowSnapshot::take();
+    const LegacyAnswer refused = [&] {
+        const FailingCommit failing;
+        return send(items);
+    }();
+    EXPECT_EQ(refused.reply.status(), 0u) << "a refused commit answers the failure";
+    EXPECT_EQ(refused.reply.frames.size(), 1u) << "answered once";
+    EXPECT_EQ(beforeCommit.changesTo(RowSnapshot::take()).tables(), std::vector<std::string>{});
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
     ASSERT_EQ(send(items).reply.status(), 1u);
     EXPECT_EQ(instanceProperty(instanceNamed("archive"), "UserDescription"), "nightly");
 }
