@@ -16,6 +16,7 @@
 #include "reports/ReportsHandlers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,8 @@ void addOptypesToList(long long messageId, unsigned int operationType, std::vect
     list.push_back(idName(operationType, name));
 }
 
-bool compareOpTypeItem(Api::IdName first, Api::IdName second) {
-    return first.getstring(Api::IdNameFields::name) < second.getstring(Api::IdNameFields::name);
+bool compareOpTypeItem(const Api::IdName& first, const Api::IdName& second) {
+    return first.getstringByRef(Api::IdNameFields::name) < second.getstringByRef(Api::IdNameFields::name);
 }
 
 }  // namespace
@@ -93,13 +94,15 @@ void ReportsHandlers::getAllJCFilterData(std::string& xml) {
         const auto localeId = static_cast<unsigned long>(call.info->requestValue() >> kLocaleShift);
         std::vector<IdName> known;
         getOpTypesList(known, localeId);
-        std::vector<Api::IdName> list;
+        std::vector<Api::IdName>& list =
+            *response.getlistobject<Api::IdName>(Api::GetJobControllerFilterDataResponseFields::operationTypes, true);
+        list.clear();
+        list.reserve(known.size() + std::size(kAddedNames));
         for (const IdName& type : known) list.push_back(idName(type.id, type.name));
         for (const AddedName& added : kAddedNames)
             addOptypesToList(added.message, added.operationType, list, call.event);
         std::sort(list.begin(), list.end(), compareOpTypeItem);
         list.erase(std::unique(list.begin(), list.end()), list.end());
-        response.setlistobject(Api::GetJobControllerFilterDataResponseFields::operationTypes, list);
         if (int rc = response.serialize(xml, false))
             EvDebug::Error(kTag, "ErrorCode[%d] serializing [Api::GetJobControllerFilterDataResponse]", rc);
         return 0;

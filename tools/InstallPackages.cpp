@@ -14,7 +14,9 @@
 
 #include <unistd.h>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -48,6 +50,20 @@ const char* packageFolder(long long package) {
     return kOtherPackages;
 }
 
+// The package (the procedure answers its id and name) made again with room
+// for its sub-folder: a field added to a decoded entry takes blocks of its own.
+void withSubFolder(TMMsg::InstallPackageInfo& package) {
+    namespace Field = TMMsg::InstallPackageInfoFields;
+    const std::string_view name = package.getstringByRef(Field::name);
+    const char* folder = packageFolder(package.getint64(Field::id));
+    TMMsg::InstallPackageInfo placed;
+    placed.reserveFields(3, name.size() + std::strlen(folder) + 2);
+    if (package.isSet(Field::id)) placed.setint64(Field::id, package.getint64(Field::id));
+    if (package.isSet(Field::name)) placed.setstring(Field::name, name);
+    placed.setstring(Field::subFolder, folder);
+    package = std::move(placed);
+}
+
 bool flagSet(const FkMessageBase& message, const FkField& field) {
     return message.isSet(field) && message.getint64(field) != 0;
 }
@@ -76,9 +92,7 @@ void placePackages(const TMMsg::InstallPackageListReq& request, TMMsg::InstallPa
             EvDebug::Debug(kPackagesTag, "Packages are not present at %s, Please populate it.", location.c_str());
         reply.setint64(Reply::present, present ? 1 : 0);
     } else if (auto* packages = reply.getlistobject<TMMsg::InstallPackageInfo>(Reply::packages, false)) {
-        for (TMMsg::InstallPackageInfo& package : *packages)
-            package.setstring(TMMsg::InstallPackageInfoFields::subFolder,
-                              packageFolder(package.getint64(TMMsg::InstallPackageInfoFields::id)));
+        for (TMMsg::InstallPackageInfo& package : *packages) withSubFolder(package);
     }
 }
 
