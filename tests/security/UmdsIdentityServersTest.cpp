@@ -4,6 +4,7 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -163,6 +164,16 @@ TEST_F(UmdsIdentityServers, FailuresTravelInTheErrorPart) {
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(errorCode(answer), -1) << answer.xml;
     EXPECT_EQ(errorText(answer), "no such table: UMDSProviders") << answer.xml;
+
+    // The providers' rows fail as they are read: the same, and no server listed.
+    {
+        FailingRead broken("UMDSProviders", 5);
+        answer = call(request(1), 1);
+    }
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(errorCode(answer), -1) << answer.xml;
+    EXPECT_EQ(errorText(answer), "integer overflow") << answer.xml;
+    EXPECT_TRUE(listed(answer).empty()) << answer.xml;
 
     // A user's company cannot be read: the same.
     sql("ALTER TABLE UMUsers DROP COLUMN companyId");

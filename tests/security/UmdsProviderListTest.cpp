@@ -8,6 +8,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "security/EvAppUMDS.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -149,6 +150,14 @@ TEST_F(UmdsProviderList, AnUndecodableListIsTheDispatchersFailure) {
     answer = handle(EVGui::UMDSProviderListReq(), kProviderList, 1, kOpenSession);
     sql("ALTER TABLE UMDSProvidersGone RENAME TO UMDSProviders");
     EXPECT_EQ(answer.failure().first, kXmlDispatchFailed);
+
+    // Rows that fail as they are read: the same failure, no provider answered.
+    {
+        FailingRead broken("UMDSProviders", 102);
+        answer = handle(EVGui::UMDSProviderListReq(), kProviderList, 1, kOpenSession);
+    }
+    EXPECT_EQ(answer.failure().first, kXmlDispatchFailed);
+    EXPECT_EQ(answer.xml.find("ACMEDIR"), std::string::npos) << answer.xml;
 }
 
 // Three hundred directories: names that need escaping, some owned by Acme,

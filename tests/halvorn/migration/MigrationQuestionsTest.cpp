@@ -12,6 +12,7 @@
 #include "platform/event/MessageCatalogue.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 
@@ -254,16 +255,25 @@ TEST_F(MigrationQuestions, TheDeduplicationStoresAreListedWithTheirSubStores) {
                   "backupSubclientId=\"71\"/></SIDBStore></HJMSIDBList>");
 }
 
-// Either table unreadable: the list answers nothing, never stores without
-// their sub-stores.
+// Either table unreadable, or failing as its rows are read: the list
+// answers nothing, never stores without their sub-stores.
 TEST_F(MigrationQuestions, AStoreListThatCannotBeReadAnswersNothing) {
-    sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (1, 'tape', 0)");
-    sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (10, 1, 70)");
-    for (const std::string table : {"IdxSIDBStore", "IdxSIDBSubStore"}) {
-        SCOPED_TRACE(table);
-        sql("ALTER TABLE " + table + " RENAME TO kept");
-        const XmlAnswer answer = callText("onMsgGetAllSIDBQuestions", "<EVGui_GetAllSIDBQuestionsReq/>");
-        sql("ALTER TABLE kept RENAME TO " + table);
+    sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (1, 'tape', 0), (2, 'disk', 0)");
+    sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (10, 1, 70), (20, 2, 71)");
+    const struct {
+        const char* table;
+        long long fromRowid;
+    } cases[] = {{"IdxSIDBStore", FailingRead::kNoTable},
+                 {"IdxSIDBSubStore", FailingRead::kNoTable},
+                 {"IdxSIDBStore", 2},
+                 {"IdxSIDBSubStore", 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " from " + std::to_string(c.fromRowid));
+        XmlAnswer answer;
+        {
+            FailingRead broken(c.table, c.fromRowid);
+            answer = callText("onMsgGetAllSIDBQuestions", "<EVGui_GetAllSIDBQuestionsReq/>");
+        }
         EXPECT_EQ(answer.xml, "");
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -257,17 +258,28 @@ TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
               "Failed to fetch information from Ostrand database.");
 }
 
-// Either table unreadable: the failure is answered, never a part of the list.
+// Either table unreadable, or failing as its rows are read: the failure is
+// answered, never a part of the list.
 TEST_F(RemoteClientListTest, AScopeThatCannotBeReadIsAFailure) {
     seedClient(5, "alpha");
+    seedClient(6, "beta");
     seedClientGroup(9, "north");
+    seedClientGroup(12, "south");
     envelope.console(1);
-    for (const std::string table : {"APP_ClientGroup", "APP_Client"}) {
-        SCOPED_TRACE(table);
-        sql("ALTER TABLE " + table + " RENAME TO kept");
-        const XmlAnswer answer =
-            callXml("onMsgGetSCGScopeEntitiesUserReq", App::GetSCGScopeEntitiesUserRequest(), envelope);
-        sql("ALTER TABLE kept RENAME TO " + table);
+    const struct {
+        const char* table;
+        long long fromRowid;
+    } cases[] = {{"APP_ClientGroup", FailingRead::kNoTable},
+                 {"APP_Client", FailingRead::kNoTable},
+                 {"APP_ClientGroup", 12},
+                 {"APP_Client", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " from " + std::to_string(c.fromRowid));
+        XmlAnswer answer;
+        {
+            FailingRead broken(c.table, c.fromRowid);
+            answer = callXml("onMsgGetSCGScopeEntitiesUserReq", App::GetSCGScopeEntitiesUserRequest(), envelope);
+        }
         EXPECT_EQ(answer.xml.find("scopeEntity"), std::string::npos) << answer.xml;
         App::GetSCGScopeEntitiesUserResponse response;
         ASSERT_EQ(response.unserialize(answer.xml), 0) << answer.xml;
