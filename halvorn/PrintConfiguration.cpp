@@ -113,17 +113,9 @@ constexpr auto kGetPrintConfiguration =
         .decodesOnCall()
         .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML[%s]"))
         .decodeFailure(1, kNotDecoded);
-// The set request's answer: code 1 and the error text on a failure, no
-// field on success.
-int encodeSetAnswer(long code, const std::string& text, std::string& xml) {
-    EVGui::GenericResp response;
-    if (code != 0) setGenericResponse(response, code, &text);
-    return response.serialize(xml, false);
-}
-
 // The set request's text may hold the password: only its size is logged.
 constexpr auto kSetPrintConfiguration =
-    XmlFrame::ownResponse(kSetTag, encodeSetAnswer)
+    XmlFrame::ownResponse(kSetTag, encodeEVGuiFailureAnswer)
         .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML of [%zu] bytes")
                    .withEncode("EVGui::GenericResp::serialize() failed."))
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem,
