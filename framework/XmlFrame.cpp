@@ -129,6 +129,12 @@ int encodeKZGuiGenericAnswer(long code, const std::string& text, std::string& xm
     return encodeGenericAnswer<KZGui::GenericResp>(code, text, xml);
 }
 
+int encodeEVGuiFailureAnswer(long code, const std::string& text, std::string& xml) {
+    EVGui::GenericResp response;
+    if (code != 0) setGenericResponse(response, code, &text);
+    return response.serialize(xml, false);
+}
+
 void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
     setNested<Jov::GenericResp>(response, field, code, text);
 }

@@ -106,6 +106,9 @@ void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, 
 int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml);
 // The same with a KZGui::GenericResp, the console's generic response.
 int encodeKZGuiGenericAnswer(long code, const std::string& text, std::string& xml);
+// An EVGui::GenericResp holding a failure's code and text (an empty text
+// too), and no field on success (code 0).
+int encodeEVGuiFailureAnswer(long code, const std::string& text, std::string& xml);
 
 // An App::GenericResp with the code and the text, an empty text too, encoded
 // with its declaration: the client-group requests and any family that

@@ -115,7 +115,7 @@ constexpr auto kGetPrintConfiguration =
         .decodeFailure(1, kNotDecoded);
 // The set request's text may hold the password: only its size is logged.
 constexpr auto kSetPrintConfiguration =
-    XmlFrame::evGuiConsole(kSetTag)
+    XmlFrame::ownResponse(kSetTag, encodeEVGuiFailureAnswer)
         .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML of [%zu] bytes")
                    .withEncode("EVGui::GenericResp::serialize() failed."))
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem,

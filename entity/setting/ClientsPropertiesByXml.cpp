@@ -14,10 +14,12 @@
 
 namespace {
 
-// A closed session is answered (code 1, no text) before anything else.
+// A closed session is answered (code 1, no text) before anything else; the
+// message layer's and the decode's lines are "Error [%d] returned from ...".
 constexpr auto kSetClientsProperties = XmlFrame::evGuiConsole("EvAppTaskMgr::onSetClientProperties")
                                            .checksSession(XmlSession::EveryType)
-                                           .answersClosedSession();
+                                           .answersClosedSession()
+                                           .lines(kErrorLines);
 
 using ClientList = std::vector<App::ClientInfo>;
 

@@ -104,6 +104,8 @@ protected:
         EXPECT_EQ(answer.result, 0);
         const auto response = answer.decode<EVGui::GenericResp>();
         if (!response.isSet(EVGui::GenericRespFields::errorCode)) return {0, ""};
+        // A success answers no field at all.
+        EXPECT_NE(response.getint64(EVGui::GenericRespFields::errorCode), 0) << answer.xml;
         return {response.getint64(EVGui::GenericRespFields::errorCode),
                 response.getstring(EVGui::GenericRespFields::errorMessage)};
     }

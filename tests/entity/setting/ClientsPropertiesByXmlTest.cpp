@@ -4,6 +4,8 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageBase.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/RowSnapshot.h"
 
@@ -59,6 +61,7 @@ TEST_F(ClientsPropertiesByXml, SetsTheContentIndexingFlagOfEachListedClient) {
         int64_t code;
         std::string text;  // "*": any
         std::string alpha, beta;
+        std::string line{};  // logged, when not empty
     };
     const Case cases[] = {
         {"both clients", requestFor({{5, 1}, {6, 1}}), kAdmin, kOpenSession, 0, "", "on", "on"},
@@ -69,7 +72,8 @@ TEST_F(ClientsPropertiesByXml, SetsTheContentIndexingFlagOfEachListedClient) {
          kOpenSession, 1, "", "off", "off"},
         {"an empty list", requestFor({}), kAdmin, kOpenSession, 0, "", "off", "off"},
         {"a text that does not decode", "<App_SetClientsProperties", kAdmin, kOpenSession, 1,
-         EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), "off", "off"},
+         EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), "off", "off",
+         "Error [" + std::to_string(FkError::MalformedXml) + "] returned from unserialize."},
         {"a closed session", requestFor({{5, 1}}), kAdmin, kClosedSession, 1, "", "off", "off"},
         {"a closed session before a text that does not decode", "<App_SetClientsProperties", kAdmin, kClosedSession, 1,
          "", "off", "off"},
@@ -81,6 +85,7 @@ TEST_F(ClientsPropertiesByXml, SetsTheContentIndexingFlagOfEachListedClient) {
         Envelope env;
         env->userId = c.user;
         env->browserSessionId = c.session;
+        EvLogCapture log;
         const XmlAnswer answer = callXmlText("onSetClientProperties", c.request, env);
         EXPECT_EQ(answer.result, 0);
         const auto response = answer.decode<EVGui::GenericResp>();
@@ -88,6 +93,7 @@ TEST_F(ClientsPropertiesByXml, SetsTheContentIndexingFlagOfEachListedClient) {
         if (c.text != "*") {
             EXPECT_EQ(response.getstring(EVGui::GenericRespFields::errorMessage), c.text);
         }
+        if (!c.line.empty()) EXPECT_TRUE(log.contains(c.line)) << c.line;
         EXPECT_EQ(indexing(5), c.alpha);
         EXPECT_EQ(indexing(6), c.beta);
     }
