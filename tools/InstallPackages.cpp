@@ -56,8 +56,7 @@ const char* packageFolder(long long package) {
 void withSubFolder(TMMsg::InstallPackageInfo& package) {
     namespace Field = TMMsg::InstallPackageInfoFields;
     const char* folder = packageFolder(package.getint64(Field::id));
-    if (package.isSet(Field::subFolder) || package.isSet(Field::installCommand) ||
-        package.isSet(Field::postInstallCommand)) {
+    if (package.isSet(Field::installCommand) || package.isSet(Field::postInstallCommand)) {
         package.setstring(Field::subFolder, folder);
         return;
     }

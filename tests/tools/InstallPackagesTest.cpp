@@ -119,9 +119,8 @@ TEST_F(InstallPackages, SubFoldersKeepWhatTheProcedureAnswers) {
         list[0].setint64(Package::id, 5);
         list[0].setstring(Package::name, "base");
         list[0].setstring(Package::installCommand, "setup -s");
-        list[0].setstring(Package::postInstallCommand, "post");
         list[1].setint64(Package::id, 1001);
-        list[1].setstring(Package::name, "u");
+        list[1].setstring(Package::postInstallCommand, "after");
         list[2].setint64(Package::id, 2000);
         list[2].setstring(Package::subFolder, "Old/Place");
         list[3].setstring(Package::name, "no number");
@@ -132,10 +131,11 @@ TEST_F(InstallPackages, SubFoldersKeepWhatTheProcedureAnswers) {
     ServerProcedures::registerNative("simPackageDetailsInfo", stored);
     EXPECT_EQ(answer.result, 0);
     auto reply = answer.decode<TMMsg::InstallPackageListResp>();
-    EXPECT_EQ(packages(reply), (std::vector<std::string>{"5:Packages/Windows:setup -s|post", "1001:Packages/Unix",
+    EXPECT_EQ(packages(reply), (std::vector<std::string>{"5:Packages/Windows:setup -s|", "1001:Packages/Unix",
                                                          "2000:Packages/Netware", "0:Packages/Others"}));
     const auto& listed = *reply.getlistobject<TMMsg::InstallPackageInfo>(Reply::packages, false);
     EXPECT_EQ(listed[0].getstring(Package::name), "base");
+    EXPECT_EQ(listed[1].getstring(Package::postInstallCommand), "after");
     EXPECT_FALSE(listed[2].isSet(Package::name));
     EXPECT_FALSE(listed[3].isSet(Package::id));
     EXPECT_EQ(listed[3].getstring(Package::name), "no number");
