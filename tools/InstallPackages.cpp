@@ -50,12 +50,17 @@ const char* packageFolder(long long package) {
     return kOtherPackages;
 }
 
-// The package (the procedure answers its id and name) made again with room
-// for its sub-folder: a field added to a decoded entry takes blocks of its own.
+// The package given its sub-folder. One of just an id and a name (as the
+// procedure answers them) is made again with room for it: a field added to a
+// decoded entry takes blocks of its own. One that carries more keeps it all.
 void withSubFolder(TMMsg::InstallPackageInfo& package) {
     namespace Field = TMMsg::InstallPackageInfoFields;
-    const std::string_view name = package.getstringByRef(Field::name);
     const char* folder = packageFolder(package.getint64(Field::id));
+    if (package.isSet(Field::installCommand) || package.isSet(Field::postInstallCommand)) {
+        package.setstring(Field::subFolder, folder);
+        return;
+    }
+    const std::string_view name = package.getstringByRef(Field::name);
     TMMsg::InstallPackageInfo placed;
     placed.reserveFields(3, name.size() + std::strlen(folder) + 2);
     if (package.isSet(Field::id)) placed.setint64(Field::id, package.getint64(Field::id));

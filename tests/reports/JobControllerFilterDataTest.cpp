@@ -6,6 +6,7 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
@@ -61,6 +62,29 @@ TEST_F(JobControllerFilterDataTest, TheFiltersComeWithTheOperationTypesByNameEac
                                           {41, "Validate Mountpath."}})
         EXPECT_LT(at(id, name), static_cast<long>(types.size())) << name;
     EXPECT_LT(at(35, "ReInstall Client"), at(5, "Recovery")) << "upper case before lower case";
+    EXPECT_EQ(types.size(), 23u);
+}
+
+// A procedure that answers operation types of its own: the list built here
+// takes their place.
+TEST_F(JobControllerFilterDataTest, TheProceduresOperationTypesAreReplaced) {
+    namespace Response = Api::GetJobControllerFilterDataResponseFields;
+    const auto body = [](ProcedureCall& call, std::string* error) {
+        Api::GetJobControllerFilterDataResponse response;
+        auto& types = *response.getlistobject<Api::IdName>(Response::operationTypes, true);
+        types.resize(2);
+        types[0].setint64(Api::IdNameFields::id, 99);
+        types[0].setstring(Api::IdNameFields::name, "AAA stale");
+        types[1].setint64(Api::IdNameFields::id, 4);
+        types[1].setstring(Api::IdNameFields::name, "Backup");
+        return call.answerXml(response, "AppGetJCFilterData", error);
+    };
+    const ServerProcedures::Native stored = ServerProcedures::registerNative("AppGetJCFilterData", body);
+    const XmlAnswer answer = callXml("getAllJCFilterData", Api::GetJobControllerFilterDataRequest(), envelope);
+    ServerProcedures::registerNative("AppGetJCFilterData", stored);
+    const Entries types = entries(answer.decode<Api::GetJobControllerFilterDataResponse>(), Response::operationTypes);
+    EXPECT_EQ(std::count(types.begin(), types.end(), std::make_pair(99LL, std::string("AAA stale"))), 0);
+    EXPECT_EQ(std::count(types.begin(), types.end(), std::make_pair(4LL, std::string("Backup"))), 1);
     EXPECT_EQ(types.size(), 23u);
 }
 

@@ -3,6 +3,7 @@
 #include "msg/TMMsg.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "platform/serverdb/ServerProcedures.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
@@ -106,6 +107,38 @@ TEST_F(InstallPackages, ThreeModes) {
     }
     // The cache's additional package was registered once, by the request that asked.
     EXPECT_EQ(number("SELECT count(*) FROM simInstallPackages WHERE id = 7 AND name = 'Extra' AND additional = 1"), 1);
+}
+
+// A database whose procedure answers packages with more than an id and a
+// name: the sub-folders are added to what each package carries.
+TEST_F(InstallPackages, SubFoldersKeepWhatTheProcedureAnswers) {
+    const auto body = [](ProcedureCall& call, std::string* error) {
+        TMMsg::InstallPackageListResp reply;
+        auto& list = *reply.getlistobject<TMMsg::InstallPackageInfo>(Reply::packages, true);
+        list.resize(4);
+        list[0].setint64(Package::id, 5);
+        list[0].setstring(Package::name, "base");
+        list[0].setstring(Package::installCommand, "setup -s");
+        list[1].setint64(Package::id, 1001);
+        list[1].setstring(Package::postInstallCommand, "after");
+        list[2].setint64(Package::id, 2000);
+        list[2].setstring(Package::subFolder, "Old/Place");
+        list[3].setstring(Package::name, "no number");
+        return call.answerXml(reply, "simPackageDetailsInfo", error);
+    };
+    const ServerProcedures::Native stored = ServerProcedures::registerNative("simPackageDetailsInfo", body);
+    const XmlAnswer answer = list(request(0, 1, 0));
+    ServerProcedures::registerNative("simPackageDetailsInfo", stored);
+    EXPECT_EQ(answer.result, 0);
+    auto reply = answer.decode<TMMsg::InstallPackageListResp>();
+    EXPECT_EQ(packages(reply), (std::vector<std::string>{"5:Packages/Windows:setup -s|", "1001:Packages/Unix",
+                                                         "2000:Packages/Netware", "0:Packages/Others"}));
+    const auto& listed = *reply.getlistobject<TMMsg::InstallPackageInfo>(Reply::packages, false);
+    EXPECT_EQ(listed[0].getstring(Package::name), "base");
+    EXPECT_EQ(listed[1].getstring(Package::postInstallCommand), "after");
+    EXPECT_FALSE(listed[2].isSet(Package::name));
+    EXPECT_FALSE(listed[3].isSet(Package::id));
+    EXPECT_EQ(listed[3].getstring(Package::name), "no number");
 }
 
 TEST_F(InstallPackages, NoPackagesAnswerAnEmptyTextAndADatabaseFailureDbError) {
