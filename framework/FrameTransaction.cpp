@@ -23,3 +23,11 @@ long FrameTransaction::logFailure(long status, const char* tag, const char* line
     }
     return status;
 }
+
+long CallerTransaction::join(std::string* errorText) {
+    if (m_tran) return 0;
+    if (long rc = m_own.startOwned(errorText)) return rc;
+    m_tran = m_own;
+    m_owns = true;
+    return 0;
+}

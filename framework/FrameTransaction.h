@@ -16,6 +16,13 @@
 // A transaction of an inner scope of the worker (a helper, a block) ends with
 // that scope: `const TransactionScope scope(tran);` rolls back there what is
 // left open, so later statements never join it.
+//
+// Code no frame's call reaches holds one of its own, `FrameTransaction
+// tran(kTag);`, rolled back when its scope ends with it open: an item's step
+// (a savepoint while the request's transaction is open, so that rolling it
+// back undoes that item alone), an entry the host calls directly, a thread
+// body. A service its callers call with or without theirs holds a
+// `CallerTransaction`.
 
 #include "platform/db/DBtran.h"
 
@@ -71,4 +78,28 @@ public:
 private:
     FrameTransaction& m_tran;
     const char* m_tag;
+};
+
+// The caller's transaction when one is given, else, once join() starts it,
+// one of the holder's own, committed by commitIfOwn() and rolled back when
+// left open. The lines of a failure are those of the owned road.
+class CallerTransaction {
+public:
+    CallerTransaction(DBtran* callers, const char* tag) : m_tran(callers), m_own(tag) {}
+    CallerTransaction(const CallerTransaction&) = delete;
+    CallerTransaction& operator=(const CallerTransaction&) = delete;
+
+    // 0 with the caller's, else the start of the holder's own.
+    long join(std::string* errorText);
+    // 0 on the caller's, else the commit of the holder's own.
+    long commitIfOwn(std::string* errorText) { return ownsTran() ? m_own.commitOwned(errorText) : 0; }
+    long rollbackIfOwn() { return ownsTran() ? m_own.rollback() : 0; }
+    bool ownsTran() const { return m_owns; }
+
+    operator DBtran*() const { return m_tran; }
+
+private:
+    DBtran* m_tran;
+    FrameTransaction m_own;
+    bool m_owns = false;
 };

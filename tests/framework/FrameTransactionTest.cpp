@@ -49,7 +49,7 @@ protected:
         });
     }
 
-    static void insert(FrameTransaction& tran, const char* name) {
+    static void insert(DBtran* tran, const char* name) {
         std::string error;
         EXPECT_EQ(dbExecute(tran, "INSERT INTO QZGlobalParam (name, value) VALUES (?1, '1')", {name}, &error), 0)
             << error;
@@ -179,6 +179,78 @@ TEST_F(FrameTransactionTest, AnOwnedFramesTransactionIsTheCallsOne) {
     });
     EXPECT_EQ(stored("first"), 1);
     EXPECT_EQ(stored("second"), 1);
+}
+
+// A step of its own inside the request's open transaction is a savepoint:
+// rolled back (or left open at its scope's end), it undoes its item alone,
+// and the request's commit keeps the steps that committed.
+TEST_F(FrameTransactionTest, AStepInsideTheRequestsTransactionUndoesItsItemAlone) {
+    for (const bool leaveOpen : {false, true}) {
+        SCOPED_TRACE(leaveOpen ? "left open" : "rolled back");
+        sql("DELETE FROM QZGlobalParam WHERE name IN ('first', 'second')");
+        onXml([&](FrameTransaction& tran) {
+            ASSERT_EQ(tran.start(), 0) << tran.errorText();
+            {
+                FrameTransaction step("onMsgTurns");
+                ASSERT_EQ(step.start(), 0) << step.errorText();
+                insert(step, "first");
+                ASSERT_EQ(step.commit(), 0) << step.errorText();
+            }
+            {
+                FrameTransaction step("onMsgTurns");
+                ASSERT_EQ(step.start(), 0) << step.errorText();
+                insert(step, "second");
+                if (!leaveOpen) EXPECT_EQ(step.rollback(), 0) << step.errorText();
+            }
+            EXPECT_TRUE(tran.isStarted());
+            EXPECT_EQ(tran.commit(), 0) << tran.errorText();
+        });
+        EXPECT_EQ(stored("first"), 1);
+        EXPECT_EQ(stored("second"), 0);
+    }
+}
+
+// A service on its caller's transaction leaves the commit to the caller; on
+// none it starts its own and ends it itself, and one it cannot start fails
+// with the database's text.
+TEST_F(FrameTransactionTest, AServiceJoinsItsCallersTransactionOrOwnsOne) {
+    onXml([&](FrameTransaction& tran) {
+        ASSERT_EQ(tran.start(), 0) << tran.errorText();
+        {
+            CallerTransaction joined(tran, "service");
+            std::string error;
+            ASSERT_EQ(joined.join(&error), 0) << error;
+            EXPECT_FALSE(joined.ownsTran());
+            EXPECT_EQ(static_cast<DBtran*>(joined), static_cast<DBtran*>(tran));
+            insert(tran, "first");
+            EXPECT_EQ(joined.commitIfOwn(&error), 0);
+        }
+        EXPECT_TRUE(tran.isStarted());
+        EXPECT_EQ(tran.rollback(), 0) << tran.errorText();
+    });
+    EXPECT_EQ(stored("first"), 0);
+
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "left open");
+        sql("DELETE FROM QZGlobalParam WHERE name = 'second'");
+        {
+            CallerTransaction own(nullptr, "service");
+            std::string error;
+            ASSERT_EQ(own.join(&error), 0) << error;
+            EXPECT_TRUE(own.ownsTran());
+            insert(own, "second");
+            if (commit) EXPECT_EQ(own.commitIfOwn(&error), 0) << error;
+        }
+        EXPECT_EQ(stored("second"), commit ? 1 : 0);
+    }
+
+    HeldDatabaseLock lock(dbPath());
+    CallerTransaction refused(nullptr, "service");
+    std::string error;
+    EXPECT_NE(refused.join(&error), 0);
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(refused.ownsTran());
+    EXPECT_EQ(static_cast<DBtran*>(refused), nullptr);
 }
 
 }  // namespace frame_transaction_test
