@@ -279,11 +279,10 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         entity->setint64(KzEntities::SubClientEntityFields::clientId, c.clientId);
         entity->setint64(KzEntities::SubClientEntityFields::appTypeId, c.appType);
         std::string xml;
-        ASSERT_EQ(request.serialize(xml), 0);
         const size_t before = toolRuns();
         WholeApp whole;
         ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
-        EXPECT_EQ(manager.discoverExchange(nullptr, xml, false), c.returned);
+        EXPECT_EQ(manager.discoverExchange(request, xml, false), c.returned);
         XmlAnswer answer{0, xml};
         EXPECT_EQ(answer.failure().first, c.code);
         if (c.text) EXPECT_EQ(answer.failure().second, c.text);
