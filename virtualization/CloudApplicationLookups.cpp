@@ -92,6 +92,14 @@ constexpr auto kPowerInfo =
         .lines(kDefaultLines.withDecode("Failed to unserialize the XML[%s]."))
         .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
+// The region maps answer in a RegionMapResponse, a request that does not
+// decode too; an answer that cannot be encoded leaves the request text.
+constexpr auto kRegionMaps = XmlFrame::unanswered("bool EvAppMgr::callAppCopyRegionMappingSP(std::string&)")
+                                 .startsNoLayer()
+                                 .decodesOnCall()
+                                 .lines(kDefaultLines.withDecode("Unserialize Failed. Input XML[%s]"))
+                                 .decodeFailure(Msg::GUIMSG_XMLERROR, "XML ERROR");
+
 // The region-map write needs the right to manage the central server.
 bool mayWriteRegionMaps(MessageInfo* info, std::string& refusal) {
     EvSecurityCheck security(info ? info->requestValue() : 0);
@@ -197,71 +205,74 @@ bool VirtualizationHandlers::getCopyAppRegionMap(int subclientId, int copyId, in
 }
 
 bool VirtualizationHandlers::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
-    const char* tag = "bool EvAppMgr::callAppCopyRegionMappingSP(std::string&)";
-    long code = 0;
-    std::string text;
+    const char* tag = kRegionMaps.tag;
     App::RegionMapRequest request;
-    namespace Q = App::RegionMapRequestFields;
-    if (request.unserialize(xml) != 0) {
-        EvDebug::Error(tag, "Unserialize Failed. Input XML[%s]", xml.c_str());
-        code = Msg::GUIMSG_XMLERROR;
-        text = "XML ERROR";
-    } else if (!request.isSet(Q::operationType)) {
-        EvDebug::Error(tag, "Error: OpType is not set in the input XML [%s]", xml.c_str());
-        code = Msg::RequiredEntryMissing;
-        text = "Invalid data provided. Failed to set copy app region map.";
-    } else if (request.getint64(Q::operationType) == 1) {
-        const auto* subclient = request.getObjectAccessor<KzEntities::SubClientEntity>(false, Q::subclient);
-        const auto* copy = request.getObjectAccessor<KzEntities::StoragePolicyCopyEntity>(false, Q::copy);
-        const int subclientId =
-            subclient ? asInt(subclient->getint64(KzEntities::SubClientEntityFields::subclientId)) : 0;
-        const int copyId = copy ? asInt(copy->getint64(KzEntities::StoragePolicyCopyEntityFields::copyId)) : 0;
-        const int value5 = asInt(request.getint64(Q::value5));
-        if (subclientId == 0 && copyId == 0 && value5 == 0) {
-            EvDebug::Error(tag, "Error: subclientId and/or copyId are not set in the input XML [%s]", xml.c_str());
-            code = Msg::RequiredEntryMissing;
-            text = "Invalid data provided. Failed to get copy app region map.";
-        } else if (getCopyAppRegionMap(subclientId, copyId, value5, xml)) {
-            return true;
-        } else {
-            code = Msg::GUIMSG_INTERNALERROR;
-            text = "Failed to get copy app region map.";
-        }
-    } else if (!mayWriteRegionMaps(info, text)) {
-        EvDebug::Error(tag, "The caller may not change region maps: %s", text.c_str());
-        code = Msg::GUIMSG_INTERNALERROR;
-    } else {
-        auto* maps = request.getlistobject<App::RegionMap>(Q::regionMaps, false);
-        for (App::RegionMap& map : maps ? *maps : std::vector<App::RegionMap>{}) {
-            const auto* copy =
-                map.getObjectAccessor<KzEntities::StoragePolicyCopyEntity>(false, App::RegionMapFields::copy);
-            if (!copy || !copy->isSet(KzEntities::StoragePolicyCopyEntityFields::copyId)) continue;
-            std::string stored;
-            if (map.serialize(stored, true) != 0) {
-                EvDebug::Error(tag, "%s", "Error: Failed to serialize the RegionMap");
-                code = Msg::GUIMSG_XMLERROR;
-                text = "XML Error.";
-                break;
-            }
-            if (!setCopyAppRegionMap(asInt(copy->getint64(KzEntities::StoragePolicyCopyEntityFields::copyId)),
-                                     stored)) {
-                code = Msg::GUIMSG_INTERNALERROR;
-                text = "Failed to set copy app region map.";
-                break;
-            }
-        }
-    }
-    App::RegionMapResponse response;
-    setNestedAppGenericResponse(response, App::RegionMapResponseFields::response, code, text);
-    std::string answer;
-    if (response.serialize(answer, true) != 0) {
-        EvDebug::Error(tag, "%s",
-                       code == 0 && text.empty() ? "Failed to serialize RegionMapResponse without errors."
-                                                 : "Failed to serialize RegionMapResponse with error.");
-        return false;
-    }
-    xml = answer;
-    return true;
+    return runXmlFrame(kRegionMaps, info, xml, &request, [&](XmlCall& call) -> long {
+               long code = 0;
+               std::string text;
+               namespace Q = App::RegionMapRequestFields;
+               if (long failed = call.decode()) {
+                   code = failed;
+                   text = call.text;
+               } else if (!request.isSet(Q::operationType)) {
+                   EvDebug::Error(tag, "Error: OpType is not set in the input XML [%s]", xml.c_str());
+                   code = Msg::RequiredEntryMissing;
+                   text = "Invalid data provided. Failed to set copy app region map.";
+               } else if (request.getint64(Q::operationType) == 1) {
+                   const auto* subclient = request.getObjectAccessor<KzEntities::SubClientEntity>(false, Q::subclient);
+                   const auto* copy = request.getObjectAccessor<KzEntities::StoragePolicyCopyEntity>(false, Q::copy);
+                   const int subclientId =
+                       subclient ? asInt(subclient->getint64(KzEntities::SubClientEntityFields::subclientId)) : 0;
+                   const int copyId =
+                       copy ? asInt(copy->getint64(KzEntities::StoragePolicyCopyEntityFields::copyId)) : 0;
+                   const int value5 = asInt(request.getint64(Q::value5));
+                   if (subclientId == 0 && copyId == 0 && value5 == 0) {
+                       EvDebug::Error(tag, "Error: subclientId and/or copyId are not set in the input XML [%s]",
+                                      xml.c_str());
+                       code = Msg::RequiredEntryMissing;
+                       text = "Invalid data provided. Failed to get copy app region map.";
+                   } else if (getCopyAppRegionMap(subclientId, copyId, value5, xml)) {
+                       return 0;
+                   } else {
+                       code = Msg::GUIMSG_INTERNALERROR;
+                       text = "Failed to get copy app region map.";
+                   }
+               } else if (!mayWriteRegionMaps(info, text)) {
+                   EvDebug::Error(tag, "The caller may not change region maps: %s", text.c_str());
+                   code = Msg::GUIMSG_INTERNALERROR;
+               } else {
+                   auto* maps = request.getlistobject<App::RegionMap>(Q::regionMaps, false);
+                   for (App::RegionMap& map : maps ? *maps : std::vector<App::RegionMap>{}) {
+                       const auto* copy = map.getObjectAccessor<KzEntities::StoragePolicyCopyEntity>(
+                           false, App::RegionMapFields::copy);
+                       if (!copy || !copy->isSet(KzEntities::StoragePolicyCopyEntityFields::copyId)) continue;
+                       std::string stored;
+                       if (map.serialize(stored, true) != 0) {
+                           EvDebug::Error(tag, "%s", "Error: Failed to serialize the RegionMap");
+                           code = Msg::GUIMSG_XMLERROR;
+                           text = "XML Error.";
+                           break;
+                       }
+                       if (!setCopyAppRegionMap(
+                               asInt(copy->getint64(KzEntities::StoragePolicyCopyEntityFields::copyId)), stored)) {
+                           code = Msg::GUIMSG_INTERNALERROR;
+                           text = "Failed to set copy app region map.";
+                           break;
+                       }
+                   }
+               }
+               App::RegionMapResponse response;
+               setNestedAppGenericResponse(response, App::RegionMapResponseFields::response, code, text);
+               std::string answer;
+               if (response.serialize(answer, true) != 0) {
+                   EvDebug::Error(tag, "%s",
+                                  code == 0 && text.empty() ? "Failed to serialize RegionMapResponse without errors."
+                                                            : "Failed to serialize RegionMapResponse with error.");
+                   return kXmlSerializeFailed;
+               }
+               xml = answer;
+               return 0;
+           }) == 0;
 }
 
 bool VirtualizationHandlers::GetCloudVMPowerManagementInfoForCG(int clientGroupId,

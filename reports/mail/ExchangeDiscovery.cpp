@@ -154,11 +154,13 @@ long ReportsMailHandlers::discoverEmailPolicyConfiguration(MessageInfo* info,
             discover.setObjectAccessor(Jov::EmailDiscoverReqFields::discoverInfo, *selection);
     }
     Jov::EmailAssociationsResp own;
+    // The discovery answers over the request's text, which stays when it
+    // answers nothing (an automatic discovery started on the proxy).
     long status = discover.serializeUTF8(xml);
     if (status != 0)
         EvDebug::Error(kDiscoverTag, "ErrorCode [%ld] return from Jov::EmailDiscoverReq::serialize.", status);
     else
-        status = discoverExchange(info, xml, autoDiscovery);
+        status = discoverExchange(discover, xml, autoDiscovery);
     if (status != 0) {
         EvDebug::Error(kDiscoverTag, "ErrorCode [%ld] return from discoverExchange.", status);
         setNestedJovGenericResponse(own, Jov::EmailAssociationsRespFields::response, status,
@@ -183,18 +185,14 @@ long ReportsMailHandlers::discoverEmailPolicyConfiguration(MessageInfo* info,
     return 0;
 }
 
-long ReportsMailHandlers::discoverExchange(MessageInfo*, std::string& xml, bool autoDiscovery) {
+long ReportsMailHandlers::discoverExchange(Jov::EmailDiscoverReq& request, std::string& xml, bool autoDiscovery) {
+    // The discovery reads the tool's answers in these sets.
     Jov::RegisterSubsystem();
     KzEntities::RegisterSubsystem();
     auto answerWith = [&](long status, const std::string& text) {
         return returnGenericResp(kExchangeTag, xml, status, text.c_str());
     };
     const std::string undecoded = EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
-    Jov::EmailDiscoverReq request;
-    if (int rc = request.unserialize(xml)) {
-        EvDebug::Error(kExchangeTag, "ErrorCode [%ld] returned from unserialize", static_cast<long>(rc));
-        return answerWith(rc, undecoded);
-    }
     auto* entity =
         request.getObjectAccessor<KzEntities::SubClientEntity>(false, Jov::EmailDiscoverReqFields::subclient);
     if (!entity) {

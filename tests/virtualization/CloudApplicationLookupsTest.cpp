@@ -5,6 +5,7 @@
 #include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ProvisioningFixture.h"
@@ -231,6 +232,43 @@ TEST_F(CloudApplicationLookups, RegionMapRefusals) {
     ASSERT_EQ(noOperation.serialize(xml, true), 0);
     EXPECT_TRUE(VirtualizationHandlers::of(WholeApp().app()).callAppCopyRegionMappingSP(&envelope.info(), xml));
     EXPECT_EQ(regionMapStatus(xml).getint64(App::GenericRespFields::errorCode), Msg::RequiredEntryMissing);
+}
+
+// A request that does not decode is answered with its line; an answer that
+// cannot be encoded leaves the request text and returns false, after the
+// line of what it would have answered.
+TEST_F(CloudApplicationLookups, RegionMapAnswersThatCannotBeEncoded) {
+    std::string garbage = "<garbage";
+    {
+        EvLogCapture log;
+        EXPECT_TRUE(VirtualizationHandlers::of(WholeApp().app()).callAppCopyRegionMappingSP(&envelope.info(), garbage));
+        EXPECT_TRUE(log.contains("Unserialize Failed. Input XML[<garbage]"));
+        EXPECT_EQ(regionMapStatus(garbage).getstring(App::GenericRespFields::errorMessage), "XML ERROR");
+    }
+    const struct {
+        const char* name;
+        int operation;
+        const char* line;
+    } cases[] = {
+        {"a write of no maps", 2, "Failed to serialize RegionMapResponse without errors."},
+        {"a read without ids", 1, "Failed to serialize RegionMapResponse with error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App::RegionMapRequest request;
+        request.setint64(M::operationType, c.operation);
+        std::string xml;
+        ASSERT_EQ(request.serialize(xml, true), 0);
+        const std::string sent = xml;
+        EvLogCapture log;
+        FkMessageTestHooks::failSerialize(true);
+        const bool answered =
+            VirtualizationHandlers::of(WholeApp().app()).callAppCopyRegionMappingSP(&envelope.info(), xml);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(xml, sent);
+        EXPECT_TRUE(log.contains(c.line));
+    }
 }
 
 TEST_F(CloudApplicationLookups, PowerManagementOfAClientGroup) {

@@ -8,7 +8,6 @@
 #include "topology/arrays/NasClientTypes.h"
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/messages/Common.h"
-#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -272,41 +271,36 @@ long changeNASClientType(ArrayClientDetails& entry, std::string& errorText, unsi
     return joinCluster(entry, host, errorText, userId, tran);
 }
 
-long TopologyArraysHandlers::onMsgChangeNASClientType(MessageInfo* info, unsigned long userId, std::string& xml,
-                                                      std::string& errorText, DBtran* tran, BinaryBuffer* buffer) {
-    App::SetClientPropertiesRequest request;
+long TopologyArraysHandlers::onMsgChangeNASClientType(XmlCall& call, BinaryBuffer* buffer) {
+    std::string& errorText = call.text;
     long rc = 0;
-    if ((buffer ? request.UnserializeBinary(*buffer) : request.unserialize(xml)) != 0) {
-        errorText = kUnserializeFailedText;
-        rc = kXmlUnserializeFailed;
-    } else {
-        FkMessageBase& clientInfo = *request.getObjectAccessor(true, App::SetClientPropertiesRequestFields::clientInfo);
-        const unsigned long clientId =
-            static_cast<unsigned long>(clientInfo.getObjectAccessor(true, App::ClientInfoFields::client)
-                                           ->getObjectAccessor(true, App::ClientFields::clientEntity)
-                                           ->getint64(KzEntities::ClientEntityFields::clientId));
-        FkMessageBase* nas = clientInfo.getObjectAccessor(false, App::ClientInfoFields::nasProperties);
-        FkMessageBase* cluster = nas ? nas->getObjectAccessor(false, App::Record161Fields::nasCluster) : nullptr;
-        if (cluster) {
-            ArrayClientDetails entry;
-            entry.id = 1;
-            entry.arrayInfo.client.id = static_cast<uint32_t>(clientId);
-            entry.arrayInfo.nasClientType =
-                static_cast<uint32_t>(cluster->getint64(App::NASClusterPropertiesFields::nasClientType));
-            if (FkMessageBase* named = cluster->getObjectAccessor(false, App::NASClusterPropertiesFields::cluster))
-                entry.arrayInfo.clusterClient.id = static_cast<uint32_t>(named->getint64(App::IdNameFields::id));
-            entry.arrayInfo.array.id = 0;
-            entry.arrayInfo.vendor.name = "NetApp";
-            if ((rc = changeNASClientType(entry, errorText, userId, tran)) != 0)
-                EvDebug::Error(kWorkerTag, "Error in changing NAS Client type. Err[%s]", errorText.c_str());
-        }
+    FkMessageBase& clientInfo = *call.requestAs<App::SetClientPropertiesRequest>().getObjectAccessor(
+        true, App::SetClientPropertiesRequestFields::clientInfo);
+    const unsigned long clientId =
+        static_cast<unsigned long>(clientInfo.getObjectAccessor(true, App::ClientInfoFields::client)
+                                       ->getObjectAccessor(true, App::ClientFields::clientEntity)
+                                       ->getint64(KzEntities::ClientEntityFields::clientId));
+    FkMessageBase* nas = clientInfo.getObjectAccessor(false, App::ClientInfoFields::nasProperties);
+    FkMessageBase* cluster = nas ? nas->getObjectAccessor(false, App::Record161Fields::nasCluster) : nullptr;
+    if (cluster) {
+        ArrayClientDetails entry;
+        entry.id = 1;
+        entry.arrayInfo.client.id = static_cast<uint32_t>(clientId);
+        entry.arrayInfo.nasClientType =
+            static_cast<uint32_t>(cluster->getint64(App::NASClusterPropertiesFields::nasClientType));
+        if (FkMessageBase* named = cluster->getObjectAccessor(false, App::NASClusterPropertiesFields::cluster))
+            entry.arrayInfo.clusterClient.id = static_cast<uint32_t>(named->getint64(App::IdNameFields::id));
+        entry.arrayInfo.array.id = 0;
+        entry.arrayInfo.vendor.name = "NetApp";
+        if ((rc = changeNASClientType(entry, errorText, call.userId, call.tran)) != 0)
+            EvDebug::Error(kWorkerTag, "Error in changing NAS Client type. Err[%s]", errorText.c_str());
     }
     std::string answer;
     if (encodeTypeAnswer(rc, errorText, answer) != 0) answer.clear();
     if (buffer)
         setBinaryBufferXml(*buffer, answer);
     else
-        xml = answer;
+        call.xml = answer;
     return rc;
 }
 
@@ -326,7 +320,7 @@ long TopologyArraysHandlers::onMsgSetClientProperties(MessageInfo* info, std::st
         if (!HalvornPropSecurityCheck(info, &alert, kTag, "Array Management Operation", &call.text, true))
             return kRefused;
         workerAnswered = true;
-        const long worked = onMsgChangeNASClientType(info, call.userId, call.xml, call.text, call.tran, buffer);
+        const long worked = onMsgChangeNASClientType(call, buffer);
         if (worked == 0) return 0;
         EvDebug::DebugLvl(kTag, 1, "Error[%d:%s] returned from onMsgSetClientProperties", static_cast<int>(worked),
                           call.text.c_str());

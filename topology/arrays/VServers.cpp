@@ -4,7 +4,6 @@
 // at a time in the process.
 
 #include "Db/Tbl/SMControlHost.h"
-#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -143,18 +142,15 @@ long saveEntries(std::vector<ArrayClientDetails>& entries, std::string& errorTex
 
 }  // namespace
 
-long TopologyArraysHandlers::onMsgAddVServerDetails(MessageInfo* info, unsigned long userId, std::string& xml,
-                                                    std::string& errorText, DBtran* tran) {
-    App::AddAllVServerReq request;
+long TopologyArraysHandlers::onMsgAddVServerDetails(XmlCall& call) {
+    const MessageInfo* info = call.info;
+    const unsigned long userId = call.userId;
+    std::string& xml = call.xml;
+    std::string& errorText = call.text;
+    DBtran* tran = call.tran;
     std::vector<ArrayClientDetails> entries;
-    long rc = 0;
-    if (request.unserialize(xml) != 0) {
-        errorText = kUnserializeFailedText;
-        rc = kXmlUnserializeFailed;
-    } else {
-        copyFromXMLToStruct(entries, &request);
-        rc = matchEntries(entries, errorText, userId, tran);
-    }
+    copyFromXMLToStruct(entries, &call.requestAs<App::AddAllVServerReq>());
+    long rc = matchEntries(entries, errorText, userId, tran);
     if (rc == 0) {
         LibConfigAppClientProp clients(userId, static_cast<unsigned long>(info->requestValue() >> 48), false, tran);
         clients.setIsReqFromCmdLine(info->requesterType == kCommandLine);
@@ -176,9 +172,8 @@ long TopologyArraysHandlers::onMsgAddVServerDetails(MessageInfo* info, unsigned 
 }
 
 long TopologyArraysHandlers::onMsgAddVServerReq(MessageInfo* info, std::string& xml) {
-    // Decoded as a check: the worker decodes the text again.
-    App::AddAllVServerReq check;
-    return runXmlFrame(kAddVServer, info, xml, &check, [&](XmlCall& call) -> long {
+    App::AddAllVServerReq request;
+    return runXmlFrame(kAddVServer, info, xml, &request, [&](XmlCall& call) -> long {
         EvSecurityNew security(call.tran, static_cast<int>(info->requestValue() >> 48));
         bool allowed = false;
         security.canManageInstallation(1, 1, allowed, static_cast<int>(call.userId), 2, 0);
@@ -194,7 +189,7 @@ long TopologyArraysHandlers::onMsgAddVServerReq(MessageInfo* info, std::string& 
         {
             KzCriticalSectionLock serialised(&CriticalSectionToAddVServer);
             EvDebug::DebugLvl(kTag, 5, "Entering critical section...");
-            rc = onMsgAddVServerDetails(info, call.userId, call.xml, call.text, call.tran);
+            rc = onMsgAddVServerDetails(call);
         }
         if (rc == 0) return 0;
         EvDebug::DebugLvl(kTag, 1, "Error[%d:%s] returned from onMsgAddVServerDetails", static_cast<int>(rc),

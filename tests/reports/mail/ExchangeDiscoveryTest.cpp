@@ -238,6 +238,7 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         long code;
         long returned;  // the instance and backup-set lookup returns its own status
         const char* text = nullptr;
+        bool withEntity = true;
     };
     const Case cases[] = {
         {"no member server reachable",
@@ -247,6 +248,7 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
          static_cast<long>(Msg::NoProxyReachable),
          0},
         {"client 1", {}, 1, 137, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), 0},
+        {"no entity", {}, kPseudo, 137, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), 0, nullptr, false},
         {"two instances",
          {"INSERT INTO APP_InstanceName (id, name) VALUES (61, 'second')",
           "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (82, 20, "
@@ -274,16 +276,17 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         sql("SAVEPOINT discovery_case");
         for (const std::string& statement : c.seed) sql(statement);
         Jov::EmailDiscoverReq request;
-        auto* entity =
-            request.getObjectAccessor<KzEntities::SubClientEntity>(true, Jov::EmailDiscoverReqFields::subclient);
-        entity->setint64(KzEntities::SubClientEntityFields::clientId, c.clientId);
-        entity->setint64(KzEntities::SubClientEntityFields::appTypeId, c.appType);
+        if (c.withEntity) {
+            auto* entity =
+                request.getObjectAccessor<KzEntities::SubClientEntity>(true, Jov::EmailDiscoverReqFields::subclient);
+            entity->setint64(KzEntities::SubClientEntityFields::clientId, c.clientId);
+            entity->setint64(KzEntities::SubClientEntityFields::appTypeId, c.appType);
+        }
         std::string xml;
-        ASSERT_EQ(request.serialize(xml), 0);
         const size_t before = toolRuns();
         WholeApp whole;
         ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
-        EXPECT_EQ(manager.discoverExchange(nullptr, xml, false), c.returned);
+        EXPECT_EQ(manager.discoverExchange(request, xml, false), c.returned);
         XmlAnswer answer{0, xml};
         EXPECT_EQ(answer.failure().first, c.code);
         if (c.text) EXPECT_EQ(answer.failure().second, c.text);
