@@ -6,10 +6,12 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,20 @@ TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
         EXPECT_EQ(tran.rollbackTran(), 0);
     }
     EXPECT_EQ(numbers(current), (std::vector<long long>{1}));
+    {
+        // The group's update refused: the deletion goes on, the association stays.
+        EvLogCapture capture;
+        DBtran tran(true);
+        int removed = 0;
+        {
+            const FailingWrite refused("APP_ClientGroupProp", 1);
+            EXPECT_EQ(removeAllAppIds(2, 5, 127, 0, 0, &removed, &tran), 0);
+        }
+        EXPECT_EQ(removed, 2);
+        EXPECT_EQ(numbers(current), (std::vector<long long>{1}));
+        EXPECT_FALSE(capture.contains("left open")) << "the group's step ends itself";
+        EXPECT_EQ(tran.rollbackTran(), 0);
+    }
     int removed = 0;
     EXPECT_EQ(removeAll(5, 127, 0, 0, removed), 0);
     EXPECT_EQ(numbers(current), (std::vector<long long>{0}));
