@@ -160,6 +160,23 @@ TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
     EXPECT_EQ(numbers(current), (std::vector<long long>{0}));
 }
 
+// An endpoint instance whose client group cannot be looked up waits for a
+// later pass, its step ended on its own road.
+TEST_F(RemovalChainTest, EndpointEntryWithoutItsGroupStays) {
+    seedAgent(5, 127);
+    seedSubclient(5, 127, 40, 22, "data").id(20);
+    seedSubclient(5, 127, 40, 21, "default").id(21).status(8);
+    seedInstance(40, "endpoint");
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) "
+        "VALUES (40, 'Associated Client Group', 7, '9')");
+    EvLogCapture capture;
+    int removed = -1;
+    removeAll(5, 0, 0, 0, removed);
+    EXPECT_TRUE(capture.contains("Failed to lookup the server group with id [9]"));
+    EXPECT_FALSE(capture.contains("left open")) << "the group's step ends itself";
+    EXPECT_EQ(numbers("SELECT id FROM removal_log ORDER BY n"), (std::vector<long long>{4, 3, 20, 2, 1, 21}));
+}
+
 // An endpoint entry whose instance cannot be looked up waits for a later
 // pass; the other non-default entry of the non-default backup set goes in pass 1.
 TEST_F(RemovalChainTest, EndpointEntryWithoutItsInstanceWaits) {

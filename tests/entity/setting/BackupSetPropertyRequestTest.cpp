@@ -320,19 +320,25 @@ TEST_F(BackupSetPropertyRequestTest, AFailingItemTakesBackItsOwnWrites) {
         const char* what;
         RequestItems request;
         WriteFault fault;
+        const char* logged;  // the failing road's line
     };
     const Case cases[] = {
-        {"the other's flag cleared", forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1),
-         WriteFault::at(FaultAt::First, "APP_BackupSetName", 2)},
-        {"the target's flag set", forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1),
-         WriteFault::at(FaultAt::Last, "APP_BackupSetName", 2)},
-        {"the Db2 policy stored", db2, WriteFault::at(FaultAt::Last, "APP_BackupSetProp", 1)},
+        {"the other's flag cleared",
+         forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1),
+         {"APP_BackupSetName write 1", "APP_BackupSetName", 1},
+         "Error on clearDefaultBackupSet"},
+        {"the target's flag set",
+         forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1),
+         {"APP_BackupSetName write 3", "APP_BackupSetName", 3},  // the other's clear writes two
+         "Error on setDefaultBackupSet"},
+        {"the Db2 policy stored", db2, {"APP_BackupSetProp write 1", "APP_BackupSetProp", 1}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EvLogCapture capture;
         const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(c.request); });
         EXPECT_FALSE(edited(answer));
+        EXPECT_TRUE(capture.contains(c.logged));
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
         EXPECT_EQ(status(kDaily) & 8, 8);
         EXPECT_EQ(status(kWeekly) & 8, 0);
