@@ -58,6 +58,16 @@ protected:
         return rc;
     }
 
+    // Endpoint instance 40 with subclients 20 and 21 (the default), associated with client group 9.
+    static void seedEndpointOfGroup9() {
+        seedAgent(5, 127);
+        seedSubclient(5, 127, 40, 22, "data").id(20);
+        seedSubclient(5, 127, 40, 21, "default").id(21).status(8);
+        seedInstance(40, "endpoint");
+        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) "
+            "VALUES (40, 'Associated Client Group', 7, '9')");
+    }
+
     // Removes everything below the entity; the ids in the order they went.
     static std::vector<long long> removalOrder(int client, int type) {
         int removed = -1;
@@ -123,12 +133,7 @@ TEST_F(RemovalChainTest, ConsistencyPointsStayWhenOneBackupSetGoes) {
 }
 
 TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
-    seedAgent(5, 127);
-    seedSubclient(5, 127, 40, 22, "data").id(20);
-    seedSubclient(5, 127, 40, 21, "default").id(21).status(8);
-    seedInstance(40, "endpoint");
-    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) "
-        "VALUES (40, 'Associated Client Group', 7, '9')");
+    seedEndpointOfGroup9();
     seedClientGroup(9, "laptops");
     sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) "
         "VALUES (9, 'EDC Instance Association', '40')");
@@ -162,13 +167,8 @@ TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
 
 // An endpoint instance whose client group cannot be looked up waits for a
 // later pass, its step ended on its own road.
-TEST_F(RemovalChainTest, EndpointEntryWithoutItsGroupStays) {
-    seedAgent(5, 127);
-    seedSubclient(5, 127, 40, 22, "data").id(20);
-    seedSubclient(5, 127, 40, 21, "default").id(21).status(8);
-    seedInstance(40, "endpoint");
-    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) "
-        "VALUES (40, 'Associated Client Group', 7, '9')");
+TEST_F(RemovalChainTest, EndpointEntryWithoutItsGroupWaits) {
+    seedEndpointOfGroup9();
     EvLogCapture capture;
     int removed = -1;
     removeAll(5, 0, 0, 0, removed);
