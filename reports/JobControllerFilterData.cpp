@@ -8,7 +8,6 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
-#include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/OperationTypes.h"
 #include "platform/log/EvDebug.h"
@@ -77,8 +76,7 @@ bool compareOpTypeItem(const Api::IdName& first, const Api::IdName& second) {
 void ReportsHandlers::getAllJCFilterData(std::string& xml) {
     Api::GetJobControllerFilterDataRequest request;
     runXmlFrame(kFilterData, nullptr, xml, &request, [&](XmlCall& call) -> long {
-        DBtran tran(false);
-        SprocWrapper<AppGetJCFilterData, AppGetJCFilterData_t> procedure(kTag, &tran);
+        SprocWrapper<AppGetJCFilterData, AppGetJCFilterData_t> procedure(kTag, nullptr);
         xml.clear();
         if (int rc = procedure.getXMLFromCursor(xml, nullptr, false, true)) {
             EvDebug::Error(kTag, "ErrorCode[%d] returned from sp [AppGetJCFilterData]", rc);

@@ -4,12 +4,12 @@
 // change commits or rolls back together; the alert and audit record follow.
 
 #include "catalogue/messages/Common.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/ContentRecords.h"
@@ -185,8 +185,8 @@ bool moveDefault(BackupSetRequest& state, bool requested) {
                     found, state.clientId, state.appType, state.instanceId);
         return true;
     }
-    DBtran move;
-    if (long rc = move.startTran()) {
+    FrameTransaction move(kTag);
+    if (long rc = move.start()) {
         event.Error(kTag, "Error [%ld] returned when starting db transaction", rc);
         return false;
     }
@@ -209,7 +209,7 @@ bool moveDefault(BackupSetRequest& state, bool requested) {
         event.Error(kTag, "Problem calling update for backupset[%lu]. Error[%d]", state.backupSetId, rc);
         return false;
     }
-    if (long rc = move.commitTran()) {
+    if (long rc = move.commit()) {
         event.Error(kTag, "Error [%ld] returned when moving the default backup set", rc);
         return false;
     }
@@ -406,20 +406,20 @@ int VirtualizationHandlers::setIndexServerForVirtualServerBackupSets(std::vector
                                                                      const std::string& indexServerName) {
     constexpr const char* kIndexTag = "setIndexServerForVirtualServerBackupSets";
     EvEvent event;
-    DBtran tran;
-    if (long rc = tran.startTran()) {
+    FrameTransaction tran(kIndexTag);
+    if (long rc = tran.start()) {
         event.Error(kIndexTag, "Error [%d] returned when starting db transaction", static_cast<int>(rc));
         return static_cast<int>(rc);
     }
     event.Debug(kIndexTag, "%s", "Running index migration for VM Backup Set");
-    LibConfigBackupSetProp service(0, &tran);
-    const int rc = service.setIndexServerForBackupSets(backupSetGuids, appTypeId, indexServerName, &tran);
+    LibConfigBackupSetProp service(0, tran);
+    const int rc = service.setIndexServerForBackupSets(backupSetGuids, appTypeId, indexServerName, tran);
     if (rc != 0) {
         event.Error(kIndexTag, "Error [%d] returned from updateIndexServerPropertiesForBackupSet.", rc);
-        tran.rollbackTran();
+        tran.rollback();
         return rc;
     }
-    return static_cast<int>(tran.commitTran());
+    return static_cast<int>(tran.commit());
 }
 
 long VirtualizationHandlers::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xml) {

@@ -100,23 +100,23 @@ bool EntityDeletionHandlers::deleteAllNonDefaultSubclients(unsigned long halvorn
     const char* tag = "EvAppMgr::deleteAllNonDefaultSubclients";
     EvEvent event;
     event.setLocaleId(static_cast<long long>(static_cast<unsigned long long>(localeId) << 48));
-    auto fail = [&](DBtran* tran) {
+    auto fail = [&](FrameTransaction* tran) {
         if (tran) {
-            tran->rollbackTran();
+            tran->rollback();
             EvDebug::Error(tag, "Transaction rolled Back ");
         }
         event.evPrintf(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT, errorText, kTextSize, static_cast<long>(localeId));
         return false;
     };
-    DBtran tran;
-    if (long rc = tran.startTran()) {
+    FrameTransaction tran(tag);
+    if (long rc = tran.start()) {
         EvDebug::Error(tag, "Failed to start transaction [%d]", static_cast<int>(rc));
         return fail(nullptr);
     }
     // The subclients are read whole before the first deletion changes their rows.
     std::vector<unsigned long> subclients;
     {
-        APP_Application rows(&tran);
+        APP_Application rows(tran);
         rows.setWhere(
             "appTypeId = %d and clientId = %d and instance = %d and backupSet =%d and subclientstatus&8 = 0 "
             "and subclientstatus&4 = 0",
@@ -133,9 +133,9 @@ bool EntityDeletionHandlers::deleteAllNonDefaultSubclients(unsigned long halvorn
     }
     for (unsigned long subclientId : subclients)
         if (!deleteSubclient(halvornId, clientId, appType, instanceId, backupSetId, subclientId,
-                             static_cast<long>(userId), errorText, &tran, localeId))
+                             static_cast<long>(userId), errorText, tran, localeId))
             return fail(&tran);
-    if (long rc = tran.commitTran(false)) {
+    if (long rc = tran.commit()) {
         EvDebug::Error(tag, "Failed to commit transaction [%d]: %s", static_cast<int>(rc), tran.errorText().c_str());
         return fail(nullptr);
     }

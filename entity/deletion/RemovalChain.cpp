@@ -3,6 +3,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityDeletion.h"
+#include "framework/FrameTransaction.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/classes/Adapters.h"
@@ -176,21 +177,21 @@ bool RemovalChain::clearEndpointGroup(Entry& entry) {
     }
     unsigned long groupId = 0;
     if (endpoint.getAssociatdClientGroupId(groupId, m_tran) != 0 || groupId == 0) return true;
-    DBtran own;
-    if (own.startTran() != 0) return true;
+    FrameTransaction own(kTag);
+    if (own.start() != 0) return true;
     KZClientGroup group(groupId);
-    if (group.lookup(&own) != 0) {
+    if (group.lookup(own) != 0) {
         EvDebug::Error(kTag,
                        "AppManager Failed to lookup the server group with id [%lu] in the database. ErrorString [%s]",
                        groupId, group.getErrorString().c_str());
-        own.rollbackTran();
+        own.rollback();
         return false;
     }
     group.unsetEDCInstanceAssociation(0);
-    if (group.update(&own) != 0)
-        own.rollbackTran();
+    if (group.update(own) != 0)
+        own.rollback();
     else
-        own.commitTran(false);
+        own.commit();
     return true;
 }
 

@@ -422,8 +422,8 @@ Outcome makeDefault(R& r) {
     if (!agentBackupSets(r, instance, sets)) return Outcome::Fail;
     bool wasDefault = false;
     r.backupSet->isDefaultBackupSet(wasDefault, nullptr);
-    DBtran tran;
-    if (const long rc = tran.startTran()) {
+    FrameTransaction tran(kTag);
+    if (const long rc = tran.start()) {
         r.event.Error(kTag, "Failed to start transaction [%ld]", rc);
         return Outcome::Fail;
     }
@@ -431,19 +431,19 @@ Outcome makeDefault(R& r) {
         if (id == r.ids[4]) continue;
         r.event.DebugLvl(kTag, 7, "Cleared the default flag on backup set id %ld.", static_cast<long>(id));
         BackupSet other(id);
-        other.lookup(&tran);
-        if (other.clearDefaultBackupSet(&tran) || other.update(&tran)) {
+        other.lookup(tran);
+        if (other.clearDefaultBackupSet(tran) || other.update(tran)) {
             r.event.Error(kTag, "Error on clearDefaultBackupSet");
-            tran.rollbackTran();
+            tran.rollback();
             return Outcome::Fail;
         }
     }
     r.event.DebugLvl(kTag, 7, "Set the default flag on backup set id %d.", r.ids[4]);
     BackupSet target(r.ids[4]);
-    target.lookup(&tran);
-    if (target.setDefaultBackupSet(&tran) || target.update(&tran) || tran.commitTran(false)) {
+    target.lookup(tran);
+    if (target.setDefaultBackupSet(tran) || target.update(tran) || tran.commit()) {
         r.event.Error(kTag, "Error on setDefaultBackupSet");
-        tran.rollbackTran();
+        tran.rollback();
         return Outcome::Fail;
     }
     r.backupSet->lookup(nullptr);
@@ -515,23 +515,23 @@ Outcome db2IndexPolicy(R& r) {
     unsigned long stored = 0;
     r.db2->getDefaultIndexSP(stored, nullptr);
     if (stored == wanted) return Outcome::Next;
-    DBtran tran;
-    if (const long rc = tran.startTran()) {
+    FrameTransaction tran(kTag);
+    if (const long rc = tran.start()) {
         r.event.Error(kTag, "Failed to set archive group. DBTran::startTran() failed error [%ld/%s].", rc,
                       tran.errorText().c_str());
         return Outcome::Fail;
     }
     bool answered = false;
     const bool walked =
-        eachApplication(r, &tran, "Failed to set archive group. Failed to get ApplicationId.", [&](ApplicationId& app) {
+        eachApplication(r, tran, "Failed to set archive group. Failed to get ApplicationId.", [&](ApplicationId& app) {
             const int result = r.subclient.addStoragePoliciesForSubclient(
-                r.info, r.ids[0], &app, 0, static_cast<int>(wanted), true, nullptr, &tran, true);
+                r.info, r.ids[0], &app, 0, static_cast<int>(wanted), true, nullptr, tran, true);
             answered = result == EvSubClient::kPoliciesRefused && r.subclient.returnResponse()[0] == '\0';
             return result != EvSubClient::kPoliciesRefused;
         });
-    if (walked) r.db2->setDefaultIndexSP(wanted, &tran);
-    if (!walked || r.db2->update(&tran) || tran.commitTran(false)) {
-        tran.rollbackTran();
+    if (walked) r.db2->setDefaultIndexSP(wanted, tran);
+    if (!walked || r.db2->update(tran) || tran.commit()) {
+        tran.rollback();
         r.db2->lookup(nullptr);
         return answered ? Outcome::Answered : Outcome::Fail;
     }
@@ -845,11 +845,11 @@ Outcome applyItems(R& r) {
                           getMessageName(static_cast<int>(id)));
             continue;
         }
-        DBtran step;
-        Outcome outcome = step.startTran() ? Outcome::Fail : row->apply(r);
-        if (outcome == Outcome::Next && step.commitTran(false)) outcome = Outcome::Fail;
+        FrameTransaction step(kTag);
+        Outcome outcome = step.start() ? Outcome::Fail : row->apply(r);
+        if (outcome == Outcome::Next && step.commit()) outcome = Outcome::Fail;
         if (outcome != Outcome::Next) {
-            step.rollbackTran();
+            step.rollback();
             return outcome;
         }
     }

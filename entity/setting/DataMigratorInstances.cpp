@@ -7,6 +7,7 @@
 #include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceCreation.h"
+#include "framework/FrameTransaction.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/BackupContent.h"
@@ -135,12 +136,12 @@ bool writeIndexingSet(Creation& creation, unsigned long halvornId, unsigned long
 }
 
 // Commits on success, rolls back on failure; the final result.
-bool endTransaction(Creation& creation, DBtran& tran, bool succeeded) {
+bool endTransaction(Creation& creation, FrameTransaction& tran, bool succeeded) {
     if (!succeeded) {
-        tran.rollbackTran();
+        tran.rollback();
         return false;
     }
-    if (tran.commitTran() != 0) return creation.fail(Msg::AgentPropertiesNotSet);
+    if (tran.commit() != 0) return creation.fail(Msg::AgentPropertiesNotSet);
     return true;
 }
 
@@ -156,8 +157,8 @@ bool EntitySettingHandlers::createFSDMInstance(unsigned long halvornId, unsigned
         errorText = creation.failureText();
         return false;
     }
-    DBtran tran;
-    if (long rc = tran.startTran()) {
+    FrameTransaction tran(kCreateTag);
+    if (long rc = tran.start()) {
         EvDebug::Error(kCreateTag, "Failed to start transaction [%d]", static_cast<int>(rc));
         creation.fail(Msg::AgentPropertiesNotSet);
         errorText = creation.failureText();
@@ -168,7 +169,7 @@ bool EntitySettingHandlers::createFSDMInstance(unsigned long halvornId, unsigned
         auto identity = std::make_unique<ApplicationId>(halvornId, clientId, AppType::WinFsDataMigrator,
                                                         std::string(instanceName), "defaultArchiveSet", "default");
         done = createWithDefaults(creation, *identity, halvornId, clientId, instanceName, "defaultArchiveSet",
-                                  instanceId, &tran) &&
+                                  instanceId, tran) &&
                writeArchiveSubclient(creation, *identity, tran) &&
                writeIndexingSet(creation, halvornId, clientId, instanceName, tran);
     }
@@ -192,18 +193,18 @@ bool EntitySettingHandlers::createSRMInstance(unsigned long halvornId, unsigned 
     if (!instanceName || !*instanceName) {
         EvDebug::Error(kSrmTag, "Instance name of 0 length specified. No instance will be created.");
     } else {
-        DBtran tran;
-        if (long rc = tran.startTran()) {
+        FrameTransaction tran(kSrmTag);
+        if (long rc = tran.start()) {
             EvDebug::Error(kSrmTag, "Failed to start transaction [%d]", static_cast<int>(rc));
         } else {
             auto identity = std::make_unique<ApplicationId>(halvornId, clientId, appTypeId, std::string(instanceName),
                                                             "defaultBackupSet", "default");
             done = createWithDefaults(creation, *identity, halvornId, clientId, instanceName, "defaultBackupSet",
-                                      instanceId, &tran);
+                                      instanceId, tran);
             if (done)
                 if (SubclientConf* subclient = identity->getSubclient()) {
-                    subclient->setHidden(&tran);
-                    done = creation.written(subclient->update(&tran), "hidden subclient");
+                    subclient->setHidden(tran);
+                    done = creation.written(subclient->update(tran), "hidden subclient");
                 }
             done = endTransaction(creation, tran, done);
         }

@@ -15,6 +15,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceCreation.h"
 #include "entity/setting/InstanceSetter.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -190,17 +191,17 @@ bool createExternalDCInstance(unsigned long halvornId, unsigned long clientId, u
 bool EntitySettingHandlers::createEDCInstance(unsigned long halvornId, unsigned long clientId,
                                               unsigned long connectorType, unsigned long& instanceId,
                                               const char* instanceName, std::string& errorText, MessageInfo* info) {
-    DBtran tran(false);
-    if (tran.startTran()) {
+    FrameTransaction tran(kCreateTag);
+    if (tran.start()) {
         errorText = "The connector instance could not be created: " + tran.errorText();
         return false;
     }
-    tran.setHint(5);
+    static_cast<DBtran&>(tran).setHint(5);
     if (createExternalDCInstance(halvornId, clientId, connectorType, instanceId, instanceName,
-                                 static_cast<int>(info->userId), errorText, &tran) &&
-        tran.commitTran(false) == 0)
+                                 static_cast<int>(info->userId), errorText, tran) &&
+        tran.commit() == 0)
         return true;
-    tran.rollbackTran();
+    tran.rollback();
     if (errorText.empty()) errorText = localized(Msg::InstanceNotCreated);
     return false;
 }

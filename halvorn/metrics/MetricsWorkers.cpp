@@ -3,8 +3,8 @@
 // metrics service's connection to the public metrics server. Each runs once
 // on its own thread and only logs what goes wrong.
 
+#include "framework/FrameTransaction.h"
 #include "halvorn/metrics/HalvornMetricsHandlers.h"
-#include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulLibrary.h"
 #include "platform/services/EvOstrandSurvey.h"
@@ -100,11 +100,11 @@ void HalvornMetricsHandlers::executeRunNow(eOstrandSurveyStatus status, int priv
         if (outcome.status == status)
             EvDebug::DebugLvl(kRunNowTag, status == kOstrandSurveySucceeded ? 6 : 1, "%s",
                               privateSide ? outcome.privateText : outcome.publicText);
-    DBtran tran;
-    tran.startTran();
-    if (KZGlobalParam().set(OSTRAND_SURVEY_RUNNING, "", &tran) != 0)
+    FrameTransaction tran(kRunNowTag);
+    tran.start();
+    if (KZGlobalParam().set(OSTRAND_SURVEY_RUNNING, "", tran) != 0)
         EvDebug::DebugLvl(kRunNowTag, 3, "%s", "Error returned while resetting Running to 0");
-    tran.commitTran();
+    tran.commit();
 }
 
 extern "C" void* pushSurveyRunNowAsync(void* privateSide) {

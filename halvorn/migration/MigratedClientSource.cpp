@@ -12,6 +12,7 @@
 #include "Db/Tbl/MMDataPath.h"
 #include "Db/Tbl/simInstalledPackages.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -158,9 +159,9 @@ bool HalvornMigrationHandlers::hjmDisableClientActivityAfterNameChange(int clien
                                                                        const std::string& newOqHostName) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));
     const bool switchedOff = switchActivitiesOff(clientId, clientName);
-    DBtran tran;
+    FrameTransaction tran(kDisableTag);
     if (switchedOff)
-        if (const long status = tran.startTran()) {
+        if (const long status = tran.start()) {
             EvDebug::Debug(kDisableTag, "Error. Failed to start transaction for disableClientActivity. ErrorCode [%d]",
                            static_cast<int>(status));
             return false;
@@ -168,7 +169,7 @@ bool HalvornMigrationHandlers::hjmDisableClientActivityAfterNameChange(int clien
     bool mediaServer = false;
     bool result = switchedOff && takeMediaServerOffline(clientId, clientName, now, tran, mediaServer);
     if (result)
-        if (const long status = tran.commitTran()) {
+        if (const long status = tran.commit()) {
             EvDebug::Debug(kDisableTag, "Error. Failed to commit transaction for disableClientActivity. ErrorCode [%d]",
                            static_cast<int>(status));
             result = false;
@@ -183,7 +184,7 @@ bool HalvornMigrationHandlers::hjmDisableClientActivityAfterNameChange(int clien
         audit.setGUIAuditOperation(Msg::ClientActivityDisabledAfterNameChange, 1);
         audit.addGUIAuditParam(clientAuditParameter(clientName), 0, 0, nullptr, nullptr);
     } else if (tran.isStarted()) {
-        if (const long status = tran.rollbackTran())
+        if (const long status = tran.rollback())
             EvDebug::Debug(kDisableTag,
                            "Error. Failed to Rollback transaction for disableClientActivity. ErrorCode [%d]",
                            static_cast<int>(status));

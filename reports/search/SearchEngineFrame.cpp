@@ -1,6 +1,6 @@
 #include "reports/search/SearchEngineFrame.h"
 
-#include "platform/db/DBtran.h"
+#include "framework/FrameTransaction.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
@@ -46,8 +46,8 @@ void recordSearchEngineChange(XmlCall& call, unsigned long operation,
     // A savepoint of the request's transaction: the record is written whole
     // (one left open rolls back), commits with the change and goes when the
     // change rolls back.
-    DBtran record;
-    EvGuiAudit audit(&record);
+    FrameTransaction record(call.frame.tag);
+    EvGuiAudit audit(record);
     audit.setGUIAuditOperation(static_cast<int>(operation), static_cast<int>(call.userId));
     for (const SearchEngineAuditParam& param : params) {
         EvMessageContainer container;
@@ -55,6 +55,6 @@ void recordSearchEngineChange(XmlCall& call, unsigned long operation,
         for (const std::string& text : param.texts) container << text.c_str();
         audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
     }
-    if (record.startTran() == 0 && audit.guiAudit(0) == 0 && record.commitTran() == 0) return;
+    if (record.start() == 0 && audit.guiAudit(0) == 0 && record.commit() == 0) return;
     EvDebug::Error(call.frame.tag, "%s", "Failed to add gui audit.");
 }

@@ -5,6 +5,7 @@
 #include "platform/entity/classes/ContentRecords.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -245,8 +246,11 @@ TEST_F(BackupSetPropertiesTest, IndexServerMovesTheChildBackupSets) {
         ->getObjectAccessor(true, App::IndexServerBackupsetPropsFields::indexServer)
         ->setstring(KzEntities::ClientEntityFields::clientName, "no-such-node");
     rules(unknown).setint64(D::autoDiscover, 1);
+    EvLogCapture capture;
     EXPECT_EQ(set(unknown).failure().first, 1);
     EXPECT_EQ(property("ESX Auto Discover"), "");
+    EXPECT_TRUE(capture.contains("returned from updateIndexServerPropertiesForBackupSet"));
+    EXPECT_FALSE(capture.contains("left open")) << "the index server's step ends itself";
 }
 
 TEST_F(BackupSetPropertiesTest, RefusedUserRaisesOneAlertAndChangesNothing) {

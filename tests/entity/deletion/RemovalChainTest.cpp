@@ -6,10 +6,12 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,16 @@ protected:
         const int rc = removeAllAppIds(0, client, type, instance, backupSet, &removed, &tran);
         EXPECT_EQ(tran.commitTran(), 0);
         return rc;
+    }
+
+    // Endpoint instance 40 with subclients 20 and 21 (the default), associated with client group 9.
+    static void seedEndpointOfGroup9() {
+        seedAgent(5, 127);
+        seedSubclient(5, 127, 40, 22, "data").id(20);
+        seedSubclient(5, 127, 40, 21, "default").id(21).status(8);
+        seedInstance(40, "endpoint");
+        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) "
+            "VALUES (40, 'Associated Client Group', 7, '9')");
     }
 
     // Removes everything below the entity; the ids in the order they went.
@@ -121,12 +133,7 @@ TEST_F(RemovalChainTest, ConsistencyPointsStayWhenOneBackupSetGoes) {
 }
 
 TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
-    seedAgent(5, 127);
-    seedSubclient(5, 127, 40, 22, "data").id(20);
-    seedSubclient(5, 127, 40, 21, "default").id(21).status(8);
-    seedInstance(40, "endpoint");
-    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) "
-        "VALUES (40, 'Associated Client Group', 7, '9')");
+    seedEndpointOfGroup9();
     seedClientGroup(9, "laptops");
     sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) "
         "VALUES (9, 'EDC Instance Association', '40')");
@@ -139,9 +146,35 @@ TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
         EXPECT_EQ(tran.rollbackTran(), 0);
     }
     EXPECT_EQ(numbers(current), (std::vector<long long>{1}));
+    {
+        // The group's update refused: the deletion goes on, the association stays.
+        EvLogCapture capture;
+        DBtran tran(true);
+        int removed = 0;
+        {
+            const FailingWrite refused("APP_ClientGroupProp", 1);
+            EXPECT_EQ(removeAllAppIds(2, 5, 127, 0, 0, &removed, &tran), 0);
+        }
+        EXPECT_EQ(removed, 2);
+        EXPECT_EQ(numbers(current), (std::vector<long long>{1}));
+        EXPECT_FALSE(capture.contains("left open")) << "the group's step ends itself";
+        EXPECT_EQ(tran.rollbackTran(), 0);
+    }
     int removed = 0;
     EXPECT_EQ(removeAll(5, 127, 0, 0, removed), 0);
     EXPECT_EQ(numbers(current), (std::vector<long long>{0}));
+}
+
+// An endpoint instance whose client group cannot be looked up waits for a
+// later pass, its step ended on its own road.
+TEST_F(RemovalChainTest, EndpointEntryWithoutItsGroupWaits) {
+    seedEndpointOfGroup9();
+    EvLogCapture capture;
+    int removed = -1;
+    removeAll(5, 0, 0, 0, removed);
+    EXPECT_TRUE(capture.contains("Failed to lookup the server group with id [9]"));
+    EXPECT_FALSE(capture.contains("left open")) << "the group's step ends itself";
+    EXPECT_EQ(numbers("SELECT id FROM removal_log ORDER BY n"), (std::vector<long long>{4, 3, 20, 2, 1, 21}));
 }
 
 // An endpoint entry whose instance cannot be looked up waits for a later

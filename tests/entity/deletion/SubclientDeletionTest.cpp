@@ -15,6 +15,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -533,10 +534,13 @@ TEST_F(NonDefaultSubclientsTest, DeletesAllOrNothing) {
         "END");
     RowSnapshot before = RowSnapshot::take();
     std::string reason;
+    EvLogCapture capture;
     EXPECT_FALSE(deleteAll(kFiveSet, reason));
     EXPECT_EQ(reason, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT));
     RowChanges unchanged = before.changesTo(RowSnapshot::take());
     EXPECT_TRUE(unchanged.empty()) << unchanged.describe();
+    EXPECT_TRUE(capture.contains("Transaction rolled Back"));
+    EXPECT_FALSE(capture.contains("left open")) << "the failure rolls back itself";
     sql("DROP TRIGGER keep");
 
     EXPECT_TRUE(deleteAll(kFiveSet, reason)) << reason;
@@ -547,6 +551,28 @@ TEST_F(NonDefaultSubclientsTest, DeletesAllOrNothing) {
 
     // Nothing left to delete: an empty transaction commits.
     EXPECT_TRUE(deleteAll(kFiveSet, reason));
+}
+
+// A transaction that cannot start or commit deletes nothing and answers the
+// general text.
+TEST_F(NonDefaultSubclientsTest, ALockedOrRefusedCommitDeletesNothing) {
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "held lock" : "refused commit");
+        RowSnapshot before = RowSnapshot::take();
+        std::string reason;
+        bool deleted = true;
+        if (locked) {
+            const HeldDatabaseLock lock(dbPath());
+            deleted = deleteAll(kFiveSet, reason);
+        } else {
+            const FailingCommit refused;
+            deleted = deleteAll(kFiveSet, reason);
+        }
+        EXPECT_FALSE(deleted);
+        EXPECT_EQ(reason, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT));
+        RowChanges unchanged = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(unchanged.empty()) << unchanged.describe();
+    }
 }
 
 }  // namespace subclient_deletion_test

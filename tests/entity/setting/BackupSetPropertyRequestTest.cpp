@@ -7,6 +7,7 @@
 #include "catalogue/messages/Common.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -297,6 +298,54 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
         EXPECT_EQ(alertComments(), c.comments);
         EXPECT_EQ(auditEntries(), c.audit);
         clearRecords();
+    }
+}
+
+// An item whose own writes fail takes them back alone, on its own road: the
+// default stays where it was (its clear or its set refused), the Db2 policy
+// and the subclients' log policies too; nothing is recorded.
+TEST_F(BackupSetPropertyRequestTest, AFailingItemTakesBackItsOwnWrites) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (37, 'DB2')");
+    seedAgent(5, 37);
+    seedInstance(45, "db2inst1");
+    seedBackupSet(36, "SAMPLE");
+    seedSubclient(5, 37, 45, 36, "default").dataPolicy(1).logPolicy(1);
+    const uint32_t db2Identity[5] = {2, kClient, 37, 45, 36};
+    RequestItems db2;
+    db2.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+        .add(itemId(Item::BackupSetIdentity), db2Identity, sizeof db2Identity)
+        .u32(itemId(Item::Db2ArchiveGroup), 3)
+        .u32(itemId(Item::End), 0);
+    struct Case {
+        const char* what;
+        RequestItems request;
+        WriteFault fault;
+        const char* logged;  // the failing road's line
+    };
+    const Case cases[] = {
+        {"the other's flag cleared",
+         forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1),
+         {"APP_BackupSetName write 1", "APP_BackupSetName", 1},
+         "Error on clearDefaultBackupSet"},
+        {"the target's flag set",
+         forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1),
+         {"APP_BackupSetName write 3", "APP_BackupSetName", 3},  // the other's clear writes two
+         "Error on setDefaultBackupSet"},
+        {"the Db2 policy stored", db2, {"APP_BackupSetProp write 1", "APP_BackupSetProp", 1}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EvLogCapture capture;
+        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(c.request); });
+        EXPECT_FALSE(edited(answer));
+        EXPECT_TRUE(capture.contains(c.logged));
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+        EXPECT_EQ(status(kDaily) & 8, 8);
+        EXPECT_EQ(status(kWeekly) & 8, 0);
+        EXPECT_EQ(column("SELECT logArchGrpID FROM APP_Application WHERE backupSet = 36"),
+                  std::vector<std::string>{"1"});
+        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_FALSE(capture.contains("left open")) << "every road ends its transaction itself";
     }
 }
 

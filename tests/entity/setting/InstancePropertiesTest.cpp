@@ -22,6 +22,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
+#include "platform/net/MessageInfo.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -283,6 +284,63 @@ TEST_F(InstancePropertiesTest, CreationChecksOrderLocalInstancesAndRelease) {
     const LegacyAnswer old = send(request(kFsdm, 0, 2, 7).u32(itemId(Item::Operation), 1));
     EXPECT_EQ(old.reply.status(), 0u);
     EXPECT_NE(old.reply.statusText().find("below the release"), std::string::npos);
+}
+
+// The direct creations are whole or nothing: a held lock, a refused write
+// and a refused commit each leave no row, answer the creation's text and end
+// their transaction on their own road.
+TEST_F(InstancePropertiesTest, DirectCreationsAreWholeOrNothing) {
+    WholeApp whole;
+    EntitySettingHandlers& manager = EntitySettingHandlers::of(whole.app());
+    using Create = bool (*)(EntitySettingHandlers&, unsigned long&, std::string&);
+    struct Creator {
+        const char* what;
+        Create create;
+    };
+    const Creator creators[] = {
+        {"data migrator", [](EntitySettingHandlers& m, unsigned long& id,
+                             std::string& error) { return m.createFSDMInstance(2, kClient, 2, id, "made", error); }},
+        {"SRM", [](EntitySettingHandlers& m, unsigned long& id,
+                   std::string& error) { return m.createSRMInstance(2, kClient, kFsdm, id, "made", error); }},
+        {"connector", [](EntitySettingHandlers& m, unsigned long& id, std::string& error) {
+             MessageInfo info;
+             info.userId = kAdmin;
+             return m.createEDCInstance(2, kClient, 1, id, "made", error, &info);
+         }}};
+    enum class Fault { Lock, Write, Commit };
+    for (const Creator& creator : creators)
+        for (Fault fault : {Fault::Lock, Fault::Write, Fault::Commit}) {
+            SCOPED_TRACE(std::string(creator.what) + " fault " + std::to_string(static_cast<int>(fault)));
+            const RowSnapshot before = RowSnapshot::take();
+            EvLogCapture capture;
+            unsigned long id = 0;
+            std::string error;
+            bool created = false;
+            if (fault == Fault::Lock) {
+                const HeldDatabaseLock lock(dbPath());
+                created = creator.create(manager, id, error);
+            } else if (fault == Fault::Write) {
+                const FailingWrite failing("", 1);
+                created = creator.create(manager, id, error);
+            } else {
+                const FailingCommit failing;
+                created = creator.create(manager, id, error);
+            }
+            EXPECT_FALSE(created);
+            EXPECT_FALSE(error.empty());
+            const RowChanges changes = before.changesTo(RowSnapshot::take());
+            EXPECT_TRUE(changes.empty()) << changes.describe();
+            EXPECT_FALSE(capture.contains("left open")) << "every road ends its transaction itself";
+        }
+    for (const Creator& creator : creators) {
+        SCOPED_TRACE(creator.what);
+        unsigned long id = 0;
+        std::string error;
+        EXPECT_TRUE(creator.create(manager, id, error)) << error;
+        EXPECT_NE(id, 0u);
+        sql("DELETE FROM APP_Application WHERE instance = ?1", {id});
+        sql("DELETE FROM APP_InstanceName WHERE id = ?1", {id});
+    }
 }
 
 // Configure and deconfigure, directly and through the instance control.

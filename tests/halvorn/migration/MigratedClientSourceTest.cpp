@@ -1,5 +1,6 @@
 #include "catalogue/messages/HalvornMigration.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
@@ -133,6 +134,7 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
         if (!c.paths.empty()) mediaServer(c.paths);
         if (!c.paths.empty()) sql("INSERT INTO HJMDisabledEntities (clientId, entityType, value) VALUES (6, 2, 64)");
         bool result = false;
+        EvLogCapture capture;
         {
             std::unique_ptr<HeldDatabaseLock> lock;
             std::unique_ptr<FailingWrite> write;
@@ -148,6 +150,7 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
         EXPECT_EQ(host(), c.host);
         EXPECT_EQ(client(c.clientId), c.client);
         EXPECT_EQ(audits(Msg::ClientActivityDisabledAfterNameChange), c.result ? 1 : 0);
+        EXPECT_FALSE(capture.contains("left open")) << "a failed step rolls back itself";
     }
 }
 
