@@ -43,6 +43,7 @@ public:
     long rollback() { return m_tran.isStarted() ? m_tran.rollbackTran() : 0; }
     bool isStarted() const { return m_tran.isStarted(); }
     const std::string& errorText() const { return m_tran.errorText(); }
+    void setHint(DB_Hint hint) { m_tran.setHint(hint); }
 
     // For row classes and helpers that take the transaction.
     operator DBtran*() { return &m_tran; }

@@ -196,7 +196,7 @@ bool EntitySettingHandlers::createEDCInstance(unsigned long halvornId, unsigned 
         errorText = "The connector instance could not be created: " + tran.errorText();
         return false;
     }
-    static_cast<DBtran&>(tran).setHint(5);
+    tran.setHint(5);
     if (createExternalDCInstance(halvornId, clientId, connectorType, instanceId, instanceName,
                                  static_cast<int>(info->userId), errorText, tran) &&
         tran.commit() == 0)
