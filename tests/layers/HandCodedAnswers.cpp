@@ -80,18 +80,10 @@ struct Allowance {
 };
 
 constexpr const char* kNotTheRequest = "decodes a text its caller built, not the request as it came";
-constexpr const char* kRoutingFront =
-    "a routing front: the session check comes before the hand-over, and the task manager writes the reply";
 
 const std::vector<Allowance>& allowances() {
     static const std::vector<Allowance> kAllowances = {
         {"reports/mail/ExchangeDiscovery.cpp", "discoverExchange", kNotTheRequest},
-        {"security/alerts/AlertEntry.cpp", "HandleAlertMsg",
-         "the alert front decodes the converted request in the conversion's transaction; no frame runs"},
-        {"security/alerts/AlertEntry.cpp", "ProcessXMLMessage",
-         "the alert front's conversion of a console request, in the front's transaction"},
-        {"tools/TaskManagerFront.cpp", "HandleTaskMgrMsg", kRoutingFront},
-        {"tools/TaskManagerFront.cpp", "handleFolderOperations", kRoutingFront},
         {"topology/arrays/NasClientTypes.cpp", "onMsgChangeNASClientType",
          "the worker of its request's frame, which decodes the binary form too"},
         {"topology/arrays/VServers.cpp", "onMsgAddVServerDetails",
