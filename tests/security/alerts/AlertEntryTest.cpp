@@ -2,9 +2,11 @@
 #include "catalogue/messages/TopologyArrays.h"
 #include "msg/LogMonitoring.h"
 #include "platform/entity/services/AppAlert.h"
+#include "platform/log/EvDebug.h"
 #include "tests/security/alerts/AlertFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +286,71 @@ TEST_F(AlertEntryTest, AFailedSecurityStepRaisesAnAlertAndRollsBack) {
         number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {Msg::SecurityAssociationsNewAlert}),
         1);
     EXPECT_GE(number("SELECT COUNT(*) FROM EvAlertComments WHERE text LIKE '%Guarded%'"), 1);
+}
+
+// A transaction that cannot start, or a commit the database refuses (a
+// notice's too), stores nothing and answers the database's code and text
+// after the entry's line.
+TEST_F(AlertEntryTest, ATransactionThatCannotStartOrCommitStoresNothing) {
+    create(detail("Failed jobs"));
+    const long long delayed = create(detail("Delayed jobs"));
+    enum class Fault { HeldLock, Commit };
+    const struct {
+        const char* what;
+        FkMessageBase request;
+        Fault fault;
+        const char* line;
+    } cases[] = {
+        {"a create, the database held", createRequest(detail("Held")), Fault::HeldLock,
+         "The transaction could not be started: "},
+        {"a rule create, the database held", ruleCreate("Held rule"), Fault::HeldLock,
+         "The transaction could not be started: "},
+        {"a create", createRequest(detail("New")), Fault::Commit, "The alert could not be committed: "},
+        {"a create with its security associations", createRequest(withAssociations(detail("Guarded"), 2)),
+         Fault::Commit, "The alert could not be committed: "},
+        {"a rule create", ruleCreate("Rule"), Fault::Commit, "The alert could not be committed: "},
+        {"a modify answered with a notice", modifyRequest(detail("Failed jobs", delayed)), Fault::Commit,
+         "The alert could not be committed: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EvLogCapture log;
+        XmlAnswer answer;
+        if (c.fault == Fault::HeldLock) {
+            HeldDatabaseLock held(dbPath());
+            answer = handle(c.request);
+        } else {
+            FailingCommit refused;
+            answer = handle(c.request);
+        }
+        const GenericFailure failure = answer.failure();
+        EXPECT_NE(failure.first, 0);
+        if (c.fault == Fault::HeldLock) EXPECT_EQ(failure.first, 1);
+        EXPECT_FALSE(failure.second.empty());
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_EQ(rules(), 2);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM NTnotificationRule WHERE notificationName = 'Delayed jobs'"), 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMUserandGroupEntityAssociation WHERE entityType = 64"), 0);
+    }
+}
+
+// What the service refuses after the conversion stored rows of its own is
+// rolled back with the rest, and the service's answer stays.
+TEST_F(AlertEntryTest, ARefusedRuleLeavesNoRowOfItsConversion) {
+    sql("INSERT INTO UMDSProviders (id, domainName) VALUES (3, 'CORP')");
+    KZGui::AlertRuleCreateReq request = ruleCreate("Directory");
+    KzEntities::UserEntity ann;
+    ann.setstring(KzEntities::UserEntityFields::name, "CORP\\ann");
+    KZGui::NTUserList users;
+    users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{ann});
+    request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
+        ->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
+    envelope->userId = 10;
+    EvLogCapture log;
+    EXPECT_EQ(handle(request).failure().first, -1);
+    EXPECT_TRUE(log.contains("own transaction left open; rolling back"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
+    EXPECT_EQ(rules(), 0);
 }
 
 TEST_F(AlertEntryTest, ACustomQueryGetsItsCriteriaAsOneCondition) {
