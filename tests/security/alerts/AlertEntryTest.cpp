@@ -279,8 +279,10 @@ TEST_F(AlertEntryTest, ADirectoryUserOfAFailedRuleLeavesNoRow) {
 }
 
 TEST_F(AlertEntryTest, AFailedSecurityStepRaisesAnAlertAndRollsBack) {
+    EvLogCapture log;
     XmlAnswer answer = handle(createRequest(withAssociations(detail("Guarded"), 99)));
     EXPECT_EQ(answer.failure(), (GenericFailure{1, "Permission [99] cannot be given on an entity"}));
+    EXPECT_FALSE(log.contains("own transaction left open")) << "the step rolls back itself";
     EXPECT_EQ(rules(), 0);
     EXPECT_GE(
         number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {Msg::SecurityAssociationsNewAlert}),
