@@ -260,22 +260,47 @@ TEST_F(AlertEntryTest, ARuleWithRecipientsAndADefaultTextIsStoredAndReadBack) {
               1);
 }
 
+// A directory user that the conversion added to the users is rolled back
+// with the rest when a later conversion step fails, and when the service
+// refuses the caller (the frame rolls back what the entry left open).
 TEST_F(AlertEntryTest, ADirectoryUserOfAFailedRuleLeavesNoRow) {
     sql("INSERT INTO UMDSProviders (id, domainName) VALUES (3, 'CORP')");
-    KZGui::AlertRuleCreateReq request = ruleCreate("Directory");
-    KzEntities::UserEntity ann;
-    ann.setstring(KzEntities::UserEntityFields::name, "CORP\\ann");
-    KZGui::NTUserList users;
-    users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{ann});
-    request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
-        ->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
-    // The notification step fails after the users: type 8 has no default text.
-    request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
-        ->setlistint64(Rule::notifTypes, {8});
-    EXPECT_EQ(handle(request).failure(),
-              (GenericFailure{1, "The alert rule could not be converted. Please check the log for details."}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
-    EXPECT_EQ(rules(), 0);
+    const struct {
+        const char* what;
+        std::vector<int64_t> notifTypes;
+        uint32_t caller;
+        GenericFailure answer;
+        bool leftOpen;
+    } cases[] = {
+        // Type 8 has no default text: the notification step fails after the users.
+        {"a later step fails",
+         {8},
+         1,
+         {1, "The alert rule could not be converted. Please check the log for details."},
+         false},
+        {"the service refuses the caller",
+         {4},
+         10,
+         {-1, "User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KZGui::AlertRuleCreateReq request = ruleCreate("Directory");
+        KzEntities::UserEntity ann;
+        ann.setstring(KzEntities::UserEntityFields::name, "CORP\\ann");
+        KZGui::NTUserList users;
+        users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{ann});
+        auto* rule = request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule);
+        rule->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
+        rule->setlistint64(Rule::notifTypes, c.notifTypes);
+        envelope->userId = c.caller;
+        EvLogCapture log;
+        EXPECT_EQ(handle(request).failure(), c.answer);
+        EXPECT_EQ(log.contains("own transaction left open; rolling back"), c.leftOpen);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
+        EXPECT_EQ(rules(), 0);
+    }
 }
 
 TEST_F(AlertEntryTest, AFailedSecurityStepRaisesAnAlertAndRollsBack) {
@@ -334,25 +359,6 @@ TEST_F(AlertEntryTest, ATransactionThatCannotStartOrCommitStoresNothing) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM NTnotificationRule WHERE notificationName = 'Delayed jobs'"), 1);
         EXPECT_EQ(number("SELECT COUNT(*) FROM UMUserandGroupEntityAssociation WHERE entityType = 64"), 0);
     }
-}
-
-// What the service refuses after the conversion stored rows of its own is
-// rolled back with the rest, and the service's answer stays.
-TEST_F(AlertEntryTest, ARefusedRuleLeavesNoRowOfItsConversion) {
-    sql("INSERT INTO UMDSProviders (id, domainName) VALUES (3, 'CORP')");
-    KZGui::AlertRuleCreateReq request = ruleCreate("Directory");
-    KzEntities::UserEntity ann;
-    ann.setstring(KzEntities::UserEntityFields::name, "CORP\\ann");
-    KZGui::NTUserList users;
-    users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{ann});
-    request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
-        ->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
-    envelope->userId = 10;
-    EvLogCapture log;
-    EXPECT_EQ(handle(request).failure().first, -1);
-    EXPECT_TRUE(log.contains("own transaction left open; rolling back"));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
-    EXPECT_EQ(rules(), 0);
 }
 
 TEST_F(AlertEntryTest, ACustomQueryGetsItsCriteriaAsOneCondition) {
