@@ -1,10 +1,10 @@
 // The directory-service dispatcher and the generic answers of its workers.
 
 #include "catalogue/messages/Common.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
-#include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
@@ -21,6 +21,7 @@ namespace {
 
 constexpr unsigned long kProviderCheckRequest = 0x0D000622;
 constexpr size_t kDispatchTextSize = 1024;
+constexpr const char* kDispatchTag = "EvAppUMDS::vectorRequests";
 
 // The provider check runs on the login page, before any browser session;
 // internal callers and requests without a session have none either.
@@ -43,7 +44,7 @@ bool messageLayerStarted() {
 }
 
 void logText(const char* format, const std::string& text) {
-    if (EvDebug::writes(7)) EvDebug::DebugLvl("EvAppUMDS::vectorRequests", 7, format, umdsLoggable(text).c_str());
+    if (EvDebug::writes(7)) EvDebug::DebugLvl(kDispatchTag, 7, format, umdsLoggable(text).c_str());
 }
 
 }  // namespace
@@ -78,15 +79,15 @@ long EvAppUMDS::HandleUMDSMsg(MessageInfo* info, unsigned long adminScope, unsig
 }
 
 int EvAppUMDS::vectorRequests(unsigned long messageType, std::string& xml, std::string& text) {
-    DBtran tran(false);
+    // Never started: the workers' statements run in autocommit.
+    FrameTransaction tran(kDispatchTag);
     logText("XML Message received from GUI : %s ", xml);
     if (!messageLayerStarted()) {
         text = kInitializeFailedText;
         return static_cast<int>(kXmlInitializeFailed);
     }
     long result = 0;
-    if (const UmdsRequestType* type = findUmdsRequestType(messageType))
-        result = (this->*type->worker)(xml, text, &tran);
+    if (const UmdsRequestType* type = findUmdsRequestType(messageType)) result = (this->*type->worker)(xml, text, tran);
     logText("XML Message send to GUI : %s ", xml);
     return static_cast<int>(result);
 }

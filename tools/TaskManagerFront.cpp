@@ -7,7 +7,6 @@
 #include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/HandlerTable.h"
-#include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
@@ -25,18 +24,20 @@
 
 namespace {
 
-constexpr int kServedWithoutSession = MessageInfo::kNoBrowserSessionType;
-
 // The task manager's last failure as the generic reply, over `xml`.
 void answerTaskManagerFailure(const EvTaskMgr& taskManager, std::string& xml) {
     xml.clear();
     encodeCodeAnswer<TMMsg::GenericResp>(taskManager.getErrorCode(), taskManager.getErrorString(), xml);
 }
 
-// A request without an envelope has no session to be served in.
-bool sessionOpen(const MessageInfo* info, const char* tag) {
-    return info && (info->messageType == kServedWithoutSession || browserSessionOpen(info, tag));
-}
+// A routing front: the browser session checked (not for message type 16),
+// a closed one returning -1 with the request untouched; the worker hands the
+// request over and returns what the entry does, the task manager's reply
+// staying the answer.
+constexpr XmlFrame routingFront(const char* tag) { return XmlFrame::unanswered(tag).startsNoLayer().checksSession(); }
+
+constexpr XmlFrame kTaskManagerFront = routingFront("EvAppTaskMgr::HandleTaskMgrMsg");
+constexpr XmlFrame kFolderFront = routingFront("EvAppTaskMgr::handleFolderOperations");
 
 // The request as the restore audit reads it: a task request names the
 // calling user, whatever user its header gives.
@@ -85,24 +86,26 @@ long EvAppTaskMgr::HandleTaskMgrMsg(MessageInfo* info, unsigned long halvornId, 
                                     unsigned long userId, unsigned long messageType, long long requestValue,
                                     std::string& xml) {
     const std::string arrived = xml;
-    if (!sessionOpen(info, "EvAppTaskMgr::HandleTaskMgrMsg")) return -1;
-    if (messageType == TaskMgrMessageType::kModifyTask || messageType == TaskMgrMessageType::kCreateTask)
-        if (int rc = setUpdatedRunAsId(xml, static_cast<int>(messageType), locale, userId)) {
-            EvDebug::Error("HandleTaskMgrMsg", "Error returned from setUpdatedRunAsId %d", rc);
-            return rc;
+    return runXmlFrame(kTaskManagerFront, info, xml, nullptr, [&](XmlCall&) -> long {
+        if (messageType == TaskMgrMessageType::kModifyTask || messageType == TaskMgrMessageType::kCreateTask)
+            if (int rc = setUpdatedRunAsId(xml, static_cast<int>(messageType), locale, userId)) {
+                EvDebug::Error("HandleTaskMgrMsg", "Error returned from setUpdatedRunAsId %d", rc);
+                return rc;
+            }
+        EvTaskMgr taskManager;
+        const int handed = taskManager.controlTaskManager(halvornId, locale, userId, requestValue, messageType, xml,
+                                                          false, nullptr, info->callerFlag != 0, "", false);
+        if (handed != 0) {
+            EvDebug::DebugLvl("HandleTaskMgrMsg", 7,
+                              "Error controlling task manager system for halvorn [%lu]. Error [%s]", halvornId,
+                              taskManager.getErrorString().c_str());
+            if (xml.empty()) answerTaskManagerFailure(taskManager, xml);
         }
-    EvTaskMgr taskManager;
-    const int handed = taskManager.controlTaskManager(halvornId, locale, userId, requestValue, messageType, xml, false,
-                                                      nullptr, info->callerFlag != 0, "", false);
-    if (handed != 0) {
-        EvDebug::DebugLvl("HandleTaskMgrMsg", 7, "Error controlling task manager system for halvorn [%lu]. Error [%s]",
-                          halvornId, taskManager.getErrorString().c_str());
-        if (xml.empty()) answerTaskManagerFailure(taskManager, xml);
-    }
-    if (handed == 0 && isAuditRestoreContentsKeySet()) handleAuditRestoreContents(namingCaller(arrived, userId));
-    if (messageType == TaskMgrMessageType::kEntityIdReply)
-        if (long rc = namingEntities(xml)) return rc;
-    return xml.empty() ? -1 : 0;
+        if (handed == 0 && isAuditRestoreContentsKeySet()) handleAuditRestoreContents(namingCaller(arrived, userId));
+        if (messageType == TaskMgrMessageType::kEntityIdReply)
+            if (long rc = namingEntities(xml)) return rc;
+        return xml.empty() ? -1 : 0;
+    });
 }
 
 long EvAppTaskMgr::HandleLMMsg(MessageInfo*, unsigned long halvornId, unsigned long locale, unsigned long userId,
@@ -118,15 +121,16 @@ long EvAppTaskMgr::HandleLMMsg(MessageInfo*, unsigned long halvornId, unsigned l
 long EvAppTaskMgr::handleFolderOperations(MessageInfo* info, unsigned long halvornId, unsigned long locale,
                                           unsigned long userId, unsigned long messageType, long long requestValue,
                                           std::string& xml) {
-    if (!sessionOpen(info, "EvAppTaskMgr::handleFolderOperations")) return -1;
-    EvTaskMgr taskManager;
-    if (taskManager.handleFolderOperations(halvornId, locale, userId, requestValue, messageType, xml) != 0) {
-        EvDebug::DebugLvl("EvAppTaskMgr::handleFolderOperations", 7,
-                          "Error controlling task manager system for halvorn [%lu]. Error [%s]", halvornId,
-                          taskManager.getErrorString().c_str());
-        if (xml.empty()) answerTaskManagerFailure(taskManager, xml);
-    }
-    return xml.empty() ? -1 : 0;
+    return runXmlFrame(kFolderFront, info, xml, nullptr, [&](XmlCall&) -> long {
+        EvTaskMgr taskManager;
+        if (taskManager.handleFolderOperations(halvornId, locale, userId, requestValue, messageType, xml) != 0) {
+            EvDebug::DebugLvl("EvAppTaskMgr::handleFolderOperations", 7,
+                              "Error controlling task manager system for halvorn [%lu]. Error [%s]", halvornId,
+                              taskManager.getErrorString().c_str());
+            if (xml.empty()) answerTaskManagerFailure(taskManager, xml);
+        }
+        return xml.empty() ? -1 : 0;
+    });
 }
 
 long EvAppTaskMgr::handleAlertMgrMsg(MessageInfo* info, unsigned long messageType, std::string& xml) {

@@ -6,10 +6,11 @@
 #include "Db/Tbl/NTnotificationNonOmbrelUsers.h"
 #include "Db/Tbl/NTnotificationRule.h"
 #include "catalogue/messages/Common.h"
+#include "framework/FrameTransaction.h"
 #include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
 #include "msg/LogMonitoring.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/configuration/EntityProperties.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvQuery.h"
@@ -21,7 +22,7 @@
 #include "security/alerts/EvAppAlert.h"
 #include "security/alerts/SecurityAlertsHandlers.h"
 
-#include <memory>
+#include <string>
 
 namespace {
 
@@ -142,12 +143,6 @@ long prepareCustomQuery(KZGui::AlertDetail& detail, EvQuery& query) {
     return result;
 }
 
-// The answer of a failed request, over `xml`: a KZGui::GenericResp with
-// `code` and `text` (a copy: it may be the conversion's text in `xml`).
-void answerFailure(std::string& xml, long code, std::string text) {
-    EvAppMgrBase().returnGenericResp(kTag, xml, code, text.c_str());
-}
-
 // The text of a failure code of the entry.
 std::string failureText(EvEvent& event, long code) {
     if (code == kXmlInitializeFailed) return kInitializeFailedText;
@@ -157,60 +152,57 @@ std::string failureText(EvEvent& event, long code) {
     return text;
 }
 
-}  // namespace
+// The entry answers the console's generic response. A routed request's
+// transaction is started by the worker before the conversion, and the
+// request is decoded once converted; other types go without either.
+constexpr XmlFrame kAlertEntry = XmlFrame::generic(kTag).startsNoLayer().decodesOnCall();
+// The preparation decodes the converted text; its codes are its result and
+// the entry answers them.
+constexpr XmlFrame kPreparation = XmlFrame::unanswered("EvAppMgr::ProcessXMLMessage").startsNoLayer().decodesOnCall();
 
-EvAppAlert::EvAppAlert() = default;
-EvAppAlert::~EvAppAlert() = default;
-
-long EvAppAlert::HandleAlertMsg(MessageInfo* info, unsigned long halvornId, unsigned long locale, unsigned long userId,
-                                unsigned long messageType, std::string& xml) {
-    EvEvent event;
-    event.setLocaleId(info ? static_cast<long long>(info->requestValue()) : 0);
-    locale = static_cast<unsigned long>(event.getLocaleId());
-    // The conversion, the service and the security step share one transaction.
-    std::unique_ptr<DBtran> tran;
-    long code = 0;
-    if (routed(messageType)) {
-        tran = std::make_unique<DBtran>(false);
-        if (tran->startTran() != 0) {
-            EvDebug::Error(kTag, "The transaction could not be started: %s", tran->errorText().c_str());
-            answerFailure(xml, kConversionFailed, tran->errorText());
-            return 0;
-        }
-        code = ProcessXMLMessage(info, xml, messageType);
-        messageType = alertRequestOf(messageType);
-    }
-    AlertRequest request(messageType);
-    if (code == 0 && tran) {
-        if (request.message().unserialize(xml) != 0) code = kXmlUnserializeFailed;
-    }
-    if (code != 0) {
-        if (tran) tran->rollbackTran();
-        answerFailure(xml, code, code == kConversionFailed ? xml : failureText(event, code));
-        return 0;
-    }
+// The request handed to the alert service, on the entry's transaction when
+// it has one: false after the failure's line, answered when the service left
+// no answer.
+bool handedOver(XmlCall& call, unsigned long halvornId, unsigned long locale, unsigned long userId,
+                unsigned long messageType, DBtran* tran) {
     AppAlert service;
-    if (service.controlALertsSystem(halvornId, locale, userId, messageType, xml, tran.get()) != 0) {
-        EvDebug::DebugLvl(kTag, 7, "Error controlling alert system for halvornId [%lu]. ErrorString [%s]", halvornId,
-                          service.getErrorString().c_str());
-        if (xml.empty()) answerFailure(xml, kXmlDispatchFailed, event.evPrintf(alerts::kServiceFailed));
-        return 0;
+    if (service.controlALertsSystem(halvornId, locale, userId, messageType, call.xml, tran) == 0) return true;
+    EvDebug::DebugLvl(kTag, 7, "Error controlling alert system for halvornId [%lu]. ErrorString [%s]", halvornId,
+                      service.getErrorString().c_str());
+    if (call.xml.empty()) call.answerFailure(kXmlDispatchFailed, call.event.evPrintf(alerts::kServiceFailed));
+    return false;
+}
+
+// The stored alert committed; a commit that fails answers the database's text.
+long committed(XmlCall& call) {
+    FrameTransaction& tran = call.transaction();
+    if (long status = tran.commit()) {
+        EvDebug::Error(kTag, "The alert could not be committed: %s", tran.errorText().c_str());
+        return call.answerFailure(status, tran.errorText());
     }
-    if (!tran || xml.empty()) return 0;
+    return 0;
+}
+
+// After the service answered a create or a modify: rolled back when it
+// stored nothing (its answer kept), else the detail's security associations
+// set on the alert and the whole committed.
+long settled(XmlCall& call, AlertRequest& request, unsigned long locale, unsigned long userId) {
+    FrameTransaction& tran = call.transaction();
+    std::string& xml = call.xml;
     KZGui::AlertDetail& detail = request.detail();
     KZGui::IdName alert = alertOf(detail);
     long long alertId = alert.getint64(KZGui::IdNameFields::id);
     if (request.isCreate) {
         KZGui::AlertCreateResp response;
         if (response.unserialize(xml) != 0 || response.getint64(KZGui::AlertCreateRespFields::alertId) < 1) {
-            tran->rollbackTran();
+            tran.rollback();
             return 0;
         }
         alertId = response.getint64(KZGui::AlertCreateRespFields::alertId);
     } else {
         KZGui::GenericResp response;
         if (response.unserialize(xml) != 0) {
-            tran->rollbackTran();
+            tran.rollback();
             return 0;
         }
         std::string text;
@@ -220,11 +212,10 @@ long EvAppAlert::HandleAlertMsg(MessageInfo* info, unsigned long halvornId, unsi
             notice.setint64(App::GenericRespFields::warningCode, AppAlert::kChangedWithNotice);
             notice.setstring(App::GenericRespFields::warningMessage, text);
             xml = notice.getSerializedXMLString(true);
-            tran->commitTran();
-            return 0;
+            return committed(call);
         }
         if (answered != 0) {
-            tran->rollbackTran();
+            tran.rollback();
             return 0;
         }
     }
@@ -232,13 +223,13 @@ long EvAppAlert::HandleAlertMsg(MessageInfo* info, unsigned long halvornId, unsi
         detail.getObjectAccessor<App::SecurityAssociationForEntityList>(false, alerts::Detail::securityAssociations);
     if (associations) {
         App::SecurityAssociationForEntityList list(*associations);
-        EntityProperties security(userId, locale, false, tran.get());
+        EntityProperties security(userId, locale, false, tran);
         if (security.setSecurityNew(list, true, kAlertEntityType, static_cast<unsigned long>(alertId), 0, 0, 0, 0, 0, 0,
                                     0, 0, false) != 0) {
             const long failed = security.getErrorCode();
             EvDebug::Error("HandleAlertMsg", "Failed to set security on the alert entity with error code [%ld]",
                            failed);
-            answerFailure(xml, failed, security.getErrorMessage());
+            call.answerFailure(failed, security.getErrorMessage());
             EvAlertEx raised;
             if (request.isCreate) {
                 raised.SetComments(alerts::kSecurityFailedOnCreate);
@@ -247,56 +238,86 @@ long EvAppAlert::HandleAlertMsg(MessageInfo* info, unsigned long halvornId, unsi
                 raised.SetComments(alerts::kStoredDetailUnavailable);
             }
             raised.sendAlert(0, 0, 0);
-            tran->rollbackTran();
+            tran.rollback();
             return 0;
         }
     }
-    if (long status = tran->commitTran()) {
-        EvDebug::Error(kTag, "The alert could not be committed: %s", tran->errorText().c_str());
-        answerFailure(xml, status, tran->errorText());
-    }
+    return committed(call);
+}
+
+}  // namespace
+
+EvAppAlert::EvAppAlert() = default;
+EvAppAlert::~EvAppAlert() = default;
+
+long EvAppAlert::HandleAlertMsg(MessageInfo* info, unsigned long halvornId, unsigned long locale, unsigned long userId,
+                                unsigned long messageType, std::string& xml) {
+    AlertRequest request(alertRequestOf(messageType));
+    runXmlFrame(kAlertEntry, info, xml, &request.message(), [&](XmlCall& call) -> long {
+        locale = static_cast<unsigned long>(call.event.getLocaleId());
+        if (!routed(messageType)) {
+            handedOver(call, halvornId, locale, userId, messageType, nullptr);
+            return 0;
+        }
+        // The conversion, the service and the security step share one transaction.
+        FrameTransaction& tran = call.transaction();
+        if (tran.start() != 0) {
+            EvDebug::Error(kTag, "The transaction could not be started: %s", tran.errorText().c_str());
+            return call.answerFailure(kConversionFailed, tran.errorText());
+        }
+        long code = ProcessXMLMessage(info, xml, messageType);
+        if (code == 0) code = call.decode();
+        if (code != 0) {
+            tran.rollback();
+            return call.answerFailure(code, code == kConversionFailed ? xml : failureText(call.event, code));
+        }
+        // A service that failed or answered nothing leaves the transaction to the frame's rollback.
+        if (!handedOver(call, halvornId, locale, userId, alertRequestOf(messageType), tran) || xml.empty()) return 0;
+        return settled(call, request, locale, userId);
+    });
     return 0;
 }
 
 long EvAppAlert::ProcessXMLMessage(MessageInfo* info, std::string& xml, unsigned long messageType) {
-    // The manager's transaction is not started: its statements run inside
-    // the entry's open transaction.
-    DBtran managerTran(false);
-    EvQuery query(0, nullptr);
-    if (messageType == kRuleCreateRequest || messageType == kRuleModifyRequest) {
-        AlertMsgManager manager(managerTran, info);
-        std::string converted;
-        const bool done = messageType == kRuleCreateRequest
-                              ? manager.convertAlertRuleCreateReqToAlertCreateReq(xml, converted, info)
-                              : manager.convertAlertRuleModifyReqToAlertModifyReq(xml, converted, info);
-        if (!done) {
-            manager.getErrorResponse(xml);
-            return kConversionFailed;
+    AlertRequest request(alertRequestOf(messageType));
+    return runXmlFrame(kPreparation, info, xml, &request.message(), [&](XmlCall& call) -> long {
+        EvQuery query(0, nullptr);
+        if (messageType == kRuleCreateRequest || messageType == kRuleModifyRequest) {
+            // The call's transaction is not started: the manager's statements
+            // run inside the entry's open one.
+            AlertMsgManager manager(call.transaction(), info);
+            std::string converted;
+            const bool done = messageType == kRuleCreateRequest
+                                  ? manager.convertAlertRuleCreateReqToAlertCreateReq(xml, converted, info)
+                                  : manager.convertAlertRuleModifyReqToAlertModifyReq(xml, converted, info);
+            if (!done) {
+                manager.getErrorResponse(xml);
+                return kConversionFailed;
+            }
+            xml = converted;
         }
-        xml = converted;
-        messageType = alertRequestOf(messageType);
-    }
-    AlertRequest request(messageType);
-    if (request.message().unserialize(xml) != 0) return kXmlUnserializeFailed;
-    KZGui::AlertDetail& detail = request.detail();
-    if (const char* what = unstorable(detail)) {
-        EvDebug::Error(kTag, "%s cannot be stored.", what);
-        return kXmlUnserializeFailed;
-    }
-    for (KZGui::CmdBrowseInfo& command : alertEntries<KZGui::CmdBrowseInfo>(detail, alerts::Detail::commands))
-        copyProtected(command, KZGui::CmdBrowseInfoFields::password, KZGui::CmdBrowseInfoFields::passwordText);
-    for (KZGui::AlertNotifMsg& message : alertEntries<KZGui::AlertNotifMsg>(detail, alerts::Detail::notifications)) {
-        if (message.getint64(KZGui::AlertNotifMsgFields::notifType) != kPasswordNotification) continue;
-        if (auto* account =
-                message.getObjectAccessor<KZGui::AlertNotifAccount>(false, KZGui::AlertNotifMsgFields::account))
-            copyProtected(*account, KZGui::AlertNotifAccountFields::password,
-                          KZGui::AlertNotifAccountFields::passwordText);
-    }
-    long result = 0;
-    auto* item = detail.getObjectAccessor<KZGui::AlertListItem>(false, alerts::Detail::listItem);
-    auto* type = item ? item->getObjectAccessor<KZGui::IdName>(false, alerts::Item::alertType) : nullptr;
-    if (type && type->getint64(KZGui::IdNameFields::id) == kCustomQueryAlertType)
-        result = prepareCustomQuery(detail, query);
-    xml = request.message().getSerializedXMLString(true);
-    return result;
+        if (long failed = call.decode()) return failed;
+        KZGui::AlertDetail& detail = request.detail();
+        if (const char* what = unstorable(detail)) {
+            EvDebug::Error(kTag, "%s cannot be stored.", what);
+            return kXmlUnserializeFailed;
+        }
+        for (KZGui::CmdBrowseInfo& command : alertEntries<KZGui::CmdBrowseInfo>(detail, alerts::Detail::commands))
+            copyProtected(command, KZGui::CmdBrowseInfoFields::password, KZGui::CmdBrowseInfoFields::passwordText);
+        for (KZGui::AlertNotifMsg& message :
+             alertEntries<KZGui::AlertNotifMsg>(detail, alerts::Detail::notifications)) {
+            if (message.getint64(KZGui::AlertNotifMsgFields::notifType) != kPasswordNotification) continue;
+            if (auto* account =
+                    message.getObjectAccessor<KZGui::AlertNotifAccount>(false, KZGui::AlertNotifMsgFields::account))
+                copyProtected(*account, KZGui::AlertNotifAccountFields::password,
+                              KZGui::AlertNotifAccountFields::passwordText);
+        }
+        long result = 0;
+        auto* item = detail.getObjectAccessor<KZGui::AlertListItem>(false, alerts::Detail::listItem);
+        auto* type = item ? item->getObjectAccessor<KZGui::IdName>(false, alerts::Item::alertType) : nullptr;
+        if (type && type->getint64(KZGui::IdNameFields::id) == kCustomQueryAlertType)
+            result = prepareCustomQuery(detail, query);
+        xml = request.message().getSerializedXMLString(true);
+        return result;
+    });
 }

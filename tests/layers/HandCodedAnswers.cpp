@@ -72,33 +72,6 @@ std::vector<std::string> handlerFolders(const std::string& root) {
 
 namespace {
 
-// The entries whose own road is theirs, each with why.
-struct Allowance {
-    const char* file;
-    const char* entry;
-    const char* why;
-};
-
-constexpr const char* kRoutingFront =
-    "a routing front: the session check comes before the hand-over, and the task manager writes the reply";
-
-const std::vector<Allowance>& allowances() {
-    static const std::vector<Allowance> kAllowances = {
-        {"security/alerts/AlertEntry.cpp", "HandleAlertMsg",
-         "the alert front decodes the converted request in the conversion's transaction; no frame runs"},
-        {"security/alerts/AlertEntry.cpp", "ProcessXMLMessage",
-         "the alert front's conversion of a console request, in the front's transaction"},
-        {"tools/TaskManagerFront.cpp", "HandleTaskMgrMsg", kRoutingFront},
-        {"tools/TaskManagerFront.cpp", "handleFolderOperations", kRoutingFront},
-    };
-    return kAllowances;
-}
-
-bool allowed(const std::string& file, const std::string& entry) {
-    return std::any_of(allowances().begin(), allowances().end(),
-                       [&](const Allowance& a) { return file == a.file && entry == a.entry; });
-}
-
 // The position after the bracket that closes the one at `open`.
 size_t closing(const std::string& code, size_t open) {
     const char opened = code[open];
@@ -194,7 +167,7 @@ void scanEntry(const std::string& file, const std::string& code, const Entry& en
         });
 }
 
-// What the entries of `file` do by hand, allowed ones included.
+// What the entries of `file` do by hand.
 std::vector<std::string> entryRoads(const std::string& file, const std::string& path) {
     const std::string code = codeOnly(path);
     std::vector<std::string> found;
@@ -216,12 +189,6 @@ void eachHandlerSource(const std::string& root, const std::vector<std::string>& 
     }
 }
 
-// The entry a finding names ("FILE:LINE: ENTRY what").
-std::string entryOf(const std::string& finding) {
-    const size_t name = finding.find(": ") + 2;
-    return finding.substr(name, finding.find(' ', name) - name);
-}
-
 }  // namespace
 
 std::vector<std::string> handCodedAnswers(const std::string& root, const std::vector<std::string>& folders) {
@@ -237,22 +204,8 @@ std::vector<std::string> handCodedAnswers(const std::string& root, const std::ve
                 if (std::regex_search(pattern.inCode ? code : written, pattern.expression))
                     found.push_back(file + ":" + std::to_string(number) + ": " + pattern.what);
         }
-        for (const std::string& road : entryRoads(file, path))
-            if (!allowed(file, entryOf(road))) found.push_back(road);
+        for (const std::string& road : entryRoads(file, path)) found.push_back(road);
     });
     std::sort(found.begin(), found.end());
     return found;
-}
-
-std::vector<std::string> unusedAllowances(const std::string& root, const std::vector<std::string>& folders) {
-    std::set<std::pair<std::string, std::string>> used;
-    eachHandlerSource(root, folders, [&](const std::string& file, const std::string& path) {
-        for (const std::string& road : entryRoads(file, path)) used.emplace(file, entryOf(road));
-    });
-    std::vector<std::string> unused;
-    for (const Allowance& allowance : allowances())
-        if (!used.count({allowance.file, allowance.entry}))
-            unused.push_back(std::string(allowance.file) + ": " + allowance.entry + " keeps to its frame (" +
-                             allowance.why + "): drop its allowance");
-    return unused;
 }

@@ -4,7 +4,7 @@
 // or reaches past its item writer to the reply, and no entry (a member that
 // takes the request's envelope and its text) decodes the request text or
 // checks the browser session itself. The frames themselves are the files
-// that may, and a short list of entries whose road is their own.
+// that may.
 
 #include <string>
 #include <vector>
@@ -16,7 +16,3 @@ std::vector<std::string> handlerFolders(const std::string& root);
 // What is wrong, one line each ("FILE:LINE: what"); empty when every handler
 // file keeps to its frame. `folders` are the handler folders below `root`.
 std::vector<std::string> handCodedAnswers(const std::string& root, const std::vector<std::string>& folders);
-
-// The allowed entries that no longer do by hand what their allowance names,
-// one line each: their allowance is to be dropped.
-std::vector<std::string> unusedAllowances(const std::string& root, const std::vector<std::string>& folders);

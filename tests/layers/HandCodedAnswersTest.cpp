@@ -53,14 +53,9 @@ TEST(HandCodedAnswers, APlantedAnswerFails) {
               "entity/Lists.cpp:5: ends a reply (the frame ends it)\n");
 }
 
-TEST(HandCodedAnswers, EveryAllowedEntryStillKeepsItsOwnRoad) {
-    const auto unused = unusedAllowances(APPMGR_SOURCE_DIR, handlerFolders(APPMGR_SOURCE_DIR));
-    EXPECT_TRUE(unused.empty()) << joined(unused);
-}
-
-// The entry's own decode and session check fail; the frame's forms (its decode on the
-// worker's call too), an answer's decode, an inner document's, a helper's (no envelope, or a
-// text it only reads) and an allowed entry's pass.
+// The entry's own decode and session check fail, a front's routing entries' too; the frame's
+// forms (its decode on the worker's call too), an answer's decode, an inner document's and a
+// helper's (no envelope, or a text it only reads) pass.
 TEST(HandCodedAnswers, AnEntryLeavesTheDecodeAndTheSessionToItsFrame) {
     TempDir dir;
     const std::filesystem::path root = dir.path();
@@ -113,7 +108,8 @@ TEST(HandCodedAnswers, AnEntryLeavesTheDecodeAndTheSessionToItsFrame) {
               "entity/Roads.cpp:10: onMsgInWorker" + decodes +  //
                   "entity/Roads.cpp:11: onMsgInWorker" + decodes + "entity/Roads.cpp:12: onMsgInWorker" + decodes +
                   "entity/Roads.cpp:13: onMsgInWorker" + checks + "entity/Roads.cpp:3: onMsgByHand" + decodes +
-                  "entity/Roads.cpp:4: onMsgByHand" + checks + "tools/TaskManagerFront.cpp:5: HandleLMMsg" + checks);
+                  "entity/Roads.cpp:4: onMsgByHand" + checks + "tools/TaskManagerFront.cpp:2: HandleTaskMgrMsg" +
+                  checks + "tools/TaskManagerFront.cpp:5: HandleLMMsg" + checks);
 }
 
 }  // namespace hand_coded_answers_test

@@ -2,9 +2,11 @@
 #include "catalogue/messages/TopologyArrays.h"
 #include "msg/LogMonitoring.h"
 #include "platform/entity/services/AppAlert.h"
+#include "platform/log/EvDebug.h"
 #include "tests/security/alerts/AlertFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -258,32 +260,105 @@ TEST_F(AlertEntryTest, ARuleWithRecipientsAndADefaultTextIsStoredAndReadBack) {
               1);
 }
 
+// A directory user that the conversion added to the users is rolled back
+// with the rest when a later conversion step fails, and when the service
+// refuses the caller (the frame rolls back what the entry left open).
 TEST_F(AlertEntryTest, ADirectoryUserOfAFailedRuleLeavesNoRow) {
     sql("INSERT INTO UMDSProviders (id, domainName) VALUES (3, 'CORP')");
-    KZGui::AlertRuleCreateReq request = ruleCreate("Directory");
-    KzEntities::UserEntity ann;
-    ann.setstring(KzEntities::UserEntityFields::name, "CORP\\ann");
-    KZGui::NTUserList users;
-    users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{ann});
-    request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
-        ->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
-    // The notification step fails after the users: type 8 has no default text.
-    request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
-        ->setlistint64(Rule::notifTypes, {8});
-    EXPECT_EQ(handle(request).failure(),
-              (GenericFailure{1, "The alert rule could not be converted. Please check the log for details."}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
-    EXPECT_EQ(rules(), 0);
+    const struct {
+        const char* what;
+        std::vector<int64_t> notifTypes;
+        uint32_t caller;
+        GenericFailure answer;
+        bool leftOpen;
+    } cases[] = {
+        // Type 8 has no default text: the notification step fails after the users.
+        {"a later step fails",
+         {8},
+         1,
+         {1, "The alert rule could not be converted. Please check the log for details."},
+         false},
+        {"the service refuses the caller",
+         {4},
+         10,
+         {-1, "User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KZGui::AlertRuleCreateReq request = ruleCreate("Directory");
+        KzEntities::UserEntity ann;
+        ann.setstring(KzEntities::UserEntityFields::name, "CORP\\ann");
+        KZGui::NTUserList users;
+        users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{ann});
+        auto* rule = request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule);
+        rule->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
+        rule->setlistint64(Rule::notifTypes, c.notifTypes);
+        envelope->userId = c.caller;
+        EvLogCapture log;
+        EXPECT_EQ(handle(request).failure(), c.answer);
+        EXPECT_EQ(log.contains("own transaction left open; rolling back"), c.leftOpen);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
+        EXPECT_EQ(rules(), 0);
+    }
 }
 
 TEST_F(AlertEntryTest, AFailedSecurityStepRaisesAnAlertAndRollsBack) {
+    EvLogCapture log;
     XmlAnswer answer = handle(createRequest(withAssociations(detail("Guarded"), 99)));
     EXPECT_EQ(answer.failure(), (GenericFailure{1, "Permission [99] cannot be given on an entity"}));
+    EXPECT_FALSE(log.contains("own transaction left open")) << "the step rolls back itself";
     EXPECT_EQ(rules(), 0);
     EXPECT_GE(
         number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {Msg::SecurityAssociationsNewAlert}),
         1);
     EXPECT_GE(number("SELECT COUNT(*) FROM EvAlertComments WHERE text LIKE '%Guarded%'"), 1);
+}
+
+// A transaction that cannot start, or a commit the database refuses (a
+// notice's too), stores nothing and answers the database's code and text
+// after the entry's line.
+TEST_F(AlertEntryTest, ATransactionThatCannotStartOrCommitStoresNothing) {
+    create(detail("Failed jobs"));
+    const long long delayed = create(detail("Delayed jobs"));
+    enum class Fault { HeldLock, Commit };
+    const struct {
+        const char* what;
+        FkMessageBase request;
+        Fault fault;
+        const char* line;
+    } cases[] = {
+        {"a create, the database held", createRequest(detail("Held")), Fault::HeldLock,
+         "The transaction could not be started: "},
+        {"a rule create, the database held", ruleCreate("Held rule"), Fault::HeldLock,
+         "The transaction could not be started: "},
+        {"a create", createRequest(detail("New")), Fault::Commit, "The alert could not be committed: "},
+        {"a create with its security associations", createRequest(withAssociations(detail("Guarded"), 2)),
+         Fault::Commit, "The alert could not be committed: "},
+        {"a rule create", ruleCreate("Rule"), Fault::Commit, "The alert could not be committed: "},
+        {"a modify answered with a notice", modifyRequest(detail("Failed jobs", delayed)), Fault::Commit,
+         "The alert could not be committed: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EvLogCapture log;
+        XmlAnswer answer;
+        if (c.fault == Fault::HeldLock) {
+            HeldDatabaseLock held(dbPath());
+            answer = handle(c.request);
+        } else {
+            FailingCommit refused;
+            answer = handle(c.request);
+        }
+        const GenericFailure failure = answer.failure();
+        EXPECT_NE(failure.first, 0);
+        if (c.fault == Fault::HeldLock) EXPECT_EQ(failure.first, 1);
+        EXPECT_FALSE(failure.second.empty());
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_EQ(rules(), 2);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM NTnotificationRule WHERE notificationName = 'Delayed jobs'"), 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMUserandGroupEntityAssociation WHERE entityType = 64"), 0);
+    }
 }
 
 TEST_F(AlertEntryTest, ACustomQueryGetsItsCriteriaAsOneCondition) {
