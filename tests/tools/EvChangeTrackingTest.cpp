@@ -5,11 +5,13 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "tools/ToolsHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ev_change_tracking_test {
@@ -91,6 +93,36 @@ TEST_F(ChangeTracking, AFailedRefreshKeepsNothingAndIsReturned) {
             << startUp;
         EXPECT_FALSE(log.contains("ChangeTrackingHandler completed.")) << startUp;
         EXPECT_EQ(cache(), kBefore) << startUp;
+    }
+}
+
+// A refresh on its own transaction that cannot start or commit is returned
+// with both lines, and the cache keeps what it held.
+TEST_F(ChangeTracking, ATransactionThatCannotStartOrCommitIsReturned) {
+    struct Case {
+        bool commitRefused;
+        const char* ownLine;
+        const char* handlerLine;
+    } cases[] = {
+        {false, "cannot start a transaction: ", "ensureTran failed with error ["},
+        {true, "commit failed: ", "Failed to commit the CT_ClientProperties Cache Table refresh: error ["},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ownLine);
+        EvLogCapture log;
+        {
+            std::optional<HeldDatabaseLock> lock;
+            std::optional<FailingCommit> failing;
+            if (c.commitRefused)
+                failing.emplace();
+            else
+                lock.emplace(dbPath());
+            EXPECT_NE(ToolsHandlers::of(WholeApp().app()).ChangeTrackingHandler(0, nullptr), 0);
+        }
+        EXPECT_TRUE(log.contains(c.ownLine));
+        EXPECT_TRUE(log.contains(c.handlerLine));
+        EXPECT_FALSE(log.contains("ChangeTrackingHandler completed."));
+        EXPECT_EQ(cache(), kBefore);
     }
 }
 

@@ -5,13 +5,16 @@
 #include "entity/commit/EntityCommitHandlers.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvMessageContainer.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace pseudo_clients_test {
@@ -122,6 +125,32 @@ TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
         manager.createPseudoClient(2, "rac2", "inst", client, backupSet, subclient, 80, nullptr, false, nullptr));
     for (const char* table : {"APP_Client", "APP_ClientProp", "APP_Application", "simClientApps", "APP_JOVName"})
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+}
+
+// Its own transaction that cannot start or commit fails the creation with its line, and no row stays.
+TEST_F(PseudoClientsTest, AnOwnTransactionThatCannotStartOrCommitLeavesNothing) {
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
+    for (const bool commitRefused : {false, true}) {
+        SCOPED_TRACE(commitRefused ? "commit refused" : "start refused");
+        unsigned long long client = 0, backupSet = 0, subclient = 0;
+        EvLogCapture log;
+        {
+            std::optional<HeldDatabaseLock> lock;
+            std::optional<FailingCommit> failing;
+            if (commitRefused)
+                failing.emplace();
+            else
+                lock.emplace(dbPath());
+            EXPECT_FALSE(manager.createPseudoClient(2, "rac3", "inst", client, backupSet, subclient, 80, nullptr, false,
+                                                    nullptr));
+        }
+        EXPECT_TRUE(log.contains(commitRefused ? "Commit of pseudo client rac3 failed ["
+                                               : "Failed to start database transaction when creating pseudo client "
+                                                 "rac3. Proceeding with install anyway..."));
+        for (const char* table : {"APP_Client", "APP_ClientProp", "APP_Application", "simClientApps", "APP_JOVName"})
+            EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+    }
 }
 
 TEST_F(PseudoClientsTest, APureScaleDb2ClientIsMarked) {

@@ -4,12 +4,15 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/event/MessageCatalogue.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,6 +169,33 @@ TEST_F(ClientDeletionTest, WorkerWithoutTransactionOpensItsOwn) {
     EXPECT_GT(rowsOf(kAlpha), 0);
     EXPECT_TRUE(manager.deleteClient(2, kAlpha, name, kAlice, reason, nullptr, 0, true)) << reason;
     EXPECT_EQ(rowsOf(kAlpha), 0);
+}
+
+// A deletion on its own transaction that cannot start or commit fails with
+// the deletion's failure text and keeps the client.
+TEST_F(ClientDeletionTest, AnOwnTransactionThatCannotStartOrCommitKeepsTheClient) {
+    WholeApp whole;
+    EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
+    char name[] = "alpha";
+    for (const bool commitRefused : {false, true}) {
+        SCOPED_TRACE(commitRefused ? "commit refused" : "start refused");
+        const long long rows = rowsOf(kAlpha);
+        char reason[1024] = {};
+        EvLogCapture log;
+        {
+            std::optional<HeldDatabaseLock> lock;
+            std::optional<FailingCommit> failing;
+            if (commitRefused)
+                failing.emplace();
+            else
+                lock.emplace(dbPath());
+            EXPECT_FALSE(manager.deleteClient(2, kAlpha, name, kAdmin, reason, nullptr, 0, true));
+        }
+        EXPECT_EQ(std::string(reason), text(Msg::GUIMSG_APPMGR_DEL_CLIENT));
+        EXPECT_TRUE(log.contains(commitRefused ? "Failed to commit the deletion of client [5]: "
+                                               : "Failed to start transaction: "));
+        EXPECT_EQ(rowsOf(kAlpha), rows);
+    }
 }
 
 TEST_F(ClientDeletionTest, ReconfiguresADeconfiguredNasClient) {
