@@ -3,10 +3,12 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,43 @@ TEST_F(AmazonArrayUpgradeTest, AnArrayNotFoundFailsItsClientOnly) {
     EXPECT_TRUE(log.contains("Added array not found [aws-alpha-5]"));
     EXPECT_EQ(property("APP_ClientProp", 5, "Snap Control Host ID"), "");
     EXPECT_NE(property("APP_ClientProp", 8, "Snap Control Host ID"), "");
+}
+
+// Each client's array and property go in one transaction of its own: one
+// that cannot start or commit, or whose property is refused, keeps nothing
+// of that client and is returned.
+TEST_F(AmazonArrayUpgradeTest, AClientsTransactionKeepsAllOrNothing) {
+    enum class Fault { StartRefused, CommitRefused, PropertyRefused };
+    struct Case {
+        const char* name;
+        Fault fault;
+        long long arrays;  // the arrays stored
+    } cases[] = {
+        {"start refused", Fault::StartRefused, 0},
+        {"commit refused", Fault::CommitRefused, 0},
+        {"the first client's property refused", Fault::PropertyRefused, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM SMControlHost");
+        sql("DELETE FROM APP_ClientProp WHERE attrName = 'Snap Control Host ID'");
+        unsigned int status = 0;
+        {
+            std::optional<HeldDatabaseLock> lock;
+            std::optional<FailingCommit> failingCommit;
+            if (c.fault == Fault::StartRefused) lock.emplace(dbPath());
+            if (c.fault == Fault::CommitRefused) failingCommit.emplace();
+            if (c.fault == Fault::PropertyRefused)
+                sql("CREATE TRIGGER refuse_alpha BEFORE INSERT ON APP_ClientProp WHEN NEW.componentNameId = 5 AND "
+                    "NEW.attrName = 'Snap Control Host ID' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            status = VirtualizationHandlers::of(WholeApp().app()).UpgradeAmazonClientsWithoutArrayAssoc();
+        }
+        sql("DROP TRIGGER IF EXISTS refuse_alpha");
+        EXPECT_NE(status, 0u);
+        EXPECT_EQ(number("SELECT count(*) FROM SMControlHost"), c.arrays);
+        EXPECT_EQ(property("APP_ClientProp", 5, "Snap Control Host ID"), "");
+        EXPECT_EQ(property("APP_ClientProp", 8, "Snap Control Host ID") != "", c.arrays == 1);
+    }
 }
 
 // After a change, the array of the client takes the account the request

@@ -4,6 +4,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WriteFaults.h"
 #include "virtualization/VmInfoRefresh.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -202,6 +204,38 @@ TEST_F(VmInfoRefreshTest, ADiscoveryWithoutRecordsStoresNoCount) {
     EXPECT_EQ(instanceProperty(kVCenter, "VMCountRefreshTime"), "");
     EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "");
     EXPECT_EQ(clientProperty(21, "VM Deleted From Hypervisor"), "1");
+}
+
+// What a discovery found goes in one transaction: one that cannot start or
+// commit is logged and stores none of it, and the instance stays due.
+TEST_F(VmInfoRefreshTest, ADiscoveryThatCannotBeStoredKeepsNothing) {
+    struct Case {
+        bool commitRefused;
+        const char* line;
+    } cases[] = {
+        {false, "Failed to start a transaction for instance [31]: "},
+        {true, "Failed to store the discovery of instance [31]: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        times(kVmGuest, 60, 60);
+        const EVGui::InstanceProperties none = attributes({});
+        answerXml({&none});
+        EvLogCapture log;
+        {
+            std::optional<HeldDatabaseLock> lock;
+            std::optional<FailingCommit> failing;
+            if (c.commitRefused)
+                failing.emplace();
+            else
+                lock.emplace(dbPath());
+            runVMInfoRefreshPass();
+        }
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_EQ(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime"), "");
+        EXPECT_EQ(instanceProperty(kVCenter, "Discovered VM Content"), "");
+        EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "");
+    }
 }
 
 // The stop switch: no instance is touched and nothing is deconfigured, but
