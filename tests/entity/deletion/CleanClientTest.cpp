@@ -1,6 +1,8 @@
 #include "catalogue/items/ClientProps.h"
+#include "catalogue/messages/Common.h"
 #include "entity/deletion/CleanClient.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "entity/deletion/ForcedDeconfiguration.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/net/MessageInfo.h"
@@ -15,6 +17,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +163,32 @@ TEST_F(CleanClientTest, MarksExactlyItsTarget) {
         EXPECT_EQ(run.done, c.done);
         EXPECT_EQ(run.error, c.error);
         EXPECT_EQ(marks(), c.marks);
+    }
+}
+
+// The marks of a deconfiguration go in one transaction: one that cannot
+// start or commit, or a mark refused after others, keeps none of them.
+TEST_F(CleanClientTest, ADeconfigurationThatFailsKeepsNoMark) {
+    enum class Fault { StartRefused, LastMarkRefused, CommitRefused };
+    const std::pair<const char*, Fault> cases[] = {{"start refused", Fault::StartRefused},
+                                                   {"the last agent's mark refused", Fault::LastMarkRefused},
+                                                   {"commit refused", Fault::CommitRefused}};
+    for (const auto& [name, fault] : cases) {
+        SCOPED_TRACE(name);
+        int rc = 0;
+        {
+            std::optional<HeldDatabaseLock> lock;
+            std::optional<FailingCommit> failing;
+            if (fault == Fault::StartRefused) lock.emplace(dbPath());
+            if (fault == Fault::CommitRefused) failing.emplace();
+            if (fault == Fault::LastMarkRefused)
+                sql("CREATE TRIGGER keep_51 BEFORE INSERT ON APP_JOVProp WHEN NEW.componentNameId = 51 BEGIN SELECT "
+                    "RAISE(ABORT, 'kept'); END");
+            rc = ForcedDeconfiguration::deconfigure("alpha", ForcedDeconfiguration::kWholeClient, 0);
+        }
+        sql("DROP TRIGGER IF EXISTS keep_51");
+        EXPECT_EQ(rc, static_cast<int>(Msg::GUIMSG_GENERIC_FAILURE));
+        EXPECT_EQ(marks(), kUntouched);
     }
 }
 
