@@ -11,6 +11,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/entity/classes/ContentRecords.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "subclient/SubclientContentChecks.h"
@@ -18,12 +19,14 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -285,6 +288,42 @@ TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent"), contentRows);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), audits) << "audit rows go with the transaction";
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 1) << "only the first request's client update";
+}
+
+// The request's transaction that cannot start or commit answers the
+// request's failure, and no subclient of it stays.
+TEST_F(SubclientCommitTest, ARequestWhoseTransactionCannotStartOrCommitKeepsNothing) {
+    struct Case {
+        bool commitRefused;
+        const char* line;
+    } cases[] = {
+        {false, "Failed to start transaction to updata subclient["},
+        {true, "Commit of the request failed ["},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        RequestItems items = request();
+        creating(items, "D");
+        content(items, 1, "C:\\d");
+        items.u32(itemId(Item::SubclientCommit), 0);
+        EvLogCapture log;
+        LegacyAnswer answer;
+        {
+            std::optional<HeldDatabaseLock> lock;
+            std::optional<FailingCommit> failing;
+            if (c.commitRefused)
+                failing.emplace();
+            else
+                lock.emplace(dbPath());
+            answer = send(items);
+        }
+        EXPECT_FALSE(edited(answer));
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), textOf(Msg::RequestItemMissingOrInvalid));
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_EQ(subclientNamed("D"), 0);
+    }
 }
 
 // Data-path records reach the subclient they were sent for; the next
