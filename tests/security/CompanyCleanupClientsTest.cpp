@@ -2,6 +2,7 @@
 #include "msg/App.h"
 #include "msg/JobManager.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "security/CompanyCleanup.h"
 #include "tests/security/CompanyCleanupFixture.h"
@@ -221,6 +222,7 @@ TEST_F(CompanyCleanupClients, EachApplicationsJobsGoAllOrNothing) {
         sql("INSERT INTO archFile (id, appId) VALUES (1, 601), (2, 602)");
         sql("INSERT INTO archFileCopy (archFileId, archCopyId, isValid) VALUES (1, 7, 1), (2, 7, 1)");
         int failures = 0;
+        EvLogCapture log;
         {
             std::optional<FailingCommit> failing;
             if (c.commitRefused)
@@ -232,6 +234,7 @@ TEST_F(CompanyCleanupClients, EachApplicationsJobsGoAllOrNothing) {
         }
         sql("DROP TRIGGER IF EXISTS keep_first");
         EXPECT_EQ(failures, c.failures);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
         EXPECT_EQ(column("SELECT group_concat(appId) FROM (SELECT appId FROM archFile ORDER BY appId)").at(0), c.kept);
         EXPECT_EQ(number("SELECT COUNT(*) FROM archFileCopy"), c.failures);
     }

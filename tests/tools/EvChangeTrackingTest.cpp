@@ -92,6 +92,7 @@ TEST_F(ChangeTracking, AFailedRefreshKeepsNothingAndIsReturned) {
             log.contains("executing CTClientPropertiesLoadingProc[serviceStartUp=" + std::to_string(startUp) + "]."))
             << startUp;
         EXPECT_FALSE(log.contains("ChangeTrackingHandler completed.")) << startUp;
+        EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
         EXPECT_EQ(cache(), kBefore) << startUp;
     }
 }

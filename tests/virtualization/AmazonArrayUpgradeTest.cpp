@@ -96,6 +96,7 @@ TEST_F(AmazonArrayUpgradeTest, AClientsTransactionKeepsAllOrNothing) {
         sql("DELETE FROM SMControlHost");
         sql("DELETE FROM APP_ClientProp WHERE attrName = 'Snap Control Host ID'");
         unsigned int status = 0;
+        EvLogCapture log;
         {
             std::optional<HeldDatabaseLock> lock;
             std::optional<FailingCommit> failingCommit;
@@ -108,6 +109,7 @@ TEST_F(AmazonArrayUpgradeTest, AClientsTransactionKeepsAllOrNothing) {
         }
         sql("DROP TRIGGER IF EXISTS refuse_alpha");
         EXPECT_NE(status, 0u);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
         EXPECT_EQ(number("SELECT count(*) FROM SMControlHost"), c.arrays);
         EXPECT_EQ(property("APP_ClientProp", 5, "Snap Control Host ID"), "");
         EXPECT_EQ(property("APP_ClientProp", 8, "Snap Control Host ID") != "", c.arrays == 1);

@@ -121,8 +121,10 @@ TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
     WholeApp whole;
     EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
     unsigned long long client = 0, backupSet = 0, subclient = 0;
+    EvLogCapture log;
     EXPECT_FALSE(
         manager.createPseudoClient(2, "rac2", "inst", client, backupSet, subclient, 80, nullptr, false, nullptr));
+    EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
     for (const char* table : {"APP_Client", "APP_ClientProp", "APP_Application", "simClientApps", "APP_JOVName"})
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
 }

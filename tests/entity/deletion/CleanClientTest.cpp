@@ -5,6 +5,7 @@
 #include "entity/deletion/ForcedDeconfiguration.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/Adapters.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/BrankelConfiguration.h"
 #include "platform/services/KZCslEvMgr.h"
@@ -176,6 +177,7 @@ TEST_F(CleanClientTest, ADeconfigurationThatFailsKeepsNoMark) {
     for (const auto& [name, fault] : cases) {
         SCOPED_TRACE(name);
         int rc = 0;
+        EvLogCapture log;
         {
             std::optional<HeldDatabaseLock> lock;
             std::optional<FailingCommit> failing;
@@ -188,6 +190,7 @@ TEST_F(CleanClientTest, ADeconfigurationThatFailsKeepsNoMark) {
         }
         sql("DROP TRIGGER IF EXISTS keep_51");
         EXPECT_EQ(rc, static_cast<int>(Msg::GUIMSG_GENERIC_FAILURE));
+        EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
         EXPECT_EQ(marks(), kUntouched);
     }
 }

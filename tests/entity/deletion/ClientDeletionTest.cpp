@@ -164,8 +164,10 @@ TEST_F(ClientDeletionTest, WorkerWithoutTransactionOpensItsOwn) {
     WholeApp whole;
     EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
     char name[] = "alpha";
+    EvLogCapture log;
     EXPECT_FALSE(manager.deleteClient(2, kAlpha, name, kAlice, reason, nullptr, 0, false));
     EXPECT_NE(std::string(reason), "");
+    EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
     EXPECT_GT(rowsOf(kAlpha), 0);
     EXPECT_TRUE(manager.deleteClient(2, kAlpha, name, kAlice, reason, nullptr, 0, true)) << reason;
     EXPECT_EQ(rowsOf(kAlpha), 0);
@@ -194,6 +196,7 @@ TEST_F(ClientDeletionTest, AnOwnTransactionThatCannotStartOrCommitKeepsTheClient
         EXPECT_EQ(std::string(reason), text(Msg::GUIMSG_APPMGR_DEL_CLIENT));
         EXPECT_TRUE(log.contains(commitRefused ? "Failed to commit the deletion of client [5]: "
                                                : "Failed to start transaction: "));
+        EXPECT_FALSE(log.contains("own transaction left open"));
         EXPECT_EQ(rowsOf(kAlpha), rows);
     }
 }
