@@ -208,12 +208,16 @@ TEST_F(CompanyCleanupClients, EachApplicationsJobsGoAllOrNothing) {
     seedSubclient(102, 33, 1, 41, "second").id(602);
     struct Case {
         const char* name;
-        bool commitRefused;
+        std::optional<WriteFault> fault;
+        const char* refusal;  // a trigger
         int failures;
         const char* kept;  // the applications whose archive files stay
     } cases[] = {
-        {"the first application's files refused", false, 1, "601"},
-        {"every commit refused", true, 2, "601,602"},
+        {"the first application's files refused", std::nullopt,
+         "CREATE TRIGGER refused BEFORE DELETE ON archFile WHEN OLD.appId = 601 BEGIN SELECT RAISE(ABORT, 'kept'); "
+         "END",
+         1, "601"},
+        {"every commit refused", WriteFault::refusedCommit(), nullptr, 2, "601,602"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,18 +225,11 @@ TEST_F(CompanyCleanupClients, EachApplicationsJobsGoAllOrNothing) {
         sql("DELETE FROM archFileCopy");
         sql("INSERT INTO archFile (id, appId) VALUES (1, 601), (2, 602)");
         sql("INSERT INTO archFileCopy (archFileId, archCopyId, isValid) VALUES (1, 7, 1), (2, 7, 1)");
-        int failures = 0;
+        if (c.refusal) sql(c.refusal);
+        const auto deletion = [] { return DeleteCompanyBZClientJobs(kAcme); };
         EvLogCapture log;
-        {
-            std::optional<FailingCommit> failing;
-            if (c.commitRefused)
-                failing.emplace();
-            else
-                sql("CREATE TRIGGER keep_first BEFORE DELETE ON archFile WHEN OLD.appId = 601 BEGIN SELECT "
-                    "RAISE(ABORT, 'kept'); END");
-            failures = DeleteCompanyBZClientJobs(kAcme);
-        }
-        sql("DROP TRIGGER IF EXISTS keep_first");
+        const int failures = c.fault ? underFault(*c.fault, dbPath(), deletion) : deletion();
+        sql("DROP TRIGGER IF EXISTS refused");
         EXPECT_EQ(failures, c.failures);
         EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
         EXPECT_EQ(column("SELECT group_concat(appId) FROM (SELECT appId FROM archFile ORDER BY appId)").at(0), c.kept);

@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -274,8 +273,11 @@ TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     creating(second, "C");
     content(second, 1, "E:\\refused");
     second.u32(itemId(Item::SubclientCommit), 0);
+    EvLogCapture log;
     LegacyAnswer answer = send(second);
     EXPECT_FALSE(edited(answer));
+    EXPECT_TRUE(log.contains("All changes rolled back. Last item :["));
+    EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(answer.reply.statusText(), textOf(Msg::RequestItemMissingOrInvalid))
@@ -293,35 +295,23 @@ TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
 // The request's transaction that cannot start or commit answers the
 // request's failure, and no subclient of it stays.
 TEST_F(SubclientCommitTest, ARequestWhoseTransactionCannotStartOrCommitKeepsNothing) {
-    struct Case {
-        bool commitRefused;
-        const char* line;
-    } cases[] = {
-        {false, "Failed to start transaction to updata subclient["},
-        {true, "Commit of the request failed ["},
+    const std::pair<WriteFault, const char*> cases[] = {
+        {WriteFault::heldLock(), "Failed to start transaction to updata subclient["},
+        {WriteFault::refusedCommit(), "Commit of the request failed ["},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+    for (const auto& [fault, line] : cases) {
+        SCOPED_TRACE(fault.name);
         RequestItems items = request();
         creating(items, "D");
         content(items, 1, "C:\\d");
         items.u32(itemId(Item::SubclientCommit), 0);
         EvLogCapture log;
-        LegacyAnswer answer;
-        {
-            std::optional<HeldDatabaseLock> lock;
-            std::optional<FailingCommit> failing;
-            if (c.commitRefused)
-                failing.emplace();
-            else
-                lock.emplace(dbPath());
-            answer = send(items);
-        }
+        const LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(items); });
         EXPECT_FALSE(edited(answer));
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), textOf(Msg::RequestItemMissingOrInvalid));
-        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_TRUE(log.contains(line));
         EXPECT_EQ(subclientNamed("D"), 0);
     }
 }

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace ev_change_tracking_test {
@@ -101,25 +100,20 @@ TEST_F(ChangeTracking, AFailedRefreshKeepsNothingAndIsReturned) {
 // with both lines, and the cache keeps what it held.
 TEST_F(ChangeTracking, ATransactionThatCannotStartOrCommitIsReturned) {
     struct Case {
-        bool commitRefused;
+        WriteFault fault;
         const char* ownLine;
         const char* handlerLine;
     } cases[] = {
-        {false, "cannot start a transaction: ", "ensureTran failed with error ["},
-        {true, "commit failed: ", "Failed to commit the CT_ClientProperties Cache Table refresh: error ["},
+        {WriteFault::heldLock(), "cannot start a transaction: ", "ensureTran failed with error ["},
+        {WriteFault::refusedCommit(),
+         "commit failed: ", "Failed to commit the CT_ClientProperties Cache Table refresh: error ["},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ownLine);
+        SCOPED_TRACE(c.fault.name);
         EvLogCapture log;
-        {
-            std::optional<HeldDatabaseLock> lock;
-            std::optional<FailingCommit> failing;
-            if (c.commitRefused)
-                failing.emplace();
-            else
-                lock.emplace(dbPath());
-            EXPECT_NE(ToolsHandlers::of(WholeApp().app()).ChangeTrackingHandler(0, nullptr), 0);
-        }
+        EXPECT_NE(underFault(c.fault, dbPath(),
+                             [] { return ToolsHandlers::of(WholeApp().app()).ChangeTrackingHandler(0, nullptr); }),
+                  0);
         EXPECT_TRUE(log.contains(c.ownLine));
         EXPECT_TRUE(log.contains(c.handlerLine));
         EXPECT_FALSE(log.contains("ChangeTrackingHandler completed."));

@@ -81,33 +81,30 @@ TEST_F(AmazonArrayUpgradeTest, AnArrayNotFoundFailsItsClientOnly) {
 // that cannot start or commit, or whose property is refused, keeps nothing
 // of that client and is returned.
 TEST_F(AmazonArrayUpgradeTest, AClientsTransactionKeepsAllOrNothing) {
-    enum class Fault { StartRefused, CommitRefused, PropertyRefused };
     struct Case {
         const char* name;
-        Fault fault;
-        long long arrays;  // the arrays stored
+        std::optional<WriteFault> fault;
+        const char* refusal;  // a trigger
+        long long arrays;     // the arrays stored
     } cases[] = {
-        {"start refused", Fault::StartRefused, 0},
-        {"commit refused", Fault::CommitRefused, 0},
-        {"the first client's property refused", Fault::PropertyRefused, 1},
+        {"start refused", WriteFault::heldLock(), nullptr, 0},
+        {"commit refused", WriteFault::refusedCommit(), nullptr, 0},
+        {"the first client's property refused", std::nullopt,
+         "CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp WHEN NEW.componentNameId = 5 AND NEW.attrName = "
+         "'Snap Control Host ID' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM SMControlHost");
         sql("DELETE FROM APP_ClientProp WHERE attrName = 'Snap Control Host ID'");
-        unsigned int status = 0;
+        if (c.refusal) sql(c.refusal);
+        const auto upgrade = [] {
+            return VirtualizationHandlers::of(WholeApp().app()).UpgradeAmazonClientsWithoutArrayAssoc();
+        };
         EvLogCapture log;
-        {
-            std::optional<HeldDatabaseLock> lock;
-            std::optional<FailingCommit> failingCommit;
-            if (c.fault == Fault::StartRefused) lock.emplace(dbPath());
-            if (c.fault == Fault::CommitRefused) failingCommit.emplace();
-            if (c.fault == Fault::PropertyRefused)
-                sql("CREATE TRIGGER refuse_alpha BEFORE INSERT ON APP_ClientProp WHEN NEW.componentNameId = 5 AND "
-                    "NEW.attrName = 'Snap Control Host ID' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-            status = VirtualizationHandlers::of(WholeApp().app()).UpgradeAmazonClientsWithoutArrayAssoc();
-        }
-        sql("DROP TRIGGER IF EXISTS refuse_alpha");
+        const unsigned int status = c.fault ? underFault(*c.fault, dbPath(), upgrade) : upgrade();
+        sql("DROP TRIGGER IF EXISTS refused");
         EXPECT_NE(status, 0u);
         EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
         EXPECT_EQ(number("SELECT count(*) FROM SMControlHost"), c.arrays);

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,29 +208,18 @@ TEST_F(VmInfoRefreshTest, ADiscoveryWithoutRecordsStoresNoCount) {
 // What a discovery found goes in one transaction: one that cannot start or
 // commit is logged and stores none of it, and the instance stays due.
 TEST_F(VmInfoRefreshTest, ADiscoveryThatCannotBeStoredKeepsNothing) {
-    struct Case {
-        bool commitRefused;
-        const char* line;
-    } cases[] = {
-        {false, "Failed to start a transaction for instance [31]: "},
-        {true, "Failed to store the discovery of instance [31]: "},
+    const std::pair<WriteFault, const char*> cases[] = {
+        {WriteFault::heldLock(), "Failed to start a transaction for instance [31]: "},
+        {WriteFault::refusedCommit(), "Failed to store the discovery of instance [31]: "},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+    for (const auto& [fault, line] : cases) {
+        SCOPED_TRACE(fault.name);
         times(kVmGuest, 60, 60);
         const EVGui::InstanceProperties none = attributes({});
         answerXml({&none});
         EvLogCapture log;
-        {
-            std::optional<HeldDatabaseLock> lock;
-            std::optional<FailingCommit> failing;
-            if (c.commitRefused)
-                failing.emplace();
-            else
-                lock.emplace(dbPath());
-            runVMInfoRefreshPass();
-        }
-        EXPECT_TRUE(log.contains(c.line));
+        underFault(fault, dbPath(), [] { runVMInfoRefreshPass(); });
+        EXPECT_TRUE(log.contains(line));
         EXPECT_EQ(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime"), "");
         EXPECT_EQ(instanceProperty(kVCenter, "Discovered VM Content"), "");
         EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "");

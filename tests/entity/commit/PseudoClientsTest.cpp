@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 namespace pseudo_clients_test {
@@ -133,23 +132,20 @@ TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
 TEST_F(PseudoClientsTest, AnOwnTransactionThatCannotStartOrCommitLeavesNothing) {
     WholeApp whole;
     EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
-    for (const bool commitRefused : {false, true}) {
-        SCOPED_TRACE(commitRefused ? "commit refused" : "start refused");
+    const std::pair<WriteFault, const char*> cases[] = {
+        {WriteFault::heldLock(),
+         "Failed to start database transaction when creating pseudo client rac3. Proceeding with install anyway..."},
+        {WriteFault::refusedCommit(), "Commit of pseudo client rac3 failed ["},
+    };
+    for (const auto& [fault, line] : cases) {
+        SCOPED_TRACE(fault.name);
         unsigned long long client = 0, backupSet = 0, subclient = 0;
         EvLogCapture log;
-        {
-            std::optional<HeldDatabaseLock> lock;
-            std::optional<FailingCommit> failing;
-            if (commitRefused)
-                failing.emplace();
-            else
-                lock.emplace(dbPath());
-            EXPECT_FALSE(manager.createPseudoClient(2, "rac3", "inst", client, backupSet, subclient, 80, nullptr, false,
-                                                    nullptr));
-        }
-        EXPECT_TRUE(log.contains(commitRefused ? "Commit of pseudo client rac3 failed ["
-                                               : "Failed to start database transaction when creating pseudo client "
-                                                 "rac3. Proceeding with install anyway..."));
+        EXPECT_FALSE(underFault(fault, dbPath(), [&] {
+            return manager.createPseudoClient(2, "rac3", "inst", client, backupSet, subclient, 80, nullptr, false,
+                                              nullptr);
+        }));
+        EXPECT_TRUE(log.contains(line));
         for (const char* table : {"APP_Client", "APP_ClientProp", "APP_Application", "simClientApps", "APP_JOVName"})
             EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
     }

@@ -170,25 +170,26 @@ TEST_F(CleanClientTest, MarksExactlyItsTarget) {
 // The marks of a deconfiguration go in one transaction: one that cannot
 // start or commit, or a mark refused after others, keeps none of them.
 TEST_F(CleanClientTest, ADeconfigurationThatFailsKeepsNoMark) {
-    enum class Fault { StartRefused, LastMarkRefused, CommitRefused };
-    const std::pair<const char*, Fault> cases[] = {{"start refused", Fault::StartRefused},
-                                                   {"the last agent's mark refused", Fault::LastMarkRefused},
-                                                   {"commit refused", Fault::CommitRefused}};
-    for (const auto& [name, fault] : cases) {
-        SCOPED_TRACE(name);
-        int rc = 0;
+    struct Case {
+        const char* name;
+        std::optional<WriteFault> fault;
+        const char* refusal;  // a trigger
+    } cases[] = {
+        {"start refused", WriteFault::heldLock(), nullptr},
+        {"commit refused", WriteFault::refusedCommit(), nullptr},
+        {"the last agent's mark refused", std::nullopt,
+         "CREATE TRIGGER refused BEFORE INSERT ON APP_JOVProp WHEN NEW.componentNameId = 51 BEGIN SELECT "
+         "RAISE(ABORT, 'kept'); END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refusal) sql(c.refusal);
+        const auto deconfigure = [] {
+            return ForcedDeconfiguration::deconfigure("alpha", ForcedDeconfiguration::kWholeClient, 0);
+        };
         EvLogCapture log;
-        {
-            std::optional<HeldDatabaseLock> lock;
-            std::optional<FailingCommit> failing;
-            if (fault == Fault::StartRefused) lock.emplace(dbPath());
-            if (fault == Fault::CommitRefused) failing.emplace();
-            if (fault == Fault::LastMarkRefused)
-                sql("CREATE TRIGGER keep_51 BEFORE INSERT ON APP_JOVProp WHEN NEW.componentNameId = 51 BEGIN SELECT "
-                    "RAISE(ABORT, 'kept'); END");
-            rc = ForcedDeconfiguration::deconfigure("alpha", ForcedDeconfiguration::kWholeClient, 0);
-        }
-        sql("DROP TRIGGER IF EXISTS keep_51");
+        const int rc = c.fault ? underFault(*c.fault, dbPath(), deconfigure) : deconfigure();
+        sql("DROP TRIGGER IF EXISTS refused");
         EXPECT_EQ(rc, static_cast<int>(Msg::GUIMSG_GENERIC_FAILURE));
         EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
         EXPECT_EQ(marks(), kUntouched);

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,23 +178,19 @@ TEST_F(ClientDeletionTest, AnOwnTransactionThatCannotStartOrCommitKeepsTheClient
     WholeApp whole;
     EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
     char name[] = "alpha";
-    for (const bool commitRefused : {false, true}) {
-        SCOPED_TRACE(commitRefused ? "commit refused" : "start refused");
+    const std::pair<WriteFault, const char*> cases[] = {
+        {WriteFault::heldLock(), "Failed to start transaction: "},
+        {WriteFault::refusedCommit(), "Failed to commit the deletion of client [5]: "},
+    };
+    for (const auto& [fault, line] : cases) {
+        SCOPED_TRACE(fault.name);
         const long long rows = rowsOf(kAlpha);
         char reason[1024] = {};
         EvLogCapture log;
-        {
-            std::optional<HeldDatabaseLock> lock;
-            std::optional<FailingCommit> failing;
-            if (commitRefused)
-                failing.emplace();
-            else
-                lock.emplace(dbPath());
-            EXPECT_FALSE(manager.deleteClient(2, kAlpha, name, kAdmin, reason, nullptr, 0, true));
-        }
+        EXPECT_FALSE(underFault(
+            fault, dbPath(), [&] { return manager.deleteClient(2, kAlpha, name, kAdmin, reason, nullptr, 0, true); }));
         EXPECT_EQ(std::string(reason), text(Msg::GUIMSG_APPMGR_DEL_CLIENT));
-        EXPECT_TRUE(log.contains(commitRefused ? "Failed to commit the deletion of client [5]: "
-                                               : "Failed to start transaction: "));
+        EXPECT_TRUE(log.contains(line));
         EXPECT_FALSE(log.contains("own transaction left open"));
         EXPECT_EQ(rowsOf(kAlpha), rows);
     }
