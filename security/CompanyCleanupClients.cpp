@@ -7,9 +7,9 @@
 #include "Db/Tbl/App_CompanyProp.h"
 #include "Db/Tbl/JMAdminJobStatsTable.h"
 #include "Db/Tbl/JMJobInfo.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -236,23 +236,25 @@ int DeleteCompanyBZClientJobs(int companyId) {
         }
         int clientFailures = 0;
         for (const std::string& text : applications) {
-            DBtran tran(false);
-            tran.startTran();
-            ApplicationId application(text, &tran);
+            // One that cannot start leaves each statement to commit alone,
+            // and its commit then counts the application as failed.
+            FrameTransaction tran(kTag);
+            tran.start();
+            ApplicationId application(text, tran);
             unsigned long appId = 0;
             int rc = 0;
-            if ((rc = application.getApplicationId(&tran)) != 0)
+            if ((rc = application.getApplicationId(tran)) != 0)
                 EvDebug::Error(kTag, "Failed to get appId [%s] Error [%s] BZ client [%d] of company [%d]", text.c_str(),
                                application.getErrorString(rc).c_str(), client, companyId);
             else if ((rc = application.getAppId(appId)) != 0)
                 EvDebug::Error(kTag, "Failed to get appId Num [%s] Error [%s] BZ client [%d] of company [%d]",
                                text.c_str(), application.getErrorString(rc).c_str(), client, companyId);
-            else if ((rc = ArchiveManagerOQ(nullptr).deleteArchStuffForAppId(appId, &tran)) != 0)
+            else if ((rc = ArchiveManagerOQ(nullptr).deleteArchStuffForAppId(appId, tran)) != 0)
                 EvDebug::Error(kTag,
                                "Error deleting ArchStuffForAppId [%lu] BZ client [%d] of company [%d] error code [%d]",
                                appId, client, companyId, rc);
-            if (rc == 0 && tran.commitTran(false) == 0) continue;
-            tran.rollbackTran();
+            if (rc == 0 && tran.commit() == 0) continue;
+            tran.rollback();
             ++clientFailures;
         }
         failures += clientFailures;

@@ -286,20 +286,21 @@ long EvAppUMDS::InviteUserAndUserGroup(std::string& xml, int invitationValue, Bi
             if (resolvePlanUser(*this, entry, resolved, members)) resolvedUsers.push_back(std::move(resolved));
         }
 
-    DBtran tran(false);
+    // The invitations run without a transaction: each statement commits
+    // alone, and a failure keeps what the steps before it stored.
     int mailStatus = 0;
     std::string mailText;
     long status = 0;
     if (!members.empty()) {
         std::string text = members.text();
         EvDebug::DebugLvl(kTag, 10, "Process external user group emails");
-        status = InviteAdminTOVRAUser(text, invitationValue, mailStatus, mailText, &tran);
+        status = InviteAdminTOVRAUser(text, invitationValue, mailStatus, mailText, nullptr);
     }
     Api::UpdatePlanUsers resolvedPlan;
     resolvedPlan.setlistobject(Api::UpdatePlanUsersFields::users, resolvedUsers);
     resolvedPlan.serialize(xml);
     std::string failureText = kFailureText;
-    const long planStatus = InviteAdminTOVRAUser(xml, invitationValue, mailStatus, mailText, &tran);
+    const long planStatus = InviteAdminTOVRAUser(xml, invitationValue, mailStatus, mailText, nullptr);
     if (status == 0) status = planStatus;
     if (mailStatus != 0 && status == 0) {
         status = mailStatus;
@@ -307,7 +308,6 @@ long EvAppUMDS::InviteUserAndUserGroup(std::string& xml, int invitationValue, Bi
     }
 
     if (status != 0) {
-        tran.rollbackTran();
         answerFailure(status, failureText, xml, buffer);
         return 0;
     }

@@ -7,9 +7,9 @@
 #include "catalogue/AppType.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -95,10 +95,10 @@ bool clusterNodes(SubclientEdit& edit, const BlockLevelTarget& target, std::vect
         ->setint64(KzEntities::ClientEntityFields::clientId, target.clientId);
     std::string text;
     request.serialize(text, true);
-    TranWrapper wrapper(edit.sc.tran(), kProcedureTag);
+    CallerTransaction tran(edit.sc.tran(), kProcedureTag);
     std::string error;
-    if (wrapper.ensureTran(&error) != 0) return false;
-    SprocWrapper<AppGetVMToPMMap, AppGetVMToPMMap_t> procedure(kProcedureTag, wrapper);
+    if (tran.join(&error) != 0) return false;
+    SprocWrapper<AppGetVMToPMMap, AppGetVMToPMMap_t> procedure(kProcedureTag, tran);
     edit.event.DebugLvl(kTag, 10, "input XML =%s  ", text.c_str());
     procedure.getCursor()->setValues(text.c_str());
     std::string result;

@@ -152,8 +152,8 @@ bool finishEdit(SubclientEdit& edit) {
         clearDirtyMark(sc);
     }
     if (!edit.snapCopyProxies.empty() && !writeSnapCopyProxies(edit)) return failEdit(edit);
-    if (sc.m_tran) {
-        if (long rc = sc.m_tran->commitTran(false)) {
+    if (sc.m_hasTran) {
+        if (long rc = sc.m_tran.commit()) {
             edit.event.Error(kTag, "Commit of the request failed [%d]", static_cast<int>(rc));
             sc.setResponse(edit.event, Msg::RequestItemMissingOrInvalid);
             return false;
@@ -177,8 +177,8 @@ bool finishEdit(SubclientEdit& edit) {
 
 bool failEdit(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
-    if (sc.m_tran && sc.m_tran->isStarted()) {  // the NAS check may have rolled it back already
-        sc.m_tran->rollbackTran();
+    if (sc.m_tran.isStarted()) {  // the NAS check may have rolled it back already
+        sc.m_tran.rollback();
         edit.event.Error(kTag, "All changes rolled back. Last item :[%d]", static_cast<int>(edit.itemId));
     }
     sc.m_classificationNotices.clear();

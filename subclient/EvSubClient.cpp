@@ -2,7 +2,6 @@
 
 #include "catalogue/AppType.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvMessageContainer.h"
@@ -59,14 +58,13 @@ void EvSubClient::setResponse(EvEvent& event, unsigned long messageId) {
 }
 
 bool EvSubClient::startTransaction(EvEvent& event, const char* tag) {
-    if (m_tran) return true;
-    auto tran = std::make_unique<DBtran>();
-    if (long rc = tran->startTran()) {
+    if (m_hasTran) return true;
+    if (long rc = m_tran.start()) {
         event.Error(tag, "Failed to start transaction to updata subclient[%d]. Error [%d]", m_subclientId,
                     static_cast<int>(rc));
         return false;
     }
-    m_tran = std::move(tran);
+    m_hasTran = true;
     return true;
 }
 

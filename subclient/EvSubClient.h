@@ -5,6 +5,7 @@
 // and its pending failure text. One object serves one request on one thread;
 // its state is shared by the editor's item families.
 
+#include "framework/FrameTransaction.h"
 #include "platform/entity/ApplProperty.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityConstants.h"
@@ -24,7 +25,6 @@
 #include <string>
 #include <utility>
 
-class DBtran;
 class EvEvent;
 struct MessageInfo;
 
@@ -179,7 +179,10 @@ public:
     bool m_markBackupSetDirty = false;
     std::unique_ptr<BackupSet> m_dirtyBackupSet;
 
-    std::unique_ptr<DBtran> m_tran;
+    // The request's transaction, from its first start on (startTransaction);
+    // until then the request writes without one.
+    FrameTransaction m_tran{"EvSubClient::onMsgGUIDataSubClient"};
+    bool m_hasTran = false;
 
     // Content, filters and properties of the subclient being edited, written
     // by its commit.
@@ -233,7 +236,7 @@ public:
     // Starts the request's transaction unless it has one; false (and none)
     // when it cannot be started.
     bool startTransaction(EvEvent& event, const char* tag);
-    DBtran* tran() const { return m_tran.get(); }
+    DBtran* tran() { return m_hasTran ? static_cast<DBtran*>(m_tran) : nullptr; }
     // Clears the marks that items 4001 and 4002 reset.
     void clearEntityMarks();
 };

@@ -636,7 +636,7 @@ bool Commit::nasContent() {
                                     *sc.m_contentToAdd, tran(), text))
         return true;
     sendLegacyFailure(m_request, text);
-    if (sc.m_tran) sc.m_tran->rollbackTran();
+    sc.m_tran.rollback();
     sc.m_editResult = false;
     return false;
 }

@@ -1,13 +1,12 @@
 // The periodic refresh of the change-tracking cache of client properties.
 // The procedure runs on the host's transaction, which the host ends, or on
 // one of the handler's own, committed when it succeeded and rolled back
-// otherwise (a wrapper that ends open would roll it back and lose the
-// refresh).
+// otherwise (one left open would be rolled back and lose the refresh).
 
 #include "Db/Proc/CTClientPropertiesLoading.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/FrameTransaction.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
 #include "tools/ToolsHandlers.h"
 
@@ -39,17 +38,17 @@ int loadCache(int serviceStartUp, DBtran* tran) {
 int ToolsHandlers::ChangeTrackingHandler(int serviceStartUp, DBtran* transaction) {
     EvDebug::DebugLvl(kTag, 7, "%s", "ChangeTrackingHandler started.");
     if (serviceStartUp) EvDebug::Debug(kTag, "Called with serviceStartUp[%d]", serviceStartUp);
-    TranWrapper tran(transaction, kTag);
+    CallerTransaction tran(transaction, kTag);
     std::string error;
-    if (const int rc = static_cast<int>(tran.ensureTran(&error))) {
+    if (const int rc = static_cast<int>(tran.join(&error))) {
         EvDebug::Error(kTag, "ensureTran failed with error [%d] -[%s]", rc, error.c_str());
         return rc;
     }
     if (const int result = loadCache(serviceStartUp, tran)) {
-        tran.rollbackIfOwnTran(&error);
+        tran.rollbackIfOwn();
         return result;
     }
-    if (const int rc = static_cast<int>(tran.commitIfOwnTran(&error))) {
+    if (const int rc = static_cast<int>(tran.commitIfOwn(&error))) {
         EvDebug::Error(kTag, "Failed to commit the CT_ClientProperties Cache Table refresh: error [%d] -[%s]", rc,
                        error.c_str());
         return rc;

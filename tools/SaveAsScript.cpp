@@ -75,11 +75,10 @@ void logRequest(const char* label, const std::string& text) {
     EvDebug::DebugLvl(kTag, 7, "%s : [%s]", label, masked.c_str());
 }
 
-// The request with the names of the entities it names, on a transaction of its own.
+// The request with the names of the entities it names, read without a transaction.
 Outcome nameEntities(std::string& xml) {
     logRequest("Stored proc input", xml);
-    DBtran tran;
-    SprocWrapper<EntityIdToNameConverter, EntityIdToNameConverter_t> converter(kTag, &tran);
+    SprocWrapper<EntityIdToNameConverter, EntityIdToNameConverter_t> converter(kTag, nullptr);
     converter.getCursor()->setValues(xml.c_str());
     xml.clear();
     std::string error;

@@ -9,10 +9,10 @@
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
+#include "framework/FrameTransaction.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/configuration/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
@@ -63,7 +63,7 @@ bool arrayRequest(int clientId, const std::string& arrayName, unsigned long inst
 
 // One client's array and property: 0, or the client's failing status.
 unsigned int associateArray(const GetAmazonClientsWithoutArray_t& row) {
-    DBtran tran(false);
+    FrameTransaction tran(kTag);
     const std::string name = row.clientName;
     const std::string arrayName = "aws-" + name + "-" + std::to_string(row.clientid);
     EvDebug::Debug(kTag, "Creating array and associating to client [%s]. Array name [%s]", name.c_str(),
@@ -77,8 +77,8 @@ unsigned int associateArray(const GetAmazonClientsWithoutArray_t& row) {
                        status);
         return static_cast<unsigned int>(status);
     }
-    if ((status = static_cast<int>(tran.startTran())) != 0) return static_cast<unsigned int>(status);
-    SprocWrapper<MM_SMXMLSetArrayDetails, MM_SMXMLSetArrayDetails_t> procedure(kTag, &tran);
+    if ((status = static_cast<int>(tran.start())) != 0) return static_cast<unsigned int>(status);
+    SprocWrapper<MM_SMXMLSetArrayDetails, MM_SMXMLSetArrayDetails_t> procedure(kTag, tran);
     procedure.getCursor()->setValues(xml.c_str());
     OPENSSL_cleanse(xml.data(), xml.size());
     std::string error;
@@ -87,25 +87,25 @@ unsigned int associateArray(const GetAmazonClientsWithoutArray_t& row) {
     if (status) {
         EvDebug::DebugLvl(kTag, 1, "Failed to configure array[%s] for client [%d]. DB Err[%d:%s] Continuing...",
                           arrayName.c_str(), row.clientid, status, error.c_str());
-        tran.rollbackTran();
+        tran.rollback();
         return static_cast<unsigned int>(status);
     }
     SMControlHost_t host;
-    if ((status = SMControlHostDB::getInfoByArrayId(arrayName, host, &tran)) != 0) {
-        tran.rollbackTran();
+    if ((status = SMControlHostDB::getInfoByArrayId(arrayName, host, tran)) != 0) {
+        tran.rollback();
         return static_cast<unsigned int>(status);
     }
     if (host.ControlHostId == 0) {
         EvDebug::DebugLvl(kTag, 1, "Added array not found [%s]. Continuing...", arrayName.c_str());
-        tran.rollbackTran();
+        tran.rollback();
         return Msg::SnapshotVolumeOperationNotRun;
     }
     ClientProperties client(static_cast<unsigned long>(row.clientid));
-    status = client.setVSASnapControlHostIDProp(static_cast<unsigned long>(host.ControlHostId), &tran);
-    if (status == 0) status = static_cast<int>(tran.commitTran());
+    status = client.setVSASnapControlHostIDProp(static_cast<unsigned long>(host.ControlHostId), tran);
+    if (status == 0) status = static_cast<int>(tran.commit());
     if (status) {
         EvDebug::Error(kTag, "Error [%d] returned from setArrayId", status);
-        tran.rollbackTran();
+        tran.rollback();
     }
     return static_cast<unsigned int>(status);
 }

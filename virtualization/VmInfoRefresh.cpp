@@ -11,6 +11,7 @@
 #include "Db/Proc/AppSetStatusForOrphanVMs.h"
 #include "Db/Proc/AppSetVMDeletionStatus.h"
 #include "Db/Proc/AppSetVmCount.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -141,14 +142,14 @@ void storeDiscovery(VirtualizationHandlers& manager, int clientId, unsigned long
     auto* records = response.getlistobject<EVGui::VMEntitySubclientAssociation>(R::records, false);
     const long long total = records ? static_cast<long long>(records->size()) : 0;
     const long long competitive = response.isSet(R::protectedVmCount) ? response.getint64(R::protectedVmCount) : 0;
-    DBtran tran;
-    if (tran.startTran() != 0) {
+    FrameTransaction tran(kTag);
+    if (tran.start() != 0) {
         EvDebug::Error(kTag, "Failed to start a transaction for instance [%lu]: %s", instanceId,
                        tran.errorText().c_str());
         return;
     }
     ExtendedProperties(static_cast<unsigned long>(clientId), kVirtualServerAgent, instanceId)
-        .setVirtualServerContentForClient(answer, &tran);
+        .setVirtualServerContentForClient(answer, tran);
     if (manager.isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kDeletionStatusRelease, nullptr)) {
         AppSetVMDeletionStatus deletion(nullptr);
         deletion.setValues(static_cast<int>(instanceId), answer.c_str());
@@ -177,10 +178,10 @@ void storeDiscovery(VirtualizationHandlers& manager, int clientId, unsigned long
                               "client [%d].",
                               static_cast<long>(total), static_cast<long>(competitive), static_cast<int>(instanceId),
                               clientId);
-        setTime(instanceId, kCountTime, passTime, &tran);
+        setTime(instanceId, kCountTime, passTime, tran);
     }
-    setTime(instanceId, kDiscoveryTime, passTime, &tran);
-    if (tran.commitTran() != 0)
+    setTime(instanceId, kDiscoveryTime, passTime, tran);
+    if (tran.commit() != 0)
         EvDebug::Error(kTag, "Failed to store the discovery of instance [%lu]: %s", instanceId,
                        tran.errorText().c_str());
 }

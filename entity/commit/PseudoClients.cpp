@@ -1,6 +1,6 @@
 #include "catalogue/AppType.h"
 #include "entity/commit/EntityCommitHandlers.h"
-#include "platform/db/DBtran.h"
+#include "framework/FrameTransaction.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -17,7 +17,6 @@
 #include "catalogue/messages/Common.h"
 
 #include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -249,24 +248,23 @@ bool EntityCommitHandlers::createPseudoClient(unsigned long halvornId, const cha
     const std::string name = clientName ? clientName : "";
     // Without the caller's transaction the rows go in one of their own, all
     // or nothing; a transaction that cannot start fails the creation.
-    std::unique_ptr<DBtran> own;
+    FrameTransaction own(kTag);
     if (!tran) {
-        own = std::make_unique<DBtran>();
-        if (own->startTran() != 0) {
+        if (own.start() != 0) {
             event.Error(kTag,
                         "Failed to start database transaction when creating pseudo client %s. Proceeding with "
                         "install anyway...",
                         name.c_str());
             return false;
         }
-        tran = own.get();
+        tran = own;
     }
     const bool created = createRows(*this, event, halvornId, name, instanceName ? instanceName : "", clientId,
                                     backupSetId, subclientId, appType, messages, db2PureScale, tran);
-    if (own) {
+    if (own.isStarted()) {
         if (!created)
-            own->rollbackTran();
-        else if (long rc = own->commitTran(false)) {
+            own.rollback();
+        else if (long rc = own.commit()) {
             event.Error(kTag, "Commit of pseudo client %s failed [%d]", name.c_str(), static_cast<int>(rc));
             return false;
         }

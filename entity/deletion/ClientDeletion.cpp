@@ -7,9 +7,9 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/RemovalChain.h"
+#include "framework/FrameTransaction.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -233,19 +233,19 @@ const bool kDeletionRegistered = (LibConfigAppClientProp::registerClientDeletion
 bool EntityDeletionHandlers::deleteClient(unsigned long halvornId, unsigned long clientId, char* clientName,
                                           long userId, char* errorText, DBtran* tran, unsigned long requestValue,
                                           bool skipRightsCheck) {
-    TranWrapper wrapper(tran, "LibConfigApp");
+    CallerTransaction deletionTran(tran, "LibConfigApp");
     std::string error;
-    if (wrapper.ensureTran(&error) != 0) {
+    if (deletionTran.join(&error) != 0) {
         EvDebug::Error(kTag, "Failed to start transaction: %s", error.c_str());
         EvEvent().evPrintf(Msg::GUIMSG_APPMGR_DEL_CLIENT, errorText, 1024, 0);
         return false;
     }
-    ClientDeletion deletion(halvornId, clientId, userId, errorText, wrapper, requestValue);
+    ClientDeletion deletion(halvornId, clientId, userId, errorText, deletionTran, requestValue);
     if (!deletion.run(skipRightsCheck, clientName)) {
-        wrapper.rollbackIfOwnTran(&error);
+        deletionTran.rollbackIfOwn();
         return false;
     }
-    if (wrapper.commitIfOwnTran(&error) != 0) {
+    if (deletionTran.commitIfOwn(&error) != 0) {
         EvDebug::Error(kTag, "Failed to commit the deletion of client [%lu]: %s", clientId, error.c_str());
         EvEvent().evPrintf(Msg::GUIMSG_APPMGR_DEL_CLIENT, errorText, 1024, 0);
         return false;

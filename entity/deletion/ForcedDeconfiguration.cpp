@@ -1,7 +1,7 @@
 #include "entity/deletion/ForcedDeconfiguration.h"
 
 #include "catalogue/messages/Common.h"
-#include "platform/db/DBtran.h"
+#include "framework/FrameTransaction.h"
 #include "platform/entity/ApplProperty.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -49,8 +49,8 @@ int deconfigure(const std::string& clientName, unsigned long type, int) {
     KZClient client(clientName, false, 0);
     unsigned long clientId = 0;
     if (client.lookup() != 0 || client.getClientId(clientId) != 0) return kClientNotKnown;
-    DBtran tran;
-    if (tran.startTran() != 0) return Msg::GUIMSG_GENERIC_FAILURE;
+    FrameTransaction tran(kTag);
+    if (tran.start() != 0) return Msg::GUIMSG_GENERIC_FAILURE;
     int rc;
     if (type == kWholeClient)
         rc = markClient(clientId, tran);
@@ -58,9 +58,9 @@ int deconfigure(const std::string& clientName, unsigned long type, int) {
         rc = deactivatePackage(clientId, type, tran);
     else
         rc = markAgent(clientId, type, tran);
-    if (rc == 0 && tran.commitTran(false) != 0) rc = Msg::GUIMSG_GENERIC_FAILURE;
+    if (rc == 0 && tran.commit() != 0) rc = Msg::GUIMSG_GENERIC_FAILURE;
     if (rc != 0) {
-        if (tran.isStarted()) tran.rollbackTran();
+        tran.rollback();
         EvDebug::Error(kTag, "Deconfiguring [%lu] of client [%s] failed: [0x%X].", type, clientName.c_str(),
                        static_cast<unsigned>(rc));
     }

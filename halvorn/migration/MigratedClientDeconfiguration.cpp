@@ -5,12 +5,12 @@
 
 #include "catalogue/messages/HalvornMigration.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
+#include "framework/FrameTransaction.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "halvorn/migration/MigratedClientRecords.h"
 
 #include "Db/Tbl/APP_ClientProp.h"
 #include "Db/Tbl/APP_ComponentProp.h"
-#include "platform/db/DBtran.h"
 #include "platform/db/PropertyNames.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/media/MMDataPathDB.h"
@@ -31,29 +31,29 @@ constexpr unsigned kReadUncommitted = 4;
 
 // The data paths of every drive pool of the media server, removed in one transaction.
 bool removeDataPaths(int clientId, const std::string& clientName) {
-    DBtran tran;
-    if (const long status = tran.startTran()) {
+    FrameTransaction tran(kTag);
+    if (const long status = tran.start()) {
         EvDebug::Error(kTag, "Error. Failed to start transaction for removing dataPaths. ErrorCode [%d]",
                        static_cast<int>(status));
         return false;
     }
     std::vector<long long> pools;
     int count = 0;
-    if (const int status = MMDrivePoolDB::getListByHostId(static_cast<unsigned long>(clientId), pools, count, &tran)) {
+    if (const int status = MMDrivePoolDB::getListByHostId(static_cast<unsigned long>(clientId), pools, count, tran)) {
         EvDebug::Error(kTag, "Error, failed to get drive pool list for Brankel[%s - %d]. ErrorCode[%d].",
                        clientName.c_str(), clientId, status);
-        tran.rollbackTran();
+        tran.rollback();
         return false;
     }
     for (const long long pool : pools)
-        if (const int status = MMDataPathDB::deleteByDrivePoolId(pool, &tran)) {
+        if (const int status = MMDataPathDB::deleteByDrivePoolId(pool, tran)) {
             EvDebug::Error(kTag,
                            "Error, failed to delete dataPaths for drive pool [%d] of Brankel[%s - %d]. ErrorCode[%d].",
                            static_cast<int>(pool), clientName.c_str(), clientId, status);
-            tran.rollbackTran();
+            tran.rollback();
             return false;
         }
-    if (const long status = tran.commitTran()) {
+    if (const long status = tran.commit()) {
         EvDebug::Debug(kTag, "Error. Failed to commit transaction for removing dataPaths. ErrorCode [%d]",
                        static_cast<int>(status));
         return false;
@@ -101,13 +101,13 @@ bool isInCloud(KZClient& client) {
 // The client's configuration removed here, the media-server component
 // first, in one transaction.
 bool deconfigure(const std::string& clientName, bool mediaServer) {
-    DBtran tran;
-    if (tran.startTran() != 0) return false;
+    FrameTransaction tran(kTag);
+    if (tran.start() != 0) return false;
     bool done =
         !mediaServer || ForcedDeconfiguration::deconfigure(clientName, ForcedDeconfiguration::kMediaServerRole, 0) == 0;
     done = done && ForcedDeconfiguration::deconfigure(clientName, ForcedDeconfiguration::kWholeClient, 0) == 0;
-    done = done && tran.commitTran() == 0;
-    if (!done && tran.isStarted()) tran.rollbackTran();
+    done = done && tran.commit() == 0;
+    if (!done) tran.rollback();
     return done;
 }
 

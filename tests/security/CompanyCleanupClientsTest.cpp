@@ -2,12 +2,16 @@
 #include "msg/App.h"
 #include "msg/JobManager.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "security/CompanyCleanup.h"
 #include "tests/security/CompanyCleanupFixture.h"
+#include "tests/support/Seeds.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,6 +195,46 @@ TEST_F(CompanyCleanupClients, BrankelClientsDeletedOneByOne) {
 TEST_F(CompanyCleanupClients, BrankelJobsWithoutApplications) {
     EXPECT_EQ(DeleteCompanyBZClientJobs(kAcme), 0);
     EXPECT_EQ(DeleteCompanyBZClientJobs(kOther), 0);
+}
+
+// Each application's jobs go in a transaction of its own: one whose deletion
+// is refused half way keeps all its rows and counts one failure, the others
+// go; a commit refused keeps every application's rows.
+TEST_F(CompanyCleanupClients, EachApplicationsJobsGoAllOrNothing) {
+    seedAgent(102, 33);
+    seedInstance(1, "defaultInstanceName");
+    seedBackupSet(41, "defaultBackupSet");
+    seedSubclient(102, 33, 1, 41, "default").id(601);
+    seedSubclient(102, 33, 1, 41, "second").id(602);
+    struct Case {
+        const char* name;
+        std::optional<WriteFault> fault;
+        const char* refusal;  // a trigger
+        int failures;
+        const char* kept;  // the applications whose archive files stay
+    } cases[] = {
+        {"the first application's files refused", std::nullopt,
+         "CREATE TRIGGER refused BEFORE DELETE ON archFile WHEN OLD.appId = 601 BEGIN SELECT RAISE(ABORT, 'kept'); "
+         "END",
+         1, "601"},
+        {"every commit refused", WriteFault::refusedCommit(), nullptr, 2, "601,602"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM archFile");
+        sql("DELETE FROM archFileCopy");
+        sql("INSERT INTO archFile (id, appId) VALUES (1, 601), (2, 602)");
+        sql("INSERT INTO archFileCopy (archFileId, archCopyId, isValid) VALUES (1, 7, 1), (2, 7, 1)");
+        if (c.refusal) sql(c.refusal);
+        const auto deletion = [] { return DeleteCompanyBZClientJobs(kAcme); };
+        EvLogCapture log;
+        const int failures = c.fault ? underFault(*c.fault, dbPath(), deletion) : deletion();
+        sql("DROP TRIGGER IF EXISTS refused");
+        EXPECT_EQ(failures, c.failures);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
+        EXPECT_EQ(column("SELECT group_concat(appId) FROM (SELECT appId FROM archFile ORDER BY appId)").at(0), c.kept);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM archFileCopy"), c.failures);
+    }
 }
 
 }  // namespace company_cleanup_clients_test

@@ -11,6 +11,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/entity/classes/ContentRecords.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "subclient/SubclientContentChecks.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -271,8 +273,11 @@ TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     creating(second, "C");
     content(second, 1, "E:\\refused");
     second.u32(itemId(Item::SubclientCommit), 0);
+    EvLogCapture log;
     LegacyAnswer answer = send(second);
     EXPECT_FALSE(edited(answer));
+    EXPECT_TRUE(log.contains("All changes rolled back. Last item :["));
+    EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(answer.reply.statusText(), textOf(Msg::RequestItemMissingOrInvalid))
@@ -285,6 +290,30 @@ TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent"), contentRows);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), audits) << "audit rows go with the transaction";
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 1) << "only the first request's client update";
+}
+
+// The request's transaction that cannot start or commit answers the
+// request's failure, and no subclient of it stays.
+TEST_F(SubclientCommitTest, ARequestWhoseTransactionCannotStartOrCommitKeepsNothing) {
+    const std::pair<WriteFault, const char*> cases[] = {
+        {WriteFault::heldLock(), "Failed to start transaction to updata subclient["},
+        {WriteFault::refusedCommit(), "Commit of the request failed ["},
+    };
+    for (const auto& [fault, line] : cases) {
+        SCOPED_TRACE(fault.name);
+        RequestItems items = request();
+        creating(items, "D");
+        content(items, 1, "C:\\d");
+        items.u32(itemId(Item::SubclientCommit), 0);
+        EvLogCapture log;
+        const LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(items); });
+        EXPECT_FALSE(edited(answer));
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), textOf(Msg::RequestItemMissingOrInvalid));
+        EXPECT_TRUE(log.contains(line));
+        EXPECT_EQ(subclientNamed("D"), 0);
+    }
 }
 
 // Data-path records reach the subclient they were sent for; the next

@@ -58,6 +58,8 @@ WriteFault WriteFault::at(FaultAt at, int writes) { return WriteFault::at(at, ""
 
 WriteFault WriteFault::heldLock() { return {"a held lock", "", 0}; }
 
+WriteFault WriteFault::refusedCommit() { return {"a refused commit", "", -1}; }
+
 std::vector<WriteFault> writeFaults(const std::string& table, int writes) {
     return {WriteFault::at(FaultAt::First, table, writes), WriteFault::at(FaultAt::Middle, table, writes),
             WriteFault::at(FaultAt::Last, table, writes), WriteFault::heldLock()};

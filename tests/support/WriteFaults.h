@@ -12,7 +12,8 @@
 // any table but the records (the Ev* tables: events, alerts, audit, which
 // outlive a rollback); the n-th raises as a constraint would ("write
 // refused"), and so does every retry of it. A held lock fails every write:
-// another connection holds it. RequestFaults.h runs a request under each
+// another connection holds it. A refused commit turns every commit into a
+// rollback. RequestFaults.h runs a request under each
 // fault on fresh copies of the database.
 
 #include "tests/support/RowSnapshot.h"
@@ -33,10 +34,12 @@ struct WriteFault {
     // The same among the writes of all its tables.
     static WriteFault at(FaultAt at, int writes);
     static WriteFault heldLock();
+    // Every commit of the thread's connection refused (FailingCommit).
+    static WriteFault refusedCommit();
 
     std::string name;   // for the test's trace
     std::string table;  // empty: any table
-    int nth = 0;        // 0: a held lock
+    int nth = 0;        // 0: a held lock; -1: a refused commit
 };
 
 // The first, a middle and the last of the `writes` writes of `table`, then a held lock.
@@ -95,6 +98,10 @@ template <class Request>
 auto underFault(const WriteFault& fault, const std::string& path, Request request) {
     if (fault.nth == 0) {
         HeldDatabaseLock lock(path);
+        return request();
+    }
+    if (fault.nth < 0) {
+        const FailingCommit failing;
         return request();
     }
     FailingWrite failing(fault.table, fault.nth);

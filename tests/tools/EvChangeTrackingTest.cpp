@@ -5,6 +5,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "tools/ToolsHandlers.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,33 @@ TEST_F(ChangeTracking, AFailedRefreshKeepsNothingAndIsReturned) {
             log.contains("executing CTClientPropertiesLoadingProc[serviceStartUp=" + std::to_string(startUp) + "]."))
             << startUp;
         EXPECT_FALSE(log.contains("ChangeTrackingHandler completed.")) << startUp;
+        EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
         EXPECT_EQ(cache(), kBefore) << startUp;
+    }
+}
+
+// A refresh on its own transaction that cannot start or commit is returned
+// with both lines, and the cache keeps what it held.
+TEST_F(ChangeTracking, ATransactionThatCannotStartOrCommitIsReturned) {
+    struct Case {
+        WriteFault fault;
+        const char* ownLine;
+        const char* handlerLine;
+    } cases[] = {
+        {WriteFault::heldLock(), "cannot start a transaction: ", "ensureTran failed with error ["},
+        {WriteFault::refusedCommit(),
+         "commit failed: ", "Failed to commit the CT_ClientProperties Cache Table refresh: error ["},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        EvLogCapture log;
+        EXPECT_NE(underFault(c.fault, dbPath(),
+                             [] { return ToolsHandlers::of(WholeApp().app()).ChangeTrackingHandler(0, nullptr); }),
+                  0);
+        EXPECT_TRUE(log.contains(c.ownLine));
+        EXPECT_TRUE(log.contains(c.handlerLine));
+        EXPECT_FALSE(log.contains("ChangeTrackingHandler completed."));
+        EXPECT_EQ(cache(), kBefore);
     }
 }
 

@@ -3,10 +3,12 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,42 @@ TEST_F(AmazonArrayUpgradeTest, AnArrayNotFoundFailsItsClientOnly) {
     EXPECT_TRUE(log.contains("Added array not found [aws-alpha-5]"));
     EXPECT_EQ(property("APP_ClientProp", 5, "Snap Control Host ID"), "");
     EXPECT_NE(property("APP_ClientProp", 8, "Snap Control Host ID"), "");
+}
+
+// Each client's array and property go in one transaction of its own: one
+// that cannot start or commit, or whose property is refused, keeps nothing
+// of that client and is returned.
+TEST_F(AmazonArrayUpgradeTest, AClientsTransactionKeepsAllOrNothing) {
+    struct Case {
+        const char* name;
+        std::optional<WriteFault> fault;
+        const char* refusal;  // a trigger
+        long long arrays;     // the arrays stored
+    } cases[] = {
+        {"start refused", WriteFault::heldLock(), nullptr, 0},
+        {"commit refused", WriteFault::refusedCommit(), nullptr, 0},
+        {"the first client's property refused", std::nullopt,
+         "CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp WHEN NEW.componentNameId = 5 AND NEW.attrName = "
+         "'Snap Control Host ID' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM SMControlHost");
+        sql("DELETE FROM APP_ClientProp WHERE attrName = 'Snap Control Host ID'");
+        if (c.refusal) sql(c.refusal);
+        const auto upgrade = [] {
+            return VirtualizationHandlers::of(WholeApp().app()).UpgradeAmazonClientsWithoutArrayAssoc();
+        };
+        EvLogCapture log;
+        const unsigned int status = c.fault ? underFault(*c.fault, dbPath(), upgrade) : upgrade();
+        sql("DROP TRIGGER IF EXISTS refused");
+        EXPECT_NE(status, 0u);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
+        EXPECT_EQ(number("SELECT count(*) FROM SMControlHost"), c.arrays);
+        EXPECT_EQ(property("APP_ClientProp", 5, "Snap Control Host ID"), "");
+        EXPECT_EQ(property("APP_ClientProp", 8, "Snap Control Host ID") != "", c.arrays == 1);
+    }
 }
 
 // After a change, the array of the client takes the account the request

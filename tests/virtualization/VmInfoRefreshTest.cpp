@@ -4,6 +4,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WriteFaults.h"
 #include "virtualization/VmInfoRefresh.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,27 @@ TEST_F(VmInfoRefreshTest, ADiscoveryWithoutRecordsStoresNoCount) {
     EXPECT_EQ(instanceProperty(kVCenter, "VMCountRefreshTime"), "");
     EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "");
     EXPECT_EQ(clientProperty(21, "VM Deleted From Hypervisor"), "1");
+}
+
+// What a discovery found goes in one transaction: one that cannot start or
+// commit is logged and stores none of it, and the instance stays due.
+TEST_F(VmInfoRefreshTest, ADiscoveryThatCannotBeStoredKeepsNothing) {
+    const std::pair<WriteFault, const char*> cases[] = {
+        {WriteFault::heldLock(), "Failed to start a transaction for instance [31]: "},
+        {WriteFault::refusedCommit(), "Failed to store the discovery of instance [31]: "},
+    };
+    for (const auto& [fault, line] : cases) {
+        SCOPED_TRACE(fault.name);
+        times(kVmGuest, 60, 60);
+        const EVGui::InstanceProperties none = attributes({});
+        answerXml({&none});
+        EvLogCapture log;
+        underFault(fault, dbPath(), [] { runVMInfoRefreshPass(); });
+        EXPECT_TRUE(log.contains(line));
+        EXPECT_EQ(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime"), "");
+        EXPECT_EQ(instanceProperty(kVCenter, "Discovered VM Content"), "");
+        EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "");
+    }
 }
 
 // The stop switch: no instance is touched and nothing is deconfigured, but

@@ -5,10 +5,12 @@
 #include "entity/commit/EntityCommitHandlers.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvMessageContainer.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -118,10 +120,35 @@ TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
     WholeApp whole;
     EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
     unsigned long long client = 0, backupSet = 0, subclient = 0;
+    EvLogCapture log;
     EXPECT_FALSE(
         manager.createPseudoClient(2, "rac2", "inst", client, backupSet, subclient, 80, nullptr, false, nullptr));
+    EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
     for (const char* table : {"APP_Client", "APP_ClientProp", "APP_Application", "simClientApps", "APP_JOVName"})
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+}
+
+// Its own transaction that cannot start or commit fails the creation with its line, and no row stays.
+TEST_F(PseudoClientsTest, AnOwnTransactionThatCannotStartOrCommitLeavesNothing) {
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
+    const std::pair<WriteFault, const char*> cases[] = {
+        {WriteFault::heldLock(),
+         "Failed to start database transaction when creating pseudo client rac3. Proceeding with install anyway..."},
+        {WriteFault::refusedCommit(), "Commit of pseudo client rac3 failed ["},
+    };
+    for (const auto& [fault, line] : cases) {
+        SCOPED_TRACE(fault.name);
+        unsigned long long client = 0, backupSet = 0, subclient = 0;
+        EvLogCapture log;
+        EXPECT_FALSE(underFault(fault, dbPath(), [&] {
+            return manager.createPseudoClient(2, "rac3", "inst", client, backupSet, subclient, 80, nullptr, false,
+                                              nullptr);
+        }));
+        EXPECT_TRUE(log.contains(line));
+        for (const char* table : {"APP_Client", "APP_ClientProp", "APP_Application", "simClientApps", "APP_JOVName"})
+            EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+    }
 }
 
 TEST_F(PseudoClientsTest, APureScaleDb2ClientIsMarked) {

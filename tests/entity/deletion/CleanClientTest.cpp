@@ -1,8 +1,11 @@
 #include "catalogue/items/ClientProps.h"
+#include "catalogue/messages/Common.h"
 #include "entity/deletion/CleanClient.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "entity/deletion/ForcedDeconfiguration.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/Adapters.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/BrankelConfiguration.h"
 #include "platform/services/KZCslEvMgr.h"
@@ -15,6 +18,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +164,35 @@ TEST_F(CleanClientTest, MarksExactlyItsTarget) {
         EXPECT_EQ(run.done, c.done);
         EXPECT_EQ(run.error, c.error);
         EXPECT_EQ(marks(), c.marks);
+    }
+}
+
+// The marks of a deconfiguration go in one transaction: one that cannot
+// start or commit, or a mark refused after others, keeps none of them.
+TEST_F(CleanClientTest, ADeconfigurationThatFailsKeepsNoMark) {
+    struct Case {
+        const char* name;
+        std::optional<WriteFault> fault;
+        const char* refusal;  // a trigger
+    } cases[] = {
+        {"start refused", WriteFault::heldLock(), nullptr},
+        {"commit refused", WriteFault::refusedCommit(), nullptr},
+        {"the last agent's mark refused", std::nullopt,
+         "CREATE TRIGGER refused BEFORE INSERT ON APP_JOVProp WHEN NEW.componentNameId = 51 BEGIN SELECT "
+         "RAISE(ABORT, 'kept'); END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refusal) sql(c.refusal);
+        const auto deconfigure = [] {
+            return ForcedDeconfiguration::deconfigure("alpha", ForcedDeconfiguration::kWholeClient, 0);
+        };
+        EvLogCapture log;
+        const int rc = c.fault ? underFault(*c.fault, dbPath(), deconfigure) : deconfigure();
+        sql("DROP TRIGGER IF EXISTS refused");
+        EXPECT_EQ(rc, static_cast<int>(Msg::GUIMSG_GENERIC_FAILURE));
+        EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
+        EXPECT_EQ(marks(), kUntouched);
     }
 }
 

@@ -4,9 +4,11 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/event/MessageCatalogue.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -161,11 +163,37 @@ TEST_F(ClientDeletionTest, WorkerWithoutTransactionOpensItsOwn) {
     WholeApp whole;
     EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
     char name[] = "alpha";
+    EvLogCapture log;
     EXPECT_FALSE(manager.deleteClient(2, kAlpha, name, kAlice, reason, nullptr, 0, false));
     EXPECT_NE(std::string(reason), "");
+    EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
     EXPECT_GT(rowsOf(kAlpha), 0);
     EXPECT_TRUE(manager.deleteClient(2, kAlpha, name, kAlice, reason, nullptr, 0, true)) << reason;
     EXPECT_EQ(rowsOf(kAlpha), 0);
+}
+
+// A deletion on its own transaction that cannot start or commit fails with
+// the deletion's failure text and keeps the client.
+TEST_F(ClientDeletionTest, AnOwnTransactionThatCannotStartOrCommitKeepsTheClient) {
+    WholeApp whole;
+    EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
+    char name[] = "alpha";
+    const std::pair<WriteFault, const char*> cases[] = {
+        {WriteFault::heldLock(), "Failed to start transaction: "},
+        {WriteFault::refusedCommit(), "Failed to commit the deletion of client [5]: "},
+    };
+    for (const auto& [fault, line] : cases) {
+        SCOPED_TRACE(fault.name);
+        const long long rows = rowsOf(kAlpha);
+        char reason[1024] = {};
+        EvLogCapture log;
+        EXPECT_FALSE(underFault(
+            fault, dbPath(), [&] { return manager.deleteClient(2, kAlpha, name, kAdmin, reason, nullptr, 0, true); }));
+        EXPECT_EQ(std::string(reason), text(Msg::GUIMSG_APPMGR_DEL_CLIENT));
+        EXPECT_TRUE(log.contains(line));
+        EXPECT_FALSE(log.contains("own transaction left open"));
+        EXPECT_EQ(rowsOf(kAlpha), rows);
+    }
 }
 
 TEST_F(ClientDeletionTest, ReconfiguresADeconfiguredNasClient) {

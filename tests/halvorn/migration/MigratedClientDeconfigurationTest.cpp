@@ -1,5 +1,6 @@
 #include "catalogue/messages/HalvornMigration.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -51,7 +52,7 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
     struct Case {
         const char* name;
         bool mediaServer;
-        const char* guard;  // "vms", "cloud", "fault" or none
+        const char* guard;  // "vms", "cloud", "fault", "marks" or none
         bool result;
         std::string state;
     } cases[] = {
@@ -60,6 +61,7 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
         {"the proxy of an OpenVMS client", false, "vms", false, "-:0:0:-:cs.new"},
         {"a media server of a search-engine cloud", true, "cloud", false, "0/6:0:0:-:cs.new"},
         {"a refused data-path removal keeps them, the offline mark stays", true, "fault", false, "0/6:2:0:-:cs.new"},
+        {"a refused client mark keeps none, the data paths stay removed", true, "marks", false, "0/6:0:0:-:cs.new"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,15 +80,21 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
             sql("INSERT INTO APP_ComponentProp (id, componentType, componentId, propertyTypeId, stringVal, modified) "
                 "VALUES (40, 1, 2, 1, 'cloud one', 0)");
         }
+        if (std::string(c.guard) == "marks")
+            sql("CREATE TRIGGER refuse_mark BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = 'Deleted' BEGIN "
+                "SELECT RAISE(ABORT, 'refused'); END");
         bool result = false;
+        EvLogCapture log;
         {
             std::unique_ptr<FailingWrite> fault;
             if (std::string(c.guard) == "fault") fault = std::make_unique<FailingWrite>("MMDataPath", 1);
             result = HalvornMigrationHandlers::of(WholeApp().app())
                          .hjmDeconfigureClientAfterNameChange(5, "moved", "cs.new");
         }
+        sql("DROP TRIGGER IF EXISTS refuse_mark");
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(state(), c.state);
+        EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
         EXPECT_EQ(
             number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::ClientDeconfiguredAfterNameChange}),
             c.result ? 1 : 0);
