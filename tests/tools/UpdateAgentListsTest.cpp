@@ -159,10 +159,11 @@ TEST_F(UpdateAgentLists, WhoAsksAndWhatDecidesTheList) {
         for (size_t k = 0; agents && k < agents->size(); ++k) {
             EVGui::UpdateAgentInfo& agent = (*agents)[k];
             listed.push_back(agent.getObjectAccessor<EVGui::utf8IdName>(false, Agent::client)->getint64(IdName::id));
-            if (c.identitiesOnly)
+            if (c.identitiesOnly) {
                 for (const FkField& detail :
                      {Agent::cachePath, Agent::account, Agent::inSyncWithOQ, Agent::swSharePath, Agent::contentConfigs})
                     EXPECT_FALSE(agent.isSet(detail.pos)) << detail.num;
+            }
         }
         EXPECT_EQ(listed, c.agents) << c.user;
         auto* candidates =
