@@ -60,13 +60,13 @@ struct SlaRequest {
     EvEvent event;
     EvSecurityCheck security;
     unsigned long userId = 0;
-    std::string reason;
+    std::string reason{};
     long long reEnableInterval = 0;
     long long slaDays = 0;
     long status = 0;
     long returned = 0;
-    std::string groupErrorText;
-    App::GenericResp reply;
+    std::string groupErrorText{};
+    App::GenericResp reply{};
 
     // The reply's code: an entry's failure stays, later entries' codes do not hide it.
     void answer(long code) {

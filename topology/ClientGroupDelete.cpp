@@ -54,9 +54,9 @@ struct Deletion {
     unsigned long locale;
     unsigned long groupId;
     DBtran* tran = nullptr;
-    App::GenericResp response;
+    App::GenericResp response{};
     int code = 0;
-    std::string text;
+    std::string text{};
     bool filled = false;
 
     int refuse(int messageCode, std::string message) {

@@ -115,7 +115,7 @@ long read(XmlCall& call, const CandidateList& list, const Packages& packages, st
             EvDebug::DebugLvl(list.tag, 8, "%s", "Only v11 or later clients can be backup clients");
             continue;
         }
-        Candidate candidate{row.clientId, row.name};
+        Candidate candidate{row.clientId, row.name, 0, std::nullopt};
         if (!facts.parent(row.clientId, candidate.parentId)) {
             EvDebug::Error(list.tag, "%s", "getParentObjectServerId returned error");
             continue;
@@ -149,7 +149,7 @@ std::vector<Candidate> ofKind(const char* tag, const char* kindProperty, const c
             EvDebug::Error(tag, "%s", kindFailureLine);
             continue;
         }
-        if (flag) found.push_back({client, name->second});
+        if (flag) found.push_back({client, name->second, 0, std::nullopt});
     }
     return found;
 }

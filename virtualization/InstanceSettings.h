@@ -43,7 +43,7 @@ struct InstanceSettingRequest {
     bool audited = false;
     // The status of the last entity call; only logged.
     int lastStatus = 0;
-    std::vector<MemberServerChange> memberServerChanges;
+    std::vector<MemberServerChange> memberServerChanges{};
 };
 
 // The request value of the entity services the groups call.

@@ -24,8 +24,7 @@ constexpr int kError = -1;
 std::string quotedName(const std::string& name) { return "\"" + name + "\""; }
 }  // namespace
 
-DBtable::DBtable(const char* name, int option, DBtran* tran)
-    : m_name(name ? name : ""), m_option(option), m_tran(tran) {}
+DBtable::DBtable(const char* name, int, DBtran* tran) : m_name(name ? name : ""), m_tran(tran) {}
 
 DBtable::~DBtable() {
     m_cursor.reset();

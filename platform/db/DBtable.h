@@ -151,7 +151,6 @@ private:
     std::vector<DbValue> recordValues(bool withSerial, std::string* columns) const;
 
     std::string m_name;
-    int m_option;
     DBtran* m_tran;
     std::string m_where;     // text form, for getWhereClause and logs
     std::string m_whereSql;  // with its values as ?1..?n
@@ -159,7 +158,6 @@ private:
     std::string m_orderBy;
     int m_top = 0;
     std::string m_select;  // built for the where, order and top in force
-    int m_selectTop = -1;
     unsigned m_isolation = 0;
     bool m_okToConnect = true;
     int m_adminAccess = 0;

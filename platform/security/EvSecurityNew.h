@@ -13,6 +13,7 @@ class CreateAsAccountInfo;
 
 class EvSecurityNew {
 public:
+    // The refusal texts are not localized: the locale is not kept.
     EvSecurityNew(DBtran* tran, int localeId);
     virtual ~EvSecurityNew();
 
@@ -69,7 +70,6 @@ private:
 
     int m_tranStatus = 0;
     int m_errorCode = 0;
-    int m_localeId;
     std::string m_errorText;
     EvEvent m_event;
     TranWrapper m_tran;

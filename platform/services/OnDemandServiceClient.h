@@ -59,7 +59,8 @@ public:
     // The message id of a central server that was not reached.
     static constexpr int kServerNotReached = Msg::AgentPropertiesNotSet;
 
-    ODSHJMClientForRemoteOQ(int value, uint64_t id) : m_value(value), m_clientId(id) {}
+    // The callers pass 0 as the second value; it is not kept.
+    ODSHJMClientForRemoteOQ(int value, uint64_t) : m_value(value) {}
     ~ODSHJMClientForRemoteOQ() override = default;
 
     // To the central server of registered Halvorn `value` (the client made
@@ -123,7 +124,6 @@ public:
 
 private:
     int m_value;
-    uint64_t m_clientId;
     std::string m_text;
 };
 

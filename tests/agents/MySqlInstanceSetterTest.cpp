@@ -259,7 +259,9 @@ TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure)
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), c.status);
         EXPECT_EQ(answer.reply.statusText(), c.text);
-        if (agent) EXPECT_EQ(agent->received().size(), c.checked ? 2u : 0u);
+        if (agent) {
+            EXPECT_EQ(agent->received().size(), c.checked ? 2u : 0u);
+        }
         EXPECT_EQ(instanceNamed("my2"), 0u) << "nothing created";
         EXPECT_EQ(column("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1"), before)
             << "nothing stored";

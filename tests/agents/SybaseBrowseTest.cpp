@@ -68,7 +68,7 @@ protected:
     struct Ask {
         uint32_t type = 1;
         uint32_t start = 0, end = 0, copyPrecedence = 0;
-        std::vector<SybaseDatabaseItem> databases;
+        std::vector<SybaseDatabaseItem> databases{};
         bool ended = true;
         uint32_t user = kAdmin;
     };

@@ -59,7 +59,7 @@ protected:
 
     struct Ask {
         uint32_t client, appType, instance, backupSet, flags = 0, pointInTime = 0;
-        std::string text;
+        std::string text{};
         uint32_t user = kAdmin, halvorn = 0;
     };
     static LegacyAnswer ask(const std::string& handler, const Ask& a) {
@@ -227,7 +227,9 @@ TEST_F(TableSpacesTest, RefreshWhenAskedOrWhenNothingIsStored) {
             if (item.rfind("10004:", 0) == 0) spaces.push_back(item);
         EXPECT_EQ(spaces, c.spaces);
         EXPECT_EQ(program->received().size(), c.browses ? 1u : 0u);
-        if (c.browses) EXPECT_EQ(commandOf(program->received().front()), "BROWSE -a 2:602");
+        if (c.browses) {
+            EXPECT_EQ(commandOf(program->received().front()), "BROWSE -a 2:602");
+        }
         sql("DELETE FROM APP_OraBrowseTableSpace WHERE tableSpaceName = 'FRESH'");
     }
 

@@ -73,7 +73,8 @@ TEST_F(GeneratedObjects, RecordCopyBoundsTextsAndDuplicatesHeapTexts) {
     ASSERT_NE(copy.note, source.note);
     EXPECT_STREQ(copy.note, "hello");
     EXPECT_EQ(copy.stamp, 1LL << 40);
-    copy = copy;
+    const TST_Pair_t& same = copy;
+    copy = same;
     EXPECT_STREQ(copy.note, "hello");
     TST_Pair_t constructed(copy);
     EXPECT_STREQ(constructed.note, "hello");

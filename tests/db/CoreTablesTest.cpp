@@ -44,7 +44,8 @@ TEST(CoreTableRecords, NetworkThrottleOptionsCopyDuplicatesAndClearsItsText) {
     EXPECT_EQ(target.clientGroupId, 9);
     ASSERT_NE(target.NetworkThrottleOptions, source.NetworkThrottleOptions);
     EXPECT_STREQ(target.NetworkThrottleOptions, source.NetworkThrottleOptions);
-    target = target;
+    const APP_NetworkThrottleOptions_t& same = target;
+    target = same;
     EXPECT_STREQ(target.NetworkThrottleOptions, "<EVGui_ThrottleScheduleOptionList/>");
 
     APP_NetworkThrottleOptions_t empty;

@@ -158,7 +158,9 @@ TEST(MessageWalker, TellsAnItemThatDoesNotFitFromTheEnd) {
         EXPECT_FALSE(w.walker.refusedItem());
         EXPECT_EQ(w.walker.getNext(&id, &length), nullptr);
         EXPECT_EQ(w.walker.refusedItem(), c.refused);
-        if (c.refused) EXPECT_EQ(id, 2u);
+        if (c.refused) {
+            EXPECT_EQ(id, 2u);
+        }
     }
 }
 

@@ -200,7 +200,7 @@ protected:
                                 answer.xml};
              }},
             {"onMsgSaveKeyPairReq", keyPairs, false,
-             [this](const std::string& path) {
+             [](const std::string& path) {
                  Jov::SaveKeyPairReq request;
                  KzEntities::Record81 owner;
                  owner.setint64(KzEntities::Record81Fields::entityId, 4);

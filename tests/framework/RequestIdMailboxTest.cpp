@@ -107,7 +107,9 @@ TEST_F(RequestIdMailboxTest, MissingFolderFailsAfterTheAttempts) {
 }
 
 TEST_F(RequestIdMailboxTest, SegmentOfAnotherUserIsNotUsed) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs to hand a segment to another user";
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs to hand a segment to another user";
+    }
     const std::string keyFile = AppMgrShmUtil::keyFilePath();
     std::ofstream(keyFile).close();
     const key_t key = ftok(keyFile.c_str(), 0xFEFA);

@@ -186,7 +186,9 @@ TEST_F(DrDestinationItem, SharesReachedThroughTheirMount) {
         EXPECT_EQ(answer.reply.status(), c.status) << c.folder << ": " << answer.reply.statusText();
         EXPECT_EQ(answer.reply.statusText(), c.text) << c.folder;
         EXPECT_EQ(parameter("DRDumpLocation"), c.status ? c.folder : "") << c.folder;
-        if (c.created) EXPECT_EQ(access((mount + "/" + c.created).c_str(), F_OK), 0) << c.folder;
+        if (c.created) {
+            EXPECT_EQ(access((mount + "/" + c.created).c_str(), F_OK), 0) << c.folder;
+        }
     }
     EXPECT_NE(access(folder("escaped").c_str(), F_OK), 0);
     KZPlatformInfo::setSettingsFile("");

@@ -109,7 +109,9 @@ TEST_F(HalvornPropertiesApply, FailedAdditionalSettingsEndOnlyTheirStep) {
         sql("DELETE FROM APP_WorkQueue");
         EvLogCapture log;
         const LegacyAnswer answer = apply(chunks(c.xml, 100));
-        if (c.logged) EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        }
         EXPECT_EQ(answer.reply.status(), 1u) << c.name;
         EXPECT_EQ(number("SELECT count(*) FROM KzEntityRegistryKeys"), 0) << c.name;
         EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1)

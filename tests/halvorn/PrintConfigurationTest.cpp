@@ -360,7 +360,9 @@ TEST_F(PrintConfiguration, AnUndecodableRequestIsAnsweredAfterTheRightsCheck) {
             EXPECT_NE(error.second.find("alice"), std::string::npos) << what << ": " << error.second;
         else
             EXPECT_EQ(error.second, c.answerText) << what;
-        if (!c.line.empty()) EXPECT_TRUE(log.contains(c.line)) << what;
+        if (!c.line.empty()) {
+            EXPECT_TRUE(log.contains(c.line)) << what;
+        }
         EXPECT_EQ(log.contains("Unserialize Failed"), !c.line.empty()) << what;
     }
     EXPECT_TRUE(runs().empty());

@@ -123,7 +123,9 @@ TEST_F(EntityAuditNotesTest, NotesGoOnTheEntityWhenTheUserHoldsThePermissionOnIt
     for (const auto& c : cases) {
         const GenericFailure answer = send(c.user, request(c.type, c.idField, c.id, {"moved to tape", "checked"}));
         EXPECT_EQ(answer.first, c.code) << c.type << "/" << c.id;
-        if (c.code == -1) EXPECT_NE(answer.second.find("does not have the right"), std::string::npos) << answer.second;
+        if (c.code == -1) {
+            EXPECT_NE(answer.second.find("does not have the right"), std::string::npos) << answer.second;
+        }
         EXPECT_EQ(notesOn(c.type, c.id), c.written) << c.type << "/" << c.id;
     }
     EXPECT_EQ(notesOn(17, 30), 2);  // only the request on the policy itself wrote there
@@ -238,9 +240,15 @@ TEST_F(EntityAuditNotesTest, NotesAreReadWithPermission31OnTheEntityOrAMountPath
         const Read answer = read(c.user, c.type, c.idField, c.id);
         EXPECT_EQ(answer.failure.first, c.code);
         EXPECT_EQ(answer.notes, c.notes);
-        if (c.code == -1) EXPECT_NE(answer.failure.second.find("does not have the right"), std::string::npos);
-        if (c.code == 1) EXPECT_EQ(answer.failure.second, kFailure);
-        if (c.logged) EXPECT_TRUE(capture.contains(c.logged));
+        if (c.code == -1) {
+            EXPECT_NE(answer.failure.second.find("does not have the right"), std::string::npos);
+        }
+        if (c.code == 1) {
+            EXPECT_EQ(answer.failure.second, kFailure);
+        }
+        if (c.logged) {
+            EXPECT_TRUE(capture.contains(c.logged));
+        }
     }
 }
 

@@ -127,7 +127,9 @@ TEST_F(HalvornSla, ValuesAreCheckedAsEachSettingAccepts) {
         const XmlAnswer answer = set({{c.field, c.value}});
         EXPECT_EQ(answer.result, 0) << c.what;
         EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{c.accepted ? 0 : 1, ""})) << c.what;
-        if (c.accepted) EXPECT_EQ(settings().getint64(c.field), static_cast<int32_t>(c.value)) << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(settings().getint64(c.field), static_cast<int32_t>(c.value)) << c.what;
+        }
     }
     EXPECT_EQ(settings().getint64(R::slaInterval), 1) << "a refused window is not stored";
 }

@@ -174,8 +174,9 @@ TEST_F(ReadinessRequestTest, TheMediaServerPreCheck) {
         message.setint64(Q::xmlResponse, 1);
         const XmlAnswer xml = check(message);
         EXPECT_EQ(xml.result, 0);
-        if (c.host && std::string(c.what) != "powered off by power management")
+        if (c.host && std::string(c.what) != "powered off by power management") {
             EXPECT_EQ(xml.decode<Rpt::CheckReadinessXmlResp>(), Rpt::CheckReadinessXmlResp());
+        }
     }
 }
 

@@ -185,9 +185,15 @@ TEST_F(XmlReportsTest, CapabilityReportLinksToTheConsoleOrToTheHelpPage) {
     };
     for (const auto& c : cases) {
         sql("DELETE FROM QZGlobalParam WHERE name IN ('WebConsoleURL', 'Documentation Address', 'OnlineHelpSite')");
-        if (c.consoleUrl) ASSERT_EQ(KZGlobalParam().set("WebConsoleURL", c.consoleUrl), 0);
-        if (c.helpBase) ASSERT_EQ(KZGlobalParam().set("Documentation Address", c.helpBase), 0);
-        if (c.helpSite) ASSERT_EQ(KZGlobalParam().set(ONLINE_HELP_SITE, c.helpSite), 0);
+        if (c.consoleUrl) {
+            ASSERT_EQ(KZGlobalParam().set("WebConsoleURL", c.consoleUrl), 0);
+        }
+        if (c.helpBase) {
+            ASSERT_EQ(KZGlobalParam().set("Documentation Address", c.helpBase), 0);
+        }
+        if (c.helpSite) {
+            ASSERT_EQ(KZGlobalParam().set(ONLINE_HELP_SITE, c.helpSite), 0);
+        }
         XmlAnswer answer = callXmlText("onMsgGetUserCapabilityReportInfoReq", "", envelope);
         EXPECT_EQ(answer.result, 0);
         auto response = answer.decode<Api::GetUserCapabilityReportInfoResp>();
@@ -196,9 +202,10 @@ TEST_F(XmlReportsTest, CapabilityReportLinksToTheConsoleOrToTheHelpPage) {
         auto* status =
             response.getObjectAccessor<Api::GenericResp>(true, Api::GetUserCapabilityReportInfoRespFields::response);
         EXPECT_EQ(status->getint64(Api::GenericRespFields::errorCode), c.code) << c.link;
-        if (c.code != 0)
+        if (c.code != 0) {
             EXPECT_EQ(status->getstring(Api::GenericRespFields::errorString),
                       "The web console address (WebConsoleURL) is not set");
+        }
     }
 }
 

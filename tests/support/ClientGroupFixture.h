@@ -48,8 +48,8 @@ protected:
         seedClientGroup(23, "Empty");
         const char* statements[] = {
             "INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3), (20, 4), (21, 5)",
-            "INSERT INTO UMEntityCreators (type1, id1, userId) VALUES (28, 20, 1), (28, 21, 1), (28, 22, 10), "
-            "(28, 23, 1)",
+            ("INSERT INTO UMEntityCreators (type1, id1, userId) VALUES (28, 20, 1), (28, 21, 1), (28, 22, 10), "
+             "(28, 23, 1)"),
             "INSERT INTO App_PlanEntityAssoc (planId, entityType, entityId) VALUES (1, 28, 22)",
         };
         for (const char* statement : statements) sql(statement);

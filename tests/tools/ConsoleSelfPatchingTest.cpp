@@ -65,7 +65,9 @@ protected:
     }
     void gate(const char* value) {
         sql("DELETE FROM QZGlobalParam WHERE name = 'bEnableGUISelfPatching'");
-        if (value) ASSERT_EQ(KZGlobalParam().set("bEnableGUISelfPatching", value), 0);
+        if (value) {
+            ASSERT_EQ(KZGlobalParam().set("bEnableGUISelfPatching", value), 0);
+        }
     }
     void settings(const std::string& maintenancePack) {
         const std::string file = tempDir().file("platform.ini");

@@ -219,8 +219,9 @@ TEST_F(ConsoleUpdates, MessageLayerFailuresAnswerCodeOne) {
         EXPECT_EQ(failure.answer.failure().first, 1);
         EXPECT_TRUE(failure.logged("Error [", c.lineEnd));
         EXPECT_TRUE(failure.logged("sending xml error to gui", ""));
-        if (!c.failInitialize)
+        if (!c.failInitialize) {
             EXPECT_EQ(failure.answer.failure().second, EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
+        }
     }
 }
 

@@ -100,7 +100,9 @@ TEST_F(ContentIndexLookupsTest, MostRecentIndexTimeIsTheNewestUsableIndexAtOrBef
         const std::vector<ReplyItem> items = reply.items();
         const bool hasTime = !items.empty() && items[0].id == itemId(Item::MostRecentIndexTime);
         ASSERT_EQ(hasTime, c.found);
-        if (c.found) EXPECT_EQ(items[0].u32(), c.indexTime);
+        if (c.found) {
+            EXPECT_EQ(items[0].u32(), c.indexTime);
+        }
     }
 }
 

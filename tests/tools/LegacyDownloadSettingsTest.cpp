@@ -365,7 +365,9 @@ TEST_F(LegacyDownloadSettings, AnItemOverTheCopyBufferRefusesTheRequest) {
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.status(), c.stored ? 1u : 0u) << answer.reply.statusText();
         EXPECT_EQ(settingsWritten().size(), c.stored ? 3u : 0u);
-        if (!c.stored) EXPECT_NE(answer.reply.statusText().find("[4105]"), std::string::npos);
+        if (!c.stored) {
+            EXPECT_NE(answer.reply.statusText().find("[4105]"), std::string::npos);
+        }
         KZGlobalParam params;
         ASSERT_EQ(params.setRarazizeFTPSite(""), 0);
         ASSERT_EQ(params.setRarazizeHTTPSite(""), 0);

@@ -191,7 +191,9 @@ TEST_F(QuendalResponseFiles, ChoosesTheLatestFileStrictlyBeforeTheReference) {
             if (line.text.find("EvAppMgrGet(24971): -Debug-: Last successful") != std::string::npos) {
                 changed = true;
                 EXPECT_EQ(line.level, 2);
-                if (c.changeLine) EXPECT_NE(line.text.find(c.changeLine), std::string::npos) << line.text;
+                if (c.changeLine) {
+                    EXPECT_NE(line.text.find(c.changeLine), std::string::npos) << line.text;
+                }
             }
         EXPECT_EQ(changed, c.changeLine != nullptr);
     }

@@ -116,7 +116,9 @@ TEST_F(QuotaLimitSwitch, SetWritesAndAuditsOnlyAChange) {
         EXPECT_EQ(call(2, c.value), (Outcome{0, "", std::nullopt}));
         EXPECT_EQ(stored(), c.after);
         EXPECT_EQ(allAudits(), c.auditMessage ? 1 : 0);
-        if (c.auditMessage) EXPECT_EQ(audits(c.auditMessage), 1);
+        if (c.auditMessage) {
+            EXPECT_EQ(audits(c.auditMessage), 1);
+        }
     }
 }
 
@@ -155,7 +157,9 @@ TEST_F(QuotaLimitSwitch, MessageLayerFailuresAnswerTheirOwnCodes) {
         const MessageLayerFailure failure =
             callWithMessageLayerFailure("onMsgQuotaLimitsReq", envelope, c.failInitialize);
         EXPECT_EQ(outcomeOf(failure.answer), (Outcome{c.code, localized(c.message), std::nullopt}));
-        if (c.line) EXPECT_TRUE(failure.logged(c.line, c.line));
+        if (c.line) {
+            EXPECT_TRUE(failure.logged(c.line, c.line));
+        }
     }
     EXPECT_EQ(allAudits(), 0);
 }

@@ -298,9 +298,10 @@ TEST_F(RestoreContentsAudit, ThroughTheTaskManagerEntry) {
         const XmlAnswer reply = callXmlText("HandleTaskMgrMsg", requestOf(Restore{}), envelope);
         EXPECT_EQ(reply.xml, "<TMMsg_CreateTaskResp />");
         ASSERT_EQ(records().size(), c.written);
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(records()[0].substr(0, records()[0].find(" 7:")),
                       std::to_string(kRestoreContentsAudited) + " 40");
+        }
     }
     KZPlatformInfo::setSettingsFile("");
 }

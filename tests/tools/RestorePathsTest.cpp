@@ -55,7 +55,9 @@ TEST_F(RestorePaths, TheJobsOptionsAreAnswered) {
         const auto* sources = response.getliststring(Answer::sourcePaths, false);
         EXPECT_EQ(sources ? *sources : std::vector<std::string>{}, c.sources);
         EXPECT_EQ(response.isSet(Answer::destinationPath), c.destination.has_value());
-        if (c.destination) EXPECT_EQ(response.getstring(Answer::destinationPath), *c.destination);
+        if (c.destination) {
+            EXPECT_EQ(response.getstring(Answer::destinationPath), *c.destination);
+        }
     }
 }
 

@@ -257,7 +257,9 @@ protected:
     static Rewritten rewrite(const std::string& request) {
         Rewritten r;
         r.result = EvAppTaskMgr().replaceXMLforRumo(request, r.xml);
-        if (r.result == 0) EXPECT_EQ(r.task.unserialize(r.xml), 0) << r.xml;
+        if (r.result == 0) {
+            EXPECT_EQ(r.task.unserialize(r.xml), 0) << r.xml;
+        }
         return r;
     }
 };
@@ -462,7 +464,9 @@ TEST_F(RumoRewrite, SecondClientOfTheRequestOnlyWithNumber12) {
         ASSERT_EQ(r.result, 0);
         EXPECT_EQ(r.clientName(Client::otherClient), c.otherClient) << c.otherClient;
         EXPECT_EQ(r.client().isSet(Client::flag12), c.flag.has_value()) << c.otherClient;
-        if (c.flag) EXPECT_EQ(r.client().getint64(Client::flag12), *c.flag);
+        if (c.flag) {
+            EXPECT_EQ(r.client().getint64(Client::flag12), *c.flag);
+        }
     }
 }
 

@@ -279,7 +279,9 @@ TEST_F(ToolExecution, WhereAToolMayRun) {
         }
         const GenericFailure failure = answer.failure();
         EXPECT_EQ(failure.first, c.expected.first) << c.what;
-        if (!c.expected.second.empty()) EXPECT_EQ(failure.second, c.expected.second) << c.what;
+        if (!c.expected.second.empty()) {
+            EXPECT_EQ(failure.second, c.expected.second) << c.what;
+        }
     }
 }
 

@@ -109,7 +109,9 @@ TEST_F(UpdateAgentLists, TheAdministratorSeesEveryListedAgentWithItsDetails) {
         EXPECT_EQ(agent.getint64(Agent::failoverRemoteCacheSync), e.failover);
         EXPECT_EQ(agent.getstring(Agent::swSharePath), e.share);
         EXPECT_EQ(agent.isSet(Agent::netSharePath.pos), e.netShare != nullptr);
-        if (e.netShare) EXPECT_EQ(agent.getstring(Agent::netSharePath), e.netShare);
+        if (e.netShare) {
+            EXPECT_EQ(agent.getstring(Agent::netSharePath), e.netShare);
+        }
         EXPECT_TRUE(agent.isSet(Agent::reserved10.pos) && agent.isSet(Agent::reserved12.pos));
         EXPECT_FALSE(agent.isSet(Agent::reserved11.pos) || agent.isSet(Agent::cacheContents.pos));
         auto* configs = agent.getObjectAccessor<EVGui::PatchUAContentConfigs>(false, Agent::contentConfigs);
@@ -126,8 +128,12 @@ TEST_F(UpdateAgentLists, TheAdministratorSeesEveryListedAgentWithItsDetails) {
         const long long id = candidate.getObjectAccessor<EVGui::utf8IdName>(false, EVGui::ClientInfoFields::client)
                                  ->getint64(IdName::id);
         candidateIds.insert(id);
-        if (id == 7) EXPECT_EQ(candidate.getstring(EVGui::ClientInfoFields::patchLocalPath), "/p7");
-        if (id == 7) EXPECT_EQ(candidate.getstring(EVGui::ClientInfoFields::networkSharePath), "share7");
+        if (id == 7) {
+            EXPECT_EQ(candidate.getstring(EVGui::ClientInfoFields::patchLocalPath), "/p7");
+        }
+        if (id == 7) {
+            EXPECT_EQ(candidate.getstring(EVGui::ClientInfoFields::networkSharePath), "share7");
+        }
     }
     EXPECT_EQ(candidateIds, (std::set<long long>{2, 5, 6, 7}));
 }
@@ -153,10 +159,11 @@ TEST_F(UpdateAgentLists, WhoAsksAndWhatDecidesTheList) {
         for (size_t k = 0; agents && k < agents->size(); ++k) {
             EVGui::UpdateAgentInfo& agent = (*agents)[k];
             listed.push_back(agent.getObjectAccessor<EVGui::utf8IdName>(false, Agent::client)->getint64(IdName::id));
-            if (c.identitiesOnly)
+            if (c.identitiesOnly) {
                 for (const FkField& detail :
                      {Agent::cachePath, Agent::account, Agent::inSyncWithOQ, Agent::swSharePath, Agent::contentConfigs})
                     EXPECT_FALSE(agent.isSet(detail.pos)) << detail.num;
+            }
         }
         EXPECT_EQ(listed, c.agents) << c.user;
         auto* candidates =

@@ -88,8 +88,9 @@ TEST_F(ClientGroupRequests, FailuresAreAnsweredAndNoRequestTextStays) {
         ASSERT_EQ(req.serialize(text, false), 0);
         const XmlAnswer answer = call(req);
         EXPECT_NE(answer.xml, text) << operation;
-        if (operation == 1 || operation == 2 || operation == 3 || operation == 6 || operation == 7 || operation == 9)
+        if (operation == 1 || operation == 2 || operation == 3 || operation == 6 || operation == 7 || operation == 9) {
             EXPECT_NE(answerOf(answer).first, 0) << operation << ": " << answer.xml;
+        }
     }
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
 }

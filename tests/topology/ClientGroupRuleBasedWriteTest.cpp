@@ -27,10 +27,10 @@ using Strings = std::vector<std::string>;
 struct Group {
     long long operation = 2;
     long long id = 0;
-    std::string name;
+    std::string name{};
     bool smart = false;
-    std::optional<long long> createAsUser, createAsGroup;
-    std::vector<long long> clients;
+    std::optional<long long> createAsUser{}, createAsGroup{};
+    std::vector<long long> clients{};
 };
 
 App::PerformClientGroupReq request(const Group& g, const char* rule) {

@@ -26,11 +26,11 @@ namespace client_group_write_test {
 struct Group {
     long long operation = 2;
     long long id = 0;
-    std::string name;
-    std::optional<std::string> newName;
-    std::vector<long long> clients;
-    std::optional<long long> listOperation;
-    std::optional<long long> smart;
+    std::string name{};
+    std::optional<std::string> newName{};
+    std::vector<long long> clients{};
+    std::optional<long long> listOperation{};
+    std::optional<long long> smart{};
 };
 
 App::PerformClientGroupReq request(const Group& g) {
@@ -130,7 +130,9 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
     for (const auto& c : cases) {
         const GenericFailure got = answer(c.group, c.user);
         EXPECT_EQ(got.first, c.expected.first) << c.what << ": " << got.second;
-        if (!c.expected.second.empty()) EXPECT_EQ(got.second, c.expected.second) << c.what;
+        if (!c.expected.second.empty()) {
+            EXPECT_EQ(got.second, c.expected.second) << c.what;
+        }
         EXPECT_FALSE(got.second.empty()) << c.what;
         EXPECT_EQ(groups(), before) << c.what;
         EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"})) << c.what;
@@ -211,7 +213,9 @@ TEST_F(ClientGroupWrite, ADeletionRemovesTheGroupWithItsRowsAfterTheRefusals) {
     for (const auto& c : refusals) {
         const GenericFailure got = answer({3, c.id}, c.user);
         EXPECT_EQ(got.first, c.expected.first) << c.what << ": " << got.second;
-        if (!c.expected.second.empty()) EXPECT_EQ(got.second, c.expected.second) << c.what;
+        if (!c.expected.second.empty()) {
+            EXPECT_EQ(got.second, c.expected.second) << c.what;
+        }
         EXPECT_EQ(groups(), before) << c.what;
     }
     EXPECT_EQ(answer({3, 21}).first, Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_ASSOC_WITH_COMPANY);

@@ -93,7 +93,9 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
         XmlAnswer answer = set(c.user, c.add, c.remove);
         KZGui::GenericResp response = answer.decode<KZGui::GenericResp>();
         EXPECT_EQ(response.getint64(KZGui::GenericRespFields::errorCode), c.code);
-        if (c.code != 0) EXPECT_FALSE(response.getstring(KZGui::GenericRespFields::errorMessage).empty());
+        if (c.code != 0) {
+            EXPECT_FALSE(response.getstring(KZGui::GenericRespFields::errorMessage).empty());
+        }
         EXPECT_EQ(groupsOfClient(), c.groups);
         EXPECT_EQ(alertComments(0).size(), c.changeComments);
         EXPECT_EQ(alertComments(12).size(), c.refusalComments);

@@ -240,7 +240,9 @@ TEST_F(DagDiscoveryTest, TheDagBehindANameServerIsAskedWithTheAccountTheCallerMa
             EXPECT_TRUE(asked.empty());
             const GenericFailure failure = reply.failure();
             EXPECT_EQ(failure.first, 1);
-            if (!c.failure.second.empty()) EXPECT_EQ(failure.second, c.failure.second);
+            if (!c.failure.second.empty()) {
+                EXPECT_EQ(failure.second, c.failure.second);
+            }
             continue;
         }
         ASSERT_EQ(asked.size(), 1u);
@@ -380,7 +382,9 @@ TEST_F(DagDiscoveryTest, TheMemberServersFollowTheStoredSettings) {
         if (c.peer < 0) {
             EXPECT_TRUE(asked.empty());
             EXPECT_EQ(reply.failure().first, 1);
-            if (!c.failure.second.empty()) EXPECT_EQ(reply.failure(), c.failure);
+            if (!c.failure.second.empty()) {
+                EXPECT_EQ(reply.failure(), c.failure);
+            }
             continue;
         }
         ASSERT_EQ(asked.size(), 1u);
@@ -465,7 +469,9 @@ TEST_F(DagDiscoveryTest, TheDatabasesAreAskedWithTheStoredSettings) {
         if (c.peer < 0) {
             EXPECT_TRUE(asked.empty());
             EXPECT_EQ(reply.failure().first, 1);
-            if (!c.failure.second.empty()) EXPECT_EQ(reply.failure(), c.failure);
+            if (!c.failure.second.empty()) {
+                EXPECT_EQ(reply.failure(), c.failure);
+            }
             continue;
         }
         ASSERT_EQ(asked.size(), 1u);

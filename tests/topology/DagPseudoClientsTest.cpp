@@ -187,7 +187,9 @@ TEST_F(DagPseudoClientsTest, CreationTakesTheNameServersAccountAndItsSelectedMem
         properties.getAssociatedNameServerName(nameServer);
         EXPECT_EQ(user, c.user) << c.what;
         EXPECT_EQ(password, c.password) << c.what;
-        if (!c.password.empty()) EXPECT_NE(stored, c.password) << c.what << ": kept in its stored form";
+        if (!c.password.empty()) {
+            EXPECT_NE(stored, c.password) << c.what << ": kept in its stored form";
+        }
         EXPECT_EQ(nameServer, "dc.corp") << c.what;
         EXPECT_EQ(storedMembers(id), c.stored) << c.what;
         for (unsigned long member : {5ul, 6ul}) {

@@ -195,7 +195,9 @@ TEST_F(FirewallConfiguration, UnconfiguredOwnersAnswerTheDefaultsAndTheirInherit
         EXPECT_EQ(response.getint64(Resp::notConfigured), 1) << c.what;
         EXPECT_EQ(optionValues(response), c.options) << c.what;
         EXPECT_EQ(response.isSet(Resp::inheritedGroupName), c.inherited != nullptr) << c.what;
-        if (c.inherited) EXPECT_EQ(response.getstring(Resp::inheritedGroupName), c.inherited) << c.what;
+        if (c.inherited) {
+            EXPECT_EQ(response.getstring(Resp::inheritedGroupName), c.inherited) << c.what;
+        }
     }
 
     // A client with a configuration of its own names no group, though its group has one.

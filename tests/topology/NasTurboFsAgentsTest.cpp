@@ -184,7 +184,9 @@ TEST_F(NasTurboFsAgents, RefusalCases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_Application");
         sql("DELETE FROM APP_JOVName");
-        if (c.second) ASSERT_EQ(create(request(20, std::nullopt)).failureAs<App::GenericResp>().first, 0);
+        if (c.second) {
+            ASSERT_EQ(create(request(20, std::nullopt)).failureAs<App::GenericResp>().first, 0);
+        }
         const long long properties = number("SELECT count(*) FROM APP_SubClientProp");
         XmlAnswer answer = create(request(c.clientId, std::nullopt), c.user);
         EXPECT_EQ(answer.result, 0);
@@ -195,7 +197,9 @@ TEST_F(NasTurboFsAgents, RefusalCases) {
         else
             EXPECT_EQ(failure.second, c.text);
         EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), c.subclients);
-        if (c.second) EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp"), properties);
+        if (c.second) {
+            EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp"), properties);
+        }
     }
 }
 

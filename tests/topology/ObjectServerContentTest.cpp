@@ -272,7 +272,9 @@ TEST_F(ObjectServerContent, AChangeIsStoredOnlyWhenTheMemberServerAcceptsIt) {
         }
         const GenericFailure failure = answer.failure();
         EXPECT_EQ(failure.first, 1);
-        if (!c.failure.empty()) EXPECT_EQ(failure.second, c.failure);
+        if (!c.failure.empty()) {
+            EXPECT_EQ(failure.second, c.failure);
+        }
         EXPECT_EQ(storedSiteInfo(), textOf(kept));
         std::vector<std::string> rows = {"https://A.example/ editors 2", "https://a.example/ alice 1"};
         if (!c.pruned) rows.push_back("https://stale.example/ dave 1");

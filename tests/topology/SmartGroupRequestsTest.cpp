@@ -48,9 +48,6 @@ protected:
 };
 
 TEST_F(SmartGroupRequests, AnUpdateChecksOnlyAChangedRule) {
-    WholeApp whole;
-    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
-    std::string stored;
     App::SCGRuleGroup windows;
     ASSERT_EQ(windows.unserialize(kWindowsRule), 0);
     // The stored query of the plan group becomes the one its rule gives.

@@ -98,7 +98,9 @@ TEST_F(BlrServiceRelayTest, FailuresAnswerInTheRequestsAnswerClass) {
         service.on(kXml, c.answer);
         const size_t before = service.received().size();
         EXPECT_EQ(vmAnswer(relay(vmOperation(c.clientId))), c.expected) << c.name;
-        if (c.clientId < 0) EXPECT_EQ(service.received().size(), before) << c.name;
+        if (c.clientId < 0) {
+            EXPECT_EQ(service.received().size(), before) << c.name;
+        }
     }
     Envelope env;
     caller(env);

@@ -456,7 +456,9 @@ TEST_F(CloudVendorSettingsTest, ASettingNotStoredFailsTheRequestAndLeavesNothing
         SCOPED_TRACE(fault.name);
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(request); });
         EXPECT_EQ(answer.failure().first, 1) << answer.xml;
-        if (!fault.table.empty()) EXPECT_EQ(answer.failure().second.rfind("The setting [", 0), 0u) << answer.xml;
+        if (!fault.table.empty()) {
+            EXPECT_EQ(answer.failure().second.rfind("The setting [", 0), 0u) << answer.xml;
+        }
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
     }
     const RowSnapshot before = RowSnapshot::take();

@@ -145,8 +145,12 @@ TEST_F(KeyPairs, TheFolderAndSizeSettingsBoundWhatIsRead) {
     for (const auto& c : cases) {
         sql("DELETE FROM QZGlobalParam WHERE name IN ('VMKeyPairFolder', 'VMKeyPairMaxBytes')");
         sql("DELETE FROM App_VMKeyPair");
-        if (c.folderSetting) ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_FOLDER, std::string(c.folderSetting)), 0);
-        if (c.maxBytes) ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_MAX_BYTES, c.maxBytes), 0);
+        if (c.folderSetting) {
+            ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_FOLDER, std::string(c.folderSetting)), 0);
+        }
+        if (c.maxBytes) {
+            ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_MAX_BYTES, c.maxBytes), 0);
+        }
         const XmlAnswer answer = save(request(c.file, "", "", 1));
         if (c.reason) {
             EXPECT_EQ(evGuiFailure(answer), (GenericFailure{1, c.reason})) << c.name;

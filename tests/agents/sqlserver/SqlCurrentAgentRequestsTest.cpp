@@ -110,8 +110,12 @@ TEST_F(SqlCurrentAgentRequestsTest, CloudCredentialsOnTheAccessNode) {
         }
         const GenericFailure failure = answer.failureAs<KZGui::GenericResp>();
         EXPECT_EQ(failure.first, c.code);
-        if (!c.text.empty()) EXPECT_EQ(failure.second, c.text);
-        if (c.code == 106 || c.layerFails) EXPECT_TRUE(peer->received().empty());
+        if (!c.text.empty()) {
+            EXPECT_EQ(failure.second, c.text);
+        }
+        if (c.code == 106 || c.layerFails) {
+            EXPECT_TRUE(peer->received().empty());
+        }
     }
     Envelope env;
     const XmlAnswer broken = callXmlText("onMsgValidateSQLCloudCredentials", "<not a request", env);

@@ -356,7 +356,9 @@ TEST_F(SqlOlderInstanceSetterTest, AFailedConfigurationLeavesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.room) ASSERT_EQ(KZGlobalParam().setMaximumSubclients(subclients + c.room), 0);
+        if (c.room) {
+            ASSERT_EQ(KZGlobalParam().setMaximumSubclients(subclients + c.room), 0);
+        }
         auto peer = configAgent(c.agent);
         RequestItems items = configuration(c.operation, "SQLNEW", "CORP\\svc");
         database(items, "Orders", 1, 4);
@@ -373,7 +375,9 @@ TEST_F(SqlOlderInstanceSetterTest, AFailedConfigurationLeavesNothing) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name IN ('Orders', 'Stock')"), 0);
         sql("DELETE FROM sqlInstance WHERE serverName = 'SQLNEW'");
         sql("DELETE FROM APP_Application WHERE instance IN (SELECT id FROM APP_InstanceName WHERE name = 'SQLNEW')");
-        if (c.room) ASSERT_EQ(KZGlobalParam().setMaximumSubclients(1000000), 0);
+        if (c.room) {
+            ASSERT_EQ(KZGlobalParam().setMaximumSubclients(1000000), 0);
+        }
     }
 }
 

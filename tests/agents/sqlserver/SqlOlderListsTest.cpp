@@ -174,7 +174,9 @@ TEST_F(SqlOlderListsTest, DatabasesOfANamedServer) {
         EXPECT_EQ(answer.result, 1);
         EXPECT_TRUE(answer.reply.ended());
         EXPECT_EQ(itemsOf(answer), c.items);
-        if (c.without) EXPECT_TRUE(peer->received().empty());
+        if (c.without) {
+            EXPECT_TRUE(peer->received().empty());
+        }
     }
 }
 

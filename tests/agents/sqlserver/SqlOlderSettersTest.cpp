@@ -328,7 +328,9 @@ TEST_F(SqlOlderSettersTest, DebugSettingsReachTheAgent) {
         EXPECT_EQ(types, c.sent);
         ASSERT_FALSE(received.empty());
         EXPECT_EQ(valueOf(received.front()), c.word);
-        if (received.size() > 1) EXPECT_EQ(valueOf(received[1]), 90u);
+        if (received.size() > 1) {
+            EXPECT_EQ(valueOf(received[1]), 90u);
+        }
     }
 }
 
@@ -382,7 +384,9 @@ TEST_F(SqlOlderSettersTest, AgentFailuresAnswerOnceAndWriteNoZone) {
         auto peer = debugAgent(c.agentStatus);
         const LegacyAnswer answer = sendAs(c.items, c.user);
         EXPECT_EQ(answer.reply.status(), 0u);
-        if (!c.text.empty()) EXPECT_EQ(answer.reply.statusText(), c.text);
+        if (!c.text.empty()) {
+            EXPECT_EQ(answer.reply.statusText(), c.text);
+        }
         EXPECT_EQ(storedZone(), "");
     }
 }

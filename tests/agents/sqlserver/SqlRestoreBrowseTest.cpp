@@ -254,7 +254,9 @@ TEST_F(SqlRestoreBrowseTest, SettingPicksTheBrowse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setting ? c.setting : "absent") + " on " + std::to_string(c.instance));
         sql("DELETE FROM QZGlobalParam WHERE name = 'SQLNewBrowseAddInfo'");
-        if (c.setting) ASSERT_EQ(KZGlobalParam().set("SQLNewBrowseAddInfo", std::string(c.setting)), 0);
+        if (c.setting) {
+            ASSERT_EQ(KZGlobalParam().set("SQLNewBrowseAddInfo", std::string(c.setting)), 0);
+        }
         const std::string line = browseLine([&] { EXPECT_EQ(browse(Ask{c.instance}).result, 0); });
         EXPECT_EQ(line, "Browsing the backed-up databases of instance [" + std::to_string(c.instance) +
                             "] with additional information: [" + c.browse + "].");

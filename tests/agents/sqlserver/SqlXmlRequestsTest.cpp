@@ -132,7 +132,9 @@ TEST_F(SqlXmlRequestsTest, ReadinessCheckOnTheClientsAgent) {
         const XmlAnswer answer = ask(request, kReadiness, c.user);
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(peer->received().size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(peer->received()[0].payload, ClientStatusExchange::requestOf({}, {}) + request + '\0');
+        if (c.sent) {
+            EXPECT_EQ(peer->received()[0].payload, ClientStatusExchange::requestOf({}, {}) + request + '\0');
+        }
         if (c.code == 0) {
             EXPECT_EQ(answer.xml, "<Ready state=\"1\"/>");
             continue;

@@ -172,7 +172,9 @@ TEST_F(BrowseList, AlertTypeClientList) {
         EvLogCapture capture;
         Reply reply = request("onMsgGetClients", {0, 0, c.first, c.second, c.alertType, 0, 0, 0}, c.user);
         EXPECT_EQ(entryNames(reply, 2009), c.names) << c.what;
-        if (c.names.empty()) EXPECT_TRUE(capture.contains("no row found for halvorn [2]")) << c.what;
+        if (c.names.empty()) {
+            EXPECT_TRUE(capture.contains("no row found for halvorn [2]")) << c.what;
+        }
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         const char* what;
         const char* setUp;
         std::string reply;
-        std::string clientItemName;  // the text the client item carries after the id
+        std::string clientItemName{};  // the text the client item carries after the id
     } cases[] = {
         {"the agent row cannot be deleted",
          "CREATE TRIGGER keep_agent BEFORE DELETE ON APP_JOVName BEGIN SELECT RAISE(ABORT, 'kept'); END",

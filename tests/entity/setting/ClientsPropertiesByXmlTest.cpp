@@ -93,7 +93,9 @@ TEST_F(ClientsPropertiesByXml, SetsTheContentIndexingFlagOfEachListedClient) {
         if (c.text != "*") {
             EXPECT_EQ(response.getstring(EVGui::GenericRespFields::errorMessage), c.text);
         }
-        if (!c.line.empty()) EXPECT_TRUE(log.contains(c.line)) << c.line;
+        if (!c.line.empty()) {
+            EXPECT_TRUE(log.contains(c.line)) << c.line;
+        }
         EXPECT_EQ(indexing(5), c.alpha);
         EXPECT_EQ(indexing(6), c.beta);
     }

@@ -131,7 +131,9 @@ TEST_F(SubclientPolicyLookups, ASeededTreeViewKeepsItsItems) {
                     "AND subclientName = 'ordinary'",
                     {set});
         }
-        if (set % 4 != 3) ASSERT_EQ(BackupSet(set).setSubclientPolicyId(set % 4 == 0 ? 81 : 82), 0);
+        if (set % 4 != 3) {
+            ASSERT_EQ(BackupSet(set).setSubclientPolicyId(set % 4 == 0 ? 81 : 82), 0);
+        }
         if (set % 3 != 1)
             sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, "
                 "backupsetId) VALUES (11, 1, 2, 5, 33, 1, ?1)",

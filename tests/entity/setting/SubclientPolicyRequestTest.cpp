@@ -331,7 +331,9 @@ TEST_F(SubclientPolicyRequestTest, AssociatesBackupSetsByXml) {
         EXPECT_EQ(answer.result, 0);
         const GenericFailure failure = answer.failure();
         EXPECT_EQ(failure.first, c.code) << failure.second;
-        if (c.refusalText) EXPECT_EQ(failure.second, aliceOnSilver);
+        if (c.refusalText) {
+            EXPECT_EQ(failure.second, aliceOnSilver);
+        }
         EXPECT_EQ(following(kWeekly), c.weeklyFollows);
         EXPECT_EQ(following(kOtherSet), c.otherFollows);
     }

@@ -429,7 +429,9 @@ TEST_F(CellRegistrationTest, AfterAFailedDirectAttachEveryConnectionTakesTheFire
         }
         const Outcome outcome = registration(request({}));
         EXPECT_EQ(outcome.status, c.status);
-        if (!c.routeAnswers) EXPECT_EQ(outcome.text, "Failed to reach remote Halvorn");
+        if (!c.routeAnswers) {
+            EXPECT_EQ(outcome.text, "Failed to reach remote Halvorn");
+        }
         size_t viaRoute = 0;
         for (const PeerMessage& message : route.received()) viaRoute += message.messageType == kXml ? 1 : 0;
         EXPECT_EQ(viaRoute, c.routeAnswers ? 2u : 0u);

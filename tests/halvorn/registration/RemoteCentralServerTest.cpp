@@ -41,7 +41,9 @@ protected:
         DBtran tran;
         EXPECT_EQ(tran.startTran(), 0);
         const int status = storeRemoteCentralServer(host, host + "*cs2*8400", remote, true, &tran, stored, text);
-        if (status == 0) EXPECT_EQ(tran.commitTran(), 0);
+        if (status == 0) {
+            EXPECT_EQ(tran.commitTran(), 0);
+        }
         return status;
     }
 };

@@ -140,10 +140,16 @@ TEST_F(RemoteClientListTest, TheRemoteListIsMarkedWithWhatIsHere) {
         const GenericFailure failure = failureOf(answer);
         EXPECT_EQ(failure.first, c.code) << answer.xml;
         EXPECT_EQ(answer.result, c.code == 0 ? 0 : 1);  // true only for a list
-        if (c.code != 0) EXPECT_FALSE(failure.second.empty());
-        if (c.user == 10) EXPECT_NE(failure.second.find("alice"), std::string::npos) << failure.second;
+        if (c.code != 0) {
+            EXPECT_FALSE(failure.second.empty());
+        }
+        if (c.user == 10) {
+            EXPECT_NE(failure.second.find("alice"), std::string::npos) << failure.second;
+        }
         for (const std::string& client : c.clients) EXPECT_NE(answer.xml.find(client), std::string::npos) << answer.xml;
-        if (c.code == 0) EXPECT_EQ(answer.xml.rfind("<?xml version='1.0'", 0), 0u) << answer.xml;
+        if (c.code == 0) {
+            EXPECT_EQ(answer.xml.rfind("<?xml version='1.0'", 0), 0u) << answer.xml;
+        }
         EXPECT_EQ(listRequests(), c.listRequests);
     }
     envelope.console(1);

@@ -175,7 +175,9 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
         const GenericFailure failure = answer.failureAs<App::GenericResp>();
         EXPECT_EQ(failure.first, c.code) << answer.xml;
         EXPECT_EQ(answer.result, c.code == 0 ? 0 : 1);  // true for code 0
-        if (c.code != 0 && c.certificateRequests) EXPECT_EQ(failure.second, "no certificate");
+        if (c.code != 0 && c.certificateRequests) {
+            EXPECT_EQ(failure.second, "no certificate");
+        }
         EXPECT_EQ(clients(), c.clients);
         EXPECT_EQ(auditTexts(), c.audit);
         EXPECT_TRUE(column("SELECT importTimeStamp FROM HJMMergeEntityMapXML").empty());

@@ -86,8 +86,9 @@ protected:
     static Farvik2::Fk2GetRemoteHJInfoReq sentRequest(const ClientPeer& peer) {
         Farvik2::Fk2GetRemoteHJInfoReq request;
         for (const PeerMessage& message : peer.received())
-            if (message.messageType == CKzNetwork::kXmlMessageType)
+            if (message.messageType == CKzNetwork::kXmlMessageType) {
                 EXPECT_EQ(request.unserialize(message.payload), 0) << message.payload;
+            }
         return request;
     }
 

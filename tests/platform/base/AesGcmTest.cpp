@@ -45,7 +45,9 @@ TEST(AesGcm, OpensOnlyWhatItSealedUnchanged) {
         EXPECT_EQ(gcmOpen(c.key.data(), changed.data(), changed.size(), reinterpret_cast<unsigned char*>(plain.data()),
                           {c.associated, 1}),
                   c.opens);
-        if (c.opens) EXPECT_EQ(plain, text);
+        if (c.opens) {
+            EXPECT_EQ(plain, text);
+        }
     }
     unsigned char nothing = 0;
     EXPECT_FALSE(gcmOpen(key.data(), sealed.data(), kGcmOverhead - 1, &nothing)) << "shorter than nonce and tag";

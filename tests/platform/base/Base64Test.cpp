@@ -38,7 +38,9 @@ TEST(Base64, EncodesWithPaddingOnOneLine) {
                           Case{std::string(58, 'x'), nullptr}}) {
         SCOPED_TRACE(c.bytes.size());
         const std::string text = base64Encode(c.bytes);
-        if (c.text) EXPECT_EQ(text, c.text);
+        if (c.text) {
+            EXPECT_EQ(text, c.text);
+        }
         EXPECT_EQ(text.find('\n'), std::string::npos);
         std::string back;
         EXPECT_TRUE(base64Decode(text, back));

@@ -51,11 +51,15 @@ TEST(Utf8Decoder, EachFormThroughEveryConversion) {
         size_t length = 0;
         EXPECT_EQ(decodeUtf8(at, at + c.bytes.size(), codePoint, length), c.step);
         EXPECT_EQ(length, c.length);
-        if (c.step == Utf8Step::Decoded) EXPECT_EQ(codePoint, c.codePoint);
+        if (c.step == Utf8Step::Decoded) {
+            EXPECT_EQ(codePoint, c.codePoint);
+        }
         EXPECT_EQ(utf8ToWide(c.bytes), c.wide);
         std::wstring units = L"unchanged";
         EXPECT_EQ(utf8ToUnicode(c.bytes, units), c.framework ? 0 : kUtfConversionFailed);
-        if (!c.framework) EXPECT_EQ(units, L"unchanged");
+        if (!c.framework) {
+            EXPECT_EQ(units, L"unchanged");
+        }
     }
 }
 

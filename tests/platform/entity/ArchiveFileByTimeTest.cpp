@@ -52,7 +52,9 @@ TEST_F(ArchiveFileByTimeTest, TheWordsNarrowTheFilesAndTheFirstFlagPicksTheNewes
         EXPECT_EQ(found.archiveFile.archFileId, c.fileId);
         EXPECT_EQ(found.archiveFile.createdTime, c.fileTime);
         EXPECT_EQ(found.archGroupId, c.policy);
-        if (c.status == 0) EXPECT_EQ(found.archiveFile.appId, 60);
+        if (c.status == 0) {
+            EXPECT_EQ(found.archiveFile.appId, 60);
+        }
     }
 }
 

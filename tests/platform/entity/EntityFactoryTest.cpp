@@ -3,9 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <typeinfo>
 
 namespace entity_factory_test {
+
+// The class of what the factory made.
+template <class T>
+const std::type_info& typeOf(const std::unique_ptr<T>& made) {
+    const T& object = *made;
+    return typeid(object);
+}
 
 TEST(EntityFactory, BuildsTheClassOfTheApplicationType) {
     EvLogCapture log;
@@ -14,8 +22,7 @@ TEST(EntityFactory, BuildsTheClassOfTheApplicationType) {
     EXPECT_NE(dynamic_cast<ApplicationTypeCenteraFS*>(EntityFactory::makeAgentType(2, 88).get()), nullptr);
     EXPECT_NE(dynamic_cast<FsBackupSet*>(EntityFactory::makeBackupSet(29, 5).get()), nullptr);
     EXPECT_NE(dynamic_cast<MsXchgArchiverSubclient*>(EntityFactory::makeSubclient(67, 6).get()), nullptr);
-    auto fileSystem = EntityFactory::makeSubclient(29, 7);
-    EXPECT_EQ(typeid(*fileSystem), typeid(SubclientConf));
+    EXPECT_EQ(typeOf(EntityFactory::makeSubclient(29, 7)), typeid(SubclientConf));
     EXPECT_FALSE(log.contains("no subclient class"));
 
     auto agent = EntityFactory::makeAgentType(3, 12);
@@ -32,11 +39,9 @@ TEST(EntityFactory, BuildsTheClassOfTheApplicationType) {
 
 TEST(EntityFactory, ATypeWithoutAClassGetsTheBaseClassAndALogLine) {
     EvLogCapture log;
-    auto subclient = EntityFactory::makeSubclient(9999, 1);
-    EXPECT_EQ(typeid(*subclient), typeid(SubclientConf));
+    EXPECT_EQ(typeOf(EntityFactory::makeSubclient(9999, 1)), typeid(SubclientConf));
     EXPECT_TRUE(log.contains("no subclient class for application type 9999"));
-    auto instance = EntityFactory::makeInstance(9998, 1);
-    EXPECT_EQ(typeid(*instance), typeid(Instance));
+    EXPECT_EQ(typeOf(EntityFactory::makeInstance(9998, 1)), typeid(Instance));
     EXPECT_TRUE(log.contains("no instance class for application type 9998"));
 }
 

@@ -42,7 +42,9 @@ TEST_F(GlobalParamInterfaceDBTest, SetPropertyStoresByName) {
         EXPECT_EQ(errorText.empty(), c.stored) << errorText;
         std::string value;
         EXPECT_EQ(KZGlobalParam().get(c.parameter, value) == 0, c.stored);
-        if (c.stored) EXPECT_EQ(value, "1");
+        if (c.stored) {
+            EXPECT_EQ(value, "1");
+        }
     }
 }
 

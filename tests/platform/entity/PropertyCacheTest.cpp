@@ -34,7 +34,9 @@ void findsInAnyCase(ApplProperties& cache) {
     for (const auto& c : cases) {
         const ApplProperty* entry = found(cache, c.name);
         ASSERT_EQ(entry != nullptr, c.value != nullptr) << c.name;
-        if (entry) EXPECT_EQ(entry->getStringValue(), c.value) << c.name;
+        if (entry) {
+            EXPECT_EQ(entry->getStringValue(), c.value) << c.name;
+        }
     }
 
     cache.setPropsCaseSensitive();

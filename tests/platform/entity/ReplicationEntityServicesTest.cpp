@@ -189,8 +189,9 @@ TEST_F(ReplicationEntityServices, DestinationDriverAndSnapEngineQueries) {
     for (const Case& c : drivers) {
         SCOPED_TRACE(c.driverState ? c.driverState : "none");
         sql("DELETE FROM APP_ClientProp");
-        if (c.driverState)
+        if (c.driverState) {
             ASSERT_EQ(ClientProperties(kWindowsDestination).setTeskalDriverInstalled(std::stoi(c.driverState), 7), 0);
+        }
         bool installed = !c.installed;
         ASSERT_EQ(FileReplicationBackupSet(30).isTeskalInstalledOnDestination(installed), 0);
         EXPECT_EQ(installed, c.installed);

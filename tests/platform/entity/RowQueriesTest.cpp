@@ -50,7 +50,9 @@ TEST_F(RowQueriesTest, AnOptionalRowReadTakesTheFirstRowOrLeavesTheValue) {
         EXPECT_EQ(status, c.status);
         EXPECT_EQ(row.has_value(), c.status != -1);
         EXPECT_EQ(*id, row ? static_cast<unsigned long>((*row)[0].asInt64()) : 77u);
-        if (row) EXPECT_EQ((*row)[1].asText(), *c.name);
+        if (row) {
+            EXPECT_EQ((*row)[1].asText(), *c.name);
+        }
     }
 }
 

@@ -172,7 +172,9 @@ TEST_F(EvRecordStoreTest, RecordKeysRiseOnAThreadAndDifferAcrossThreads) {
         const std::string key = keys[i][0].asText();
         EXPECT_EQ(key.size(), 32u);
         EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos) << key;
-        if (i > 0) EXPECT_LT(keys[i - 1][0].asText(), key);
+        if (i > 0) {
+            EXPECT_LT(keys[i - 1][0].asText(), key);
+        }
     }
 
     std::vector<std::vector<std::string>> made(4);

@@ -110,7 +110,9 @@ TEST(ClassDefinitions, ConstructObjectMakesTheMessageOfTheKeyOrLeavesTheObject) 
         EXPECT_EQ(rc == 0, c.made);
         EXPECT_EQ(error.empty(), c.made);
         EXPECT_EQ(object.getTagID(), c.made ? options.getTagID() : Common::UserPassword().getTagID());
-        if (c.made) EXPECT_EQ(object.getSerializedXMLString(), text);
+        if (c.made) {
+            EXPECT_EQ(object.getSerializedXMLString(), text);
+        }
     }
 }
 

@@ -54,7 +54,9 @@ TEST(FieldAnnotations, TheContextReadsAFieldsAnnotationOfItsClass) {
         Annotation::CommandParam param;
         EXPECT_EQ(context.getAnnotation(param), c.commandParam);
         EXPECT_EQ(param.isSet(Annotation::CommandParamFields::enabled), c.commandParam);
-        if (c.commandParam) EXPECT_EQ(param.getint64(Annotation::CommandParamFields::enabled), 1);
+        if (c.commandParam) {
+            EXPECT_EQ(param.getint64(Annotation::CommandParamFields::enabled), 1);
+        }
         Annotation::HiddenField hidden;
         EXPECT_EQ(hidden.getTagID(), kHiddenFieldKey);
         EXPECT_EQ(context.getAnnotation(hidden), c.hidden);

@@ -36,8 +36,8 @@ TEST(MessageGenerator, FailsTheBuildOnInconsistentDefinitions) {
         "[classes]\nA = 1\n[fields.A]\nerrorCode = { pos = 1, num = 1, kind = \"int64\", key = 0x9CB016 }\n",
         "[classes]\nA = { number = 1, fixed_key = 0x08000001 }\n",
         "[classes]\nA = 1\nB = 1\n",
-        "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"int64\" }\ny = { pos = 1, num = 2, kind = "
-        "\"text\" }\n",
+        ("[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"int64\" }\ny = { pos = 1, num = 2, kind = "
+         "\"text\" }\n"),
         "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"message\", class = \"Demo::Missing\" }\n",
         "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"float\" }\n",
         "[classes]\nA = 1\n[fields.B]\nx = { pos = 1, num = 1, kind = \"int64\" }\n",

@@ -707,7 +707,9 @@ TEST(FkMessageXml, ATextLongerThanItsFieldsWidthIsRefused) {
         KzEntities::ClientEntity entity;
         EXPECT_EQ(entity.unserialize("<KzEntities_ClientEntity clientName=\"" + c.name + "\"/>"), c.code)
             << c.name.size();
-        if (c.code == 0) EXPECT_EQ(entity.getstring(KzEntities::ClientEntityFields::clientName).size(), 510u);
+        if (c.code == 0) {
+            EXPECT_EQ(entity.getstring(KzEntities::ClientEntityFields::clientName).size(), 510u);
+        }
     }
     // A field without a width takes any length.
     KzEntities::ClientEntity entity;

@@ -232,7 +232,9 @@ TEST(HttpExchange, RefusesAnAnswerPastItsCapOrItsReader) {
         std::string error;
         exchange(server.site("/page"), request, answered, error);
         EXPECT_FALSE(answered);
-        if (capped) EXPECT_EQ(error, "the answer is too long");
+        if (capped) {
+            EXPECT_EQ(error, "the answer is too long");
+        }
     }
     HttpRequest atTheCap;
     atTheCap.maxAnswerBytes = 1000;
@@ -313,7 +315,9 @@ TEST_F(HttpExchangeSettings, RefusesATlsAnswerCutShort) {
         std::string error;
         const HttpAnswer answer = exchange(server.site("/page"), HttpRequest(), answered, error);
         ASSERT_EQ(answered, c.answered) << error;
-        if (c.answered) EXPECT_EQ(answer.body, "the whole text");
+        if (c.answered) {
+            EXPECT_EQ(answer.body, "the whole text");
+        }
     }
 }
 

@@ -87,13 +87,17 @@ TEST_F(CallerFacts, DecisionsFollowWritesCommitsRollbacksAndSchemaChanges) {
         DBtran outer, inner;
         ASSERT_EQ(outer.startTran(), 0);
         DBtran& writer = nested ? inner : outer;
-        if (nested) ASSERT_EQ(inner.startTran(), 0);
+        if (nested) {
+            ASSERT_EQ(inner.startTran(), 0);
+        }
         sql("INSERT INTO UMUserandGroupEntityAssociation (capabilities, entityType, objectId, ownerUserId) "
             "VALUES (4, 2009, 8, 13)");
         EXPECT_EQ(security.canManageClient(13, 2, 8), 1) << nested;
         ASSERT_EQ(writer.rollbackTran(), 0);
         EXPECT_EQ(security.canManageClient(13, 2, 8), 0) << nested;
-        if (nested) ASSERT_EQ(outer.rollbackTran(), 0);
+        if (nested) {
+            ASSERT_EQ(outer.rollbackTran(), 0);
+        }
     }
 
     // A dropped table denies, with the reason.

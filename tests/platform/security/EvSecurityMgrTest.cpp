@@ -208,7 +208,9 @@ TEST_F(EvSecurityMgrTest, ArrayManagementAndClientInstallation) {
     for (const Case& c : arrays) {
         EvSecurityCheck security(0);
         EXPECT_EQ(security.canManageArray(c.user, 2, c.array), c.expected) << c.what;
-        if (c.expected == 0) EXPECT_NE(security.getResponseString().find("Array Management"), std::string::npos);
+        if (c.expected == 0) {
+            EXPECT_NE(security.getResponseString().find("Array Management"), std::string::npos);
+        }
     }
     // The install right is capability 7 on the Halvorn: Alice's installer role.
     const struct {

@@ -184,10 +184,15 @@ TEST_F(ComplianceDispatcherTest, FailuresAnswerTheGenericResponseAndStoreNothing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.answer.result, c.result);
-        if (c.result == 0) EXPECT_EQ(c.answer.xml, c.xml);
-        if (c.result == 0xB0002)
+        if (c.result == 0) {
+            EXPECT_EQ(c.answer.xml, c.xml);
+        }
+        if (c.result == 0xB0002) {
             EXPECT_EQ(c.answer.failure(), (GenericFailure{0xB0002, "XML Message unserilization failed"}));
-        if (c.result == kProcedureFailed) EXPECT_EQ(c.answer.failure(), (GenericFailure{kProcedureFailed, ""}));
+        }
+        if (c.result == kProcedureFailed) {
+            EXPECT_EQ(c.answer.failure(), (GenericFailure{kProcedureFailed, ""}));
+        }
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM Qr8Tag"), 0);
 }

@@ -284,7 +284,9 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
         EXPECT_EQ(c.committed ? outcomeOf(answer).first : answer.failure().first, c.code) << answer.xml;
         EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId BETWEEN 0x23000749 AND 0x2300074B"),
                   c.event ? 1 : 0);
-        if (c.event) EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {DbValue(c.event)}), 1);
+        if (c.event) {
+            EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {DbValue(c.event)}), 1);
+        }
         EXPECT_EQ(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions") != options, c.committed);
         EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), c.committed ? 1 : 0);
         EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);

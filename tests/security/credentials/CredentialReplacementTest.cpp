@@ -131,7 +131,9 @@ TEST_F(CredentialReplacementTest, TheWalkReplacesMatchesAtTheTopAndNestedAndName
         EXPECT_EQ(outcome.result, 0);
         EXPECT_EQ(outcome.changed, c.changed);
         EXPECT_EQ(outcome.fieldIds, c.fieldIds);
-        if (!c.changed) EXPECT_EQ(c.message.getSerializedXMLString(), before);
+        if (!c.changed) {
+            EXPECT_EQ(c.message.getSerializedXMLString(), before);
+        }
     }
 
     // The replaced record takes the new user name and stored password, and keeps its other fields.

@@ -62,7 +62,9 @@ TEST_F(EncryptedStringTest, APasswordComesBackInTheStrongForm) {
         // The empty password has one stored form of its own.
         EXPECT_EQ(sealed.value.front(), plain.empty() ? KZPassword::kV5 : KZPassword::kStrong);
         EXPECT_EQ(plainOf(sealed.value), plain);
-        if (!plain.empty()) EXPECT_EQ(answer.xml.find(plain), std::string::npos);
+        if (!plain.empty()) {
+            EXPECT_EQ(answer.xml.find(plain), std::string::npos);
+        }
     }
 }
 

@@ -351,7 +351,9 @@ TEST_F(UserSharingTest, TheEntryAnswersByMessageType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.answer.result, c.result);
-        if (c.result == 0) EXPECT_EQ(c.answer.xml, c.xml);
+        if (c.result == 0) {
+            EXPECT_EQ(c.answer.xml, c.xml);
+        }
     }
     EXPECT_EQ(cases[1].answer.failure(), (GenericFailure{0xB0002, "XML Message unserilization failed"}));
     EXPECT_EQ(cases[2].answer.failure(), (GenericFailure{0xB0001, "XML Message initilization failed"}));

@@ -169,7 +169,7 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
         bool deleted;  // the result and the status
         std::string text;
         unsigned long event;  // the one event raised, 0 none
-        std::vector<std::string> dbRuns, importRuns;
+        std::vector<std::string> dbRuns{}, importRuns{};
         int removed = 0;  // the replication volume whose record went
     } cases[] = {
         {"a vault copy of one source, whatever type and transport say",
@@ -288,7 +288,9 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
         EXPECT_EQ(toolRuns(machines.db1), c.dbRuns);
         EXPECT_EQ(toolRuns(machines.importer), c.importRuns);
         EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents"), c.event ? 1 : 0);
-        if (c.event) EXPECT_EQ(number("SELECT messageId FROM EvEvents"), static_cast<long long>(c.event));
+        if (c.event) {
+            EXPECT_EQ(number("SELECT messageId FROM EvEvents"), static_cast<long long>(c.event));
+        }
         EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), c.removed ? 6 : 7);
         if (c.removed) {
             EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume WHERE Id = ?1", {c.removed}), 0);
