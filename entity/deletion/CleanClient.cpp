@@ -96,8 +96,8 @@ struct CleanClient::Session {
 CleanClient::CleanClient() = default;
 
 CleanClient::CleanClient(char* clientName, char* machineName, unsigned long platformKind, unsigned long applicationType,
-                         long instanceId, int)
-    : m_platformKind(platformKind), m_instanceId(instanceId) {
+                         long instanceId, int forced)
+    : m_platformKind(platformKind), m_instanceId(instanceId), m_forced(forced) {
     if (clientName) copyName(m_clientName, clientName);
     if (machineName) {
         copyName(m_machineName, machineName);
@@ -107,12 +107,13 @@ CleanClient::CleanClient(char* clientName, char* machineName, unsigned long plat
 }
 
 CleanClient::CleanClient(unsigned long clientId, unsigned long, unsigned long platformKind, EvEvent&,
-                         unsigned long applicationType, long instanceId, int)
+                         unsigned long applicationType, long instanceId, int forced)
     : m_applicationType(applicationType),
       m_platformKind(platformKind),
       m_printUsage(false),
       m_clientId(clientId),
-      m_instanceId(instanceId) {
+      m_instanceId(instanceId),
+      m_forced(forced) {
     KZPI_Focus::setFocus(KZPI_Focus::getFocus());
     copyName(m_machineName, KZPI_Focus::getFocus());
     EvExternal(0).getClientName(static_cast<int>(clientId), m_clientName);

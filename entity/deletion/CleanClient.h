@@ -16,8 +16,6 @@ public:
     static constexpr size_t kNameSize = 1025;
     static const char* const USAGE_MESSAGE[];
 
-    // `forced` tells a forced de-configure from a re-configure; both run the
-    // same clean-up, so it is not kept.
     CleanClient();
     CleanClient(char* clientName, char* machineName, unsigned long platformKind, unsigned long applicationType,
                 long instanceId, int forced);
@@ -57,5 +55,7 @@ private:
     EvEvent m_event;
     unsigned long m_clientId = 0;
     long m_instanceId = 0;
+    // Kept with the object; the clean-up runs the same either way.
+    [[maybe_unused]] int m_forced = 1;
     long long m_seqNum = 0;
 };

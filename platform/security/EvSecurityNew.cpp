@@ -129,7 +129,7 @@ long writeCreator(DBtran* tran, int groupId, const CreateAsAccount& creator, lon
 
 }  // namespace
 
-EvSecurityNew::EvSecurityNew(DBtran* tran, int) : m_tran(tran, "EvSecurityNew") {
+EvSecurityNew::EvSecurityNew(DBtran* tran, int localeId) : m_localeId(localeId), m_tran(tran, "EvSecurityNew") {
     m_tranStatus = static_cast<int>(m_tran.ensureTran(&m_errorText));
     m_errorCode = m_tranStatus;
 }

@@ -13,7 +13,6 @@ class CreateAsAccountInfo;
 
 class EvSecurityNew {
 public:
-    // The refusal texts are not localized: the locale is not kept.
     EvSecurityNew(DBtran* tran, int localeId);
     virtual ~EvSecurityNew();
 
@@ -70,6 +69,8 @@ private:
 
     int m_tranStatus = 0;
     int m_errorCode = 0;
+    // Kept as given; the refusal texts are not localized.
+    [[maybe_unused]] int m_localeId;
     std::string m_errorText;
     EvEvent m_event;
     TranWrapper m_tran;

@@ -53,6 +53,8 @@ private:
     std::string m_osName;
     std::list<unsigned long> m_componentIds;
     std::map<std::string, ClientData> m_clients;
+    // Its meaning is the installer's; the library only keeps it.
+    [[maybe_unused]] int m_option = 100;
     std::list<int> m_osTypes;
     long long m_clientId = -1;
     std::string m_error;
