@@ -154,7 +154,8 @@ std::string failureText(EvEvent& event, long code) {
 
 // The entry answers the console's generic response. A routed request's
 // transaction is started by the worker before the conversion, and the
-// request is decoded once converted; other types go without either.
+// message layer started and the request decoded once converted; other types
+// go without any of them.
 constexpr XmlFrame kAlertEntry = XmlFrame::generic(kTag).startsNoLayer().decodesOnCall();
 // The preparation decodes the converted text; its codes are its result and
 // the entry answers them.
@@ -266,6 +267,7 @@ long EvAppAlert::HandleAlertMsg(MessageInfo* info, unsigned long halvornId, unsi
             return call.answerFailure(kConversionFailed, tran.errorText());
         }
         long code = ProcessXMLMessage(info, xml, messageType);
+        if (code == 0 && FkMessageBase::Initialize() != 0) code = kXmlInitializeFailed;
         if (code == 0) code = call.decode();
         if (code != 0) {
             tran.rollback();

@@ -227,6 +227,20 @@ TEST_F(TaskManagerFront, SessionCheck) {
     }
 }
 
+// A hand-over that succeeds with no reply returns -1, the reply left empty.
+TEST_F(TaskManagerFront, AnEmptyReplyReturnsMinusOne) {
+    peer.on(EvTaskMgr::kControlTaskManager, {serviceAnswer(EvTaskMgr::kControlTaskManager, 0, "")});
+    peer.on(EvTaskMgr::kFolderOperation, {serviceAnswer(EvTaskMgr::kFolderOperation, 0, "")});
+    envelope.console(10, kOpenSession);
+    for (const char* entry : {"HandleTaskMgrMsg", "handleFolderOperations"}) {
+        SCOPED_TRACE(entry);
+        const XmlAnswer answer =
+            callXmlText(entry, "<TMMsg_TaskOperationReq operation=\"1\" />", envelope, {0x0CD9CBFC});
+        EXPECT_EQ(answer.result, -1);
+        EXPECT_EQ(answer.xml, "");
+    }
+}
+
 // A failure keeps the task manager's own reply; without one the generic
 // reply carries its code and text.
 TEST_F(TaskManagerFront, FailuresOfTheHandOver) {
@@ -237,6 +251,8 @@ TEST_F(TaskManagerFront, FailuresOfTheHandOver) {
         long result;
         std::string xml;
         GenericFailure failure;  // when `xml` is empty
+        const char* entry = "HandleTaskMgrMsg";
+        unsigned long service = EvTaskMgr::kControlTaskManager;
     } cases[] = {
         {"a reply with the failure",
          {serviceAnswer(EvTaskMgr::kControlTaskManager, 7, "<own/>", "no")},
@@ -249,11 +265,25 @@ TEST_F(TaskManagerFront, FailuresOfTheHandOver) {
          0,
          "",
          {Msg::GUIMSG_GENERIC_FAILURE, "TaskManager service was not reached"}},
+        {"a folder operation with the failure's reply",
+         {serviceAnswer(EvTaskMgr::kFolderOperation, 7, "<own/>", "no")},
+         0,
+         "<own/>",
+         {},
+         "handleFolderOperations",
+         EvTaskMgr::kFolderOperation},
+        {"a folder operation without a reply",
+         {serviceAnswer(EvTaskMgr::kFolderOperation, 7, "", "no folder")},
+         0,
+         "",
+         {7, "no folder"},
+         "handleFolderOperations",
+         EvTaskMgr::kFolderOperation},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        peer.on(EvTaskMgr::kControlTaskManager, c.answers);
-        const XmlAnswer answer = call("HandleTaskMgrMsg", "<TMMsg_Other />", other);
+        peer.on(c.service, c.answers);
+        const XmlAnswer answer = call(c.entry, "<TMMsg_Other />", other);
         EXPECT_EQ(answer.result, c.result);
         if (!c.xml.empty()) {
             EXPECT_EQ(answer.xml, c.xml);

@@ -3,6 +3,7 @@
 #include "msg/LogMonitoring.h"
 #include "platform/entity/services/AppAlert.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/security/alerts/AlertFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
@@ -154,6 +155,7 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
         FkMessageBase request;
         std::vector<unsigned long> type;
         GenericFailure answer;
+        bool layerFails = false;
     };
     const Case cases[] = {
         {"an alert name longer than its column", createRequest(detail(std::string(257, 'n'))), {}, malformed},
@@ -176,10 +178,23 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
          KZGui::AlertDetailReq(),
          {AppAlert::kCreateRequest},
          {0xB0002, "XML Message unserilization failed"}},
+        {"a create the message layer cannot read",
+         createRequest(detail("No layer")),
+         {},
+         {0xB0001, "XML Message initilization failed"},
+         true},
+        {"a rule without a name, the message layer down too",
+         ruleCreate(""),
+         {},
+         {1, "The alert name is empty."},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(handle(c.request, c.type).failure(), c.answer);
+        FkMessageTestHooks::failInitialize(c.layerFails);
+        const GenericFailure answer = handle(c.request, c.type).failure();
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(answer, c.answer);
     }
     EXPECT_EQ(rules(), 0);
     EXPECT_GE(create(detail(std::string(256, 'n'))), 1) << "a name as long as its column";
