@@ -397,6 +397,8 @@ long databaseFailure(const XmlFrame& frame, long code, const char* line, EvEvent
 
 long XmlCall::decode() { return request ? decodeRequest(frame, *this, *request) : 0; }
 
+long XmlCall::startLayer() { return FkMessageBase::Initialize() != 0 ? kXmlInitializeFailed : 0; }
+
 long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
                      long (*worker)(void* context, XmlCall& call), void* context) {
     EvDebugFlushGuard flushLog;

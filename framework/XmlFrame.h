@@ -529,6 +529,10 @@ struct XmlCall {
     // The decode of a descriptor that decodesOnCall: 0, or the failure's code
     // with its text, after the decode line; the worker answers it.
     long decode();
+    // The message layer's start, for a worker of a descriptor that
+    // startsNoLayer whose request starts it part-way: 0, or
+    // kXmlInitializeFailed; the worker answers it.
+    long startLayer();
 
     bool genericAnswer = false;
     long genericCode = 0;

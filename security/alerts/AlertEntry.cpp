@@ -267,7 +267,7 @@ long EvAppAlert::HandleAlertMsg(MessageInfo* info, unsigned long halvornId, unsi
             return call.answerFailure(kConversionFailed, tran.errorText());
         }
         long code = ProcessXMLMessage(info, xml, messageType);
-        if (code == 0 && FkMessageBase::Initialize() != 0) code = kXmlInitializeFailed;
+        if (code == 0) code = call.startLayer();
         if (code == 0) code = call.decode();
         if (code != 0) {
             tran.rollback();

@@ -420,6 +420,25 @@ TEST_F(XmlFrameTest, AFrameMayStartNoMessageLayer) {
     }
 }
 
+// A worker of a frame that starts no layer may start it part-way; one that
+// cannot start is its worker's failure to answer.
+TEST_F(XmlFrameTest, AWorkerMayStartTheMessageLayerPartWay) {
+    for (const bool fails : {false, true}) {
+        std::string xml = request();
+        EVGui::GetWebServerListReq decoded;
+        FkMessageTestHooks::failInitialize(fails);
+        long started = -1;
+        const long result =
+            runXmlFrame(XmlFrame::generic("XmlFrameTest").startsNoLayer(), &info, xml, &decoded, [&](XmlCall& call) {
+                started = call.startLayer();
+                return started;
+            });
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(started, fails ? kXmlInitializeFailed : 0);
+        EXPECT_EQ(result, fails ? kXmlInitializeFailed : 0);
+    }
+}
+
 // A frame that returns 0 once it answered: failures of the road and of the
 // worker alike, but for an answer that cannot be encoded, which returns the
 // failure's code with no answer.
