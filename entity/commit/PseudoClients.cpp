@@ -247,17 +247,16 @@ bool EntityCommitHandlers::createPseudoClient(unsigned long halvornId, const cha
     EvEvent event;
     const std::string name = clientName ? clientName : "";
     // Without the caller's transaction the rows go in one of their own, all
-    // or nothing; a transaction that cannot start fails the creation.
+    // or nothing; one that cannot start leaves each row to autocommit.
     FrameTransaction own(kTag);
     if (!tran) {
-        if (own.start() != 0) {
+        if (own.start() != 0)
             event.Error(kTag,
                         "Failed to start database transaction when creating pseudo client %s. Proceeding with "
                         "install anyway...",
                         name.c_str());
-            return false;
-        }
-        tran = own;
+        else
+            tran = own;
     }
     const bool created = createRows(*this, event, halvornId, name, instanceName ? instanceName : "", clientId,
                                     backupSetId, subclientId, appType, messages, db2PureScale, tran);

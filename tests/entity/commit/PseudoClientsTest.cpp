@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pseudo_clients_test {
 
@@ -128,16 +130,19 @@ TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
 }
 
-// Its own transaction that cannot start or commit fails the creation with its line, and no row stays.
+// Its own transaction that cannot start leaves the steps to autocommit, and they go on (under a
+// held lock to the client's write, which fails); one that cannot commit fails the creation. No row
+// stays.
 TEST_F(PseudoClientsTest, AnOwnTransactionThatCannotStartOrCommitLeavesNothing) {
     WholeApp whole;
     EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
-    const std::pair<WriteFault, const char*> cases[] = {
+    const std::pair<WriteFault, std::vector<const char*>> cases[] = {
         {WriteFault::heldLock(),
-         "Failed to start database transaction when creating pseudo client rac3. Proceeding with install anyway..."},
-        {WriteFault::refusedCommit(), "Commit of pseudo client rac3 failed ["},
+         {"Failed to start database transaction when creating pseudo client rac3. Proceeding with install anyway...",
+          "updating client data"}},
+        {WriteFault::refusedCommit(), {"Commit of pseudo client rac3 failed ["}},
     };
-    for (const auto& [fault, line] : cases) {
+    for (const auto& [fault, lines] : cases) {
         SCOPED_TRACE(fault.name);
         unsigned long long client = 0, backupSet = 0, subclient = 0;
         EvLogCapture log;
@@ -145,7 +150,7 @@ TEST_F(PseudoClientsTest, AnOwnTransactionThatCannotStartOrCommitLeavesNothing) 
             return manager.createPseudoClient(2, "rac3", "inst", client, backupSet, subclient, 80, nullptr, false,
                                               nullptr);
         }));
-        EXPECT_TRUE(log.contains(line));
+        for (const char* line : lines) EXPECT_TRUE(log.contains(line)) << line;
         for (const char* table : {"APP_Client", "APP_ClientProp", "APP_Application", "simClientApps", "APP_JOVName"})
             EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
     }
