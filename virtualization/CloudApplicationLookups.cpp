@@ -101,10 +101,9 @@ constexpr auto kRegionMaps = XmlFrame::unanswered("bool EvAppMgr::callAppCopyReg
                                  .decodeFailure(Msg::GUIMSG_XMLERROR, "XML ERROR");
 
 // The region-map write needs the right to manage the central server.
-bool mayWriteRegionMaps(MessageInfo* info, std::string& refusal) {
-    EvSecurityCheck security(info ? info->requestValue() : 0);
-    if (security.canManageRarazize(info ? info->userId : 0, 2) == 1) return true;
-    refusal = security.getResponseString();
+bool mayWriteRegionMaps(XmlCall& call, std::string& refusal) {
+    if (call.security.canManageRarazize(call.userId, 2) == 1) return true;
+    refusal = call.security.getResponseString();
     return false;
 }
 
@@ -237,7 +236,7 @@ bool VirtualizationHandlers::callAppCopyRegionMappingSP(MessageInfo* info, std::
                        code = Msg::GUIMSG_INTERNALERROR;
                        text = "Failed to get copy app region map.";
                    }
-               } else if (!mayWriteRegionMaps(info, text)) {
+               } else if (!mayWriteRegionMaps(call, text)) {
                    EvDebug::Error(tag, "The caller may not change region maps: %s", text.c_str());
                    code = Msg::GUIMSG_INTERNALERROR;
                } else {

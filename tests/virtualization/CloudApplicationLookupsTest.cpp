@@ -232,6 +232,15 @@ TEST_F(CloudApplicationLookups, RegionMapRefusals) {
     ASSERT_EQ(noOperation.serialize(xml, true), 0);
     EXPECT_TRUE(VirtualizationHandlers::of(WholeApp().app()).callAppCopyRegionMappingSP(&envelope.info(), xml));
     EXPECT_EQ(regionMapStatus(xml).getint64(App::GenericRespFields::errorCode), Msg::RequiredEntryMissing);
+    EXPECT_EQ(regionMapStatus(xml).getstring(App::GenericRespFields::errorMessage),
+              "Invalid data provided. Failed to set copy app region map.");
+
+    // A read that fails is answered as a failure, never as an empty list.
+    sql("DROP TABLE archCopyAppRegionMap");
+    const std::string unread = regionMaps(1, {}, 500);
+    EXPECT_EQ(regionMapStatus(unread).getint64(App::GenericRespFields::errorCode), Msg::GUIMSG_INTERNALERROR);
+    EXPECT_EQ(regionMapStatus(unread).getstring(App::GenericRespFields::errorMessage),
+              "Failed to get copy app region map.");
 }
 
 // A request that does not decode is answered with its line; an answer that

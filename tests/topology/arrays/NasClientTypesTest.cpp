@@ -109,11 +109,14 @@ TEST_F(NasClientTypes, ChangesThatLeaveEverythingAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RowSnapshot before = RowSnapshot::take();
+        EvLogCapture log;
         XmlAnswer answer = send(c.request, c.user);
         EXPECT_EQ(answer.result, c.result);
         auto [code, text] = answerOf(answer.xml);
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(text.rfind(c.text, 0), 0u) << text;
+        // The worker logs a failed change, and only that.
+        EXPECT_EQ(log.contains("Error in changing NAS Client type. Err[" + text + "]"), c.code > 0);
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         for (const std::string& table : changes.tables()) EXPECT_TRUE(table.rfind("Ev", 0) == 0) << changes.describe();
     }
