@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kTag = "getIdentityServers";
-constexpr int64_t kProvidersOfCaller = 3;
 constexpr int64_t kListApplications = 1, kSamlApplications = 2;
 constexpr int64_t kSamlApplication = 1, kDirectoryProvider = 2;
 constexpr int64_t kRestrictedServiceType = 12, kSignInFlag = 8;

@@ -200,7 +200,9 @@ TEST_F(FrameTransactionTest, AStepInsideTheRequestsTransactionUndoesItsItemAlone
                 FrameTransaction step("onMsgTurns");
                 ASSERT_EQ(step.start(), 0) << step.errorText();
                 insert(step, "second");
-                if (!leaveOpen) EXPECT_EQ(step.rollback(), 0) << step.errorText();
+                if (!leaveOpen) {
+                    EXPECT_EQ(step.rollback(), 0) << step.errorText();
+                }
             }
             EXPECT_TRUE(tran.isStarted());
             EXPECT_EQ(tran.commit(), 0) << tran.errorText();
@@ -239,7 +241,9 @@ TEST_F(FrameTransactionTest, AServiceJoinsItsCallersTransactionOrOwnsOne) {
             ASSERT_EQ(own.join(&error), 0) << error;
             EXPECT_TRUE(own.ownsTran());
             insert(own, "second");
-            if (commit) EXPECT_EQ(own.commitIfOwn(&error), 0) << error;
+            if (commit) {
+                EXPECT_EQ(own.commitIfOwn(&error), 0) << error;
+            }
         }
         EXPECT_EQ(stored("second"), commit ? 1 : 0);
     }

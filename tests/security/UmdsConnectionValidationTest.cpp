@@ -215,8 +215,9 @@ TEST_F(UmdsConnectionValidationTest, LoginsAreCutAndLookedUpAsTheSettingsSay) {
         std::vector<std::string> lookedUp;
         const std::vector<PeerMessage> received = directory.received();
         for (size_t i = before; i < received.size(); ++i) {
-            if (received[i].messageType == KzADuserInfo::kBind)
+            if (received[i].messageType == KzADuserInfo::kBind) {
                 EXPECT_EQ(DirectoryPeer::texts(received[i].payload).at(0), c.saved) << c.login;
+            }
             if (received[i].messageType == KzADuserInfo::kUser)
                 lookedUp.push_back(DirectoryPeer::texts(received[i].payload).at(0));
         }

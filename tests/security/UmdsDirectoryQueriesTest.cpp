@@ -259,7 +259,9 @@ TEST_F(UmdsDirectoryQueries, LiveGroupFailuresAnswerTheirCodes) {
         const XmlAnswer answer = call(kLiveGroups, liveRequest(c.provider), c.user, c.session);
         const GenericFailure failure = answer.failure();
         EXPECT_EQ(failure.first, c.code) << answer.xml;
-        if (c.code != 1) EXPECT_EQ(failure.second, notCompleted);
+        if (c.code != 1) {
+            EXPECT_EQ(failure.second, notCompleted);
+        }
     }
 }
 

@@ -270,7 +270,9 @@ TEST_F(UmdsGroupOperations, RefusalsAndTheirReplies) {
         XmlAnswer answer = call(c.type, request, c.user, c.user == 1 ? 7 : 9);
         ASSERT_EQ(answer.result, 0) << c.name;
         EXPECT_EQ(code(answer), c.code) << c.name;
-        if (!c.text.empty()) EXPECT_EQ(replyText(answer), c.text) << c.name;
+        if (!c.text.empty()) {
+            EXPECT_EQ(replyText(answer), c.text) << c.name;
+        }
         EXPECT_EQ(number("SELECT COUNT(*) FROM UMGroups"), 1) << c.name;
         EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0) << c.name;
     }
@@ -338,7 +340,9 @@ TEST_F(UmdsGroupOperations, AssociationsAreSetOnTheNewGroupAndAFailureIsStillAud
         sales.associationPermission = c.permission;
         XmlAnswer answer = call(c.type, c.type == kApiSet ? apiRequest(kAdd, sales) : olderRequest(kAdd, sales));
         EXPECT_EQ(code(answer), c.code) << c.name << ": " << replyText(answer);
-        if (c.code != 0) EXPECT_EQ(replyText(answer), "Permission [70] cannot be given on an entity") << c.name;
+        if (c.code != 0) {
+            EXPECT_EQ(replyText(answer), "Permission [70] cannot be given on an entity") << c.name;
+        }
         const long long id = number("SELECT id FROM UMGroups WHERE name = 'Sales'");
         EXPECT_EQ(number("SELECT COUNT(*) FROM UMUserandGroupEntityAssociation WHERE entityType = 15 AND "
                          "objectId = ?1 AND userId = 9 AND capabilities = 8",

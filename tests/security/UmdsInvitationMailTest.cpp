@@ -137,7 +137,9 @@ TEST_P(DefaultMail, IsSentWithItsBodyAndSender) {
         EXPECT_TRUE(holds(peer.message(), part)) << part << "\n" << peer.message();
     EXPECT_FALSE(holds(peer.message(), "sealed-secret"));
     EXPECT_FALSE(holds(peer.message(), "clientDetails"));
-    if (c.emptyBody) EXPECT_FALSE(holds(peer.message(), "You are invited")) << peer.message();
+    if (c.emptyBody) {
+        EXPECT_FALSE(holds(peer.message(), "You are invited")) << peer.message();
+    }
 }
 
 TEST_F(InvitationMail, SettingsThatRefuseTheAddressSendNothingAndGiveTheirText) {
@@ -212,7 +214,9 @@ TEST_P(SettingsAccount, DecidesTheLogin) {
     ASSERT_TRUE(peer.finished());
     const bool loggedIn = peer.commands().size() > 1 && peer.commands()[1].rfind("AUTH", 0) == 0;
     EXPECT_EQ(loggedIn, c.login != nullptr);
-    if (c.login) EXPECT_EQ(peer.commands()[1], std::string("AUTH PLAIN ") + '\0' + c.login + '\0' + "pw");
+    if (c.login) {
+        EXPECT_EQ(peer.commands()[1], std::string("AUTH PLAIN ") + '\0' + c.login + '\0' + "pw");
+    }
 }
 
 }  // namespace umds_invitation_mail_test

@@ -163,7 +163,9 @@ TEST_F(PlanUserInvitation, ACallerWithoutUserManagementIsRefusedBeforeAnyInvitat
         setBinaryBufferXml(buffer, xml);
         EXPECT_EQ(invite(kAlice, xml, binary ? &buffer : nullptr), 0);
         std::string answerText = xml;
-        if (binary) ASSERT_EQ(binaryBufferXml(buffer, answerText), 0);
+        if (binary) {
+            ASSERT_EQ(binaryBufferXml(buffer, answerText), 0);
+        }
         Api::GenericResp answer;
         ASSERT_EQ(answer.unserialize(answerText), 0) << answerText;
         EXPECT_EQ(answer.getint64(Api::GenericRespFields::errorCode), kXmlRightsRefused);

@@ -177,7 +177,9 @@ TEST_P(UmdsUserMigrationCases, MigrationRecordsTheDirectoryIdentityOfTheUsersFou
     EvAppUMDS umds;
     EXPECT_EQ(umds.MigrateOrganizationUsersToAD(c.user, c.company, "acme.example"), c.result);
     EXPECT_EQ(log.contains("Update users to migrate."), c.updateRun);
-    if (*c.error) EXPECT_TRUE(log.contains(c.error)) << c.error;
+    if (*c.error) {
+        EXPECT_TRUE(log.contains(c.error)) << c.error;
+    }
     EXPECT_EQ((After{stored(10), stored(11), stored(12)}), c.after);
 }
 

@@ -210,7 +210,9 @@ TEST_F(BackupSetLookupTest, TheFramesFailuresLogTheLookupsLines) {
         Envelope env;
         caller(env);
         std::string xml = c.xml ? c.xml : "";
-        if (!c.xml) ASSERT_EQ(request().serialize(xml, false), 0);
+        if (!c.xml) {
+            ASSERT_EQ(request().serialize(xml, false), 0);
+        }
         EvLogCapture log;
         FkMessageTestHooks::failInitialize(c.failInitialize);
         FkMessageTestHooks::failSerialize(c.failSerialize);

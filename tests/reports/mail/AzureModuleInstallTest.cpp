@@ -85,7 +85,9 @@ TEST_F(AzureModuleInstallTest, TheProgramRunsOnTheClientTheRequestNames) {
         EXPECT_EQ(answer.failure(), c.answer) << answer.xml;
         const std::vector<std::string> seen = runs();
         ASSERT_EQ(seen.size(), c.runs);
-        if (c.runs) EXPECT_EQ(seen[0], "KzAzureAccountGenerator.exe -o InstallAzureModule");
+        if (c.runs) {
+            EXPECT_EQ(seen[0], "KzAzureAccountGenerator.exe -o InstallAzureModule");
+        }
     }
 }
 

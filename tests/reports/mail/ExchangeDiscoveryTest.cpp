@@ -132,8 +132,8 @@ TEST_F(ExchangeDiscoveryTest, TheSwitchesDecideBetweenStoreAndDiscovery) {
     };
     const Case cases[] = {
         {"plain type 1", {kDefaultSubclient, 1, true, false, false, false, {"{typed}"}}, {0, ""}, 0, 1},
-        {"no discover info", {kDefaultSubclient, 1, false}, {0, ""}, 0, 0},
-        {"type 2 discovered", {kDefaultSubclient, 2}, {-999, "none"}, 1, 2},
+        {"no discover info", {kDefaultSubclient, 1, false, false, false, false, {}}, {0, ""}, 0, 0},
+        {"type 2 discovered", {kDefaultSubclient, 2, true, false, false, false, {}}, {-999, "none"}, 1, 2},
         {"type 2 store first", {kDefaultSubclient, 2, true, true, false, false, {"{typed}"}}, {0, ""}, 1, 2},
     };
     for (const Case& c : cases) {
@@ -289,7 +289,9 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         EXPECT_EQ(manager.discoverExchange(request, xml, false), c.returned);
         XmlAnswer answer{0, xml};
         EXPECT_EQ(answer.failure().first, c.code);
-        if (c.text) EXPECT_EQ(answer.failure().second, c.text);
+        if (c.text) {
+            EXPECT_EQ(answer.failure().second, c.text);
+        }
         EXPECT_EQ(toolRuns(), before);
         sql("ROLLBACK TO discovery_case");
         sql("RELEASE discovery_case");

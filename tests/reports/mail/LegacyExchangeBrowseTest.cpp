@@ -113,7 +113,9 @@ TEST_F(LegacyExchangeBrowseTest, EachSubclientAnswersItsListAndAnEndItem) {
         EXPECT_EQ(answer.reply.frames.front().messageType, c.replyCode);
         EXPECT_TRUE(answer.reply.ended());
         for (const ReplyItem& item : answer.reply.items())
-            if (item.id != itemId(Item::End)) EXPECT_EQ(item.id, itemId(c.item));
+            if (item.id != itemId(Item::End)) {
+                EXPECT_EQ(item.id, itemId(c.item));
+            }
         const std::string name = c.property;
         EXPECT_EQ(
             entries(answer.reply),

@@ -295,7 +295,9 @@ TEST_F(ProxyMailboxDiscoveryTest, AToolErrorOrABrokenStreamFailsTheDiscovery) {
         EXPECT_EQ(outcome.result, 0);
         XmlAnswer answer{0, outcome.reply};
         EXPECT_EQ(answer.failure().first, c.code);
-        if (c.line) EXPECT_TRUE(log.contains(c.line));
+        if (c.line) {
+            EXPECT_TRUE(log.contains(c.line));
+        }
     }
 }
 

@@ -151,7 +151,9 @@ TEST_F(AlertAppTypeFiltersTest, RequestsMergeWithoutOverlaps) {
         rule.setObjectAccessor(Rule::appTypeFilters, given);
         EXPECT_EQ(manager.setAppTypeFilterList(rule), c.done);
         EXPECT_EQ(manager.errorMsg, c.error);
-        if (c.done) EXPECT_EQ(filtersOf(manager.alertDetail), c.result);
+        if (c.done) {
+            EXPECT_EQ(filtersOf(manager.alertDetail), c.result);
+        }
     }
 }
 

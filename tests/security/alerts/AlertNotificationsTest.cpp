@@ -158,11 +158,12 @@ TEST_F(AlertNotificationsTest, MessagesOfANewRule) {
         EXPECT_EQ(m->setNotifMsgs(c.rule), c.done);
         EXPECT_EQ(messagesOf(m->alertDetail), c.messages);
         EXPECT_EQ(m->errorMsg, c.error);
-        if (!c.second.empty())
+        if (!c.second.empty()) {
             EXPECT_EQ(m->alertDetail.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, true)
                           ->at(0)
                           .getstring(Message::secondText),
                       c.second);
+        }
     }
 }
 
@@ -268,7 +269,9 @@ TEST_F(AlertNotificationsTest, RunCommandsBecomeTheActionOfTheirLevel) {
         EXPECT_EQ(command.getstring(Command::account), c.name);
         EXPECT_EQ(command.getint64(Command::networkPath), c.network);
         EXPECT_EQ(command.getstring(Command::secondText), "-v");
-        if (c.account) EXPECT_EQ(command.getpstringobjectByRef(Command::password), (FkProtectedText{"sealed", 1}));
+        if (c.account) {
+            EXPECT_EQ(command.getpstringobjectByRef(Command::password), (FkProtectedText{"sealed", 1}));
+        }
     }
     auto m = manager(false);
     KZGui::AlertRuleDetail withCommand = rule({16}, 1);

@@ -502,7 +502,7 @@ TEST_F(ArrayDiscovery, TheDirectPaths) {
         EXPECT_EQ(discover(details, text, version), c.code) << text;
         EXPECT_EQ(aliasNames(details), c.aliases);
         if (c.check) c.check(details, text, version);
-        for (const std::string& call :
+        for (const char* call :
              {"Open", "GetVStoreId", "GetVStoreName", "GetArrayInterfaces", "GetSystemInformation", "GetAliasList",
               "GetNASServers", "GetBasicSystemInformation", "GetExternalIPs", "GetVersionInfo", "GetVirtualServers"})
             for (const char* vendor :

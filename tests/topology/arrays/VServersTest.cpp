@@ -142,9 +142,10 @@ TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
         } else {
             auto response = answer.decode<App::AddAllVServerResp>();
             EXPECT_EQ(response.getint64(App::AddAllVServerRespFields::errorCode), c.code);
-            if (!c.text.empty())
+            if (!c.text.empty()) {
                 EXPECT_EQ(response.getstring(App::AddAllVServerRespFields::errorText).rfind(c.text, 0), 0u)
                     << response.getstring(App::AddAllVServerRespFields::errorText);
+            }
         }
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changes.empty()) << changes.describe();
@@ -179,7 +180,9 @@ TEST_F(VServers, TunnelingOfAnExistingEntryFollowsItsUserName) {
         ASSERT_EQ(entry.snapConfigs.configs.size(), 1u);
         EXPECT_EQ(entry.snapConfigs.configs[0].config.id, c.arrayId == 0 ? 0u : (c.arrayId == 42 ? 7u : 8u));
         EXPECT_EQ(entry.snapConfigs.configs[0].masterConfigId, 132);
-        if (c.arrayId != 0) EXPECT_EQ(determineTunnelingConfigForVServer(entry, 0, text, nullptr), 0);
+        if (c.arrayId != 0) {
+            EXPECT_EQ(determineTunnelingConfigForVServer(entry, 0, text, nullptr), 0);
+        }
         EXPECT_EQ(entry.snapConfigs.configs[0].value, c.value);
     }
 }
