@@ -161,6 +161,32 @@ void comment(BackupSetRequest& state, unsigned long id, unsigned long audit, con
     state.record.audited = true;
 }
 
+// Clears the present default (`present`, when another) and sets this backup
+// set's flag; false after the failed write's line.
+bool storeDefault(BackupSetRequest& state, unsigned long present) {
+    EvEvent& event = state.call.event;
+    if (present != state.backupSetId) {
+        BackupSetEntity previous(present);
+        if (int rc = previous.clearDefaultBackupSet(nullptr)) {
+            event.Error(kTag, "Problem calling clearDefaultBackupSet for backupset[%lu]. Error[%d]", present, rc);
+            return false;
+        }
+        if (int rc = previous.update(nullptr)) {
+            event.Error(kTag, "Problem calling update for backupset[%lu]. Error[%d]", present, rc);
+            return false;
+        }
+    }
+    if (int rc = state.backupSet.setDefaultBackupSet(nullptr)) {
+        event.Error(kTag, "Problem calling setDefaultBackupSet for backupset[%lu]. Error[%d]", state.backupSetId, rc);
+        return false;
+    }
+    if (int rc = state.backupSet.update(nullptr)) {
+        event.Error(kTag, "Problem calling update for backupset[%lu]. Error[%d]", state.backupSetId, rc);
+        return false;
+    }
+    return true;
+}
+
 // Makes this backup set the instance's default, or no longer the default.
 // The old default is cleared in a savepoint with the new one set, so a
 // failure leaves the old default as it was; false when a write failed.
@@ -190,23 +216,8 @@ bool moveDefault(BackupSetRequest& state, bool requested) {
         event.Error(kTag, "Error [%ld] returned when starting db transaction", rc);
         return false;
     }
-    if (found == 0 && present != state.backupSetId) {
-        BackupSetEntity previous(present);
-        if (int rc = previous.clearDefaultBackupSet(nullptr)) {
-            event.Error(kTag, "Problem calling clearDefaultBackupSet for backupset[%lu]. Error[%d]", present, rc);
-            return false;
-        }
-        if (int rc = previous.update(nullptr)) {
-            event.Error(kTag, "Problem calling update for backupset[%lu]. Error[%d]", present, rc);
-            return false;
-        }
-    }
-    if (int rc = state.backupSet.setDefaultBackupSet(nullptr)) {
-        event.Error(kTag, "Problem calling setDefaultBackupSet for backupset[%lu]. Error[%d]", state.backupSetId, rc);
-        return false;
-    }
-    if (int rc = state.backupSet.update(nullptr)) {
-        event.Error(kTag, "Problem calling update for backupset[%lu]. Error[%d]", state.backupSetId, rc);
+    if (!storeDefault(state, found == 0 ? present : state.backupSetId)) {
+        move.rollback();
         return false;
     }
     if (long rc = move.commit()) {

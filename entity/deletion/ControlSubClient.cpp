@@ -128,7 +128,8 @@ bool EntityDeletionHandlers::deleteAllNonDefaultSubclients(unsigned long halvorn
         if (status != kNoMoreRows) {
             EvDebug::Error(tag, count == 0 ? "DB ErrorCode[%d] ErrorString[%s]." : "DB ErrorCode[%d] Error String[%s].",
                            status, rows.getErrorStr(status).c_str());
-            return fail(&tran);
+            tran.rollback();
+            return fail(nullptr);
         }
     }
     for (unsigned long subclientId : subclients)

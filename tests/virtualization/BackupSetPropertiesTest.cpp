@@ -182,8 +182,9 @@ TEST_F(BackupSetPropertiesTest, GuestSystemsAreTheRequestsDesiredState) {
     EXPECT_EQ(commentTexts(), std::vector<std::string>{"Aix, Hp"});
 }
 
-// A default, a discovery list, VM content or guest systems that cannot be
-// stored fail the request: it is rolled back whole and records nothing.
+// A default (its old one's clear or its own set), a discovery list, VM
+// content or guest systems that cannot be stored fail the request: it is
+// rolled back whole and records nothing.
 TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) {
     struct Case {
         const char* what;
@@ -199,6 +200,8 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
     const Case cases[] = {
         {"the default moved", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::defaultBackupSet, 1); },
          "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved."},
+        {"the default set", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::defaultBackupSet, 1); },
+         "APP_BackupSetName", 2, "The setting [Default Backup Set] could not be saved."},
         {"a discovery list",
          [](EVGui::SetBackupsetPropertyReq& r) {
              rules(r)
@@ -223,9 +226,11 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
         EVGui::SetBackupsetPropertyReq r = request();
         c.fill(r);
         const WriteFault fault{c.what, c.table, c.nth};
+        EvLogCapture capture;
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(r); });
         EXPECT_EQ(answer.failure(), (GenericFailure{1, c.text ? c.text : contentText})) << answer.xml;
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+        EXPECT_FALSE(capture.contains("left open")) << "each step ends its transaction itself";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -551,6 +552,28 @@ TEST_F(NonDefaultSubclientsTest, DeletesAllOrNothing) {
 
     // Nothing left to delete: an empty transaction commits.
     EXPECT_TRUE(deleteAll(kFiveSet, reason));
+}
+
+// A list of the subclients that cannot be read, at its start or part way,
+// deletes nothing and answers the general text; the transaction ends with
+// the read's own line only.
+TEST_F(NonDefaultSubclientsTest, AListThatCannotBeReadDeletesNothing) {
+    for (const long long fromRowid : {FailingRead::kNoTable, 7003LL}) {
+        SCOPED_TRACE(fromRowid);
+        const RowSnapshot before = RowSnapshot::take();
+        std::string reason;
+        EvLogCapture capture;
+        {
+            const FailingRead broken("APP_Application", fromRowid);
+            EXPECT_FALSE(deleteAll(kFiveSet, reason));
+        }
+        EXPECT_EQ(reason, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT));
+        EXPECT_TRUE(capture.contains("DB ErrorCode["));
+        EXPECT_FALSE(capture.contains("Transaction rolled Back")) << "no deletion was rolled back";
+        EXPECT_FALSE(capture.contains("left open")) << "the failure rolls back itself";
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
 }
 
 // A transaction that cannot start or commit deletes nothing and answers the
