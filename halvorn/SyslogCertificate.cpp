@@ -6,7 +6,6 @@
 // ever read. The answer is an App_GenericResp of result 0 or 1, its text
 // always empty.
 
-#include "catalogue/messages/Common.h"
 #include "framework/CentralServerRight.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
@@ -29,12 +28,10 @@ constexpr const char* kTag = "int EvAppMgr::UpdateSyslogCACertificate(MessageInf
 constexpr int kInputLevel = 3, kOutputLevel = 7, kPathLevel = 10;
 constexpr mode_t kCertificateMode = 0644;
 
-int resultAnswer(long code, const std::string&, std::string& xml) { return encodeAppGenericAnswer(code, "", xml); }
-
 constexpr auto kUpdateSyslogCertificate =
-    XmlFrame::ownCode(kTag, resultAnswer)
+    XmlFrame::ownCode(kTag, encodeAppGenericAnswer)
         .sets(App::RegisterSubsystem)
-        .initializeFailure(kXmlFailureCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .initializeFailure(kXmlFailureCode, kXmlNoText)
         .lines({"App::UpdateSyslogCACertReq::Initialize() failed.", "App::UpdateSyslogCACertReq::unserialize() failed.",
                 "Error [%d] returned from response::serialize."})
         .decodeFailure(kXmlFailureCode, kXmlNoText);

@@ -35,9 +35,7 @@ constexpr unsigned kReadWait = 10, kReloadWait = 0;
 constexpr int kErrorTextSize = 1024;
 
 // A ROMS response holding only its status record.
-int encodeStatus(long code, const std::string& text, std::string& xml) {
-    return encodeErrorInfoAnswer<EVGui::ROMSPropResp, EVGui::ROMSPropRespFields::status>(code, text, xml);
-}
+constexpr auto encodeStatus = encodeErrorInfoAnswer<EVGui::ROMSPropResp, EVGui::ROMSPropRespFields::status>;
 
 void readFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) { encodeStatus(1, failure.text, xml); }
 

@@ -34,12 +34,8 @@ constexpr long kCloneOperation = 2;
 constexpr long kFailed = 1;  // the code of every failure answered here
 constexpr const char* kBackendFailure = "Failed to complete the operation with backend call failure.";
 
-int answerReadinessFailure(long code, const std::string& text, std::string& xml) {
-    return encodeCodeAnswer<Api::GenericResp>(code, text, xml);
-}
-
 constexpr auto kProcessXMLRequestSQL =
-    XmlFrame::ownCode(kTag, answerReadinessFailure)
+    XmlFrame::ownCode(kTag, encodeCodeAnswer<Api::GenericResp>)
         .sets(Api::RegisterSubsystem, App::RegisterSubsystem, Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
 

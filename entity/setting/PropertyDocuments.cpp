@@ -13,13 +13,10 @@ namespace {
 
 constexpr const char* kAgentTag = "int EvAppMgr::OnGetAgentProperties(MessageInfo*, std::string&)";
 
-// The agent request's failure answer, whatever the road: logged as sent.
-int agentFailureAnswer(long code, const std::string& text, std::string& xml) {
-    EvDebug::Error(kAgentTag, "%s", "sending xml error to gui");
-    return encodeCodeAnswer<EVGui::GenericResp>(code, text, xml);
-}
-
-constexpr auto kAgentProperties = XmlFrame::ownResponse(kAgentTag, agentFailureAnswer).lines(kErrorLines);
+// The agent request's failures, whatever the road, are logged as sent.
+constexpr auto kAgentProperties = XmlFrame::ownResponse(kAgentTag, encodeCodeAnswer<EVGui::GenericResp>)
+                                      .lines(kErrorLines)
+                                      .failureLine(1, "sending xml error to gui");
 constexpr auto kSubclientProperties =
     XmlFrame::evGuiConsole("int EvAppMgr::OnGetSubclientProperties(MessageInfo*, std::string&)").lines(kErrorLines);
 

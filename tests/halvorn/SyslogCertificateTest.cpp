@@ -2,14 +2,18 @@
 // and the names and contents refused with nothing written.
 
 #include "msg/App.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace syslog_certificate_test {
 
@@ -90,6 +94,40 @@ TEST_F(SyslogCertificate, RefusedUploadsWriteNothing) {
     EXPECT_EQ(upload("ca.pem", "QUJD", kAlice).result, 1);
     EXPECT_EQ(filesUnderBase(), 0u);
     EXPECT_FALSE(fs::exists(base / "certificates" / "x"));
+}
+
+// A message layer that cannot start and a request that does not decode
+// answer code 1 without a text, after their lines, and write nothing.
+TEST_F(SyslogCertificate, AFailedMessageLayerOrDecodeAnswersOneWithoutText) {
+    App::UpdateSyslogCACertReq valid;
+    valid.setstring(Request::fileName, "ca.pem");
+    valid.setstring(Request::content, "QUJD");
+    std::string validText;
+    ASSERT_EQ(valid.serialize(validText), 0);
+    const struct {
+        const char* road;
+        bool failInitialize;
+        std::string request;
+        const char* line;
+    } cases[] = {
+        {"message layer", true, validText, "App::UpdateSyslogCACertReq::Initialize() failed."},
+        {"decode", false, "<not-xml", "App::UpdateSyslogCACertReq::unserialize() failed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        EvLogCapture log;
+        Envelope env;
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        const XmlAnswer answer = callXmlText("UpdateSyslogCACertificate", c.request, env);
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(answer.result, 1);
+        EXPECT_EQ(answer.failureAs<App::GenericResp>(), (GenericFailure{1, ""}));
+        EXPECT_EQ(answer.xml.find("errorMessage"), std::string::npos) << answer.xml;
+        const std::vector<EvLogLine> lines = log.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const EvLogLine& line) { return line.level == 1 && line.text == c.line; }));
+    }
+    EXPECT_EQ(filesUnderBase(), 0u);
 }
 
 TEST_F(SyslogCertificate, AMissingFolderOrBaseDirectoryAnswersOne) {
