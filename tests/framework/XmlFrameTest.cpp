@@ -804,7 +804,7 @@ TEST_F(XmlFrameTest, TheNestedGenericAnswerWritesTheResponseWithItsGenericRespon
         Api::GetNonTopologyFWConfiguredCGList response;
         Api::GenericResp generic;
         generic.setint64(Api::GenericRespFields::errorCode, code);
-        if (!text.empty()) generic.setstring(Api::GenericRespFields::errorMessage, text);
+        if (!text.empty()) generic.setstring(Api::GenericRespFields::errorString, text);
         response.setObjectAccessor(Api::GetNonTopologyFWConfiguredCGListFields::response, generic);
         return response.getSerializedXMLString();
     };
