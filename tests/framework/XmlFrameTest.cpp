@@ -751,6 +751,21 @@ TEST_F(XmlFrameTest, AnEmptyResponseAnswersEveryFailure) {
     }
 }
 
+// A response built by hand with its generic response of `Generic` in
+// `field` (on success too when `onSuccess`).
+template <class Response, class Generic, const FkField& field, const FkField& codeField, const FkField& textField,
+          bool onSuccess = true>
+std::string builtNested(long code, const std::string& text) {
+    Response response;
+    if (onSuccess || code != 0) {
+        Generic generic;
+        generic.setint64(codeField, code);
+        if (!text.empty()) generic.setstring(textField, text);
+        response.setObjectAccessor(field, generic);
+    }
+    return response.getSerializedXMLString();
+}
+
 // A response with its set's generic response nested in a field, as a
 // request's own answer: the bytes of that response built by hand, for each
 // set and on every road; nested only on failure when the writer says so.
@@ -764,50 +779,30 @@ TEST_F(XmlFrameTest, TheNestedGenericAnswerWritesTheResponseWithItsGenericRespon
         long code;
         std::string text;
     };
+    namespace AppG = App::GenericRespFields;
+    namespace EVGuiG = EVGui::GenericRespFields;
+    namespace ApiG = Api::GenericRespFields;
     const Writer app = encodeNestedGenericAnswer<App::SybBrowseResp, App::SybBrowseRespFields::error>;
-    const Build appBuilt = [](long code, const std::string& text) {
-        App::SybBrowseResp response;
-        App::GenericResp generic;
-        generic.setint64(App::GenericRespFields::errorCode, code);
-        if (!text.empty()) generic.setstring(App::GenericRespFields::errorMessage, text);
-        response.setObjectAccessor(App::SybBrowseRespFields::error, generic);
-        return response.getSerializedXMLString();
-    };
+    const Build appBuilt = builtNested<App::SybBrowseResp, App::GenericResp, App::SybBrowseRespFields::error,
+                                       AppG::errorCode, AppG::errorMessage>;
     const Writer onFailure =
         encodeNestedGenericAnswer<App::SalesforceDiscoverResp, App::SalesforceDiscoverRespFields::response,
                                   setNestedAppGenericResponse, NestedWhen::OnFailure>;
-    const Build onFailureBuilt = [](long code, const std::string& text) {
-        App::SalesforceDiscoverResp response;
-        if (code != 0) {
-            App::GenericResp generic;
-            generic.setint64(App::GenericRespFields::errorCode, code);
-            if (!text.empty()) generic.setstring(App::GenericRespFields::errorMessage, text);
-            response.setObjectAccessor(App::SalesforceDiscoverRespFields::response, generic);
-        }
-        return response.getSerializedXMLString();
-    };
+    const Build onFailureBuilt =
+        builtNested<App::SalesforceDiscoverResp, App::GenericResp, App::SalesforceDiscoverRespFields::response,
+                    AppG::errorCode, AppG::errorMessage, false>;
     const Writer evGui =
         encodeNestedGenericAnswer<EVGui::SnapBackupOperationResponse,
                                   EVGui::SnapBackupOperationResponseFields::response, setNestedEVGuiGenericResponse>;
-    const Build evGuiBuilt = [](long code, const std::string& text) {
-        EVGui::SnapBackupOperationResponse response;
-        EVGui::GenericResp generic;
-        generic.setint64(EVGui::GenericRespFields::errorCode, code);
-        if (!text.empty()) generic.setstring(EVGui::GenericRespFields::errorMessage, text);
-        response.setObjectAccessor(EVGui::SnapBackupOperationResponseFields::response, generic);
-        return response.getSerializedXMLString();
-    };
+    const Build evGuiBuilt =
+        builtNested<EVGui::SnapBackupOperationResponse, EVGui::GenericResp,
+                    EVGui::SnapBackupOperationResponseFields::response, EVGuiG::errorCode, EVGuiG::errorMessage>;
     const Writer api =
         encodeNestedGenericAnswer<Api::GetNonTopologyFWConfiguredCGList,
                                   Api::GetNonTopologyFWConfiguredCGListFields::response, setNestedGenericResponse>;
-    const Build apiBuilt = [](long code, const std::string& text) {
-        Api::GetNonTopologyFWConfiguredCGList response;
-        Api::GenericResp generic;
-        generic.setint64(Api::GenericRespFields::errorCode, code);
-        if (!text.empty()) generic.setstring(Api::GenericRespFields::errorString, text);
-        response.setObjectAccessor(Api::GetNonTopologyFWConfiguredCGListFields::response, generic);
-        return response.getSerializedXMLString();
-    };
+    const Build apiBuilt =
+        builtNested<Api::GetNonTopologyFWConfiguredCGList, Api::GenericResp,
+                    Api::GetNonTopologyFWConfiguredCGListFields::response, ApiG::errorCode, ApiG::errorString>;
     const Case cases[] = {
         {"App, success", app, appBuilt, 0, ""},
         {"App, failure with a text", app, appBuilt, 4, "no <disk> & \"more\""},
