@@ -97,18 +97,14 @@ const SoftwareAgent* agentOf(unsigned long appType) {
     return nullptr;
 }
 
-int encodeAnswer(long code, const std::string& text, std::string& xml) {
-    App::FetchDbSoftwareConfigResp response;
-    setNestedAppGenericResponse(response, App::FetchDbSoftwareConfigRespFields::response, code, text);
-    return response.serialize(xml, false);
-}
-
 // Every answer, a failure's too, is the response; the handler returns what
 // its encoding returned.
-constexpr auto kFetchDbSoftware = XmlFrame::ownResponse(kTag, encodeAnswer)
-                                      .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                      .lines(kErrorLines.withEncode("Error [%d] returned from serialize response."))
-                                      .zeroWhenAnswered();
+constexpr auto kFetchDbSoftware =
+    XmlFrame::ownResponse(
+        kTag, encodeNestedGenericAnswer<App::FetchDbSoftwareConfigResp, App::FetchDbSoftwareConfigRespFields::response>)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .lines(kErrorLines.withEncode("Error [%d] returned from serialize response."))
+        .zeroWhenAnswered();
 
 // The cloud-database proxy list with its generic response; the encoder's code.
 int encodeProxyList(const std::vector<KzEntities::ClientEntity>& proxies, long code, const std::string& text,

@@ -36,21 +36,16 @@ unsigned long hostClientOf(Request& request) {
     return client ? static_cast<unsigned long>(client->getint64(KzEntities::ClientEntityFields::clientId)) : 0;
 }
 
-int answerWith(long code, const std::string& text, std::string& xml) {
-    App::Db2DPFNodesResp response;
-    setNestedAppGenericResponse(response, App::Db2DPFNodesRespFields::response, code, text);
-    return response.serialize(xml, false);
-}
-
 // Running a program on the client is managing it.
 bool mayManageHostClient(XmlCall& call) {
     return call.security.canManageClient(call.userId, 2, static_cast<long>(hostClientOf(call.requestAs<Request>())));
 }
 
-constexpr auto kDb2DPFNodes = XmlFrame::ownResponse(kTag, answerWith)
-                                  .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                  .rights(mayManageHostClient)
-                                  .lines(kDefaultLines.withEncode("Error [%d] returned from serialize response."));
+constexpr auto kDb2DPFNodes =
+    XmlFrame::ownResponse(kTag, encodeNestedGenericAnswer<App::Db2DPFNodesResp, App::Db2DPFNodesRespFields::response>)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .rights(mayManageHostClient)
+        .lines(kDefaultLines.withEncode("Error [%d] returned from serialize response."));
 
 // The tool's answer: its node list, in a record the size of any a session receives.
 union Db2discover_t {

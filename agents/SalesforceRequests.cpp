@@ -126,12 +126,6 @@ bool mayDiscover(XmlCall& call) {
     return mayManage(call, discoveryInstanceIdOf(call.requestAs<App::SalesforceDiscoverRequest>()), 0);
 }
 
-int encodeDiscoverAnswer(long code, const std::string& text, std::string& xml) {
-    App::SalesforceDiscoverResp response;
-    if (code != 0) setNestedAppGenericResponse(response, App::SalesforceDiscoverRespFields::response, code, text);
-    return response.serialize(xml, false);
-}
-
 constexpr XmlFrame salesforceFrame(const char* tag, bool (*rights)(XmlCall&),
                                    int (*answer)(long, const std::string&, std::string&)) {
     return XmlFrame::ownResponse(tag, answer)
@@ -144,7 +138,10 @@ constexpr XmlFrame kValidateConnection =
     salesforceFrame("EvAppMgr::onMsgSFValidateConnectionReq", mayCheckConnection, encodeAppGenericAnswer);
 constexpr XmlFrame kSyncDbTest =
     salesforceFrame("EvAppMgr::onMsgSFSyncDbTestConnectionReq", mayTestSyncDb, encodeAppGenericAnswer);
-constexpr XmlFrame kDiscover = salesforceFrame("EvAppMgr::onMsgSFDiscoverReq", mayDiscover, encodeDiscoverAnswer);
+constexpr XmlFrame kDiscover =
+    salesforceFrame("EvAppMgr::onMsgSFDiscoverReq", mayDiscover,
+                    encodeNestedGenericAnswer<App::SalesforceDiscoverResp, App::SalesforceDiscoverRespFields::response,
+                                              setNestedAppGenericResponse, NestedWhen::OnFailure>);
 
 // The nodes a request's member list names; a failure leaves what was found.
 void nodesOfMembers(const char* tag, const std::vector<App::MemberServer>& picked, Nodes& nodes,

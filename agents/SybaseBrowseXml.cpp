@@ -22,12 +22,6 @@ namespace Req = App::SybBrowseReqFields;
 namespace Resp = App::SybBrowseRespFields;
 namespace Db = App::SybaseDBFields;
 
-int answerWith(long code, const std::string& text, std::string& xml) {
-    App::SybBrowseResp response;
-    setNestedAppGenericResponse(response, Resp::error, code, text);
-    return response.serialize(xml, false);
-}
-
 AppIdItem entityOf(Request& request) {
     AppIdItem entity;
     auto* subclient = request.getObjectAccessor<KzEntities::SubClientEntity>(false, Req::entity);
@@ -51,7 +45,7 @@ bool mayBrowseEntity(XmlCall& call) {
     return allowed == 1;
 }
 
-constexpr auto kSybBrowse = XmlFrame::ownResponse(kTag, answerWith)
+constexpr auto kSybBrowse = XmlFrame::ownResponse(kTag, encodeNestedGenericAnswer<App::SybBrowseResp, Resp::error>)
                                 .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
                                 .rights(mayBrowseEntity)
                                 .lines(kDefaultLines.withEncode("Error [%d] returned from serialize response."));

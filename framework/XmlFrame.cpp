@@ -110,6 +110,12 @@ void setNestedEVGuiGenericResponse(FkMessageBase& response, const FkField& field
     setNested<EVGui::GenericResp>(response, field, code, text);
 }
 
+int encodeNestedGenericAnswerInto(FkMessageBase&& response, GenericNesting nest, const FkField& field, NestedWhen when,
+                                  long code, const std::string& text, std::string& xml) {
+    if (when == NestedWhen::Always || code != 0) nest(response, field, code, text);
+    return response.serialize(xml, false);
+}
+
 namespace {
 
 template <class Response>

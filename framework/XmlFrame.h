@@ -151,14 +151,39 @@ void emptyResponseFailure(const XmlFrame&, const XmlFailure&, std::string& xml) 
     encodeEmptyResponse(Response(), xml);
 }
 
+// Sets a response's field to its set's generic response (setNested...GenericResponse).
+using GenericNesting = void (*)(FkMessageBase& response, const FkField& field, long code, const std::string& text);
+
+// When a response carries its nested generic response.
+enum class NestedWhen {
+    Always,     // every answer, code 0 too
+    OnFailure,  // only with a code that is not 0
+};
+
+// The `ownAnswer` of a response that carries its set's generic response in
+// `field`, set by `nest` with the code and, when not empty, the text; the
+// encoder's code.
+int encodeNestedGenericAnswerInto(FkMessageBase&& response, GenericNesting nest, const FkField& field, NestedWhen when,
+                                  long code, const std::string& text, std::string& xml);
+template <class Response, const FkField& field, GenericNesting nest = setNestedAppGenericResponse,
+          NestedWhen when = NestedWhen::Always>
+int encodeNestedGenericAnswer(long code, const std::string& text, std::string& xml) {
+    return encodeNestedGenericAnswerInto(Response(), nest, field, when, code, text, xml);
+}
+
 // The failure writer of a response that carries its Api::GenericResp in
 // `field`: failures and the generic answer alike, with the code and, when
 // not empty, the text.
 template <class Response, const FkField& field>
 void nestedGenericFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    Response response;
-    setNestedGenericResponse(response, field, failure.code, failure.text);
-    response.serialize(xml);
+    encodeNestedGenericAnswer<Response, field, setNestedGenericResponse>(failure.code, failure.text, xml);
+}
+
+// The `ownAnswer` of a response of `Response` with no field set, whatever
+// the code and the text; the encoder's code.
+template <class Response>
+int encodeEmptyAnswer(long, const std::string&, std::string& xml) {
+    return Response().serialize(xml, false);
 }
 
 // When an EVGui::ErrorInfo answer carries the text.

@@ -25,12 +25,6 @@ namespace Fields = App::QuotaLimitsReqFields;
 namespace Answer = App::QuotaLimitsRespFields;
 
 // Every answer carries the nested generic response, code 0 on success.
-int encodeAnswer(long code, const std::string& text, std::string& xml) {
-    App::QuotaLimitsResp response;
-    setNestedAppGenericResponse(response, Answer::response, code, text);
-    return response.serialize(xml, false);
-}
-
 // Changing the switch needs the management of the Halvorn; reading it does not.
 bool mayChangeSwitch(XmlCall& call) {
     if (call.requestAs<App::QuotaLimitsReq>().getint64(Fields::requestType) != kSet) return true;
@@ -38,10 +32,11 @@ bool mayChangeSwitch(XmlCall& call) {
 }
 
 // A request that does not decode is answered with the decoder's code.
-constexpr auto kQuotaLimits = XmlFrame::ownResponse(kTag, encodeAnswer)
-                                  .lines(kDefaultLines.withDecode("Failed to unserialize XML request [%s]"))
-                                  .answersLayerFailures()
-                                  .rights(mayChangeSwitch);
+constexpr auto kQuotaLimits =
+    XmlFrame::ownResponse(kTag, encodeNestedGenericAnswer<App::QuotaLimitsResp, Answer::response>)
+        .lines(kDefaultLines.withDecode("Failed to unserialize XML request [%s]"))
+        .answersLayerFailures()
+        .rights(mayChangeSwitch);
 
 // Reads the switch; one never stored is off, as the store leaves the default.
 int readSwitch(KZGlobalParam& params, bool& enabled) {

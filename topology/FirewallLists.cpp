@@ -59,27 +59,20 @@ constexpr XmlFrame kTppmProxies =
     listFrame("EvAppMgr::onMsgGetFWProxyClientsForTppm", "Error [%d] returned from respMsg::serialize.");
 constexpr XmlFrame kConfigSummary = listFrame("EvAppMgr::onMsgGetFirewallConfigSummary");
 
-// The answers of the topology lists, their failures too: the list's message
+// The clients of a special group carry no error: a failure answers the empty
+// message. The topology lists answer their failures too in the list's message
 // with its generic response nested.
-template <class Response, const FkField& generic>
-int nestedAnswer(long code, const std::string& text, std::string& xml) {
-    Response response;
-    setNestedGenericResponse(response, generic, code, text);
-    return response.serialize(xml, false);
-}
-// The clients of a special group carry no error: a failure answers the empty message.
-int emptyMnemonicAnswer(long, const std::string&, std::string& xml) {
-    return Api::GetClientsForMnemonicResp().serialize(xml, false);
-}
-constexpr XmlFrame kClientsForMnemonic =
-    FirewallTopology::answeringQuery("EvAppMgr::onMsgGetClientsForMnemonic", emptyMnemonicAnswer);
+constexpr XmlFrame kClientsForMnemonic = FirewallTopology::answeringQuery(
+    "EvAppMgr::onMsgGetClientsForMnemonic", encodeEmptyAnswer<Api::GetClientsForMnemonicResp>);
 constexpr XmlFrame kTopologyRelevantProps = FirewallTopology::answeringQuery(
     "long int EvAppMgr::onMsgGetTopologyRelevantPropsForAllClientGroups(MessageInfo*, std::string&)",
-    nestedAnswer<Api::GetTopologyRelevantPropsForAllClientGroups,
-                 Api::GetTopologyRelevantPropsForAllClientGroupsFields::response>);
+    encodeNestedGenericAnswer<Api::GetTopologyRelevantPropsForAllClientGroups,
+                              Api::GetTopologyRelevantPropsForAllClientGroupsFields::response,
+                              setNestedGenericResponse>);
 constexpr XmlFrame kNonTopologyGroups = FirewallTopology::answeringQuery(
     "long int EvAppMgr::onMsgGetNonTopologyFWConfiguredCGList(MessageInfo*, std::string&)",
-    nestedAnswer<Api::GetNonTopologyFWConfiguredCGList, Api::GetNonTopologyFWConfiguredCGListFields::response>);
+    encodeNestedGenericAnswer<Api::GetNonTopologyFWConfiguredCGList,
+                              Api::GetNonTopologyFWConfiguredCGListFields::response, setNestedGenericResponse>);
 
 // The answer's text for the log, made only when the line is kept.
 void logAnswer(const char* tag, int level, const FkMessageBase& response) {

@@ -141,14 +141,9 @@ constexpr XmlFrame consoleFrame(const char* tag) {
 constexpr XmlFrame kRdsBrowse = consoleFrame("onMsgGetRDSInventoryReq");
 constexpr XmlFrame kOracleBrowse = consoleFrame("onMsgBrowseCloudInventoryReq");
 
-int encodeCloudInventoryAnswer(long code, const std::string& text, std::string& xml) {
-    App::CloudInventoryResp response;
-    setNestedAppGenericResponse(response, App::CloudInventoryRespFields::response, code, text);
-    return response.serialize(xml, false);
-}
-
 constexpr XmlFrame cloudInventoryFrame(const char* tag) {
-    return XmlFrame::ownResponse(tag, encodeCloudInventoryAnswer)
+    return XmlFrame::ownResponse(
+               tag, encodeNestedGenericAnswer<App::CloudInventoryResp, App::CloudInventoryRespFields::response>)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
         .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
 }

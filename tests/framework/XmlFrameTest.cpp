@@ -2,6 +2,7 @@
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
+#include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -747,6 +748,112 @@ TEST_F(XmlFrameTest, AnEmptyResponseAnswersEveryFailure) {
             xml, [](XmlCall&) { return 5L; }, nullptr, emptyResponseFailure<KZGui::GenericResp>);
         EXPECT_EQ(result, decodes ? 5 : kXmlUnserializeFailed);
         EXPECT_EQ(xml, KZGui::GenericResp().getSerializedXMLString()) << decodes;
+    }
+}
+
+// A response built by hand with its generic response of `Generic` in
+// `field` (on success too when `onSuccess`).
+template <class Response, class Generic, const FkField& field, const FkField& codeField, const FkField& textField,
+          bool onSuccess = true>
+std::string builtNested(long code, const std::string& text) {
+    Response response;
+    if (onSuccess || code != 0) {
+        Generic generic;
+        generic.setint64(codeField, code);
+        if (!text.empty()) generic.setstring(textField, text);
+        response.setObjectAccessor(field, generic);
+    }
+    return response.getSerializedXMLString();
+}
+
+// A response with its set's generic response nested in a field, as a
+// request's own answer: the bytes of that response built by hand, for each
+// set and on every road; nested only on failure when the writer says so.
+TEST_F(XmlFrameTest, TheNestedGenericAnswerWritesTheResponseWithItsGenericResponse) {
+    using Writer = int (*)(long, const std::string&, std::string&);
+    using Build = std::string (*)(long, const std::string&);
+    struct Case {
+        const char* what;
+        Writer writer;
+        Build expected;
+        long code;
+        std::string text;
+    };
+    namespace AppG = App::GenericRespFields;
+    namespace EVGuiG = EVGui::GenericRespFields;
+    namespace ApiG = Api::GenericRespFields;
+    const Writer app = encodeNestedGenericAnswer<App::SybBrowseResp, App::SybBrowseRespFields::error>;
+    const Build appBuilt = builtNested<App::SybBrowseResp, App::GenericResp, App::SybBrowseRespFields::error,
+                                       AppG::errorCode, AppG::errorMessage>;
+    const Writer onFailure =
+        encodeNestedGenericAnswer<App::SalesforceDiscoverResp, App::SalesforceDiscoverRespFields::response,
+                                  setNestedAppGenericResponse, NestedWhen::OnFailure>;
+    const Build onFailureBuilt =
+        builtNested<App::SalesforceDiscoverResp, App::GenericResp, App::SalesforceDiscoverRespFields::response,
+                    AppG::errorCode, AppG::errorMessage, false>;
+    const Writer evGui =
+        encodeNestedGenericAnswer<EVGui::SnapBackupOperationResponse,
+                                  EVGui::SnapBackupOperationResponseFields::response, setNestedEVGuiGenericResponse>;
+    const Build evGuiBuilt =
+        builtNested<EVGui::SnapBackupOperationResponse, EVGui::GenericResp,
+                    EVGui::SnapBackupOperationResponseFields::response, EVGuiG::errorCode, EVGuiG::errorMessage>;
+    const Writer api =
+        encodeNestedGenericAnswer<Api::GetNonTopologyFWConfiguredCGList,
+                                  Api::GetNonTopologyFWConfiguredCGListFields::response, setNestedGenericResponse>;
+    const Build apiBuilt =
+        builtNested<Api::GetNonTopologyFWConfiguredCGList, Api::GenericResp,
+                    Api::GetNonTopologyFWConfiguredCGListFields::response, ApiG::errorCode, ApiG::errorString>;
+    const Case cases[] = {
+        {"App, success", app, appBuilt, 0, ""},
+        {"App, failure with a text", app, appBuilt, 4, "no <disk> & \"more\""},
+        {"App, failure without a text", app, appBuilt, 4, ""},
+        {"App on failure only, success", onFailure, onFailureBuilt, 0, "Success"},
+        {"App on failure only, failure", onFailure, onFailureBuilt, 9, "refused"},
+        {"EVGui, success", evGui, evGuiBuilt, 0, ""},
+        {"EVGui, failure", evGui, evGuiBuilt, 7, "taken"},
+        {"Api, success", api, apiBuilt, 0, ""},
+        {"Api, failure", api, apiBuilt, 7, "taken"},
+    };
+    for (const Case& c : cases) {
+        std::string xml = "left over";
+        EXPECT_EQ(c.writer(c.code, c.text, xml), 0) << c.what;
+        EXPECT_EQ(xml, c.expected(c.code, c.text)) << c.what;
+    }
+    FkMessageTestHooks::failSerialize(true);
+    std::string xml = "left over";
+    const int failed = app(4, "taken", xml);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_NE(failed, 0);
+    EXPECT_EQ(xml, "left over");
+}
+
+// The empty response of a class as a request's own answer: every failure
+// answers it, and one that cannot be encoded gets the frame's line and no
+// answer.
+TEST_F(XmlFrameTest, TheEmptyAnswerOfAClassAnswersEveryFailure) {
+    const auto frame = XmlFrame::ownResponse("XmlFrameTest", encodeEmptyAnswer<KZGui::GenericResp>)
+                           .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                           .lines(kDefaultLines.withEncode("not encoded [%d]"));
+    struct Case {
+        const char* what;
+        std::string request;
+        std::function<long(XmlCall&)> worker;
+        bool failEncoding;
+    } cases[] = {
+        {"answered by the worker", request(), [](XmlCall& call) { return call.answerFailure(4, "taken"); }, false},
+        {"the worker's code", request(), [](XmlCall& call) { return call.fail(std::string("no disk")); }, false},
+        {"the frame's decode", "<<not xml", [](XmlCall&) { return 0L; }, false},
+        {"not encoded", request(), [](XmlCall& call) { return call.answerFailure(4, "taken"); }, true},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        FkMessageTestHooks::failSerialize(c.failEncoding);
+        runXmlFrame(frame, &info, xml, &decoded, c.worker);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(xml, c.failEncoding ? "" : KZGui::GenericResp().getSerializedXMLString()) << c.what;
+        EXPECT_EQ(capture.contains("not encoded ["), c.failEncoding) << c.what;
     }
 }
 

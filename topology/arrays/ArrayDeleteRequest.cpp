@@ -57,13 +57,10 @@ bool hasConfiguredEntries(const std::string& vendor) {
     return false;
 }
 
-int answerFailure(long code, const std::string& text, std::string& xml) {
-    EvDebug::DebugLvl(kTag, 7, "Error controlling ArrayInfo Manager for Halvorn, Error [%s]", text.c_str());
-    return encodeCodeAnswer<KZGui::GenericResp>(code, text, xml);
-}
-
-constexpr auto kDeleteArray =
-    XmlFrame::ownCode(kTag, answerFailure).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).owned();
+constexpr auto kDeleteArray = XmlFrame::ownCode(kTag, encodeCodeAnswer<KZGui::GenericResp>)
+                                  .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                  .owned()
+                                  .failureLine(7, "Error controlling ArrayInfo Manager for Halvorn, Error [%s]");
 
 long fail(std::string& errorText, std::string text, long code) {
     errorText = std::move(text);

@@ -23,13 +23,10 @@ constexpr const char* kWorkerTag = "GetArrayDetails";
 
 // Every failure, the worker's or the commit's, is logged and answered with
 // its code and text.
-int answerFailure(long code, const std::string& text, std::string& xml) {
-    EvDebug::DebugLvl(kTag, 7, "Error in getting array details. Error [%s]", text.c_str());
-    return encodeCodeAnswer<EVGui::GenericResp>(code, text, xml);
-}
-
-constexpr auto kGetArrayDetails =
-    XmlFrame::ownCode(kTag, answerFailure).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).owned();
+constexpr auto kGetArrayDetails = XmlFrame::ownCode(kTag, encodeCodeAnswer<EVGui::GenericResp>)
+                                      .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                      .owned()
+                                      .failureLine(7, "Error in getting array details. Error [%s]");
 
 std::string arrayNameOf(EVGui::MMSMGetArrayDetailsReq& request) {
     return request.getObjectAccessor(true, EVGui::MMSMGetArrayDetailsReqFields::array)

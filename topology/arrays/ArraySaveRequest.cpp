@@ -57,13 +57,10 @@ constexpr long kRefused = 1;
 
 namespace R = EVGui::MMSMSetArrayDetailsReqFields;
 
-int answerFailure(long code, const std::string& text, std::string& xml) {
-    EvDebug::DebugLvl(kTag, 7, "Error controlling ArrayInfo Manager for Halvorn, Error [%s]", text.c_str());
-    return encodeCodeAnswer<EVGui::GenericResp>(code, text, xml);
-}
-
-constexpr auto kSetArrayDetails =
-    XmlFrame::ownCode(kTag, answerFailure).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).owned();
+constexpr auto kSetArrayDetails = XmlFrame::ownCode(kTag, encodeCodeAnswer<EVGui::GenericResp>)
+                                      .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                      .owned()
+                                      .failureLine(7, "Error controlling ArrayInfo Manager for Halvorn, Error [%s]");
 
 // One save request's working state and its steps, each 0 or the code that
 // ends the request with `error` set.

@@ -83,14 +83,11 @@ namespace R = EVGui::SnapBackupOperationRequestFields;
 namespace V = EVGui::VolSnapEntityFields;
 
 // The operation's response holding the generic response of a failure.
-int encodeOperationAnswer(long code, const std::string& text, std::string& xml) {
-    EVGui::SnapBackupOperationResponse response;
-    setNestedEVGuiGenericResponse(response, EVGui::SnapBackupOperationResponseFields::response, code, text);
-    return response.serialize(xml, false);
-}
-
 constexpr auto kSnapBackupOperation =
-    XmlFrame::ownResponse(kTag, encodeOperationAnswer)
+    XmlFrame::ownResponse(
+        kTag,
+        encodeNestedGenericAnswer<EVGui::SnapBackupOperationResponse,
+                                  EVGui::SnapBackupOperationResponseFields::response, setNestedEVGuiGenericResponse>)
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem);
 
 void raiseAlert(XmlCall& call, const std::string& comment) {

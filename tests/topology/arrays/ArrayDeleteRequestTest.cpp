@@ -9,6 +9,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
@@ -106,7 +107,7 @@ TEST_F(ArrayDeleteRequest, Cases) {
 }
 
 // The procedure's refusals, their texts trimmed of the bracketed part when
-// the host flags are 1; nothing is deleted.
+// the host flags are 1, each logged with its text; nothing is deleted.
 TEST_F(ArrayDeleteRequest, RefusedByTheProcedure) {
     const std::string used = EvEvent().evPrintf(Msg::ArrayUsedByStoragePolicy);
     struct Case {
@@ -125,9 +126,11 @@ TEST_F(ArrayDeleteRequest, RefusedByTheProcedure) {
         reset("NetApp", c.hostFlags, 30);
         sql("INSERT INTO ArchGroupControlHost (ArchGroupId, ControlHostId) VALUES (5, 40)");
         XmlAnswer answer;
+        EvLogCapture log;
         const RowChanges changes = changesBy([&] { answer = remove(c.id); });
         EXPECT_EQ(answer.result, c.code) << answer.xml;
         EXPECT_EQ(answer.decode<KZGui::GenericResp>().getstring(KZGui::GenericRespFields::errorMessage), c.text);
+        EXPECT_TRUE(log.contains("Error controlling ArrayInfo Manager for Halvorn, Error [" + c.text + "]"));
         EXPECT_TRUE(changes.empty()) << changes.describe();
     }
 }

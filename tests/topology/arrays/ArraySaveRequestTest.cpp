@@ -9,6 +9,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -262,11 +263,14 @@ TEST_F(ArraySaveRequest, Cases) {
         const auto before = reaching();
         if (c.scripted) scriptOntap();
         if (c.setup) c.setup();
+        EvLogCapture log;
         XmlAnswer answer = save(c.entry, c.user);
         auto response = answer.decode<EVGui::GenericResp>();
         EXPECT_EQ(answer.result, c.code) << answer.xml;
         EXPECT_EQ(response.getint64(EVGui::GenericRespFields::errorCode), c.code);
         EXPECT_EQ(response.getstring(EVGui::GenericRespFields::errorMessage), c.text());
+        EXPECT_EQ(log.contains("Error controlling ArrayInfo Manager for Halvorn, Error [" + c.text() + "]"),
+                  c.code != 0);
         EXPECT_EQ(reaching() > before, c.reached);
         if (c.check) c.check();
         KZPlatformInfo::setSettingsFile(m_settings);
