@@ -94,10 +94,11 @@ TEST_F(CompanyCleanupClients, TheFirstPassFollowsItsStoredJob) {
         EXPECT_EQ(peer.requests(startJob()).size() - before, c.requests) << c.what;
         const std::vector<std::string> stored = storedJobs();
         ASSERT_EQ(stored.size(), c.stored || c.requests ? 1u : 0u) << c.what;
-        if (c.requests)
+        if (c.requests) {
             EXPECT_NE(stored[0], std::to_string(c.stored)) << c.what;
-        else if (c.stored)
+        } else if (c.stored) {
             EXPECT_EQ(stored[0], std::to_string(c.stored)) << c.what;
+        }
     }
     // The first pass leaves the media server out; every start names the user and is audited.
     for (const auto& job : startedJobs()) EXPECT_EQ(job, (std::vector<long long>{101})) << job.size();

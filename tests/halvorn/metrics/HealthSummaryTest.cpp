@@ -107,7 +107,9 @@ TEST_F(HealthSummary, TheThresholdIsTheSettingOr96) {
         {"ninety", 96, true},
     };
     for (const auto& c : cases) {
-        if (c.setting) ASSERT_EQ(KZGlobalParam().set("SLA threshold percentage", c.setting), 0);
+        if (c.setting) {
+            ASSERT_EQ(KZGlobalParam().set("SLA threshold percentage", c.setting), 0);
+        }
         EvLogCapture log;
         EXPECT_EQ(summaryOf(kAdmin).threshold, c.expected) << (c.setting ? c.setting : "not set");
         EXPECT_EQ(log.contains("Failed to get SLA threshold percentage from QzGlobalParam with Error Code"), c.logged)

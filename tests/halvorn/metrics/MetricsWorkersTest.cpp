@@ -147,7 +147,9 @@ TEST_F(MetricsWorkers, MetricsServiceConnectsOrDisconnectsThePublicSide) {
         sent.erase(sent.begin(), sent.begin() + static_cast<long>(before));
         EXPECT_EQ(sent, c.sent);
         for (const std::string& line : c.lines) EXPECT_TRUE(logged(log, line)) << line;
-        if (c.lines.empty()) EXPECT_TRUE(log.lines().empty());
+        if (c.lines.empty()) {
+            EXPECT_TRUE(log.lines().empty());
+        }
     }
 }
 
@@ -318,7 +320,9 @@ TEST_F(SurveyRuns, SwitchNoticeDropsTheSidesRetryCountAndTellsTheUploadSite) {
         EXPECT_EQ(KZPlatformInfo().getString("Reports", own, value), 0);
         EXPECT_EQ(KZPlatformInfo().getString("Reports", other, value),
                   std::string(c.reports).find(other) != std::string::npos);
-        if (c.missingLine) EXPECT_TRUE(logged(log, c.missingLine));
+        if (c.missingLine) {
+            EXPECT_TRUE(logged(log, c.missingLine));
+        }
         EXPECT_TRUE(logged(
             log, std::string("Enable/disable changed for ") + (c.privateSide ? "Private" : "Public") + " metrics"));
         EXPECT_EQ(metrics.received().back().body, c.notice);

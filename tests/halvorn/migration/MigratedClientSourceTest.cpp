@@ -195,7 +195,9 @@ TEST_F(MigratedClientSource, OneActivityIsSwitchedOffAndRecordedOnce) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_ActivityControl");
         sql("DELETE FROM HJMDisabledEntities");
-        if (c.alreadyOff) ASSERT_TRUE(JMActivityCtrl::disableClient(5, KZ_ACTIVITY_RESTORE));
+        if (c.alreadyOff) {
+            ASSERT_TRUE(JMActivityCtrl::disableClient(5, KZ_ACTIVITY_RESTORE));
+        }
         if (c.alreadyRecorded) sql("INSERT INTO HJMDisabledEntities (clientId, entityType, value) VALUES (5, 1, 2)");
         EXPECT_TRUE(HalvornMigrationHandlers::of(WholeApp().app()).hjmDisableActivity(5, KZ_ACTIVITY_RESTORE, nullptr));
         EXPECT_EQ(activitiesOff(5), std::vector<std::string>{"2"});

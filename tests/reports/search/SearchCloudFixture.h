@@ -35,7 +35,9 @@ protected:
         EXPECT_EQ(engine.addCloud(name, kind, 1, 2, 0, error, nullptr), 0) << error;
         const std::list<unsigned long> types(nodes.size(), 24);
         EXPECT_EQ(engine.addCloudClientList(nodes, types, error, nullptr), 0) << error;
-        if (unityServer) EXPECT_EQ(engine.setUnityServerFlag(1, nullptr), 0);
+        if (unityServer) {
+            EXPECT_EQ(engine.setUnityServerFlag(1, nullptr), 0);
+        }
         return static_cast<long long>(engine.getCloudId());
     }
 

@@ -148,8 +148,12 @@ TEST_F(SearchEngineLists, SeededListsAnswerAsBefore) {
         }
         const std::list<unsigned long> types(nodes.size(), static_cast<unsigned long>(c % 5));
         ASSERT_EQ(engine.addCloudClientList(nodes, types, error, nullptr), 0) << error;
-        if (c % 3 == 0 || c % 10 == 1) ASSERT_EQ(engine.setUnityServerFlag(1, nullptr), 0);
-        if (c % 10 == 1) ASSERT_EQ(engine.setUnityServerFlag(0, nullptr), 0);
+        if (c % 3 == 0 || c % 10 == 1) {
+            ASSERT_EQ(engine.setUnityServerFlag(1, nullptr), 0);
+        }
+        if (c % 10 == 1) {
+            ASSERT_EQ(engine.setUnityServerFlag(0, nullptr), 0);
+        }
     }
     std::list<unsigned long> servers, types;
     for (unsigned long client = 1000; client < 1300; ++client) {

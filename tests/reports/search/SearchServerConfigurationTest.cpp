@@ -141,7 +141,9 @@ TEST_F(SearchServerConfiguration, TheMultilingualEngineFileIsAskedWhereItsPackag
     reach(peer, "node7");
     ASSERT_EQ(read(7).result, 0);
     for (const PeerMessage& message : peer.received())
-        if (message.messageType == 0x09000309) EXPECT_STREQ(message.payload.c_str(), "solrconfig_43.xml");
+        if (message.messageType == 0x09000309) {
+            EXPECT_STREQ(message.payload.c_str(), "solrconfig_43.xml");
+        }
     ASSERT_EQ(write(fileEdit("new")).result, 0);
     EXPECT_EQ(pushedFile(peer), std::string("solrconfig_43.xml") + '\0' + "new");
 }
@@ -294,7 +296,9 @@ TEST_F(SearchServerConfiguration, AFailedWriteAnswersItsTextAndKeepsTheStoredRow
         sql("DELETE FROM EvEvents");
         ClientPeer peer;
         reach(peer, "node7", kFile, c.pushStatus);
-        if (c.readFirst) ASSERT_EQ(read(7).result, 0);
+        if (c.readFirst) {
+            ASSERT_EQ(read(7).result, 0);
+        }
         if (c.jobRunning) {
             sql("INSERT OR IGNORE INTO archGroupContentIndexCloud (archGroupId, cloudId) SELECT 5, id FROM "
                 "APP_ComponentProp WHERE componentType = 1");

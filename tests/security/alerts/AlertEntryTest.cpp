@@ -367,7 +367,9 @@ TEST_F(AlertEntryTest, ATransactionThatCannotStartOrCommitStoresNothing) {
         }
         const GenericFailure failure = answer.failure();
         EXPECT_NE(failure.first, 0);
-        if (c.fault == Fault::HeldLock) EXPECT_EQ(failure.first, 1);
+        if (c.fault == Fault::HeldLock) {
+            EXPECT_EQ(failure.first, 1);
+        }
         EXPECT_FALSE(failure.second.empty());
         EXPECT_TRUE(log.contains(c.line));
         EXPECT_EQ(rules(), 2);
