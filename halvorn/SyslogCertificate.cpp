@@ -107,6 +107,8 @@ int HalvornHandlers::UpdateSyslogCACertificate(MessageInfo* info, std::string& x
         }
         return call.respondGeneric();
     });
+    // An answer that cannot be encoded (its line logged) leaves `xml` empty: a failure.
+    if (xml.empty()) return 1;
     EvDebug::DebugLvl(kTag, kOutputLevel, "outXML. [%s]", xml.c_str());
     return static_cast<int>(result);
 }

@@ -38,12 +38,21 @@ protected:
         RightsFixture::TearDown();
     }
     XmlAnswer upload(const std::string& name, const std::string& content, uint32_t user = kAdmin) {
+        Envelope env;
+        env->userId = user;
+        return callXml("UpdateSyslogCACertificate", request(name, content), env);
+    }
+    static App::UpdateSyslogCACertReq request(const std::string& name, const std::string& content) {
         App::UpdateSyslogCACertReq request;
         request.setstring(Request::fileName, name);
         request.setstring(Request::content, content);
-        Envelope env;
-        env->userId = user;
-        return callXml("UpdateSyslogCACertificate", request, env);
+        return request;
+    }
+    // The request's text, encoded before the message library is made to fail.
+    static std::string requestText(const std::string& name, const std::string& content) {
+        std::string text;
+        EXPECT_EQ(request(name, content).serialize(text), 0);
+        return text;
     }
     static std::string read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -99,11 +108,7 @@ TEST_F(SyslogCertificate, RefusedUploadsWriteNothing) {
 // A message layer that cannot start and a request that does not decode
 // answer code 1 without a text, after their lines, and write nothing.
 TEST_F(SyslogCertificate, AFailedMessageLayerOrDecodeAnswersOneWithoutText) {
-    App::UpdateSyslogCACertReq valid;
-    valid.setstring(Request::fileName, "ca.pem");
-    valid.setstring(Request::content, "QUJD");
-    std::string validText;
-    ASSERT_EQ(valid.serialize(validText), 0);
+    const std::string validText = requestText("ca.pem", "QUJD");
     const struct {
         const char* road;
         bool failInitialize;
@@ -128,6 +133,21 @@ TEST_F(SyslogCertificate, AFailedMessageLayerOrDecodeAnswersOneWithoutText) {
                                 [&](const EvLogLine& line) { return line.level == 1 && line.text == c.line; }));
     }
     EXPECT_EQ(filesUnderBase(), 0u);
+}
+
+// An answer that cannot be encoded is a failure: 1 with an empty text, after
+// the encoder's line and without the answer's.
+TEST_F(SyslogCertificate, AnAnswerThatCannotBeEncodedReturnsOne) {
+    const std::string text = requestText("ca.pem", "QUJD");
+    EvLogCapture log;
+    Envelope env;
+    FkMessageTestHooks::failSerialize(true);
+    const XmlAnswer answer = callXmlText("UpdateSyslogCACertificate", text, env);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_EQ(answer.result, 1);
+    EXPECT_EQ(answer.xml, "");
+    EXPECT_TRUE(log.contains("returned from response::serialize."));
+    EXPECT_FALSE(log.contains("outXML."));
 }
 
 TEST_F(SyslogCertificate, AMissingFolderOrBaseDirectoryAnswersOne) {

@@ -9,6 +9,8 @@
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
@@ -173,6 +175,28 @@ TEST_F(SqlXmlRequestsTest, QueriesAnswerTheBackendFailureInTheirResponses) {
     std::string text = "<App_GetSQLClientInstanceReq/>";
     EXPECT_FALSE(AgentsSqlserverHandlers::of(WholeApp().app()).ExecuteStoredProcedure(0x12345678, text));
     EXPECT_TRUE(text.empty());
+}
+
+// A query's failure answer that cannot be encoded leaves the text empty,
+// after the route's own line.
+TEST_F(SqlXmlRequestsTest, AQueryFailureThatCannotBeEncodedAnswersNothing) {
+    const struct {
+        unsigned long messageType;
+        const char* line;
+    } cases[] = {
+        {kClientInstances, "EvAppMgrSQL61(5017): -Error-: Failed to serialize error message with error ["},
+        {kBrowseData, "EvAppMgrSQL61(5033): -Error-: Failed to serialize error message with error ["},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EvLogCapture log;
+        FkMessageTestHooks::failSerialize(true);
+        const XmlAnswer answer = ask("<App_GetSQLClientInstanceReq/>", c.messageType);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, "");
+        EXPECT_TRUE(log.contains(c.line));
+    }
 }
 
 // The marked SQL Server points become one clone request for the caller; a
