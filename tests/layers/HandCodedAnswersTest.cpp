@@ -1,4 +1,5 @@
 #include "tests/layers/HandCodedAnswers.h"
+#include "tests/layers/LibrarySources.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,6 @@
 #include <fstream>
 
 namespace hand_coded_answers_test {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 
 TEST(HandCodedAnswers, HandlerFilesLeaveTheEnvelopeToTheirFrame) {
     const auto folders = handlerFolders(APPMGR_SOURCE_DIR);

@@ -1,5 +1,6 @@
 #include "tests/layers/HandCodedAnswers.h"
 #include "tests/layers/HandlerSql.h"
+#include "tests/layers/LibrarySources.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,6 @@
 #include <fstream>
 
 namespace handler_sql_test {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 
 TEST(HandlerSql, HandlerFilesLeaveDataAccessToTheLayersBelow) {
     const auto found = handlerSql(APPMGR_SOURCE_DIR, handlerFolders(APPMGR_SOURCE_DIR));

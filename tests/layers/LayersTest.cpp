@@ -1,4 +1,5 @@
 #include "tests/layers/LayerCheck.h"
+#include "tests/layers/LibrarySources.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,6 @@ namespace layers_test {
 void write(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
 }
 
 TEST(Layers, TheTreeIncludesOnlyDownwards) {

@@ -1,3 +1,4 @@
+#include "tests/layers/LibrarySources.h"
 #include "tests/layers/OneDefinition.h"
 #include "tests/support/TempDir.h"
 
@@ -7,12 +8,6 @@
 #include <fstream>
 
 namespace one_definition_test {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 
 TEST(OneDefinition, TheLibraryDefinesEachClassOnce) {
     const auto found = classesDefinedTwice(APPMGR_SOURCE_DIR, classesStillDefinedTwice());

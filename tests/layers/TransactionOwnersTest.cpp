@@ -1,4 +1,5 @@
 #include "tests/layers/HandCodedAnswers.h"
+#include "tests/layers/LibrarySources.h"
 #include "tests/layers/TransactionOwners.h"
 #include "tests/support/TempDir.h"
 
@@ -8,12 +9,6 @@
 #include <fstream>
 
 namespace transaction_owners_test {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 
 TEST(TransactionOwners, HandlerFilesHoldTheRequestsTransactionThroughTheFrames) {
     const auto found = transactionOwners(APPMGR_SOURCE_DIR, handlerFolders(APPMGR_SOURCE_DIR));

@@ -1,4 +1,5 @@
 #include "tests/layers/HandCodedAnswers.h"
+#include "tests/layers/LibrarySources.h"
 #include "tests/layers/WholeHandlerObject.h"
 #include "tests/support/TempDir.h"
 
@@ -8,12 +9,6 @@
 #include <fstream>
 
 namespace whole_handler_object_test {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 
 void write(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
