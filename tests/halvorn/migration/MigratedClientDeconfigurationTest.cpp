@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
     struct Case {
         const char* name;
         bool mediaServer;
-        const char* guard;  // "vms", "cloud", "fault", "marks" or none
+        const char* guard;  // "vms", "cloud", "fault", "commit", "marks" or none
         bool result;
         std::string state;
     } cases[] = {
@@ -61,6 +62,7 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
         {"the proxy of an OpenVMS client", false, "vms", false, "-:0:0:-:cs.new"},
         {"a media server of a search-engine cloud", true, "cloud", false, "0/6:0:0:-:cs.new"},
         {"a refused data-path removal keeps them, the offline mark stays", true, "fault", false, "0/6:2:0:-:cs.new"},
+        {"a refused commit of the removal keeps them and the client", true, "commit", false, "0/6:2:0:-:cs.new"},
         {"a refused client mark keeps none, the data paths stay removed", true, "marks", false, "0/6:0:0:-:cs.new"},
     };
     for (const Case& c : cases) {
@@ -88,6 +90,9 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
         {
             std::unique_ptr<FailingWrite> fault;
             if (std::string(c.guard) == "fault") fault = std::make_unique<FailingWrite>("MMDataPath", 1);
+            // The offline mark's commit goes through; the removal's is refused.
+            std::optional<FailingCommit> commit;
+            if (std::string(c.guard) == "commit") commit.emplace(2);
             result = HalvornMigrationHandlers::of(WholeApp().app())
                          .hjmDeconfigureClientAfterNameChange(5, "moved", "cs.new");
         }
