@@ -177,7 +177,7 @@ bool finishEdit(SubclientEdit& edit) {
 
 bool failEdit(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
-    if (sc.m_tran.isStarted()) {  // the NAS check may have rolled it back already
+    if (sc.m_hasTran) {  // the NAS check may have rolled it back already
         sc.m_tran.rollback();
         edit.event.Error(kTag, "All changes rolled back. Last item :[%d]", static_cast<int>(edit.itemId));
     }

@@ -775,10 +775,13 @@ TEST_F(SubclientCommitTest, NasContentMustNotOverlapTheOtherSubclientsOfItsBacku
         .u32(itemId(Item::SubclientId), static_cast<uint32_t>(mine));
     content(items, 1, "/vol/a");
     items.u32(itemId(Item::MaxStreams), 4).u32(itemId(Item::SubclientCommit), 0);
+    EvLogCapture log;
     const LegacyAnswer answer = send(items);
     EXPECT_FALSE(edited(answer));
     EXPECT_EQ(answer.reply.statusText().rfind(textOf(Msg::PathOverlapsContentWithoutFiltering).substr(0, 12), 0), 0u)
         << answer.reply.statusText();
+    EXPECT_FALSE(log.contains("Failed to commit")) << "the refusal is the only answer";
+    EXPECT_TRUE(log.contains("All changes rolled back. Last item :["));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId = ?1", {mine}), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = "
                      "'MaxNumberOfStreams'",

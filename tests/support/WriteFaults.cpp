@@ -99,14 +99,19 @@ HeldDatabaseLock::HeldDatabaseLock(const std::string& path) {
     EXPECT_EQ(sqlite3_exec(m_holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
-FailingCommit::FailingCommit() {
+FailingCommit::FailingCommit(int nth) : m_nth(nth) {
     std::string error;
     DbConnection* connection = DbDatabase::threadConnection(&error);
     EXPECT_NE(connection, nullptr) << error;
     if (!connection) return;
     m_db = connection->handle();
     sqlite3_commit_hook(
-        m_db, [](void*) { return 1; }, nullptr);
+        m_db,
+        [](void* self) {
+            auto& failing = *static_cast<FailingCommit*>(self);
+            return failing.m_nth == 0 || ++failing.m_commits == failing.m_nth ? 1 : 0;
+        },
+        this);
 }
 
 FailingCommit::~FailingCommit() {

@@ -79,18 +79,20 @@ private:
     long long m_wait = 0;
 };
 
-// While it lives, this thread's connection refuses every commit (its commit
-// hook turns the commit into a rollback, as a commit the database cannot
-// complete).
+// While it lives, this thread's connection refuses every commit, or with
+// `nth` its nth commit of a write alone (its commit hook turns the commit
+// into a rollback, as a commit the database cannot complete).
 class FailingCommit {
 public:
-    FailingCommit();
+    explicit FailingCommit(int nth = 0);
     ~FailingCommit();
     FailingCommit(const FailingCommit&) = delete;
     FailingCommit& operator=(const FailingCommit&) = delete;
 
 private:
     struct sqlite3* m_db = nullptr;
+    int m_nth;
+    int m_commits = 0;
 };
 
 // Runs `request` under `fault` on the database at `path`, and answers what it answers.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
     struct Case {
         const char* name;
         bool mediaServer;
-        const char* guard;  // "vms", "cloud", "fault", "marks" or none
+        const char* guard;  // "vms", "cloud", "pools", "fault", "commit", "marks" or none
         bool result;
         std::string state;
     } cases[] = {
@@ -60,7 +61,10 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
         {"a media server", true, "", true, "0/6:0:1:-:cs.new"},
         {"the proxy of an OpenVMS client", false, "vms", false, "-:0:0:-:cs.new"},
         {"a media server of a search-engine cloud", true, "cloud", false, "0/6:0:0:-:cs.new"},
+        {"drive pools that cannot be listed keep the data paths and the client", true, "pools", false,
+         "0/6:2:0:-:cs.new"},
         {"a refused data-path removal keeps them, the offline mark stays", true, "fault", false, "0/6:2:0:-:cs.new"},
+        {"a refused commit of the removal keeps them and the client", true, "commit", false, "0/6:2:0:-:cs.new"},
         {"a refused client mark keeps none, the data paths stay removed", true, "marks", false, "0/6:0:0:-:cs.new"},
     };
     for (const Case& c : cases) {
@@ -80,6 +84,7 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
             sql("INSERT INTO APP_ComponentProp (id, componentType, componentId, propertyTypeId, stringVal, modified) "
                 "VALUES (40, 1, 2, 1, 'cloud one', 0)");
         }
+        if (std::string(c.guard) == "pools") sql("ALTER TABLE MMDrivePool RENAME TO MMDrivePoolAway");
         if (std::string(c.guard) == "marks")
             sql("CREATE TRIGGER refuse_mark BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = 'Deleted' BEGIN "
                 "SELECT RAISE(ABORT, 'refused'); END");
@@ -88,10 +93,14 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
         {
             std::unique_ptr<FailingWrite> fault;
             if (std::string(c.guard) == "fault") fault = std::make_unique<FailingWrite>("MMDataPath", 1);
+            // The offline mark's commit goes through; the removal's is refused.
+            std::optional<FailingCommit> commit;
+            if (std::string(c.guard) == "commit") commit.emplace(2);
             result = HalvornMigrationHandlers::of(WholeApp().app())
                          .hjmDeconfigureClientAfterNameChange(5, "moved", "cs.new");
         }
         sql("DROP TRIGGER IF EXISTS refuse_mark");
+        if (std::string(c.guard) == "pools") sql("ALTER TABLE MMDrivePoolAway RENAME TO MMDrivePool");
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(state(), c.state);
         EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
