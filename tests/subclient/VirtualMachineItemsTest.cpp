@@ -86,8 +86,9 @@ TEST_F(VirtualMachineItemsTest, SettingsAreStoredAndRecordedWithTheSubclientName
         EXPECT_EQ(property(vm, c.property), c.stored);
         EXPECT_EQ(applied.alert, c.alert);
         EXPECT_EQ(applied.auditParams, c.auditParams);
-        if (c.item != Item::VmPerformDsFreeSpaceCheck && c.item != Item::VmIncludeRawDeviceMaps)
+        if (c.item != Item::VmPerformDsFreeSpaceCheck && c.item != Item::VmIncludeRawDeviceMaps) {
             EXPECT_TRUE(apply(c.item, c.value, 106, vm).alert.empty()) << "the same value again";
+        }
     }
 }
 

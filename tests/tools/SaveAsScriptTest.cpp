@@ -166,10 +166,14 @@ TEST_F(SaveAsScript, ChecksAndFlagsOfTheScriptInformation) {
         EXPECT_EQ(saved.result, 0);
         const auto [code, text] = replyOf(saved.reply);
         EXPECT_EQ(code, c.code);
-        if (c.text) EXPECT_EQ(text, c.text);
+        if (c.text) {
+            EXPECT_EQ(text, c.text);
+        }
         if (c.flags == kNotHanded) {
             EXPECT_EQ(peer.received().size(), asked);
-            if (!c.text) EXPECT_NE(text.find("Browse"), std::string::npos) << text;
+            if (!c.text) {
+                EXPECT_NE(text.find("Browse"), std::string::npos) << text;
+            }
             continue;
         }
         ASSERT_EQ(peer.received().size(), ++asked);
