@@ -1,6 +1,5 @@
 // The acknowledgement of an import of a remote central server's data.
 
-#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 
@@ -13,17 +12,18 @@ namespace {
 
 // App::GenericResp with the decoding's code and no text.
 void importAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    if (failure.code == kXmlUnserializeFailed)
-        EvDebug::Error(frame.tag, "Failed to unserialize App::ImportRemoteOstrandDataReq message errorcode[%d]",
-                       static_cast<int>(failure.detailCode ? failure.detailCode : failure.code));
     if (const int status = encodeAppGenericAnswer(failure.code, std::string(), xml)) {
         EvDebug::Error(frame.tag, "Serialization of App::GenericResp failed with [%d]", status);
         xml.clear();
     }
 }
 
+// A request that does not decode is answered with the decoder's own code.
 constexpr auto kImportRemoteRarazize =
-    XmlFrame::answeredBy("EvAppMgr::onMsgImportRemoteRarazize", importAnswer).sets(App::RegisterSubsystem);
+    XmlFrame::answeredBy("EvAppMgr::onMsgImportRemoteRarazize", importAnswer)
+        .sets(App::RegisterSubsystem)
+        .lines(kDefaultLines.withDecode("Failed to unserialize App::ImportRemoteOstrandDataReq message errorcode[%d]"))
+        .decodeFailure(kXmlStepCode, kXmlNoText);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/XMLDecoder.h"
 #include "platform/services/OnDemandServiceClient.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
@@ -193,22 +195,28 @@ TEST_F(RemoteClientListTest, TheListIsMarkedInOneReadWhateverItsLength) {
     EXPECT_EQ(statementsFor(20), statementsFor(1));
 }
 
+// An import is acknowledged whatever it holds; one that does not decode is
+// answered with the decoder's own code, which its line names.
 TEST_F(RemoteClientListTest, AnImportIsAcknowledgedWhateverItHolds) {
-    struct Case {
-        const char* text;
-        bool acknowledged;
-    } cases[] = {
-        {"<App_ImportRemoteOstrandDataReq/>", true},
-        {"<App_ImportRemoteOstrandDataReq anything=\"x\"><more deep=\"1\"/></App_ImportRemoteOstrandDataReq>", true},
-        {"<App_Other/>", false},
+    const char* const cases[] = {
+        "<App_ImportRemoteOstrandDataReq/>",
+        "<App_ImportRemoteOstrandDataReq anything=\"x\"><more deep=\"1\"/></App_ImportRemoteOstrandDataReq>",
+        "<App_Other/>",
+        "<not-xml",
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        App::ImportRemoteOstrandDataReq request;
+        const long long decoded = XMLDecoder().unSerialize(request, text, nullptr);
         envelope.console(1);
-        const XmlAnswer answer = callXmlText("onMsgImportRemoteRarazize", c.text, envelope);
+        EvLogCapture log;
+        const XmlAnswer answer = callXmlText("onMsgImportRemoteRarazize", text, envelope);
         const GenericFailure failure = answer.failureAs<App::GenericResp>();
-        EXPECT_EQ(failure.first == 0, c.acknowledged) << answer.xml;
+        EXPECT_EQ(failure.first, decoded) << answer.xml;
         EXPECT_EQ(failure.second, "");
+        EXPECT_EQ(log.contains("Failed to unserialize App::ImportRemoteOstrandDataReq message errorcode[" +
+                               std::to_string(decoded) + "]"),
+                  decoded != 0);
     }
 }
 
