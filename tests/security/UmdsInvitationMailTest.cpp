@@ -3,6 +3,7 @@
 // dialogue with a scripted peer on loopback.
 
 #include "catalogue/messages/Common.h"
+#include "msg/App.h"
 #include "platform/entity/services/CNsmtp.h"
 #include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvEvent.h"
@@ -167,6 +168,18 @@ TEST_F(InvitationMail, WithoutAMailServerTheDefaultMailFailsClearly) {
     EXPECT_EQ(CNsmtp().SendEmailTemplateMail(1, 2, "<App_EmailInfo/>", text),
               static_cast<int>(Msg::InviteMailTemplateMissing));
     EXPECT_EQ(CNsmtp().SendEmailTemplateMail(1, 2, "not a message", text), static_cast<int>(Msg::GUIMSG_XMLERROR));
+}
+
+// Of several addresses the first failure is kept, whatever fails after it.
+TEST_F(InvitationMail, AListKeepsItsFirstFailure) {
+    App::InviteUsers list;
+    list.setliststring(App::InviteUsersFields::emails, std::vector<std::string>{"no-at-sign", "ann@example.com"});
+    std::string text;
+    list.serialize(text);
+    Sent sent{0, ""};
+    inviteListedAddresses(text.c_str(), true, false, kInvitationValue, kMailValue, sent.status, sent.text, nullptr);
+    EXPECT_EQ(sent.status, static_cast<int>(Msg::InviteAddressNotValid));
+    EXPECT_EQ(sent.text, catalogue(Msg::InviteAddressNotValid));
 }
 
 // The mail service logs in with the settings' SMTP account when they
