@@ -2,8 +2,7 @@
 // and credentials, and the set request, which runs the configuration utility
 // on the web server's client and keeps the status, the credentials and a
 // running flag in the client's properties. Every set request is audited and
-// raises one major event. A run that fails stores nothing but the running
-// flag, which holds "1" while the utility runs and "0" afterwards.
+// raises one major event.
 //
 // The password is kept and listed in its stored form: a text that does not
 // open as one (a clear password, or one kept in clear before) is sealed.
@@ -197,9 +196,18 @@ const char* operationName(int64_t operation) {
     }
 }
 
-// The status property after a successful run of `operation`.
-const char* configuredAfter(int64_t operation) {
-    return operation == kConfigure || operation == kReconfigure ? "1" : "0";
+// What the status property becomes, and whether the credentials are stored,
+// after the run.
+struct Outcome {
+    const char* status;
+    bool keepsCredentials;
+};
+
+Outcome outcomeOf(bool succeeded, unsigned long exitCode, int64_t operation) {
+    if (succeeded && (operation == kConfigure || operation == kReconfigure)) return {"1", true};
+    if (!succeeded && operation == kDeconfigure) return {"1", false};
+    if (!succeeded && exitCode != 0 && operation == kReconfigure) return {"1", false};
+    return {"0", true};
 }
 
 // The stored form of a password: one that opens is kept as it is, any other
@@ -331,12 +339,13 @@ int HalvornHandlers::onMsgSetPrintConfiguration(MessageInfo* info, std::string& 
         }
         text = runText;
         std::fill(password.begin(), password.end(), '\0');
+        const Outcome outcome = outcomeOf(succeeded, exitCode, operation);
         PropertiesList list;
-        if (succeeded) {
+        if (outcome.keepsCredentials) {
             list.add(ApplProperty(kUserNameProperty, 1, userName, 0));
             list.add(ApplProperty(kPasswordProperty, 1, storedPassword, 0));
-            list.add(ApplProperty(kStatusProperty, 1, configuredAfter(operation), 0));
         }
+        list.add(ApplProperty(kStatusProperty, 1, outcome.status, 0));
         list.add(ApplProperty(kRunningProperty, 1, "0", 0));
         std::string storeError;
         if (wholeOrNothing(nullptr, kSetTag, storeError,

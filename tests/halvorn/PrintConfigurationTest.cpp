@@ -237,20 +237,19 @@ TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
         int64_t operation;
         PeerReply reply;
         GenericFailure answer;
-        const char* status;  // the status property after the request, "1" before it
+        const char* status;  // the status property after the request
         bool credentialsStored;
     };
-    // A failure stores nothing: the status stays as it was.
     const Case cases[] = {
         {"a configure", 0, ranWith(0), {0, ""}, "1", true},
         {"a re-configure", 2, ranWith(0), {0, ""}, "1", true},
         {"a de-configure", 1, ranWith(0), {0, ""}, "0", true},
-        {"type 38", 0, ranWith(38), {1, "User authorization error."}, "1", false},
-        {"type 39", 0, ranWith(39), {1, "Unknown error."}, "1", false},
-        {"type -1", 0, ranWith(-1), {1, "Unknown error."}, "1", false},
+        {"type 38", 0, ranWith(38), {1, "User authorization error."}, "0", true},
+        {"type 39", 0, ranWith(39), {1, "Unknown error."}, "0", true},
+        {"type -1", 0, ranWith(-1), {1, "Unknown error."}, "0", true},
         {"a failed de-configure", 1, failedWith(5, 7, "cannot remove"), {1, "cannot remove"}, "1", false},
         {"a failed re-configure", 2, failedWith(5, 7, "cannot redo"), {1, "cannot redo"}, "1", false},
-        {"a re-configure of type 27", 2, ranWith(27), {1, "Cloud Print reconfigure failed."}, "1", false},
+        {"a re-configure of type 27", 2, ranWith(27), {1, "Cloud Print reconfigure failed."}, "0", true},
         {"operation 3", 3, ranWith(0), {0, ""}, "0", true},
     };
     for (const Case& c : cases) {
@@ -406,13 +405,13 @@ TEST_F(PrintConfiguration, AClientThatCannotBeReachedClearsTheRunningFlag) {
     EXPECT_EQ(answer.first, 1);
     EXPECT_FALSE(answer.second.empty());
     EXPECT_EQ(property(kOther, "Print Configuration Running"), "0");
-    EXPECT_EQ(property(kOther, "Print Configuration Status"), "<none>");
+    EXPECT_EQ(property(kOther, "Print Configuration Status"), "0");
 }
 
 // A run that fails, whether the utility cannot run or reports a failure,
-// leaves only the running flag's rows ("1" for the run, "0" after it), its
-// audit record and its event; no row holds the password.
-TEST_F(PrintConfiguration, AFailedRunStoresNothingButTheRunningFlag) {
+// keeps what its outcome keeps (the credentials of a failed configure, the
+// status "0"): no row holds the password in clear.
+TEST_F(PrintConfiguration, AFailedRunKeepsNoPasswordInClear) {
     struct Case {
         const char* name;
         int64_t clientId;
@@ -424,18 +423,11 @@ TEST_F(PrintConfiguration, AFailedRunStoresNothingButTheRunningFlag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         web.on(KzRemoteExecuteProcess::kExecuteToolType, c.replies);
-        storeProperty(c.clientId, "Print Configuration Status", "1");
         const RowChanges changes = changesBy([&] { EXPECT_EQ(set(request(c.clientId, 0, "svc", "pw-9")).first, 1); });
-        EXPECT_EQ(changes.tables(),
-                  (std::vector<std::string>{"APP_ClientProp", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}));
-        EXPECT_TRUE(changes.removedFrom("APP_ClientProp").empty());
-        const std::vector<std::string> added = changes.addedTo("APP_ClientProp");
-        ASSERT_EQ(added.size(), 2u) << changes.describe();
-        for (const std::string& row : added)
-            EXPECT_NE(row.find("attrName=Print Configuration Running"), std::string::npos) << row;
-        EXPECT_EQ(changes.describe().find("pw-9"), std::string::npos);
+        EXPECT_EQ(changes.describe().find("pw-9"), std::string::npos) << changes.describe();
+        EXPECT_EQ(openPassword(property(c.clientId, "Web Server Password")), "pw-9");
+        EXPECT_EQ(property(c.clientId, "Print Configuration Status"), "0");
         EXPECT_EQ(property(c.clientId, "Print Configuration Running"), "0");
-        EXPECT_EQ(property(c.clientId, "Print Configuration Status"), "1");
         sql("DELETE FROM APP_ClientProp");
     }
 }
