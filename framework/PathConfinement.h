@@ -42,8 +42,8 @@ enum class FileUse {
 };
 
 // A regular file opened through the folder it was checked in. Closed when it
-// goes; when not open, errno says why it was refused (ELOOP a link, EXDEV a
-// name outside the folder, EINVAL not a regular file).
+// goes; when not open, errno says why it was refused (EXDEV a name outside
+// the folder, EINVAL not a regular file, ELOOP or ENOTDIR a link).
 class ConfinedFile {
 public:
     ConfinedFile() = default;
