@@ -87,7 +87,7 @@ fuzz)
         world=$(mktemp -d)
         TMPDIR=$world "$f" "${args[@]}" "build-ci/corpus/$name" "fuzz/corpus/$name" >"$f.log" 2>&1 &
         pid=$!
-        until grep -q INITED "$f.log" || ! kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
+        until grep -qs INITED "$f.log" || ! kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
         ! kill -0 "$pid" 2>/dev/null || sleep "$seconds"
         interrupted=0
         ! kill -INT "$pid" 2>/dev/null || interrupted=72
