@@ -2,7 +2,6 @@
 
 #include "db/wrappers/DBsprintf.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/FkMessageBase.h"
 
 #include <vector>
 
@@ -107,10 +106,3 @@ void updateDone(const DBtable& object, int status, const char* tag, const std::s
 }
 
 }  // namespace wrapper_detail
-
-int placeDocument(const FkMessageBase& document, std::string& xml, bool xml11, bool addDeclaration) {
-    std::string text;
-    if (int rc = document.serialize(text, true)) return rc;
-    wrapper_detail::placeXml(xml, text, xml11, addDeclaration);
-    return 0;
-}

@@ -49,9 +49,16 @@ void updateDone(const DBtable& object, int status, const char* tag, const std::s
 
 }  // namespace wrapper_detail
 
-// Into `xml`, the text of a document taken from a cursor as getXMLFromCursor
-// would have placed the body's text of it; 0, or the encoder's code.
-int placeDocument(const FkMessageBase& document, std::string& xml, bool xml11, bool addDeclaration);
+// Into `xml`, the text of a document taken from a cursor (a message) as
+// getXMLFromCursor would have placed the body's text of it; 0, or the
+// encoder's code.
+template <class Message>
+int placeDocument(const Message& document, std::string& xml, bool xml11, bool addDeclaration) {
+    std::string text;
+    if (int rc = document.serialize(text, true)) return rc;
+    wrapper_detail::placeXml(xml, text, xml11, addDeclaration);
+    return 0;
+}
 
 template <class X, class X_t>
 class CursorWrapper {
