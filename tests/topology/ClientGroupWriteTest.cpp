@@ -105,6 +105,7 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
         Group group;
         uint32_t user;
         GenericFailure expected;
+        const char* failingWrite = nullptr;  // a trigger named fault
     } cases[] = {
         {"a create without a name", {1, 0, "", {}, {3}}, 1, {1000, ""}},
         {"a duplicate name", {1, 0, "Windows", {}, {3}}, 1, {50209, "Client group [Windows] already exists."}},
@@ -126,9 +127,17 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
          {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
           "Failed to set [Client Group] properties as user [Dave] does not have [Agent Management] rights on "
           "[Client Group]:[Web servers]."}},
+        {"the last modifier cannot be recorded",
+         {2, 20, "Web servers", "Renamed", {5}, 1},
+         1,
+         {Msg::GUIMSG_DBERROR, "DB error: please refer to logs for more details."},
+         "CREATE TRIGGER fault BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 3200 BEGIN "
+         "SELECT RAISE(ABORT, 'refused'); END"},
     };
     for (const auto& c : cases) {
+        if (c.failingWrite) sql(c.failingWrite);
         const GenericFailure got = answer(c.group, c.user);
+        if (c.failingWrite) sql("DROP TRIGGER fault");
         EXPECT_EQ(got.first, c.expected.first) << c.what << ": " << got.second;
         if (!c.expected.second.empty()) {
             EXPECT_EQ(got.second, c.expected.second) << c.what;

@@ -149,9 +149,10 @@ TEST_F(ReplicationSetRequest, ACreatedSetHasAHiddenDefaultSubclientAndIsNotNotif
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000067 newset84", "53000067 newset1090"}));
 }
 
-// The set, its default subclient and their marks are created together or
-// not at all, also when the process is killed; what the end item writes
-// after the creation fails on its own and leaves the created set.
+// The set, its default subclient, their marks, the properties that follow
+// and what the end item writes are stored together or not at all, also when
+// the process is killed: a write that fails after the creation keeps no row
+// of the set.
 TEST_F(ReplicationSetRequest, ASetIsCreatedWholeOrNotAtAll) {
     const RequestItems creation = head(kCreate, 0, "newset");
     RequestFaults created(
@@ -159,12 +160,13 @@ TEST_F(ReplicationSetRequest, ASetIsCreatedWholeOrNotAtAll) {
     const RequestRun whole = expectWholeOrNothing(created);
     for (const char* table : {"APP_BackupSetName", "APP_Application"})
         EXPECT_EQ(whole.changes.addedTo(table).size(), 1u) << table << "\n" << whole.changes.describe();
-    RequestItems stored = head(kCreate, 0, "newset");
+    RequestItems stored = head(kCreate, 0, "newset")
+                              .u32(itemId(Item::HashBlockSize), 77)
+                              .u32(itemId(Item::ReplicationDestinationClient), kUnixDestination);
     RequestFaults ended([&] { return send(stored).hasStatus(); });
-    const RequestRun endFails = ended.under(WriteFault::at(FaultAt::Last, ended.whole().writes));
-    EXPECT_TRUE(endFails.failed);
-    for (const char* table : {"APP_BackupSetName", "APP_Application"})
-        EXPECT_EQ(endFails.changes.addedTo(table).size(), 1u) << table << "\n" << endFails.changes.describe();
+    const RequestRun wholeWithEnd = expectWholeOrNothing(ended);
+    for (const char* table : {"APP_BackupSetName", "APP_Application", "APP_BackupSetProp"})
+        EXPECT_FALSE(wholeWithEnd.changes.addedTo(table).empty()) << table << "\n" << wholeWithEnd.changes.describe();
 }
 
 TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) {
@@ -259,6 +261,9 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
          "Failed to configure Replication Set."},
         {"option bit 12 without the snapshot driver", head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x1000),
          kAdmin, "Unable to set prepare recovery point for off line mining for Exchange"},
+        {"a property stored before a refusal",
+         head(kUpdate).u32(itemId(Item::HashBlockSize), 77).u32(itemId(Item::ReplicationOptionFlags), 0x1000), kAdmin,
+         "Unable to set prepare recovery point for off line mining for Exchange"},
         {"offline mining without the snapshot driver", head(kUpdate).u32(itemId(Item::ReplicationSetOptions), 0x2),
          kAdmin, "Unable to set prepare recovery point for off line mining for Active Directory"},
         {"a caller without rights", head(kUpdate), 10, ""},

@@ -131,7 +131,11 @@ TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
     struct Case {
         const char* what;
         std::vector<const char*> setUp;
+        unsigned long reply = Msg::GUIMSG_APPMGR_DEL_SUBCLIENT;
     } cases[] = {
+        {"the ageing of the archive index cannot be requested",
+         {"CREATE TRIGGER keep BEFORE INSERT ON archFlaAgeingRequest BEGIN SELECT RAISE(ABORT, 'kept'); END"},
+         Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_AGE},
         {"the deletion mark cannot be written",
          {"CREATE TRIGGER keep BEFORE UPDATE ON APP_Application WHEN NEW.id = 2001 AND NEW.subclientStatus & 4 = 4 "
           "BEGIN SELECT RAISE(ABORT, 'kept'); END"}},
@@ -150,7 +154,7 @@ TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         SCOPED_TRACE(c.what);
         for (const char* statement : c.setUp) sql(statement);
         RowSnapshot before = RowSnapshot::take();
-        EXPECT_EQ(statuses(deleteOne()), (Statuses{{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}}));
+        EXPECT_EQ(statuses(deleteOne()), (Statuses{{0, text(c.reply)}}));
         RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changes.empty()) << changes.describe();
         sql("DROP TRIGGER keep");
