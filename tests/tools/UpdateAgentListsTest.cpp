@@ -202,13 +202,14 @@ TEST_F(UpdateAgentLists, RightsThatCannotBeReadAnswerAFailure) {
     const struct {
         const char* table;
         uint32_t user;
-    } cases[] = {{"UMUsers", 1}, {"UMUserGroupMembers", 13}, {"UMRoleAssociations", 13},
+    } cases[] = {{"UMUsers", 1},
+                 {"UMUserGroupMembers", 13},
+                 {"UMRoleAssociations", 13},
                  {"UMUserandGroupEntityAssociation", 13}};
     for (const auto& c : cases) {
         FailingRead broken(c.table, FailingRead::kNoTable);
         for (const long long identitiesOnly : {0, 1})
-            EXPECT_EQ(agentInfo(c.user, identitiesOnly).failure(),
-                      (GenericFailure{1, localized(Msg::GUIMSG_DBERROR)}))
+            EXPECT_EQ(agentInfo(c.user, identitiesOnly).failure(), (GenericFailure{1, localized(Msg::GUIMSG_DBERROR)}))
                 << c.table << " " << identitiesOnly;
     }
 }
