@@ -139,13 +139,15 @@ long checkRegistered(XmlCall& call, int halvorn) {
     APP_Halvorn row(call.tran);
     row.setWhere(" id = %d", halvorn);
     const int status = getOneRow(&row, false, -1, 0);
-    if (status == 0) return 0;
-    if (status != 100) {
+    if (status == 100) {
+        EvDebug::Error(call.frame.tag, "Halvorn [%d] is not registered: its GRC properties are not stored.", halvorn);
+        return refuse(call, Msg::RequiredEntryMissing, "");
+    }
+    if (status != 0) {
         EvDebug::Error(call.frame.tag, "Failed to get row from App_Halvorn for halvornid[%d].", halvorn);
         return refuse(call, status, row.getErrorStr(status));
     }
-    EvDebug::Error(call.frame.tag, "Halvorn [%d] is not registered: its GRC properties are not stored.", halvorn);
-    return refuse(call, Msg::RequiredEntryMissing, "");
+    return 0;
 }
 
 long storeProperties(XmlCall& call, App::SetGRCHalvornPropsReq& request) {

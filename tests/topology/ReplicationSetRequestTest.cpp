@@ -302,6 +302,19 @@ TEST_F(ReplicationSetRequest, GlobalFiltersNotStoredRefuseTheRequest) {
     EXPECT_NE(hashBlock, 77);
 }
 
+// A commit that is refused answers a failure and tells the client nothing.
+TEST_F(ReplicationSetRequest, ARefusedCommitNotifiesNothing) {
+    seen = peer.received().size();
+    const auto [reply, changes] = changesUnderFault(WriteFault::refusedCommit(), dbPath(), [&] {
+        return send(head(kUpdate).u32(itemId(Item::HashBlockSize), 77));
+    });
+    ASSERT_TRUE(reply.hasStatus());
+    EXPECT_EQ(reply.status(), 0u);
+    EXPECT_FALSE(reply.statusText().empty());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
+    EXPECT_FALSE(notified().sent);
+}
+
 TEST_F(ReplicationSetRequest, WithTheSnapshotDriverBitTwelveIsAudited) {
     snapshotDriver();
     const Reply reply = send(

@@ -11,6 +11,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -214,6 +215,17 @@ TEST_F(GrcHalvornPropertiesTest, AHalvornIdThatNamesNothingStoresNothing) {
         EXPECT_FALSE(HalvornRegistrationHandlers::of(WholeApp().app()).storeGRCHalvornProps(own));
         EXPECT_EQ(number("SELECT COUNT(*) FROM GRC_HalvornProp"), 0);
     }
+}
+
+// Halvorns that cannot be read store nothing: the read's code and text answer.
+TEST_F(GrcHalvornPropertiesTest, AHalvornThatCannotBeReadStoresNothing) {
+    envelope.console(1);
+    FailingRead broken("APP_Halvorn", FailingRead::kNoTable);
+    const GenericFailure failure =
+        callXml("onMsgSetGRCHalvornProps", setRequest(3, {{2, 0, "two"}}), envelope).failureAs<App::GenericResp>();
+    EXPECT_NE(failure.first, 0);
+    EXPECT_NE(failure.second.find("APP_Halvorn"), std::string::npos) << failure.second;
+    EXPECT_TRUE(stored().empty());
 }
 
 TEST_F(GrcHalvornPropertiesTest, TheLibrarysOwnCallNestsInItsCallersTransaction) {
