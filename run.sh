@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 ROOT=$(pwd)
 
 PACKAGES=(cmake ninja-build g++ clang lld ccache python3 clang-format libsqlite3-dev libboost-dev libpugixml-dev
-          libssl-dev libcurl4-openssl-dev libgtest-dev libgmock-dev)
+          libssl-dev libcurl4-openssl-dev libgtest-dev libgmock-dev pkgconf)
 
 ensure_packages() {
     local missing=()

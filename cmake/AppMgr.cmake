@@ -6,10 +6,6 @@ if(APPMGR_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -fno-semantic-interposition)
-# clang's warning that struct and class tags differ concerns the Microsoft ABI only.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options(-Wno-mismatched-tags)
-endif()
 # lld links the sanitized library and programs in about a third of ld's time.
 find_program(APPMGR_LLD ld.lld)
 if(APPMGR_LLD)

@@ -4,6 +4,9 @@
 // running flag in the client's properties. Every set request is audited and
 // raises one major event.
 //
+// The password is kept and listed in its stored form: a text that does not
+// open as one (a clear password, or one kept in clear before) is sealed.
+//
 // The utility takes the user name and the password on its command line,
 // unquoted: a name or password that could split or add an argument (a
 // blank, a quote, a backslash, a control character) is refused. The
@@ -30,8 +33,11 @@
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
+
+#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <string>
@@ -55,6 +61,7 @@ constexpr int kInstallPlatform = 4;
 constexpr int kToolTimeoutSeconds = 600;
 constexpr int kAuditOperation = 0x54000185, kAuditDone = 0x55000433, kAuditFailed = 0x55000434;
 constexpr int64_t kConfigure = 0, kDeconfigure = 1, kReconfigure = 2;
+constexpr int kStoredPasswordType = 5;
 
 namespace Details = EVGui::WebServerDetailsFields;
 namespace Server = KzEntities::WebServerEntityFields;
@@ -203,6 +210,15 @@ Outcome outcomeOf(bool succeeded, unsigned long exitCode, int64_t operation) {
     return {"0", true};
 }
 
+// The stored form of a password: one that opens is kept as it is, any other
+// text is sealed; empty for the empty password or when it cannot be sealed.
+std::string storedPasswordOf(const std::string& password) {
+    std::string plain;
+    const bool stored = openPassword(password, plain);
+    OPENSSL_cleanse(plain.data(), plain.size());
+    return stored ? password : sealPassword(password);
+}
+
 // The running flag set, unless a set request already holds it: false when it
 // was held or could not be set (`held` tells which).
 bool claimRunningFlag(ClientProperties& properties, bool& held) {
@@ -247,7 +263,8 @@ int HalvornHandlers::onMsgGetPrintConfiguration(MessageInfo* info, std::string& 
             server.setstring(Server::mangledHostName, row.hostName);
             Common::UserPassword account;
             account.setstring(Account::userName, row.userName);
-            account.setpstringobject(Account::password, FkProtectedText{row.password, 1});
+            account.setpstringobject(Account::password,
+                                     FkProtectedText{storedPasswordOf(row.password), kStoredPasswordType});
             EVGui::WebServerDetails details;
             details.setObjectAccessor(Details::webServer, server);
             details.setObjectAccessor(Details::credentials, account);
@@ -294,6 +311,11 @@ int HalvornHandlers::onMsgSetPrintConfiguration(MessageInfo* info, std::string& 
                 "The user name and the password may not hold blanks, quotes, backslashes or control "
                 "characters.");
         }
+        const std::string storedPassword = storedPasswordOf(password);
+        if (storedPassword.empty() && !password.empty()) {
+            EvDebug::Error(kSetTag, "The password for web server [%d] cannot be sealed.", clientId);
+            return failed("The password cannot be encrypted.");
+        }
 
         ClientProperties properties(static_cast<unsigned long>(clientId));
         bool held = false;
@@ -316,16 +338,18 @@ int HalvornHandlers::onMsgSetPrintConfiguration(MessageInfo* info, std::string& 
             status = 1;
         }
         text = runText;
+        std::fill(password.begin(), password.end(), '\0');
         const Outcome outcome = outcomeOf(succeeded, exitCode, operation);
         PropertiesList list;
         if (outcome.keepsCredentials) {
             list.add(ApplProperty(kUserNameProperty, 1, userName, 0));
-            list.add(ApplProperty(kPasswordProperty, 1, password, 0));
+            list.add(ApplProperty(kPasswordProperty, 1, storedPassword, 0));
         }
-        std::fill(password.begin(), password.end(), '\0');
         list.add(ApplProperty(kStatusProperty, 1, outcome.status, 0));
         list.add(ApplProperty(kRunningProperty, 1, "0", 0));
-        if (properties.setProperties(list) != 0) {
+        std::string storeError;
+        if (wholeOrNothing(nullptr, kSetTag, storeError,
+                           [&](DBtran* tran) { return properties.setProperties(list, tran); }) != 0) {
             EvDebug::Error(kSetTag, "Failed to insert user information for webserver  [%d]", clientId);
             text += kStoreFailed;
             status = 1;

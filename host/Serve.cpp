@@ -1,6 +1,7 @@
 #include "host/Serve.h"
 
 #include "framework/HostInterface.h"
+#include "host/DatabaseFile.h"
 #include "host/ExitCodes.h"
 #include "host/ServeConnection.h"
 #include "host/ServeHolders.h"
@@ -22,7 +23,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -115,9 +115,7 @@ int openTokenFile(const std::string& path) {
     return ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
 }
 
-// A fresh token in `path`, readable by this user only. The file stays open
-// and locked while the host lives: a second host on the same database finds
-// it locked and does not start.
+// A fresh token in `path`, readable by this user only.
 bool writeToken(const std::string& path, std::string& token, std::string& error) {
     unsigned char bytes[32];
     if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
@@ -132,20 +130,12 @@ bool writeToken(const std::string& path, std::string& token, std::string& error)
         error = "cannot write the token file " + path + ": " + std::strerror(errno);
         return false;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno == EWOULDBLOCK ? "another appmgr-host serve answers on this database (it holds " + path + ")"
-                                     : "cannot lock the token file " + path + ": " + std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
     const std::string line = token + "\n";
-    if (::ftruncate(fd, 0) != 0 || ::fchmod(fd, 0600) != 0 ||
-        ::pwrite(fd, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size())) {
-        error = "cannot write the token file " + path + ": " + std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    return true;
+    const bool written = ::ftruncate(fd, 0) == 0 && ::fchmod(fd, 0600) == 0 &&
+                         ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
+    if (!written) error = "cannot write the token file " + path + ": " + std::strerror(errno);
+    ::close(fd);
+    return written;
 }
 
 // Replies go out as they are written: no wait for the peer's acknowledgement
@@ -187,20 +177,16 @@ int runServe(int argc, char** argv) {
         }
     }
     std::string error, token;
-    if (ServerDatabase::openOrCreate(db, &error) != 0) {
+    const auto refused = [&error](int code) {
         std::fprintf(stderr, "appmgr-host: %s\n", error.c_str());
-        return kExitDatabase;
-    }
+        return code;
+    };
     uint16_t port = 0;
     const int listener = listenOn(endpoint, port, error);
-    if (listener < 0) {
-        std::fprintf(stderr, "appmgr-host: %s\n", error.c_str());
-        return kExitUsage;
-    }
-    if (!writeToken(db + ".token", token, error)) {
-        std::fprintf(stderr, "appmgr-host: %s\n", error.c_str());
-        return kExitFailure;
-    }
+    if (listener < 0) return refused(kExitUsage);
+    if (openDatabaseFile(db, error) != 0) return refused(kExitDatabase);
+    const std::string tokenPath = tokenFileOf(db);
+    if (!holdDatabaseFile(db, tokenPath, error) || !writeToken(tokenPath, token, error)) return refused(kExitFailure);
     std::printf("listening on %s:%u\n", endpoint.substr(0, endpoint.rfind(':')).c_str(), port);
     std::fflush(stdout);
     // Request buffers of 64 KiB and more are mapped apart and go back to the

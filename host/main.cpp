@@ -3,6 +3,7 @@
 
 #include "framework/HostInterface.h"
 #include "host/AnswerFailure.h"
+#include "host/DatabaseFile.h"
 #include "host/ExitCodes.h"
 #include "host/HandlerFiles.h"
 #include "host/LegacyCall.h"
@@ -75,7 +76,8 @@ const char* kUsage =
     "     response or error info, or its own code, not 0), a failure status or no reply (legacy),\n"
     "     a user or session refused; stderr says the code and the text\n"
     "  2  the command line is wrong\n"
-    "  3  the server database cannot be opened or created (stderr says how to mend it)\n"
+    "  3  the server database cannot be opened or created: it does not exist (only init creates it),\n"
+    "     has more than one name (hard links), or is not one of this build (stderr says how to mend it)\n"
     "  4  the request's browser session is closed (legacy)\n";
 
 struct Options {
@@ -311,16 +313,17 @@ void requireMethod(const Options& o, HandlerKind kind) {
     }
 }
 
+std::string databasePath(const Options& o) { return o.db.empty() ? ServerDatabase::defaultPath() : o.db; }
+
 void openDatabase(const Options& o) {
     std::string error;
-    if (ServerDatabase::openOrCreate(o.db.empty() ? ServerDatabase::defaultPath() : o.db, &error) != 0)
-        fail(error, kExitDatabase);
+    if (openDatabaseFile(databasePath(o), error) != 0) fail(error, kExitDatabase);
 }
 
 int initDatabase(const Options& o) {
-    const std::string path = o.db.empty() ? ServerDatabase::defaultPath() : o.db;
+    const std::string path = databasePath(o);
     std::string error;
-    if (ServerDatabase::init(path, &error) != 0) fail(error, kExitDatabase);
+    if (initDatabaseFile(path, error) != 0) fail(error, kExitDatabase);
     if (addServerRows(o.adminName, &error) != 0)
         fail("the server's first rows cannot be written: " + error, kExitDatabase);
     std::printf("server database %s is ready\n", path.c_str());

@@ -6,6 +6,17 @@ cd "$(dirname "$0")/.."
 export KZ_LOG_PATH=${KZ_LOG_PATH:-$PWD/log/EvAppMgr.log}
 
 step() { printf '\n== %s\n' "$*"; }
+# However the demo ends, what it started in the background (the serve host, the
+# scripted peers) ends with it.
+stop_started() {
+    local started
+    started=$(jobs -pr)
+    if [ -n "$started" ]; then
+        kill $started 2>/dev/null || true
+        wait 2>/dev/null || true
+    fi
+}
+trap stop_started EXIT
 # A database file with its write-ahead log and shared-memory files removed.
 drop_db() { rm -f "$1" "$1"-wal "$1"-shm; }
 # A new, empty server database at $1.
@@ -213,7 +224,6 @@ echo "<EVGui_MMSMGetArrayDetailsReq><array id=\"$XIV_ID\" /></EVGui_MMSMGetArray
 step "appmgr-host serve --listen 127.0.0.1:0, asked from another process"
 "$HOST" serve --listen 127.0.0.1:0 --db "$DEMO_DB" > var/serve.out &
 SERVE_PID=$!
-trap 'kill $SERVE_PID 2>/dev/null || true' EXIT
 for _ in $(seq 50); do grep -q listening var/serve.out 2>/dev/null && break; sleep 0.1; done
 PORT=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' var/serve.out)
 echo "host listening on port $PORT"
@@ -222,7 +232,8 @@ echo '<EVGui_GetSpareGroupListReq><library libraryId="5" /></EVGui_GetSpareGroup
     python3 scripts/serve_client.py --db "$DEMO_DB" "$PORT" xml onMsgGetSpareGroupList
 echo "legacy request onMsgGetVolumesMountpoints for client 3, agent type 85:"
 python3 scripts/serve_client.py --db "$DEMO_DB" "$PORT" legacy onMsgGetVolumesMountpoints 3 85
-kill $SERVE_PID
+kill "$SERVE_PID"
+wait "$SERVE_PID"  # SIGTERM: the host ends its answers, empties its log and exits 0
 
 # ---- browse: a small seeded Halvorn browsed from the top down to a backup set ----
 BROWSE_DB=$(mktemp -d)/browse.db

@@ -5,8 +5,9 @@ and host/ServeRequest.h).
     serve_client.py [OPTIONS] PORT xml METHOD                       request XML on stdin
     serve_client.py [OPTIONS] PORT legacy METHOD [FIRST_WORD ITEM_COUNT]
 
-presents the token the host wrote beside the database (PATH.token; PATH is
---db, else $KZ_DB_PATH, else var/halvorn.db), sends the request and prints
+presents the token the host wrote beside the database file (PATH.token,
+symbolic links of PATH resolved; PATH is --db, else $KZ_DB_PATH, else
+var/halvorn.db), sends the request and prints
 every frame of the answer as it arrives. The options are those of the host's
 `xml` and `legacy` commands (appmgr-host --help): --db PATH, --user ID
 (default 1), --user-name NAME, --locale N, --operation N, --type-id N,
@@ -39,7 +40,7 @@ def hello(token):
 
 
 def read_token(db):
-    with open(db + ".token") as f:
+    with open(os.path.realpath(db) + ".token") as f:
         return f.read().strip()
 
 

@@ -10,6 +10,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Security.h"
 #include "msg/App.h"
+#include "platform/base/Utf8Wide.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/services/CNsmtp.h"
 #include "platform/event/EvEvent.h"
@@ -87,7 +88,9 @@ std::string defaultBody(EvEvent& event, const std::string& address, bool downloa
     return catalogueText(event, Msg::InviteRegisterMailBody);
 }
 
-int sendDefaultMail(EvEvent& event, const std::string& address, bool downloadOnly, bool systemGenerated, DBtran* tran) {
+// 0, or the mail service's code with its text in `error`.
+int sendDefaultMail(EvEvent& event, const std::string& address, bool downloadOnly, bool systemGenerated,
+                    std::string& error, DBtran* tran) {
     App::Email sender;
     sender.setstring(App::EmailFields::address, senderAddress(tran));
     sender.setstring(App::EmailFields::name, "Tarnwick Kestrum Admin");
@@ -103,8 +106,10 @@ int sendDefaultMail(EvEvent& event, const std::string& address, bool downloadOnl
     std::string text;
     mail.serialize(text);
     if (EvDebug::writes(10)) EvDebug::DebugLvl(kTag, 10, "Default invitation mail [%s]", umdsLoggable(text).c_str());
-    std::wstring unused;
-    return CNsmtp().SendSMTPMail(text, unused);
+    std::wstring failure;
+    const int status = CNsmtp().SendSMTPMail(text, failure);
+    if (status != 0) error = wideToUtf8(failure);
+    return status;
 }
 
 }  // namespace
@@ -136,14 +141,25 @@ void InviteUserSendEmail(std::string address, bool downloadOnly, int invitationV
             EvDebug::DebugLvl(
                 kTag, 10,
                 "Customized email template for invite user was not found. So use the default email template.");
-            mailStatus = sendDefaultMail(event, address, downloadOnly, systemGenerated, tran);
+            mailStatus = sendDefaultMail(event, address, downloadOnly, systemGenerated, mailText, tran);
         }
         if (mailStatus != 0)
-            EvDebug::DebugLvl(kTag, 10, "Failed to send invitation to [%s].", address.c_str());
+            EvDebug::Error(kTag, "Failed to send invitation to [%s].", address.c_str());
         else
             EvDebug::DebugLvl(kTag, 10, "Successfully sent invitation to [%s].", address.c_str());
     }
     EvDebug::DebugLvl(kTag, 10, "InviteUserSendEmail is completed");
+}
+
+void inviteKeepingFirstFailure(const std::string& address, bool downloadOnly, bool systemGenerated, int invitationValue,
+                               int inviteMailValue, int& mailStatus, std::string& mailText, DBtran* tran) {
+    int status = 0;
+    std::string text;
+    InviteUserSendEmail(address, downloadOnly, invitationValue, inviteMailValue, status, text, systemGenerated, tran);
+    if (status != 0 && mailStatus == 0) {
+        mailStatus = status;
+        mailText = text;
+    }
 }
 
 void inviteListedAddresses(const char* list, bool downloadOnly, bool systemGenerated, int invitationValue,
@@ -152,14 +168,7 @@ void inviteListedAddresses(const char* list, bool downloadOnly, bool systemGener
     if (!list || invitees.unserialize(std::string(list)) != 0) return;
     const auto* addresses = invitees.getliststring(App::InviteUsersFields::emails, false);
     if (!addresses) return;
-    for (const std::string& address : *addresses) {
-        int status = 0;
-        std::string text;
-        InviteUserSendEmail(address, downloadOnly, invitationValue, inviteMailValue, status, text, systemGenerated,
-                            tran);
-        if (status != 0 && mailStatus == 0) {
-            mailStatus = status;
-            mailText = text;
-        }
-    }
+    for (const std::string& address : *addresses)
+        inviteKeepingFirstFailure(address, downloadOnly, systemGenerated, invitationValue, inviteMailValue, mailStatus,
+                                  mailText, tran);
 }

@@ -1,8 +1,9 @@
 // The e-mail invitation of addresses and external user groups. Nothing runs
 // in a transaction: every step that succeeded stays when a later one fails
 // (mails cannot be taken back). Mended: a procedure that cannot run is
-// answered as that failure, not as "Success"; a configured group without
-// its UMDSgroups row is neither mailed nor associated.
+// answered as that failure, not as "Success", and so is the first mail that
+// could not be sent; a configured group without its UMDSgroups row is
+// neither mailed nor associated.
 
 #include "security/UmdsInvitations.h"
 #include "Db/Proc/AppConfigureInvitedUser.h"
@@ -137,6 +138,9 @@ long EvAppUMDS::InviteUserRequest(std::string& xml, int invitationValue) {
     long status = 0;
     long failure = 0;
     std::string failureText;
+    // The first failed mail of the request.
+    int mailStatus = 0;
+    std::string mailText;
     App::InviteUsers request;
     if (request.unserialize(xml) != 0) request = App::InviteUsers();
     const std::string loggableRequest = umdsLoggable(xml);
@@ -162,8 +166,6 @@ long EvAppUMDS::InviteUserRequest(std::string& xml, int invitationValue) {
                               row.errorCode, orEmpty(row.errorString).c_str(),
                               umdsLoggable(orEmpty(row.downloadPackageList)).c_str(),
                               umdsLoggable(orEmpty(row.registerAndDownloadPackageList)).c_str());
-            int mailStatus = 0;
-            std::string mailText;
             inviteListedAddresses(row.downloadPackageList, true, false, invitationValue, inviteMailValue, mailStatus,
                                   mailText, nullptr);
             inviteListedAddresses(row.registerAndDownloadPackageList, false, false, invitationValue, inviteMailValue,
@@ -215,14 +217,15 @@ long EvAppUMDS::InviteUserRequest(std::string& xml, int invitationValue) {
             long long groupId = 0;
             std::string email;
             if (!storedGroup(name, groupId, email)) continue;
-            int mailStatus = 0;
-            std::string mailText;
-            InviteUserSendEmail(email, true, invitationValue, inviteMailValue, mailStatus, mailText, false, nullptr);
+            inviteKeepingFirstFailure(email, true, false, invitationValue, inviteMailValue, mailStatus, mailText,
+                                      nullptr);
             SetKestrumDriveAssociation(static_cast<int>(groupId));
         }
     }
     if (failure != 0)
         reply(failure, failureText);
+    else if (mailStatus != 0)
+        reply(mailStatus, mailText);
     else
         reply(0, "Success");
     return status;

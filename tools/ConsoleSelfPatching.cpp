@@ -187,8 +187,16 @@ long ToolsHandlers::compute_updateFiles_for_GUIPatching(const std::vector<std::s
     return 0;
 }
 
+// The file is opened through the cache folder as it was checked.
 long ToolsHandlers::send_file(std::string name, std::string folder, XmlMessageHandler& channel) {
-    return streamPatchFile(channel, folder + "/" + name, name, FileStreamFailure{kSendTag, 1, true});
+    const std::string path = folder + "/" + name;
+    const FileStreamFailure failure{kSendTag, 1, true};
+    const ConfinedFile file = openInside(path, {folder}, FileUse::read);
+    if (!file.isOpen()) {
+        streamLookupFailed(failure, path, errno);
+        return failure.code;
+    }
+    return streamOpenPatchFile(channel, file.descriptor(), file.facts(), path, name, failure);
 }
 
 long ToolsHandlers::onGUIPatchingRequest(MessageInfo* info, std::string& xml) {

@@ -14,9 +14,12 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tools/ToolsHandlers.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -44,7 +47,20 @@ constexpr OsTypeRule kOsTypes[] = {
 };
 
 // Unix seconds as the piece carries them: reduced to a signed 32-bit value.
-int64_t pieceTime(const CTimeStamp& time) { return static_cast<int32_t>(time.AsUnixTime()); }
+int64_t pieceTime(time_t seconds) { return static_cast<int32_t>(CTimeStamp::FromUnixTime(seconds).AsUnixTime()); }
+
+// Reads up to one piece from `fd` into `buffer`: fewer bytes only at the
+// file's end or on a failed read.
+size_t pieceFrom(int fd, char* buffer) {
+    size_t filled = 0;
+    while (filled < kPatchPieceSize) {
+        const ssize_t n = ::read(fd, buffer + filled, kPatchPieceSize - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        filled += static_cast<size_t>(n);
+    }
+    return filled;
+}
 
 }  // namespace
 
@@ -107,35 +123,46 @@ int GetFilesFolders(const std::string& folder, std::string& relativePath, std::v
 
 long streamPatchFile(XmlMessageHandler& channel, const std::string& path, const std::string& name,
                      const FileStreamFailure& failure) {
-    namespace Piece = EVGui::PatchFileFields;
     FXFile::CFileData entry;
     entry.set(std::string(), path, FXFile::CFileData::kNameIsPath);
     entry.getFileInfo();
     if (entry.statusState() != 1) {
-        if (failure.withReason)
-            EvDebug::Error(failure.tag, "Error:Failed to read file {%s} - %s.", path.c_str(),
-                           std::strerror(entry.lastError()));
-        else
-            EvDebug::Error(failure.tag, "Error:Failed to read file {%s}.", path.c_str());
+        streamLookupFailed(failure, path, entry.lastError());
         return failure.code;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat facts {};
+    if (fd < 0 || ::fstat(fd, &facts) != 0) {
+        if (fd >= 0) ::close(fd);
         EvDebug::Error(failure.tag, "Error:File{%s} could not be read.", path.c_str());
         return failure.code;
     }
-    const int64_t size = entry.getSize();
+    const long streamed = streamOpenPatchFile(channel, fd, facts, path, name, failure);
+    ::close(fd);
+    return streamed;
+}
+
+void streamLookupFailed(const FileStreamFailure& failure, const std::string& path, int error) {
+    if (failure.withReason)
+        EvDebug::Error(failure.tag, "Error:Failed to read file {%s} - %s.", path.c_str(), std::strerror(error));
+    else
+        EvDebug::Error(failure.tag, "Error:Failed to read file {%s}.", path.c_str());
+}
+
+long streamOpenPatchFile(XmlMessageHandler& channel, int fd, const struct stat& facts, const std::string& path,
+                         const std::string& name, const FileStreamFailure& failure) {
+    namespace Piece = EVGui::PatchFileFields;
+    const int64_t size = facts.st_size;
     // One buffer for every piece, handed to the message as it stands.
     std::string piece;
     EVGui::PatchFile message;
-    message.setint64(Piece::creationTime, pieceTime(entry.getCreationTime()));
-    message.setint64(Piece::lastWriteTime, pieceTime(entry.getLastWriteTime()));
+    message.setint64(Piece::creationTime, pieceTime(facts.st_ctime));
+    message.setint64(Piece::lastWriteTime, pieceTime(facts.st_mtime));
     message.setstring(Piece::fileName, name);
     int64_t offset = 0;
     do {
         piece.resize(kPatchPieceSize);
-        file.read(&piece[0], static_cast<std::streamsize>(kPatchPieceSize));
-        const int64_t read = file.gcount();
+        const size_t read = pieceFrom(fd, &piece[0]);
         // A file that ends before its listed size is not sent short.
         if (read == 0 && offset < size) {
             EvDebug::Error(failure.tag, "Error:File{%s} ended at %lld of its %lld bytes.", path.c_str(),
@@ -143,9 +170,9 @@ long streamPatchFile(XmlMessageHandler& channel, const std::string& path, const 
             return failure.code;
         }
         message.setint64(Piece::startOffset, offset);
-        offset += read;
+        offset += static_cast<int64_t>(read);
         message.setint64(Piece::endOffset, offset);
-        piece.resize(static_cast<size_t>(read));
+        piece.resize(read);
         message.setbstring(Piece::data, piece);
         if (const long sent = channel.send(message)) return sent;
     } while (offset < size);

@@ -7,6 +7,8 @@
 #include "framework/XmlFrame.h"
 #include "platform/log/EvDebug.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,3 +60,10 @@ struct FileStreamFailure {
 // the failure's code, or a failed send's code.
 long streamPatchFile(XmlMessageHandler& channel, const std::string& path, const std::string& name,
                      const FileStreamFailure& failure);
+// Logs the failure's line of a file at `path` that is not found (`error`
+// its errno).
+void streamLookupFailed(const FileStreamFailure& failure, const std::string& path, int error);
+// Streams the open file `fd` from its offset, of size and times `facts`, as
+// streamPatchFile does; `path` names it in the failure's lines.
+long streamOpenPatchFile(XmlMessageHandler& channel, int fd, const struct stat& facts, const std::string& path,
+                         const std::string& name, const FileStreamFailure& failure);

@@ -9,6 +9,7 @@
 #include "catalogue/messages/Topology.h"
 #include "entity/commit/EntityCommitHandlers.h"
 #include "framework/LegacyFrame.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -143,7 +144,7 @@ private:
             m_request, kHalvorn, &identity, static_cast<int>(m_policy), static_cast<int>(m_policy), resetOnPolicyChange,
             &oldPolicy, nullptr, true);
         if (moved == 0) {
-            std::snprintf(m_errorText, kErrorTextSize, "%s", subclient.returnResponse());
+            utf8CopyWithin(m_errorText, kErrorTextSize, subclient.returnResponse());
             return false;
         }
         if (moved == 1) {

@@ -19,8 +19,7 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -35,8 +34,9 @@ bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(cal
 constexpr XmlFrame kSaveKeyPair = cloudFrame("EvAppMgr::onMsgSaveKeyPairReq", mayManageServer);
 
 // The content of the key-pair file at `path`, or the reason it is not read:
-// only a regular file in the configured folder (the path resolved first),
-// of at most the configured size.
+// only a regular file in the configured folder (the path resolved first,
+// the file then opened through the folder as checked), of at most the
+// configured size.
 bool readKeyPair(const std::string& path, std::string& content, std::string& reason) {
     std::string folder;
     unsigned long long maxBytes = kDefaultMaxBytes;
@@ -52,18 +52,16 @@ bool readKeyPair(const std::string& path, std::string& content, std::string& rea
         reason = "The key-pair file does not exist.";
         return false;
     }
-    const std::string file = pathInside(resolved, {folder});
-    if (file.empty() || !S_ISREG(facts.st_mode)) {
+    ConfinedFile file = openInside(resolved, {folder}, FileUse::read);
+    if (!file.isOpen()) {
         reason = "The key-pair file must be a file in the server's key-pair folder.";
         return false;
     }
-    if (static_cast<unsigned long long>(facts.st_size) > std::min(maxBytes, kLargestMaxBytes)) {
+    if (static_cast<unsigned long long>(file.facts().st_size) > std::min(maxBytes, kLargestMaxBytes)) {
         reason = "The key-pair file is larger than the server accepts.";
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    if (!file.readAll(content)) {
         reason = "The key-pair file cannot be read.";
         return false;
     }

@@ -4,7 +4,9 @@ export declared in a *Methods.inc or *Exports.inc file of the handler folders or
 declaration, the definitions
 (a member of a handler class, or a plain function), the descriptors a definition names (an XmlFrame constant or a
 LegacyFrame or LegacyLookup), the bodies of the stored procedures its source includes (procedures/NAME.sql, or the
-source of the server database that registers NAME natively) and the test files that name it.
+source of the server database that registers NAME natively) and the test files that name it. A name that no test
+names lists the tests of the nearest handlers that reach it (a dispatcher whose body calls it, or names a constant
+of its source that names it, such as a routing table), each "(through DISPATCHER)".
 
     where.py --root SRC --folders FOLDER... --tests tests --serverdb platform/serverdb --out HandlerFilesData.cpp
 """
@@ -80,6 +82,43 @@ def definitions(rel, text, names):
     return found
 
 
+INITIALIZED = re.compile(r'\b(\w+)\s*(?:\[\s*\w*\s*\])?\s*=\s*\{')
+NOT_FUNCTIONS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype', 'alignof'}
+
+
+class Everything:
+    def __contains__(self, name):
+        return name not in NOT_FUNCTIONS
+
+
+def call_graph(root, sources):
+    """{callee: {caller}} over the functions the sources define and the tables they initialize with braces, each
+    (source, identifier): a body that names an identifier calls the one of its own source, else the one
+    definition the tree has."""
+    bodies = {}  # (source, identifier): [body]
+    for rel in sources:
+        if not rel.endswith('.cpp'):
+            continue
+        text = code_only(read(root, rel))
+        for name, _, body in definitions(rel, text, Everything()):
+            bodies.setdefault((rel, name), []).append(body)
+        for match in INITIALIZED.finditer(text):
+            end = closing_index(text, match.end() - 1)
+            bodies.setdefault((rel, match.group(1)), []).append(text[match.end():end or len(text)])
+    homes = {}
+    for rel, name in bodies:
+        homes.setdefault(name, []).append(rel)
+    callers = {}
+    for caller, texts in bodies.items():
+        rel = caller[0]
+        for name in set(re.findall(r'\b[A-Za-z_]\w*\b', ' '.join(texts))) & homes.keys() - {caller[1]}:
+            if (rel, name) in bodies:
+                callers.setdefault((rel, name), set()).add(caller)
+            elif len(homes[name]) == 1:
+                callers.setdefault((homes[name][0], name), set()).add(caller)
+    return callers
+
+
 def procedure_bodies(root, serverdb):
     """{procedure: 'file'}: procedures/NAME.sql, or the source that registers a native body under NAME (by a
     registration of its own, else the source whose text names it)."""
@@ -131,10 +170,28 @@ def index(root, folders, tests, serverdb):
                           if re.search(rf'\b{var}\b', body)]
                 lines += [f'procedure {p}' for p in procedures if f'procedure {p}' not in lines]
     word = re.compile(r'\b(' + '|'.join(sorted(names, key=len, reverse=True)) + r')\b') if names else None
+    tested = {}
     for rel in files_of(root, tests, TEST_SUFFIXES):
         for name in sorted(set(word.findall(read(root, rel)))) if word else []:
             entries[name].append(f'test {rel}')
+            tested.setdefault(name, []).append(rel)
+    callers = call_graph(root, sources)
+    for name in sorted(names - set(tested)):
+        entries[name] += [f'test {rel} (through {caller})' for caller, rel in tests_through(name, callers, tested)]
     return entries
+
+
+def tests_through(name, callers, tested):
+    """[(handler, test)] of the nearest handlers above `name` in the call graph that tests name, breadth first."""
+    level = sorted(node for node in callers if node[1] == name)
+    seen = set(level)
+    while level:
+        level = sorted({up for node in level for up in callers.get(node, ())} - seen)
+        found = sorted({(node[1], rel) for node in level for rel in tested.get(node[1], [])})
+        if found:
+            return found
+        seen |= set(level)
+    return []
 
 
 def cstring(text):

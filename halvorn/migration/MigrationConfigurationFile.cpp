@@ -3,16 +3,16 @@
 //
 // The files are written and read as the server process, so both ask the
 // caller to manage this Halvorn, and a file is saved and loaded only inside
-// the default export or import folder (the path resolved first); a saved
-// file is created with mode 0600. Codes: 0 success, 1 a path outside those
-// folders, a path that does not exist or a file that cannot be opened,
-// created or written, else a decoding error or a database status.
+// the default export or import folder (the path resolved first, the file
+// then opened through the folder as checked: framework/PathConfinement.h); a
+// saved file is created with mode 0600. Codes: 0 success, 1 a path outside
+// those folders, a path that does not exist or a file that cannot be opened
+// (not a regular file), created or written, else a decoding error or a database status.
 
 #include "framework/CentralServerRight.h"
 #include "framework/PathConfinement.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
-#include "halvorn/migration/MigrationFileText.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 
@@ -64,16 +64,15 @@ std::string filePathOf(FkMessageBase& request, const FkField& file) {
     return record ? record->getstring(App::Record19Fields::path) : std::string();
 }
 
-// The request's path resolved when it lies in the default export or import
-// folder; empty otherwise.
-std::string pathInMigrationFolders(const std::string& path) {
+// The default export and import folders, those that are set.
+std::vector<std::string> migrationFolders() {
     std::vector<std::string> folders;
     KZGlobalParam settings;
     for (const char* name : {HJM_EXPORT_DEFAULT_PATH, HJM_IMPORT_DEFAULT_PATH}) {
         std::string folder;
         if (settings.get(name, folder) == 0) folders.push_back(folder);
     }
-    return pathInside(path, folders);
+    return folders;
 }
 
 // The configuration tree for `treeRequest`: 0, or the database status.
@@ -100,13 +99,12 @@ long saveTree(App::SaveHalvornConfigurationToFileReq& request) {
     std::string tree;
     if (const long status = configurationTree(request.getstring(Req::treeRequest), tree)) return status;
     const std::string path = filePathOf(request, Req::file);
-    const std::string target = pathInMigrationFolders(path);
-    const int fd = target.empty() ? -1 : createFileForWriting(target);
-    if (fd < 0) {
+    ConfinedFile file = openInside(path, migrationFolders(), FileUse::replace, 0600);
+    if (!file.isOpen()) {
         EvDebug::Error(kSaveTag, "Failed to create configuration file [%s]", path.c_str());
         return kFileFailed;
     }
-    if (!writeAndClose(fd, tree)) {
+    if (!file.writeAndClose(tree)) {
         EvDebug::Error(kSaveTag, "Failed to write configuration file [%s]", path.c_str());
         return kFileFailed;
     }
@@ -115,13 +113,15 @@ long saveTree(App::SaveHalvornConfigurationToFileReq& request) {
 
 long loadTree(App::LoadHalvornConfigurationFileReq& request, std::string& content) {
     const std::string path = filePathOf(request, App::LoadHalvornConfigurationFileReqFields::file);
-    const std::string source = pathInMigrationFolders(path);
+    const std::vector<std::string> folders = migrationFolders();
+    const std::string source = pathInside(path, folders);
     if (source.empty() || !FXPath::DoesPathExist(source)) {
         EvDebug::Error(kLoadTag, "Invalid config file path [%s], error Code [%d]", path.c_str(),
                        static_cast<int>(kFileFailed));
         return kFileFailed;
     }
-    if (!readWholeFile(source, content)) {
+    ConfinedFile file = openInside(source, folders, FileUse::read);
+    if (!file.isOpen() || !file.readAll(content)) {
         EvDebug::Error(kLoadTag, "Failed to open configuration file [%s]", path.c_str());
         content.clear();
         return kFileFailed;

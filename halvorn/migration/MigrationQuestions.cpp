@@ -15,7 +15,6 @@
 #include "framework/PathConfinement.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
-#include "halvorn/migration/MigrationFileText.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -158,8 +157,8 @@ void HalvornMigrationHandlers::onMsgGetHJMQuestions(MessageInfo* info, std::stri
         std::string path = folder;
         FXPath::Append(path, prefix + "_" + name + "_" + kQuestionsSuffix, 0);
         std::string content;
-        const std::string file = pathInside(path, {folder});
-        if (file.empty() || !readWholeFile(file, content)) {
+        ConfinedFile file = openInside(path, {folder}, FileUse::read);
+        if (!file.isOpen() || !file.readAll(content)) {
             EvDebug::Debug(kQuestionsTag, "%s", "Question File is invalid");
             return 1;
         }

@@ -85,12 +85,11 @@ SmtpOutcome sendSmtpMail(const SmtpMail& mail, const std::string& message) {
     const std::string url =
         (mail.tls ? "smtps://" : "smtp://") + urlHost(mail.server) + ":" + std::to_string(mail.port) + "/appmgr";
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    const long upgrade = mail.tls                 ? CURLUSESSL_NONE
-                         : mail.startTls          ? CURLUSESSL_ALL
-                         : !mail.password.empty() ? CURLUSESSL_TRY
-                                                  : CURLUSESSL_NONE;
+    // STARTTLS whenever the server offers it; a login never goes in clear.
+    const bool login = !mail.password.empty();
+    const long upgrade = mail.tls ? CURLUSESSL_NONE : mail.startTls || login ? CURLUSESSL_ALL : CURLUSESSL_TRY;
     curl_easy_setopt(easy, CURLOPT_USE_SSL, upgrade);
-    if (!mail.password.empty()) {
+    if (login) {
         curl_easy_setopt(easy, CURLOPT_USERNAME, mail.user.c_str());
         curl_easy_setopt(easy, CURLOPT_PASSWORD, mail.password.c_str());
         curl_easy_setopt(easy, CURLOPT_SASL_IR, 1L);
@@ -108,6 +107,10 @@ SmtpOutcome sendSmtpMail(const SmtpMail& mail, const std::string& message) {
     curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &RecipientWatch::see);
     curl_easy_setopt(easy, CURLOPT_DEBUGDATA, &watch);
     const CURLcode code = handle.perform(error);
+    if (code == CURLE_USE_SSL_FAILED && login && !mail.startTls)
+        return failed(SmtpFailure::ClearLogin, "the SMTP server [" + mail.server +
+                                                   "] offers no STARTTLS: the login is not sent over a clear "
+                                                   "connection, nor the mail");
     if (code != CURLE_OK) return failed(failureOf(code), "the mail to [" + mail.server + "] failed: " + error);
     SmtpOutcome outcome;
     outcome.refused = std::move(watch.refused);

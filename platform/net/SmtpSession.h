@@ -2,9 +2,9 @@
 // One mail handed to an SMTP server through libcurl (platform/net/CurlHandle.h).
 // The server is a numeric address or a name of the local settings' [HostNames]
 // (KZ_gethostbyname); no DNS. With `tls` the dialogue runs inside TLS from
-// the connect (smtps); with `startTls` it is upgraded by STARTTLS before
-// anything else is sent, and fails when the server cannot; otherwise a mail
-// with credentials is upgraded when the server offers STARTTLS. The server's
+// the connect (smtps); otherwise it is upgraded by STARTTLS whenever the
+// server offers it, and a mail with `startTls` or with a login fails when
+// the server cannot: a login never goes over a clear connection. The server's
 // certificate must chain to the system's trust store (OpenSSL's default
 // paths, SSL_CERT_FILE included) and name the server. The login uses a
 // mechanism the server offers, none when it offers none. A recipient the
@@ -33,6 +33,7 @@ enum class SmtpFailure {
     Unreachable,     // the name does not resolve or the server does not answer
     Tls,             // the encrypted connection cannot be made or trusted
     LoginRefused,    // the server refused the credentials
+    ClearLogin,      // a login, and the server offers no STARTTLS to send it encrypted
     Refused,         // the server refused a step of the dialogue, or ended it early
     InvalidAddress,  // an address or the subject holds a line break or angle brackets
 };

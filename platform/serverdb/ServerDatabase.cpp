@@ -315,11 +315,6 @@ int ServerDatabase::open(const std::string& path, std::string* error) {
     return 0;
 }
 
-int ServerDatabase::openOrCreate(const std::string& path, std::string* error) {
-    std::error_code ec;
-    return fs::exists(path, ec) ? open(path, error) : create(path, error);
-}
-
 int ServerDatabase::init(const std::string& path, std::string* error) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return create(path, error);

@@ -35,14 +35,12 @@ public:
     // exists) and makes it the database of the process. 0, or -1 with `error`.
     static int create(const std::string& path, std::string* error);
     // Opens a database of this schema version and makes it the database of
-    // the process.
+    // the process; a missing file is refused, not created.
     static int open(const std::string& path, std::string* error);
-    // create() when the file is missing, else open().
-    static int openOrCreate(const std::string& path, std::string* error);
-    // What `appmgr-host init` does: openOrCreate(), except that a file without
-    // a schema version (an interrupted creation) is moved aside to
-    // PATH.broken and created anew. A database of another version is left
-    // alone.
+    // What `appmgr-host init` does: create() when the file is missing, else
+    // open(), except that a file without a schema version (an interrupted
+    // creation) is moved aside to PATH.broken and created anew. A database of
+    // another version is left alone.
     static int init(const std::string& path, std::string* error);
     // The database the process works on ("" before open).
     static std::string currentPath();

@@ -2,6 +2,7 @@
 
 #include "platform/entity/services/AppAlert.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkFieldRemoval.h"
 #include "platform/net/MessageInfo.h"
 #include "security/alerts/AlertFields.h"
 
@@ -80,10 +81,14 @@ bool AlertMsgManager::setAlertDetail(KZGui::AlertRuleDetail rule) {
     }
     alertDetail.setint64(alerts::Detail::serviceFlag, 0);
     alertDetail.setint64(alerts::Detail::detailNumber, rule.getint64(alerts::Rule::detailNumber));
+    // The rule's associations replace the stored ones, also when it carries none.
     if (!isModification() || (rule.getint64(alerts::Rule::modificationFlags) & kSecurityAssociations)) {
         const auto* associations =
             rule.getObjectAccessor<App::SecurityAssociationForEntityList>(false, alerts::Rule::securityAssociations);
-        if (associations) alertDetail.setObjectAccessor(alerts::Detail::securityAssociations, *associations);
+        if (associations)
+            alertDetail.setObjectAccessor(alerts::Detail::securityAssociations, *associations);
+        else
+            removeField(alertDetail, alerts::Detail::securityAssociations);
     }
     setAlertLocale(rule);
     setSenderDetails(rule);

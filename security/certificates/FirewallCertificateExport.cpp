@@ -8,7 +8,6 @@
 #include "framework/PathConfinement.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
-#include "platform/base/FdWrite.h"
 #include "platform/entity/stores/KZCertificate.h"
 #include "platform/entity/stores/TemporaryCertificates.h"
 #include "platform/event/EvAlertEx.h"
@@ -16,9 +15,6 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "security/certificates/SecurityCertificatesHandlers.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <ctime>
 #include <string>
@@ -57,24 +53,17 @@ std::string firewallCertificate() {
     return std::string();
 }
 
-bool writeNewFile(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool whole = writeAll(fd, text.data(), text.size()) == text.size();
-    if (::close(fd) != 0 || !whole) {
-        ::unlink(path.c_str());
-        return false;
-    }
-    return true;
-}
-
 // The target is the caller's choice: an absolute path outside the server's
-// own folders, written as a new file.
+// own folders, written as a new file through the folder it was checked in.
 bool exportTo(const std::string& path) {
-    const std::string target = path.empty() || path.front() != '/' ? std::string() : pathOutsideServerFolders(path);
-    if (target.empty()) return false;
+    if (path.empty() || path.front() != '/') return false;
     const std::string certificate = firewallCertificate();
-    return !certificate.empty() && writeNewFile(target, certificate);
+    if (certificate.empty()) return false;
+    ConfinedFile file = openOutsideServerFolders(path, FileUse::createNew, 0644);
+    if (!file.isOpen()) return false;
+    if (file.writeAndClose(certificate)) return true;
+    file.discard();
+    return false;
 }
 
 }  // namespace

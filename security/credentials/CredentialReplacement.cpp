@@ -6,7 +6,6 @@
 // new password given in clear is stored sealed.
 
 #include "Db/Cursor/TMGetTaskNSubtaskname.h"
-#include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "Db/Tbl/TM_SubTaskXMLOptions.h"
 #include "catalogue/messages/Common.h"
@@ -15,7 +14,7 @@
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
 #include "msg/VirtualServer.h"
-#include "platform/entity/rows/RowQueries.h"
+#include "platform/entity/rows/CredentialDocumentRows.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
@@ -41,26 +40,15 @@ void logDbError(const char* tag, const char* line, int status, const std::string
     EvDebug::Error(tag, line, status, text.c_str());
 }
 
-// A stored document by the id of its owner; no text when its column is null.
-struct StoredDocument {
-    int id = 0;
-    std::optional<std::string> text;
-};
+using CredentialDocumentRows::StoredDocument;
 
-// The documents `sql` reads, each row an owner's id and its document, in
-// the statement's order: 0 or the database code.
-int readDocuments(const char* tag, DBtran* tran, const char* sql, std::vector<StoredDocument>& documents) {
-    std::vector<DbRow> rows;
+// The documents one read answers: 0, or the database's code, logged.
+template <class Read>
+int readDocuments(const char* tag, DBtran* tran, Read read, std::vector<StoredDocument>& documents) {
     std::string error;
-    if (long status = RowQueries::rows(tran, sql, {}, rows, &error)) {
+    if (long status = read(tran, documents, error)) {
         logDbError(tag, "DB ErrorCode[%d] ErrorString[%s].", static_cast<int>(status), error);
         return static_cast<int>(status);
-    }
-    documents.reserve(rows.size());
-    for (DbRow& row : rows) {
-        StoredDocument& document = documents.emplace_back();
-        document.id = static_cast<int>(row[0].asInt64());
-        if (!row[1].isNull()) document.text = row[1].asText();
     }
     return 0;
 }
@@ -192,9 +180,7 @@ long SecurityCredentialsHandlers::updateTasksCredentials(Common::UserPassword* o
     const char* tag = "EvAppMgr::updateTasksCredentials";
     // Every sub-task's options in one statement; only those that change are written.
     std::vector<StoredDocument> documents;
-    if (int status = readDocuments(tag, tran, "SELECT subTaskId, xmlValue FROM TM_SubTaskXMLOptions ORDER BY subTaskId",
-                                   documents))
-        return status;
+    if (int status = readDocuments(tag, tran, CredentialDocumentRows::subTaskJobOptions, documents)) return status;
     Common::UserPassword replacement = storedCopy(*newCredentials);
     for (const StoredDocument& document : documents) {
         const int subTask = document.id;
@@ -246,12 +232,7 @@ long SecurityCredentialsHandlers::updateVMDynamicContentCredentials(Common::User
     const char* tag = "EvAppMgr::updateVMDynamicContentCredentials";
     // Every subclient's current dynamic content (its first live row) in one statement.
     std::vector<StoredDocument> documents;
-    if (int status = readDocuments(
-            tag, tran,
-            "SELECT a.id, (SELECT p.attrVal FROM APP_SubClientProp p WHERE p.componentNameId = a.id AND p.attrName = "
-            "'Virtual Server Dyanimc Content' AND p.modified = 0 ORDER BY p.id LIMIT 1) FROM APP_Application a ORDER "
-            "BY a.id",
-            documents))
+    if (int status = readDocuments(tag, tran, CredentialDocumentRows::subclientDynamicContents, documents))
         return status;
     Common::UserPassword replacement = storedCopy(*newCredentials);
     for (const StoredDocument& document : documents) {

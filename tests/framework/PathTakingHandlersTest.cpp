@@ -9,6 +9,8 @@
 // outside it; a handler whose job is to go where the caller chooses (an
 // export target, a DR destination, a question folder) refuses only the
 // server's own folders: the password key folder and the database's folder.
+// A folder swapped for a link while files are saved and loaded leads nowhere
+// outside either, and a FIFO is refused at once.
 
 #include "catalogue/messages/SecurityCertificates.h"
 #include "msg/Api.h"
@@ -22,15 +24,24 @@
 #include "tests/security/certificates/CertificateFixture.h"
 #include "tests/support/HandlerHarness.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace path_taking_handlers_test {
@@ -282,6 +293,67 @@ TEST_F(PathTakingHandlers, AQuestionFileNamedOutOfItsFolderIsNotRead) {
     EXPECT_EQ(answer.decode<EVGui::HJMReadQuestionFileResp>().getint64(EVGui::HJMReadQuestionFileRespFields::failed),
               1);
     EXPECT_EQ(answer.xml.find(kSecret), std::string::npos) << answer.xml;
+}
+
+// Every handler that opens the file it is given refuses a FIFO there without
+// waiting for a peer on it (one that waits is let go after a while, failing).
+TEST_F(PathTakingHandlers, AFifoIsRefusedAtOnce) {
+    // The listing only names the files; the DR destination is a folder.
+    const std::set<std::string> notOpening = {"onMsgHJMProcessQuestionFile", "handleHalvornDRBackupProperties"};
+    for (const Handler& handler : handlers()) {
+        if (notOpening.count(handler.name)) continue;
+        SCOPED_TRACE(handler.name);
+        const fs::path fifo = (handler.folder.empty() ? allowed : handler.folder) /
+                              (handler.makesTheFile ? "fresh.pem" : "p_n_Questions.xml");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        auto sent = std::async(std::launch::async, [&] { return handler.send(fifo.string()); });
+        const bool waited = sent.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+        EXPECT_FALSE(waited) << "the handler waits on the FIFO";
+        if (waited) {
+            const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+            sent.wait();
+            if (reader >= 0) ::close(reader);
+        }
+        EXPECT_TRUE(sent.get().failed);
+        fs::remove(fifo);
+    }
+}
+
+// A thread swaps a folder of the export folder with a link to the password
+// key folder while configuration files are saved and loaded in it: the key
+// is never answered nor overwritten, and nothing is made beside it.
+TEST_F(PathTakingHandlers, AFolderSwappedForALinkToTheKeyFolderLeadsSavesAndLoadsNowhere) {
+    fs::create_directories(allowed / "export");
+    fs::create_directory_symlink(keys, allowed / "swap");
+    std::ostringstream key;
+    key << std::ifstream(keys / "password.key", std::ios::binary).rdbuf();
+    const auto before = everythingOutside();
+    const std::string path = (allowed / "export" / "password.key").string();
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        const std::string one = (allowed / "export").string(), other = (allowed / "swap").string();
+        while (!done) ::renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+    });
+    bool answeredTheKey = false;
+    for (int k = 0; k < 300; ++k) {
+        App::SaveHalvornConfigurationToFileReq save;
+        save.getObjectAccessor<App::Record19>(true, App::SaveHalvornConfigurationToFileReqFields::file)
+            ->setstring(App::Record19Fields::path, path);
+        byAdministrator("onMsgSaveConfigurationFile", save);
+        App::LoadHalvornConfigurationFileReq load;
+        load.getObjectAccessor<App::Record19>(true, App::LoadHalvornConfigurationFileReqFields::file)
+            ->setstring(App::Record19Fields::path, path);
+        const auto loaded =
+            byAdministrator("onMsgLoadConfigurationFile", load).decode<App::LoadHalvornConfigurationFileResp>();
+        answeredTheKey =
+            answeredTheKey || loaded.getstring(App::LoadHalvornConfigurationFileRespFields::content) == key.str();
+    }
+    done = true;
+    swapper.join();
+    EXPECT_FALSE(answeredTheKey);
+    EXPECT_EQ(everythingOutside(), before);
 }
 
 }  // namespace path_taking_handlers_test

@@ -3,11 +3,17 @@
 // stores nothing: an XML id field of -1 or 2^32-1, an XML name over 4,096
 // bytes or not UTF-8, a legacy entity text over its item buffer or not UTF-8.
 // A writer is a handler whose seed, sent as it is, changes rows of the world
-// below; the Ev* records (the log, events, alerts, audit) are left out.
+// below; the Ev* records (the log, events, alerts, audit) are left out. The
+// writers that the seeds' world does not let write are given a text wider
+// than its column by a table of their own.
 
 #include "Db/Tbl/QZGlobalParam.h"
 #include "catalogue/EntityTexts.h"
 #include "framework/StoredInput.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
 #include "tests/support/SeedWorld.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +204,72 @@ TEST_F(StoredInput, NoWriterStoresAnIdThatNamesNothingANameOverItsWidthOrATextTh
     std::ostringstream list;
     for (const std::string& writer : writers) list << "  " << writer << "\n";
     std::printf("writers exercised (%zu):\n%s", writers.size(), list.str().c_str());
+}
+
+namespace A = App::ClientThirdPartyAppPropFields;
+namespace I = EVGui::MMSMArrayInfoFields;
+namespace N = EVGui::IdNameFields;
+
+const std::string kWide(70000, 'w');
+
+std::string oauthAdd(const std::string& key) {
+    App::ClientThirdPartyAppProp app;
+    app.setstring(A::appKey, key);
+    app.setstring(A::appName, "Portal");
+    App::HJSetApplicationInfoReq request;
+    request.setint64(App::HJSetApplicationInfoReqFields::operation, 1);
+    request.setObjectAccessor(App::HJSetApplicationInfoReqFields::app, app);
+    std::string xml;
+    request.serialize(xml);
+    return xml;
+}
+
+std::string nasClientFor(const std::string& arrayName) {
+    EVGui::MMSMAddClientForArray request;
+    FkMessageBase& info = *request.getObjectAccessor(true, EVGui::MMSMAddClientForArrayFields::arrayInfo);
+    info.getObjectAccessor(true, I::vendor)->setint64(N::id, 3);
+    info.getObjectAccessor(true, I::array)->setstring(N::name, arrayName);
+    std::string xml;
+    request.serialize(xml);
+    return xml;
+}
+
+// A new array of a vendor outside the known ones, which goes straight to the save.
+std::string arrayAdd(const std::string& vendor, const std::string& controlHost) {
+    EVGui::MMSMSetArrayDetailsReq request;
+    request.setint64(EVGui::MMSMSetArrayDetailsReqFields::arrayAdd, 1);
+    FkMessageBase& info = *request.getObjectAccessor(true, EVGui::MMSMSetArrayDetailsReqFields::arrayInfo);
+    info.getObjectAccessor(true, I::vendor)->setstring(N::name, vendor);
+    info.getObjectAccessor(true, I::array)->setstring(N::name, "acme1");
+    info.setstring(I::controlHost, controlHost);
+    std::string xml;
+    request.serialize(xml);
+    return xml;
+}
+
+class WideTexts : public RightsFixture {};
+
+TEST_F(WideTexts, AWriterGivenATextWiderThanItsColumnStoresNothing) {
+    const struct {
+        const char* name;
+        const char* handler;
+        std::string request;
+    } cases[] = {
+        {"an OAuth application's key", "setOAuthApplications", oauthAdd(kWide)},
+        {"a NAS client's name and host name", "onMsgMMSMAddNASClientReq", nasClientFor(kWide)},
+        {"an array's control host", "onMsgMMSMSetArrayDetailsReq", arrayAdd("Acme", kWide)},
+        {"an array's vendor name", "onMsgMMSMSetArrayDetailsReq", arrayAdd(kWide, "acme1.lan")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope envelope;
+        envelope->userId = 1;
+        XmlAnswer answer;
+        const RowChanges changes =
+            withoutRecords(changesBy([&] { answer = callXmlText(c.handler, c.request, envelope); }));
+        EXPECT_NE(answer.result, 0) << answer.xml;
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
 }
 
 }  // namespace stored_input_test

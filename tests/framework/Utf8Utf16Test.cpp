@@ -168,7 +168,9 @@ TEST(Utf8Utf16Test, InvalidInputLeavesTheOutputUnchanged) {
 
 // The modules that load the library find the conversion by its name.
 TEST(Utf8Utf16, TheWideFormIsExported) {
-    void* library = dlopen("libEvAppMgr.so", RTLD_NOW | RTLD_NOLOAD);
+    Dl_info loaded{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&StringToWString), &loaded), 0);
+    void* library = dlopen(loaded.dli_fname, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(library, nullptr) << dlerror();
     using Conversion = std::string (*)(std::string);
     auto conversion = reinterpret_cast<Conversion>(

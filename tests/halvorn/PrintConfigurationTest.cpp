@@ -14,10 +14,12 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/password/KZPassword.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 
 #include <cstdio>
@@ -58,6 +60,8 @@ protected:
     void SetUp() override {
         (void)kFastTimeouts;
         RightsFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        KZPassword().createEncryptKey();
         for (auto registerSet : {EVGui::RegisterSubsystem, App::RegisterSubsystem, KZGui::RegisterSubsystem})
             registerSet();
         sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId, displayName) VALUES "
@@ -67,6 +71,10 @@ protected:
         sql("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (30, 4, '/opt/rz'), "
             "(31, 4, '/opt/rz')");
         web.publish("web1.lan", tempDir().file("platform.ini"));
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        RightsFixture::TearDown();
     }
 
     static void caller(Envelope& env, uint32_t user) {
@@ -81,13 +89,13 @@ protected:
         return answer.decode<EVGui::GetPrintConfigurationResp>();
     }
     static EVGui::SetPrintConfigurationReq request(int64_t clientId, int64_t operation, const std::string& user,
-                                                   const std::string& password) {
+                                                   const FkProtectedText& password) {
         KzEntities::WebServerEntity server;
         server.setint64(Server::clientId, clientId);
         server.setstring(Server::hostName, clientId == kWeb ? "web-one" : "web-two");
         Common::UserPassword account;
         account.setstring(Account::userName, user);
-        account.setpstringobject(Account::password, FkProtectedText{password, 1});
+        account.setpstringobject(Account::password, password);
         EVGui::WebServerDetails details;
         details.setObjectAccessor(Details::webServer, server);
         details.setObjectAccessor(Details::credentials, account);
@@ -95,6 +103,10 @@ protected:
         r.setObjectAccessor(EVGui::SetPrintConfigurationReqFields::webServer, details);
         r.setint64(EVGui::SetPrintConfigurationReqFields::operation, operation);
         return r;
+    }
+    static EVGui::SetPrintConfigurationReq request(int64_t clientId, int64_t operation, const std::string& user,
+                                                   const std::string& password) {
+        return request(clientId, operation, user, FkProtectedText{password, 1});
     }
     // The answer's code and text.
     static GenericFailure set(const EVGui::SetPrintConfigurationReq& r, uint32_t user = kAdmin) {
@@ -149,7 +161,8 @@ protected:
 TEST_F(PrintConfiguration, TheListShowsEachWebServerWithItsStatusAndCredentials) {
     storeProperty(kOther, "Print Configuration Status", "1");
     storeProperty(kOther, "Web Server UserName", "printer");
-    storeProperty(kOther, "Web Server Password", "sealed-form");
+    const std::string sealed = sealPassword("printer-pw");
+    storeProperty(kOther, "Web Server Password", sealed.c_str());
     const auto reply = list();
     EXPECT_FALSE(reply.isSet(EVGui::GetPrintConfigurationRespFields::error));
     auto copy = reply;
@@ -167,7 +180,25 @@ TEST_F(PrintConfiguration, TheListShowsEachWebServerWithItsStatusAndCredentials)
     EXPECT_EQ(two.getint64(Details::printConfigured), 1);
     auto* account = two.getObjectAccessor<Common::UserPassword>(false, Details::credentials);
     EXPECT_EQ(account->getstring(Account::userName), "printer");
-    EXPECT_EQ(account->getpstringobjectByRef(Account::password).value, "sealed-form");
+    EXPECT_EQ(account->getpstringobjectByRef(Account::password), (FkProtectedText{sealed, 5}));
+}
+
+// A password kept in clear before is answered sealed, never as it is kept.
+TEST_F(PrintConfiguration, APasswordKeptInClearIsListedSealed) {
+    storeProperty(kOther, "Web Server Password", "old-clear-pw");
+    Envelope env;
+    caller(env, kAdmin);
+    const XmlAnswer answer = callXml("onMsgGetPrintConfiguration", EVGui::GetPrintConfigurationReq(), env);
+    EXPECT_EQ(answer.xml.find("old-clear-pw"), std::string::npos) << answer.xml;
+    auto reply = answer.decode<EVGui::GetPrintConfigurationResp>();
+    auto* servers =
+        reply.getlistobject<EVGui::WebServerDetails>(EVGui::GetPrintConfigurationRespFields::webServers, false);
+    ASSERT_TRUE(servers && servers->size() == 2);
+    const FkProtectedText password = servers->at(1)
+                                         .getObjectAccessor<Common::UserPassword>(false, Details::credentials)
+                                         ->getpstringobjectByRef(Account::password);
+    EXPECT_EQ(password.encryptionType, 5);
+    EXPECT_EQ(openPassword(password.value), "old-clear-pw");
 }
 
 TEST_F(PrintConfiguration, NoWebServerListsNothingAndNoError) {
@@ -230,7 +261,7 @@ TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
         EXPECT_EQ(property(kWeb, "Print Configuration Status"), c.status);
         EXPECT_EQ(property(kWeb, "Print Configuration Running"), "0");
         EXPECT_EQ(property(kWeb, "Web Server UserName"), c.credentialsStored ? "svc" : "<none>");
-        EXPECT_EQ(property(kWeb, "Web Server Password"), c.credentialsStored ? "pw1" : "<none>");
+        EXPECT_EQ(openPassword(property(kWeb, "Web Server Password")), c.credentialsStored ? "pw1" : "");
     }
     // The utility's parameters: operation, user name, password, as they are.
     EXPECT_EQ(runs().back(), "KzPrintConfigurationUtils.exe 3 svc pw1 in /opt/rz/Base/");
@@ -375,6 +406,60 @@ TEST_F(PrintConfiguration, AClientThatCannotBeReachedClearsTheRunningFlag) {
     EXPECT_FALSE(answer.second.empty());
     EXPECT_EQ(property(kOther, "Print Configuration Running"), "0");
     EXPECT_EQ(property(kOther, "Print Configuration Status"), "0");
+}
+
+// A run that fails, whether the utility cannot run or reports a failure,
+// keeps what its outcome keeps (the credentials of a failed configure, the
+// status "0"): no row holds the password in clear.
+TEST_F(PrintConfiguration, AFailedRunKeepsNoPasswordInClear) {
+    struct Case {
+        const char* name;
+        int64_t clientId;
+        std::vector<PeerReply> replies;
+    };
+    const Case cases[] = {{"an unreachable client", kOther, {}},
+                          {"a failed run", kWeb, {failedWith(5, 7, "cannot run")}},
+                          {"a failing result", kWeb, {ranWith(23)}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        web.on(KzRemoteExecuteProcess::kExecuteToolType, c.replies);
+        const RowChanges changes = changesBy([&] { EXPECT_EQ(set(request(c.clientId, 0, "svc", "pw-9")).first, 1); });
+        EXPECT_EQ(changes.describe().find("pw-9"), std::string::npos) << changes.describe();
+        EXPECT_EQ(openPassword(property(c.clientId, "Web Server Password")), "pw-9");
+        EXPECT_EQ(property(c.clientId, "Print Configuration Status"), "0");
+        EXPECT_EQ(property(c.clientId, "Print Configuration Running"), "0");
+        sql("DELETE FROM APP_ClientProp");
+    }
+}
+
+// The password is kept in its stored form: a clear one is sealed, a stored
+// form that opens is kept as it came; the utility takes it as it came.
+TEST_F(PrintConfiguration, ThePasswordIsKeptSealed) {
+    const std::string sealed = sealPassword("pw-stored");
+    struct Case {
+        FkProtectedText given;
+        std::string opensTo;
+    };
+    const Case cases[] = {{{"pw-clear", 1}, "pw-clear"},
+                          {{"1looks-stored", 1}, "1looks-stored"},
+                          {{sealed, 5}, "pw-stored"},
+                          {{"", 1}, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.value);
+        web.on(KzRemoteExecuteProcess::kExecuteToolType, {ranWith(0)});
+        EXPECT_EQ(set(request(kWeb, 0, "svc", c.given)).first, 0);
+        const std::string stored = property(kWeb, "Web Server Password");
+        std::string opened;
+        EXPECT_TRUE(openPassword(stored, opened));
+        EXPECT_EQ(opened, c.opensTo);
+        if (!c.opensTo.empty()) {
+            EXPECT_EQ(stored.find(c.opensTo), std::string::npos) << stored;
+        }
+        if (c.given.encryptionType == 5) {
+            EXPECT_EQ(stored, sealed);
+        }
+        EXPECT_EQ(runs().back(), "KzPrintConfigurationUtils.exe 0 svc " + c.given.value + " in /opt/rz/Base/");
+    }
 }
 
 TEST_F(PrintConfiguration, AFinalStoreThatFailsStillClearsTheRunningFlag) {

@@ -183,6 +183,7 @@ TEST_F(ProcedureSettings, OAuthOperationsOnKeysThatDoNotFitAreAnswered) {
         {"a second add of a key", oauthOperation(1, "portal-key", "other"), 1},
         {"a modify of another type's key", oauthOperation(3, "saml-key", nullptr), 1},
         {"a delete of an unknown key", oauthOperation(2, "none", nullptr), 1},
+        {"an add of a key longer than its column", oauthOperation(1, std::string(70000, 'k').c_str(), "s"), 1},
         {"an unknown operation", oauthOperation(7, "portal-key", nullptr), 1},
         {"a modify without a secret", oauthOperation(3, "portal-key", nullptr), 0},
         {"a delete", oauthOperation(2, "portal-key", nullptr), 0},

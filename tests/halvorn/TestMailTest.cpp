@@ -107,6 +107,11 @@ protected:
         halvorn.setSmtpPassword(sealPassword("stored-secret"));
         ASSERT_EQ(halvorn.update(), 0);
     }
+    // A peer that offers STARTTLS with a certificate the sender trusts: a
+    // login goes only over an encrypted connection.
+    SmtpScript encrypting(SmtpScript script = {}) { return script.offeringStartTls(); }
+    std::string certificates() { return tempDir().path().string(); }
+    static void trust(const SmtpPeer& peer) { setenv("SSL_CERT_FILE", peer.caFile().c_str(), 1); }
     static bool sawAuth(SmtpPeer& peer) {
         peer.finished();
         return std::any_of(peer.commands().begin(), peer.commands().end(),
@@ -115,28 +120,32 @@ protected:
 };
 
 TEST_F(TestMail, SendsToTheCallerWithTheRequestsCredentials) {
-    SmtpPeer peer({});
+    SmtpPeer peer(encrypting(), certificates());
+    trust(peer);
     const Answer answer =
         send(requestOf(Smtp().withPort(peer.port()).withAuthentication().withUser("mailer").withPassword("pw")));
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.code, 0);
     EXPECT_EQ(answer.text, kSentText);
     ASSERT_TRUE(peer.finished());
-    EXPECT_EQ(peer.commands(), (std::vector<std::string>{
-                                   "EHLO appmgr", std::string("AUTH PLAIN ") + '\0' + "mailer" + '\0' + "pw",
-                                   "MAIL FROM:<sender@example.com>", "RCPT TO:<admin@example.com>", "DATA", "QUIT"}));
+    EXPECT_EQ(peer.commands(),
+              (std::vector<std::string>{
+                  "EHLO appmgr", "STARTTLS", "EHLO appmgr", std::string("AUTH PLAIN ") + '\0' + "mailer" + '\0' + "pw",
+                  "MAIL FROM:<sender@example.com>", "RCPT TO:<admin@example.com>", "DATA", "QUIT"}));
     EXPECT_NE(peer.message().find("Subject: Test Mail.\n"), std::string::npos) << peer.message();
     EXPECT_NE(peer.message().find("To: <admin@example.com>\n"), std::string::npos);
     EXPECT_NE(peer.message().find("This email was sent automatically by"), std::string::npos);
 }
 
 TEST_F(TestMail, StoredCredentialsGoOnlyToTheStoredServerAndPort) {
-    SmtpPeer peer({});
+    SmtpPeer peer(encrypting(), certificates());
+    trust(peer);
     storeAccount("127.0.0.1", peer.port());
     const Answer sent = send(requestOf(Smtp().withPort(peer.port()).withAuthentication()));
     EXPECT_EQ(sent.code, 0) << sent.text;
     ASSERT_TRUE(peer.finished());
-    EXPECT_EQ(peer.commands()[1], std::string("AUTH PLAIN ") + '\0' + "stored-user" + '\0' + "stored-secret");
+    ASSERT_GE(peer.commands().size(), 4u);
+    EXPECT_EQ(peer.commands()[3], std::string("AUTH PLAIN ") + '\0' + "stored-user" + '\0' + "stored-secret");
 
     SmtpPeer other({});
     const Answer refused = send(requestOf(Smtp().withPort(other.port()).withAuthentication()));
@@ -198,7 +207,8 @@ TEST_F(TestMail, TheCallerDecidesTheRecipientAndTheRight) {
 }
 
 TEST_F(TestMail, TheSendersFailureIsTheAnswer) {
-    SmtpPeer refusing(SmtpScript().refusingLogin());
+    SmtpPeer refusing(encrypting(SmtpScript().refusingLogin()), certificates());
+    trust(refusing);
     const Answer login =
         send(requestOf(Smtp().withPort(refusing.port()).withAuthentication().withUser("u").withPassword("p")));
     EXPECT_EQ(login.result, 0);
@@ -216,6 +226,22 @@ TEST_F(TestMail, TheSendersFailureIsTheAnswer) {
     const App::SendTestMailReq injected =
         requestOf(Smtp().withPort(25).withSender("a@example.com>\r\nRCPT TO:<b@example.com"));
     EXPECT_EQ(send(injected).code, Msg::SmtpAddressInvalid);
+}
+
+// A server that offers no STARTTLS, or a peer that strips it, gets neither
+// the login nor the mail; the answer says why.
+TEST_F(TestMail, ALoginIsNeverSentInClear) {
+    SmtpPeer stripping({});
+    const Answer answer = send(
+        requestOf(Smtp().withPort(stripping.port()).withAuthentication().withUser("mailer").withPassword("pw-secret")));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.code, Msg::SmtpLoginNeedsTls);
+    EXPECT_EQ(answer.text,
+              "The SMTP server offers no encrypted connection (STARTTLS), and the login is never sent over a clear "
+              "one, so the mail was not sent.");
+    ASSERT_TRUE(stripping.finished());
+    EXPECT_EQ(stripping.clearBytes(), "EHLO appmgr\r\n");
+    EXPECT_TRUE(stripping.message().empty());
 }
 
 TEST_F(TestMail, AnEncryptedServerIsReachedOverTlsOrNotAtAll) {

@@ -198,6 +198,40 @@ def set_up(host, tmp):
           "a stale %s is removed by the next init" % os.path.basename(stale))
 
 
+def refused_files(host, tmp):
+    """Only init creates a database; a file of two names (hard links) is refused by every command that opens it,
+    a symbolic link to a file of one name answers."""
+    missing = os.path.join(tmp, "missing", "dir", "x.db")
+    ready, hard, link = (os.path.join(tmp, name) for name in ("named.db", "hard.db", "link.db"))
+    check(host("init", "--db", ready).returncode == 0, "init")
+    os.symlink(ready, link)
+    check(host("xml", "onMsgGetSpareGroupList", "--db", link, stdin=XML).returncode == 0, "a symbolic link answers")
+    commands = [
+        (["xml", "onMsgGetSpareGroupList"], XML),
+        (["legacy", "onMsgGetHalvorns", "--session", "1", "--record", "0,0,0"], ""),
+        (["call", "hjmDisableClientActivityAfterNameChange", "5", "moved", "cs.new"], ""),
+        (["serve", "--listen", "127.0.0.1:0"], ""),
+        (["user", "add", "ann"], ""),
+        (["session", "open"], ""),
+        (["session", "close", "1"], ""),
+    ]
+    os.link(ready, hard)
+    for args, stdin in commands:
+        run = host(*args, "--db", missing, stdin=stdin)
+        check(run.returncode == 3 and missing + " does not exist" in run.stderr and
+              "appmgr-host init --db " + missing in run.stderr,
+              "%s on a missing database exits 3 naming it: %d %s" % (args, run.returncode, run.stderr))
+        check(not os.path.exists(os.path.join(tmp, "missing")), "%s creates nothing" % args)
+        for name in (ready, hard, link):
+            run = host(*args, "--db", name, stdin=stdin)
+            check(run.returncode == 3 and "has 2 names (hard links)" in run.stderr,
+                  "%s on a file of two names exits 3: %d %s" % (args, run.returncode, run.stderr))
+    run = host("init", "--db", hard)
+    check(run.returncode == 3 and "has 2 names (hard links)" in run.stderr, "init refuses it too: " + run.stderr)
+    os.unlink(hard)
+    check(host("xml", "onMsgGetSpareGroupList", "--db", ready, stdin=XML).returncode == 0, "one name answers again")
+
+
 def exit_codes(host, tmp):
     db = os.path.join(tmp, "codes.db")
     check(host("init", "--db", db).returncode == 0, "init")
@@ -296,6 +330,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         host = Host(sys.argv[1], tmp)
         set_up(host, tmp)
+        refused_files(host, tmp)
         exit_codes(host, tmp)
         table_filters(host, tmp)
     print("host: passed")

@@ -2,12 +2,14 @@
 """The README's install sequence, read from README.md: a fresh configuration builds only the README's targets,
 `cmake --install` puts them under a temporary prefix, and the installed host creates a database and answers one
 request of each kind (a user, a browser session, an XML, a legacy and a lookup request, an exported function) with
-the source tree's SQL out of reach; the installed headers are all that a host's sources need.
+the source tree's SQL out of reach; the installed headers are all that a host's sources need. The installed library
+carries its versioned soname and exports its interface alone, every run-time module loads against it, and a program
+of its own, built once through find_package(EvAppMgr) and once through pkg-config, answers a request.
 
-    install_test.py CMAKE SOURCE_DIR BUILD_DIR CXX BUILD_PRESET
+    install_test.py CMAKE SOURCE_DIR BUILD_DIR CXX BUILD_PRESET [CONSUMER_FLAGS]
 
-The README's preset is configured afresh in BUILD_DIR-readme (without the benchmarks), and every file that its
-`cmake --install` copies out of the build is one that the README's targets build (in ninja's graph of them). The
+The README's preset is configured afresh in BUILD_DIR-readme, and every file that its `cmake --install` copies out
+of the build is one that the README's targets build (in ninja's graph of them) or the configuration wrote. The
 sequence then runs with BUILD_PRESET in BUILD_DIR, configured afresh each run: with CI's preset the compiler cache
 holds every object, so the test costs a configuration and the links. CMAKE_BUILD_PARALLEL_LEVEL (default 2) sets
 the build's jobs.
@@ -94,15 +96,62 @@ def readme_preset_installs_what_it_builds(sequence, cmake, source, build, env):
     built = {os.path.normpath(os.path.join(build, path)) for path in re.findall(r'\[label="([^"]*)"\]', graph)}
     installed = installed_files(build)
     check(installed, "the install copies files of the build: %s" % build)
-    check(installed <= built, "installed but not built by %s: %s" % (" ".join(sequence.targets),
-                                                                     sorted(installed - built)))
+    # The package files are written by the configuration itself, before anything is built.
+    configured = {path for path in installed if os.path.isfile(path)}
+    check(installed <= built | configured, "installed but not built by %s: %s" % (
+        " ".join(sequence.targets), sorted(installed - built - configured)))
     shutil.rmtree(build, ignore_errors=True)
+
+
+def installed_library(prefix, nm):
+    """The installed library: its versioned soname, an interface without the internals, the modules' symbols."""
+    library = os.path.join(prefix, "lib", "libEvAppMgr.so")
+    check(os.path.islink(library) and os.path.realpath(library).endswith("libEvAppMgr.so.1.0.0"),
+          "the linker's link names the full version: %s" % os.listdir(os.path.dirname(library)))
+    dynamic = run_step(["readelf", "-d", library], "readelf -d").stdout
+    check("Library soname: [libEvAppMgr.so.1]" in dynamic, "the soname is versioned: %s" % dynamic)
+    exported = run_step([nm, "-D", "--defined-only", library], "nm -D").stdout.splitlines()
+    mangled = "\n".join(line.split()[-1].split("@")[0] for line in exported)
+    names = run_step(["c++filt"], "c++filt", input=mangled).stdout.splitlines()
+    check(any(name.startswith("callXmlHandler(") for name in names), "the handler table is exported")
+    check(not any(name.startswith(("EvAppMgr::", "TopologyHandlers::", "KZApplicationType::")) for name in names),
+          "the library's internals are not exported")
+    print("exported symbols: %d" % len(names))
+
+
+def consumers_answer(cmake, cxx, prefix, source, tmp, flags, env):
+    """The consumer program of tests/host/consumer built through find_package and through pkg-config, each run; the
+    first also loads every run-time module against the installed library (each symbol it needs exported)."""
+    consumer = os.path.join(source, "tests", "host", "consumer")
+    built = os.path.join(tmp, "consumer-cmake")
+    run_step([cmake, "-S", consumer, "-B", built, "-DCMAKE_CXX_COMPILER=" + cxx, "-DCMAKE_PREFIX_PATH=" + prefix,
+              "-DCMAKE_CXX_FLAGS=" + " ".join(flags), "-DCMAKE_EXE_LINKER_FLAGS=" + " ".join(flags)],
+             "the consumer configures through find_package(EvAppMgr)", env=env)
+    run_step([cmake, "--build", built], "the consumer builds through find_package(EvAppMgr)", env=env)
+    pc_env = dict(env, PKG_CONFIG_PATH=os.path.join(prefix, "lib", "pkgconfig"))
+    package = run_step(["pkg-config", "--cflags", "--libs", "evappmgr"], "pkg-config evappmgr", env=pc_env).stdout
+    included = [os.path.normpath(flag[2:]) for flag in package.split() if flag.startswith("-I")]
+    check(included == [os.path.join(prefix, "include")], "the flags name the prefix's include/ alone: " + package)
+    by_pc = os.path.join(tmp, "consumer-pc")
+    run_step([cxx, "-std=c++17", os.path.join(consumer, "consumer.cpp"), "-o", by_pc] + flags + package.split(),
+             "the consumer builds through pkg-config", env=env)
+    modules = [os.path.join(prefix, "lib", module)
+               for module in ("libKZBZConfigAPI.so", "libKzCurlWrapper.so", "libEvExternal.so", "libVoVizULib.so")]
+    for program, loaded, run_env in ((os.path.join(built, "consumer"), modules, env),
+                                     (by_pc, [], dict(env, LD_LIBRARY_PATH=os.path.join(prefix, "lib")))):
+        run = subprocess.run([program, program + ".db"] + loaded, capture_output=True, text=True, env=run_env,
+                             timeout=60)
+        check(run.returncode == 0 and "<EVGui_GetWebServerListResp" in run.stdout,
+              "%s answers: %s %s" % (program, run.stdout[-2000:], run.stderr[-2000:]))
 
 
 def installed_host_answers(prefix, source, tmp):
     host = os.path.join(prefix, "bin", "appmgr-host")
     check(os.access(host, os.X_OK) and glob.glob(os.path.join(prefix, "lib*", "libEvAppMgr.so")),
           "the host and the library are installed: %s" % os.listdir(prefix))
+    tools = os.path.join(prefix, "libexec", "evappmgr")
+    for tool in ("InstallationTool", "UpdateCustomPackage.exe", "ExportToPDF.exe", "ROMSAgent.exe"):
+        check(os.access(os.path.join(tools, tool), os.X_OK), "the installation's tool %s is installed" % tool)
     db = os.path.join(tmp, "var", "halvorn.db")
     os.environ["KZ_LOG_PATH"] = os.path.join(tmp, "log")
     os.environ["KZ_KEY_DIR"] = os.path.join(tmp, "keys")
@@ -123,8 +172,16 @@ def installed_host_answers(prefix, source, tmp):
               "the installed host answers %s: %s %s %s" % (arguments[:2], run.stdout, run.stderr, opened))
 
 
+def nm_of(build):
+    """The nm of the build's toolchain."""
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+        found = re.search(r"^CMAKE_NM:FILEPATH=(.*)$", cache.read(), re.M)
+    return found.group(1) if found else "nm"
+
+
 def main():
     cmake, source, build, cxx, preset = sys.argv[1:6]
+    consumer_flags = sys.argv[6].split() if len(sys.argv) > 6 else []
     sequence = Sequence(source)
     env = dict(os.environ)
     env.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", "2")
@@ -135,22 +192,29 @@ def main():
     readme_preset_installs_what_it_builds(sequence, cmake, source, build + "-readme", env)
 
     shutil.rmtree(build, ignore_errors=True)
-    run_step(sequence.words(sequence.configure, cmake, source, build, preset), "a fresh configuration", env=env)
+    # The README preset's choice of exported symbols, without the tests that the other preset configures.
+    run_step(sequence.words(sequence.configure, cmake, source, build, preset) +
+             ["-DAPPMGR_EXPORT_INTERNALS=OFF", "-DAPPMGR_TESTS=OFF", "-DAPPMGR_BENCH=OFF"],
+             "a fresh configuration", env=env)
     run_step(sequence.words(sequence.build, cmake, source, build), "the README's targets build", env=env)
     with tempfile.TemporaryDirectory() as tmp:
         prefix = os.path.join(tmp, "prefix")
         run_step(sequence.words(sequence.install, cmake, source, build, prefix=prefix),
                  "cmake --install after building " + " ".join(sequence.targets))
 
-        # A host's sources compile against the installed headers alone.
+        # A host's sources compile against the installed headers alone (named from their folder, as the tree's
+        # host names them).
         copy = os.path.join(tmp, "hostsrc", "host")
         shutil.copytree(os.path.join(source, "host"), copy, ignore=shutil.ignore_patterns("CMakeLists.txt"))
         for unit in sorted(glob.glob(os.path.join(copy, "*.cpp"))):
             run = subprocess.run([cxx, "-std=c++17", "-fsyntax-only", "-I", os.path.dirname(copy), "-I",
-                                  os.path.join(prefix, "include", "EvAppMgr"), unit], capture_output=True, text=True)
+                                  os.path.join(prefix, "include", "EvAppMgr"), "-I", os.path.join(prefix, "include"),
+                                  unit], capture_output=True, text=True)
             check(run.returncode == 0, "%s compiles against the installed headers: %s" % (unit, run.stderr[-2000:]))
 
         installed_host_answers(prefix, source, tmp)
+        installed_library(prefix, nm_of(build))
+        consumers_answer(cmake, cxx, prefix, source, tmp, consumer_flags, env)
     print("install: passed")
 
 

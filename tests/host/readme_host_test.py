@@ -6,7 +6,7 @@ stale.
     readme_host_test.py HOST
 
 A folder of the test's own stands for the source tree: build/host/appmgr-host is HOST, scripts/ the tree's, and
-the request files the commands read are the test's. A `serve ... &` line starts the host in the background on a
+the example requests the commands read are the tree's (examples/requests/). A `serve ... &` line starts the host in the background on a
 free port, which the later lines' PORT names.
 """
 import os
@@ -17,17 +17,9 @@ import tempfile
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 COMMAND_STARTS = ("build/host/appmgr-host", "echo ", "python3 ")
-# The request files the commands read.
-REQUESTS = {
-    "filter.xml": '<Api_CreateTableFilterRequest><header><user id="1" /></header><tableFilter flag="1" '
-                  'definition="status = running"><filterEntity filterName="running jobs" /></tableFilter>'
-                  '</Api_CreateTableFilterRequest>',
-    "rule.xml": '<Api_AddOperationWindowReq><header><user id="1" /></header><window name="nights">'
-                '<operations>1</operations><intervals startTime="0" endTime="21600"><days>1</days><days>2</days>'
-                '</intervals></window><entity /></Api_AddOperationWindowReq>',
-    "client.xml": '<App_SetClientPropertiesRequest><clientInfo><client><clientEntity clientId="2" /></client>'
-                  '</clientInfo></App_SetClientPropertiesRequest>',
-}
+# The example requests that README's commands read (examples/requests/).
+EXAMPLES = os.path.join(SOURCE, "examples", "requests")
+REQUESTS = sorted(os.listdir(EXAMPLES))
 
 
 def check(condition, text):
@@ -84,16 +76,14 @@ def main():
         os.makedirs(os.path.join(tmp, "build", "host"))
         os.symlink(os.path.abspath(sys.argv[1]), os.path.join(tmp, "build", "host", "appmgr-host"))
         os.symlink(os.path.join(SOURCE, "scripts"), os.path.join(tmp, "scripts"))
-        for name, text in REQUESTS.items():
-            with open(os.path.join(tmp, name), "w") as request:
-                request.write(text)
+        os.symlink(os.path.join(SOURCE, "examples"), os.path.join(tmp, "examples"))
         env = {k: v for k, v in os.environ.items() if not k.startswith("KZ_")}
         env.update(KZ_LOG_PATH=os.path.join(tmp, "log", "EvAppMgr.log"), KZ_KEY_DIR=os.path.join(tmp, "keys"))
         servers, port = [], None
         read = set()
         try:
             for command in commands:
-                read |= {name for name in REQUESTS if re.search(r"<\s*" + re.escape(name), command)}
+                read |= {name for name in REQUESTS if re.search(r"<\s*examples/requests/" + re.escape(name), command)}
                 if " serve " in command and command.split("#")[0].rstrip().endswith("&"):
                     server, port = serve(command, tmp, env)
                     servers.append(server)
@@ -111,7 +101,7 @@ def main():
             for server in servers:
                 server.terminate()
                 server.wait(timeout=30)
-        check(read == set(REQUESTS), "every request file of the test is read by a command: %s" % sorted(read))
+        check(read == set(REQUESTS), "every example request is read by a command: %s" % sorted(read))
     print("readme host: passed")
 
 

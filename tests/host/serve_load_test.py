@@ -18,6 +18,7 @@ WRITERS, ROUNDS = 16, 6
 SET_FILTER = '<Api_SetGlobalFiltersReq><windowsChange operation="%d"><entries>%s</entries></windowsChange>' \
              '</Api_SetGlobalFiltersReq>'
 ADD, DELETE = 2, 3
+SPARE_GROUPS = b'<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>'
 
 
 def check(condition, text):
@@ -129,10 +130,28 @@ def browse_options_through_serve(port, host, env, db):
     check(len(set(map(tuple, answers))) == len(answers), "each set of options changes the answer: %s" % answers)
 
 
-def second_host(host, env, db):
-    run = subprocess.run([host, "serve", "--db", db], env=env, capture_output=True, text=True, timeout=60)
-    check(run.returncode != 0 and "another appmgr-host serve" in run.stderr,
-          "a second host on the same database does not start: %s" % run)
+def second_host(host, env, db, port, token):
+    """A second host on the database's file, by its name, a symbolic link or a hard link, does not start; the
+    first keeps its token and answers."""
+    folder = os.path.dirname(db)
+    link, hard = os.path.join(folder, "link.db"), os.path.join(folder, "hard.db")
+    os.symlink(db, link)
+    held = "another appmgr-host serve answers on this database (it holds %s.token)" % os.path.realpath(db)
+    cases = [(db, 1, held), (link, 1, held), (hard, 3, "has 2 names (hard links)")]
+    try:
+        for name, code, text in cases:
+            if name == hard:
+                os.link(db, hard)
+            run = subprocess.run([host, "serve", "--db", name], env=env, capture_output=True, text=True, timeout=60)
+            check(run.returncode == code and text in run.stderr,
+                  "a second host on %s does not start: %s" % (os.path.basename(name), run))
+    finally:
+        for name in (link, hard):
+            if os.path.lexists(name):
+                os.unlink(name)
+    check(read_token(db) == token, "the first host's token stays")
+    with connect(port, token) as sock:
+        check(answered_ok(ask(sock, XML, "onMsgGetSpareGroupList", SPARE_GROUPS)), "the first host answers")
 
 
 def main():
@@ -149,9 +168,8 @@ def main():
         try:
             port = int(server.stdout.readline().rsplit(":", 1)[1])
             token = read_token(db)
-            second_host(host, env, db)
-            check(read_token(db) == token, "the first host's token stays")
             concurrent_writers(port, token, db)
+            second_host(host, env, db, port, token)  # after the first host's connections came and went
             options_through_serve(port, token, db)
             browse_options_through_serve(port, host, env, db)
             idle = connect(port, token)  # a client that stays connected does not hold the stop up

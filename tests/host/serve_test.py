@@ -223,6 +223,7 @@ def other_users_flood(host, env, tmp):
         print("another user's flood: skipped (needs root, su and /usr/bin/python3 to run a client as nobody)")
         return
     db = os.path.join(tmp, "flood.db")
+    subprocess.run([host, "init", "--db", db], env=env, check=True, capture_output=True)
     server = subprocess.Popen([host, "serve", "--db", db], env=dict(env, KZ_NET_TIMEOUT_SCALE="1"),
                               stdout=subprocess.PIPE, text=True)
     flood = None
@@ -275,6 +276,7 @@ def counted_refusals(port, log, made):
 def terminated(host, env, tmp):
     """SIGTERM logs the refusal counts still pending, then the host exits 0."""
     db, log = os.path.join(tmp, "terminated.db"), os.path.join(tmp, "terminated.log")
+    subprocess.run([host, "init", "--db", db], env=env, check=True, capture_output=True)
     # Unscaled: the interval of 10 s keeps every refusal after the first pending.
     server = subprocess.Popen([host, "serve", "--db", db], env=dict(env, KZ_LOG_PATH=log, KZ_NET_TIMEOUT_SCALE="1"),
                               stdout=subprocess.PIPE, text=True)
@@ -305,6 +307,7 @@ def main():
         other_users_flood(host, env, tmp)
         terminated(host, env, tmp)
 
+        subprocess.run([host, "init", "--db", db], env=env, check=True, capture_output=True)
         server = subprocess.Popen([host, "serve", "--db", db], env=env, stdout=subprocess.PIPE, text=True)
         try:
             line = server.stdout.readline()

@@ -63,6 +63,18 @@ def main():
     for name, expected in KNOWN:
         listing = listings[name]
         check(all(part in listing for part in expected), "%s: %s" % (name, listing))
+    # A page or routed request that no test names lists the tests of the dispatcher that reaches it, each of
+    # which that dispatcher's own listing names.
+    through = [(name, line) for name, listing in listings.items() for line in listing.splitlines()
+               if line.startswith("test ") and line.endswith(")") and " (through " in line]
+    check(through, "a page reached through its dispatcher lists the dispatcher's tests")
+    for name, line in through:
+        test, dispatcher = line[:-1].split(" (through ")
+        check(test in listings.get(dispatcher, "").splitlines(), "%s: %s, which %s's listing does not name" % (
+            name, line, dispatcher))
+    # Spelled in two, so that this file does not name the page: naming it would make this file its test.
+    page = listings.get("lookup" + "Db2InstanceProperties", "")
+    check("(through lookupInstanceProperties)" in page, "the Db2 instance page through its dispatcher: " + page)
     unknown = host("methods", "--where", "onMsgNoSuchRequest")
     check(unknown.returncode == 2 and "no request handler or exported function named" in unknown.stderr,
           "an unknown name: " + unknown.stderr)

@@ -21,20 +21,40 @@ TEST(HandlerSql, APlantedStatementFails) {
     std::filesystem::create_directories(root / "entity");
     std::filesystem::create_directories(root / "topology");
     std::filesystem::create_directories(root / "platform/entity");
-    std::ofstream(root / "entity/Lists.cpp") << "// dbQuery(nullptr, \"SELECT 1\", {}, &rows, &error) in a comment\n"
-                                                "log(\"dbExecute( in a text\");\n"
-                                                "dbQuery(nullptr, \"SELECT id FROM APP_Client\", {}, &rows, &error);\n"
-                                                "dbExecuteDeferred(sql, {}, &error);\n"
-                                                "if (dbExecute (tran, sql, {}, &error)) return;\n";
+    std::ofstream(root / "entity/Lists.cpp")
+        << "// dbQuery(nullptr, \"SELECT 1\", {}, &rows, &error) in a comment\n"
+           "log(\"dbExecute( in a text\");\n"
+           "dbQuery(nullptr, \"SELECT id FROM APP_Client\", {}, &rows, &error);\n"
+           "dbExecuteDeferred(sql, {}, &error);\n"
+           "if (dbExecute (tran, sql, {}, &error)) return;\n"
+           "RowQueries::rows(tran, sql, {}, rows, &error);\n"
+           "const char* sql = \"  DELETE FROM APP_Client WHERE id = ?1\";\n"
+           "read(\"a \\\"quoted\\\" word\", \"update APP_Client set name = ?1\");\n";
     std::ofstream(root / "entity/Lists.h") << "long n = dbEachRow(nullptr, sql, {}, each, &error);\n";
-    std::ofstream(root / "topology/Firewall.cpp") << "dbExecute(tran, sql, {}, &error);\n";
-    std::ofstream(root / "platform/entity/Rows.cpp") << "dbQuery(tran, sql, {}, &rows, &error);\n";
+    std::ofstream(root / "topology/Firewall.cpp")
+        << "dbExecute(tran, sql, {}, &error);\n"
+           "table.setWhere(\"id IN (SELECT value FROM json_each('%s'))\", ids);\n"
+           "table.rowUpdate(\"name = '%s'\", name);\n"
+           "items.addRecord(id, 1, \"Create Index On Full\");\n"
+           "log(\"Failed to delete from the list\"); // \"INSERT INTO T\" in a comment\n"
+           "run(\n"
+           "    \"WITH ids AS (SELECT 1) \"\n"
+           "    \"SELECT * FROM ids\");\n";
+    std::ofstream(root / "platform/entity/Rows.cpp") << "dbQuery(tran, \"SELECT 1\", {}, &rows, &error);\n"
+                                                        "RowQueries::rows(tran, sql, {}, rows, &error);\n";
     EXPECT_EQ(joined(handlerSql(root.string(), {"entity", "topology"})),
+              "entity/Lists.cpp:3: holds SQL text (SELECT): an entity operation or a procedure body holds it\n"
               "entity/Lists.cpp:3: runs SQL by hand (dbQuery): an entity operation or a procedure body holds it\n"
               "entity/Lists.cpp:5: runs SQL by hand (dbExecute): an entity operation or a procedure body holds it\n"
+              "entity/Lists.cpp:6: runs SQL by hand (RowQueries::rows): an entity operation or a procedure body "
+              "holds it\n"
+              "entity/Lists.cpp:7: holds SQL text (DELETE): an entity operation or a procedure body holds it\n"
+              "entity/Lists.cpp:8: holds SQL text (update): an entity operation or a procedure body holds it\n"
               "entity/Lists.h:1: runs SQL by hand (dbEachRow): an entity operation or a procedure body holds it\n"
               "topology/Firewall.cpp:1: runs SQL by hand (dbExecute): an entity operation or a procedure body holds "
-              "it\n");
+              "it\n"
+              "topology/Firewall.cpp:7: holds SQL text (WITH): an entity operation or a procedure body holds it\n"
+              "topology/Firewall.cpp:8: holds SQL text (SELECT): an entity operation or a procedure body holds it\n");
 }
 
 }  // namespace handler_sql_test

@@ -3,9 +3,11 @@
 // dialogue with a scripted peer on loopback.
 
 #include "catalogue/messages/Common.h"
+#include "msg/App.h"
 #include "platform/entity/services/CNsmtp.h"
 #include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "security/UmdsInvitationMail.h"
 #include "tests/support/RightsFixture.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -151,14 +154,32 @@ TEST_F(InvitationMail, SettingsThatRefuseTheAddressSendNothingAndGiveTheirText) 
     EXPECT_FALSE(peer.connected());
 }
 
+// The default mail's failure gives its own text, logged as an error.
 TEST_F(InvitationMail, WithoutAMailServerTheDefaultMailFailsClearly) {
+    EvLogCapture log;
     const Sent sent = invite("ann@example.com", true);
     EXPECT_EQ(sent.status, static_cast<int>(Msg::GUIMSG_SMTP_RESOLVE_ERROR));
-    EXPECT_EQ(sent.text, "No customised invitation template is stored.");
+    EXPECT_EQ(sent.text, "No mail server is set.");
+    const std::vector<EvLogLine> lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const EvLogLine& line) {
+        return line.level == 1 && line.text == "Failed to send invitation to [ann@example.com].";
+    }));
     std::string text;
     EXPECT_EQ(CNsmtp().SendEmailTemplateMail(1, 2, "<App_EmailInfo/>", text),
               static_cast<int>(Msg::InviteMailTemplateMissing));
     EXPECT_EQ(CNsmtp().SendEmailTemplateMail(1, 2, "not a message", text), static_cast<int>(Msg::GUIMSG_XMLERROR));
+}
+
+// Of several addresses the first failure is kept, whatever fails after it.
+TEST_F(InvitationMail, AListKeepsItsFirstFailure) {
+    App::InviteUsers list;
+    list.setliststring(App::InviteUsersFields::emails, std::vector<std::string>{"no-at-sign", "ann@example.com"});
+    std::string text;
+    list.serialize(text);
+    Sent sent{0, ""};
+    inviteListedAddresses(text.c_str(), true, false, kInvitationValue, kMailValue, sent.status, sent.text, nullptr);
+    EXPECT_EQ(sent.status, static_cast<int>(Msg::InviteAddressNotValid));
+    EXPECT_EQ(sent.text, catalogue(Msg::InviteAddressNotValid));
 }
 
 // The mail service logs in with the settings' SMTP account when they
@@ -182,6 +203,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("KZ_KEY_DIR");
+        unsetenv("SSL_CERT_FILE");
         InvitationMail::TearDown();
     }
 };
@@ -198,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(SettingsAccount, DecidesTheLogin) {
     const AccountCase& c = GetParam();
-    SmtpPeer peer(SmtpScript().refusingLogin(c.refuseLogin));
+    SmtpPeer peer(SmtpScript().offeringStartTls().refusingLogin(c.refuseLogin), tempDir().path().string());
+    setenv("SSL_CERT_FILE", peer.caFile().c_str(), 1);
     mailServer(peer.port());
     KZHalvorn halvorn(2);
     halvorn.setIsCredRequired(c.credentialsRequired);
@@ -212,11 +235,13 @@ TEST_P(SettingsAccount, DecidesTheLogin) {
         return;
     }
     ASSERT_TRUE(peer.finished());
-    const bool loggedIn = peer.commands().size() > 1 && peer.commands()[1].rfind("AUTH", 0) == 0;
-    EXPECT_EQ(loggedIn, c.login != nullptr);
+    const auto login = std::find_if(peer.commands().begin(), peer.commands().end(),
+                                    [](const std::string& command) { return command.rfind("AUTH", 0) == 0; });
+    EXPECT_EQ(login != peer.commands().end(), c.login != nullptr);
     if (c.login) {
-        EXPECT_EQ(peer.commands()[1], std::string("AUTH PLAIN ") + '\0' + c.login + '\0' + "pw");
+        EXPECT_EQ(*login, std::string("AUTH PLAIN ") + '\0' + c.login + '\0' + "pw");
     }
+    EXPECT_EQ(peer.clearBytes(), "EHLO appmgr\r\nSTARTTLS\r\n") << "the mail goes encrypted once offered";
 }
 
 }  // namespace umds_invitation_mail_test

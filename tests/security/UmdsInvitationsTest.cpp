@@ -3,6 +3,7 @@
 // own address and given the laptop Kestrum drive, through a scripted SMTP
 // peer; the first failure that ends the groups; the caller's right.
 
+#include "catalogue/messages/Common.h"
 #include "catalogue/messages/Security.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"
@@ -11,6 +12,7 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -196,6 +198,31 @@ TEST_F(Invitations, AProcedureThatCannotRunIsAnsweredAfterTheGroups) {
     EXPECT_NE(answer.text.find("the invited users cannot be recorded"), std::string::npos) << answer.text;
     EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<sales@corp.example>"}));
     EXPECT_EQ(associated(), 1);
+}
+
+// A mail that cannot be sent is the answer, logged as an error; the other
+// addresses and the groups are still handled.
+TEST_F(Invitations, AMailThatCannotBeSentIsTheAnswer) {
+    SmtpPeer peer(SmtpScript().withSessions(2));
+    mailServer(peer.port());
+    KZHalvorn halvorn(2);
+    halvorn.setIsStartTLS(1);
+    ASSERT_EQ(halvorn.update(), 0);
+    EvLogCapture log;
+    const Answer answer = invite(invitationOf({"new@example.com"}, {group("Sales", 4)}));
+    ASSERT_TRUE(peer.finished());
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.code, Msg::SmtpTlsFailed);
+    EXPECT_NE(answer.text.find("STARTTLS"), std::string::npos) << answer.text;
+    EXPECT_TRUE(recipients(peer).empty()) << "nothing is sent in clear";
+    EXPECT_EQ(associated(), 1);
+    const std::vector<EvLogLine> lines = log.lines();
+    for (const char* address : {"new@example.com", "sales@corp.example"}) {
+        const std::string failed = std::string("Failed to send invitation to [") + address + "].";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const EvLogLine& line) {
+            return line.level == 1 && line.text == failed;
+        })) << failed;
+    }
 }
 
 TEST_F(Invitations, RefusalsAndFailuresBeforeTheGroups) {

@@ -180,7 +180,7 @@ TEST_F(PlanUserInvitation, AFailedMailIsAnsweredWithItsStatusAndText) {
     Api::GenericResp answer;
     ASSERT_EQ(answer.unserialize(xml), 0) << xml;
     EXPECT_NE(answer.getint64(Api::GenericRespFields::errorCode), 0);
-    EXPECT_EQ(answer.getstring(Api::GenericRespFields::errorString), "No customised invitation template is stored.");
+    EXPECT_EQ(answer.getstring(Api::GenericRespFields::errorString), "No mail server is set.");
     EXPECT_EQ(exitValue(answer), std::to_string(answer.getint64(Api::GenericRespFields::errorCode)));
 }
 

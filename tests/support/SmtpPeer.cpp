@@ -22,10 +22,10 @@ std::string decoded(const std::string& text) {
     return out;
 }
 
-// The connection, plain or inside TLS.
+// The connection, plain or inside TLS; what it reads in clear goes to `clear`.
 class PeerChannel {
 public:
-    PeerChannel(int fd, SSL* ssl) : m_fd(fd), m_ssl(ssl) {}
+    PeerChannel(int fd, SSL* ssl, std::string& clear) : m_fd(fd), m_ssl(ssl), m_clear(clear) {}
     void secure(SSL* ssl) { m_ssl = ssl; }
     bool write(const std::string& text) {
         if (m_ssl) return SSL_write(m_ssl, text.data(), static_cast<int>(text.size())) == static_cast<int>(text.size());
@@ -37,6 +37,7 @@ public:
         for (;;) {
             const long got = m_ssl ? SSL_read(m_ssl, &c, 1) : ::recv(m_fd, &c, 1, 0);
             if (got != 1) return false;
+            if (!m_ssl) m_clear += c;
             if (c == '\n') return true;
             if (c != '\r') text += c;
         }
@@ -45,6 +46,7 @@ public:
 private:
     int m_fd;
     SSL* m_ssl;
+    std::string& m_clear;
 };
 
 }  // namespace
@@ -107,7 +109,7 @@ void SmtpPeer::session(int fd) {
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     PeerTlsSession ssl(nullptr, SSL_free);
     if (m_script.tls && !(ssl = m_certificate->accept(fd))) return;
-    PeerChannel channel(fd, ssl.get());
+    PeerChannel channel(fd, ssl.get(), m_clearBytes);
     channel.write("220 peer ESMTP\r\n");
     std::string line;
     std::string& message = m_messages.back();

@@ -29,6 +29,7 @@ struct SmtpScript {
     int refusalCode = 550;  // of a refused recipient: 4xx for a refusal for now
 
     SmtpScript& withTls() { return set(tls, true); }
+    SmtpScript& offeringStartTls() { return set(offerStartTls, true); }
     SmtpScript& refusingLogin(bool refuse = true) { return set(refuseLogin, refuse); }
     SmtpScript& closingAfterGreeting() { return set(closeAfterGreeting, true); }
     SmtpScript& withSessions(int count) { return set(sessions, count); }
@@ -64,6 +65,8 @@ public:
     // The message of each session, in order.
     const std::vector<std::string>& messages() const { return m_messages; }
     bool connected() const { return m_connected; }
+    // Every byte the client sent outside TLS, in every session.
+    const std::string& clearBytes() const { return m_clearBytes; }
 
 private:
     void serve();
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<PeerCertificate> m_certificate;
     std::vector<std::string> m_commands;
     std::vector<std::string> m_messages;
+    std::string m_clearBytes;
     bool m_connected = false;
     std::thread m_thread;
 };

@@ -52,7 +52,6 @@ constexpr int kHostNameNotAnAlias = 6;
 constexpr uint32_t kLunArrayType = 1;
 constexpr int64_t kPreviewFlag = 1;
 constexpr int kVServerTypeBit = 8;  // a vServer entry (NAS client type 2), reached with its cluster's login
-constexpr size_t kArrayNameLimit = 4096;
 constexpr long kRefused = 1;
 
 namespace R = EVGui::MMSMSetArrayDetailsReqFields;
@@ -93,8 +92,7 @@ public:
         const ArrayInfo& info = m_entries.front().arrayInfo;
         EvDebug::DebugLvl(kShortTag, 0, "Adding array: Preview [%s] ArrayName [%s] Vendor [%s] PlanId [%d].",
                           m_preview ? "true" : "false", info.array.name.c_str(), info.vendor.name.c_str(), m_planId);
-        if (info.array.name.size() > kArrayNameLimit)
-            return fail("The array name is longer than " + std::to_string(kArrayNameLimit) + " characters.", kRefused);
+        if (long rc = checkWidths(info)) return rc;
         if (long rc = checkRights()) return rc;
         if (long rc = checkCredentialUse()) return rc;
         if (long rc = checkEditedEntry()) return rc;
@@ -118,6 +116,25 @@ private:
     long logged(std::string text, long code) {
         EvDebug::Error(kWorkerTag, "%s", text.c_str());
         return fail(std::move(text), code);
+    }
+
+    // The entry's texts, each held to its control-host column.
+    long checkWidths(const ArrayInfo& info) {
+        const struct {
+            const char* what;
+            const std::string& text;
+            size_t width;
+        } texts[] = {
+            {"array name", info.array.name, sizeof SMControlHost_t::SMArrayId},
+            {"vendor name", info.vendor.name, sizeof SMControlHost_t::SnapVendorName},
+            {"control host", info.controlHost, sizeof SMControlHost_t::SMHostName},
+        };
+        for (const auto& column : texts)
+            if (column.text.size() >= column.width)
+                return fail(std::string("The ") + column.what + " is longer than " + std::to_string(column.width - 1) +
+                                " characters.",
+                            kRefused);
+        return 0;
     }
 
     static void trim(ArrayClientDetails& details) {

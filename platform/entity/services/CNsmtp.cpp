@@ -46,6 +46,7 @@ unsigned long failureMessage(SmtpFailure failure) {
     case SmtpFailure::Unreachable: return Msg::GUIMSG_SMTP_RESOLVE_ERROR;
     case SmtpFailure::Tls: return Msg::SmtpTlsFailed;
     case SmtpFailure::LoginRefused: return Msg::SmtpLoginRefused;
+    case SmtpFailure::ClearLogin: return Msg::SmtpLoginNeedsTls;
     case SmtpFailure::InvalidAddress: return Msg::SmtpAddressInvalid;
     case SmtpFailure::Refused: break;
     }

@@ -1,5 +1,6 @@
 #include "platform/entity/stores/ArrayNasClientStore.h"
 
+#include "Db/Tbl/APP_Client.h"
 #include "catalogue/messages/Common.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -34,7 +35,10 @@ bool AddNasClientOQ(const ncwAddNasClientV4& record, long& clientId, EvMessageCo
     const std::string name = record.text3.empty() ? hostName : record.text3;
     std::vector<DbRow> rows;
     std::string error;
-    if (name.empty() || dbQuery(tran, "SELECT id FROM APP_Client WHERE name = ?1", {name}, &rows, &error) != 0)
+    // A name or host name that its column cannot hold makes no client.
+    if (name.empty() || name.size() >= sizeof APP_Client_t::name ||
+        hostName.size() >= sizeof APP_Client_t::net_hostname ||
+        dbQuery(tran, "SELECT id FROM APP_Client WHERE name = ?1", {name}, &rows, &error) != 0)
         return storeFailed(messages, clientId);
     if (!rows.empty()) {
         clientId = 0;

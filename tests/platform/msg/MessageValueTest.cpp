@@ -47,8 +47,9 @@ TEST(FkMessageValue, ClassesAreExactlyTheBase) {
     EXPECT_EQ(resp.getTagName(), "KZGui_GenericResp");
 }
 
-// A move takes the fields: the source keeps its pair, holds no field, and
-// may be filled again or destroyed (the sanitizers tell a fault or a leak).
+// A move takes the fields, it does not copy them: the source keeps its pair,
+// holds no field, and may be filled again or destroyed (the sanitizers tell
+// a fault or a leak).
 TEST(FkMessageValue, MoveTakesTheFieldsAndLeavesTheSourceEmptyAndReusable) {
     using Message = Farvik2::IHJFGenericMessage;
     const Message copy = genericMessage();

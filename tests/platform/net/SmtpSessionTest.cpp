@@ -1,5 +1,6 @@
 // Mail through libcurl to a scripted SMTP server on loopback: STARTTLS as
-// asked, the login as the server offers it, and refused recipients.
+// asked and whenever offered, the login as the server offers it and never in
+// clear, and refused recipients.
 
 #include "platform/net/SmtpSession.h"
 #include "tests/support/SmtpPeer.h"
@@ -90,9 +91,9 @@ TEST_F(SmtpSession, LogsInAsTheServerOffers) {
     for (const Case& c : {Case{"PLAIN", std::string("AUTH PLAIN ") + '\0' + "mailer" + '\0' + "pw"},
                           Case{"LOGIN", "AUTH LOGIN mailer pw"}, Case{"", ""}}) {
         SCOPED_TRACE(c.mechanisms);
-        SmtpScript script;
+        SmtpScript script = SmtpScript().offeringStartTls();
         script.mechanisms = c.mechanisms;
-        SmtpPeer peer(script);
+        SmtpPeer peer(script, dir.path().string());
         SmtpMail mail = mailTo(peer);
         mail.user = "mailer";
         mail.password = "pw";
@@ -103,13 +104,56 @@ TEST_F(SmtpSession, LogsInAsTheServerOffers) {
                                         [](const std::string& command) { return command.rfind("AUTH", 0) == 0; });
         EXPECT_EQ(login == peer.commands().end() ? "" : *login, c.login);
     }
-    SmtpScript refusing;
-    refusing.refuseLogin = true;
-    SmtpPeer peer(refusing);
+    SmtpPeer peer(SmtpScript().offeringStartTls().refusingLogin(), dir.path().string());
     SmtpMail mail = mailTo(peer);
     mail.user = "mailer";
     mail.password = "pw";
     EXPECT_EQ(sendSmtpMail(mail, kMessage).failure, SmtpFailure::LoginRefused);
+}
+
+// A peer that strips STARTTLS from its answer gets neither the login nor the
+// mail; a mail without a login goes in clear only to a server that offers no
+// STARTTLS.
+TEST_F(SmtpSession, ALoginNeverCrossesInClear) {
+    struct Case {
+        const char* label;
+        bool offered;
+        bool login;
+        SmtpFailure failure;
+        std::string clear;  // all the peer saw outside TLS
+    };
+    const Case cases[] = {
+        {"a login, STARTTLS offered", true, true, SmtpFailure::None, "EHLO appmgr\r\nSTARTTLS\r\n"},
+        {"a login, STARTTLS stripped", false, true, SmtpFailure::ClearLogin, "EHLO appmgr\r\n"},
+        {"no login, STARTTLS offered", true, false, SmtpFailure::None, "EHLO appmgr\r\nSTARTTLS\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SmtpScript script;
+        script.offerStartTls = c.offered;
+        SmtpPeer peer(script, dir.path().string());
+        SmtpMail mail = mailTo(peer);
+        if (c.login) {
+            mail.user = "mailer";
+            mail.password = "pw-secret";
+        }
+        const SmtpOutcome outcome = sendSmtpMail(mail, kMessage);
+        peer.finished();
+        EXPECT_EQ(outcome.failure, c.failure) << outcome.text;
+        EXPECT_EQ(peer.clearBytes(), c.clear);
+        if (c.failure == SmtpFailure::ClearLogin) {
+            EXPECT_NE(outcome.text.find("offers no STARTTLS"), std::string::npos) << outcome.text;
+            EXPECT_EQ(outcome.text.find("pw-secret"), std::string::npos);
+            EXPECT_TRUE(peer.message().empty());
+        } else {
+            EXPECT_NE(peer.message().find("the text"), std::string::npos);
+        }
+    }
+
+    SmtpPeer plain({});
+    EXPECT_EQ(sendSmtpMail(mailTo(plain), kMessage).failure, SmtpFailure::None);
+    plain.finished();
+    EXPECT_NE(plain.clearBytes().find("the text"), std::string::npos) << "a mail without a login may go in clear";
 }
 
 TEST_F(SmtpSession, ARefusedRecipientFailsThatRecipientOnly) {

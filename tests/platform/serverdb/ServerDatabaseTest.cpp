@@ -64,7 +64,7 @@ TEST_F(OwnDefinitions, CreateAppliesGeneratedAndSchemaFilesInNameOrder) {
     ASSERT_EQ(dbQuery(nullptr, "PRAGMA journal_mode", {}, &rows, &error), 0);
     EXPECT_EQ(rows[0][0].asText(), "wal");
     DbDatabase::setPath("");
-    ASSERT_EQ(ServerDatabase::openOrCreate(path, &error), 0) << error;  // opens; schema not applied twice
+    ASSERT_EQ(ServerDatabase::init(path, &error), 0) << error;  // opens; schema not applied twice
     ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM Thing", {}, &rows, &error), 0);
     EXPECT_EQ(rows[0][0].asInt64(), 1);
 }

@@ -4,6 +4,7 @@
 #include "platform/entity/services/AppAlert.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "security/alerts/AlertMsgManager.h"
 #include "tests/security/alerts/AlertFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
@@ -34,20 +35,7 @@ protected:
     }
 
     static KZGui::AlertDetail withAssociations(KZGui::AlertDetail detail, long long permission) {
-        KzEntities::GenericEntity right, holder;
-        right.setint64(KzEntities::GenericEntityFields::permissionId, permission);
-        holder.setint64(KzEntities::GenericEntityFields::userId, 10);
-        App::SecurityPermissionSet permissions;
-        permissions.setlistobject(App::SecurityPermissionSetFields::permissions,
-                                  std::vector<KzEntities::GenericEntity>{right});
-        App::SecurityAssociation association;
-        association.setObjectAccessor(App::SecurityAssociationFields::permissions, permissions);
-        association.setlistobject(App::SecurityAssociationFields::userOrGroup,
-                                  std::vector<KzEntities::GenericEntity>{holder});
-        App::SecurityAssociationForEntityList list;
-        list.setlistobject(App::SecurityAssociationForEntityListFields::associations,
-                           std::vector<App::SecurityAssociation>{association});
-        detail.setObjectAccessor(Detail::securityAssociations, list);
+        detail.setObjectAccessor(Detail::securityAssociations, associations(permission));
         return detail;
     }
 
@@ -70,6 +58,18 @@ protected:
         rule.setlistint64({4}, Rule::notifTypes.pos, Rule::notifTypes.num);
         KZGui::AlertRuleCreateReq request;
         request.setObjectAccessor(KZGui::AlertRuleCreateReqFields::rule, rule);
+        return request;
+    }
+
+    // A modify of stored alert `alertId` by console rule `rule`.
+    static KZGui::AlertRuleModifyReq ruleModify(KZGui::AlertRuleDetail rule, long long alertId, int flags) {
+        rule.getObjectAccessor<KzEntities::AlertEntity>(true, Rule::alert)
+            ->setint64(KzEntities::AlertEntityFields::alertId, alertId);
+        rule.setint64(Rule::modificationFlags, flags);
+        KZGui::AlertRuleAdvancedDetail advanced;
+        advanced.setObjectAccessor(KZGui::AlertRuleAdvancedDetailFields::rule, rule);
+        KZGui::AlertRuleModifyReq request;
+        request.setObjectAccessor(KZGui::AlertRuleModifyReqFields::advanced, advanced);
         return request;
     }
 
@@ -215,21 +215,52 @@ TEST_F(AlertEntryTest, ARuleCreateIsConvertedAndStored) {
 
 TEST_F(AlertEntryTest, ARuleModifyChangesOnlyWhatItsFlagsName) {
     const long long id = create(detail("Failed jobs"));
-    KZGui::AlertRuleDetail rule =
+    const KZGui::AlertRuleDetail rule =
         *ruleCreate("Failed jobs")
              .getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule);
-    rule.getObjectAccessor<KzEntities::AlertEntity>(true, Rule::alert)
-        ->setint64(KzEntities::AlertEntityFields::alertId, id);
-    rule.setint64(Rule::modificationFlags, 0x400);
-    KZGui::AlertRuleAdvancedDetail advanced;
-    advanced.setObjectAccessor(KZGui::AlertRuleAdvancedDetailFields::rule, rule);
-    KZGui::AlertRuleModifyReq request;
-    request.setObjectAccessor(KZGui::AlertRuleModifyReqFields::advanced, advanced);
-    EXPECT_EQ(handle(request).failure(), (GenericFailure{0, ""}));
+    EXPECT_EQ(handle(ruleModify(rule, id, 0x400)).failure(), (GenericFailure{0, ""}));
     KZGui::AlertDetail stored = fetch(id);
     EXPECT_EQ(stored.getstring(Detail::entityList), treeOf({client(5)}));
     EXPECT_EQ(stored.getlistobject<KZGui::IdIdName>(Detail::users, false)->size(), 1u);
     EXPECT_EQ(stored.getstring(Detail::senderEmail), "alerts@example.com");
+}
+
+// A rule created with its security associations, the alert's association
+// then deleted: a modify under the associations' flag applies the list it
+// carries and, carrying none, none; without the flag the stored list is
+// applied again.
+TEST_F(AlertEntryTest, ARuleModifyAppliesTheAssociationsItsFlagNames) {
+    const struct {
+        const char* what;
+        int flags;
+        bool carried;
+        long long capabilities;  // of user 10 on the alert afterwards; 0: no row
+    } cases[] = {
+        {"under the flag, a list of its own", AlertMsgManager::kSecurityAssociations, true, 8},
+        {"under the flag, no list", AlertMsgManager::kSecurityAssociations, false, 0},
+        {"without the flag, a list of its own", 0, true, 4},
+        {"without the flag, no list", 0, false, 4},
+    };
+    const std::string capabilities =
+        "SELECT COALESCE(SUM(capabilities), 0) FROM UMUserandGroupEntityAssociation WHERE entityType = 64 AND "
+        "objectId = ?1 AND userId = 10";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KZGui::AlertRuleCreateReq request = ruleCreate(c.what);
+        KZGui::AlertRuleDetail& rule =
+            *request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule);
+        rule.setObjectAccessor(Rule::securityAssociations, associations(2));
+        const long long id =
+            handle(request).decode<KZGui::AlertCreateResp>().getint64(KZGui::AlertCreateRespFields::alertId);
+        ASSERT_GE(id, 1);
+        ASSERT_EQ(number(capabilities, {id}), 4);
+        sql("DELETE FROM UMUserandGroupEntityAssociation WHERE entityType = 64 AND objectId = " + std::to_string(id));
+        KZGui::AlertRuleDetail change =
+            *ruleCreate(c.what).getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule);
+        if (c.carried) change.setObjectAccessor(Rule::securityAssociations, associations(3));
+        EXPECT_EQ(handle(ruleModify(change, id, c.flags)).failure(), (GenericFailure{0, ""}));
+        EXPECT_EQ(number(capabilities, {id}), c.capabilities);
+    }
 }
 
 TEST_F(AlertEntryTest, ARuleWithRecipientsAndADefaultTextIsStoredAndReadBack) {

@@ -72,6 +72,24 @@ protected:
         return entry;
     }
 
+    // Security associations giving user 10 `permission` on the alert.
+    static App::SecurityAssociationForEntityList associations(long long permission) {
+        KzEntities::GenericEntity right, holder;
+        right.setint64(KzEntities::GenericEntityFields::permissionId, permission);
+        holder.setint64(KzEntities::GenericEntityFields::userId, 10);
+        App::SecurityPermissionSet permissions;
+        permissions.setlistobject(App::SecurityPermissionSetFields::permissions,
+                                  std::vector<KzEntities::GenericEntity>{right});
+        App::SecurityAssociation association;
+        association.setObjectAccessor(App::SecurityAssociationFields::permissions, permissions);
+        association.setlistobject(App::SecurityAssociationFields::userOrGroup,
+                                  std::vector<KzEntities::GenericEntity>{holder});
+        App::SecurityAssociationForEntityList list;
+        list.setlistobject(App::SecurityAssociationForEntityListFields::associations,
+                           std::vector<App::SecurityAssociation>{association});
+        return list;
+    }
+
     // A detail of alert `name` of type 3 on clients 5 and 7.
     static KZGui::AlertDetail detail(const std::string& name, long long alertId = 0) {
         namespace Detail = KZGui::AlertDetailFields;

@@ -33,13 +33,19 @@ protected:
 
     // A rule stored through the alert service, with `criteria` criteria and
     // one notification of `notifType`.
-    long long stored(size_t criteria = 1, int64_t notifType = 1) {
+    long long stored(size_t criteria = 1, int64_t notifType = 1) { return stored(storedDetail(criteria, notifType)); }
+
+    static KZGui::AlertDetail storedDetail(size_t criteria, int64_t notifType) {
         KZGui::AlertDetail sent = detail("Stored");
         auto* list = sent.getlistobject<KZGui::AlertCriteria>(Detail::criteria, true);
         list->resize(criteria, list->at(0));
         sent.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, true)
             ->at(0)
             .setint64(KZGui::AlertNotifMsgFields::notifType, notifType);
+        return sent;
+    }
+
+    long long stored(const KZGui::AlertDetail& sent) {
         std::string xml = createRequest(sent).getSerializedXMLString(true);
         AppAlert service;
         EXPECT_EQ(service.controlALertsSystem(2, 0, 1, AppAlert::kCreateRequest, xml, nullptr), 0);
@@ -313,20 +319,29 @@ TEST_F(AlertMsgManagerTest, ANotificationForUsersNeedsARecipient) {
     }
 }
 
-// The rule's security associations go into the detail on a create, and on
-// a modify only under their flag (the stored detail carries none).
+// The rule's security associations replace the detail's on a create, and
+// on a modify under their flag, also when the rule carries none; without
+// the flag a modify keeps the stored ones.
 TEST_F(AlertMsgManagerTest, SecurityAssociationsFollowTheModeAndTheirFlag) {
+    const App::SecurityAssociationForEntityList storedList = associations(2), ruleList = associations(3);
+    KZGui::AlertDetail withStoredList = storedDetail(1, 4);
+    withStoredList.setObjectAccessor(Detail::securityAssociations, storedList);
+    const long long id = stored(withStoredList);
     struct Case {
         const char* what;
         bool modify;
         int flags;
-        bool carried, taken;
+        bool carried;
+        const App::SecurityAssociationForEntityList* taken;
     };
     const Case cases[] = {
-        {"a create", false, 0, true, true},
-        {"a create of a rule without them", false, 0, false, false},
-        {"a modify under their flag", true, AlertMsgManager::kSecurityAssociations, true, true},
-        {"a modify without their flag", true, 0, true, false},
+        {"a create", false, 0, true, &ruleList},
+        {"a create of a rule without them", false, 0, false, nullptr},
+        {"a modify under their flag", true, AlertMsgManager::kSecurityAssociations, true, &ruleList},
+        {"a modify under their flag of a rule without them", true, AlertMsgManager::kSecurityAssociations, false,
+         nullptr},
+        {"a modify without their flag", true, 0, true, &storedList},
+        {"a modify without their flag of a rule without them", true, 0, false, &storedList},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,7 +350,7 @@ TEST_F(AlertMsgManagerTest, SecurityAssociationsFollowTheModeAndTheirFlag) {
         KZGui::AlertRuleDetail given = rule(c.modify ? 3 : 74, c.modify ? 1 : 4, c.modify ? 1 : 0);
         if (c.modify) {
             KzEntities::AlertEntity alert;
-            alert.setint64(KzEntities::AlertEntityFields::alertId, stored(1, 4));
+            alert.setint64(KzEntities::AlertEntityFields::alertId, id);
             alert.setstring(KzEntities::AlertEntityFields::alertName, "Stored");
             given.setObjectAccessor(Rule::alert, alert);
             given.setint64(Rule::modificationFlags, c.flags);
@@ -346,11 +361,16 @@ TEST_F(AlertMsgManagerTest, SecurityAssociationsFollowTheModeAndTheirFlag) {
             content.setstring(KZGui::NotifMessageContentFields::textMessage, "Library offline");
             given.setObjectAccessor(Rule::content, content);
         }
-        if (c.carried) given.setObjectAccessor(Rule::securityAssociations, App::SecurityAssociationForEntityList());
+        if (c.carried) given.setObjectAccessor(Rule::securityAssociations, ruleList);
         ASSERT_TRUE(fresh.setAlertDetail(given)) << fresh.errorMsg;
-        EXPECT_EQ(fresh.alertDetail.getObjectAccessor<App::SecurityAssociationForEntityList>(
-                      false, Detail::securityAssociations) != nullptr,
-                  c.taken);
+        const auto* taken = fresh.alertDetail.getObjectAccessor<App::SecurityAssociationForEntityList>(
+            false, Detail::securityAssociations);
+        if (!c.taken) {
+            EXPECT_FALSE(fresh.alertDetail.isSet(Detail::securityAssociations));
+            continue;
+        }
+        ASSERT_NE(taken, nullptr);
+        EXPECT_EQ(*taken, *c.taken);
     }
 }
 

@@ -141,6 +141,10 @@ TEST_F(ArraySaveRequest, Cases) {
         e.arrayInfo.credential.credentialId = 8;
         return e;
     };
+    auto withControlHost = [](ArrayClientDetails e, const std::string& host) {
+        e.arrayInfo.controlHost = host;
+        return e;
+    };
     auto multiSite = [] {
         sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
     };
@@ -248,6 +252,12 @@ TEST_F(ArraySaveRequest, Cases) {
          [] { return std::string("User [8] does not have permission to use credential [8]"); }, false, nullptr},
         {"an array name longer than its column", entry("IBM XIV", std::string(4097, 'x')), 1, nullptr, false, 1,
          [] { return std::string("The array name is longer than 4096 characters."); }, false,
+         [] { EXPECT_EQ(entries(), 2); }},
+        {"a vendor name longer than its column", entry(std::string(513, 'v'), "xiv5"), 1, nullptr, false, 1,
+         [] { return std::string("The vendor name is longer than 512 characters."); }, false,
+         [] { EXPECT_EQ(entries(), 2); }},
+        {"a control host longer than its column", withControlHost(entry("IBM XIV", "xiv5"), std::string(70000, 'h')), 1,
+         nullptr, false, 1, [] { return std::string("The control host is longer than 4096 characters."); }, false,
          [] { EXPECT_EQ(entries(), 2); }},
     };
     // The calls that reached the peer. A session's "Close" is not counted: the

@@ -2,6 +2,7 @@
 // server database with users of known rights: each case's answer, and the
 // client made or left alone.
 
+#include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologyArrays.h"
 #include "msg/EVGui.h"
 #include "tests/support/HandlerHarness.h"
@@ -63,6 +64,11 @@ TEST_F(NasClientRequest, Cases) {
         {"an existing entry with its client", 27, "filer16", 12, 0, 1, 0, "", 1, 16},
         {"vendor 27 and a client of system 16", 27, "filer16", 0, 0, 1, Msg::ClientSameHostName, "", 1, 16},
         {"vendor 3 and a client of system 16", 3, "filer16", 0, 1, 1, 0, "", 1, 16},
+        {"a name its client's columns cannot hold", 3, std::string(70000, 'f'), 0, 0, 1, Msg::ArrayNotConfiguredCheck,
+         "Failed to create NAS NDMP Client", 0, 0},
+        {"a name one byte over its column", 3, std::string(511, 'f'), 0, 0, 1, Msg::ArrayNotConfiguredCheck,
+         "Failed to create NAS NDMP Client", 0, 0},
+        {"a name that just fits", 3, std::string(510, 'f'), 0, 0, 1, 0, "", 1, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
