@@ -425,12 +425,9 @@ int runSmartGroupStep(TopologyHandlers& manager, GroupWrite& w) {
             if (int rc = static_cast<int>(cleanUp.getXMLFromCursor(ignored, nullptr, false, true)))
                 return w.fail(rc, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
         }
-        // A change stored without its modifier is not stored.
-        if (int rc = updateGroupProperty(w.groupId, kLastModifiedBy, static_cast<int>(w.userId), w.tran)) {
+        if (int rc = updateGroupProperty(w.groupId, kLastModifiedBy, static_cast<int>(w.userId), w.tran))
             EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
                            w.groupId);
-            return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
-        }
     }
     if (!w.ownerReset) return 0;
     if (int rc = runWithoutRows<Sec_updateUserCredentials, Sec_updateUserCredentials_t>(static_cast<int>(w.userId), 1,

@@ -1,8 +1,8 @@
 // The replication-set request: the walk (the set created or opened by the
 // operation item, each property written on a difference), the end item, the
-// reply, the client's change notification and the alert. Its writes are one
-// transaction, the set's creation with them: a refusal or a failure keeps
-// nothing, and the reply, the notification and the alert follow the commit.
+// reply, the client's change notification and the alert. The set is created
+// whole in one transaction; each later entity call stores on its own, and
+// writes before a refusal stay.
 
 #include "topology/ReplicationSetRequest.h"
 
@@ -129,7 +129,6 @@ void ReplicationSetRequest::run() {
     unsigned int id = 0, length = 0;
     for (char* item = m_call.firstItem(&id, &length); item; item = m_call.nextItem(&id, &length))
         if (onItem(id, item, length) == Outcome::Ended) return;
-    if (!m_call.commit()) return;
     EvDebug::DebugLvl(kTag, 7, "%s", "RepSet create/update success");
     if (m_status == 0)
         EvDebug::DebugLvl(kTag, 7, "but there was a failure configuring CP Backups: %s", m_statusText.c_str());
@@ -609,10 +608,9 @@ void ReplicationSetRequest::comment(unsigned long messageId, std::initializer_li
     for (const std::string& text : texts) m_alert << text;
 }
 
-// The request answers its own statuses and replies, checks the session
-// whatever its message type, and owns the transaction of its writes.
-constexpr auto kSetReplicationSets =
-    LegacyFrame<NoRecord>{"onMsgSetReplicationSets", kStatusReply, LegacySession::Always}.owned();
+// The request answers its own statuses and replies, and checks the session
+// whatever its message type.
+constexpr LegacyFrame<NoRecord> kSetReplicationSets{"onMsgSetReplicationSets", kStatusReply, LegacySession::Always};
 
 void TopologyHandlers::onMsgSetReplicationSets(MessageInfo* info) {
     runLegacyFrame(*this, kSetReplicationSets, info, [&](LegacyCall& call, const NoRecord&) {

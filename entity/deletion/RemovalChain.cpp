@@ -512,17 +512,14 @@ int ageSubclientContent(int halvornId, int clientId, int appType, int instanceId
     if (AppTypeSet::searchCloudIndexed(type) &&
         deleteSearchCloudIndex(halvornId, static_cast<unsigned long>(subclientId), false, tran) != 0)
         return 1;
-    // The ageing request is a row of the deletion's transaction: a deletion
-    // that cannot record it is not stored either.
     ArchiveManagerOQ archive(nullptr);
     if (archive.deleteFlaIndexByApp(halvornId, static_cast<unsigned long>(subclientId), tran) ==
-        ArchiveManagerOQ::kAgeingNotSubmitted) {
+        ArchiveManagerOQ::kAgeingNotSubmitted)
         EvDebug::Error("ageSubclientContent", "Error submitting FLA content for ageing for Subclient object for [%d].",
                        subclientId);
-        return 1;
-    }
-    EvDebug::Debug("ageSubclientContent", "Submitted FLA content for ageing for Subclient object for [%d].",
-                   subclientId);
+    else
+        EvDebug::Debug("ageSubclientContent", "Submitted FLA content for ageing for Subclient object for [%d].",
+                       subclientId);
     return 0;
 }
 

@@ -19,7 +19,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -64,6 +63,14 @@ const std::map<std::string, Outcome> kAllowed = {
     {"onMsgSetVMDiscoveryOptions", Outcome::KeepsRows},
     // The custodians its procedure filled stay when a later step fails.
     {"populateCaseTablesByDefinition", Outcome::KeepsRows},
+    // Writers on rows of their own. The ageing request is best-effort: the
+    // deletion is stored and answered without it.
+    {"onControlSubClient (legacy)", Outcome::SuccessWithRows},
+    // Each property stores on its own: what was stored before a refused or
+    // failed one stays.
+    {"onMsgSetReplicationSets (legacy)", Outcome::KeepsRows},
+    // The modifier row is only logged: the group is stored without it.
+    {"manageClientGroup", Outcome::SuccessWithRows},
 };
 
 // The writers whose audit record and alert name the operation asked, done or
@@ -139,6 +146,42 @@ protected:
         std::printf("%s (%zu, %.1f s):\n%s", what, count, seconds, table.str().c_str());
     }
 
+    // Writers whose seeds find nothing of theirs in the world, each on rows
+    // of its own (a subclient that is not its backup set's default, alpha's
+    // file-replication agent, a manual client group; addToWorld adds them)
+    // and with the first write of a table of its late steps failing too.
+    struct OwnRowsWriter {
+        HandlerInput input;
+        const char* lateTable;
+    };
+    static std::vector<OwnRowsWriter> ownRowsWriters() {
+        const std::string newSet = std::string(4, '\0') + "newset" + std::string(1, '\0');
+        return {
+            {legacyInput("onControlSubClient", RequestItems()
+                                                   .u32(itemId(Item::ClientEntry), 5)
+                                                   .u32(itemId(Item::AgentEntry), 33)
+                                                   .u32(itemId(Item::InstanceEntry), 11)
+                                                   .u32(itemId(Item::BackupSetEntry), 21)
+                                                   .u32(itemId(Item::SubclientEntry), 30)
+                                                   .u32(itemId(Item::Operation), 2)),
+             "archFlaAgeingRequest"},
+            {legacyInput("onMsgSetReplicationSets",
+                         RequestItems()
+                             .add(itemId(Item::BackupSetRename), newSet.data(), static_cast<uint32_t>(newSet.size()))
+                             .u32(itemId(Item::SourceClient), 5)
+                             .u32(itemId(Item::SubclientAppType), 84)
+                             .u32(itemId(Item::Operation), 1)
+                             .u32(itemId(Item::HashBlockSize), 77)
+                             .add(itemId(Item::End), "", 0)),
+             "APP_BackupSetProp"},
+            {{"manageClientGroup", 0,
+              "<App_PerformClientGroupReq operationType=\"2\"><clientGroupInfo><clientGroup clientGroupId=\"40\" "
+              "clientGroupName=\"Builders\" newName=\"Build hosts\" /><associatedClients clientId=\"3\" "
+              "/></clientGroupInfo></App_PerformClientGroupReq>"},
+             "APP_ComponentProp"},
+        };
+    }
+
     std::ostringstream table;
     // The forms of kAllowed seen to end as that table allows.
     std::set<std::string> seen;
@@ -149,14 +192,15 @@ TEST_F(HalfWayWrites, EveryWriterAnswersAFailureAndKeepsNothingWhenAWriteFailsHa
     std::set<std::string> forms;
     for (const HandlerInput& input : writerSeeds())
         if (forms.insert(handlerForm(input)).second) check(input);
-    for (const auto& [form, outcome] : kAllowed) EXPECT_TRUE(seen.count(form)) << form << " is no writer";
+    // Those the test below runs.
+    std::set<std::string> onOwnRows;
+    for (const OwnRowsWriter& writer : ownRowsWriters()) onOwnRows.insert(handlerForm(writer.input));
+    for (const auto& [form, outcome] : kAllowed)
+        EXPECT_TRUE(seen.count(form) || onOwnRows.count(form)) << form << " is no writer";
     print("writers failed half-way", forms.size(), started);
 }
 
-// Writers whose seeds find nothing of theirs in the world, each on rows of
-// its own (a subclient that is not its backup set's default, alpha's
-// file-replication agent, a manual client group) and with the first write
-// of a table of its late steps failing too.
+// The writers of ownRowsWriters on the rows they need.
 TEST_F(HalfWayWrites, WritersOnRowsOfTheirOwnAnswerAFailureAndKeepNothing) {
     const auto started = std::chrono::steady_clock::now();
     addToWorld(
@@ -164,37 +208,10 @@ TEST_F(HalfWayWrites, WritersOnRowsOfTheirOwnAnswerAFailureAndKeepNothing) {
          "(30, 5, 33, 11, 21, 'second')",
          "INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 84)",
          "INSERT INTO APP_ClientGroup (id, name) VALUES (40, 'Builders')"});
-    const std::string newSet = std::string(4, '\0') + "newset" + std::string(1, '\0');
-    const struct {
-        HandlerInput input;
-        const char* lateTable;
-    } writers[] = {
-        {legacyInput("onControlSubClient", RequestItems()
-                                               .u32(itemId(Item::ClientEntry), 5)
-                                               .u32(itemId(Item::AgentEntry), 33)
-                                               .u32(itemId(Item::InstanceEntry), 11)
-                                               .u32(itemId(Item::BackupSetEntry), 21)
-                                               .u32(itemId(Item::SubclientEntry), 30)
-                                               .u32(itemId(Item::Operation), 2)),
-         "archFlaAgeingRequest"},
-        {legacyInput("onMsgSetReplicationSets",
-                     RequestItems()
-                         .add(itemId(Item::BackupSetRename), newSet.data(), static_cast<uint32_t>(newSet.size()))
-                         .u32(itemId(Item::SourceClient), 5)
-                         .u32(itemId(Item::SubclientAppType), 84)
-                         .u32(itemId(Item::Operation), 1)
-                         .u32(itemId(Item::HashBlockSize), 77)
-                         .add(itemId(Item::End), "", 0)),
-         "APP_BackupSetProp"},
-        {{"manageClientGroup", 0,
-          "<App_PerformClientGroupReq operationType=\"2\"><clientGroupInfo><clientGroup clientGroupId=\"40\" "
-          "clientGroupName=\"Builders\" newName=\"Build hosts\" /><associatedClients clientId=\"3\" "
-          "/></clientGroupInfo></App_PerformClientGroupReq>"},
-         "APP_ComponentProp"},
-    };
-    for (const auto& writer : writers)
+    const std::vector<OwnRowsWriter> writers = ownRowsWriters();
+    for (const OwnRowsWriter& writer : writers)
         EXPECT_GT(check(writer.input, writer.lateTable), 0) << handlerForm(writer.input) << " wrote nothing";
-    print("writers on rows of their own failed half-way", std::size(writers), started);
+    print("writers on rows of their own failed half-way", writers.size(), started);
 }
 
 }  // namespace half_way_writes_test

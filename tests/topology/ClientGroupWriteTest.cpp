@@ -105,7 +105,6 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
         Group group;
         uint32_t user;
         GenericFailure expected;
-        const char* failingWrite = nullptr;  // a trigger named fault
     } cases[] = {
         {"a create without a name", {1, 0, "", {}, {3}}, 1, {1000, ""}},
         {"a duplicate name", {1, 0, "Windows", {}, {3}}, 1, {50209, "Client group [Windows] already exists."}},
@@ -127,17 +126,9 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
          {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
           "Failed to set [Client Group] properties as user [Dave] does not have [Agent Management] rights on "
           "[Client Group]:[Web servers]."}},
-        {"the last modifier cannot be recorded",
-         {2, 20, "Web servers", "Renamed", {5}, 1},
-         1,
-         {Msg::GUIMSG_DBERROR, "DB error: please refer to logs for more details."},
-         "CREATE TRIGGER fault BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 3200 BEGIN "
-         "SELECT RAISE(ABORT, 'refused'); END"},
     };
     for (const auto& c : cases) {
-        if (c.failingWrite) sql(c.failingWrite);
         const GenericFailure got = answer(c.group, c.user);
-        if (c.failingWrite) sql("DROP TRIGGER fault");
         EXPECT_EQ(got.first, c.expected.first) << c.what << ": " << got.second;
         if (!c.expected.second.empty()) {
             EXPECT_EQ(got.second, c.expected.second) << c.what;
@@ -185,6 +176,20 @@ TEST_F(ClientGroupWrite, AnUpdateRenamesAndRecordsItsUser) {
     sql("INSERT INTO App_SCGRule (scgId, ruleXml, ruleQuery, ownerId) VALUES (23, ?1, 'stored', 1)", {kWindowsRule});
     EXPECT_EQ(answer({2, 23, "Empty"}).first, 0);
     EXPECT_TRUE(column("SELECT id FROM App_SCGRule WHERE scgId = 23").empty());
+}
+
+// The last modifier is only logged when it cannot be recorded: the update
+// is stored and answered without it.
+TEST_F(ClientGroupWrite, AnUpdateWhoseModifierCannotBeRecordedIsStoredWithoutIt) {
+    sql("CREATE TRIGGER fault BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 3200 BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_EQ(answer({2, 20, "Web servers", "Renamed", {5}, 1}),
+              (GenericFailure{0, "Client group updated successfully"}));
+    EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Renamed"}));
+    EXPECT_EQ(members(20), (std::vector<std::string>{"5"}));
+    EXPECT_TRUE(column("SELECT longVal FROM APP_ComponentProp WHERE componentType = 8 AND componentId = 20 AND "
+                       "propertyTypeId = 3200")
+                    .empty());
 }
 
 }  // namespace client_group_write_test

@@ -131,11 +131,7 @@ TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
     struct Case {
         const char* what;
         std::vector<const char*> setUp;
-        unsigned long reply = Msg::GUIMSG_APPMGR_DEL_SUBCLIENT;
     } cases[] = {
-        {"the ageing of the archive index cannot be requested",
-         {"CREATE TRIGGER keep BEFORE INSERT ON archFlaAgeingRequest BEGIN SELECT RAISE(ABORT, 'kept'); END"},
-         Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_AGE},
         {"the deletion mark cannot be written",
          {"CREATE TRIGGER keep BEFORE UPDATE ON APP_Application WHEN NEW.id = 2001 AND NEW.subclientStatus & 4 = 4 "
           "BEGIN SELECT RAISE(ABORT, 'kept'); END"}},
@@ -154,11 +150,23 @@ TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         SCOPED_TRACE(c.what);
         for (const char* statement : c.setUp) sql(statement);
         RowSnapshot before = RowSnapshot::take();
-        EXPECT_EQ(statuses(deleteOne()), (Statuses{{0, text(c.reply)}}));
+        EXPECT_EQ(statuses(deleteOne()), (Statuses{{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}}));
         RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changes.empty()) << changes.describe();
         sql("DROP TRIGGER keep");
     }
+}
+
+// The ageing request of the archive index is best-effort: one that cannot
+// be recorded leaves the deletion stored and answered.
+TEST_F(SubclientDeletionTest, AnAgeingRequestThatCannotBeRecordedLeavesTheDeletionStored) {
+    sql("CREATE TRIGGER keep BEFORE INSERT ON archFlaAgeingRequest BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EXPECT_EQ(statuses(deleteOne()), (Statuses{{1, ""}}));
+    EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 2001"), 4);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 2001"), 0);
+    EXPECT_EQ(number("SELECT token FROM APP_WorkQueue WHERE clientId = 5"), 4);
+    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000044);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM archFlaAgeingRequest"), 0);
 }
 
 // Refusals change nothing.
