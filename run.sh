@@ -71,19 +71,31 @@ fuzz)
     seconds=${2:-20}
     configure build-ci cmake/ci.cmake
     cmake --build build-ci --target appmgr_fuzz -j "$(jobs)"
-    # Each target starts from its seeds in fuzz/corpus/<target>/ (and <target>.dict); what it
-    # finds goes to build-ci/corpus/<target>/. Any sanitizer report fails the run.
+    # Each target starts from its seeds in fuzz/corpus/<target>/ (and <target>.dict) and
+    # fuzzes for the given time once they are loaded (libFuzzer's "INITED"), then is
+    # interrupted (libFuzzer's exit code 72); what it finds goes to build-ci/corpus/<target>/.
+    # Any sanitizer report fails the run.
     for f in build-ci/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
         name=$(basename "$f"); name=${name#fuzz_}
         [ -d "fuzz/corpus/$name" ] || { echo "fuzz/corpus/$name: no seeds for $name"; exit 1; }
-        args=(-max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0)
+        args=(-rss_limit_mb=2048 -print_final_stats=0)
         [ -f "fuzz/corpus/$name.dict" ] && args+=(-dict="fuzz/corpus/$name.dict")
         mkdir -p "build-ci/corpus/$name"
         echo "fuzzing $name for ${seconds}s"
-        "$f" "${args[@]}" "build-ci/corpus/$name" "fuzz/corpus/$name" >"$f.log" 2>&1 \
-            && ! grep -qE 'runtime error:|^SUMMARY: [A-Za-z]+Sanitizer' "$f.log" \
-            || { tail -40 "$f.log"; exit 1; }
+        # The target's world lives in a folder of its own, removed however the target ends.
+        world=$(mktemp -d)
+        TMPDIR=$world "$f" "${args[@]}" "build-ci/corpus/$name" "fuzz/corpus/$name" >"$f.log" 2>&1 &
+        pid=$!
+        until grep -qs INITED "$f.log" || ! kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
+        ! kill -0 "$pid" 2>/dev/null || sleep "$seconds"
+        interrupted=0
+        ! kill -INT "$pid" 2>/dev/null || interrupted=72
+        status=0
+        wait "$pid" || status=$?
+        rm -rf "$world"
+        [ "$status" -eq 0 ] || [ "$status" -eq "$interrupted" ] || { tail -40 "$f.log"; exit 1; }
+        ! grep -qE 'runtime error:|^SUMMARY: [A-Za-z]+Sanitizer' "$f.log" || { tail -40 "$f.log"; exit 1; }
     done
     ;;
 bench)

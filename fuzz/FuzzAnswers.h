@@ -2,7 +2,8 @@
 // Peers for the fuzz targets that read answers: a loopback listener named in
 // the local settings as each of its hosts, and a client machine or service
 // on it that answers every request message with the status message of one
-// body (its status, big-endian, then the rest), the body the input gives.
+// body (its status, big-endian, then the rest), the body the input gives,
+// or one set for its message type. An XML message is answered with one.
 
 #include "fuzz/FuzzDatabase.h"
 #include "platform/net/CKzNetwork.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -55,6 +57,17 @@ public:
         m_body.assign(reinterpret_cast<const char*>(data), size);
     }
 
+    static std::string be32(uint32_t value) {
+        return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                static_cast<char>(value)};
+    }
+
+    // The body of every answer to a request of `messageType`, whatever the input.
+    void answer(uint32_t messageType, const std::string& body) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_fixed[messageType] = body;
+    }
+
 private:
     explicit FuzzAnswers(std::initializer_list<const char*> hosts) {
         const int s = fuzzLoopbackListener(hosts);
@@ -62,11 +75,6 @@ private:
             for (;;)
                 if (const int fd = ::accept4(s, nullptr, nullptr, SOCK_CLOEXEC); fd >= 0) answerSession(fd);
         }).detach();
-    }
-
-    static std::string be32(uint32_t value) {
-        return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-                static_cast<char>(value)};
     }
 
     // Answers each request of one session until the asker closes it.
@@ -78,11 +86,13 @@ private:
             std::string body;
             {
                 std::lock_guard<std::mutex> lock(m_lock);
-                body = m_body;
+                const auto fixed = m_fixed.find(header.messageType);
+                body = fixed == m_fixed.end() ? m_body : fixed->second;
             }
             FrameHeader reply;
             reply.messageType = CKzNetwork::kClientReplyType;
-            reply.flushCode = header.messageType + 1;
+            reply.flushCode =
+                header.messageType == CKzNetwork::kXmlMessageType ? header.messageType : header.messageType + 1;
             const std::string message = be32(reply.flushCode) + be32(static_cast<uint32_t>(body.size())) + body;
             writeFrame(session, reply, message.data(), static_cast<uint32_t>(message.size()));
         }
@@ -91,4 +101,5 @@ private:
 
     std::mutex m_lock;
     std::string m_body;
+    std::map<uint32_t, std::string> m_fixed;
 };

@@ -2,7 +2,8 @@
 // The world of the fuzz targets that run handlers: a server database in a
 // fresh temporary folder, seeded with a few rows the handlers look for, and
 // the settings pointed there too (log, key, local settings). Network waits
-// are cut short. Made once per fuzz process, removed when it exits.
+// are cut short. Made once per fuzz process in the temporary folder ($TMPDIR
+// or /tmp), removed when it exits.
 
 #include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"
@@ -14,8 +15,8 @@
 
 inline const std::string& fuzzFolder() {
     static const std::string folder = [] {
-        char pattern[] = "/tmp/appmgr-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "appmgr-fuzz-XXXXXX").string();
+        const char* made = ::mkdtemp(pattern.data());
         if (!made) std::abort();
         static const std::string dir = made;
         std::atexit([] {

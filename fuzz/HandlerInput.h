@@ -4,7 +4,7 @@
 // value (first word, item count, items). The flags: bits 0-1 the caller,
 // bit 2 a request of message type 16, bit 3 the handler's legacy form (a name
 // may have both). The test harness writes every request it sends in this
-// form when APPMGR_REQUEST_CORPUS names a folder (scripts/handler-seeds.sh).
+// form when APPMGR_REQUEST_CORPUS names a folder (scripts/handler_seeds.py).
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // the administrator, another user or a closed browser session.
 //
 // Input: fuzz/HandlerInput.h. The seeds (fuzz/corpus/handlers/) are the
-// requests the handler tests send, written by scripts/handler-seeds.sh.
+// requests the handler tests send, written by scripts/handler_seeds.py.
 
 #include "framework/HostInterface.h"
 #include "fuzz/FuzzDatabase.h"

@@ -1,21 +1,38 @@
 // Files the server reads that others may have written: the client-encryption
-// key file and a console package's description (BinaryInfo.xml), each read
-// from arbitrary bytes. The key file gives two keys of lower-case
-// hexadecimal digits exactly as stored, or none; the description its files
-// or a refusal.
+// key file, a console package's description (BinaryInfo.xml), a migration
+// question file (read whole, then into one questions document by the
+// database's HJMReadQuestionFileXML) and a job's report of failed items
+// (written by the reporting library from the items the job recorded, then
+// read back line by line by the failed-items request), each from arbitrary
+// bytes. The key file gives two keys of lower-case hexadecimal digits
+// exactly as stored, or none; the description its files or a refusal; the
+// question file its questions or a failure; the report its items in a
+// response (one that decodes, for items of well-formed UTF-8), the report
+// removed.
 //
-// Input: a byte choosing the file, then its bytes.
+// Input: a byte choosing the file, then its bytes (for the report, the one
+// failed item the job recorded).
 
+#include "framework/HostInterface.h"
 #include "fuzz/FuzzDatabase.h"
+#include "halvorn/migration/MigrationFileText.h"
+#include "msg/App.h"
 #include "msg/UpdatePatches.h"
 #include "platform/crypto/KzcBuiltInKeys.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/entity/install/SoftwareInstallation.h"
+#include "platform/msg/Utf8Check.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/serverdb/ServerProcedures.h"
+#include "platform/settings/KZPlatformInfo.h"
 
 #include <sys/stat.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,14 +63,76 @@ void readPackageDescription(const std::string& bytes) {
     CKZPatchesUpdateDBServer().GetGUIPackageFiles(folder, 9, files);
 }
 
+void readQuestionFile(const std::string& bytes) {
+    openFuzzDatabase();
+    const std::string path = fuzzFolder() + "/cs2_far_Questions.xml";
+    write(path, bytes);
+    std::string content, error;
+    if (!readWholeFile(path, content) || content != bytes) std::abort();
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    if (!connection) std::abort();
+    std::unique_ptr<DbResult> questions;
+    if (ServerProcedures::run(*connection, "hjmreadquestionfilexml", {DbValue("cs2"), DbValue(content)}, &questions,
+                              &error) == 0)
+        while (questions->next() == 0) {}
+}
+
+// Job 900 of the seeded subclient, reported into the Reports folder of the
+// home the local settings name.
+const std::string& reportsFolder() {
+    static const std::string folder = [] {
+        openFuzzDatabase();
+        const std::string home = fuzzFolder() + "/home";
+        std::filesystem::create_directories(home + "/Reports");
+        const std::string settings = fuzzFolder() + "/platform.ini";
+        std::ofstream(settings) << "[Base]\ndOMBRELHOME = " << home << "\n";
+        KZPlatformInfo::setSettingsFile(settings);
+        std::string error;
+        if (dbExecute(nullptr,
+                      "INSERT INTO JMBkpStats (jobId, halvornId, appId, appType) "
+                      "SELECT 900, 2, id, appTypeId FROM APP_Application",
+                      {}, &error) != 0)
+            std::abort();
+        return home + "/Reports";
+    }();
+    return folder;
+}
+
+void readJobReport(const std::string& bytes) {
+    const std::string& folder = reportsFolder();
+    std::string error;
+    if (dbExecute(nullptr, "DELETE FROM JMFailedItems", {}, &error) != 0 ||
+        dbExecute(nullptr, "INSERT INTO JMFailedItems (jobId, seq, item) VALUES (900, 1, ?1)", {DbValue(bytes)},
+                  &error) != 0)
+        std::abort();
+    App::GetFailedItemRequest request;
+    request.setint64(App::GetFailedItemRequestFields::jobId, 900);
+    std::string xml;
+    if (request.serialize(xml, false) != 0) std::abort();
+    MessageInfo info;
+    info.userId = 1;
+    long result = 0;
+    if (callXmlHandler("onMsgGetFailedItemRequest", &info, xml, result) != CallStatus::Done || result != 0)
+        std::abort();
+    // The encoder writes a text as it is given; the decoder refuses one that
+    // is not well-formed UTF-8.
+    App::GetFailedItemResponse response;
+    if ((isWellFormedUtf8(bytes) &&
+         (response.unserialize(xml) != 0 || response.getint64(App::GetFailedItemResponseFields::errorCode) != 0)) ||
+        !std::filesystem::is_empty(folder))
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (data[0] % 2 == 0)
-        readKeyFile(bytes);
-    else
-        readPackageDescription(bytes);
+    switch (data[0] % 4) {
+    case 0: readKeyFile(bytes); break;
+    case 1: readPackageDescription(bytes); break;
+    case 2: readQuestionFile(bytes); break;
+    default: readJobReport(bytes);
+    }
     return 0;
 }

@@ -144,7 +144,7 @@ void InviteUserSendEmail(std::string address, bool downloadOnly, int invitationV
             mailStatus = sendDefaultMail(event, address, downloadOnly, systemGenerated, mailText, tran);
         }
         if (mailStatus != 0)
-            EvDebug::Error(kTag, "Failed to send invitation to [%s].", address.c_str());
+            EvDebug::DebugLvl(kTag, 10, "Failed to send invitation to [%s].", address.c_str());
         else
             EvDebug::DebugLvl(kTag, 10, "Successfully sent invitation to [%s].", address.c_str());
     }

@@ -139,6 +139,8 @@ private:
             return fail(Msg::GUIMSG_FAIL_CONSISTENCY_POINTS_BACKUPSET);
         }
         EvSubClient subclient;
+        // A refusal's text goes into the caller's status record, not to the socket.
+        subclient.m_answersOnSocket = false;
         int oldPolicy = 0;
         const int moved = subclient.addStoragePoliciesForSubclient(
             m_request, kHalvorn, &identity, static_cast<int>(m_policy), static_cast<int>(m_policy), resetOnPolicyChange,

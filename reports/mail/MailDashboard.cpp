@@ -40,14 +40,19 @@ long written(const Tree& tree, std::string& json) {
     return 0;
 }
 
+// True when `json` is a JSON object, read into `tree`; else `tree` stays
+// empty. A bare value or an array reads into a tree that is no object (the
+// writer refuses one that holds a bare value).
 bool parsed(const std::string& json, Tree& tree) {
     try {
         std::istringstream in(json);
         boost::property_tree::read_json(in, tree);
-        return true;
     } catch (const boost::property_tree::json_parser_error&) {
         return false;
     }
+    const bool object = tree.data().empty() && (tree.empty() || !tree.front().first.empty());
+    if (!object) tree = Tree();
+    return object;
 }
 
 bool isSecret(const std::string& key) {

@@ -5,13 +5,15 @@
 // A writer is a handler whose seed, sent as it is, changes rows of the world
 // below; the Ev* records (the log, events, alerts, audit) are left out. The
 // writers that the seeds' world does not let write are given a text wider
-// than its column by a table of their own.
+// than its column by a table of their own, and answer their failure.
 
 #include "Db/Tbl/QZGlobalParam.h"
 #include "catalogue/EntityTexts.h"
+#include "catalogue/messages/Common.h"
 #include "framework/StoredInput.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
+#include "msg/KZGui.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/SeedWorld.h"
@@ -247,18 +249,45 @@ std::string arrayAdd(const std::string& vendor, const std::string& controlHost) 
     return xml;
 }
 
+// A change of the web settings with one text set.
+std::string webSetting(const FkField& field, const std::string& text) {
+    App::SetWebServerConfigReq request;
+    request.setstring(field, text);
+    std::string xml;
+    request.serialize(xml);
+    return xml;
+}
+
 class WideTexts : public RightsFixture {};
 
 TEST_F(WideTexts, AWriterGivenATextWiderThanItsColumnStoresNothing) {
+    using Failure = GenericFailure (XmlAnswer::*)() const;
+    const Failure kzGui = &XmlAnswer::failureAs<KZGui::GenericResp>, evGui = &XmlAnswer::failureAs<EVGui::GenericResp>,
+                  app = &XmlAnswer::failureAs<App::GenericResp>;
+    const GenericFailure undecoded{1, "XML Message unserialization failed."},
+        noClient{Msg::ArrayNotConfiguredCheck, "Failed to create NAS NDMP Client"},
+        wideHost{1, "The control host is longer than 4096 characters."},
+        wideVendor{1, "The vendor name is longer than 512 characters."},
+        unsealed{1, "XML error: please refer to logs for more details."};
+    namespace W = App::SetWebServerConfigReqFields;
     const struct {
         const char* name;
         const char* handler;
         std::string request;
+        long result;
+        Failure failure;
+        GenericFailure answer;
     } cases[] = {
-        {"an OAuth application's key", "setOAuthApplications", oauthAdd(kWide)},
-        {"a NAS client's name and host name", "onMsgMMSMAddNASClientReq", nasClientFor(kWide)},
-        {"an array's control host", "onMsgMMSMSetArrayDetailsReq", arrayAdd("Acme", kWide)},
-        {"an array's vendor name", "onMsgMMSMSetArrayDetailsReq", arrayAdd(kWide, "acme1.lan")},
+        {"an OAuth application's key", "setOAuthApplications", oauthAdd(kWide), 1, kzGui, undecoded},
+        {"a NAS client's name and host name", "onMsgMMSMAddNASClientReq", nasClientFor(kWide),
+         Msg::ArrayNotConfiguredCheck, kzGui, noClient},
+        {"an array's control host", "onMsgMMSMSetArrayDetailsReq", arrayAdd("Acme", kWide), 1, evGui, wideHost},
+        {"an array's vendor name", "onMsgMMSMSetArrayDetailsReq", arrayAdd(kWide, "acme1.lan"), 1, evGui, wideVendor},
+        // The web settings answer a failure with 0.
+        {"the report console URL of 8 MB", "onSetWebServerConfigReq",
+         webSetting(W::reportConsoleUrl, std::string(8 << 20, 'u')), 0, app, unsealed},
+        {"the web server's install location", "onSetWebServerConfigReq", webSetting(W::installLocation, kWide), 0, app,
+         unsealed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,7 +296,8 @@ TEST_F(WideTexts, AWriterGivenATextWiderThanItsColumnStoresNothing) {
         XmlAnswer answer;
         const RowChanges changes =
             withoutRecords(changesBy([&] { answer = callXmlText(c.handler, c.request, envelope); }));
-        EXPECT_NE(answer.result, 0) << answer.xml;
+        EXPECT_EQ(answer.result, c.result) << answer.xml;
+        EXPECT_EQ((answer.*c.failure)(), c.answer);
         EXPECT_TRUE(changes.empty()) << changes.describe();
     }
 }

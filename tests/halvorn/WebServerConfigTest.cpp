@@ -130,6 +130,36 @@ TEST_F(WebServerConfig, ChangesAreStoredAndRecordedOnce) {
     EXPECT_EQ(audits(), 1);
 }
 
+// The texts keep to the 2,047 characters the Halvorn properties dialog keeps
+// of them: a longer one changes nothing.
+TEST_F(WebServerConfig, TextsAreHeldToTheWidthTheDialogKeeps) {
+    const struct {
+        const FkField& field;
+        const char* parameter;
+    } texts[] = {
+        {Request::reportConsoleUrl, "ReportConsoleURL"}, {Request::ssoUrl, KZACCOUNTS_SSO_URL},
+        {Request::otherServerName, "IISServerName.0"},   {Request::alternateUrl, IIS_SERVER_ALTERNATE_URL},
+        {Request::serverName, "IISServerName.1"},        {Request::installLocation, "IISServerInstallLocation.1"},
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.parameter);
+        const long long recorded = audits();
+        App::SetWebServerConfigReq request;
+        request.setstring(text.field, std::string(2048, 'w'));
+        request.setint64(Request::port, 82);
+        EXPECT_EQ(set(request).failureAs<App::GenericResp>(),
+                  (GenericFailure{1, "XML error: please refer to logs for more details."}));
+        EXPECT_EQ(stored(text.parameter), "");
+        EXPECT_EQ(stored("IISServerPort.1"), "");
+        EXPECT_EQ(audits(), recorded);
+
+        request.setstring(text.field, std::string(2047, 'w'));
+        request.setint64(Request::port, 0);
+        EXPECT_FALSE(set(request).decode<App::SetWebServerConfigResp>().isSet(1));
+        EXPECT_EQ(stored(text.parameter), std::string(2047, 'w'));
+    }
+}
+
 TEST_F(WebServerConfig, ProtocolIsRecordedAsHttpOrHttps) {
     struct Case {
         int64_t protocol;

@@ -154,7 +154,7 @@ TEST_F(InvitationMail, SettingsThatRefuseTheAddressSendNothingAndGiveTheirText) 
     EXPECT_FALSE(peer.connected());
 }
 
-// The default mail's failure gives its own text, logged as an error.
+// The default mail's failure gives its own text, logged at level 10.
 TEST_F(InvitationMail, WithoutAMailServerTheDefaultMailFailsClearly) {
     EvLogCapture log;
     const Sent sent = invite("ann@example.com", true);
@@ -162,7 +162,7 @@ TEST_F(InvitationMail, WithoutAMailServerTheDefaultMailFailsClearly) {
     EXPECT_EQ(sent.text, "No mail server is set.");
     const std::vector<EvLogLine> lines = log.lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const EvLogLine& line) {
-        return line.level == 1 && line.text == "Failed to send invitation to [ann@example.com].";
+        return line.level == 10 && line.text == "Failed to send invitation to [ann@example.com].";
     }));
     std::string text;
     EXPECT_EQ(CNsmtp().SendEmailTemplateMail(1, 2, "<App_EmailInfo/>", text),

@@ -81,6 +81,11 @@ std::vector<MetricsServerRequest> MetricsServerPeer::received() const {
     return m_received;
 }
 
+void MetricsServerPeer::forget() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_received.clear();
+}
+
 void MetricsServerPeer::serve() {
     // A client that gives up mid-handshake leaves TLS writing to a closed
     // socket: the write fails, the test program lives on.

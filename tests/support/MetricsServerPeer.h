@@ -59,6 +59,8 @@ public:
     std::string site(const std::string& path) const;
     void on(const std::string& path, MetricsServerReply reply);
     std::vector<MetricsServerRequest> received() const;
+    // Drops what it was sent so far (a long-lived peer keeps no history).
+    void forget();
 
 private:
     void serve();

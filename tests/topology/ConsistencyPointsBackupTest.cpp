@@ -6,6 +6,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/services/KZFLRClientApi.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,61 @@ TEST_F(ConsistencyPointsBackup, FanInNamingAndAClientWithoutAFileSystemAgent) {
               "client [14] [other].");
     // Without a policy there is nothing to configure.
     EXPECT_EQ(statusRecord(send(0, kOtherClientSet, 14)), "1 ");
+}
+
+// Each failure answers its own text in the status record; the set keeps
+// the policy it had, with neither an audit record nor an alert comment.
+TEST_F(ConsistencyPointsBackup, EachFailureAnswersItsTextAndKeepsThePolicy) {
+    const long long subclients = number("SELECT COUNT(*) FROM APP_Application");
+    const auto nothing = [] {};
+    const auto linkedSubclient = [] {
+        return number(
+            "SELECT id FROM APP_Application WHERE backupSet = (SELECT id FROM APP_BackupSetName WHERE name "
+            "= '_winset_20')");
+    };
+    const struct {
+        const char* what;
+        uint32_t policy;
+        std::function<void()> arrange, undo;
+        std::string status;
+        std::vector<std::string> linked;
+    } cases[] = {
+        {"the subclient limit reached",
+         7,
+         [&] { ASSERT_EQ(KZGlobalParam().setMaximumSubclients(static_cast<unsigned long long>(subclients)), 0); },
+         [] { ASSERT_EQ(KZGlobalParam().setMaximumSubclients(1000000), 0); },
+         "0 Maximum number of subclients for this Rarazize has been reached.",
+         {}},
+        {"then a policy creates the set", 7, nothing, nothing, "1 ", {"_winset_20 7"}},
+        {"the new policy's data sets of the subclient marked for aging",
+         8,
+         [&] {
+             sql("INSERT INTO archGroupCopy (id, archGroupId) VALUES (880, 8)");
+             sql("INSERT INTO SMCopyToRelationMap (SMRelationId, ArchGroupCopyId) VALUES (88, 880)");
+             sql("INSERT INTO SMDataSetToSubClientMap (AppId, SMRelationId, Flags) VALUES (?1, 88, 256)",
+                 {linkedSubclient()});
+         },
+         [] { sql("DELETE FROM SMDataSetToSubClientMap"); },
+         "0 Subclient [default] cannot be reassociated: the data sets of its previous storage policy [Gold] are "
+         "marked for aging. Please retry in about 30 minutes.",
+         {"_winset_20 7"}},
+        {"the linked subclient under another instance than the default",
+         8,
+         [&] { sql("UPDATE APP_Application SET instance = instance + 1000 WHERE id = ?1", {linkedSubclient()}); },
+         [&] { sql("UPDATE APP_Application SET instance = instance - 1000 WHERE id = ?1", {linkedSubclient()}); },
+         "0 Failed to configure Consistency Points Backups.",
+         {"_winset_20 7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        EXPECT_EQ(statusRecord(send(c.policy)), c.status);
+        c.undo();
+        EXPECT_EQ(linkedSets(), c.linked);
+        EXPECT_EQ(consistencyPointsFlag(), !c.linked.empty());
+        EXPECT_TRUE(recordedAlertComments().empty());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    }
 }
 
 TEST_F(ConsistencyPointsBackup, AnUnknownPolicyIsRefusedBeforeTheConfiguration) {

@@ -3,11 +3,15 @@
 #include "platform/crypto/Kzc.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace firewall_configuration_test {
@@ -55,6 +59,17 @@ std::vector<int64_t> optionValues(EVGui::GetFirewallConfigResp& response) {
             o->getint64(Options::tunnelInitSeconds),
             o->getint64(Options::forceSSL),
             o->getint64(Options::lockDown)};
+}
+
+// The fields of a configuration answer that are set, in field order.
+std::vector<std::string> answeredFields(const EVGui::GetFirewallConfigResp& response) {
+    const std::pair<const FkField*, const char*> fields[] = {
+        {&Resp::restrictions, "restrictions"}, {&Resp::portRanges, "ports"}, {&Resp::options, "options"},
+        {&Resp::outGoingRoutes, "routes"},     {&Resp::dmzList, "dmz"},      {&Resp::notConfigured, "unconfigured"}};
+    std::vector<std::string> set;
+    for (const auto& [field, name] : fields)
+        if (response.isSet(*field)) set.push_back(name);
+    return set;
 }
 
 class FirewallConfiguration : public FirewallFixture {
@@ -317,6 +332,69 @@ TEST_F(FirewallConfiguration, StoredRoutesAndBrokenReads) {
     EVGui::GetFirewallConfigResp empty = get(true, 4);
     EXPECT_FALSE(empty.isSet(Resp::restrictions));
     EXPECT_FALSE(empty.isSet(Resp::notConfigured));
+}
+
+// A read that fails, or a restriction whose other side is gone, ends the
+// read: the answer holds the steps complete before it, code 0.
+TEST_F(FirewallConfiguration, AReadThatBreaksOffAnswersTheStepsBeforeIt) {
+    ASSERT_EQ(set(configuration(true, 5)), (GenericFailure{0, ""}));
+    const long long secondRestriction = number("SELECT MAX(rowid) FROM APP_Firewall WHERE clientId = 5");
+    const std::vector<std::string> none, listsOnly{"restrictions", "ports"},
+        allButOptions{"restrictions", "ports", "routes"};
+    const struct {
+        const char* name;
+        const char* table;  // fails from `fromRowid`; none: a restriction to group 99, which is gone
+        long long fromRowid;
+        std::vector<std::string> answered;
+    } cases[] = {
+        {"a restriction to a group that is gone", nullptr, 0, none},
+        {"the second restriction", "APP_Firewall", secondRestriction, none},
+        {"a restriction's group name", "APP_ClientGroup", FailingRead::kNoTable, none},
+        {"the port ranges", "APP_FWPortRange", 1, none},
+        {"the outgoing routes", "App_FWOutGoingRoutes", FailingRead::kNoTable, listsOnly},
+        {"the options", "App_FirewallOptions", 1, allButOptions},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<FailingRead> broken;
+        if (c.table)
+            broken.emplace(c.table, c.fromRowid);
+        else
+            sql("INSERT INTO APP_Firewall (clientId, forClientGroupId, restrictionType) VALUES (5, 99, 1)");
+        EXPECT_EQ(answeredFields(get(true, 5)), c.answered);
+        if (!c.table) sql("DELETE FROM APP_Firewall WHERE forClientGroupId = 99");
+    }
+    EXPECT_EQ(answeredFields(get(true, 5)),
+              (std::vector<std::string>{"restrictions", "ports", "options", "routes", "dmz", "unconfigured"}));
+}
+
+// A delete or an insert that fails answers code 1 and leaves the previous
+// configuration: the inherit request only deletes, a first configuration only inserts.
+TEST_F(FirewallConfiguration, AFailedWriteKeepsThePreviousConfiguration) {
+    ASSERT_EQ(set(configuration(true, 5)), (GenericFailure{0, ""}));
+    EVGui::SetFirewallConfigReq inherit;
+    inherit.setObjectAccessor(Req::entity, detail(true, 5));
+    inherit.setint64(Req::inherit, 1);
+    const struct {
+        const char* table;
+        const EVGui::SetFirewallConfigReq request;
+    } cases[] = {
+        {"APP_Firewall", inherit},
+        {"App_FWOutGoingRoutes", inherit},
+        {"App_FirewallOptions", inherit},
+        {"APP_FWPortRange", inherit},
+        {"APP_FWPortRange", configuration(true, 3)},
+        {"App_FWOutGoingRoutes", configuration(true, 3)},
+        {"App_FirewallOptions", configuration(true, 3)},
+    };
+    for (const auto& c : cases) {
+        const WriteFault fault = WriteFault::at(FaultAt::First, c.table, 1);
+        SCOPED_TRACE(fault.name + (c.request.getint64(Req::inherit) ? " by an inherit request" : " by a first set"));
+        const auto [answer, changes] = changesUnderFault(
+            fault, dbPath(), [&] { return callXml("onMsgSetFirewallConfiguration", c.request, envelope); });
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, ""}));
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
 }
 
 // An id that can name no entity, the owner's or another side's, is refused

@@ -76,6 +76,14 @@ TEST(MailDashboardBodies, LoggedFormMasksBothSecrets) {
     EXPECT_EQ(maskedDashboardJson("not json s3cret"), "********");
 }
 
+// A dashboard's answer may be any JSON: what is no object is masked whole,
+// secrets inside an array too.
+TEST(MailDashboardBodies, LoggedFormOfATextThatIsNoObjectIsTheMask) {
+    for (const char* text : {"\"s3cret\"", "42", "null", "true", "[{\"password\":\"s3cret\"}]", "[]x", ""})
+        EXPECT_EQ(maskedDashboardJson(text), "********") << text;
+    EXPECT_EQ(maskedDashboardJson("{}"), "{}\n");
+}
+
 class MailDashboardTest : public ServerDbTest {
 protected:
     void SetUp() override {
@@ -122,6 +130,14 @@ TEST_F(MailDashboardTest, EachMethodGoesAsItsRequestWithTheFixedHeaders) {
     EXPECT_TRUE(errorText.empty());
 }
 
+TEST_F(MailDashboardTest, AnAnswerThatIsNoObjectIsKeptAndLoggedMasked) {
+    dashboard.on("/api/user", {200, "\"s3cret\""});
+    EvLogCapture log;
+    EXPECT_EQ(send("POST", userBody(0)), 0);
+    EXPECT_EQ(response, "\"s3cret\"");
+    EXPECT_TRUE(log.contains("Got response [********]"));
+}
+
 TEST_F(MailDashboardTest, UnknownMethodSendsNothingAndSucceeds) {
     EvLogCapture log;
     EXPECT_EQ(send("GET", userBody(0)), 0);
@@ -161,6 +177,16 @@ TEST_F(MailDashboardTest, QueuedRequestEndsWithUrlAndMethodAndKeepsThePasswordSe
     EXPECT_EQ(openPassword(queued.get<std::string>("password")), "s3cret");
     EXPECT_TRUE(log.contains(" Submitting WorkQueue Request for ClientId :[21], WebUrl : "));
     for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
+}
+
+TEST_F(MailDashboardTest, QueuedBodyThatIsNoObjectGoesAsUrlAndMethodAlone) {
+    for (std::string json : {"\"s3cret\"", "[1,2]", "7"}) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(buildMilvaneUserInfoAndSubmitWorkQueueRequest("http://mail1.example:1430/api/user", "POST", 21, json),
+                  0);
+        EXPECT_EQ(json, R"({"WebURL":"http:\/\/mail1.example:1430\/api\/user","RequestType":"POST"})"
+                        "\n");
+    }
 }
 
 }  // namespace mail_dashboard_test

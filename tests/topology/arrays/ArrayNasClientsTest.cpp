@@ -143,6 +143,21 @@ TEST_F(ArrayNasClients, TheMultiSiteRetryAndFailures) {
     text.clear();
     ASSERT_EQ(add(details, text), 0) << text;
     EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'arr_u-9'"), 1);
+
+    // The retry's name is wider than its host name "arr": it alone must fit its column.
+    const struct {
+        size_t identifier;
+        long rc;
+    } widths[] = {{70000, Msg::ArrayNotConfiguredCheck}, {507, Msg::ArrayNotConfiguredCheck}, {506, 0}};
+    for (const auto& width : widths) {
+        SCOPED_TRACE(width.identifier);
+        details.arrayInfo.uniqueIdentifier = std::string(width.identifier, 'u');
+        const std::string name = "arr_" + details.arrayInfo.uniqueIdentifier;
+        text.clear();
+        EXPECT_EQ(add(details, text), width.rc) << text;
+        EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = ?1 AND net_hostname = 'arr'", {name}),
+                  width.rc == 0 ? 1 : 0);
+    }
 }
 
 TEST_F(ArrayNasClients, TheSnapshotRows) {
