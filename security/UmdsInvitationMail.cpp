@@ -123,8 +123,11 @@ void InviteUserSendEmail(std::string address, bool downloadOnly, int invitationV
     AppInviteUserEmailSettings procedure(tran);
     procedure.setValues(address.c_str(), downloadOnly ? 1 : 0, systemGenerated ? 1 : 0, invitationValue,
                         inviteMailValue);
+    // A mail that cannot be prepared is not sent: its status and the database's text are the mail's.
     if (int rc = getNextRow(&procedure, nullptr, 0, 0)) {
         EvDebug::Error(kTag, "Execution of getAppInviteUserEmailSettings failed with error code [%d]", rc);
+        mailStatus = rc;
+        mailText = procedure.getErrorStr(rc);
         return;
     }
     const AppInviteUserEmailSettings_t& row = *procedure.getDataPtr();

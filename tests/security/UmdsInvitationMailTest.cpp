@@ -10,6 +10,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "security/UmdsInvitationMail.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/SmtpPeer.h"
 
@@ -56,6 +57,21 @@ protected:
 };
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A mail whose settings cannot be read is not sent: the procedure's code and
+// the database's text are its status and text, never an unchanged status.
+TEST_F(InvitationMail, SettingsThatCannotBeReadAreTheMailsFailure) {
+    SmtpPeer peer({});
+    mailServer(peer.port());
+    ReplacedProcedure failing("AppInviteUserEmailSettings", [](ProcedureCall&, std::string* error) {
+        *error = "the mail settings cannot be read";
+        return 21;
+    });
+    const Sent sent = invite("ann@example.com", true);
+    EXPECT_EQ(sent.status, 21);
+    EXPECT_TRUE(holds(sent.text, "the mail settings cannot be read")) << sent.text;
+    EXPECT_TRUE(peer.commands().empty()) << "nothing is sent";
+}
 
 TEST_F(InvitationMail, AStoredTemplateIsSentAndTheDefaultMailIsNot) {
     sql("INSERT INTO InviteMailTemplates (invitationValue, inviteMailValue, senderAddress, subject, body) VALUES "
