@@ -44,7 +44,8 @@ inline void openFuzzDatabase() {
             "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
             "(10, 'Alice', 'alice', 1), (11, 'Gone', 'gone', 0)",
             "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 10, 0), (3, 1, 1)",
-            "INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Fuzz Halvorn', 'guid')",
+            "INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Fuzz Halvorn', 'guid'), (3, 'Registered "
+            "Halvorn', 'guid3')",
             "INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'files', 'files.lan'), (5, 'alpha', "
             "'alpha.lan')",
             "INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System')",

@@ -123,8 +123,9 @@ void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& r
 // The agents the caller sees, in the query's order (which leaves out the
 // deleted ones and the central server's own cache); the caller's rights are
 // read once for the list, and what the records show of the agents' clients
-// once for the agents seen. A failed read ends the list.
-void visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentInfo>& agents) {
+// once for the agents seen. A failed read of the rows ends the list; false
+// when the caller's rights cannot be read.
+bool visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentInfo>& agents) {
     const char* tag = call.frame.tag;
     EvCallerFacts caller(nullptr, static_cast<long long>(call.userId));
     GetPatchUpdateAgentInfo rows(nullptr);
@@ -138,7 +139,7 @@ void visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentIn
         std::string error;
         if (evSeesClient(caller, row.clientId, &seen, &error) != 0) {
             EvDebug::Error(tag, "The rights of user [%lu] cannot be read: [%s]", call.userId, error.c_str());
-            break;
+            return false;
         }
         if (!seen) {
             EvDebug::DebugLvl(tag, 8, "User[Id:%lu] doesn't have the required capability to see client[Id:%d].",
@@ -156,6 +157,7 @@ void visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentIn
     agents.resize(seenRows.size());
     for (size_t k = 0; k < seenRows.size(); ++k)
         fillAgent(agents[k], seenRows[k], details, clients[seenRows[k].clientId]);
+    return true;
 }
 
 // The clients that could become update agents, each made in place; a failed
@@ -187,9 +189,10 @@ long ToolsHandlers::onMsgGetUpdateAgentInfo(MessageInfo* info, std::string& xml)
         const bool details = request.getint64(EVGui::GetUpdateAgentInfoReqFields::identitiesOnly) == 0;
         EVGui::GetUpdateAgentInfoRsp response;
         EvDebug::DebugLvl(tag, 2, "%s", "Getting software cache agents list ... START");
-        visibleAgents(
-            call, details,
-            *response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, true));
+        if (!visibleAgents(
+                call, details,
+                *response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, true)))
+            return call.fail(Msg::GUIMSG_DBERROR);
         EvDebug::DebugLvl(tag, 2, "%s", "Getting software cache agents list ... END");
         if (details) {
             EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));

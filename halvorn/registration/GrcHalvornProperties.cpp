@@ -2,6 +2,7 @@
 // of them, all or nothing, proving a cloud account it names can be reached
 // before the commit; the get request lists them.
 
+#include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "catalogue/messages/HalvornRegistration.h"
 #include "db/wrappers/SprocWrapper.h"
@@ -132,8 +133,26 @@ long refuse(XmlCall& call, long code, const std::string& text) {
     return code;
 }
 
+// 0 when `halvorn` names a registered Halvorn; else the failure answered:
+// properties stored under no Halvorn are read by nothing.
+long checkRegistered(XmlCall& call, int halvorn) {
+    APP_Halvorn row(call.tran);
+    row.setWhere(" id = %d", halvorn);
+    const int status = getOneRow(&row, false, -1, 0);
+    if (status == 100) {
+        EvDebug::Error(call.frame.tag, "Halvorn [%d] is not registered: its GRC properties are not stored.", halvorn);
+        return refuse(call, Msg::RequiredEntryMissing, "");
+    }
+    if (status != 0) {
+        EvDebug::Error(call.frame.tag, "Failed to get row from App_Halvorn for halvornid[%d].", halvorn);
+        return refuse(call, status, row.getErrorStr(status));
+    }
+    return 0;
+}
+
 long storeProperties(XmlCall& call, App::SetGRCHalvornPropsReq& request) {
     const int halvorn = static_cast<int>(request.getint64(App::SetGRCHalvornPropsReqFields::halvornId));
+    if (long code = checkRegistered(call, halvorn)) return code;
     CloudAccount account;
     std::vector<App::GRCHalvornProp>* list =
         request.getlistobject<App::GRCHalvornProp>(App::SetGRCHalvornPropsReqFields::properties, false);

@@ -143,6 +143,7 @@ void SeedWorldTest::SetUp() {
     seedSession(2, 10);
     seedSession(3, 1).closed();
     seedHalvorn(2, "Fuzz Halvorn").guid("guid");
+    seedHalvorn(3, "Registered Halvorn").guid("guid3");
     seedClient(3, "files").host("files.lan");
     seedClient(5, "alpha").host("alpha.lan");
     sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System')");
@@ -238,6 +239,25 @@ SeedRun SeedWorldTest::runOnCopy(const HandlerInput& input, const std::string& p
     SeedAnswer answer;
     underFault(fault, m_copy, [&] { send(input, payload, answer); });
     return changesSinceWorld(std::move(answer));
+}
+
+void SeedWorldTest::addToWorld(const std::vector<std::string>& statements) {
+    open(m_world);
+    std::string error;
+    for (const std::string& statement : statements)
+        ASSERT_EQ(dbExecute(nullptr, statement, {}, &error), 0) << statement << ": " << error;
+    // The copies are of the file alone.
+    rows("PRAGMA wal_checkpoint(TRUNCATE)");
+    m_before = RowSnapshot::take();
+    DbDatabase::setPath("");
+}
+
+HandlerInput SeedWorldTest::legacyInput(const std::string& name, const RequestItems& items) {
+    Envelope envelope;
+    items.writeTo(envelope.info());
+    const MessageInfo& info = envelope.info();
+    return {name, HandlerInput::kLegacy,
+            std::string(reinterpret_cast<const char*>(info.body) + 8, std::max<size_t>(info.bodyLength, 8) - 8)};
 }
 
 const std::vector<HandlerInput>& SeedWorldTest::writerSeeds() {

@@ -85,6 +85,11 @@ protected:
     // The administrator's seeds that change rows of the world, in file-name
     // order: found once per test program.
     const std::vector<HandlerInput>& writerSeeds();
+    // Adds rows to this test's world, for writers whose seeds find nothing
+    // of theirs in it; the copies made after it hold them.
+    void addToWorld(const std::vector<std::string>& statements);
+    // A legacy request of `items`, as a seed holds it.
+    static HandlerInput legacyInput(const std::string& name, const RequestItems& items);
 
 private:
     static void open(const std::string& path);

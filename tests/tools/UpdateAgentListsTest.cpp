@@ -196,6 +196,24 @@ TEST_F(UpdateAgentLists, AReadThatFailsAnswersWhatWasGathered) {
     }
 }
 
+// Rights that cannot be read answer a failure, not a list that looks whole
+// without the agents they would show.
+TEST_F(UpdateAgentLists, RightsThatCannotBeReadAnswerAFailure) {
+    const struct {
+        const char* table;
+        uint32_t user;
+    } cases[] = {{"UMUsers", 1},
+                 {"UMUserGroupMembers", 13},
+                 {"UMRoleAssociations", 13},
+                 {"UMUserandGroupEntityAssociation", 13}};
+    for (const auto& c : cases) {
+        FailingRead broken(c.table, FailingRead::kNoTable);
+        for (const long long identitiesOnly : {0, 1})
+            EXPECT_EQ(agentInfo(c.user, identitiesOnly).failure(), (GenericFailure{1, localized(Msg::GUIMSG_DBERROR)}))
+                << c.table << " " << identitiesOnly;
+    }
+}
+
 // A few hundred agents, some whose clients' names need escaping, and as many
 // clients without one: each reply is the one the list answered when it
 // built its lists apart and copied them into the reply (its digest), for the

@@ -178,6 +178,20 @@ TEST_F(ClientGroupWrite, AnUpdateRenamesAndRecordsItsUser) {
     EXPECT_TRUE(column("SELECT id FROM App_SCGRule WHERE scgId = 23").empty());
 }
 
+// The last modifier is only logged when it cannot be recorded: the update
+// is stored and answered without it.
+TEST_F(ClientGroupWrite, AnUpdateWhoseModifierCannotBeRecordedIsStoredWithoutIt) {
+    sql("CREATE TRIGGER fault BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 3200 BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_EQ(answer({2, 20, "Web servers", "Renamed", {5}, 1}),
+              (GenericFailure{0, "Client group updated successfully"}));
+    EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Renamed"}));
+    EXPECT_EQ(members(20), (std::vector<std::string>{"5"}));
+    EXPECT_TRUE(column("SELECT longVal FROM APP_ComponentProp WHERE componentType = 8 AND componentId = 20 AND "
+                       "propertyTypeId = 3200")
+                    .empty());
+}
+
 }  // namespace client_group_write_test
 
 namespace client_group_write_test {

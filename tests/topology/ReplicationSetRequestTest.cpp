@@ -117,6 +117,11 @@ protected:
         sql("DELETE FROM EvAlerts");
         sql("DELETE FROM EvAlertComments");
     }
+    static int hashBlockSize() {
+        int size = 0;
+        FileReplicationBackupSet(kSet).getHashBlockSize(size);
+        return size;
+    }
     void snapshotDriver() { ASSERT_EQ(ClientProperties(kWindowsDestination).setTeskalDriverInstalled(1, 7), 0); }
 
     ClientPeer peer;
@@ -150,8 +155,9 @@ TEST_F(ReplicationSetRequest, ACreatedSetHasAHiddenDefaultSubclientAndIsNotNotif
 }
 
 // The set, its default subclient and their marks are created together or
-// not at all, also when the process is killed; what the end item writes
-// after the creation fails on its own and leaves the created set.
+// not at all, also when the process is killed; each later write stores on
+// its own: a write that fails after the creation, or a refused property,
+// leaves the created set and the properties stored before it.
 TEST_F(ReplicationSetRequest, ASetIsCreatedWholeOrNotAtAll) {
     const RequestItems creation = head(kCreate, 0, "newset");
     RequestFaults created(
@@ -159,12 +165,21 @@ TEST_F(ReplicationSetRequest, ASetIsCreatedWholeOrNotAtAll) {
     const RequestRun whole = expectWholeOrNothing(created);
     for (const char* table : {"APP_BackupSetName", "APP_Application"})
         EXPECT_EQ(whole.changes.addedTo(table).size(), 1u) << table << "\n" << whole.changes.describe();
-    RequestItems stored = head(kCreate, 0, "newset");
+    const RequestItems stored = head(kCreate, 0, "newset")
+                                    .u32(itemId(Item::HashBlockSize), 77)
+                                    .u32(itemId(Item::ReplicationDestinationClient), kUnixDestination);
+    const RequestItems refused = head(kCreate, 0, "newset")
+                                     .u32(itemId(Item::HashBlockSize), 77)
+                                     .u32(itemId(Item::ReplicationOptionFlags), 0x1000);
     RequestFaults ended([&] { return send(stored).hasStatus(); });
-    const RequestRun endFails = ended.under(WriteFault::at(FaultAt::Last, ended.whole().writes));
-    EXPECT_TRUE(endFails.failed);
-    for (const char* table : {"APP_BackupSetName", "APP_Application"})
-        EXPECT_EQ(endFails.changes.addedTo(table).size(), 1u) << table << "\n" << endFails.changes.describe();
+    RequestFaults refusal([&] { return send(refused).hasStatus(); });
+    const RequestRun runs[] = {ended.under(WriteFault::at(FaultAt::Last, ended.whole().writes)), refusal.whole()};
+    for (const RequestRun& run : runs) {
+        EXPECT_TRUE(run.failed);
+        for (const char* table : {"APP_BackupSetName", "APP_Application"})
+            EXPECT_EQ(run.changes.addedTo(table).size(), 1u) << table << "\n" << run.changes.describe();
+        EXPECT_FALSE(run.changes.addedTo("APP_BackupSetProp").empty()) << run.changes.describe();
+    }
 }
 
 TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) {
@@ -246,6 +261,7 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
         RequestItems items;
         uint32_t user;
         const char* text;
+        int kept = 0;  // the hash block size stored before the refusal
     } cases[] = {
         {"a deletion", head(2), kAdmin, "Failed to configure Replication Set."},
         {"an unknown operation", head(7), kAdmin, "Failed to configure Replication Set."},
@@ -259,6 +275,9 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
          "Failed to configure Replication Set."},
         {"option bit 12 without the snapshot driver", head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x1000),
          kAdmin, "Unable to set prepare recovery point for off line mining for Exchange"},
+        {"a property stored before a refusal",
+         head(kUpdate).u32(itemId(Item::HashBlockSize), 55).u32(itemId(Item::ReplicationOptionFlags), 0x1000), kAdmin,
+         "Unable to set prepare recovery point for off line mining for Exchange", 55},
         {"offline mining without the snapshot driver", head(kUpdate).u32(itemId(Item::ReplicationSetOptions), 0x2),
          kAdmin, "Unable to set prepare recovery point for off line mining for Active Directory"},
         {"a caller without rights", head(kUpdate), 10, ""},
@@ -269,14 +288,13 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
         seen = peer.received().size();
+        const int before = hashBlockSize();
         c.items.u32(itemId(Item::HashBlockSize), 77);
         const Reply reply = send(c.items, c.user);
         ASSERT_TRUE(reply.hasStatus());
         EXPECT_EQ(reply.status(), 0u);
         EXPECT_NE(reply.statusText().find(c.text), std::string::npos) << reply.statusText();
-        int hashBlock = 0;
-        FileReplicationBackupSet(kSet).getHashBlockSize(hashBlock);
-        EXPECT_NE(hashBlock, 77);
+        EXPECT_EQ(hashBlockSize(), c.kept ? c.kept : before);
         EXPECT_FALSE(notified().sent);
     }
 }
@@ -292,9 +310,21 @@ TEST_F(ReplicationSetRequest, GlobalFiltersNotStoredRefuseTheRequest) {
     EXPECT_EQ(reply.status(), 0u);
     EXPECT_EQ(reply.statusText(), "Failed to configure Replication Set.");
     EXPECT_TRUE(changes.addedTo("APP_SubClientProp").empty()) << changes.describe();
-    int hashBlock = 0;
-    FileReplicationBackupSet(kSet).getHashBlockSize(hashBlock);
-    EXPECT_NE(hashBlock, 77);
+    EXPECT_NE(hashBlockSize(), 77);
+}
+
+// A property whose commit is refused answers a failure and tells the client
+// nothing.
+TEST_F(ReplicationSetRequest, ARefusedCommitNotifiesNothing) {
+    seen = peer.received().size();
+    const auto [reply, changes] = changesUnderFault(WriteFault::refusedCommit(), dbPath(), [&] {
+        return send(head(kUpdate).u32(itemId(Item::HashBlockSize), 77));
+    });
+    ASSERT_TRUE(reply.hasStatus());
+    EXPECT_EQ(reply.status(), 0u);
+    EXPECT_FALSE(reply.statusText().empty());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
+    EXPECT_FALSE(notified().sent);
 }
 
 TEST_F(ReplicationSetRequest, WithTheSnapshotDriverBitTwelveIsAudited) {

@@ -157,6 +157,18 @@ TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
     }
 }
 
+// The ageing request of the archive index is best-effort: one that cannot
+// be recorded leaves the deletion stored and answered.
+TEST_F(SubclientDeletionTest, AnAgeingRequestThatCannotBeRecordedLeavesTheDeletionStored) {
+    sql("CREATE TRIGGER keep BEFORE INSERT ON archFlaAgeingRequest BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EXPECT_EQ(statuses(deleteOne()), (Statuses{{1, ""}}));
+    EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 2001"), 4);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 2001"), 0);
+    EXPECT_EQ(number("SELECT token FROM APP_WorkQueue WHERE clientId = 5"), 4);
+    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000044);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM archFlaAgeingRequest"), 0);
+}
+
 // Refusals change nothing.
 TEST_F(SubclientDeletionTest, RefusalsChangeNothing) {
     struct Case {

@@ -11,6 +11,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -188,20 +189,43 @@ TEST_F(GrcHalvornPropertiesTest, TheHostsCallerMustManageTheHalvornAndTheRequest
     EXPECT_TRUE(stored().empty());
 }
 
-// A Halvorn id that can name no Halvorn does not decode: nothing is stored
-// under it, from the console or from the library's own callers.
+// A Halvorn id that can name no Halvorn does not decode, and one that names
+// no registered Halvorn (0 as an absent id reads) lacks its entry: nothing is
+// stored under either, from the console or from the library's own callers.
 TEST_F(GrcHalvornPropertiesTest, AHalvornIdThatNamesNothingStoresNothing) {
     envelope.console(1);
-    for (const char* halvorn : {"-1", "4294967295", "2147483648"}) {
-        SCOPED_TRACE(halvorn);
-        const std::string request = std::string("<App_SetGRCHalvornPropsReq halvornId=\"") + halvorn +
-                                    "\"><properties propId=\"2\" stringVal=\"first\" /></App_SetGRCHalvornPropsReq>";
+    const struct {
+        const char* halvorn;
+        long long code;
+    } cases[] = {{"-1", 0x23000452},
+                 {"4294967295", 0x23000452},
+                 {"2147483648", 0x23000452},
+                 {"0", Msg::RequiredEntryMissing},
+                 {"7", Msg::RequiredEntryMissing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.halvorn);
+        const std::string request = std::string("<App_SetGRCHalvornPropsReq halvornId=\"") + c.halvorn +
+                                    "\"><properties propId=\"2\" stringVal=\"first\" /><properties propId=\"19\" "
+                                    "longVal=\"4\" /></App_SetGRCHalvornPropsReq>";
         const XmlAnswer answer = callXmlText("onMsgSetGRCHalvornProps", request, envelope);
-        EXPECT_EQ(answer.failureAs<App::GenericResp>().first, 0x23000452);
+        const GenericFailure failure = answer.failureAs<App::GenericResp>();
+        EXPECT_EQ(failure.first, c.code);
+        EXPECT_FALSE(failure.second.empty());
         std::string own = request;
         EXPECT_FALSE(HalvornRegistrationHandlers::of(WholeApp().app()).storeGRCHalvornProps(own));
         EXPECT_EQ(number("SELECT COUNT(*) FROM GRC_HalvornProp"), 0);
     }
+}
+
+// Halvorns that cannot be read store nothing: the read's code and text answer.
+TEST_F(GrcHalvornPropertiesTest, AHalvornThatCannotBeReadStoresNothing) {
+    envelope.console(1);
+    FailingRead broken("APP_Halvorn", FailingRead::kNoTable);
+    const GenericFailure failure =
+        callXml("onMsgSetGRCHalvornProps", setRequest(3, {{2, 0, "two"}}), envelope).failureAs<App::GenericResp>();
+    EXPECT_NE(failure.first, 0);
+    EXPECT_NE(failure.second.find("APP_Halvorn"), std::string::npos) << failure.second;
+    EXPECT_TRUE(stored().empty());
 }
 
 TEST_F(GrcHalvornPropertiesTest, TheLibrarysOwnCallNestsInItsCallersTransaction) {
