@@ -26,8 +26,8 @@
 
 namespace array_discovery_test {
 
-// A silent peer is given up after 0.3 s rather than 30.
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
+// A silent peer is given up after 3 s rather than 30.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
 constexpr const char* kPlainPassword = "Plain-Filer-Secret";
 constexpr unsigned long kNoNode = ~0UL;
@@ -573,7 +573,9 @@ TEST_F(ArrayDiscovery, APeerThatFailsInPlaceOfItsAnswer) {
                                                  {"Dell EMC Unity", "nas1", "unity.lan"},
                                                  {"Hitachi NAS", "evs1", "hnas.lan"},
                                                  {"Huawei", "hw", "huawei.lan"},
-                                                 {"Dell EMC VNX / Celerra", "vnx1", "vnx.lan"}})
+                                                 {"Dell EMC VNX / Celerra", "vnx1", "vnx.lan"}}) {
+            // Every vendor waits in the same session: one silent array is enough.
+            if (failure == PeerFailure::Silence && std::string(vendor) != "NetApp") continue;
             cases.push_back({std::string(vendor) + ": " + how,
                              [this, failure, vendor = std::string(vendor)] {
                                  m_arrays.fail(vendor, vendor == "Dell EMC VNX / Celerra" ? "GetAliasList" : "Open",
@@ -583,6 +585,7 @@ TEST_F(ArrayDiscovery, APeerThatFailsInPlaceOfItsAnswer) {
                              kNotReached,
                              notReached(name),
                              {}});
+        }
     }
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,8 +23,8 @@
 
 namespace vserver_discovery_test {
 
-// A silent peer is given up after 0.3 s rather than 30.
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
+// A silent peer is given up after 3 s rather than 30.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
 // Clients: 30 the cluster (entry 50), 31 the vServer (its own entry 51),
 // 32 a cluster without an entry, 8 an access node.

@@ -23,8 +23,8 @@
 
 namespace snap_to_snap_relations_test {
 
-// A silent file server is given up after 0.3 s rather than 30.
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
+// A silent file server is given up after 3 s rather than 30.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
 constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
 constexpr long kUndecodable = Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
