@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,18 +55,22 @@ TEST_F(CompanyCleanupSchedules, PoliciesWithTheirSchedulesInOneRequest) {
     EXPECT_EQ(peer.requests(taskOperation()).size(), 1u);
 }
 
-// A failed request keeps every row and writes no audit.
+// A failed request keeps every row and writes no audit: the task manager
+// refuses, fails the request, or closes the connection or answers no frame
+// (its silence costs the task manager's whole wait).
 TEST_F(CompanyCleanupSchedules, AFailureKeepsEverythingAndAuditsNothing) {
-    const struct {
-        const char* what;
-        bool serviceFails;
-        long code;
-    } cases[] = {{"refused", false, 2}, {"not reached", true, 0}};
-    for (const auto& c : cases) {
-        if (c.serviceFails)
-            peer.fail(taskOperation(), 5, "task manager down");
-        else
-            peer.reply(taskOperation(), encodeGenericResponse(App::GenericResp(), c.code, "busy"));
+    struct Case {
+        std::string what;
+        std::function<void()> script;
+    };
+    std::vector<Case> cases = {
+        {"refused", [this] { peer.reply(taskOperation(), encodeGenericResponse(App::GenericResp(), 2, "busy")); }},
+        {"not reached", [this] { peer.fail(taskOperation(), 5, "task manager down"); }},
+    };
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed})
+        cases.push_back({describe(failure), [this, failure] { peer.fail(taskOperation(), failure); }});
+    for (const Case& c : cases) {
+        c.script();
         EXPECT_EQ(DeleteCompanySchedulePolicies(kAcme, 1, "Acme"), 1) << c.what;
         EXPECT_EQ(DeleteCompanyScheduleTasks(kAcme), 1) << c.what;
         EXPECT_EQ(entities(35).size(), 2u) << c.what;

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,7 @@ TEST_F(UmdsConnectionValidationTest, AFailedConnectionIsAnsweredWithItsReason) {
         const char* proxy;
         const char* password;
         const char* text;
+        std::optional<PeerFailure> bindFails = std::nullopt;  // the directory's failure in place of its bind
     } cases[] = {
         {"nowhere.corp", 0, nullptr, "secret",
          "The directory could not be reached with the given host, login and password."},
@@ -269,8 +271,15 @@ TEST_F(UmdsConnectionValidationTest, AFailedConnectionIsAnsweredWithItsReason) {
         {"dc9", 1, nullptr, "secret", "The directory could not be reached over secure LDAP."},
         {"dc1.corp.example.com", 1, "proxy-gone", "secret",
          "The directory could not be reached through the proxy client."},
+        {"dc1.corp.example.com", 0, nullptr, "secret",
+         "The directory could not be reached with the given host, login and password.", PeerFailure::HangUp},
+        {"dc1.corp.example.com", 0, nullptr, "secret",
+         "The directory could not be reached with the given host, login and password.", PeerFailure::Malformed},
     };
     for (const Case& c : cases) {
+        DirectoryContent content = corp();
+        if (c.bindFails) content.failures[KzADuserInfo::kBind] = *c.bindFails;
+        directory.set(content);
         const Outcome outcome = validate(
             provider([&](App::UMDSProvider& p) {
                 p.setstring(P::hostName, c.host);

@@ -169,6 +169,10 @@ bool ClientPeer::answer(int fd, const PeerMessage& message) {
     for (const PeerReply& reply : replies) {
         if (reply.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
         if (reply.hangUp) return false;
+        if (reply.unframed) {
+            writeAll(fd, reply.message);
+            continue;
+        }
         if (reply.announcedPayload) {
             writeAll(fd, frameHeader(reply.sessionType, reply.responseType, reply.announcedPayload));
             continue;
@@ -183,6 +187,19 @@ PeerReply ClientPeer::hangUp() {
     PeerReply reply;
     reply.hangUp = true;
     return reply;
+}
+
+std::vector<PeerReply> ClientPeer::failing(PeerFailure failure) {
+    switch (failure) {
+    case PeerFailure::HangUp: return {hangUp()};
+    case PeerFailure::Silence: return {};
+    case PeerFailure::Malformed: {
+        PeerReply reply = raw(0, malformedAnswer());
+        reply.unframed = true;
+        return {reply};
+    }
+    }
+    return {};
 }
 
 PeerReply ClientPeer::raw(uint32_t responseType, const std::string& bytes) {

@@ -4,6 +4,8 @@
 // message type. Frames and the XDR form are written here with their own
 // code, apart from the library's.
 
+#include "tests/support/PeerFailure.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,8 @@ struct PeerReply {
     uint32_t announcedPayload = 0;
     // Closes the session in place of this reply.
     bool hangUp = false;
+    // Sends `message` as it stands, without a frame header.
+    bool unframed = false;
 };
 
 struct PeerItem {
@@ -48,6 +52,8 @@ public:
     // Answers the n-th message of `requestType` with the n-th of `turns`;
     // the last turn answers every later message.
     void onEach(uint32_t requestType, std::vector<std::vector<PeerReply>> turns);
+    // Fails each message of `requestType` so.
+    void fail(uint32_t requestType, PeerFailure failure) { on(requestType, failing(failure)); }
     // Runs `work` on the peer's thread when a message of `requestType`
     // arrives, before it is answered (what the program did on the client).
     void whenReceived(uint32_t requestType, std::function<void()> work);
@@ -72,6 +78,8 @@ public:
     static PeerReply raw(uint32_t responseType, const std::string& bytes);
     // The session closed without an answer.
     static PeerReply hangUp();
+    // The replies of `failure` (none for silence).
+    static std::vector<PeerReply> failing(PeerFailure failure);
 
     static std::string be32(uint32_t value);
     static std::string le32(uint32_t value);

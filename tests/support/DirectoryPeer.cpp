@@ -79,6 +79,8 @@ std::vector<PeerReply> DirectoryPeer::respond(const PeerMessage& message) {
         std::lock_guard<std::mutex> lock(m_mutex);
         content = m_content;
     }
+    if (auto failure = content.failures.find(message.messageType); failure != content.failures.end())
+        return ClientPeer::failing(failure->second);
     const std::vector<std::string> asked = texts(message.payload);
     const std::string first = asked.empty() ? "" : asked[0];
     uint32_t status = 0;

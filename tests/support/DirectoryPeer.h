@@ -7,6 +7,7 @@
 
 #include "tests/support/ClientPeer.h"
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct DirectoryContent {
     std::vector<DirectoryUser> users;
     std::vector<DirectoryGroup> groups;
     int delayMs = 0;  // before every answer
+    // The questions (by message type) that fail in place of their answer.
+    std::map<uint32_t, PeerFailure> failures;
 };
 
 class DirectoryPeer {

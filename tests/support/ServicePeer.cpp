@@ -7,6 +7,11 @@
 
 namespace {
 
+PeerReply answered(const ServiceAnswer& answer) {
+    return ClientPeer::single(static_cast<uint32_t>(XMLHandler::kRequest) + 1,
+                              ClientPeer::be32(answer.result) + answer.text + std::string(1, '\0'));
+}
+
 uint64_t be64At(const std::string& bytes, size_t at) {
     uint64_t value = 0;
     for (size_t i = 0; i < 8 && at + i < bytes.size(); ++i)
@@ -34,8 +39,17 @@ void ServicePeer::publish(const std::string& settingsFile, const std::string& ex
 }
 
 void ServicePeer::answer(uint32_t messageType, std::function<ServiceAnswer(const ServiceRequest&)> respond) {
+    script(messageType,
+           [respond](const ServiceRequest& request) { return std::vector<PeerReply>{answered(respond(request))}; });
+}
+
+void ServicePeer::fail(uint32_t messageType, PeerFailure failure) {
+    script(messageType, [failure](const ServiceRequest&) { return ClientPeer::failing(failure); });
+}
+
+void ServicePeer::script(uint32_t messageType, Replies replies) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_script[messageType] = std::move(respond);
+    m_script[messageType] = std::move(replies);
 }
 
 void ServicePeer::reply(uint32_t messageType, const std::string& reply) {
@@ -59,14 +73,12 @@ std::vector<PeerReply> ServicePeer::respond(const PeerMessage& message) {
     text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
     const ServiceRequest request{static_cast<uint32_t>(be64At(message.payload, 8)),
                                  static_cast<int>(be64At(message.payload, 0)), text};
-    std::function<ServiceAnswer(const ServiceRequest&)> script;
+    Replies replies;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests.push_back(request);
-        if (auto it = m_script.find(request.messageType); it != m_script.end()) script = it->second;
+        if (auto it = m_script.find(request.messageType); it != m_script.end()) replies = it->second;
     }
-    const ServiceAnswer answer =
-        script ? script(request) : ServiceAnswer{1, "no answer scripted for " + std::to_string(request.messageType)};
-    return {ClientPeer::single(static_cast<uint32_t>(XMLHandler::kRequest) + 1,
-                               ClientPeer::be32(answer.result) + answer.text + std::string(1, '\0'))};
+    if (replies) return replies(request);
+    return {answered(ServiceAnswer{1, "no answer scripted for " + std::to_string(request.messageType)})};
 }

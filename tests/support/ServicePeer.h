@@ -39,15 +39,19 @@ public:
     void reply(uint32_t messageType, const std::string& reply);
     // Fails each request of `messageType` with `result` and `reason`.
     void fail(uint32_t messageType, uint32_t result, const std::string& reason);
+    // Fails each request of `messageType` without an answer of the service.
+    void fail(uint32_t messageType, PeerFailure failure);
 
     // The requests received so far, of `messageType` (0: of every type).
     std::vector<ServiceRequest> requests(uint32_t messageType = 0) const;
 
 private:
+    using Replies = std::function<std::vector<PeerReply>(const ServiceRequest&)>;
+    void script(uint32_t messageType, Replies replies);
     std::vector<PeerReply> respond(const PeerMessage& message);
 
     ClientPeer m_peer;
     mutable std::mutex m_mutex;
-    std::map<uint32_t, std::function<ServiceAnswer(const ServiceRequest&)>> m_script;
+    std::map<uint32_t, Replies> m_script;
     std::vector<ServiceRequest> m_requests;
 };

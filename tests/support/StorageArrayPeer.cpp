@@ -35,6 +35,10 @@ bool readExactly(int fd, void* data, size_t length) {
     return true;
 }
 
+bool sendAll(int fd, const std::string& bytes) {
+    return ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
 void text(std::string& out, const std::string& value) {
     out += value;
     out.push_back('\0');
@@ -56,6 +60,12 @@ StorageArrayPeer::~StorageArrayPeer() {
 void StorageArrayPeer::on(const std::string& vendor, const std::string& call, ArrayPeerAnswer answer) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_script[vendor + "/" + call] = std::move(answer);
+}
+
+void StorageArrayPeer::fail(const std::string& vendor, const std::string& call, PeerFailure failure) {
+    ArrayPeerAnswer answer;
+    answer.failure = failure;
+    on(vendor, call, std::move(answer));
 }
 
 std::vector<ArrayPeerCall> StorageArrayPeer::calls() const {
@@ -109,7 +119,12 @@ void StorageArrayPeer::session(int fd) {
             if (scripted != m_script.end()) answer = scripted->second;
         }
         if (call.call == "Close") return;
-        if (answer.silent) continue;
+        if (answer.failure == PeerFailure::HangUp) return;
+        if (answer.failure == PeerFailure::Silence) continue;
+        if (answer.failure == PeerFailure::Malformed) {
+            if (!sendAll(fd, malformedAnswer())) return;
+            continue;
+        }
         std::string body;
         text(body, answer.done ? "1" : "0");
         text(body, std::to_string(answer.code));
@@ -129,6 +144,6 @@ void StorageArrayPeer::session(int fd) {
         putLe(frame, 0, 4);
         putLe(frame, body.size(), 4);
         frame += body;
-        if (::write(fd, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size())) return;
+        if (!sendAll(fd, frame)) return;
     }
 }

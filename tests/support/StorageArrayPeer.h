@@ -1,13 +1,16 @@
 #pragma once
 // A scripted storage array on 127.0.0.1 (port 0) that serves every vendor's
 // management calls: each call (vendor and call name) is answered with the
-// answer scripted for it, or with nothing when it is scripted silent; a call
-// not scripted is answered done with no records. Frames are written here with
+// answer scripted for it, or fails as scripted; a call not scripted is
+// answered done with no records. Frames are written here with
 // their own code, apart from the library's.
+
+#include "tests/support/PeerFailure.h"
 
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +20,7 @@ struct ArrayPeerAnswer {
     int64_t code = 0;
     std::string message;
     std::vector<std::vector<std::string>> records;
-    bool silent = false;  // no answer at all
+    std::optional<PeerFailure> failure = std::nullopt;  // in place of the answer
 };
 
 struct ArrayPeerCall {
@@ -33,6 +36,8 @@ public:
     StorageArrayPeer& operator=(const StorageArrayPeer&) = delete;
 
     void on(const std::string& vendor, const std::string& call, ArrayPeerAnswer answer);
+    // Fails each such call so.
+    void fail(const std::string& vendor, const std::string& call, PeerFailure failure);
     // Calls received so far, "Close" included.
     std::vector<ArrayPeerCall> calls() const;
     // Adds "[StorageArrays] NAME = 127.0.0.1:port" for each name to

@@ -21,9 +21,13 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace array_discovery_test {
+
+// A silent peer is given up after 3 s rather than 30.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
 constexpr const char* kPlainPassword = "Plain-Filer-Secret";
 constexpr unsigned long kNoNode = ~0UL;
@@ -106,6 +110,15 @@ protected:
         const long rc = getArrayAliasList(entries, text, version, nullptr, false, planId);
         details = entries[0];
         return rc;
+    }
+
+    // The text of an array that was not reached.
+    static std::string notReached(const std::string& arrayName) {
+        EvEvent event;
+        event << arrayName.c_str();
+        char text[1025] = {};
+        event.evPrintf(kNotReached, text, sizeof text, 0);
+        return text;
     }
 
     static std::vector<std::string> aliasNames(const ArrayClientDetails& details) {
@@ -522,6 +535,70 @@ TEST_F(ArrayDiscovery, TheDirectPaths) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(opened, closed);
+}
+
+// The access node or the array failing in place of its answer: a node's
+// failure falls back to the array's own path, an array's is a connection
+// failure, and a failed alias list after the login ends the entry.
+TEST_F(ArrayDiscovery, APeerThatFailsInPlaceOfItsAnswer) {
+    struct Case {
+        std::string name;
+        std::function<void()> script;
+        ArrayClientDetails entry;
+        long code;
+        std::string text;
+        std::vector<std::string> aliases;
+    };
+    const ArrayClientDetails throughNode = entry("NetApp", "filer", "filer.lan", {8});
+    std::vector<Case> cases;
+    for (PeerFailure failure : kPeerFailures) {
+        const std::string how = describe(failure);
+        cases.push_back({"the node: " + how + ", then ONTAP",
+                         [this, failure] {
+                             m_node.fail(kNasClientConfig, failure);
+                             m_arrays.on("NetApp", "GetAliasList", {true, 0, "", {{"1", "filer-a"}}});
+                         },
+                         throughNode,
+                         0,
+                         "",
+                         {"1:filer-a"}});
+        cases.push_back({"ONTAP's alias list: " + how,
+                         [this, failure] { m_arrays.fail("NetApp", "GetAliasList", failure); },
+                         entry("NetApp", "filer", "filer.lan"),
+                         1,
+                         "Failed to get aliases for array[filer]",
+                         {}});
+        for (const auto& [vendor, name, host] : {std::tuple{"NetApp", "filer", "filer.lan"},
+                                                 {"Dell EMC Isilon", "isi", "isilon.lan"},
+                                                 {"Dell EMC Unity", "nas1", "unity.lan"},
+                                                 {"Hitachi NAS", "evs1", "hnas.lan"},
+                                                 {"Huawei", "hw", "huawei.lan"},
+                                                 {"Dell EMC VNX / Celerra", "vnx1", "vnx.lan"}}) {
+            // Every vendor waits in the same session: one silent array is enough.
+            if (failure == PeerFailure::Silence && std::string(vendor) != "NetApp") continue;
+            cases.push_back({std::string(vendor) + ": " + how,
+                             [this, failure, vendor = std::string(vendor)] {
+                                 m_arrays.fail(vendor, vendor == "Dell EMC VNX / Celerra" ? "GetAliasList" : "Open",
+                                               failure);
+                             },
+                             entry(vendor, name, host),
+                             kNotReached,
+                             notReached(name),
+                             {}});
+        }
+    }
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* vendor :
+             {"NetApp", "Dell EMC Isilon", "Dell EMC Unity", "Hitachi NAS", "Huawei", "Dell EMC VNX / Celerra"})
+            for (const char* call : {"Open", "GetAliasList"}) m_arrays.on(vendor, call, {});
+        m_node.on(kNasClientConfig, {});
+        c.script();
+        std::string text, version;
+        EXPECT_EQ(discover(c.entry, text, version), c.code) << text;
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(aliasNames(c.entry), c.aliases);
+    }
 }
 
 TEST_F(ArrayDiscovery, TheExistenceCheckDocument) {

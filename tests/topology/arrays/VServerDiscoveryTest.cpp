@@ -23,6 +23,9 @@
 
 namespace vserver_discovery_test {
 
+// A silent peer is given up after 3 s rather than 30.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
 // Clients: 30 the cluster (entry 50), 31 the vServer (its own entry 51),
 // 32 a cluster without an entry, 8 an access node.
 class VServerDiscovery : public ServerDbTest {
@@ -200,6 +203,55 @@ TEST_F(VServerDiscovery, FailuresEndTheWalk) {
         EXPECT_EQ(discover(c.details, text), c.code);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(c.details.arrayInfo.arrayType, 8u) << "a failed entry keeps its types";
+    }
+}
+
+// The cluster asked directly, or through its node, refusing or failing in
+// place of its answer: the walk ends with the cluster's message.
+TEST_F(VServerDiscovery, APeerThatRefusesOrFailsEndsTheWalk) {
+    struct Case {
+        std::string what;
+        bool throughNode;
+        std::function<void()> script;
+        std::string text;
+    };
+    const std::string notConnected = localized(Msg::ClusterArrayConnectionFailed, {"cluster1"});
+    const std::string notOnCluster = localized(Msg::VServerNotOnCluster, {"svm1.lan", "cluster1"});
+    std::vector<Case> cases = {
+        {"the cluster refuses the credentials", false,
+         [this] {
+             m_arrays.on("NetApp", "Open", {false, 33, "bad login", {}});
+         },
+         notConnected},
+        {"the node: the cluster refuses the credentials", true, [this] { nodeAnswers(1); },
+         localized(Msg::ClusterArrayAuthenticationFailed, {"cluster1"})},
+        {"the node: the cluster is not reached", true, [this] { nodeAnswers(2); }, notConnected},
+        {"the node: the cluster does not serve the host", true, [this] { nodeAnswers(5); }, notOnCluster},
+    };
+    for (PeerFailure failure : kPeerFailures) {
+        cases.push_back({std::string("the cluster's login: ") + describe(failure), false,
+                         [this, failure] { m_arrays.fail("NetApp", "Open", failure); }, notConnected});
+        cases.push_back({std::string("the cluster's answer: ") + describe(failure), false,
+                         [this, failure] { m_arrays.fail("NetApp", "GetVserverForHost", failure); }, notOnCluster});
+        cases.push_back({std::string("the node: ") + describe(failure), true,
+                         [this, failure] { m_node.fail(kNasClientConfig, failure); }, ""});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM SMArrayController");
+        if (c.throughNode) sql("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
+        for (const char* call : {"Open", "GetVserverForHost"}) m_arrays.on("NetApp", call, {});
+        c.script();
+        ArrayClientDetails details = entry();
+        std::string text;
+        EXPECT_EQ(discover(details, text), 1);
+        if (c.text.empty())
+            EXPECT_EQ(text.rfind(localized(Msg::ArrayRequestFailed, {"send request to", "cluster1", ""}), 0), 0u)
+                << text;
+        else
+            EXPECT_EQ(text, c.text);
+        EXPECT_EQ(details.arrayInfo.vServer.name, "");
+        EXPECT_EQ(details.arrayInfo.arrayType, 8u);
     }
 }
 

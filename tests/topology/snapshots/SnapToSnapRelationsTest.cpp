@@ -17,10 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace snap_to_snap_relations_test {
+
+// A silent file server is given up after 3 s rather than 30.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
 constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
 constexpr long kUndecodable = Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
@@ -224,6 +228,44 @@ TEST_F(SnapToSnapRelations, TheDetectionRecordsWhatEachFilerReports) {
     EXPECT_EQ(run("onMsgDetectSVSMRelationReq", detection({})).xml,
               std::string(kDeclaration) + "<EVGui_DetectSVSMRelationResp></EVGui_DetectSVSMRelationResp>");
     EXPECT_EQ(run("onMsgDetectSVSMRelationReq", detection({"filer3"}), 7).result, -1);
+}
+
+// A file server that refuses the login or the list, or fails in place of
+// its answer: the filer's failure, and no relation recorded.
+TEST_F(SnapToSnapRelations, AFilerThatRefusesOrFailsRecordsNothing) {
+    struct Case {
+        std::string name;
+        std::function<void()> script;
+    };
+    std::vector<Case> cases = {
+        {"the login refused",
+         [this] {
+             m_arrays.on("NetApp", "Open", {false, 33, "bad login", {}});
+         }},
+        {"the list refused",
+         [this] {
+             m_arrays.on("NetApp", "GetSVSMRelationshipList", {false, 13001, "no relationships", {}});
+         }},
+    };
+    for (PeerFailure failure : kPeerFailures) {
+        cases.push_back({std::string("the login: ") + describe(failure),
+                         [this, failure] { m_arrays.fail("NetApp", "Open", failure); }});
+        cases.push_back({std::string("the list: ") + describe(failure),
+                         [this, failure] { m_arrays.fail("NetApp", "GetSVSMRelationshipList", failure); }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_arrays.on("NetApp", "Open", {});
+        filerReports(
+            "<relationship sourceFiler=\"filer1\" sourcePath=\"/vol/d\" destinationFiler=\"filer2\" "
+            "destinationPath=\"/vol/d_mirror\"/>");
+        c.script();
+        const XmlAnswer answer = run("onMsgDetectSVSMRelationReq", detection({"filer1"}));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.failureAs<KZGui::GenericResp>(),
+                  (GenericFailure{Msg::ArrayNotConfiguredCheck, "Error while getting relations from filer"}));
+        EXPECT_EQ(number("SELECT COUNT(*) FROM SMSnapToSnap"), 2);
+    }
 }
 
 }  // namespace snap_to_snap_relations_test
