@@ -101,22 +101,26 @@ void write(int level, const char* tag, const char* format, va_list args) {
     char stackBuffer[2048];
     va_list copy;
     va_copy(copy, args);
-    int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, copy);
+    const int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, copy);
     va_end(copy);
-    std::string text;
-    if (needed < 0) {
-        text = "(unformattable log line)";
-    } else if (static_cast<size_t>(needed) < sizeof stackBuffer) {
-        text.assign(stackBuffer, needed);
-    } else {
-        text.resize(needed + 1);
-        std::vsnprintf(text.data(), text.size(), format, args);
-        text.resize(needed);
-    }
+    const bool fits = needed >= 0 && static_cast<size_t>(needed) < sizeof stackBuffer;
     if (!tag) tag = "";
 
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
+    // A longer line is formatted again: into a text for a capture, else
+    // straight into the file, so that a long text is never copied to be logged.
+    const bool straight = needed >= 0 && !fits && !s.capture;
+    std::string text;
+    if (needed < 0) {
+        text = "(unformattable log line)";
+    } else if (fits) {
+        text.assign(stackBuffer, needed);
+    } else if (!straight) {
+        text.resize(needed + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        text.resize(needed);
+    }
     if (s.capture) s.capture->push_back({level, tag, text});
     if (level > s.level) return;
     FILE* f = s.out();
@@ -127,10 +131,11 @@ void write(int level, const char* tag, const char* format, va_list args) {
     localtime_r(&now.tv_sec, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%m/%d %H:%M:%S", &local);
-    const int written =
-        std::fprintf(f, "%s.%03ld %d %ld %d %s %s\n", stamp, static_cast<long>(now.tv_usec / 1000),
-                     static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)), level, tag, text.c_str());
-    if (written > 0) s.size += static_cast<unsigned long long>(written);
+    const int head = std::fprintf(f, "%s.%03ld %d %ld %d %s ", stamp, static_cast<long>(now.tv_usec / 1000),
+                                  static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)), level, tag);
+    const int body = straight ? std::vfprintf(f, format, args) : std::fprintf(f, "%s", text.c_str());
+    if (head > 0 && body >= 0 && std::fputc('\n', f) != EOF)
+        s.size += static_cast<unsigned long long>(head) + static_cast<unsigned long long>(body) + 1;
     if (level == 1) std::fflush(f);
     s.rotateWhenFull();
 }

@@ -438,7 +438,7 @@ ServerProcedureRegistration nameList("getClientNameList", [](ProcedureCall& call
         "SELECT c.id, c.name, (SELECT p.attrVal FROM APP_ClientProp p WHERE p.componentNameId = c.id AND "
         "p.attrName = 'Deleted' AND p.modified = 0 ORDER BY p.id DESC LIMIT 1), 0, c.kzdPort, c.evmgrcPort, c.GUID, "
         "c.net_hostname, 0, c.displayName FROM APP_Client c WHERE c.id > 0" +
-        (local ? rights->restriction("c.id", &params) : std::string()) + kByName;
+        (local ? rights->restriction(kInViewId, &params) : std::string()) + kByName;
     return call.stream(sql, params, [=](const DbResult& client, DbRow* row, bool* keep, std::string* error) {
         EvCapabilitySet held;
         uint32_t id = 0;

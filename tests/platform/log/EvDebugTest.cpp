@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fstream>
@@ -55,6 +56,32 @@ TEST(EvDebug, BufferedLinesReachTheFileWithAnErrorOrAFlush) {
     { EvDebugFlushGuard endOfRequest; }
     EXPECT_NE(fileText(path).find("third"), std::string::npos);
     EvDebug::configure("log/EvAppMgr.log", level);
+}
+
+// A line longer than the formatting's own room reaches the file whole, on
+// one line, whether or not a capture takes it too.
+TEST(EvDebug, LongLinesReachTheFileWhole) {
+    const std::string longText = "[" + std::string(100000, 'x') + "]";
+    for (const bool capturing : {false, true}) {
+        SCOPED_TRACE(capturing ? "captured" : "not captured");
+        TempDir dir;
+        const std::string path = (dir.path() / "EvAppMgr.log").string();
+        const int level = EvDebug::level();
+        EvDebug::configure(path, 1);
+        std::optional<EvLogCapture> capture;
+        if (capturing) capture.emplace();
+        EvDebug::Error("tag", "long %s.", longText.c_str());
+        EvDebug::configure("log/EvAppMgr.log", level);
+        const std::string text = fileText(path);
+        const std::string line = " 1 tag long " + longText + ".\n";
+        ASSERT_GE(text.size(), line.size());
+        EXPECT_EQ(text.substr(text.size() - line.size()), line);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+        if (capturing) {
+            ASSERT_EQ(capture->lines().size(), 1u);
+            EXPECT_EQ(capture->lines()[0].text, "long " + longText + ".");
+        }
+    }
 }
 
 // A line is kept when its level is at most the configured one, or while a
