@@ -15,7 +15,6 @@
 
 #include "framework/HostInterface.h"
 #include "fuzz/FuzzDatabase.h"
-#include "halvorn/migration/MigrationFileText.h"
 #include "msg/App.h"
 #include "msg/UpdatePatches.h"
 #include "platform/crypto/KzcBuiltInKeys.h"
@@ -32,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +68,9 @@ void readQuestionFile(const std::string& bytes) {
     const std::string path = fuzzFolder() + "/cs2_far_Questions.xml";
     write(path, bytes);
     std::string content, error;
-    if (!readWholeFile(path, content) || content != bytes) std::abort();
+    std::ifstream file(path, std::ios::binary);
+    content.assign(std::istreambuf_iterator<char>(file), {});
+    if (!file || content != bytes) std::abort();
     DbConnection* connection = DbDatabase::threadConnection(&error);
     if (!connection) std::abort();
     std::unique_ptr<DbResult> questions;

@@ -1,5 +1,5 @@
-// The job controller's filter data: AppGetJCFilterData's document, its
-// operation types replaced by the event manager's list and the names added
+// The job controller's filter data: AppGetJCFilterData's document (its
+// message taken whole, or decoded from its text), its operation types replaced by the event manager's list and the names added
 // here, in the request's locale, sorted by name byte by byte, each pair of
 // type and name once.
 
@@ -78,12 +78,13 @@ void ReportsHandlers::getAllJCFilterData(std::string& xml) {
     runXmlFrame(kFilterData, nullptr, xml, &request, [&](XmlCall& call) -> long {
         SprocWrapper<AppGetJCFilterData, AppGetJCFilterData_t> procedure(kTag, nullptr);
         xml.clear();
-        if (int rc = procedure.getXMLFromCursor(xml, nullptr, false, true)) {
+        Api::GetJobControllerFilterDataResponse response;
+        bool taken = false;
+        if (int rc = procedure.getDocumentFromCursor(response, &taken, xml, nullptr, false, true)) {
             EvDebug::Error(kTag, "ErrorCode[%d] returned from sp [AppGetJCFilterData]", rc);
             return rc;
         }
-        Api::GetJobControllerFilterDataResponse response;
-        if (int rc = response.unserialize(xml)) {
+        if (int rc = taken ? 0 : response.unserialize(xml)) {
             EvDebug::Error(kTag,
                            "ErrorCode[%d] in unserializing [Api::GetJobControllerFilterDataResponse]. InputString[%s]",
                            rc, xml.c_str());

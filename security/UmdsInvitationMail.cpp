@@ -123,8 +123,11 @@ void InviteUserSendEmail(std::string address, bool downloadOnly, int invitationV
     AppInviteUserEmailSettings procedure(tran);
     procedure.setValues(address.c_str(), downloadOnly ? 1 : 0, systemGenerated ? 1 : 0, invitationValue,
                         inviteMailValue);
+    // A mail that cannot be prepared is not sent: its status and the database's text are the mail's.
     if (int rc = getNextRow(&procedure, nullptr, 0, 0)) {
         EvDebug::Error(kTag, "Execution of getAppInviteUserEmailSettings failed with error code [%d]", rc);
+        mailStatus = rc;
+        mailText = procedure.getErrorStr(rc);
         return;
     }
     const AppInviteUserEmailSettings_t& row = *procedure.getDataPtr();
@@ -144,7 +147,7 @@ void InviteUserSendEmail(std::string address, bool downloadOnly, int invitationV
             mailStatus = sendDefaultMail(event, address, downloadOnly, systemGenerated, mailText, tran);
         }
         if (mailStatus != 0)
-            EvDebug::Error(kTag, "Failed to send invitation to [%s].", address.c_str());
+            EvDebug::DebugLvl(kTag, 10, "Failed to send invitation to [%s].", address.c_str());
         else
             EvDebug::DebugLvl(kTag, 10, "Successfully sent invitation to [%s].", address.c_str());
     }

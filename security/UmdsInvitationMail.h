@@ -3,7 +3,7 @@
 // template, or, when there is none, a default mail of our own. The outcome
 // goes only to `mailStatus` and `mailText` (the status of the last mail step
 // and the text of its failure, the default mail's own when it fails); a
-// failed mail is logged as an error and never stops the caller.
+// failed mail is logged at level 10 and never stops the caller.
 
 #include <string>
 

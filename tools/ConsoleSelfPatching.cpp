@@ -14,6 +14,7 @@
 #include "tools/ToolsHandlers.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 #include <cctype>
 #include <unordered_map>
 
@@ -187,13 +188,19 @@ long ToolsHandlers::compute_updateFiles_for_GUIPatching(const std::vector<std::s
     return 0;
 }
 
-// The file is opened through the cache folder as it was checked.
+// The file is opened through the cache folder as it was checked; one whose
+// entry is found but that is not opened (not a regular file, a link) is a
+// file that could not be read.
 long ToolsHandlers::send_file(std::string name, std::string folder, XmlMessageHandler& channel) {
     const std::string path = folder + "/" + name;
     const FileStreamFailure failure{kSendTag, 1, true};
     const ConfinedFile file = openInside(path, {folder}, FileUse::read);
     if (!file.isOpen()) {
-        streamLookupFailed(failure, path, errno);
+        struct stat entry {};
+        if (::stat(path.c_str(), &entry) != 0)
+            streamLookupFailed(failure, path, errno);
+        else
+            streamUnreadable(failure, path);
         return failure.code;
     }
     return streamOpenPatchFile(channel, file.descriptor(), file.facts(), path, name, failure);

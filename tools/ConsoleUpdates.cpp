@@ -134,7 +134,7 @@ long streamPatchFile(XmlMessageHandler& channel, const std::string& path, const 
     struct stat facts {};
     if (fd < 0 || ::fstat(fd, &facts) != 0) {
         if (fd >= 0) ::close(fd);
-        EvDebug::Error(failure.tag, "Error:File{%s} could not be read.", path.c_str());
+        streamUnreadable(failure, path);
         return failure.code;
     }
     const long streamed = streamOpenPatchFile(channel, fd, facts, path, name, failure);
@@ -147,6 +147,10 @@ void streamLookupFailed(const FileStreamFailure& failure, const std::string& pat
         EvDebug::Error(failure.tag, "Error:Failed to read file {%s} - %s.", path.c_str(), std::strerror(error));
     else
         EvDebug::Error(failure.tag, "Error:Failed to read file {%s}.", path.c_str());
+}
+
+void streamUnreadable(const FileStreamFailure& failure, const std::string& path) {
+    EvDebug::Error(failure.tag, "Error:File{%s} could not be read.", path.c_str());
 }
 
 long streamOpenPatchFile(XmlMessageHandler& channel, int fd, const struct stat& facts, const std::string& path,

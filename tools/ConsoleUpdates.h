@@ -63,6 +63,8 @@ long streamPatchFile(XmlMessageHandler& channel, const std::string& path, const 
 // Logs the failure's line of a file at `path` that is not found (`error`
 // its errno).
 void streamLookupFailed(const FileStreamFailure& failure, const std::string& path, int error);
+// Logs the failure's line of a file at `path` that is found but not opened.
+void streamUnreadable(const FileStreamFailure& failure, const std::string& path);
 // Streams the open file `fd` from its offset, of size and times `facts`, as
 // streamPatchFile does; `path` names it in the failure's lines.
 long streamOpenPatchFile(XmlMessageHandler& channel, int fd, const struct stat& facts, const std::string& path,

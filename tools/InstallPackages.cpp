@@ -111,19 +111,21 @@ long ToolsHandlers::onMsgGetPackageInfoReq(MessageInfo* info, std::string& xml) 
         SprocWrapper<SimPackageDetailsInfo, SimPackageDetailsInfo_t> procedure(kPackagesTag, nullptr);
         procedure.getCursor()->setValues(xml.c_str(), static_cast<int>(info->requestValue() & 0xFFFFFFFFu));
         xml.clear();
-        const int read = procedure.getXMLFromCursor(xml, nullptr, false, true);
+        TMMsg::InstallPackageListResp reply;
+        bool taken = false;
+        const int read = procedure.getDocumentFromCursor(reply, &taken, xml, nullptr, false, true);
+        if (taken && EvDebug::writes(10)) placeDocument(reply, xml, false, true);
         EvDebug::DebugLvl(kPackagesTag, 10, "xml String returned from SP %s", xml.c_str());
         if (read != 0) {
             EvDebug::Debug(kPackagesTag, "%s", "Error in processing GetPackageDetailsInfo");
             call.text = "DB error";
             return read;
         }
-        if (xml.empty()) {
+        if (!taken && xml.empty()) {
             EvDebug::Debug(kPackagesTag, "%s", "Possible error calling GetPackageDetailsInfo. Return string is empty");
             return 0;
         }
-        TMMsg::InstallPackageListResp reply;
-        if (reply.unserialize(xml) != 0) {
+        if (!taken && reply.unserialize(xml) != 0) {
             call.text = kUnserializeFailedText;
             return kXmlUnserializeFailed;
         }

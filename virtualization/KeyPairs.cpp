@@ -36,7 +36,7 @@ constexpr XmlFrame kSaveKeyPair = cloudFrame("EvAppMgr::onMsgSaveKeyPairReq", ma
 // The content of the key-pair file at `path`, or the reason it is not read:
 // only a regular file in the configured folder (the path resolved first,
 // the file then opened through the folder as checked), of at most the
-// configured size.
+// configured size, holding text.
 bool readKeyPair(const std::string& path, std::string& content, std::string& reason) {
     std::string folder;
     unsigned long long maxBytes = kDefaultMaxBytes;
@@ -63,6 +63,12 @@ bool readKeyPair(const std::string& path, std::string& content, std::string& rea
     }
     if (!file.readAll(content)) {
         reason = "The key-pair file cannot be read.";
+        return false;
+    }
+    // The procedure keeps the content as text: a zero byte would cut it.
+    if (content.find('\0') != std::string::npos) {
+        content.assign(content.size(), '\0');
+        reason = "The key-pair file is not a text key (it holds a zero byte).";
         return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include <utility>
 
 class DBtran;
+class FkMessageBase;
 
 // Kind labels: a wrapper holds one of these pointers.
 inline constexpr char TABLE[] = "Table";
@@ -47,6 +48,17 @@ void updateDone(const DBtable& object, int status, const char* tag, const std::s
                 const std::string& values, std::string& lastError);
 
 }  // namespace wrapper_detail
+
+// Into `xml`, the text of a document taken from a cursor (a message) as
+// getXMLFromCursor would have placed the body's text of it; 0, or the
+// encoder's code.
+template <class Message>
+int placeDocument(const Message& document, std::string& xml, bool xml11, bool addDeclaration) {
+    std::string text;
+    if (int rc = document.serialize(text, true)) return rc;
+    wrapper_detail::placeXml(xml, text, xml11, addDeclaration);
+    return 0;
+}
 
 template <class X, class X_t>
 class CursorWrapper {
@@ -112,8 +124,33 @@ public:
     // text goes to getErrorString() and `errorText`. Logs nothing and leaves
     // the open state as it was.
     int getXMLFromCursor(std::string& xml, std::string* errorText, bool xml11, bool addDeclaration) {
+        return placeText(m_object->openCursor(), xml, errorText, xml11, addDeclaration);
+    }
+    // getXMLFromCursor, or with the document taken whole into `document`
+    // instead (`taken` then true, `xml` as it was) when the body answered it
+    // as a message of that class.
+    int getDocumentFromCursor(FkMessageBase& document, bool* taken, std::string& xml, std::string* errorText,
+                              bool xml11, bool addDeclaration) {
+        const int status = m_object->openCursor();
+        *taken = status == 0 && m_object->takeDocument(document);
+        if (!*taken) return placeText(status, xml, errorText, xml11, addDeclaration);
+        m_object->closeCursor();
+        return 0;
+    }
+
+protected:
+    X* m_object = nullptr;
+    DBtran* m_tran = nullptr;
+    bool m_isOpen = false;
+    const char* m_logTag = nullptr;
+    std::string m_lastQuery;
+    const char* m_kindLabel = nullptr;
+    std::string m_lastError;
+
+private:
+    // getXMLFromCursor once the open answered `status`.
+    int placeText(int status, std::string& xml, std::string* errorText, bool xml11, bool addDeclaration) {
         std::string_view text;
-        int status = m_object->openCursor();
         if (status == 0) status = m_object->fetchColumnText(&text);
         if (status != 0) {
             wrapper_detail::keepError(*m_object, status, m_lastError, errorText);
@@ -130,13 +167,4 @@ public:
         if (!placed.empty()) xml = std::move(placed);
         return 0;
     }
-
-protected:
-    X* m_object = nullptr;
-    DBtran* m_tran = nullptr;
-    bool m_isOpen = false;
-    const char* m_logTag = nullptr;
-    std::string m_lastQuery;
-    const char* m_kindLabel = nullptr;
-    std::string m_lastError;
 };

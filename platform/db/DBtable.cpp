@@ -143,6 +143,8 @@ int DBtable::fetchColumnText(std::string_view* text) {
     return 0;
 }
 
+bool DBtable::takeDocument(FkMessageBase& document) { return m_cursor && m_cursor->takeDocument(document); }
+
 int DBtable::readRow(DbResult& result) {
     if (!m_desc || !m_record) return 0;
     char* record = static_cast<char*>(m_record);
@@ -203,17 +205,29 @@ int DBtable::readRow(DbResult& result) {
     return 0;
 }
 
-int getOneRow(DBtable* table, bool, int, int) {
-    int status = table->openCursor();
-    if (status != 0) return status;
-    if (table->m_headerType != 1 && (!table->m_desc || table->m_desc->columnCount == 0)) {
-        table->closeCursor();
+int DBtable::readOneRow() {
+    if (m_headerType != 1 && (!m_desc || m_desc->columnCount == 0)) {
+        closeCursor();
         return 100;
     }
-    status = table->fetchCursor();
-    if (status == 0 && table->m_cursor->next() == 0) status = kMoreThanOneRow;
-    table->closeCursor();
+    int status = fetchCursor();
+    if (status == 0 && m_cursor->next() == 0) status = kMoreThanOneRow;
+    closeCursor();
     return status;
+}
+
+int getOneRow(DBtable* table, bool, int, int) {
+    const int status = table->openCursor();
+    return status != 0 ? status : table->readOneRow();
+}
+
+int getOneDocument(DBtable* table, FkMessageBase& document, bool* taken) {
+    const int status = table->openCursor();
+    if (status != 0) return status;
+    *taken = table->takeDocument(document);
+    if (!*taken) return table->readOneRow();
+    table->closeCursor();
+    return 0;
 }
 
 int getNextRow(DBtable* table, int* rowCount, int, int) {

@@ -32,6 +32,7 @@ class DbConnection;
 class DbResult;
 class KZDBRowBase;
 class KZDBDataTypeBase;
+class FkMessageBase;
 
 class DBtable {
 public:
@@ -70,6 +71,10 @@ public:
     int fetchColumnBlobW(std::string& text);
     // The same without a copy, valid until the cursor moves or closes.
     int fetchColumnText(std::string_view* text);
+    // Once the cursor is open, instead of a fetch: the next row's document
+    // taken whole into `document` when the body answered it as a message of
+    // that class; false, with nothing read, when it did not.
+    bool takeDocument(FkMessageBase& document);
     int rowInsert(bool = false);
     template <class... A>
     int rowUpdate(const char* format, const A&... args) {
@@ -113,6 +118,7 @@ public:
     const char* getTag() const { return m_tag; }
 
     friend int getOneRow(DBtable* table, bool, int, int);
+    friend int getOneDocument(DBtable* table, FkMessageBase& document, bool* taken);
     friend int getNextRow(DBtable* table, int* rowCount, int, int);
 
 protected:
@@ -135,6 +141,8 @@ protected:
     std::vector<DbValue> m_bodyArgs;
 
     int fail(int code, const std::string& text);
+    // getOneRow once the cursor is open.
+    int readOneRow();
     // An order by that is already in SQLite's idiom.
     void setRewrittenOrderBy(const std::string& orderBy) {
         m_orderBy = orderBy;
@@ -173,4 +181,7 @@ private:
 };
 
 int getOneRow(DBtable* table, bool, int, int);
+// getOneRow, or with the row's document taken whole into `document` instead
+// (`taken` then true) when the body answered it as a message of that class.
+int getOneDocument(DBtable* table, FkMessageBase& document, bool* taken);
 int getNextRow(DBtable* table, int* rowCount, int, int);

@@ -17,6 +17,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class DBtran;
+class FkMessageBase;
 
 // Rows of one statement or of a procedure body, read one at a time.
 class DbResult {
@@ -32,6 +33,10 @@ public:
     virtual const char* textAt(int column) const = 0;
     virtual DbValue valueAt(int column) const = 0;
     virtual const std::string& errorText() const = 0;
+    // Instead of next(), the next row's document whole, when the result holds
+    // it as a message of `document`'s class (a native procedure's answer);
+    // false, with nothing read, when it does not.
+    virtual bool takeDocument(FkMessageBase& /*document*/) { return false; }
 };
 
 // A result whose current row is a DbRow of its own.

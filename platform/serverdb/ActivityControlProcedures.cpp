@@ -19,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -248,12 +249,7 @@ int getActivityControl(ProcedureCall& call, std::string* error) {
         *error = rows->errorText();
         return status;
     }
-    std::string xml;
-    if (list.serialize(xml, true) != 0) {
-        *error = "APPGetActivityControl: the list could not be encoded";
-        return -1;
-    }
-    call.result.push_back({DbValue(std::move(xml))});
+    call.answerDocument(std::move(list), "APPGetActivityControl");
     return 0;
 }
 

@@ -2,13 +2,15 @@
 // (1), deletes (2) or modifies (3) the UMDSProviders row of the request's
 // provider, all or nothing, and answers App::GenericEntityResponse: code 0
 // with the provider as entity (type 61, its id and name), 2601 for a name
-// another provider has, 2 for a provider that does not exist or a company
-// not marked for deletion, 1 for another operation. A check (50) saves
+// another provider has, 8152 for a name longer than its column, 2 for a
+// provider that does not exist or a company not marked for deletion, 1 for
+// another operation. A check (50) saves
 // nothing. Only the stored form of a password (8#20) is kept; a modify
 // without one keeps the stored one. A delete removes the row and, for a
 // company, its properties and entity associations. The locale selects
 // nothing.
 
+#include "Db/Tbl/UMDSProviders.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -22,7 +24,7 @@ namespace {
 constexpr const char* kProcedure = "sec_UMDSProviderOpsReq";
 constexpr long long kAdd = 1, kDelete = 2, kModify = 3, kCheckOnly = 50;
 constexpr long long kCompany = 5, kMarkedForDeletion = 0x02, kProviderEntity = 61;
-constexpr long long kDuplicateKey = 2601, kNoSuchProvider = 2, kNotAnOperation = 1;
+constexpr long long kDuplicateKey = 2601, kTooWide = 8152, kNoSuchProvider = 2, kNotAnOperation = 1;
 
 namespace P = App::UMDSProviderFields;
 namespace Name = App::UMDSProviderShortNameFields;
@@ -75,6 +77,7 @@ struct Operation {
     }
 
     int add(Outcome& outcome) {
+        if (!nameFits()) return tooWide(outcome);
         bool taken = false;
         if (int rc = nameTaken(taken)) return rc;
         if (taken) return duplicate(outcome);
@@ -94,6 +97,7 @@ struct Operation {
         long long serviceType = 0, flags = 0;
         if (int rc = stored(found, serviceType, flags)) return rc;
         if (!found) return missing(outcome);
+        if (!nameFits()) return tooWide(outcome);
         if (int rc = nameTaken(taken)) return rc;
         if (taken) return duplicate(outcome);
         outcome.id = id;
@@ -122,6 +126,16 @@ struct Operation {
 
     int duplicate(Outcome& outcome) const {
         outcome = {kDuplicateKey, "Cannot insert duplicate key: a provider named [" + name + "] exists.", 0};
+        return 0;
+    }
+    // The name as domainName holds it; a delete's name, a company's host
+    // name, may be longer.
+    bool nameFits() const { return name.size() < sizeof UMDSProviders_t::domainName; }
+    int tooWide(Outcome& outcome) const {
+        outcome = {kTooWide,
+                   "String or binary data would be truncated: the provider name is longer than " +
+                       std::to_string(sizeof UMDSProviders_t::domainName - 1) + " bytes.",
+                   0};
         return 0;
     }
     int missing(Outcome& outcome) const {

@@ -8,6 +8,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,7 +70,8 @@ ServerProcedureRegistration indexServerList("AppGetIndexServerList", [](Procedur
         }
         servers->push_back(server);
     }
-    return call.answerXml(response, "AppGetIndexServerList", error);
+    call.answerDocument(std::move(response), "AppGetIndexServerList");
+    return 0;
 });
 
 // ?1 an index server: the analytics roles it carries by id, handed on as
@@ -92,7 +94,8 @@ ServerProcedureRegistration indexServerGroup("AppGetIndexServerGroup", [](Proced
     App::IndexServerGroupResp response;
     auto* groups = response.getlistobject<KzEntities::ClientEntity>(App::IndexServerGroupRespFields::groups, true);
     for (const DbRow& row : rows) groups->push_back(clientOf(row));
-    return call.answerXml(response, "AppGetIndexServerGroup", error);
+    call.answerDocument(std::move(response), "AppGetIndexServerGroup");
+    return 0;
 });
 
 // ?1 the caller, ?2 an index-server cloud's pseudo client, ?3 its type. Its

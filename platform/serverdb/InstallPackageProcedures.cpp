@@ -9,6 +9,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,7 +38,8 @@ int packageList(ProcedureCall& call, std::string* error) {
         call.result.push_back({DbValue(std::string())});
         return 0;
     }
-    return call.answerXml(reply, "simPackageDetailsInfo", error);
+    call.answerDocument(std::move(reply), "simPackageDetailsInfo");
+    return 0;
 }
 
 ServerProcedureRegistration packageDetails("simPackageDetailsInfo", packageList);

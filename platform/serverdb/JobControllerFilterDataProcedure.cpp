@@ -6,6 +6,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,8 @@ int filterData(ProcedureCall& call, std::string* error) {
             fillIdAndName(filters.emplace_back(), row, Api::IdNameFields::id, Api::IdNameFields::name);
         }))
         return *error = call.error(), status;
-    return call.answerXml(response, kProcedure, error);
+    call.answerDocument(std::move(response), kProcedure);
+    return 0;
 }
 
 ServerProcedureRegistration registration(kProcedure, filterData);

@@ -329,7 +329,48 @@ int answered(ProcedureCall& call, int rc, std::string& xml, const char* procedur
     return 0;
 }
 
+// One row of one text, the XML of a message written when the row is read,
+// or the message taken whole instead by a caller that asks for it.
+class DocumentResult : public DbRowResult {
+public:
+    DocumentResult(FkMessageBase message, const char* procedure)
+        : m_message(std::move(message)), m_procedure(procedure) {}
+
+    int next() override {
+        m_current = nullptr;
+        if (m_read) return 100;
+        m_read = true;
+        std::string xml;
+        if (m_message.serialize(xml, true) != 0) {
+            m_error = std::string(m_procedure) + ": the answer cannot be written";
+            return -1;
+        }
+        m_row.assign(1, DbValue(std::move(xml)));
+        m_current = &m_row;
+        return 0;
+    }
+    int columnCount() const override { return 1; }
+    bool takeDocument(FkMessageBase& document) override {
+        if (m_read || document.getSetNumber() != m_message.getSetNumber() ||
+            document.getClassNumber() != m_message.getClassNumber())
+            return false;
+        m_read = true;
+        document.swapFields(m_message);
+        return true;
+    }
+
+private:
+    FkMessageBase m_message;
+    const char* m_procedure;
+    DbRow m_row;
+    bool m_read = false;
+};
+
 }  // namespace
+
+void ProcedureCall::answerDocument(FkMessageBase&& message, const char* procedure) {
+    stream(std::make_unique<DocumentResult>(std::move(message), procedure));
+}
 
 int ProcedureCall::answerXml(const FkMessageBase& message, const char* procedure, std::string* error) {
     std::string xml;

@@ -62,6 +62,10 @@ public:
     // One row of one text, the XML of `message`: 0, or -1 with `error` set
     // ("PROCEDURE: the answer cannot be written").
     int answerXml(const FkMessageBase& message, const char* procedure, std::string* error);
+    // The same with `message` handed over as it is: written when its row is
+    // read (a failure to write it then fails the read with that text), or
+    // taken whole by a caller that asks for it (DBtable::takeDocument).
+    void answerDocument(FkMessageBase&& message, const char* procedure);
     // The same with the items `list` wrote in its list field.
     int answerXml(FkXmlListWriter& list, const FkMessageBase& message, const char* procedure, std::string* error);
     // The rows handed back to the caller.

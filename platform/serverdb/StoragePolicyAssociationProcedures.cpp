@@ -10,12 +10,14 @@
 
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,25 +34,27 @@ const char* const kSubclients =
     "LEFT JOIN archGroup l ON l.id = a.logArchGrpID WHERE (a.subclientStatus & 4) = 0";
 
 namespace Field = EVGui::SubclientArchiveGroupAssociationFields;
+namespace Response = EVGui::GetSubclientAndStoragePolicyListRespFields;
 
-void addEntry(std::vector<EVGui::SubclientArchiveGroupAssociation>& entries, const DbRow& row, const char* copyType,
-              size_t policyColumn) {
-    EVGui::SubclientArchiveGroupAssociation entry;
-    const FkField* ids[] = {&Field::subclientId, &Field::clientId, &Field::appTypeId, &Field::instanceId,
-                            &Field::backupsetId};
-    for (size_t i = 0; i < 5; ++i) entry.setint64(*ids[i], row[i].asInt64());
+// One entry of `row`, written in its fields' order.
+void addEntry(FkXmlListWriter& entries, const DbRow& row, const char* copyType, size_t policyColumn) {
+    FkXmlListWriter::Item entry = entries.item();
     const FkField* names[] = {&Field::clientName, &Field::appName, &Field::instanceName, &Field::backupsetName,
                               &Field::subclientName};
-    for (size_t i = 0; i < 5; ++i) entry.setstring(*names[i], row[5 + i].asText());
-    entry.setstring(Field::copyType, copyType);
-    entry.setint64(Field::storagePolicyId, row[policyColumn].asInt64());
-    entry.setstring(Field::storagePolicyName, row[policyColumn + 1].asText());
-    entries.push_back(std::move(entry));
+    for (size_t i = 0; i < 5; ++i) entry.text(*names[i], row[5 + i].asText());
+    entry.text(Field::storagePolicyName, row[policyColumn + 1].asText()).text(Field::copyType, copyType);
+    const std::pair<const FkField*, size_t> ids[] = {{&Field::clientId, 1},
+                                                     {&Field::appTypeId, 2},
+                                                     {&Field::instanceId, 3},
+                                                     {&Field::backupsetId, 4},
+                                                     {&Field::subclientId, 0}};
+    for (const auto& [field, column] : ids) entry.number(*field, row[column].asInt64());
+    entry.number(Field::storagePolicyId, row[policyColumn].asInt64());
+    entry.end();
 }
 
 // Adds the rows the user sees, two entries each.
-int addVisible(EvCallerFacts& facts, const std::vector<DbRow>& rows,
-               std::vector<EVGui::SubclientArchiveGroupAssociation>& entries, std::string* error) {
+int addVisible(EvCallerFacts& facts, const std::vector<DbRow>& rows, FkXmlListWriter& entries, std::string* error) {
     for (const DbRow& row : rows) {
         EvCapabilitySet held;
         if (long failed = evCapabilitiesOfNode(
@@ -64,16 +68,17 @@ int addVisible(EvCallerFacts& facts, const std::vector<DbRow>& rows,
     return 0;
 }
 
-int answer(ProcedureCall& call, const std::vector<EVGui::SubclientArchiveGroupAssociation>& entries,
-           std::string* error) {
+// The document of the entries written, an empty list when there are none.
+int answer(ProcedureCall& call, FkXmlListWriter& entries, std::string* error) {
     EVGui::GetSubclientAndStoragePolicyListResp response;
-    response.setlistobject(EVGui::GetSubclientAndStoragePolicyListRespFields::associations, entries);
+    if (entries.count() == 0)
+        response.setlistobject(Response::associations, std::vector<EVGui::SubclientArchiveGroupAssociation>());
     std::string document;
-    if (int rc = response.serialize(document, true)) {
+    if (int rc = entries.finish(response, document, true)) {
         *error = "the subclient list could not be written";
         return rc;
     }
-    call.result.push_back({DbValue(document)});
+    call.result.push_back({DbValue(std::move(document))});
     return 0;
 }
 
@@ -116,7 +121,7 @@ ServerProcedureRegistration allSubclients("GetSubclientArchiveGroupAssocList",
                                               std::vector<DbRow> rows;
                                               if (call.query(std::string(kSubclients) + " ORDER BY a.id", {}, &rows))
                                                   return readFailed(call, error);
-                                              std::vector<EVGui::SubclientArchiveGroupAssociation> entries;
+                                              FkXmlListWriter entries(Response::associations);
                                               if (int rc = addVisible(facts, rows, entries, error)) return rc;
                                               return answer(call, entries, error);
                                           });
@@ -127,7 +132,7 @@ ServerProcedureRegistration clientSubclients("GetSubclientArchiveGroupAssocListF
     EvCallerFacts facts(nullptr, call.args().at(0).asInt64());
     std::set<long long> clients;
     if (int rc = requestedClients(call, call.args().at(1).asText(), &clients, error)) return rc;
-    std::vector<EVGui::SubclientArchiveGroupAssociation> entries;
+    FkXmlListWriter entries(Response::associations);
     for (long long client : clients) {
         std::vector<DbRow> rows;
         if (call.query(std::string(kSubclients) + " AND a.clientId = ?1 ORDER BY a.id", {DbValue(client)}, &rows))

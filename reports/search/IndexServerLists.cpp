@@ -34,11 +34,13 @@ long long idIn(FkMessageBase& request, const FkField& field, const FkField& id) 
     return record ? record->getint64(id) : 0;
 }
 
-// The response decoded from the document of the procedure's one row; the
-// decoder's outcome is ignored, and no row leaves the response empty.
+// The response: the document of the procedure's one row, its message taken
+// whole or decoded from its text (the decoder's outcome ignored); no row
+// leaves the response empty.
 template <class Procedure, class Response>
 long answerDocument(XmlCall& call, Procedure& procedure, Response& response) {
-    if (getOneRow(&procedure, false, -1, 0) == 0 && procedure.getDataPtr()->o_xmlOut)
+    bool taken = false;
+    if (getOneDocument(&procedure, response, &taken) == 0 && !taken && procedure.getDataPtr()->o_xmlOut)
         (void)response.unserialize(procedure.getDataPtr()->o_xmlOut);
     return call.respond(response);
 }

@@ -20,24 +20,6 @@
 
 namespace half_way_writes_test {
 
-// What a run with a failed write did.
-enum class Outcome {
-    Clean,            // a failure answered, nothing kept
-    KeepsRows,        // a failure answered, some rows kept
-    Success,          // success answered, nothing kept
-    SuccessWithRows,  // success answered, some rows kept
-};
-
-const char* nameOf(Outcome outcome) {
-    switch (outcome) {
-    case Outcome::Clean: return "a failure, nothing kept";
-    case Outcome::KeepsRows: return "a failure with rows kept";
-    case Outcome::Success: return "success over a lost write";
-    case Outcome::SuccessWithRows: return "success with half the rows";
-    }
-    return "";
-}
-
 // The writers whose failed write may end otherwise, by handler form.
 const std::map<std::string, Outcome> kAllowed = {
     // Each value is set on its own and a failed one is logged, the next one

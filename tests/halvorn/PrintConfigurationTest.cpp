@@ -249,6 +249,7 @@ TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
         {"type -1", 0, ranWith(-1), {1, "Unknown error."}, "0", true},
         {"a failed de-configure", 1, failedWith(5, 7, "cannot remove"), {1, "cannot remove"}, "1", false},
         {"a failed re-configure", 2, failedWith(5, 7, "cannot redo"), {1, "cannot redo"}, "1", false},
+        {"a failed configure", 0, failedWith(5, 7, "cannot set up"), {1, "cannot set up"}, "0", true},
         {"a re-configure of type 27", 2, ranWith(27), {1, "Cloud Print reconfigure failed."}, "0", true},
         {"operation 3", 3, ranWith(0), {0, ""}, "0", true},
     };

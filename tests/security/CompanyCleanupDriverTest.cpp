@@ -129,6 +129,17 @@ TEST_F(CompanyCleanupDriver, NothingLeftIsDeletedInTheFirstCall) {
     EXPECT_EQ(otherRows(), 3);
 }
 
+// The deletion request names the company by its host name, which its column
+// holds at up to 8,000 bytes, wider than a provider's name.
+TEST_F(CompanyCleanupDriver, ACompanyOfALongHostNameIsDeleted) {
+    sql("UPDATE UMDSProviders SET hostName = ?1 WHERE id = 5", {std::string(8000, 'a')});
+    bool allDone = true;
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_TRUE(allDone);
+    EXPECT_FALSE(acmeLeft());
+    EXPECT_EQ(audits(Msg::CompanyDeletedOperation).size(), 1u);
+}
+
 // A company whose entities were processed is only deleted; a company group
 // that cannot be deleted holds it back.
 TEST_F(CompanyCleanupDriver, ProcessedOnlyDeletes) {

@@ -10,6 +10,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "security/UmdsInvitationMail.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/SmtpPeer.h"
 
@@ -56,6 +57,21 @@ protected:
 };
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A mail whose settings cannot be read is not sent: the procedure's code and
+// the database's text are its status and text, never an unchanged status.
+TEST_F(InvitationMail, SettingsThatCannotBeReadAreTheMailsFailure) {
+    SmtpPeer peer({});
+    mailServer(peer.port());
+    ReplacedProcedure failing("AppInviteUserEmailSettings", [](ProcedureCall&, std::string* error) {
+        *error = "the mail settings cannot be read";
+        return 21;
+    });
+    const Sent sent = invite("ann@example.com", true);
+    EXPECT_EQ(sent.status, 21);
+    EXPECT_TRUE(holds(sent.text, "the mail settings cannot be read")) << sent.text;
+    EXPECT_TRUE(peer.commands().empty()) << "nothing is sent";
+}
 
 TEST_F(InvitationMail, AStoredTemplateIsSentAndTheDefaultMailIsNot) {
     sql("INSERT INTO InviteMailTemplates (invitationValue, inviteMailValue, senderAddress, subject, body) VALUES "
@@ -154,7 +170,7 @@ TEST_F(InvitationMail, SettingsThatRefuseTheAddressSendNothingAndGiveTheirText) 
     EXPECT_FALSE(peer.connected());
 }
 
-// The default mail's failure gives its own text, logged as an error.
+// The default mail's failure gives its own text, logged at level 10.
 TEST_F(InvitationMail, WithoutAMailServerTheDefaultMailFailsClearly) {
     EvLogCapture log;
     const Sent sent = invite("ann@example.com", true);
@@ -162,7 +178,7 @@ TEST_F(InvitationMail, WithoutAMailServerTheDefaultMailFailsClearly) {
     EXPECT_EQ(sent.text, "No mail server is set.");
     const std::vector<EvLogLine> lines = log.lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const EvLogLine& line) {
-        return line.level == 1 && line.text == "Failed to send invitation to [ann@example.com].";
+        return line.level == 10 && line.text == "Failed to send invitation to [ann@example.com].";
     }));
     std::string text;
     EXPECT_EQ(CNsmtp().SendEmailTemplateMail(1, 2, "<App_EmailInfo/>", text),

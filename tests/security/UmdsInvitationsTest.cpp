@@ -200,7 +200,7 @@ TEST_F(Invitations, AProcedureThatCannotRunIsAnsweredAfterTheGroups) {
     EXPECT_EQ(associated(), 1);
 }
 
-// A mail that cannot be sent is the answer, logged as an error; the other
+// A mail that cannot be sent is the answer, logged at level 10; the other
 // addresses and the groups are still handled.
 TEST_F(Invitations, AMailThatCannotBeSentIsTheAnswer) {
     SmtpPeer peer(SmtpScript().withSessions(2));
@@ -220,7 +220,7 @@ TEST_F(Invitations, AMailThatCannotBeSentIsTheAnswer) {
     for (const char* address : {"new@example.com", "sales@corp.example"}) {
         const std::string failed = std::string("Failed to send invitation to [") + address + "].";
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const EvLogLine& line) {
-            return line.level == 1 && line.text == failed;
+            return line.level == 10 && line.text == failed;
         })) << failed;
     }
 }

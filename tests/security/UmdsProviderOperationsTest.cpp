@@ -231,6 +231,33 @@ TEST_F(UmdsProviderOperations, TheSaveAnswersAndACompanyIsMarkedBeforeItGoes) {
     EXPECT_EQ(audits(Msg::DirectoryProviderDeleted), 0);
 }
 
+// The provider's name is held to its column on an add and a modify: one
+// byte over is answered by the save and stores nothing.
+TEST_F(UmdsProviderOperations, ANameIsHeldToItsColumn) {
+    const std::string fits(510, 'n'), over(511, 'n');
+    const struct {
+        const char* what;
+        long operation;
+        long long id;
+        std::string name;
+        long code;
+    } cases[] = {
+        {"an add of a name that just fits", kAdd, 0, fits, 0},
+        {"an add of a name one byte over", kAdd, 0, std::string(511, 'o'), 8152},
+        {"a modify to a name one byte over", kModify, 100, over, 8152},
+        {"a modify to a far longer name", kModify, 100, std::string(70000, 'm'), 8152},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long before = number("SELECT COUNT(*) FROM UMDSProviders");
+        const XmlAnswer answer = operate(c.operation, provider(c.id, c.name, kCompany));
+        EXPECT_EQ(answer.failure().first, c.code) << answer.xml;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSProviders WHERE domainName = ?1", {c.name}), c.code ? 0 : 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSProviders"), before + (c.code || c.operation != kAdd ? 0 : 1));
+    }
+    EXPECT_EQ(queryText("SELECT domainName FROM UMDSProviders WHERE id = 100"), "Acme");
+}
+
 // A user without Administrative Management changes no provider, in either
 // rights model.
 TEST_F(UmdsProviderOperations, AUserWithoutTheRightIsRefused) {

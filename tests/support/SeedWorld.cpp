@@ -112,6 +112,16 @@ RowChanges withoutRecords(const RowChanges& changes) {
     return RowChanges(std::move(kept));
 }
 
+const char* nameOf(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Clean: return "no success, nothing kept";
+    case Outcome::KeepsRows: return "no success, rows kept";
+    case Outcome::Success: return "success, nothing kept";
+    case Outcome::SuccessWithRows: return "success, rows kept";
+    }
+    return "";
+}
+
 bool SeedAnswer::failed() const {
     if (!legacy) return xmlAnswerFailed(xml, result);
     return reply.hasStatus() && reply.status() == 0;
@@ -203,6 +213,23 @@ SeedRun SeedWorldTest::runOnCopy(const HandlerInput& input, const std::string& p
     }
     SeedRun run = changesSinceWorld(std::move(answer));
     run.writes = writes;
+    return run;
+}
+
+SeedRun SeedWorldTest::runOnCopy(const HandlerInput& input, const std::string& payload, const ReadFault& fault) {
+    openCopy();
+    SeedAnswer answer;
+    int reads = 0;
+    std::string deniedTable;
+    {
+        const DeniedRead denied(fault.nth);
+        send(input, payload, answer);
+        reads = denied.reads();
+        deniedTable = denied.deniedTable();
+    }
+    SeedRun run = changesSinceWorld(std::move(answer));
+    run.reads = reads;
+    run.deniedTable = deniedTable;
     return run;
 }
 

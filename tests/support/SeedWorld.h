@@ -17,6 +17,7 @@
 
 #include "fuzz/HandlerInput.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
@@ -52,9 +53,20 @@ struct SeedRun {
     SeedAnswer answer;
     // The rows it changed, the records with them.
     RowChanges changes{{}};
-    // Its row writes, when counted.
+    // Its row writes, when counted; under a ReadFault, its reads and the table of the one that failed.
     int writes = 0;
+    int reads = 0;
+    std::string deniedTable;
 };
+
+// What a run under a fault did, as its test reads the answer.
+enum class Outcome {
+    Clean,            // no success answered, nothing kept
+    KeepsRows,        // no success answered, some rows kept
+    Success,          // success answered, nothing kept
+    SuccessWithRows,  // success answered, some rows kept
+};
+const char* nameOf(Outcome outcome);
 
 // No fault: the writes are counted, none fails.
 enum class SeedFault { Counted };
@@ -68,6 +80,7 @@ protected:
     SeedRun runOnCopy(const HandlerInput& input, const std::string& payload);
     SeedRun runOnCopy(const HandlerInput& input, const std::string& payload, SeedFault counted);
     SeedRun runOnCopy(const HandlerInput& input, const std::string& payload, const WriteFault& fault);
+    SeedRun runOnCopy(const HandlerInput& input, const std::string& payload, const ReadFault& fault);
 
     // The administrator's seeds that change rows of the world, in file-name
     // order: found once per test program.

@@ -36,22 +36,22 @@ void runOnConnection(const std::string& script) {
     sqlite3_free(message);
 }
 
-int writeNumber(FaultAt at, int writes) {
+}  // namespace
+
+int faultNumber(FaultAt at, int count) {
     switch (at) {
     case FaultAt::First: return 1;
-    case FaultAt::Middle: return (writes + 1) / 2;
-    case FaultAt::Last: return writes;
+    case FaultAt::Middle: return (count + 1) / 2;
+    case FaultAt::Last: return count;
     }
     return 1;
 }
-
-}  // namespace
 
 bool isRecordsTable(const std::string& table) { return table.rfind("Ev", 0) == 0; }
 
 WriteFault WriteFault::at(FaultAt at, const std::string& table, int writes) {
     const char* const names[] = {"the first write", "a middle write", "the last write"};
-    return {names[static_cast<int>(at)] + (table.empty() ? "" : " of " + table), table, writeNumber(at, writes)};
+    return {names[static_cast<int>(at)] + (table.empty() ? "" : " of " + table), table, faultNumber(at, writes)};
 }
 
 WriteFault WriteFault::at(FaultAt at, int writes) { return WriteFault::at(at, "", writes); }

@@ -27,6 +27,8 @@ bool isRecordsTable(const std::string& table);
 
 // Which of a request's writes a case fails: its first, one in the middle, its last.
 enum class FaultAt { First, Middle, Last };
+// Which of `count` steps `at` names, from 1.
+int faultNumber(FaultAt at, int count);
 
 struct WriteFault {
     // The write `at` names among the `writes` writes of `table` a request makes.

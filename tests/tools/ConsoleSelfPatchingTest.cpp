@@ -1,9 +1,12 @@
 #include "msg/EVGui.h"
 #include "msg/UpdatePatches.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -214,23 +217,35 @@ TEST_F(ConsoleSelfPatching, MaintenancePackSelection) {
 
 TEST_F(ConsoleSelfPatching, DownloadSendsWhatItMayAndStopsAtAFailure) {
     std::filesystem::create_directory_symlink(tempDir().path(), package + "/link");
+    ASSERT_EQ(::mkfifo((package + "/fifo.dll").c_str(), 0600), 0);
     struct Case {
         const char* name;
         Names files;
         long result;
         Names sent;
+        std::string logged;  // the failure's line, when there is one
     };
     const Case cases[] = {
-        {"every file", {"a.dll", "new.dll"}, 0, {"a.dll", "new.dll"}},
-        {"an excluded name is skipped", {"ThirdParty/DotNetFramework/setup.exe", "b.dll"}, 0, {"b.dll"}},
-        {"a missing file stops the download", {"a.dll", "none.dll", "b.dll"}, 1, {"a.dll"}},
-        {"a name with ..", {"../9/a.dll", "b.dll"}, 1, {}},
-        {"an absolute name", {"/etc/passwd"}, 1, {}},
-        {"a name through a link outside", {"link/platform.ini"}, 1, {}},
-        {"an empty list", {}, 0, {}},
+        {"every file", {"a.dll", "new.dll"}, 0, {"a.dll", "new.dll"}, ""},
+        {"an excluded name is skipped", {"ThirdParty/DotNetFramework/setup.exe", "b.dll"}, 0, {"b.dll"}, ""},
+        {"a missing file stops the download",
+         {"a.dll", "none.dll", "b.dll"},
+         1,
+         {"a.dll"},
+         "Error:Failed to read file {" + package + "/none.dll} - No such file or directory."},
+        {"a FIFO is not opened and stops the download",
+         {"a.dll", "fifo.dll", "b.dll"},
+         1,
+         {"a.dll"},
+         "Error:File{" + package + "/fifo.dll} could not be read."},
+        {"a name with ..", {"../9/a.dll", "b.dll"}, 1, {}, "The file ../9/a.dll is not inside the software cache."},
+        {"an absolute name", {"/etc/passwd"}, 1, {}, ""},
+        {"a name through a link outside", {"link/platform.ini"}, 1, {}, ""},
+        {"an empty list", {}, 0, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        EvLogCapture log;
         EVGui::GPDownloadReq request;
         if (!c.files.empty()) request.setliststring(EVGui::GPDownloadReqFields::files, c.files);
         request.getObjectAccessor<EVGui::GPVersionInfo>(true, EVGui::GPDownloadReqFields::versionInfo)
@@ -246,6 +261,7 @@ TEST_F(ConsoleSelfPatching, DownloadSendsWhatItMayAndStopsAtAFailure) {
         }
         EXPECT_EQ(sent, c.sent);
         EXPECT_TRUE(streamed.reply.ended());
+        if (!c.logged.empty()) EXPECT_TRUE(log.contains(c.logged)) << c.logged;
     }
 }
 

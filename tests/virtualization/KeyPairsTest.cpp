@@ -94,6 +94,7 @@ TEST_F(KeyPairs, FilesOutsideTheFolderAndMissingCredentialsAreRefused) {
     std::filesystem::create_directories(tempDir().file("password-keys"));
     std::ofstream(tempDir().file("password-keys/password.key")) << "sealing-key";
     std::filesystem::create_symlink(tempDir().file("password-keys/password.key"), folder + "/sealing.pem");
+    std::ofstream(folder + "/binary.der", std::ios::binary) << std::string("\x30\x82\x00\x01key", 7);
     const struct {
         const char* name;
         std::string text;
@@ -109,6 +110,8 @@ TEST_F(KeyPairs, FilesOutsideTheFolderAndMissingCredentialsAreRefused) {
         {"a relative way out", request(folder + "/../outside.pem", "", "", 1),
          "The key-pair file must be a file in the server's key-pair folder."},
         {"a missing file", request(folder + "/none.pem", "", "", 1), "The key-pair file does not exist."},
+        {"a binary key", request(folder + "/binary.der", "", "", 1),
+         "The key-pair file is not a text key (it holds a zero byte)."},
         {"a user without password", request(folder + "/deploy.pem", "ops", "", 0),
          "No credentials were given to read the key-pair file."},
     };

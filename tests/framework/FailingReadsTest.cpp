@@ -1,0 +1,251 @@
+// Every handler of the host table (SeedWorld.h), run on a fresh copy of the
+// world once to count its database reads and then with its first, a middle
+// and its last read failing, answers no success and writes nothing, unless
+// a table below names what it does instead and why. A handler that answers
+// nothing (a legacy one without a frame, an XML one that leaves the request
+// as it was) claims no success.
+
+#include "tests/support/SeedWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace failing_reads_test {
+
+// The reads that a shared reader answers as a "no" when they fail, by table:
+// the handler then takes that answer's road.
+const std::map<std::string, std::string> kReadsAnsweredNo = {
+    {"UMBrowserSessions",
+     "a browser session that cannot be read is not open: the closed session's road, which some handlers answer "
+     "with their response as it stands"},
+    {"QZGlobalParam", "a global parameter that cannot be read is unset: its reader takes the parameter's default"},
+    {"UMUsers",
+     "a caller that cannot be read has no right: the handler answers its refusal, a list leaves the entity out"},
+};
+
+// The handlers found answering success, or keeping rows, over a failed read,
+// by handler form, with what they did: each is still to be mended, or to be
+// allowed with its reason. One that ends cleanly fails the test: take it out.
+const std::map<std::string, std::set<Outcome>> kNotYetMended = {
+    {"HandleGetSubclientListForCIPolicy", {Outcome::Success}},
+    {"OnMsgSybaseBrowse (legacy)", {Outcome::Success}},
+    {"createLMAnalyticsCloud", {Outcome::KeepsRows}},
+    {"discoverCloudConnectorServers", {Outcome::Success}},
+    {"discoverKestrumDriveServers", {Outcome::Success}},
+    {"discoverObjServerStorageAreas", {Outcome::Success}},
+    {"getAllJCFilterData", {Outcome::Success}},
+    {"getAnalyticsBZList", {Outcome::Success}},
+    {"getIndexServerGroup", {Outcome::Success}},
+    {"getIndexServerList", {Outcome::Success}},
+    {"getIndexServerPoolNodes", {Outcome::Success}},
+    {"getIndexServerRoles", {Outcome::Success}},
+    {"getPseudoClientList", {Outcome::Success}},
+    {"getSummaryInfo", {Outcome::Success}},
+    {"handleContinuousLMSMsg", {Outcome::Success}},
+    {"lookupAppTypeProperties (legacy)", {Outcome::Success}},
+    {"lookupAppTypeRemoteProperties (legacy)", {Outcome::Success}},
+    {"lookupBackupSetProperties (legacy)", {Outcome::Success}},
+    {"lookupBackupSets (legacy)", {Outcome::Success}},
+    {"lookupClientProperties (legacy)", {Outcome::Success}},
+    {"lookupClientRemoteProperties (legacy)", {Outcome::Success}},
+    {"lookupClients (legacy)", {Outcome::Success}},
+    {"lookupClientsByAlertType (legacy)", {Outcome::Success}},
+    {"lookupFASTClouds", {Outcome::Success}},
+    {"lookupHalvornProperties (legacy)", {Outcome::Success}},
+    {"lookupInstances (legacy)", {Outcome::Success}},
+    {"lookupSQLFileGroups (legacy)", {Outcome::Success}},
+    {"lookupSQLServers (legacy)", {Outcome::Success}},
+    {"lookupSQLUnConfiguredServers (legacy)", {Outcome::Success}},
+    {"lookupServerGroups (legacy)", {Outcome::Success}},
+    {"lookupUnConfiguredDatabases (legacy)", {Outcome::Success}},
+    {"lookupUnConfiguredFileGroups (legacy)", {Outcome::Success}},
+    {"onCheckGUIUpdates", {Outcome::Success}},
+    {"onControlInstance (legacy)", {Outcome::SuccessWithRows}},
+    {"onGetAppClients (legacy)", {Outcome::Success}},
+    {"onGetAppTypesUsed (legacy)", {Outcome::Success}},
+    {"onGetAvailableZookeeperListReq", {Outcome::Success}},
+    {"onGetHACClusterClientListReq", {Outcome::Success}},
+    {"onGetMailboxAddInContext", {Outcome::Success}},
+    {"onHalvornParametersReturn (legacy)", {Outcome::Success}},
+    {"onMsgBrowseContentForSnapshot (legacy)", {Outcome::Success}},
+    {"onMsgCellRemoveReq", {Outcome::SuccessWithRows}},
+    {"onMsgCertificateRequest", {Outcome::Success}},
+    {"onMsgCheckConflictingGuids (legacy)", {Outcome::Success}},
+    {"onMsgCheckReadiness", {Outcome::KeepsRows}},
+    {"onMsgCreateFirewallTopology", {Outcome::SuccessWithRows}},
+    {"onMsgDeleteFirewallTopology", {Outcome::Success}},
+    {"onMsgDeleteSVSMRelationReq", {Outcome::Success}},
+    {"onMsgDeleteSnapshot (legacy)", {Outcome::Success}},
+    {"onMsgDoIlmClassesExist (legacy)", {Outcome::Success}},
+    {"onMsgGetAllCDRDestPathsByClientID", {Outcome::Success}},
+    {"onMsgGetAllDataPathsForSubClient (legacy)", {Outcome::Success}},
+    {"onMsgGetAllReplicationSetsPointingToDestination (legacy)", {Outcome::Success}},
+    {"onMsgGetAllSIDBQuestions", {Outcome::Success}},
+    {"onMsgGetAppStorageConfig", {Outcome::Success}},
+    {"onMsgGetAppTypeProperties (legacy)", {Outcome::Success}},
+    {"onMsgGetAppTypeRemoteProperties (legacy)", {Outcome::Success}},
+    {"onMsgGetAppTypes (legacy)", {Outcome::Success}},
+    {"onMsgGetAutoPatchUpdateInfo (legacy)", {Outcome::Success}},
+    {"onMsgGetBackupSetProperties (legacy)", {Outcome::Success}},
+    {"onMsgGetBackupSets (legacy)", {Outcome::Success}},
+    {"onMsgGetClientInterfaces (legacy)", {Outcome::Success}},
+    {"onMsgGetClientListForNameControl", {Outcome::Success}},
+    {"onMsgGetClientProperties (legacy)", {Outcome::Success}},
+    {"onMsgGetClientRemoteProperties (legacy)", {Outcome::Success}},
+    {"onMsgGetClients (legacy)", {Outcome::Success}},
+    {"onMsgGetClientsForMnemonic", {Outcome::Success}},
+    {"onMsgGetDataFile (legacy)", {Outcome::Success}},
+    {"onMsgGetDb2BackupImages (legacy)", {Outcome::Success}},
+    {"onMsgGetDrAppid (legacy)", {Outcome::Success}},
+    {"onMsgGetFLRDestinationDrivesOnClient", {Outcome::Success}},
+    {"onMsgGetFireWalledClientGroupList", {Outcome::Success}},
+    {"onMsgGetFireWalledClientGroupListForFirewalledOQ", {Outcome::Success}},
+    {"onMsgGetFirewallConfiguration", {Outcome::Success}},
+    {"onMsgGetGRCHalvornProps", {Outcome::Success}},
+    {"onMsgGetGlobalFilters (legacy)", {Outcome::Success}},
+    {"onMsgGetHalvornProperties (legacy)", {Outcome::Success}},
+    {"onMsgGetHalvorns (legacy)", {Outcome::Success}},
+    {"onMsgGetHostNetworkReq", {Outcome::Success}},
+    {"onMsgGetInstanceProperties (legacy)", {Outcome::Success}},
+    {"onMsgGetInstances (legacy)", {Outcome::Success}},
+    {"onMsgGetIsHotSpotEnabled (legacy)", {Outcome::Success}},
+    {"onMsgGetIsReplicationJOVInstalled (legacy)", {Outcome::Success}},
+    {"onMsgGetJobControllerFilters (legacy)", {Outcome::Success}},
+    {"onMsgGetJobErrorDecision", {Outcome::Success}},
+    {"onMsgGetMSSQLAuthentication", {Outcome::Success}},
+    {"onMsgGetMostRecentIndexTime (legacy)", {Outcome::Success}},
+    {"onMsgGetNetworkThrottle", {Outcome::Success}},
+    {"onMsgGetOmbrelClientsForPseudoClient", {Outcome::Success}},
+    {"onMsgGetOperationWindowsRules (legacy)", {Outcome::Success}},
+    {"onMsgGetPDBs (legacy)", {Outcome::Success}},
+    {"onMsgGetPDBsTableSpaces (legacy)", {Outcome::Success}},
+    {"onMsgGetProxyHost", {Outcome::Success}},
+    {"onMsgGetRestoreClients (legacy)", {Outcome::Success}},
+    {"onMsgGetSQL61DatabaseFileFileGroups (legacy)", {Outcome::Success}},
+    {"onMsgGetSQL61Servers (legacy)", {Outcome::Success}},
+    {"onMsgGetSQL61UnConfiguredDatabases (legacy)", {Outcome::Success}},
+    {"onMsgGetSQL61UnConfiguredServers (legacy)", {Outcome::Success}},
+    {"onMsgGetSQLDatabaseLogMarks (legacy)", {Outcome::Success}},
+    {"onMsgGetSQLDatabaseState (legacy)", {Outcome::Success}},
+    {"onMsgGetSQLFileGroups (legacy)", {Outcome::Success}},
+    {"onMsgGetSQLRestoreOptions (legacy)", {Outcome::Success}},
+    {"onMsgGetSQLServers (legacy)", {Outcome::Success}},
+    {"onMsgGetSQLSystemDatabases (legacy)", {Outcome::Success}},
+    {"onMsgGetSQLUnConfiguredServers (legacy)", {Outcome::Success}},
+    {"onMsgGetScmInfoList (legacy)", {Outcome::Success}},
+    {"onMsgGetServerGroups (legacy)", {Outcome::Success}},
+    {"onMsgGetSnapMirrorCopyListReq", {Outcome::Success}},
+    {"onMsgGetSnapShotEngine", {Outcome::Success}},
+    {"onMsgGetSnapShotVendor", {Outcome::Success}},
+    {"onMsgGetSnapToSnapReq", {Outcome::Success}},
+    {"onMsgGetSnapVendors", {Outcome::Success}},
+    {"onMsgGetSpecificGlobalFilters", {Outcome::Success}},
+    {"onMsgGetSubClientProperties (legacy)", {Outcome::Success}},
+    {"onMsgGetSubClients (legacy)", {Outcome::Success}},
+    {"onMsgGetSubclientPolicies (legacy)", {Outcome::Success}},
+    {"onMsgGetTableSpace (legacy)", {Outcome::Success}},
+    {"onMsgGetTargetMailBoxes (legacy)", {Outcome::Success}},
+    {"onMsgGetTreeViewForScp (legacy)", {Outcome::Success}},
+    {"onMsgGetUnConfiguredDatabases (legacy)", {Outcome::Success}},
+    {"onMsgGetUnConfiguredFileGroups (legacy)", {Outcome::Success}},
+    {"onMsgGetUpdateAgentInfo", {Outcome::Success}},
+    {"onMsgMakeSnapshotActive (legacy)", {Outcome::Success}},
+    {"onMsgManageServerGroupsSet (legacy)", {Outcome::SuccessWithRows}},
+    {"onMsgPushFirewallConfiguration", {Outcome::SuccessWithRows}},
+    {"onMsgReconfigureClient", {Outcome::SuccessWithRows}},
+    {"onMsgRecoverSnapshot (legacy)", {Outcome::Success}},
+    {"onMsgSQLBrowse (legacy)", {Outcome::Success}},
+    {"onMsgSQLFiles (legacy)", {Outcome::Success}},
+    {"onMsgSetActivityControlAdvanced", {Outcome::SuccessWithRows}},
+    {"onMsgSetBrowseRecoveryOptions", {Outcome::KeepsRows}},
+    {"onMsgSetClientGroupsForClient", {Outcome::Success}},
+    {"onMsgSetDeletedUA", {Outcome::Success}},
+    {"onMsgSetHalvornLevelSLAReq", {Outcome::KeepsRows}},
+    {"onMsgSetJobControllerFilters (legacy)", {Outcome::KeepsRows}},
+    {"onMsgSetJobErrorDecision", {Outcome::SuccessWithRows}},
+    {"onMsgSetNetworkThrottle", {Outcome::SuccessWithRows}},
+    {"onMsgSetSLAPropertyReq", {Outcome::KeepsRows}},
+    {"onMsgSetSpecificGlobalFilters", {Outcome::KeepsRows}},
+    {"onMsgSetSubclientPolicy (legacy)", {Outcome::Success}},
+    {"onMsgSetXmbADgroupsForSubclients (legacy)", {Outcome::Success}},
+    {"onMsgSetXmbStorageGroupsForSubclients (legacy)", {Outcome::Success}},
+    {"onMsgSevrickEnablerInstalled (legacy)", {Outcome::Success}},
+    {"onMsgSybBrowse", {Outcome::Success}},
+    {"onProcessXMLRequestSQL", {Outcome::Success}},
+};
+
+// Each request ran as the administrator if a seed does, its longest request:
+// the one that reaches furthest.
+std::vector<HandlerInput> oneSeedPerForm() {
+    std::map<std::string, HandlerInput> chosen;
+    const auto rank = [](const HandlerInput& input) {
+        return std::make_pair((input.flags & HandlerInput::kCallerMask) == 0, input.payload.size());
+    };
+    for (HandlerInput& input : handlerSeeds()) {
+        const auto [found, added] = chosen.emplace(handlerForm(input), input);
+        if (!added && rank(input) > rank(found->second)) found->second = std::move(input);
+    }
+    std::vector<HandlerInput> seeds;
+    for (auto& [form, input] : chosen) seeds.push_back(std::move(input));
+    return seeds;
+}
+
+// Whether the run answered success: an answer, and no failure in it.
+bool answeredSuccess(const HandlerInput& input, const SeedAnswer& answer) {
+    const bool answered = answer.legacy ? !answer.reply.frames.empty() : answer.xml != input.payload;
+    return answered && !answer.failed();
+}
+
+Outcome outcomeOf(const HandlerInput& input, const SeedRun& run) {
+    const bool kept = !withoutRecords(run.changes).empty();
+    if (answeredSuccess(input, run.answer)) return kept ? Outcome::SuccessWithRows : Outcome::Success;
+    return kept ? Outcome::KeepsRows : Outcome::Clean;
+}
+
+class FailingReads : public SeedWorldTest {};
+
+TEST_F(FailingReads, EveryHandlerAnswersNoSuccessAndWritesNothingWhenAReadFails) {
+    const auto started = std::chrono::steady_clock::now();
+    std::set<std::string> seen;
+    std::ostringstream table;
+    int handlers = 0;
+    for (const HandlerInput& input : oneSeedPerForm()) {
+        const std::string form = handlerForm(input);
+        const SeedRun whole = runOnCopy(input, input.payload, ReadFault{});
+        // Its reads went through a thread of its own: none is counted here.
+        if (whole.reads == 0) continue;
+        ++handlers;
+        std::set<int> failedReads;
+        for (const FaultAt place : {FaultAt::First, FaultAt::Middle, FaultAt::Last}) {
+            const ReadFault fault = ReadFault::at(place, whole.reads);
+            if (!failedReads.insert(fault.nth).second) continue;
+            const SeedRun failed = runOnCopy(input, input.payload, fault);
+            const Outcome outcome = outcomeOf(input, failed);
+            if (outcome == Outcome::Clean || kReadsAnsweredNo.count(failed.deniedTable)) continue;
+            table << "  " << form << ", " << fault.name << " of " << whole.reads << " (" << failed.deniedTable
+                  << "): " << nameOf(outcome) << "\n";
+            const auto known = kNotYetMended.find(form);
+            if (known != kNotYetMended.end()) seen.insert(form);
+            EXPECT_TRUE(known != kNotYetMended.end() && known->second.count(outcome))
+                << form << " with " << fault.name << " of " << whole.reads << " failing (" << failed.deniedTable
+                << "): " << nameOf(outcome) << "\n"
+                << failed.answer.describe() << "\n"
+                << withoutRecords(failed.changes).describe();
+        }
+    }
+    for (const auto& [form, outcomes] : kNotYetMended) EXPECT_TRUE(seen.count(form)) << form << " ends cleanly now";
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count() /
+        1000.0;
+    std::printf("handlers with a read failed (%d, %.1f s), those not clean:\n%s", handlers, seconds,
+                table.str().c_str());
+}
+
+}  // namespace failing_reads_test
