@@ -1,9 +1,12 @@
 // The console's replication lists on the real database: the pair list of a
 // set of 1,000 and 10,000 pairs side by side with a raw read of the same rows
-// in the same run, and the set list of a client of 100 sets against the raw
-// reads of the sets' and their default subclients' property rows.
+// in the same run, the set list of a client of 100 sets against the raw
+// reads of the sets' and their default subclients' property rows, and the
+// set list of a client of 1,000, 10,000 and 40,000 sets beside its own
+// statements read plainly, every column, in the same run.
 
 #include "bench/LegacyBench.h"
+#include "bench/PlainRead.h"
 #include "bench/SeededClients.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -17,6 +20,23 @@ namespace {
 
 constexpr int kSets = 100;
 constexpr long long kPairSet = 30, kFirstListedSet = 100, kPairSetDefault = 1000000;
+
+// Client 14's `sets` sets, each with a default subclient and four properties.
+void seedSets(int sets) {
+    for (long long set = kFirstListedSet; set < kFirstListedSet + sets; ++set) {
+        legacy_bench::execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)",
+                              {set, "set" + std::to_string(set)});
+        legacy_bench::execute(
+            "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (?1, 14, 84, 1, ?2, 'default', 8)",
+            {set * 100, set});
+        FileReplicationBackupSet entity(static_cast<unsigned long>(set));
+        entity.setDestinationHostId(12);
+        entity.setHashMinFileSize(64);
+        entity.setBaseMountPath("E:\\mount");
+        entity.setReplicationOptionFlags(1);
+    }
+}
 
 // The source client 11 with the set of `pairs` pairs, each with its paths,
 // state and request state, and client 14 with its 100 sets.
@@ -35,19 +55,22 @@ const std::string& database(int pairs) {
             "subclientStatus) VALUES (?1, 11, 84, 1, 30, 'default', 8)",
             {kPairSetDefault});
         legacy_bench::seedReplicationPairs(kPairSetDefault + 1, kPairSetDefault + pairs);
-        for (long long set = kFirstListedSet; set < kFirstListedSet + kSets; ++set) {
-            legacy_bench::execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)",
-                                  {set, "set" + std::to_string(set)});
-            legacy_bench::execute(
-                "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?1, 14, 84, 1, ?2, 'default', 8)",
-                {set * 100, set});
-            FileReplicationBackupSet entity(static_cast<unsigned long>(set));
-            entity.setDestinationHostId(12);
-            entity.setHashMinFileSize(64);
-            entity.setBaseMountPath("E:\\mount");
-            entity.setReplicationOptionFlags(1);
-        }
+        seedSets(kSets);
+        tran.commitTran();
+    });
+}
+
+// Client 14 with its `sets` sets.
+const std::string& setsDatabase(int sets) {
+    return legacy_bench::seededDatabase("appmgr-replication-sets", sets, [sets] {
+        legacy_bench::execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        legacy_bench::execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+        legacy_bench::execute(
+            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (12, 'dest', 'dest.lan'), (14, 'many', "
+            "'many.lan')");
+        legacy_bench::execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (14, 84)");
+        DBtran tran(true);
+        seedSets(sets);
         tran.commitTran();
     });
 }
@@ -113,8 +136,35 @@ void rawSetRows(benchmark::State& state) {
     legacy_bench::timePerEntry(state, "per_set", kSets);
 }
 
+// The set list of `sets` sets beside its own statements read plainly; its
+// sets are checked by the tests, so a run counts the sets seeded.
+void setListAgainstItsStatements(benchmark::State& state) {
+    const int sets = static_cast<int>(state.range(0));
+    const std::string& path = setsDatabase(sets);
+    const auto handler = [] { list("onMsgGetReplicationSets", 14, 84, 0); };
+    plain_read::PlainRead raw(path, tracedStatements(handler));
+    // The trace replaced the statement count's.
+    legacy_bench::countStatements();
+    long long counted = 0, runs = 0;
+    seeded_clients::sideBySide(
+        state,
+        [&] {
+            const long long before = legacy_bench::statements;
+            handler();
+            counted += legacy_bench::statements - before;
+            ++runs;
+            return static_cast<long long>(sets);
+        },
+        [&] {
+            raw.run();
+            return static_cast<long long>(sets);
+        });
+    state.counters["statements"] = static_cast<double>(counted) / std::max(1LL, runs);
+}
+
 }  // namespace
 
+BENCHMARK(setListAgainstItsStatements)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(pairList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(setList)->Unit(benchmark::kMillisecond);
 BENCHMARK(rawSetRows)->Unit(benchmark::kMillisecond);

@@ -1,40 +1,39 @@
-// The entity summaries a browse list appends (EvAppMgr::GetSummaryPages):
-// a backup set of 2,000 subclients (code 1010) and a client of 500 agents
-// (code 1007), each against the statements its body runs (the entity's row,
-// its counts and its list), prepared raw on the same connection. Reports both
-// times, their ratio and the statements the summary runs: a page reads its
-// list in one statement.
+// The entity summaries a browse list appends (EvAppMgr::GetSummaryPages): a
+// backup set of 1,000, 10,000 and 40,000 subclients (code 1010) and a client
+// of as many agents (code 1007); and the console's client list page
+// (onMsgGetSummaryPages, page 1) over as many clients. Each beside its own
+// statements read plainly, every column, in the same run, with the
+// statements the summary runs.
 
 #include "bench/LegacyBench.h"
+#include "bench/PlainRead.h"
 #include "bench/SeededClients.h"
 #include "catalogue/ReplyCode.h"
+#include "msg/EVGui.h"
 
 #include <benchmark/benchmark.h>
 
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr int kSubclients = 2000;
-constexpr int kAgents = 500;
 constexpr uint32_t kClient = 5;
 constexpr uint32_t kBackupSet = 85;
 
 using legacy_bench::execute;
 
-const std::string& database() {
-    return legacy_bench::seededDatabase("appmgr-summary-pages", 1, [] {
+// Client 5's SQL Server backup set of `entities` subclients, the first
+// deleted, and the client's `entities` agents.
+const std::string& database(int entities) {
+    return legacy_bench::seededDatabase("appmgr-summary-pages", entities, [entities] {
         legacy_bench::seedSqlServerAgent();
         execute("BEGIN");
-        for (int id = 1; id <= kSubclients; ++id)
+        for (int id = 1; id <= entities; ++id)
             execute(
                 "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
                 "subclientStatus) VALUES (?1, 5, 81, 95, 85, ?2, ?3)",
-                {id, "sc" + std::to_string(id), id == 1 ? 8 : 0});
-        for (int type = 1000; type < 1000 + kAgents - 1; ++type) {
+                {id, "sc" + std::to_string(id), id == 1 ? 4 : 0});
+        for (int type = 1000; type < 1000 + entities - 1; ++type) {
             execute("INSERT INTO APP_jOVType (type, name, displayName) VALUES (?1, ?2, ?2)",
                     {type, "agent " + std::to_string(type)});
             execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {type});
@@ -43,60 +42,56 @@ const std::string& database() {
     });
 }
 
-// The summary of one entity, `rows` its list's length when it was appended,
-// against `rawSql`, each statement bound to the entity's number.
-void summary(benchmark::State& state, unsigned long code, uint32_t client, uint32_t backupSet, long long rows,
-             std::initializer_list<const char*> rawSql) {
-    database();
+// The summary of one entity, `rows` its list's length when it was appended.
+void summary(benchmark::State& state, unsigned long code, uint32_t client, uint32_t backupSet, long long rows) {
+    const std::string& path = database(static_cast<int>(state.range(0)));
     MessageInfo info;
     info.userId = 1;
-    std::vector<std::unique_ptr<legacy_bench::Prepared>> raw;
-    for (const char* sql : rawSql) {
-        raw.push_back(std::make_unique<legacy_bench::Prepared>(sql));
-        raw.back()->bind(1, client ? client : backupSet);
-    }
+    const auto body = [&] {
+        EvAppMgr manager;
+        return manager.GetSummaryPages(&info, code, client, 0, backupSet) ? rows : -1LL;
+    };
+    plain_read::PlainRead raw(path, tracedStatements(body));
+    // The trace replaced the statement count's.
+    legacy_bench::countStatements();
     long long runs = 0, counted = 0;
     seeded_clients::sideBySide(
         state,
         [&] {
             ++runs;
             const long long before = legacy_bench::statements;
-            EvAppMgr manager;
-            const bool appended = manager.GetSummaryPages(&info, code, client, 0, backupSet);
+            const long long answered = body();
             counted += legacy_bench::statements - before;
-            return appended ? rows : -1;
+            return answered;
         },
         [&] {
-            for (const auto& statement : raw)
-                if (!statement->run()) return -1LL;
+            raw.run();
             return rows;
         });
     state.counters["statements"] = static_cast<double>(counted) / std::max(1LL, runs);
 }
 
 void backupSetSummary(benchmark::State& state) {
-    summary(state, ReplyCode::BackupSetList, 0, kBackupSet, kSubclients,
-            {"SELECT B.id, B.name, ifnull(C.id, 0), ifnull(C.name, ''), ifnull(A.appTypeId, 0), ifnull(T.name, ''), "
-             "ifnull(I.name, '') FROM APP_BackupSetName B "
-             "LEFT JOIN APP_Application A ON A.id = (SELECT min(id) FROM APP_Application WHERE backupSet = B.id) "
-             "LEFT JOIN APP_Client C ON C.id = A.clientId LEFT JOIN APP_jOVType T ON T.type = A.appTypeId "
-             "LEFT JOIN APP_InstanceName I ON I.id = A.instance WHERE B.id = ?1",
-             "SELECT id, subclientName FROM APP_Application WHERE backupSet = ?1 AND (subclientStatus & 4) = 0 "
-             "ORDER BY id"});
+    summary(state, ReplyCode::BackupSetList, 0, kBackupSet, state.range(0) - 1);
 }
 
-void clientSummary(benchmark::State& state) {
-    summary(state, ReplyCode::ClientList, kClient, 0, kAgents,
-            {"SELECT C.id, C.name, C.displayName, C.net_hostname, ifnull(O.name, ''), ifnull(R.release, ''), "
-             "ifnull(C.clientDescription, '') FROM APP_Client C "
-             "LEFT JOIN simOperatingSystem O ON O.id = C.simOperatingSystemId "
-             "LEFT JOIN simAllOmbrelRel R ON R.id = C.releaseId WHERE C.id = ?1",
-             "SELECT COUNT(*) FROM APP_Application WHERE clientId = ?1 AND (subclientStatus & 4) = 0",
-             "SELECT J.appTypeId, ifnull(T.name, '') FROM APP_JOVName J LEFT JOIN APP_jOVType T ON T.type = "
-             "J.appTypeId WHERE J.clientId = ?1 ORDER BY J.appTypeId"});
+void clientSummary(benchmark::State& state) { summary(state, ReplyCode::ClientList, kClient, 0, state.range(0)); }
+
+// Every client but the Halvorn's own (1) is listed.
+void clientListPage(benchmark::State& state) {
+    EVGui::RegisterSubsystem();
+    const int clients = static_cast<int>(state.range(0));
+    EVGui::GetSummaryPageReq page;
+    page.setint64(EVGui::GetSummaryPageReqFields::pageType, 1);
+    std::string request;
+    page.serialize(request);
+    plain_read::againstItsStatements(state, seeded_clients::database(clients),
+                                     {"onMsgGetSummaryPages", request, seeded_clients::kAdmin, "<Client "},
+                                     clients - 1);
 }
 
 }  // namespace
 
-BENCHMARK(backupSetSummary)->Unit(benchmark::kMillisecond);
-BENCHMARK(clientSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(backupSetSummary)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(clientSummary)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(clientListPage)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

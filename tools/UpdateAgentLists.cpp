@@ -91,7 +91,7 @@ EVGui::PatchUAContentConfigs agentsOwnConfigs(const std::string& xml, int client
 }
 
 // One agent's record: its client, flags and, with `details`, its settings
-// (never the password) and content configuration.
+// (never the password) and content configuration; set in their order.
 void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& row, bool details,
                const UpdateAgentRows::AgentClient& client) {
     const int clientId = row.clientId;
@@ -99,25 +99,26 @@ void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& r
     EVGui::utf8IdName* identity = agent.getObjectAccessor<EVGui::utf8IdName>(true, Agent::client);
     identity->setint64(EVGui::utf8IdNameFields::id, clientId);
     identity->setstring(EVGui::utf8IdNameFields::name, shortName);
+    agent.setint64(Agent::flags, (row.isEnabled ? kEnabledFlag : 0) + (row.autoSyncWithOQ ? kAutoSyncFlag : 0) +
+                                     (row.isLocalDrive ? kLocalDriveFlag : 0));
+    if (details) {
+        agent.setstring(Agent::cachePath, row.cachePath);
+        agent.getObjectAccessor<Common::UserPassword>(true, Agent::account)
+            ->setstring(Common::UserPasswordFields::userName, row.username);
+        agent.setint64(Agent::inSyncWithOQ, row.inSyncWithOQ);
+        agent.setint64(Agent::failoverRemoteCacheSync, client.failoverSync);
+        agent.setint64(Agent::reserved10, 0);
+        agent.setint64(Agent::reserved12, 0);
+        agent.setstring(Agent::swSharePath, row.swShare);
+        if (!row.swShare[0]) agent.setstring(Agent::netSharePath, "/net" + client.netHostname + "/SoftwareShare");
+        auto* configs = agent.getObjectAccessor<EVGui::PatchUAContentConfigs>(true, Agent::contentConfigs);
+        if (client.contentXml) *configs = agentsOwnConfigs(*client.contentXml, clientId);
+    }
     KzEntities::ClientEntity* entity = agent.getObjectAccessor<KzEntities::ClientEntity>(true, Agent::clientEntity);
     entity->setint64(KzEntities::ClientEntityFields::clientId, clientId);
     entity->setstring(KzEntities::ClientEntityFields::clientName, shortName);
     entity->setint64(KzEntities::ClientEntityFields::entityType, EvEntityPath::Client);
     entity->setstring(KzEntities::ClientEntityFields::displayName, client.displayName);
-    agent.setint64(Agent::flags, (row.isEnabled ? kEnabledFlag : 0) + (row.autoSyncWithOQ ? kAutoSyncFlag : 0) +
-                                     (row.isLocalDrive ? kLocalDriveFlag : 0));
-    if (!details) return;
-    agent.setstring(Agent::cachePath, row.cachePath);
-    agent.getObjectAccessor<Common::UserPassword>(true, Agent::account)
-        ->setstring(Common::UserPasswordFields::userName, row.username);
-    agent.setint64(Agent::inSyncWithOQ, row.inSyncWithOQ);
-    agent.setint64(Agent::failoverRemoteCacheSync, client.failoverSync);
-    agent.setstring(Agent::swSharePath, row.swShare);
-    if (!row.swShare[0]) agent.setstring(Agent::netSharePath, "/net" + client.netHostname + "/SoftwareShare");
-    agent.setint64(Agent::reserved12, 0);
-    agent.setint64(Agent::reserved10, 0);
-    agent.setObjectAccessor(Agent::contentConfigs, client.contentXml ? agentsOwnConfigs(*client.contentXml, clientId)
-                                                                     : EVGui::PatchUAContentConfigs());
 }
 
 // The agents the caller sees, in the query's order (which leaves out the

@@ -15,6 +15,7 @@
 #include "topology/FirewallTopologyModel.h"
 #include "topology/TopologyHandlers.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,21 @@ constexpr XmlFrame kDetails =
     topologyQuery<App::GetFirewallTopologyDetailsResp, App::GetFirewallTopologyDetailsRespFields::response>(
         "EvAppMgr::onMsgGetFirewallTopologyDetails");
 
-KzEntities::FWTopologyEntity topologyEntity(int id, const char* name) {
-    KzEntities::FWTopologyEntity entity;
-    entity.setint64(KzEntities::FWTopologyEntityFields::topologyId, id);
-    entity.setstring(KzEntities::FWTopologyEntityFields::topologyName, name);
-    return entity;
+// A listed topology's fields from its row, set in their order.
+void addTopology(App::FirewallTopologyInfo& topology, const AppGetFirewallTopology_t& row) {
+    const char* description = row.o_description ? row.o_description : "";
+    const size_t extended = row.o_extendedProperties ? std::strlen(row.o_extendedProperties) + 1 : 0;
+    topology.reserveFields(7, std::strlen(description) + 1 + extended);
+    auto* entity = topology.getObjectAccessor<KzEntities::FWTopologyEntity>(true, Info::topologyEntity);
+    entity->reserveFields(2, std::strlen(row.o_topologyName) + 1);
+    entity->setint64(KzEntities::FWTopologyEntityFields::topologyId, row.o_topologyId);
+    entity->setstring(KzEntities::FWTopologyEntityFields::topologyName, row.o_topologyName);
+    topology.setstring(Info::description, description);
+    topology.setint64(Info::topologyType, row.o_topologyType);
+    if (row.o_extendedProperties) topology.setstring(Info::extendedProperties, row.o_extendedProperties);
+    topology.setint64(Info::isSmartTopology, row.o_isSmartTopology != 0 ? 1 : 0);
+    topology.setint64(Info::isTopologyForOQFailover, row.o_isTopologyForOQFailover != 0 ? 1 : 0);
+    topology.setint64(Info::flags, row.o_flags);
 }
 
 // The group's network options from its options row (none without a row or
@@ -133,29 +144,18 @@ long TopologyHandlers::onMsgGetAllFirewallTopology(MessageInfo* info, std::strin
                 return call.fail(Msg::GUIMSG_XMLERROR);
             }
         }
-        std::vector<App::FirewallTopologyInfo> topologies;
+        App::GetAllFirewallTopologyResp response;
+        auto& topologies =
+            *response.getlistobject<App::FirewallTopologyInfo>(App::GetAllFirewallTopologyRespFields::topologies, true);
         AppGetFirewallTopology list(nullptr);
         list.setValues(static_cast<int>(call.userId));
         int rows = 0, rc;
-        while ((rc = getNextRow(&list, &rows, -1, 0)) == 0) {
-            const AppGetFirewallTopology_t& row = *list.getDataPtr();
-            App::FirewallTopologyInfo topology;
-            topology.setObjectAccessor(Info::topologyEntity, topologyEntity(row.o_topologyId, row.o_topologyName));
-            topology.setint64(Info::topologyType, row.o_topologyType);
-            topology.setstring(Info::description, row.o_description ? row.o_description : "");
-            topology.setint64(Info::isSmartTopology, row.o_isSmartTopology != 0 ? 1 : 0);
-            topology.setint64(Info::isTopologyForOQFailover, row.o_isTopologyForOQFailover != 0 ? 1 : 0);
-            topology.setint64(Info::flags, row.o_flags);
-            if (row.o_extendedProperties) topology.setstring(Info::extendedProperties, row.o_extendedProperties);
-            topologies.push_back(topology);
-        }
+        while ((rc = getNextRow(&list, &rows, -1, 0)) == 0) addTopology(topologies.emplace_back(), *list.getDataPtr());
         if (rc != 100) {
             EvDebug::Error(kAllTopologies.tag, "Failed to get firewall topology. Error [%d ...\n%s].", rc,
                            list.getErrorStr(rc).c_str());
             return call.fail(Msg::GUIMSG_DBERROR);
         }
-        App::GetAllFirewallTopologyResp response;
-        response.setlistobject(App::GetAllFirewallTopologyRespFields::topologies, topologies);
         setNestedAppGenericResponse(response, App::GetAllFirewallTopologyRespFields::response, 0, "");
         return call.respond(response);
     });

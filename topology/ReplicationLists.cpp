@@ -233,7 +233,7 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
     }
     items.addRecord(Item::BackupSetRename, static_cast<uint32_t>(setId), name);
     bool hidden = false;
-    if (const int status = set.isHidden(hidden))
+    if (const int status = set.isHidden(hidden); status != 0 && status != kEntityNotFound)
         EvDebug::Error(kSetsTag, "Errorcode [%d] returned from isHidden.", status);
     items.addInt(Item::HiddenBackupSet, hidden);
     if (!list.send(set, kSetHead)) return false;

@@ -103,6 +103,7 @@ long ReportsSearchHandlers::lookupFASTCloudServers(MessageInfo* info, std::strin
         }
         const std::vector<unsigned long> ids(clients.begin(), clients.end());
         std::unordered_map<unsigned long, std::string> names;
+        names.reserve(ids.size());
         // Names that cannot be read list each server as "dummy", as a client without a row.
         if (long rc = CandidateClientRows::names(ids, names, &error))
             EvDebug::Error(call.frame.tag, "The servers' names were not read: [%ld] %s", rc, error.c_str());
@@ -112,15 +113,18 @@ long ReportsSearchHandlers::lookupFASTCloudServers(MessageInfo* info, std::strin
         servers->reserve(ids.size());
         auto type = types.begin();
         for (auto client = ids.begin(); client != ids.end(); ++client, ++type) {
-            const auto name = names.find(*client);
+            const auto found = names.find(*client);
+            // A name as the client's fixed-width field keeps it.
+            const std::string_view name = found == names.end()
+                                              ? std::string_view("dummy")
+                                              : utf8PrefixWithin(found->second, sizeof APP_Client_t::name - 1);
             EVGui::FASTCloudServer& entry = servers->emplace_back();
+            entry.reserveFields(2, 0);
             entry.setint64(ServerFields::type, static_cast<long long>(*type));
             auto* listed = entry.getObjectAccessor<EVGui::utf8IdName>(true, ServerFields::client);
+            listed->reserveFields(2, name.size() + 1);
             listed->setint64(IdName::id, static_cast<long long>(*client));
-            // A name as the client's fixed-width field keeps it.
-            listed->setstring(IdName::name, name == names.end()
-                                                ? std::string_view("dummy")
-                                                : utf8PrefixWithin(name->second, sizeof APP_Client_t::name - 1));
+            listed->setstring(IdName::name, name);
         }
         return call.respond(response);
     });

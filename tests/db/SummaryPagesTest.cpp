@@ -139,6 +139,68 @@ TEST_F(SummaryPages, SecurityAndClientComputers) {
     EXPECT_EQ(page<SummPageGetClientComupters>(6, 1, 1033), "");
 }
 
+// Each page's whole text, as the pages have always been written.
+TEST_F(SummaryPages, EachPageKeepsItsText) {
+    seedBackupSet(12, "empty <set> \"\u00e9\"");
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"the Halvorn", page<SummPageGetHalvornInfo>(1, 1033),
+         "<SummaryPage page=\"Halvorn\">"
+         "<Halvorn name=\"home &amp; away\" hostName=\"cs.example\" operatingSystem=\"Linux\" release=\"11.0\" "
+         "clients=\"3\" agents=\"3\" backupSets=\"2\" subclients=\"3\" clientGroups=\"1\"/>"
+         "</SummaryPage>"},
+        {"a client", page<SummPageGetClientInfo>(3, 1, 1033, ""),
+         "<SummaryPage page=\"Client\">"
+         "<Client id=\"3\" name=\"web\" displayName=\"Web\" hostName=\"web.example\" operatingSystem=\"Linux\" "
+         "release=\"11.0\" description=\"\" subclients=\"3\">"
+         "<Agent appTypeId=\"33\" name=\"File System\"/><Agent appTypeId=\"81\" name=\"SQL Server\"/>"
+         "</Client></SummaryPage>"},
+        {"an agent", page<SummPageGetAgentInfo>(3, 33, 1, 1033),
+         "<SummaryPage page=\"Agent\">"
+         "<Agent clientId=\"3\" clientName=\"web\" hostName=\"web.example\" appTypeId=\"33\" name=\"File System\" "
+         "backupSets=\"1\" subclients=\"2\">"
+         "<Instance id=\"1\" name=\"DefaultInstanceName\"/></Agent></SummaryPage>"},
+        {"a backup set", page<SummPageGetBackupSetInfo>(10, 1, 1033),
+         "<SummaryPage page=\"BackupSet\">"
+         "<BackupSet id=\"10\" name=\"defaultBackupSet\" clientId=\"3\" clientName=\"web\" appTypeId=\"33\" "
+         "agent=\"File System\" instance=\"DefaultInstanceName\">"
+         "<Subclient id=\"1\" name=\"default\"/><Subclient id=\"2\" name=\"docs\"/></BackupSet>"
+         "</SummaryPage>"},
+        {"another agent's backup set", page<SummPageGetBackupSetInfo>(11, 1, 1033),
+         "<SummaryPage page=\"BackupSet\">"
+         "<BackupSet id=\"11\" name=\"sqlSet\" clientId=\"3\" clientName=\"web\" appTypeId=\"81\" agent=\"SQL Server\" "
+         "instance=\"SQL1\">"
+         "<Subclient id=\"4\" name=\"sql default\"/></BackupSet></SummaryPage>"},
+        {"a backup set without subclients", page<SummPageGetBackupSetInfo>(12, 1, 1033),
+         "<SummaryPage page=\"BackupSet\">"
+         "<BackupSet id=\"12\" name=\"empty &lt;set> &quot;é&quot;\" clientId=\"0\" clientName=\"\" appTypeId=\"0\" "
+         "agent=\"\" instance=\"\"/>"
+         "</SummaryPage>"},
+        {"security", page<SummPageGetSecurityInfo>(7, 1033),
+         "<SummaryPage page=\"Security\">"
+         "<Security user=\"ann\" users=\"2\" enabledUsers=\"1\" userGroups=\"0\" roles=\"0\"/>"
+         "</SummaryPage>"},
+        {"every client computer", page<SummPageGetClientComupters>(0, 1, 1033),
+         "<SummaryPage page=\"ClientComputers\">"
+         "<ClientComputers clientGroupId=\"0\" name=\"\" clients=\"3\">"
+         "<Client id=\"2\" name=\"cs\" displayName=\"Central\" hostName=\"cs.example\" operatingSystem=\"Linux\" "
+         "release=\"11.0\"/>"
+         "<Client id=\"3\" name=\"web\" displayName=\"Web\" hostName=\"web.example\" operatingSystem=\"Linux\" "
+         "release=\"11.0\"/>"
+         "<Client id=\"4\" name=\"db\" displayName=\"DB\" hostName=\"db.example\" operatingSystem=\"\" release=\"\"/>"
+         "</ClientComputers></SummaryPage>"},
+        {"a group's computers", page<SummPageGetClientComupters>(5, 1, 1033),
+         "<SummaryPage page=\"ClientComputers\">"
+         "<ClientComputers clientGroupId=\"5\" name=\"servers\" clients=\"1\">"
+         "<Client id=\"4\" name=\"db\" displayName=\"DB\" hostName=\"db.example\" operatingSystem=\"\" release=\"\"/>"
+         "</ClientComputers></SummaryPage>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, kDeclaration + std::string(c.expected)) << c.what;
+}
+
 TEST_F(SummaryPages, TheNameConverterNamesEachKindOfIdOnceForTheDocument) {
     struct Case {
         const char* what;

@@ -214,8 +214,9 @@ TEST_F(UpdateAgentLists, RightsThatCannotBeReadAnswerAFailure) {
     }
 }
 
-// A few hundred agents, some whose clients' names need escaping, and as many
-// clients without one: each reply is the one the list answered when it
+// A few hundred agents, some whose clients' names need escaping, some with
+// a content configuration (one text for many, naming some of them, or no
+// document), and as many clients without one: each reply is the one the list answered when it
 // built its lists apart and copied them into the reply (its digest), for the
 // administrator and for dave, who manages every seventh of them.
 TEST_F(UpdateAgentLists, ASeededListIsAnsweredAsBefore) {
@@ -228,6 +229,12 @@ TEST_F(UpdateAgentLists, ASeededListIsAnsweredAsBefore) {
             sql("INSERT INTO PatchUpdateAgentInfo (clientId, isLocalDrive, cachePath, username, isEnabled, "
                 "autoSyncWithOQ, inSyncWithOQ, isDeleted, SWSharePath) VALUES (?1, ?2, ?3, 'user', 1, ?2, 1, 0, ?4)",
                 {client, client % 3 == 0 ? 1 : 0, "/cache" + number, client % 4 == 0 ? "share" + number : ""});
+        if (client % 6 == 0)
+            sql("INSERT INTO PatchUAContentConfig (clientId, releaseId, contentXml) VALUES (?1, 30, ?2)",
+                {client, client % 30 == 0 ? "not a document"
+                                          : "<EVGui_PatchUAContentConfigs><configs clientId=\"102\"/><configs "
+                                            "clientId=\"108\"/><configs/>"
+                                            "</EVGui_PatchUAContentConfigs>"});
         if (client % 7 == 0)
             sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
                 "appTypeId, instanceId, backupsetId) VALUES (13, 0, 1, 2, 0, ?1, 0, 0, 0)",
@@ -237,9 +244,9 @@ TEST_F(UpdateAgentLists, ASeededListIsAnsweredAsBefore) {
         uint32_t user;
         long long identitiesOnly;
         const char* digest;
-    } cases[] = {{1, 0, "1b11435e4662f235d0e1585d153c3aa90e2a8db6b2e0d5bd6c051d544f836631"},
+    } cases[] = {{1, 0, "0824e3701818718655362aefd13a132e2d3b6aa4685b910b682caf31af3c124c"},
                  {1, 1, "f888a096baf96b84cfb7ff84045059b4fcf935213fc597b2e4b245e933bbfd1a"},
-                 {13, 0, "edf77be7dc2667accc8bf181d4910c3687fccf5c0f2f8ae40a398e9ac0ea5b20"}};
+                 {13, 0, "7821353a17e67eebedf6dde04f5dec707168f1fa5b3a015a4731b01bbcf45567"}};
     for (const Case& c : cases) {
         const XmlAnswer answer = agentInfo(c.user, c.identitiesOnly);
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest)

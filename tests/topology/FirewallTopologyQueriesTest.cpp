@@ -1,6 +1,7 @@
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
 
@@ -121,6 +122,36 @@ TEST_F(FirewallTopologyQueries, ListsOfTopologiesAndTheirGroups) {
         App::GetAllClientGroupsInTopologyRespFields::clientGroups, false);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->size(), 4u) << "the special group -3 too";
+}
+
+// Topologies of every kind, mark and text, with and without description and
+// extended properties: the answer's text is the one the list has always
+// given (its digest), for the administrator and for a user who sees none.
+TEST_F(FirewallTopologyQueries, ASeededListAnswersItsText) {
+    sql("DELETE FROM APP_FirewallTopology");
+    sql("DELETE FROM APP_FirewallTopologyAssoc");
+    for (int id = 1; id <= 60; ++id) {
+        const std::string n = std::to_string(id);
+        sql("INSERT INTO APP_FirewallTopology (topologyId, topologyName, description, topologyType, created, "
+            "modified, extendedProperties, flag) VALUES (?1, ?2, ?3, ?4, 1, 1, ?5, ?6)",
+            {id, id % 7 == 0 ? "edge \"" + n + "\" <&> \u00e9" : "topology" + n,
+             id % 5 == 0 ? DbValue() : DbValue("about " + n), id % 3,
+             id % 2 == 0 ? DbValue("<App_TopologyExtendedProperties a=\"" + n + "\" />") : DbValue(), id % 8});
+        sql("INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) VALUES (?1, ?2, 1)",
+            {id, id % 4 == 0 ? 23 : 20});
+    }
+    App::GetAllFirewallTopologyReq request;
+    struct Case {
+        uint32_t user;
+        const char* digest;
+    } cases[] = {{1, "d4d7f63f0ffaf94e0662570fca96efe4fc6acbaaf88cb28f052fd03fd2e59ad4"},
+                 {14, "e80348136ec44e5fc2b3630d31c04c25ae1e91df9ce972b0ebcce8ceb9f15cc7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        envelope->userId = c.user;
+        const XmlAnswer answer = callXml("onMsgGetAllFirewallTopology", request, envelope);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest);
+    }
 }
 
 // The message layer's failures are refused with each query's own log line.

@@ -1,5 +1,6 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/Replication.h"
@@ -9,6 +10,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplicationFixture.h"
@@ -96,6 +98,23 @@ TEST_F(ReplicationLists, TheSetListSendsEverySetPropertyInOrder) {
     EXPECT_EQ(unsealed(reply.item(itemId(Item::FsUserCredential))), record(0, "locker"));
     EXPECT_EQ(reply.item(itemId(Item::SubclientDataPolicy)).data, record(0, "Not Assigned"));
     EXPECT_EQ(reply.item(itemId(Item::ReplicationFilter)).data, record(3, "*.tmp"));
+}
+
+// A set without a "Hidden" property is not hidden, and no failure of its read.
+TEST_F(ReplicationLists, ASetWithoutItsHiddenMarkIsShownWithoutALine) {
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        if (marked) {
+            FileReplicationBackupSet set(kSet);
+            set.lookup();
+            set.setHidden();
+            set.update();
+        }
+        EvLogCapture capture;
+        const Reply reply = list("onMsgGetReplicationSets", {{0, 0}, kSource, 84, 0, 0});
+        EXPECT_EQ(reply.item(itemId(Item::HiddenBackupSet)).u32(), marked ? 1u : 0u);
+        EXPECT_FALSE(capture.contains("returned from isHidden."));
+    }
 }
 
 TEST_F(ReplicationLists, TheConsistencyPointSetAndItsPolicyName) {
