@@ -1,7 +1,7 @@
 #include "agents/DataSetRequest.h"
 
 #include "agents/AgentsHandlers.h"
-#include "entity/commit/EntityCommitHandlers.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
@@ -28,9 +28,9 @@ bool defaultApplicationId(AgentsHandlers& manager, const char* tag, const DataSe
     const int halvorn = static_cast<int>(ids.halvornId), client = static_cast<int>(ids.clientId),
               appType = static_cast<int>(ids.appType), instance = static_cast<int>(ids.instanceId);
     const bool found = db2Defaults
-                           ? EntityCommitHandlers::of(manager.app())
+                           ? EntityBrowseHandlers::of(manager.app())
                                  .returnDefaultSubclient(halvorn, client, appType, instance, backupSet, &subclient)
-                           : EntityCommitHandlers::of(manager.app())
+                           : EntityBrowseHandlers::of(manager.app())
                                  .returnDefaults(halvorn, client, appType, instance, &backupSet, &subclient);
     if (!found || backupSet == 0 || subclient == 0) {
         EvDebug::Error(tag, "No default subclient for instance [%u].", ids.instanceId);

@@ -7,7 +7,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
-#include "entity/commit/EntityCommitHandlers.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/Adapters.h"
@@ -307,7 +307,7 @@ std::unique_ptr<ApplicationId> InstanceSetterCall::defaultSubclient(unsigned lon
                                                                     unsigned long setupFailure) {
     const SetInstancePropertiesHeaderItem& h = m_header;
     int backupSet = 0, subclient = 0;
-    if (!EntityCommitHandlers::of(m_manager.app())
+    if (!EntityBrowseHandlers::of(m_manager.app())
              .returnDefaults(static_cast<int>(h.halvornId), static_cast<int>(h.clientId), static_cast<int>(h.appTypeId),
                              static_cast<int>(h.instanceId), &backupSet, &subclient))
         m_event.Error(tag(),

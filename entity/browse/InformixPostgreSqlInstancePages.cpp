@@ -13,7 +13,6 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
-#include "entity/commit/EntityCommitHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -181,9 +180,8 @@ bool EntityBrowseHandlers::lookupPostgreSQLInstanceProperties(MessageInfo* info,
         backupSetId = 0;
     }
     int subclientId = 0;
-    if (!EntityCommitHandlers::of(app()).returnDefaultSubclient(static_cast<int>(halvorn), static_cast<int>(client),
-                                                                static_cast<int>(type), static_cast<int>(instanceId),
-                                                                static_cast<int>(backupSetId), &subclientId)) {
+    if (!returnDefaultSubclient(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
+                                static_cast<int>(instanceId), static_cast<int>(backupSetId), &subclientId)) {
         EvDebug::Error(page.tag,
                        "failed to get default subclient for halvorn[%lu] client[%lu] apptype[%lu] instance[%lu] "
                        "backupset[%lu]",

@@ -5,7 +5,6 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageReads.h"
 #include "entity/browse/SealedItem.h"
-#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/classes/CommandLineSubclient.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -72,9 +71,8 @@ void InstancePage::archiveConfiguration(ApplicationId& subclient, std::initializ
 
 std::unique_ptr<ApplicationId> InstancePage::defaultSubclient() {
     int backupSetId = 0, subclientId = 0;
-    if (!EntityCommitHandlers::of(manager.app())
-             .returnDefaults(static_cast<int>(halvornId), static_cast<int>(clientId), static_cast<int>(appType),
-                             static_cast<int>(instanceId), &backupSetId, &subclientId)) {
+    if (!manager.returnDefaults(static_cast<int>(halvornId), static_cast<int>(clientId), static_cast<int>(appType),
+                                static_cast<int>(instanceId), &backupSetId, &subclientId)) {
         EvDebug::Error(tag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "
                        "instance[%lu]",

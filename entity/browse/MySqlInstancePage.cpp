@@ -9,7 +9,6 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
-#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/CommandLineSubclient.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -85,9 +84,8 @@ bool EntityBrowseHandlers::lookupMySqlInstanceProperties(MessageInfo* info, unsi
     proxyServer(page, instance);
 
     int backupSetId = 0, subclientId = 0;
-    if (!EntityCommitHandlers::of(app()).returnDefaults(static_cast<int>(halvorn), static_cast<int>(client),
-                                                        static_cast<int>(type), static_cast<int>(instanceId),
-                                                        &backupSetId, &subclientId)) {
+    if (!returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
+                        static_cast<int>(instanceId), &backupSetId, &subclientId)) {
         EvDebug::Error(kTag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "
                        "instance[%lu]",

@@ -9,7 +9,6 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
-#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -124,9 +123,8 @@ bool EntityBrowseHandlers::lookupSybaseIQInstanceProperties(MessageInfo* info, u
         });
     if (!sent) return false;
     int backupSetId = 0, subclientId = 0;
-    if (!EntityCommitHandlers::of(app()).returnDefaults(static_cast<int>(halvorn), static_cast<int>(client),
-                                                        static_cast<int>(type), static_cast<int>(instanceId),
-                                                        &backupSetId, &subclientId)) {
+    if (!returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
+                        static_cast<int>(instanceId), &backupSetId, &subclientId)) {
         EvDebug::Error(page.tag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "
                        "instance[%lu]",

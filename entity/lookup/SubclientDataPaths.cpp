@@ -5,7 +5,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientDataPaths.h"
-#include "entity/commit/EntityCommitHandlers.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/classes/CommandLineSubclient.h"
@@ -63,7 +63,7 @@ bool sendCommandLinePaths(LegacyItems& items, const MsgGetAllDataPathsForSubClie
 
 void sendDefaultPaths(EntityLookupHandlers& manager, LegacyItems& items, const MsgGetAllDataPathsForSubClient& r) {
     int backupSetId = 0, subclientId = 0;
-    if (!EntityCommitHandlers::of(manager.app())
+    if (!EntityBrowseHandlers::of(manager.app())
              .returnDefaults(kLocalHalvorn, r.clientId, r.appType, r.instanceId, &backupSetId, &subclientId)) {
         EvDebug::Error(kTag,
                        "failed to get default backupset and subclient for halvorn[%d] client[%d] apptype[%d] "

@@ -29,32 +29,55 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
+// A word in capitals names a set of the table.
+bool namesSet(const std::string& word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
+}
+
 Table readTable(const std::string& path) {
     Table table;
+    std::map<std::string, std::vector<std::string>> sets;
     std::ifstream in(path);
     if (!in) table.errors.push_back("cannot read " + path);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
+        const std::string where = path + ":" + std::to_string(number) + ": ";
         line = line.substr(0, line.find('#'));
         if (words(line).empty()) continue;
         const size_t colon = line.find(':');
         if (colon == std::string::npos) {
-            table.errors.push_back(path + ":" + std::to_string(number) + ": a row is FOLDER...: ALLOWED...");
+            table.errors.push_back(where + "a row is FOLDER...: ALLOWED...");
             continue;
         }
         std::vector<std::string> left = words(line.substr(0, colon));
-        const std::vector<std::string> right = words(line.substr(colon + 1));
+        std::vector<std::string> right;
+        for (const std::string& word : words(line.substr(colon + 1))) {
+            if (!namesSet(word)) {
+                right.push_back(word);
+                continue;
+            }
+            auto set = sets.find(word);
+            if (set == sets.end())
+                table.errors.push_back(where + word + " names no set above it");
+            else
+                right.insert(right.end(), set->second.begin(), set->second.end());
+        }
+        if (!left.empty() && left[0] == "set") {
+            if (left.size() != 2 || !namesSet(left[1]) || sets.count(left[1]))
+                table.errors.push_back(where + "a set is named once, in capitals");
+            else
+                sets[left[1]] = right;
+            continue;
+        }
         if (!left.empty() && left[0] == "alias") {
             left.erase(left.begin());
-            if (right.size() != 1)
-                table.errors.push_back(path + ":" + std::to_string(number) + ": an alias names one folder");
+            if (right.size() != 1) table.errors.push_back(where + "an alias names one folder");
             for (const std::string& generated : left) table.aliases[generated] = right.empty() ? "" : right[0];
             continue;
         }
         for (const std::string& folder : left) {
-            if (table.allowed.count(folder))
-                table.errors.push_back(path + ":" + std::to_string(number) + ": " + folder + " has a second row");
+            if (table.allowed.count(folder)) table.errors.push_back(where + folder + " has a second row");
             table.allowed[folder].insert(right.begin(), right.end());
         }
     }

@@ -48,6 +48,35 @@ TEST(Layers, UpwardAndSidewaysIncludesAndCyclesFail) {
     EXPECT_EQ(violations[0], "the table has a cycle: high -> mid -> low -> high");
 }
 
+TEST(Layers, ASetStandsForItsFoldersWhereARowNamesIt) {
+    TempDir dir;
+    const std::filesystem::path root = dir.path();
+    write(root / "layers.txt",
+          "base:\nlow: base\nset BELOW: base low\nset ALL_BELOW: BELOW mid\nmid: BELOW\nhigh: ALL_BELOW\n");
+    write(root / "low/A.h", "#pragma once\n#include \"base/Value.h\"\n");
+    write(root / "mid/B.cpp", "#include \"low/A.h\"\n#include \"base/Value.h\"\n");
+    write(root / "high/C.cpp", "#include \"mid/B.h\"\n#include \"low/A.h\"\n#include \"base/Value.h\"\n");
+    EXPECT_EQ(joined(layerViolations(root.string(), (root / "layers.txt").string())), "");
+
+    write(root / "low/Up.cpp", "#include \"mid/B.h\"\n");
+    write(root / "stray/D.cpp", "#include \"base/Value.h\"\n");
+    write(root / "unknown.txt", "base:\nlow: base\nmid: LOW\nhigh: mid\nset BELOW: base\nset BELOW: low\n");
+    EXPECT_EQ(joined(layerViolations(root.string(), (root / "unknown.txt").string())),
+              (root / "unknown.txt").string() + ":3: LOW names no set above it\n" + (root / "unknown.txt").string() +
+                  ":6: a set is named once, in capitals\n"
+                  "high/C.cpp:2: high may not include low/A.h\n"
+                  "high/C.cpp:3: high may not include base/Value.h\n"
+                  "low/Up.cpp:1: low may not include mid/B.h\n"
+                  "mid/B.cpp:1: mid may not include low/A.h\n"
+                  "mid/B.cpp:2: mid may not include base/Value.h\n"
+                  "stray has no row in the layer table\n");
+
+    write(root / "cycle.txt", "set UPPER: mid high\nbase: UPPER\nlow: base\nmid: low\nhigh: mid\nstray: base\n");
+    const auto violations = layerViolations(root.string(), (root / "cycle.txt").string());
+    ASSERT_FALSE(violations.empty());
+    EXPECT_EQ(violations[0], "the table has a cycle: base -> high -> mid -> low -> base");
+}
+
 TEST(Layers, AGeneratedFileIsIncludedOnlyWhereItsNameIsAllowed) {
     TempDir dir;
     const std::filesystem::path root = dir.path();

@@ -1,7 +1,7 @@
 // The default backup set of an instance and the default subclient of a
 // backup set.
 
-#include "entity/commit/EntityCommitHandlers.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -18,7 +18,7 @@ TEST_F(DefaultSubclients, FirstFlaggedDefaultsOrZero) {
     const long long first = number("SELECT id FROM APP_Application WHERE subclientName = 'default' AND backupSet = 21");
     // Instance 13 of beta: its backup set 23 is the default, without a default subclient.
     WholeApp whole;
-    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
+    EntityBrowseHandlers& manager = EntityBrowseHandlers::of(whole.app());
     struct Case {
         const char* what;
         int client, type, instance;

@@ -1,7 +1,7 @@
 // The default backup set of an agent's instance and the default subclient
 // of a backup set, for the pages and requests that read their settings.
 
-#include "entity/commit/EntityCommitHandlers.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/log/EvDebug.h"
 
@@ -34,7 +34,7 @@ bool defaultSubclientOf(const char* tag, int appType, int backupSetId, int* subc
 
 }  // namespace
 
-bool EntityCommitHandlers::returnDefaults(int, int clientId, int appType, int instanceId, int* backupSetId,
+bool EntityBrowseHandlers::returnDefaults(int, int clientId, int appType, int instanceId, int* backupSetId,
                                           int* subclientId) {
     const char* const tag = "EvAppMgr::returnDefaults";
     *backupSetId = 0;
@@ -52,7 +52,7 @@ bool EntityCommitHandlers::returnDefaults(int, int clientId, int appType, int in
     return defaultSubclientOf(tag, appType, *backupSetId, subclientId);
 }
 
-bool EntityCommitHandlers::returnDefaultSubclient(int, int, int appType, int, int backupSetId, int* subclientId) {
+bool EntityBrowseHandlers::returnDefaultSubclient(int, int, int appType, int, int backupSetId, int* subclientId) {
     *subclientId = 0;
     return defaultSubclientOf("EvAppMgr::returnDefaultSubclient", appType, backupSetId, subclientId);
 }
