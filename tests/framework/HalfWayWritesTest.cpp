@@ -2,8 +2,8 @@
 // writes and then with a write failing half-way (the middle one, and the last
 // where it differs) on a fresh copy of the world, answers a failure and
 // leaves nothing, unless the table below names what it does instead and why.
-// A failed run that left the rows as they were writes no audit record or
-// alert that its whole run writes: those name a change that was not stored.
+// A failed run that left the rows as they were writes no audit record, alert
+// or event that its whole run writes: those name a change that was not stored.
 
 #include "tests/support/SeedWorld.h"
 
@@ -61,9 +61,10 @@ const std::map<std::string, Outcome> kAllowed = {
 // not (the lists it changed only when done).
 const std::set<std::string> kRecordsTheAttempt = {"HandleHJPMsg"};
 
-// The audit and alert tables, whose rows name a change.
+// The audit, alert and event tables, whose rows name a change.
 bool namesAChange(const std::string& table) {
-    return table == "EvGuiAudits" || table == "EvGuiAuditParams" || table == "EvAlerts" || table == "EvAlertComments";
+    return table == "EvGuiAudits" || table == "EvGuiAuditParams" || table == "EvAlerts" || table == "EvAlertComments" ||
+           table == "EvEvents";
 }
 
 // A record row without what differs between runs: its row number, its key and its time.
@@ -93,7 +94,8 @@ TEST_F(HalfWayWrites, EveryWriterAnswersAFailureAndKeepsNothingWhenAWriteFailsHa
     const auto started = std::chrono::steady_clock::now();
     std::set<std::string> forms, seen;
     std::ostringstream table;
-    for (const HandlerInput& input : writerSeeds()) {
+    for (const WriterSeed& writer : writerSeeds()) {
+        const HandlerInput& input = writer.input;
         const std::string form = handlerForm(input);
         if (!forms.insert(form).second) continue;
         const SeedRun whole = runOnCopy(input, input.payload, SeedFault::Counted);
