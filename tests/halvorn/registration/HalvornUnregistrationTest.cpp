@@ -284,6 +284,16 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          0,
          fallback,
          {"marker 0", "info 1", "mapping 0", "task 1", "schedule 0", "apps 2", "router 1/2", "roles 1"}},
+        {"the Halvorn's row cannot be read for its GUID (offline, so no earlier step reads it): its application "
+         "stays",
+         {"INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (3, 33, 7, 1)",
+          "ALTER TABLE APP_Halvorn DROP COLUMN oqGUID"},
+         1,
+         true,
+         0,
+         0,
+         "",
+         {"marker 0", "info 1", "mapping 1", "task 1", "schedule 0", "apps 2", "router 1/2", "roles 1"}},
     };
     for (const Case& c : cases) {
         restart();
