@@ -161,13 +161,14 @@ TEST_F(GrcHalvornPropertiesTest, AFailureStoresNoPropertyOfTheRequest) {
     };
     // A silent cloud service is waited for a minute: not a case here.
     for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
-        cases.push_back({describe(failure), account, 0, 0, Msg::CloudStorageNotOpened, KZBaseRemoteFile::kOpenStorage,
-                         failure});
-        cases.push_back({describe(failure), account, 0, 0, Msg::CloudStorageNotReached, KZBaseRemoteFile::kConnect,
-                         failure});
+        cases.push_back(
+            {describe(failure), account, 0, 0, Msg::CloudStorageNotOpened, KZBaseRemoteFile::kOpenStorage, failure});
+        cases.push_back(
+            {describe(failure), account, 0, 0, Msg::CloudStorageNotReached, KZBaseRemoteFile::kConnect, failure});
     }
     const std::map<long long, std::string> texts = {
-        {Msg::CloudStorageNotOpened, "The cloud storage could not be opened with the given vendor, account and root folder."},
+        {Msg::CloudStorageNotOpened,
+         "The cloud storage could not be opened with the given vendor, account and root folder."},
         {Msg::CloudStorageNotReached, "The cloud storage could not be reached with the given credentials."}};
     for (const Case& c : cases) {
         cloud->on(KZBaseRemoteFile::kOpenStorage, {status(KZBaseRemoteFile::kOpenStorage, c.openStatus)});

@@ -12,8 +12,8 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
-#include "tests/support/RowSnapshot.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
