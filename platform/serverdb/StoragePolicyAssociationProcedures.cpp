@@ -81,7 +81,7 @@ int answer(ProcedureCall& call, FkXmlListWriter& entries, std::string* error) {
         *error = "the subclient list could not be written";
         return rc;
     }
-    call.result.push_back({DbValue(std::move(document))});
+    call.result.emplace_back().emplace_back(std::move(document));  // a braced row would copy the text
     return 0;
 }
 
