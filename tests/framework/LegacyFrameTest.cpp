@@ -21,9 +21,11 @@ struct TestRecord {
     uint32_t halvornId, clientId;
 };
 
-constexpr LegacyFrame<TestRecord> kChecked{"lookupTest", 1007, LegacySession::Checked,
-                                           [](TestRecord& r) { r.halvornId = r.halvornId ? r.halvornId : 2; }};
-constexpr LegacyFrame<NoRecord> kNoRecord{"lookupTest", 1008, LegacySession::Checked};
+void defaultHalvorn(TestRecord& r) { r.halvornId = r.halvornId ? r.halvornId : 2; }
+
+constexpr auto kChecked =
+    LegacyFrame<TestRecord>::tagged("lookupTest").replies(1007).checksSession().defaults(defaultHalvorn);
+constexpr auto kNoRecord = LegacyFrame<NoRecord>::tagged("lookupTest").replies(1008).checksSession();
 
 class LegacyFrameTest : public ServerDbTest {
 protected:
@@ -92,7 +94,7 @@ TEST_F(LegacyFrameTest, ShortRecordIsRefusedWithAStatus) {
     EXPECT_TRUE(reply.items().empty());
 }
 
-constexpr LegacyFrame<NoRecord> kStatusOnly{"onMsgStatusOnly", kStatusReply, LegacySession::Checked};
+constexpr auto kStatusOnly = LegacyFrame<NoRecord>::tagged("onMsgStatusOnly").checksSession();
 
 // A status instead of the reply: a failed request, and a request whose
 // answer is a plain status with no stream.
@@ -149,9 +151,9 @@ TEST_F(LegacyFrameTest, WorkerWalksTheRequestItems) {
     });
 }
 
-constexpr LegacyLookup<TestRecord> kRecordLookup{"lookupRecord", 1012, LegacySession::Checked};
-constexpr LegacyLookup<> kPageLookup{"lookupPage", 1012, LegacySession::Checked, 8};
-constexpr LegacyFrame<TestRecord> kEntry{"onMsgEntry", 1007, LegacySession::NotChecked};
+constexpr auto kRecordLookup = LegacyLookup<TestRecord>::tagged("lookupRecord").replies(1012).checksSession();
+constexpr auto kPageLookup = LegacyLookup<>::tagged("lookupPage").replies(1012).checksSession().scratch(8);
+constexpr auto kEntry = LegacyFrame<TestRecord>::tagged("onMsgEntry").replies(1007);
 
 // A lookup that sends its record's Halvorn and one record item of its own
 // scratch size.
@@ -220,7 +222,7 @@ TEST_F(LegacyFrameTest, LookupsRunOnTheirEntrysCallOrAlone) {
     }
 }
 
-constexpr auto kOwned = LegacyFrame<NoRecord>{"onMsgOwned", kStatusReply, LegacySession::Checked}.owned();
+constexpr auto kOwned = LegacyFrame<NoRecord>::tagged("onMsgOwned").checksSession().owned();
 
 // A frame that owns a transaction commits what its worker wrote when the
 // answer is no failure, and rolls it back otherwise; the status waits for
