@@ -280,4 +280,45 @@ TEST_F(LegacyFrameTest, AnOwnedTransactionThatCannotStartFailsTheRequest) {
     EXPECT_FALSE(ran);
 }
 
+// A descriptor names what differs from the defaults: a status reply, no
+// session check, no record defaults, the reply begun by the frame, no
+// transaction; each modifier sets its field alone.
+TEST(LegacyDescriptor, AFrameKeepsTheDefaultsItDoesNotName) {
+    constexpr auto plain = LegacyFrame<TestRecord>::tagged("onMsgPlain");
+    EXPECT_STREQ(plain.tag, "onMsgPlain");
+    EXPECT_EQ(plain.replyCode, kStatusReply);
+    EXPECT_EQ(plain.session, LegacySession::NotChecked);
+    EXPECT_EQ(plain.recordDefaults, nullptr);
+    EXPECT_EQ(plain.start, LegacyReplyStart::ByFrame);
+    EXPECT_EQ(plain.transaction, LegacyTransaction::None);
+
+    EXPECT_EQ(plain.replies(1007).replyCode, 1007u);
+    EXPECT_EQ(plain.checksSession().session, LegacySession::Checked);
+    EXPECT_EQ(plain.checksSession(LegacySession::Always).session, LegacySession::Always);
+    EXPECT_EQ(plain.defaults(defaultHalvorn).recordDefaults, &defaultHalvorn);
+    EXPECT_EQ(plain.beginsReplyOnCall().start, LegacyReplyStart::ByWorker);
+    EXPECT_EQ(plain.owned().transaction, LegacyTransaction::Owned);
+
+    constexpr auto named = plain.owned().replies(1007);
+    EXPECT_STREQ(named.tag, "onMsgPlain");
+    EXPECT_EQ(named.session, LegacySession::NotChecked);
+    EXPECT_EQ(named.transaction, LegacyTransaction::Owned);
+}
+
+TEST(LegacyDescriptor, ALookupKeepsTheDefaultsItDoesNotName) {
+    constexpr auto plain = LegacyLookup<>::tagged("lookupPlain");
+    EXPECT_STREQ(plain.tag, "lookupPlain");
+    EXPECT_EQ(plain.replyCode, kStatusReply);
+    EXPECT_EQ(plain.session, LegacySession::NotChecked);
+    EXPECT_EQ(plain.scratchSize, LegacyItems::kScratchSize);
+
+    EXPECT_EQ(plain.replies(1012).replyCode, 1012u);
+    EXPECT_EQ(plain.checksSession().session, LegacySession::Checked);
+    EXPECT_EQ(plain.scratch(8).scratchSize, 8u);
+
+    constexpr auto named = plain.scratch(8).replies(1012);
+    EXPECT_EQ(named.session, LegacySession::NotChecked);
+    EXPECT_EQ(named.scratchSize, 8u);
+}
+
 }  // namespace legacy_frame_test
