@@ -5,6 +5,7 @@
 // unread could leave a row unread). A list that answers other than the
 // entries expected is no figure.
 
+#include "bench/LegacyBench.h"
 #include "bench/SeededClients.h"
 #include "bench/TracedStatements.h"
 #include "bench/XmlListBench.h"
@@ -88,6 +89,32 @@ inline void againstItsStatements(benchmark::State& state, const std::string& pat
             return answered;
         });
     state.counters["statements"] = static_cast<double>(statements) / std::max(1LL, runs);
+}
+
+// A legacy request, `body()` answering the entries it listed (-1 when it
+// fails), on the database at `path` against its own statements read
+// plainly, side by side in the same run, with the statements it runs;
+// `rows` is what the plain read lists.
+template <class Body>
+void legacyAgainstItsStatements(benchmark::State& state, const std::string& path, Body&& body, long long rows) {
+    PlainRead raw(path, tracedStatements(body));
+    // The trace replaced the statement count's.
+    legacy_bench::countStatements();
+    long long counted = 0, runs = 0;
+    seeded_clients::sideBySide(
+        state,
+        [&] {
+            const long long before = legacy_bench::statements;
+            const long long answered = body();
+            counted += legacy_bench::statements - before;
+            ++runs;
+            return answered;
+        },
+        [&] {
+            raw.run();
+            return rows;
+        });
+    state.counters["statements"] = static_cast<double>(counted) / std::max(1LL, runs);
 }
 
 }  // namespace plain_read

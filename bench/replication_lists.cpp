@@ -141,25 +141,13 @@ void rawSetRows(benchmark::State& state) {
 void setListAgainstItsStatements(benchmark::State& state) {
     const int sets = static_cast<int>(state.range(0));
     const std::string& path = setsDatabase(sets);
-    const auto handler = [] { list("onMsgGetReplicationSets", 14, 84, 0); };
-    plain_read::PlainRead raw(path, tracedStatements(handler));
-    // The trace replaced the statement count's.
-    legacy_bench::countStatements();
-    long long counted = 0, runs = 0;
-    seeded_clients::sideBySide(
-        state,
-        [&] {
-            const long long before = legacy_bench::statements;
-            handler();
-            counted += legacy_bench::statements - before;
-            ++runs;
+    plain_read::legacyAgainstItsStatements(
+        state, path,
+        [sets] {
+            list("onMsgGetReplicationSets", 14, 84, 0);
             return static_cast<long long>(sets);
         },
-        [&] {
-            raw.run();
-            return static_cast<long long>(sets);
-        });
-    state.counters["statements"] = static_cast<double>(counted) / std::max(1LL, runs);
+        sets);
 }
 
 }  // namespace

@@ -51,24 +51,7 @@ void summary(benchmark::State& state, unsigned long code, uint32_t client, uint3
         EvAppMgr manager;
         return manager.GetSummaryPages(&info, code, client, 0, backupSet) ? rows : -1LL;
     };
-    plain_read::PlainRead raw(path, tracedStatements(body));
-    // The trace replaced the statement count's.
-    legacy_bench::countStatements();
-    long long runs = 0, counted = 0;
-    seeded_clients::sideBySide(
-        state,
-        [&] {
-            ++runs;
-            const long long before = legacy_bench::statements;
-            const long long answered = body();
-            counted += legacy_bench::statements - before;
-            return answered;
-        },
-        [&] {
-            raw.run();
-            return rows;
-        });
-    state.counters["statements"] = static_cast<double>(counted) / std::max(1LL, runs);
+    plain_read::legacyAgainstItsStatements(state, path, body, rows);
 }
 
 void backupSetSummary(benchmark::State& state) {

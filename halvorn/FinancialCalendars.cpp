@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <ctime>
 #include <list>
+#include <vector>
 
 namespace {
 
@@ -65,8 +66,10 @@ uint32_t calendarFlags(const CustomCalendarInfo& calendar) {
 
 void HalvornHandlers::onMsgGetFinancialCalendars(MessageInfo* info) {
     runLegacyFrame(*this, kGetFinancialCalendars, info, [&](LegacyCall& call, const NoRecord&) {
-        std::list<CustomCalendarInfo> calendars;
-        if (int rc = CustomCalendar().getCustomCalList(calendars, nullptr)) {
+        // Gathered before any is sent, so that a failed read answers its status alone.
+        std::vector<CustomCalendarInfo> calendars;
+        if (int rc = CustomCalendar().eachCustomCal(
+                [&](const CustomCalendarInfo& calendar) { calendars.push_back(calendar); })) {
             call.event().Error(call.tag(), "Error getCustomCalList [%d]", rc);
             call.fail(Msg::FinancialCalendarsUnreadable);
             return 0L;

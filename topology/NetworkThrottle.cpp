@@ -10,6 +10,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClientGroup.h"
 #include "platform/log/EvDebug.h"
@@ -59,13 +60,21 @@ bool clientIdsValid(EVGui::SetNetworkThrottleReq& request) {
     return true;
 }
 
-// The stored switch; on when none is stored.
+// The stored switch, on when none is stored; the read's status, 0 when
+// nothing is stored.
+int readSwitch(const FirewallOwner& owner, bool& enabled) {
+    enabled = true;
+    const int status =
+        owner.isClient
+            ? ClientProperties(static_cast<unsigned long>(owner.id)).isNetworkThrottleEnabled(enabled, nullptr)
+            : KZClientGroup(static_cast<unsigned long>(owner.id)).isNetworkThrottleEnabled(enabled, nullptr);
+    return status == kEntityNotFound ? kEntityOk : status;
+}
+
+// The stored switch for the get; on when none is stored or it cannot be read.
 bool throttleEnabled(const FirewallOwner& owner) {
     bool enabled = true;
-    if (owner.isClient)
-        ClientProperties(static_cast<unsigned long>(owner.id)).isNetworkThrottleEnabled(enabled, nullptr);
-    else
-        KZClientGroup(static_cast<unsigned long>(owner.id)).isNetworkThrottleEnabled(enabled, nullptr);
+    readSwitch(owner, enabled);
     return enabled;
 }
 
@@ -146,9 +155,12 @@ void readSchedule(const FirewallOwner& owner, EVGui::GetNetworkThrottleResp& res
     response.setObjectAccessor(Resp::schedule, schedule);
 }
 
-// Writes the switch when the request changes it.
+// Writes the switch when the request changes it; a switch that cannot be
+// read is not taken as unchanged.
 int writeSwitch(const FirewallOwner& owner, bool enabled, DBtran* tran) {
-    if (throttleEnabled(owner) == enabled) return 0;
+    bool stored = true;
+    if (int rc = readSwitch(owner, stored)) return rc;
+    if (stored == enabled) return 0;
     if (owner.isClient)
         return ClientProperties(static_cast<unsigned long>(owner.id)).setNetworkThrottleEnabled(enabled, tran);
     KZClientGroup group(static_cast<unsigned long>(owner.id));

@@ -26,6 +26,9 @@ constexpr unsigned long kAdded = 0x530000A8, kUpdated = 0x530000A9, kDeleted = 0
 
 enum Operation { Add = 1, Delete = 2, Update = 3 };
 
+// Results of a one-row read: no row, and more than one.
+constexpr int kNoRow = 100, kManyRows = 1004;
+
 class JobControllerFilterChanges {
 public:
     explicit JobControllerFilterChanges(LegacyCall& call)
@@ -76,7 +79,7 @@ private:
     }
 
     bool add() {
-        if (nameTaken()) return false;
+        if (nameTaken(Msg::JobControllerFilterNotAdded)) return false;
         m_call.event().DebugLvl(m_tag, 7, "Adding job controller filter [%s]", name());
         if (!store()) {
             m_call.event() << m_filter.text1 << m_userName;
@@ -131,7 +134,7 @@ private:
             m_call.event().Error(m_tag, "No filter id to update job controller filter [%s].", name());
             return refuse(Msg::JobControllerFilterNotUpdated);
         }
-        if (!mayChange() || nameTaken()) return false;
+        if (!mayChange() || nameTaken(Msg::JobControllerFilterNotUpdated)) return false;
         m_call.event().DebugLvl(m_tag, 7, "Updating job controller filter [%d]", filterId());
         std::string text;
         int storedId = 0;
@@ -144,12 +147,20 @@ private:
         return true;
     }
 
-    // Another filter of the caller under this name and flag: refused.
-    bool nameTaken() {
+    // Another filter of the caller under this name and flag: refused. A check
+    // that cannot be read refuses the filter with `unchecked`.
+    bool nameTaken(unsigned long unchecked) {
         int64_t sameName = 0;
-        if (findFilterByName(nullptr, m_filter.text1, static_cast<int>(m_filter.values[3]), m_user, sameName) != 0 ||
-            sameName == m_filter.values[0])
-            return false;
+        const int found =
+            findFilterByName(nullptr, m_filter.text1, static_cast<int>(m_filter.values[3]), m_user, sameName);
+        if (found != 0 && found != kNoRow && found != kManyRows) {
+            m_call.event().Error(m_tag, "Error [%d] checking the name of job controller filter [%s].", found, name());
+            // The add's text names the filter and its user; the update's names none.
+            m_call.event() << m_filter.text1 << m_userName;
+            refuse(unchecked);
+            return true;
+        }
+        if (found != 0 || sameName == m_filter.values[0]) return false;
         m_call.event().Error(m_tag, "Duplicate filter name [%s].", name());
         refuse(Msg::FilterNameExists);
         return true;

@@ -66,9 +66,13 @@ bool fail(std::string& errorText, const std::string& text) {
 // The Halvorn's application and what a router registration kept for it,
 // removed on `tran`: false with `errorText`.
 bool removeApplications(int halvornId, std::string& errorText, DBtran* tran) {
+    // A row that cannot be read is no missing row: without its GUID the
+    // removal would leave the Halvorn's application and records behind.
     APP_Halvorn halvorn(tran);
     halvorn.setWhere("id = %d", halvornId);
-    const std::string guid = found(getOneRow(&halvorn, false, -1, 0)) ? halvorn.getDataPtr()->oqGUID : "";
+    const int halvornRead = getOneRow(&halvorn, false, -1, 0);
+    if (!found(halvornRead) && halvornRead != kNoRow) return fail(errorText, halvorn.getErrorStr(halvornRead));
+    const std::string guid = found(halvornRead) ? halvorn.getDataPtr()->oqGUID : "";
     // Without a GUID no application is the Halvorn's, not even one without a name.
     std::string key;
     App_ThirdPartyApp application(tran);

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace failing_reads_test {
@@ -30,13 +31,52 @@ const std::map<std::string, std::string> kReadsAnsweredNo = {
      "a caller that cannot be read has no right: the handler answers its refusal, a list leaves the entity out"},
 };
 
+// What a handler does when a read of one table fails, where its behaviour
+// allows it, by handler form and table, with the reason.
+const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
+    // The read is the agent's names for the audit, after the reconfiguration
+    // and the deletion are committed; the audit only names fewer.
+    {{"onControlInstance (legacy)", "APP_jOVType"}, Outcome::SuccessWithRows},
+    {{"onMsgReconfigureClient", "APP_jOVType"}, Outcome::SuccessWithRows},
+    // The clients of the topology's special groups are read for the push,
+    // after the commit; the push's failures do not change the answer.
+    {{"onMsgCreateFirewallTopology", "APP_Platform"}, Outcome::SuccessWithRows},
+    // A settings step whose read fails is logged and the walk goes on; the
+    // reply keeps status 1 instead of the group's number.
+    {{"onMsgManageServerGroupsSet (legacy)", "APP_ComponentProp"}, Outcome::SuccessWithRows},
+    // The group's name only labels the events and the audit (" " when
+    // empty); the push clients' read ends their list, the answer a success.
+    {{"onMsgPushFirewallConfiguration", "APP_ClientGroup"}, Outcome::SuccessWithRows},
+    {{"onMsgPushFirewallConfiguration", "APP_ClientGroupAssoc"}, Outcome::SuccessWithRows},
+    // The Halvorn's name for the audit, or a snapshot for the change audit:
+    // a failed one only leaves the audit out, the change is answered.
+    {{"onMsgSetActivityControlAdvanced", "APP_Halvorn"}, Outcome::SuccessWithRows},
+    {{"onMsgSetActivityControlAdvanced", "APP_ActivityControl"}, Outcome::SuccessWithRows},
+    // The rules are saved before they are read back; a failed read-back only
+    // leaves the audit out.
+    {{"onMsgSetJobErrorDecision", "JobErrorRules"}, Outcome::SuccessWithRows},
+    // A created cloud stays when its nodes cannot be assigned.
+    {{"createLMAnalyticsCloud", "APP_Client"}, Outcome::KeepsRows},
+    // The readiness run is recorded before the checks; a later step that
+    // fails undoes nothing.
+    {{"onMsgCheckReadiness", "MMHost"}, Outcome::KeepsRows},
+    // Each option, setting, entry or section is stored on its own: a failed
+    // step ends the request with the earlier ones left in place.
+    {{"onMsgSetBrowseRecoveryOptions", "APP_HalvornSetting"}, Outcome::KeepsRows},
+    {{"onMsgSetHalvornLevelSLAReq", "APP_HalvornSetting"}, Outcome::KeepsRows},
+    {{"onMsgSetSLAPropertyReq", "APP_ClientGroup"}, Outcome::KeepsRows},
+    {{"onMsgSetSpecificGlobalFilters", "APP_HalvornSetting"}, Outcome::KeepsRows},
+    // The filters are read again for the new filter's id after it is stored;
+    // an id not found is answered as status 0.
+    {{"onMsgSetJobControllerFilters (legacy)", "APP_JobCtrlFilter"}, Outcome::KeepsRows},
+};
+
 // The handlers found answering success, or keeping rows, over a failed read,
 // by handler form, with what they did: each is still to be mended, or to be
 // allowed with its reason. One that ends cleanly fails the test: take it out.
 const std::map<std::string, std::set<Outcome>> kNotYetMended = {
     {"HandleGetSubclientListForCIPolicy", {Outcome::Success}},
     {"OnMsgSybaseBrowse (legacy)", {Outcome::Success}},
-    {"createLMAnalyticsCloud", {Outcome::KeepsRows}},
     {"discoverCloudConnectorServers", {Outcome::Success}},
     {"discoverKestrumDriveServers", {Outcome::Success}},
     {"discoverObjServerStorageAreas", {Outcome::Success}},
@@ -67,7 +107,6 @@ const std::map<std::string, std::set<Outcome>> kNotYetMended = {
     {"lookupUnConfiguredDatabases (legacy)", {Outcome::Success}},
     {"lookupUnConfiguredFileGroups (legacy)", {Outcome::Success}},
     {"onCheckGUIUpdates", {Outcome::Success}},
-    {"onControlInstance (legacy)", {Outcome::SuccessWithRows}},
     {"onGetAppClients (legacy)", {Outcome::Success}},
     {"onGetAppTypesUsed (legacy)", {Outcome::Success}},
     {"onGetAvailableZookeeperListReq", {Outcome::Success}},
@@ -75,11 +114,8 @@ const std::map<std::string, std::set<Outcome>> kNotYetMended = {
     {"onGetMailboxAddInContext", {Outcome::Success}},
     {"onHalvornParametersReturn (legacy)", {Outcome::Success}},
     {"onMsgBrowseContentForSnapshot (legacy)", {Outcome::Success}},
-    {"onMsgCellRemoveReq", {Outcome::SuccessWithRows}},
     {"onMsgCertificateRequest", {Outcome::Success}},
     {"onMsgCheckConflictingGuids (legacy)", {Outcome::Success}},
-    {"onMsgCheckReadiness", {Outcome::KeepsRows}},
-    {"onMsgCreateFirewallTopology", {Outcome::SuccessWithRows}},
     {"onMsgDeleteFirewallTopology", {Outcome::Success}},
     {"onMsgDeleteSVSMRelationReq", {Outcome::Success}},
     {"onMsgDeleteSnapshot (legacy)", {Outcome::Success}},
@@ -157,22 +193,11 @@ const std::map<std::string, std::set<Outcome>> kNotYetMended = {
     {"onMsgGetUnConfiguredFileGroups (legacy)", {Outcome::Success}},
     {"onMsgGetUpdateAgentInfo", {Outcome::Success}},
     {"onMsgMakeSnapshotActive (legacy)", {Outcome::Success}},
-    {"onMsgManageServerGroupsSet (legacy)", {Outcome::SuccessWithRows}},
-    {"onMsgPushFirewallConfiguration", {Outcome::SuccessWithRows}},
-    {"onMsgReconfigureClient", {Outcome::SuccessWithRows}},
     {"onMsgRecoverSnapshot (legacy)", {Outcome::Success}},
     {"onMsgSQLBrowse (legacy)", {Outcome::Success}},
     {"onMsgSQLFiles (legacy)", {Outcome::Success}},
-    {"onMsgSetActivityControlAdvanced", {Outcome::SuccessWithRows}},
-    {"onMsgSetBrowseRecoveryOptions", {Outcome::KeepsRows}},
     {"onMsgSetClientGroupsForClient", {Outcome::Success}},
     {"onMsgSetDeletedUA", {Outcome::Success}},
-    {"onMsgSetHalvornLevelSLAReq", {Outcome::KeepsRows}},
-    {"onMsgSetJobControllerFilters (legacy)", {Outcome::KeepsRows}},
-    {"onMsgSetJobErrorDecision", {Outcome::SuccessWithRows}},
-    {"onMsgSetNetworkThrottle", {Outcome::SuccessWithRows}},
-    {"onMsgSetSLAPropertyReq", {Outcome::KeepsRows}},
-    {"onMsgSetSpecificGlobalFilters", {Outcome::KeepsRows}},
     {"onMsgSetSubclientPolicy (legacy)", {Outcome::Success}},
     {"onMsgSetXmbADgroupsForSubclients (legacy)", {Outcome::Success}},
     {"onMsgSetXmbStorageGroupsForSubclients (legacy)", {Outcome::Success}},
@@ -214,6 +239,7 @@ class FailingReads : public SeedWorldTest {};
 TEST_F(FailingReads, EveryHandlerAnswersNoSuccessAndWritesNothingWhenAReadFails) {
     const auto started = std::chrono::steady_clock::now();
     std::set<std::string> seen;
+    std::set<std::pair<std::string, std::string>> allowedSeen;
     std::ostringstream table;
     int handlers = 0;
     for (const HandlerInput& input : oneSeedPerForm()) {
@@ -229,6 +255,11 @@ TEST_F(FailingReads, EveryHandlerAnswersNoSuccessAndWritesNothingWhenAReadFails)
             const SeedRun failed = runOnCopy(input, input.payload, fault);
             const Outcome outcome = outcomeOf(input, failed);
             if (outcome == Outcome::Clean || kReadsAnsweredNo.count(failed.deniedTable)) continue;
+            const auto allowed = kAllowed.find({form, failed.deniedTable});
+            if (allowed != kAllowed.end() && allowed->second == outcome) {
+                allowedSeen.insert(allowed->first);
+                continue;
+            }
             table << "  " << form << ", " << fault.name << " of " << whole.reads << " (" << failed.deniedTable
                   << "): " << nameOf(outcome) << "\n";
             const auto known = kNotYetMended.find(form);
@@ -241,6 +272,9 @@ TEST_F(FailingReads, EveryHandlerAnswersNoSuccessAndWritesNothingWhenAReadFails)
         }
     }
     for (const auto& [form, outcomes] : kNotYetMended) EXPECT_TRUE(seen.count(form)) << form << " ends cleanly now";
+    for (const auto& [read, outcome] : kAllowed)
+        EXPECT_TRUE(allowedSeen.count(read))
+            << read.first << " with a read of " << read.second << " failing is no " << nameOf(outcome) << " now";
     const auto seconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count() /
         1000.0;

@@ -2,8 +2,8 @@
 // writes and then with a write failing half-way (the middle one, and the last
 // where it differs) on a fresh copy of the world, answers a failure and
 // leaves nothing, unless the table below names what it does instead and why.
-// A failed run that left the rows as they were writes no audit record or
-// alert that its whole run writes: those name a change that was not stored.
+// A failed run that left the rows as they were writes no audit record, alert
+// or event that its whole run writes: those name a change that was not stored.
 
 #include "tests/support/SeedWorld.h"
 
@@ -59,9 +59,10 @@ const std::map<std::string, Outcome> kAllowed = {
 // not (the lists it changed only when done).
 const std::set<std::string> kRecordsTheAttempt = {"HandleHJPMsg"};
 
-// The audit and alert tables, whose rows name a change.
+// The audit, alert and event tables, whose rows name a change.
 bool namesAChange(const std::string& table) {
-    return table == "EvGuiAudits" || table == "EvGuiAuditParams" || table == "EvAlerts" || table == "EvAlertComments";
+    return table == "EvGuiAudits" || table == "EvGuiAuditParams" || table == "EvAlerts" || table == "EvAlertComments" ||
+           table == "EvEvents";
 }
 
 // A record row without what differs between runs: its row number, its key and its time.
@@ -172,8 +173,8 @@ protected:
 TEST_F(HalfWayWrites, EveryWriterAnswersAFailureAndKeepsNothingWhenAWriteFailsHalfWay) {
     const auto started = std::chrono::steady_clock::now();
     std::set<std::string> forms;
-    for (const HandlerInput& input : writerSeeds())
-        if (forms.insert(handlerForm(input)).second) check(input);
+    for (const WriterSeed& writer : writerSeeds())
+        if (forms.insert(handlerForm(writer.input)).second) check(writer.input);
     // Those the test below runs.
     std::set<std::string> onOwnRows;
     for (const OwnRowsWriter& writer : ownRowsWriters()) onOwnRows.insert(handlerForm(writer.input));

@@ -180,14 +180,15 @@ TEST(StoredInputRules, IdsThatCanNameAnEntityAndTextsThatFitTheirColumn) {
 
 TEST_F(StoredInput, NoWriterStoresAnIdThatNamesNothingANameOverItsWidthOrATextThatIsNotUtf8) {
     std::set<std::string> writers, stored;
-    for (const HandlerInput& input : writerSeeds()) {
+    for (const WriterSeed& writer : writerSeeds()) {
+        const HandlerInput& input = writer.input;
         const std::string form = handlerForm(input);
         // One request per handler form.
         if (writers.count(form)) continue;
         const std::vector<Variant> variants =
             input.legacy() ? legacyVariants(input.payload) : xmlVariants(input.payload);
         if (variants.empty()) continue;
-        const RowChanges request = changesBy(input, input.payload);
+        const RowChanges request = withoutRecords(writer.run.changes);
         writers.insert(form);
         for (const Variant& variant : variants) {
             const std::string key = input.name + " " + variant.field;

@@ -420,7 +420,9 @@ TEST_F(PrintConfiguration, AFailedRunKeepsNoPasswordInClear) {
     };
     const Case cases[] = {{"an unreachable client", kOther, {}},
                           {"a failed run", kWeb, {failedWith(5, 7, "cannot run")}},
-                          {"a failing result", kWeb, {ranWith(23)}}};
+                          {"a failing result", kWeb, {ranWith(23)}},
+                          {"the web server closes the session", kWeb, ClientPeer::failing(PeerFailure::HangUp)},
+                          {"the web server answers no frame", kWeb, ClientPeer::failing(PeerFailure::Malformed)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         web.on(KzRemoteExecuteProcess::kExecuteToolType, c.replies);

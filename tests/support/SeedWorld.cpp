@@ -20,6 +20,70 @@
 
 namespace {
 
+// The second entities and their own rows, of the kinds the writers write
+// for the first ones (properties, settings, firewall and throttling rows,
+// rules), so that a write that misses its restriction changes one of them.
+// Names are the first ones' where they are no key.
+const char* const kSecondWorld[] = {
+    "INSERT INTO UMUsers (id, name, login, enabled) VALUES ({user}, 'Bob', 'bob', 1)",
+    "INSERT INTO UMGroups (id, name) VALUES ({userGroup}, 'second users')",
+    "INSERT INTO UMUserGroupMembers (userId, groupId) VALUES ({user}, {userGroup})",
+    "INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES ({halvorn}, 'Second Halvorn', 'guid2')",
+    "INSERT INTO APP_Client (id, name, net_hostname) VALUES ({client}, 'beta', 'beta.lan')",
+    "INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES ({agent}, {client}, 33)",
+    "INSERT INTO APP_InstanceName (id, name) VALUES ({instance}, 'one')",
+    "INSERT INTO APP_BackupSetName (id, name, status) VALUES ({backupSet}, 'defaultBackupSet', 8)",
+    "INSERT INTO archGroup (id, name) VALUES ({policy}, 'second policy')",
+    "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID) "
+    "VALUES ({subclient}, {client}, 33, {instance}, {backupSet}, 'default', {policy})",
+    "INSERT INTO APP_ClientGroup (id, name) VALUES ({clientGroup}, 'second group')",
+    "INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES ({clientGroup}, {client})",
+    // The group's creator, and an owner's sharing of it.
+    "INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId, ownerUserId) VALUES "
+    "({user}, 0, 2572, {clientGroup}, {user}), ({user}, 0, 2009, {clientGroup}, {user})",
+    "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal) VALUES "
+    "({client}, 'Content Indexing Enabled', 7, '1'), ({client}, 'UPDATE CACHE AGENT ID', 7, '1'), "
+    "({client}, 'OverrideGlobalSettingsForWBA', 7, '1'), ({client}, 'ClientConfigurationForWBA', 1, ''), "
+    "({client}, 'OwnerHalvornId', 7, '{halvorn}')",
+    "INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal) VALUES ({agent}, 'Deleted', 7, '0')",
+    "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) VALUES "
+    "({instance}, 'Virtual Server Instance Type', 7, '100')",
+    "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal) VALUES "
+    "(1, {halvorn}, 1, 1, 0), (8, {clientGroup}, 3955, 7, 1), (8, {clientGroup}, 3316, 1, 0)",
+    "INSERT INTO APP_HalvornSetting (halvornId, name, position, value) VALUES ({halvorn}, 'SLAInterval', 0, '3'), "
+    "({halvorn}, 'UseExactIndexForRestore', 0, '1'), ({halvorn}, 'ExchangeMBExcludeFilters', 0, '*.pst'), "
+    "({halvorn}, 'WindowsFSExcludeFilters', 0, '*.bak'), ({halvorn}, 'UnixFSExcludeFilters', 0, '/tmp')",
+    "INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, stringVal) VALUES "
+    "({halvorn}, 1, 7, 5, NULL), ({halvorn}, 2, 1, 0, 'two'), ({halvorn}, 15, 1, 0, '0x1003'), "
+    "({halvorn}, 19, 7, 77, NULL), ({halvorn}, 30, 7, 1, NULL)",
+    "INSERT INTO APP_Firewall (clientId, forClientId, restrictionType) VALUES ({client}, 3, 1)",
+    "INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType) VALUES ({clientGroup}, 3, 1)",
+    "INSERT INTO App_FirewallOptions (clientId, keepAliveSeconds) VALUES ({client}, 180)",
+    "INSERT INTO App_FirewallOptions (clientGroupId, keepAliveSeconds) VALUES ({clientGroup}, 180)",
+    "INSERT INTO APP_FWPortRange (clientId, startPort, endPort) VALUES ({client}, 8400, 8410)",
+    "INSERT INTO App_FWOutGoingRoutes (clientId, forClientGroupId, fwOutGoingRouteOptions) VALUES "
+    "({client}, {clientGroup}, '')",
+    "INSERT INTO APP_NetworkThrottle (clientId, forClientId) VALUES ({client}, 3)",
+    "INSERT INTO APP_NetworkThrottleOptions (clientId, NetworkThrottleOptions) VALUES "
+    "({client}, '<EVGui_ThrottleScheduleOptionList />')",
+    "INSERT INTO APP_OpWindowRule (clientId, opType, daysOfWeek, endTime, description) VALUES "
+    "({client}, 1, 2, 60, 'second')",
+    "INSERT INTO APP_ActivityControl (clientId, activityType, enabled) VALUES ({client}, 1, 1)",
+    "INSERT INTO PatchUpdateAgentInfo (clientId, cachePath, isEnabled) VALUES ({client}, '/cache', 1)",
+    "INSERT INTO JobErrorRules (entityType, entityId, rulesXml) VALUES (3, {client}, ''), (1, {halvorn}, '')",
+    "INSERT INTO APP_EntityAuditNote (entityType, entityId, userId, note) VALUES (3, {client}, 1, 'second')",
+};
+
+// `statement` with each {key} of a second entity replaced by its id.
+std::string withSecondIds(std::string statement) {
+    for (const SecondEntity& entity : secondEntities()) {
+        const std::string key = std::string("{") + entity.key + "}", id = std::to_string(entity.id);
+        for (size_t at = statement.find(key); at != std::string::npos; at = statement.find(key, at))
+            statement.replace(at, key.size(), id);
+    }
+    return statement;
+}
+
 // The peers the seeds name do not answer: their waits are short.
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.001", 1);
 
@@ -103,6 +167,23 @@ std::vector<HandlerInput> handlerSeeds() {
     return inputs;
 }
 
+// Ten apart, so that a row a request adds after one of them takes no other's id.
+const std::vector<SecondEntity>& secondEntities() {
+    static const std::vector<SecondEntity> entities = {
+        {6101, "client", "the second client"},
+        {6111, "agent", "the second client's agent"},
+        {6121, "instance", "the second instance"},
+        {6131, "backupSet", "the second backup set"},
+        {6141, "subclient", "the second subclient"},
+        {6151, "clientGroup", "the second client group"},
+        {6161, "policy", "the second storage policy"},
+        {6171, "halvorn", "the second Halvorn"},
+        {6181, "user", "the second user"},
+        {6191, "userGroup", "the second user group"},
+    };
+    return entities;
+}
+
 std::string handlerForm(const HandlerInput& input) { return input.name + (input.legacy() ? " (legacy)" : ""); }
 
 RowChanges withoutRecords(const RowChanges& changes) {
@@ -151,6 +232,7 @@ void SeedWorldTest::SetUp() {
     seedInstance(11, "one");
     seedBackupSet(21, "defaultBackupSet").status(8);
     seedSubclient(5, 33, 11, 21, "default");
+    for (const char* statement : kSecondWorld) sql(withSecondIds(statement));
     m_world = dbPath() + ".world";
     std::string error;
     ASSERT_EQ(dbExecute(nullptr, "VACUUM INTO ?1", {m_world}, &error), 0) << error;
@@ -260,13 +342,14 @@ HandlerInput SeedWorldTest::legacyInput(const std::string& name, const RequestIt
             std::string(reinterpret_cast<const char*>(info.body) + 8, std::max<size_t>(info.bodyLength, 8) - 8)};
 }
 
-const std::vector<HandlerInput>& SeedWorldTest::writerSeeds() {
-    static const std::vector<HandlerInput> writers = [this] {
-        std::vector<HandlerInput> found;
-        for (HandlerInput& input : handlerSeeds())
-            if ((input.flags & HandlerInput::kCallerMask) == 0 &&
-                !withoutRecords(runOnCopy(input, input.payload).changes).empty())
-                found.push_back(std::move(input));
+const std::vector<WriterSeed>& SeedWorldTest::writerSeeds() {
+    static const std::vector<WriterSeed> writers = [this] {
+        std::vector<WriterSeed> found;
+        for (HandlerInput& input : handlerSeeds()) {
+            if ((input.flags & HandlerInput::kCallerMask) != 0) continue;
+            SeedRun run = runOnCopy(input, input.payload);
+            if (!withoutRecords(run.changes).empty()) found.push_back({std::move(input), std::move(run)});
+        }
         return found;
     }();
     return writers;

@@ -6,14 +6,16 @@
 //
 //   class NoWriterKeepsHalf : public SeedWorldTest {};
 //   TEST_F(NoWriterKeepsHalf, ...) {
-//       for (const HandlerInput& input : writerSeeds()) {
+//       for (const WriterSeed& writer : writerSeeds()) {
+//           const HandlerInput& input = writer.input;
 //           const SeedRun whole = runOnCopy(input, input.payload, SeedFault::Counted);
 //           const SeedRun failed = runOnCopy(input, input.payload, WriteFault::at(FaultAt::Middle, whole.writes));
 //           ...
 //
 // A writer is a handler whose seed, sent by the administrator as it is,
 // changes rows of the world other than the Ev* records (the log, events,
-// alerts, audit).
+// alerts, audit). Beside the entities the seeds name, the world holds a
+// second of each (secondEntities), which no seed names.
 
 #include "fuzz/HandlerInput.h"
 #include "tests/support/Envelope.h"
@@ -68,6 +70,24 @@ enum class Outcome {
 };
 const char* nameOf(Outcome outcome);
 
+// A writer's seed, and what it did sent as it is (its writes not counted).
+struct WriterSeed {
+    HandlerInput input;
+    SeedRun run;
+};
+
+// An entity of the world that no seed names: its id, and what it is.
+struct SecondEntity {
+    long long id;
+    const char* key;  // its name in the world's seeding ({client})
+    const char* what;
+};
+// The second client (with its agent, instance, backup set and subclient),
+// client group, storage policy, Halvorn, user and user group, each with rows
+// of the kinds the writers write for the first ones; their ids are unlike
+// any other value of the world.
+const std::vector<SecondEntity>& secondEntities();
+
 // No fault: the writes are counted, none fails.
 enum class SeedFault { Counted };
 
@@ -84,7 +104,7 @@ protected:
 
     // The administrator's seeds that change rows of the world, in file-name
     // order: found once per test program.
-    const std::vector<HandlerInput>& writerSeeds();
+    const std::vector<WriterSeed>& writerSeeds();
     // Adds rows to this test's world, for writers whose seeds find nothing
     // of theirs in it; the copies made after it hold them.
     void addToWorld(const std::vector<std::string>& statements);

@@ -2,6 +2,7 @@
 #include "msg/KzEntities.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,31 @@ TEST_F(NetworkThrottle, RefusedAndFailedSetsChangeNothing) {
     EXPECT_EQ(throttleRows(), rows);
     EXPECT_EQ(switchRows(), switches);
     EXPECT_EQ(set(settings(5, 0, true)), (GenericFailure{0, ""})) << "alice manages client 5";
+}
+
+// A stored switch that cannot be read is not taken as unchanged: the set
+// answers its failure and writes nothing, and the switch stays off.
+TEST_F(NetworkThrottle, ASwitchThatCannotBeReadFailsTheSet) {
+    struct Case {
+        const char* what;
+        int clientId, groupId;
+        const char* properties;
+    };
+    const Case cases[] = {
+        {"a client", 5, 0, "APP_ClientProp"},
+        {"a group", 0, 23, "APP_ClientGroupProp"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(set(settings(c.clientId, c.groupId, false)), (GenericFailure{0, ""})) << c.what;
+        const RowSnapshot before = RowSnapshot::take();
+        {
+            const FailingRead broken(c.properties, FailingRead::kNoTable);
+            EXPECT_EQ(set(settings(c.clientId, c.groupId, true)), (GenericFailure{1, ""})) << c.what;
+        }
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << c.what << "\n" << changes.describe();
+        EXPECT_EQ(read(c.clientId, c.groupId).getint64(Resp::enabled), 0) << c.what;
+    }
 }
 
 // An id that can name no entity, the owner's or a destination's, is refused

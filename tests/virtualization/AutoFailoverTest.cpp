@@ -125,6 +125,26 @@ TEST_F(AutoFailoverTest, AFailedLaunchStoresTheStatusWithTheEarlierState) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM App_VirtualAppFailoverMachine WHERE virtualAppId = 50"), 4);
 }
 
+// A machine that closes the session or answers no frame in place of its
+// launch answer is one not enabled, as a refusal; a coordinator that fails
+// so at the attach is not handed the stop.
+TEST_F(AutoFailoverTest, AMachineOrCoordinatorThatFailsInPlaceOfItsAnswer) {
+    size_t runs = 0;
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
+        SCOPED_TRACE(describe(failure));
+        ++runs;
+        sql("UPDATE App_VirtualApp SET failoverState = 2, failoverStatus = 'ready' WHERE id = 50");
+        gamma.fail(KzRemoteExecuteProcess::kExecuteToolType, failure);
+        EXPECT_EQ(ask(50, 0), std::make_pair(int64_t{0}, std::string("Success")));
+        EXPECT_EQ(failover(50), "2|One or more machines aren't enabled for monitoring");
+        EXPECT_EQ(launched(delta).size(), runs);
+        coordinator.fail(CKzNetwork::kAttachLibraryType, failure);
+        EXPECT_EQ(ask(50, 3), std::make_pair(int64_t{1}, std::string("Failed")));
+        EXPECT_EQ(failover(50), "2|One or more machines aren't enabled for monitoring");
+    }
+    EXPECT_EQ(coordinator.received().size(), runs);  // the failed attaches only
+}
+
 TEST_F(AutoFailoverTest, RequestsThatStartNothing) {
     struct Case {
         const char* what;

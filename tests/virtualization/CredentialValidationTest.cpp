@@ -137,6 +137,19 @@ TEST_F(CredentialValidationTest, FailuresAnswerTheirCodes) {
     }
 }
 
+// A node that closes the session or answers no frame in place of its answer
+// has not validated the credentials.
+TEST_F(CredentialValidationTest, ANodeThatFailsInPlaceOfItsAnswerValidatesNothing) {
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
+        answersEveryRequest(delta, nodeAnswer(0));
+        delta.fail(CKzNetwork::kXmlMessageType, failure);
+        const XmlAnswer answer = ask(request({9, nullptr}, "vc.lan"));
+        EXPECT_EQ(answer.failure(), (GenericFailure{105, EvEvent().evPrintf(Msg::CredentialsNotValidated)}))
+            << describe(failure);
+    }
+    EXPECT_EQ(asked(delta), 2u);
+}
+
 // A message layer that cannot start answers 101 and the request is not decoded; a request that
 // does not decode answers 102; each after its line, and no access node is asked.
 TEST_F(CredentialValidationTest, TheMessageLayerAndTheDecodeAnswerTheirOwnCodes) {

@@ -1,5 +1,6 @@
 #include "platform/entity/stores/CustomCalendar.h"
 
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 
@@ -9,13 +10,6 @@
 namespace {
 
 constexpr const char* kTag = "CustomCalendar";
-
-CustomCalendarInfo calendarOf(const DbRow& row) {
-    CustomCalendarInfo calendar;
-    for (int k = 0; k < 7; ++k) calendar.values[k] = row[k].asInt64();
-    calendar.name = row[7].asText();
-    return calendar;
-}
 
 int failed(long code) { return static_cast<int>(code); }
 
@@ -40,15 +34,25 @@ std::string monthsText(const std::vector<DbRow>& rows) {
 }  // namespace
 
 int CustomCalendar::getCustomCalList(std::list<CustomCalendarInfo>& calendars, void*) {
-    std::vector<DbRow> rows;
-    if (long rc = dbQuery(nullptr,
-                          "SELECT id, day, month, dateValue, year, calendarFlag, calendarKind, name "
-                          "FROM APP_CustomCalendar ORDER BY id",
-                          {}, &rows, &m_error))
-        return failed(rc);
-    calendars.clear();
-    for (const DbRow& row : rows) calendars.push_back(calendarOf(row));
+    std::list<CustomCalendarInfo> read;
+    if (int rc = eachCustomCal([&](const CustomCalendarInfo& calendar) { read.push_back(calendar); })) return rc;
+    calendars = std::move(read);
     return 0;
+}
+
+int CustomCalendar::eachCustomCal(const std::function<void(const CustomCalendarInfo&)>& each) {
+    CustomCalendarInfo calendar;
+    return failed(dbEachRow(
+        nullptr,
+        "SELECT id, day, month, dateValue, year, calendarFlag, calendarKind, name FROM APP_CustomCalendar ORDER BY id",
+        {},
+        [&](const DbResult& row) {
+            for (int k = 0; k < 7; ++k) calendar.values[k] = row.int64At(k);
+            const char* name = row.textAt(7);
+            calendar.name.assign(name ? name : "");
+            each(calendar);
+        },
+        &m_error));
 }
 
 int CustomCalendar::getCustomCalMonthList(unsigned long calendarId, std::list<CustomCalendarMonthInfo>& months, void*) {

@@ -6,6 +6,7 @@
 
 #include "platform/services/CalendarRecords.h"
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
 
     // Every calendar, in id order.
     int getCustomCalList(std::list<CustomCalendarInfo>& calendars, void* reserved = nullptr);
+    // Calls `each` with every calendar as it is read, in id order.
+    int eachCustomCal(const std::function<void(const CustomCalendarInfo&)>& each);
     // The months of one calendar, in the order they were stored.
     int getCustomCalMonthList(unsigned long calendarId, std::list<CustomCalendarMonthInfo>& months,
                               void* reserved = nullptr);

@@ -6,6 +6,7 @@
 #include "platform/event/EvEvent.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,32 @@ TEST_F(JobControllerFilters, AnAddThatIsNotStoredAnswersItsFailure) {
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(column("SELECT COUNT(*) FROM UMEntityCreators WHERE type1 = 173"), Strings{"0"});
     EXPECT_EQ(column("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020"), Strings{"0"});
+}
+
+// A duplicate check that cannot be read finds no free name: the filter is
+// answered as not added (not updated) and nothing is stored.
+TEST_F(JobControllerFilters, ANameThatCannotBeCheckedIsNotStored) {
+    ASSERT_EQ(run(kAlice, {{Add, 0, "running"}, {Add, 0, "failed"}}), (Answers{{1, ""}, {2, ""}}));
+    struct Case {
+        const char* what;
+        Filter filter;
+        int checkRead;  // the request's read that is the duplicate check
+        Answers answers;
+    };
+    const Case cases[] = {
+        {"an add of a name in use",
+         {Add, 0, "running"},
+         2,
+         {{0, text(Msg::JobControllerFilterNotAdded, {"running", "user"})}}},
+        {"an update to a name in use", {Update, 2, "running"}, 6, {{0, text(Msg::JobControllerFilterNotUpdated)}}},
+    };
+    for (const Case& c : cases) {
+        const Strings before = rows();
+        const DeniedRead denied(c.checkRead);
+        EXPECT_EQ(run(kAlice, {c.filter}), c.answers) << c.what;
+        EXPECT_EQ(denied.deniedTable(), "APP_JobCtrlFilter") << c.what << ": the denied read is the check";
+        EXPECT_EQ(rows(), before) << c.what;
+    }
 }
 
 TEST_F(JobControllerFilters, OnlyTheCreatorOrTheAdministratorChangesAFilter) {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,10 +138,13 @@ TEST_F(GrcHalvornPropertiesTest, AFailureStoresNoPropertyOfTheRequest) {
         std::vector<Property> properties;
         uint32_t openStatus, connectStatus;
         long long code;
+        // The cloud service's request that fails so in place of its status.
+        unsigned long failing = 0;
+        PeerFailure failure = PeerFailure::HangUp;
     };
     const std::string secret = sealed("cloud-secret");
     const std::vector<Property> account = {{1, 5}, {34, 3}, {35, 0, "acct"}, {36, 0, "", secret}, {37, 0, "/r"}};
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"the account user alone", {{1, 5}, {35, 0, "acct"}}, 0, 0, Msg::CloudCredentialsMissing},
         {"a vendor without a root folder",
          {{34, 3}, {35, 0, "a"}, {36, 0, "", secret}},
@@ -155,14 +159,29 @@ TEST_F(GrcHalvornPropertiesTest, AFailureStoresNoPropertyOfTheRequest) {
         {"the storage does not open", account, 5, 0, Msg::CloudStorageNotOpened},
         {"the sign-in is refused", account, 0, 9, Msg::CloudStorageNotReached},
     };
+    // A silent cloud service is waited for a minute: not a case here.
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
+        cases.push_back(
+            {describe(failure), account, 0, 0, Msg::CloudStorageNotOpened, KZBaseRemoteFile::kOpenStorage, failure});
+        cases.push_back(
+            {describe(failure), account, 0, 0, Msg::CloudStorageNotReached, KZBaseRemoteFile::kConnect, failure});
+    }
+    const std::map<long long, std::string> texts = {
+        {Msg::CloudStorageNotOpened,
+         "The cloud storage could not be opened with the given vendor, account and root folder."},
+        {Msg::CloudStorageNotReached, "The cloud storage could not be reached with the given credentials."}};
     for (const Case& c : cases) {
         cloud->on(KZBaseRemoteFile::kOpenStorage, {status(KZBaseRemoteFile::kOpenStorage, c.openStatus)});
         cloud->on(KZBaseRemoteFile::kConnect, {status(KZBaseRemoteFile::kConnect, c.connectStatus)});
+        if (c.failing) cloud->fail(static_cast<uint32_t>(c.failing), c.failure);
         const XmlAnswer answer = callXml("onMsgSetGRCHalvornProps", setRequest(3, c.properties), envelope);
         EXPECT_EQ(answer.result, 1) << c.name;  // false
         const GenericFailure failure = answer.failureAs<App::GenericResp>();
         EXPECT_EQ(failure.first, c.code) << c.name;
         EXPECT_FALSE(failure.second.empty()) << c.name;
+        if (texts.count(c.code)) {
+            EXPECT_EQ(failure.second, texts.at(c.code)) << c.name;
+        }
         EXPECT_EQ(failure.second.find("cloud-secret"), std::string::npos) << c.name;
         EXPECT_TRUE(stored().empty()) << c.name;
     }

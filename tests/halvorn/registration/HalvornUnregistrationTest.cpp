@@ -15,6 +15,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,17 +240,19 @@ TEST_F(HalvornUnregistrationTest, UnregistersAndCleansUpByTheKindOfRegistration)
 
 TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
     struct Case {
-        const char* name;
+        std::string name;
         std::vector<std::string> setup;
         uint32_t user;
         bool remoteReached;
         uint32_t pushStatus, markerStatus;
         std::string text;
         std::vector<std::string> state;
+        // In place of the push's or the marker's status.
+        std::optional<PeerFailure> pushFailure = std::nullopt, markerFailure = std::nullopt;
     };
     const std::string fallback =
         "Unregistration failed or is not allowed. Please check Server Event Manager log for more details.";
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a router that cannot be reached, not forced",
          {"INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 1)"},
          1,
@@ -284,12 +287,36 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          0,
          fallback,
          {"marker 0", "info 1", "mapping 0", "task 1", "schedule 0", "apps 2", "router 1/2", "roles 1"}},
+        {"the Halvorn's row cannot be read for its GUID (offline, so no earlier step reads it): its application "
+         "stays",
+         {"INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (3, 33, 7, 1)",
+          "ALTER TABLE APP_Halvorn DROP COLUMN oqGUID"},
+         1,
+         true,
+         0,
+         0,
+         "",
+         {"marker 0", "info 1", "mapping 1", "task 1", "schedule 0", "apps 2", "router 1/2", "roles 1"}},
     };
+    // A silent side is waited for a minute or two: not a case here.
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
+        Case push = cases[2], marker = cases[3];
+        push.name = std::string("the firewall push: ") + describe(failure);
+        push.pushStatus = 0;
+        push.pushFailure = failure;
+        marker.name = std::string("the marker: ") + describe(failure);
+        marker.markerStatus = 0;
+        marker.markerFailure = failure;
+        cases.push_back(push);
+        cases.push_back(marker);
+    }
     for (const Case& c : cases) {
         restart();
         for (const std::string& statement : c.setup) sql(statement);
         peer->on(KzFwCtrlClnt::kPushConfiguration, {status(KzFwCtrlClnt::kPushConfiguration, c.pushStatus)});
         peer->on(Odshjm::kSetRemoteProperty, {status(Odshjm::kSetRemoteProperty, c.markerStatus)});
+        if (c.pushFailure) peer->fail(KzFwCtrlClnt::kPushConfiguration, *c.pushFailure);
+        if (c.markerFailure) peer->fail(Odshjm::kSetRemoteProperty, *c.markerFailure);
         reach(c.remoteReached);
         const auto [code, text] = unregister(c.user);
         EXPECT_EQ(code, 1) << c.name;
@@ -337,11 +364,14 @@ TEST_F(HalvornUnregistrationTest, TheReachabilityCheckAsksOnlyForARoleWithoutFor
         bool force, reached;
         uint32_t answer;
         bool expected;
+        std::optional<PeerFailure> failure = std::nullopt;  // in place of the answer
     };
     const std::vector<Case> cases = {
         {"no role", 0, false, false, 0, true},
         {"a role, reached", 8, false, true, 0, true},
         {"a role, the connection refused", 8, false, true, 9, false},
+        {"a role, the connection closed", 8, false, true, 0, false, PeerFailure::HangUp},
+        {"a role, no frame answered", 8, false, true, 0, false, PeerFailure::Malformed},
         {"a role, not reached", 8, false, false, 0, false},
         {"a role, forced", 8, true, false, 0, true},
     };
@@ -349,6 +379,7 @@ TEST_F(HalvornUnregistrationTest, TheReachabilityCheckAsksOnlyForARoleWithoutFor
         sql("DELETE FROM APP_HalvornProp");
         sql("INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, ?1)", {c.roles});
         peer->on(Odshjm::kConnect, {status(Odshjm::kConnect, c.answer)});
+        if (c.failure) peer->fail(Odshjm::kConnect, *c.failure);
         reach(c.reached);
         EXPECT_EQ(checkServiceHalvornStatus(3, c.force), c.expected) << c.name;
     }

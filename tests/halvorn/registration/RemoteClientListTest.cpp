@@ -13,6 +13,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST_F(RemoteClientListTest, TheRemoteListIsMarkedWithWhatIsHere) {
         std::vector<std::string> clients;
         size_t listRequests;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"the remote side's list",
          1,
          0,
@@ -132,21 +133,26 @@ TEST_F(RemoteClientListTest, TheRemoteListIsMarkedWithWhatIsHere) {
          {},
          1},
     };
+    // A silent side is waited for two minutes: not a case here.
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed})
+        cases.push_back({describe(failure), 1, 0, ClientPeer::failing(failure), Msg::RemoteClientsNotListed, {}, 1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         peer = std::make_unique<ClientPeer>();
         peer->publish("cs2.lan", tempDir().file("platform.ini"));
         if (!c.remote.empty()) peer->on(Odshjm::kRemoteClientList, c.remote);
         envelope.console(static_cast<uint32_t>(c.user));
-        const XmlAnswer answer = callXml("onMsgGetRemoteClientsForRestore", request(c.noRemoteFetch), envelope);
+        XmlAnswer answer;
+        const RowChanges changes =
+            changesBy([&] { answer = callXml("onMsgGetRemoteClientsForRestore", request(c.noRemoteFetch), envelope); });
+        EXPECT_TRUE(changes.empty()) << changes.describe();
         const GenericFailure failure = failureOf(answer);
         EXPECT_EQ(failure.first, c.code) << answer.xml;
         EXPECT_EQ(answer.result, c.code == 0 ? 0 : 1);  // true only for a list
-        if (c.code != 0) {
-            EXPECT_FALSE(failure.second.empty());
-        }
         if (c.user == 10) {
             EXPECT_NE(failure.second.find("alice"), std::string::npos) << failure.second;
+        } else if (c.code != 0) {
+            EXPECT_EQ(failure.second, "The clients of the remote Halvorn could not be listed for restore.");
         }
         for (const std::string& client : c.clients) EXPECT_NE(answer.xml.find(client), std::string::npos) << answer.xml;
         if (c.code == 0) {

@@ -8,11 +8,13 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,10 +104,12 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
         std::vector<std::string> clients;
         std::vector<std::string> audit;
         size_t certificateRequests;
+        // In place of the certificate's status.
+        std::optional<PeerFailure> certificateFailure = std::nullopt;
     };
     const std::string halvorn = std::to_string(0x550000C9) + ":0x550000C9 (cs2)";
     const auto client = [](const char* name) { return std::to_string(0x550000CA) + ":0x550000CA (" + name + ")"; };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a new client with its certificate",
          {{"41", "web1", "C-WEB1"}},
          0,
@@ -155,6 +159,17 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
          {},
          1},
     };
+    // A silent central server is waited for two minutes: not a case here.
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed})
+        cases.push_back({describe(failure),
+                         {{"41", "web1", "C-WEB1"}, {"42", "here1", "C-HERE"}},
+                         0,
+                         0,
+                         Msg::RemoteClientsNotAdded,
+                         {"here1:0:0"},
+                         {},
+                         2,
+                         failure});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_Client WHERE id NOT IN (1, 2, 10, 30)");
@@ -170,12 +185,15 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
         peer->on(Odshjm::kCaptureClients, {status(Odshjm::kCaptureClients, 0, captured(c.remote) + '\0')});
         peer->on(Odshjm::kApplyOwnerCertificate,
                  {status(Odshjm::kApplyOwnerCertificate, c.certificateStatus, std::string("no certificate\0", 15))});
+        if (c.certificateFailure) peer->fail(Odshjm::kApplyOwnerCertificate, *c.certificateFailure);
 
         const XmlAnswer answer = callXml("onMsgSetRemoteClientsForRestore", request({"web1"}), envelope);
         const GenericFailure failure = answer.failureAs<App::GenericResp>();
         EXPECT_EQ(failure.first, c.code) << answer.xml;
         EXPECT_EQ(answer.result, c.code == 0 ? 0 : 1);  // true for code 0
-        if (c.code != 0 && c.certificateRequests) {
+        if (c.certificateFailure) {
+            EXPECT_EQ(failure.second.rfind("The central server [cs2.lan] was not reached: ", 0), 0u) << failure.second;
+        } else if (c.code != 0 && c.certificateRequests) {
             EXPECT_EQ(failure.second, "no certificate");
         }
         EXPECT_EQ(clients(), c.clients);
@@ -199,7 +217,7 @@ TEST_F(RemoteClientsForRestoreTest, RefusalsAndFailuresBeforeTheMergeChangeNothi
         long long code;
         bool securityText;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a caller who may not manage the Halvorn",
          10,
          {status(Odshjm::kCaptureClients, 0, captured({}) + '\0')},
@@ -216,17 +234,22 @@ TEST_F(RemoteClientsForRestoreTest, RefusalsAndFailuresBeforeTheMergeChangeNothi
          Msg::RemoteClientsNotAdded,
          false},
     };
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed})
+        cases.push_back({describe(failure), 1, ClientPeer::failing(failure), Msg::RemoteClientsNotAdded, false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         peer->on(Odshjm::kCaptureClients, c.capture);
         envelope.console(static_cast<uint32_t>(c.user));
-        const XmlAnswer answer = callXml("onMsgSetRemoteClientsForRestore", request({"web1"}), envelope);
+        XmlAnswer answer;
+        const RowChanges changes =
+            changesBy([&] { answer = callXml("onMsgSetRemoteClientsForRestore", request({"web1"}), envelope); });
         const GenericFailure failure = answer.failureAs<App::GenericResp>();
         EXPECT_EQ(failure.first, c.code);
         EXPECT_EQ(failure.second.find("alice") != std::string::npos, c.securityText) << failure.second;
-        EXPECT_FALSE(failure.second.empty());
-        EXPECT_EQ(clients(), std::vector<std::string>{"here1:0:0"});
-        EXPECT_TRUE(auditTexts().empty());
+        if (!c.securityText) {
+            EXPECT_EQ(failure.second, "The clients of the remote Halvorn could not be added for restore.");
+        }
+        EXPECT_TRUE(changes.empty()) << changes.describe();
     }
     envelope.console(1);
     const XmlAnswer answer = callXmlText("onMsgSetRemoteClientsForRestore", "<App_Other/>", envelope);

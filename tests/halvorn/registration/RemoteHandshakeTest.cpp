@@ -297,6 +297,35 @@ TEST_F(RemoteHandshakeTest, TheRemoteAnswerGivesTheStatusAndText) {
     }
 }
 
+// A remote side that fails in place of its probe answer, its library attach
+// or its answer to the request (closing or sending no frame; a silent answer
+// is waited for 72 s) ends with 1013 and nothing taken.
+TEST_F(RemoteHandshakeTest, ARemoteSideThatFailsInPlaceOfAnAnswerEndsWith1013) {
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed})
+        for (uint32_t step : {kAttachPort, kAttachLibrary, static_cast<uint32_t>(CKzNetwork::kXmlMessageType)}) {
+            SCOPED_TRACE(std::string(describe(failure)) + " at message type " + std::to_string(step));
+            ClientPeer peer;
+            script(peer, 0x1003, infoReply(0, "INST"));
+            peer.fail(step, failure);
+            settings("127.0.0.1:" + std::to_string(peer.port()));
+            RemoteHandshake handshake(target());
+            std::string text;
+            if (step == kAttachPort) {
+                EXPECT_EQ(handshake.probe(text), 1013);
+                EXPECT_EQ(text, "Failed to reach remote Halvorn");
+                continue;
+            }
+            ASSERT_EQ(handshake.probe(text), 0) << text;
+            OstrandClientInfo remote;
+            const int status = handshake.exchange({}, remote, text);
+            EXPECT_EQ(status, 1013);
+            RemoteHandshake::finishText(status, "admin", text);
+            EXPECT_EQ(text, "Halvorn registration failed, Check logs for more details.");
+            EXPECT_EQ(remote.capture, "");
+            EXPECT_EQ(remote.sqlInstance, "");
+        }
+}
+
 // The stored password and the access travel, but neither reaches the log.
 TEST_F(RemoteHandshakeTest, NeitherPasswordNorAccessIsLogged) {
     script(direct, 0x1003, infoReply(0, "INST"));
