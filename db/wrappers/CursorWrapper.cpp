@@ -12,6 +12,8 @@ constexpr char kXml11[] = "<?xml version='1.1' encoding='utf-8' ?>";
 
 const char* labelText(const char* kindLabel) { return kindLabel ? kindLabel : ""; }
 
+std::string_view declaration(bool xml11, bool addDeclaration) { return !addDeclaration ? "" : xml11 ? kXml11 : kXml10; }
+
 // The columns that an update text assigns ("a = 1, b = 'x, y'" gives
 // "a, b"): the values may carry secrets (stored credentials) and are never logged.
 std::string assignedColumns(const std::string& values) {
@@ -61,9 +63,15 @@ void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, c
 
 void placeXml(std::string& xml, std::string_view text, bool xml11, bool addDeclaration) {
     if (text.empty()) return;
-    const std::string_view declaration = !addDeclaration ? "" : xml11 ? kXml11 : kXml10;
-    xml.reserve(declaration.size() + text.size());
-    xml.assign(declaration).append(text);
+    const std::string_view head = declaration(xml11, addDeclaration);
+    xml.reserve(head.size() + text.size());
+    xml.assign(head).append(text);
+}
+
+void placeTakenXml(std::string& xml, std::string&& text, bool xml11, bool addDeclaration) {
+    if (text.empty()) return;
+    text.insert(0, declaration(xml11, addDeclaration));
+    xml = std::move(text);
 }
 
 void keepError(const DBtable& object, int status, std::string& lastError, std::string* errorText) {

@@ -33,6 +33,8 @@ bool formatClause(const char* format, const SqlArg* args, size_t count, std::str
 void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, const std::string& clause);
 // The result of a successful getXMLFromCursor into `xml`.
 void placeXml(std::string& xml, std::string_view text, bool xml11, bool addDeclaration);
+// The same made of `text` in its own room, moved into `xml`.
+void placeTakenXml(std::string& xml, std::string&& text, bool xml11, bool addDeclaration);
 
 // A failed status: its text into `lastError` and `errorText` (when given).
 void keepError(const DBtable& object, int status, std::string& lastError, std::string* errorText);
@@ -56,7 +58,7 @@ template <class Message>
 int placeDocument(const Message& document, std::string& xml, bool xml11, bool addDeclaration) {
     std::string text;
     if (int rc = document.serialize(text, true)) return rc;
-    wrapper_detail::placeXml(xml, text, xml11, addDeclaration);
+    wrapper_detail::placeTakenXml(xml, std::move(text), xml11, addDeclaration);
     return 0;
 }
 
@@ -150,15 +152,20 @@ protected:
 private:
     // getXMLFromCursor once the open answered `status`.
     int placeText(int status, std::string& xml, std::string* errorText, bool xml11, bool addDeclaration) {
-        std::string_view text;
-        if (status == 0) status = m_object->fetchColumnText(&text);
-        if (status != 0) {
-            wrapper_detail::keepError(*m_object, status, m_lastError, errorText);
-            m_object->closeCursor();
-            return -1;
+        std::string placed, taken;
+        if (status == 0 && m_object->takeText(taken)) {
+            wrapper_detail::placeTakenXml(placed, std::move(taken), xml11, addDeclaration);
+        } else {
+            std::string_view text;
+            if (status == 0) status = m_object->fetchColumnText(&text);
+            if (status != 0) {
+                wrapper_detail::keepError(*m_object, status, m_lastError, errorText);
+                m_object->closeCursor();
+                return -1;
+            }
+            // the row's text is copied once, before the close ends it
+            wrapper_detail::placeXml(placed, text, xml11, addDeclaration);
         }
-        std::string placed;  // the row's text is copied once, before the close ends it
-        wrapper_detail::placeXml(placed, text, xml11, addDeclaration);
         status = m_object->closeCursor();
         if (status != 0) {
             wrapper_detail::keepError(*m_object, status, m_lastError, errorText);

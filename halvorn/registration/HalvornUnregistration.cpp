@@ -77,7 +77,12 @@ bool removeApplications(int halvornId, std::string& errorText, DBtran* tran) {
     std::string key;
     App_ThirdPartyApp application(tran);
     application.setWhere("appName = '%s'", guid.c_str());
-    if (!guid.empty() && found(getOneRow(&application, false, -1, 0))) key = application.getDataPtr()->appKey;
+    if (!guid.empty()) {
+        const int applicationRead = getOneRow(&application, false, -1, 0);
+        if (!found(applicationRead) && applicationRead != kNoRow)
+            return fail(errorText, application.getErrorStr(applicationRead));
+        if (found(applicationRead)) key = application.getDataPtr()->appKey;
+    }
 
     App::SetClientThirdPartyAppPropReq removal;
     removal.getProcessinginstructioninfo(true)

@@ -145,6 +145,8 @@ int DBtable::fetchColumnText(std::string_view* text) {
 
 bool DBtable::takeDocument(FkMessageBase& document) { return m_cursor && m_cursor->takeDocument(document); }
 
+bool DBtable::takeText(std::string& text) { return m_cursor && m_cursor->takeText(text); }
+
 int DBtable::readRow(DbResult& result) {
     if (!m_desc || !m_record) return 0;
     char* record = static_cast<char*>(m_record);

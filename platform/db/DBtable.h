@@ -75,6 +75,9 @@ public:
     // taken whole into `document` when the body answered it as a message of
     // that class; false, with nothing read, when it did not.
     bool takeDocument(FkMessageBase& document);
+    // The same for the next row's one text, moved into `text` when the body
+    // answered it as a text of its own.
+    bool takeText(std::string& text);
     int rowInsert(bool = false);
     template <class... A>
     int rowUpdate(const char* format, const A&... args) {

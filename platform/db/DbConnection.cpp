@@ -112,6 +112,15 @@ int DbRowsResult::next() {
     return 0;
 }
 
+bool DbRowsResult::takeText(std::string& text) {
+    std::string* own = m_next < m_rows.size() && !m_rows[m_next].empty() ? m_rows[m_next].front().text() : nullptr;
+    if (!own) return false;
+    m_current = nullptr;
+    ++m_next;
+    text = std::move(*own);
+    return true;
+}
+
 // Before the first row, the column count of the first.
 int DbRowsResult::columnCount() const {
     if (m_rows.empty()) return 0;

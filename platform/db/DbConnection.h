@@ -37,6 +37,9 @@ public:
     // it as a message of `document`'s class (a native procedure's answer);
     // false, with nothing read, when it does not.
     virtual bool takeDocument(FkMessageBase& /*document*/) { return false; }
+    // The same for the next row's first column, moved into `text` when the
+    // result holds it as a text of its own (a native procedure's rows).
+    virtual bool takeText(std::string& /*text*/) { return false; }
 };
 
 // A result whose current row is a DbRow of its own.
@@ -66,6 +69,7 @@ public:
     explicit DbRowsResult(std::vector<DbRow> rows) : m_rows(std::move(rows)) {}
     int next() override;
     int columnCount() const override;
+    bool takeText(std::string& text) override;
 
 private:
     std::vector<DbRow> m_rows;

@@ -27,6 +27,7 @@ public:
     std::string asText() const;
     // The text of a Text value, without a copy; null for any other kind.
     const std::string* text() const { return m_kind == Text ? &m_text : nullptr; }
+    std::string* text() { return m_kind == Text ? &m_text : nullptr; }
 
 private:
     Kind m_kind = Null;

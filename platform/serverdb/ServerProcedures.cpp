@@ -325,7 +325,7 @@ int answered(ProcedureCall& call, int rc, std::string& xml, const char* procedur
         *error = std::string(procedure) + ": the answer cannot be written";
         return -1;
     }
-    call.result.push_back({DbValue(std::move(xml))});
+    call.result.emplace_back().emplace_back(std::move(xml));  // a braced row would copy the text
     return 0;
 }
 
@@ -345,7 +345,8 @@ public:
             m_error = std::string(m_procedure) + ": the answer cannot be written";
             return -1;
         }
-        m_row.assign(1, DbValue(std::move(xml)));
+        m_row.clear();
+        m_row.emplace_back(std::move(xml));
         m_current = &m_row;
         return 0;
     }

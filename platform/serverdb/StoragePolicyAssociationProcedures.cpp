@@ -37,35 +37,38 @@ namespace Field = EVGui::SubclientArchiveGroupAssociationFields;
 namespace Response = EVGui::GetSubclientAndStoragePolicyListRespFields;
 
 // One entry of `row`, written in its fields' order.
-void addEntry(FkXmlListWriter& entries, const DbRow& row, const char* copyType, size_t policyColumn) {
+void addEntry(FkXmlListWriter& entries, const DbResult& row, const char* copyType, int policyColumn) {
     FkXmlListWriter::Item entry = entries.item();
     const FkField* names[] = {&Field::clientName, &Field::appName, &Field::instanceName, &Field::backupsetName,
                               &Field::subclientName};
-    for (size_t i = 0; i < 5; ++i) entry.text(*names[i], row[5 + i].asText());
-    entry.text(Field::storagePolicyName, row[policyColumn + 1].asText()).text(Field::copyType, copyType);
-    const std::pair<const FkField*, size_t> ids[] = {{&Field::clientId, 1},
-                                                     {&Field::appTypeId, 2},
-                                                     {&Field::instanceId, 3},
-                                                     {&Field::backupsetId, 4},
-                                                     {&Field::subclientId, 0}};
-    for (const auto& [field, column] : ids) entry.number(*field, row[column].asInt64());
-    entry.number(Field::storagePolicyId, row[policyColumn].asInt64());
+    for (int i = 0; i < 5; ++i) entry.text(*names[i], rowText(row, 5 + i));
+    entry.text(Field::storagePolicyName, rowText(row, policyColumn + 1)).text(Field::copyType, copyType);
+    const std::pair<const FkField*, int> ids[] = {{&Field::clientId, 1},
+                                                  {&Field::appTypeId, 2},
+                                                  {&Field::instanceId, 3},
+                                                  {&Field::backupsetId, 4},
+                                                  {&Field::subclientId, 0}};
+    for (const auto& [field, column] : ids) entry.number(*field, row.int64At(column));
+    entry.number(Field::storagePolicyId, row.int64At(policyColumn));
     entry.end();
 }
 
-// Adds the rows the user sees, two entries each.
-int addVisible(EvCallerFacts& facts, const std::vector<DbRow>& rows, FkXmlListWriter& entries, std::string* error) {
-    for (const DbRow& row : rows) {
-        EvCapabilitySet held;
-        if (long failed = evCapabilitiesOfNode(
-                facts, {0, row[1].asInt64(), row[2].asInt64(), row[3].asInt64(), row[4].asInt64(), row[0].asInt64()},
-                &held, error))
-            return static_cast<int>(failed);
-        if (!held.visible) continue;
-        addEntry(entries, row, "data", 10);
-        addEntry(entries, row, "log", 12);
-    }
-    return 0;
+// Adds the rows of `sql` the user sees, two entries each, as they are read.
+int addVisible(ProcedureCall& call, EvCallerFacts& facts, const std::string& sql, const std::vector<DbValue>& params,
+               FkXmlListWriter& entries, std::string* error) {
+    long failed = 0;
+    if (call.eachRow(sql, params, [&](const DbResult& row) {
+            if (failed) return;
+            EvCapabilitySet held;
+            failed = evCapabilitiesOfNode(
+                facts, {0, row.int64At(1), row.int64At(2), row.int64At(3), row.int64At(4), row.int64At(0)}, &held,
+                error);
+            if (failed || !held.visible) return;
+            addEntry(entries, row, "data", 10);
+            addEntry(entries, row, "log", 12);
+        }))
+        return *error = call.error(), -1;
+    return static_cast<int>(failed);
 }
 
 // The document of the entries written, an empty list when there are none.
@@ -78,7 +81,7 @@ int answer(ProcedureCall& call, FkXmlListWriter& entries, std::string* error) {
         *error = "the subclient list could not be written";
         return rc;
     }
-    call.result.push_back({DbValue(std::move(document))});
+    call.result.emplace_back().emplace_back(std::move(document));  // a braced row would copy the text
     return 0;
 }
 
@@ -109,22 +112,14 @@ int requestedClients(ProcedureCall& call, const std::string& text, std::set<long
     return 0;
 }
 
-int readFailed(ProcedureCall& call, std::string* error) {
-    *error = call.error();
-    return -1;
-}
-
 // ?1 the user.
-ServerProcedureRegistration allSubclients("GetSubclientArchiveGroupAssocList",
-                                          [](ProcedureCall& call, std::string* error) {
-                                              EvCallerFacts facts(nullptr, call.args().at(0).asInt64());
-                                              std::vector<DbRow> rows;
-                                              if (call.query(std::string(kSubclients) + " ORDER BY a.id", {}, &rows))
-                                                  return readFailed(call, error);
-                                              FkXmlListWriter entries(Response::associations);
-                                              if (int rc = addVisible(facts, rows, entries, error)) return rc;
-                                              return answer(call, entries, error);
-                                          });
+ServerProcedureRegistration allSubclients("GetSubclientArchiveGroupAssocList", [](ProcedureCall& call,
+                                                                                  std::string* error) {
+    EvCallerFacts facts(nullptr, call.args().at(0).asInt64());
+    FkXmlListWriter entries(Response::associations);
+    if (int rc = addVisible(call, facts, std::string(kSubclients) + " ORDER BY a.id", {}, entries, error)) return rc;
+    return answer(call, entries, error);
+});
 
 // ?1 the user, ?2 the request.
 ServerProcedureRegistration clientSubclients("GetSubclientArchiveGroupAssocListForClients", [](ProcedureCall& call,
@@ -134,10 +129,9 @@ ServerProcedureRegistration clientSubclients("GetSubclientArchiveGroupAssocListF
     if (int rc = requestedClients(call, call.args().at(1).asText(), &clients, error)) return rc;
     FkXmlListWriter entries(Response::associations);
     for (long long client : clients) {
-        std::vector<DbRow> rows;
-        if (call.query(std::string(kSubclients) + " AND a.clientId = ?1 ORDER BY a.id", {DbValue(client)}, &rows))
-            return readFailed(call, error);
-        if (int rc = addVisible(facts, rows, entries, error)) return rc;
+        if (int rc = addVisible(call, facts, std::string(kSubclients) + " AND a.clientId = ?1 ORDER BY a.id",
+                                {DbValue(client)}, entries, error))
+            return rc;
     }
     return answer(call, entries, error);
 });
