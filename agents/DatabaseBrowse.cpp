@@ -27,7 +27,7 @@ constexpr const char* kTag = "EvAppMgr::callBrowseToRepopulateTables";
 constexpr int kDefaultSeconds = 120;
 constexpr unsigned long kClientAgentRelease = 16;
 
-constexpr LegacyFrame<dbinstance::DataSetRecord> kBrowseToRepopulate{kTag, kStatusReply, LegacySession::NotChecked};
+constexpr auto kBrowseToRepopulate = LegacyFrame<dbinstance::DataSetRecord>::tagged(kTag);
 
 enum class Family { None, Informix, Oracle, Db2 };
 

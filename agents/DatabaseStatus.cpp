@@ -57,8 +57,8 @@ void localHalvorn(DbStatusRecord& r) {
     if (r.halvornId == 0) r.halvornId = 2;
 }
 
-constexpr LegacyFrame<DbStatusRecord> kGetDbStatus{kTag, ReplyCode::DatabaseStatus, LegacySession::Checked,
-                                                   localHalvorn};
+constexpr auto kGetDbStatus =
+    LegacyFrame<DbStatusRecord>::tagged(kTag).replies(ReplyCode::DatabaseStatus).checksSession().defaults(localHalvorn);
 
 bool isDb2(uint32_t type) { return AppTypeSet::backupSetDb2(type); }
 bool isOracleFamily(uint32_t type) {

@@ -39,10 +39,9 @@ struct Db2DataSetRecord {
 
 void localHalvorn(Db2DataSetRecord& r) { dbinstance::localHalvorn(r.dataSet); }
 
-constexpr LegacyFrame<Db2DataSetRecord> kGetDb2BackupImages{kImagesTag, ReplyCode::Db2BackupImages,
-                                                            LegacySession::NotChecked};
-constexpr LegacyFrame<Db2DataSetRecord> kGetDb2Databases{kDatabasesTag, kStatusReply, LegacySession::NotChecked,
-                                                         localHalvorn};
+constexpr auto kGetDb2BackupImages =
+    LegacyFrame<Db2DataSetRecord>::tagged(kImagesTag).replies(ReplyCode::Db2BackupImages);
+constexpr auto kGetDb2Databases = LegacyFrame<Db2DataSetRecord>::tagged(kDatabasesTag).defaults(localHalvorn);
 
 void addLow32(LegacyItems& items, ItemId item, uint64_t value) {
     const uint32_t low = static_cast<uint32_t>(value);

@@ -29,8 +29,8 @@ constexpr uint32_t kAsOfPointInTime = 1;
 // Each path goes out of a buffer of this size with its NUL.
 constexpr size_t kStoragePathBuffer = 1024;
 
-constexpr LegacyFrame<dbinstance::DataSetRecord> kGetStoragePaths{kPathsTag, kStatusReply, LegacySession::Checked,
-                                                                  dbinstance::localHalvorn};
+constexpr auto kGetStoragePaths =
+    LegacyFrame<dbinstance::DataSetRecord>::tagged(kPathsTag).checksSession().defaults(dbinstance::localHalvorn);
 
 // The backup set's layout as of `seconds`, by way of the time's Unix form.
 void readAsOf(DB2DatabaseBackupSet& backupSet, long long seconds) {

@@ -23,10 +23,14 @@ constexpr const char* kPdbsTag = "EvAppMgr::onMsgGetPDBs";
 constexpr const char* kPdbSpacesTag = "EvAppMgr::onMsgGetPDBsTableSpaces";
 constexpr int kPdbsOfInstance = 20, kSpacesOfPdb = 5;
 
-constexpr LegacyFrame<DataSetRecord> kGetPdbs{kPdbsTag, ReplyCode::PluggableDatabases, LegacySession::Checked,
-                                              dbinstance::localHalvorn, LegacyReplyStart::ByWorker};
-constexpr LegacyFrame<DataSetRecord> kGetPdbTableSpaces{kPdbSpacesTag, ReplyCode::PdbTableSpaces,
-                                                        LegacySession::NotChecked, dbinstance::localHalvorn};
+constexpr auto kGetPdbs = LegacyFrame<DataSetRecord>::tagged(kPdbsTag)
+                              .replies(ReplyCode::PluggableDatabases)
+                              .checksSession()
+                              .defaults(dbinstance::localHalvorn)
+                              .beginsReplyOnCall();
+constexpr auto kGetPdbTableSpaces = LegacyFrame<DataSetRecord>::tagged(kPdbSpacesTag)
+                                        .replies(ReplyCode::PdbTableSpaces)
+                                        .defaults(dbinstance::localHalvorn);
 
 void addHolder(LegacyItems& items, const GetOraPDBs_t& row) {
     if (row.sc_name[0] != '\0') items.addRecord(Item::SubclientEntry, static_cast<uint32_t>(row.sc_id), row.sc_name);

@@ -36,8 +36,8 @@ struct MsgGetReplicationInstances {
     uint32_t appType, agentTypeFilter;
 };
 
-constexpr LegacyFrame<MsgGetReplicationInstances> kGetReplicationInstances{kTag, ReplyCode::ReplicationInstances,
-                                                                           LegacySession::NotChecked};
+constexpr auto kGetReplicationInstances =
+    LegacyFrame<MsgGetReplicationInstances>::tagged(kTag).replies(ReplyCode::ReplicationInstances);
 
 std::unique_ptr<ApplicationTypeReplication> agentOf(unsigned long clientId, unsigned long appType) {
     if (appType == AppType::UnixReplication) return std::make_unique<ApplicationTypeUnixReplication>(clientId, appType);

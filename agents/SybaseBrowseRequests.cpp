@@ -23,10 +23,10 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::OnMsgSybaseBrowse";
-constexpr LegacyFrame<NoRecord> kSybaseBrowse{kTag, ReplyCode::SybaseBrowse, LegacySession::Checked, nullptr,
-                                              LegacyReplyStart::ByWorker};
-constexpr LegacyFrame<NoRecord> kSybaseIqBrowse{kTag, ReplyCode::SybaseIqBrowse, LegacySession::Checked, nullptr,
-                                                LegacyReplyStart::ByWorker};
+constexpr auto kSybaseBrowse =
+    LegacyFrame<NoRecord>::tagged(kTag).replies(ReplyCode::SybaseBrowse).checksSession().beginsReplyOnCall();
+constexpr auto kSybaseIqBrowse =
+    LegacyFrame<NoRecord>::tagged(kTag).replies(ReplyCode::SybaseIqBrowse).checksSession().beginsReplyOnCall();
 constexpr const char* kProtocolError = "GUI-Server Protocol Internal Error";
 constexpr const char* kInternalError = "Internal AppMgr Error";
 constexpr size_t kDeviceSize = 336, kDeviceNameAt = 16, kDevicePathAt = 80, kDeviceNameRoom = 64, kDevicePathRoom = 256;

@@ -32,10 +32,13 @@ constexpr const char* kSpacesTag = "EvAppMgr::onMsgGetTableSpace";
 constexpr const char* kFilesTag = "EvAppMgr::onMsgGetDataFile";
 constexpr size_t kDataFileTextSize = 2048;
 
-constexpr LegacyFrame<DataSetRecord> kGetTableSpace{kSpacesTag, ReplyCode::TableSpaces, LegacySession::Checked,
-                                                    dbinstance::localHalvorn, LegacyReplyStart::ByWorker};
-constexpr LegacyFrame<DataSetRecord> kGetDataFile{kFilesTag, ReplyCode::DataFiles, LegacySession::NotChecked,
-                                                  dbinstance::localHalvorn};
+constexpr auto kGetTableSpace = LegacyFrame<DataSetRecord>::tagged(kSpacesTag)
+                                    .replies(ReplyCode::TableSpaces)
+                                    .checksSession()
+                                    .defaults(dbinstance::localHalvorn)
+                                    .beginsReplyOnCall();
+constexpr auto kGetDataFile =
+    LegacyFrame<DataSetRecord>::tagged(kFilesTag).replies(ReplyCode::DataFiles).defaults(dbinstance::localHalvorn);
 
 class TableSpaceList {
 public:

@@ -34,8 +34,8 @@ struct BenchRecord {
     uint32_t halvornId, clientId;
 };
 
-constexpr LegacyFrame<BenchRecord> kUnchecked{"benchLegacy", 1007, LegacySession::NotChecked};
-constexpr LegacyFrame<BenchRecord> kChecked{"benchLegacy", 1007, LegacySession::Checked};
+constexpr auto kUnchecked = LegacyFrame<BenchRecord>::tagged("benchLegacy").replies(1007);
+constexpr auto kChecked = LegacyFrame<BenchRecord>::tagged("benchLegacy").replies(1007).checksSession();
 
 const std::string& databasePath() {
     static const std::string path = [] {

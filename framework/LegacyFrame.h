@@ -2,8 +2,8 @@
 // The frame of every legacy handler. A handler is a constant descriptor and a
 // worker:
 //
-//   constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", ReplyCode::AgentList,
-//                                                      LegacySession::NotChecked, defaultHalvorn};
+//   constexpr auto kGetAppTypes =
+//       LegacyFrame<MsgGetAppTypes>::tagged("onMsgGetAppTypes").replies(ReplyCode::AgentList).defaults(defaultHalvorn);
 //
 //   long EntityBrowseHandlers::onMsgGetAppTypes(MessageInfo* info) {
 //       return runLegacyFrame(*this, kGetAppTypes, info, [&](LegacyCall& call, const MsgGetAppTypes& r) {
@@ -32,8 +32,8 @@
 //
 // A lookup appends to the reply its entry began, on the entry's call:
 //
-//   constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", ReplyCode::HalvornList,
-//                                                          LegacySession::Checked};
+//   constexpr auto kLookupHalvorns =
+//       LegacyLookup<MsgGetHalvorns>::tagged("lookupHalvorns").replies(ReplyCode::HalvornList).checksSession();
 //
 //   long EntityBrowseHandlers::lookupHalvorns(MessageInfo* info) {
 //       return runLegacyLookup(*this, kLookupHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& r) {
@@ -124,32 +124,82 @@ enum class LegacyReplyStart { ByFrame, ByWorker };
 
 enum class LegacyTransaction { None, Owned };
 
+// A copy of a legacy descriptor with `field` set to `value`: its modifiers.
+template <class Descriptor, class Field, class Value>
+constexpr Descriptor withLegacyField(Descriptor descriptor, Field Descriptor::*field, Value value) {
+    descriptor.*field = value;
+    return descriptor;
+}
+
+// A descriptor, written by name from its log tag:
+//
+//   constexpr auto kX = LegacyFrame<MsgX>::tagged("onMsgX").replies(ReplyCode::XList).checksSession();
+//
+// Everything not named keeps its default: a status reply (kStatusReply), no
+// session check, no defaults, the reply begun by the frame, no transaction.
 template <class Record>
 struct LegacyFrame {
-    const char* tag;
-    unsigned long replyCode;
-    LegacySession session;
+    static constexpr LegacyFrame tagged(const char* tag) { return LegacyFrame(tag); }
+
+    // The reply the frame begins, of `code`.
+    constexpr LegacyFrame replies(unsigned long code) const {
+        return withLegacyField(*this, &LegacyFrame::replyCode, code);
+    }
+    // The browser-session check (LegacySession).
+    constexpr LegacyFrame checksSession(LegacySession kind = LegacySession::Checked) const {
+        return withLegacyField(*this, &LegacyFrame::session, kind);
+    }
     // Defaults written into the record (and the body) before the worker runs.
-    void (*defaults)(Record&) = nullptr;
+    constexpr LegacyFrame defaults(void (*write)(Record&)) const {
+        return withLegacyField(*this, &LegacyFrame::recordDefaults, write);
+    }
+    // The worker begins the reply (call.beginReply()).
+    constexpr LegacyFrame beginsReplyOnCall() const {
+        return withLegacyField(*this, &LegacyFrame::start, LegacyReplyStart::ByWorker);
+    }
+    // The handler owns a transaction.
+    constexpr LegacyFrame owned() const {
+        return withLegacyField(*this, &LegacyFrame::transaction, LegacyTransaction::Owned);
+    }
+
+    const char* tag;
+    unsigned long replyCode = kStatusReply;
+    LegacySession session = LegacySession::NotChecked;
+    void (*recordDefaults)(Record&) = nullptr;
     LegacyReplyStart start = LegacyReplyStart::ByFrame;
     LegacyTransaction transaction = LegacyTransaction::None;
 
-    // The handler owns a transaction.
-    constexpr LegacyFrame owned() const {
-        LegacyFrame frame = *this;
-        frame.transaction = LegacyTransaction::Owned;
-        return frame;
-    }
+private:
+    constexpr explicit LegacyFrame(const char* frameTag) : tag(frameTag) {}
 };
 
+// A lookup's descriptor, written as a frame's: by default its reply run alone
+// is kStatusReply, the session is not checked and the scratch buffer is
+// LegacyItems::kScratchSize bytes.
 template <class Record = NoRecord>
 struct LegacyLookup {
-    const char* tag;
-    // The reply of the lookup run alone.
-    unsigned long replyCode;
-    LegacySession session;
+    static constexpr LegacyLookup tagged(const char* tag) { return LegacyLookup(tag); }
+
+    // The reply of the lookup run alone, of `code`.
+    constexpr LegacyLookup replies(unsigned long code) const {
+        return withLegacyField(*this, &LegacyLookup::replyCode, code);
+    }
+    // The browser session checked once per request.
+    constexpr LegacyLookup checksSession() const {
+        return withLegacyField(*this, &LegacyLookup::session, LegacySession::Checked);
+    }
     // The scratch buffer of the lookup's records.
+    constexpr LegacyLookup scratch(size_t size) const {
+        return withLegacyField(*this, &LegacyLookup::scratchSize, size);
+    }
+
+    const char* tag;
+    unsigned long replyCode = kStatusReply;
+    LegacySession session = LegacySession::NotChecked;
     size_t scratchSize = LegacyItems::kScratchSize;
+
+private:
+    constexpr explicit LegacyLookup(const char* lookupTag) : tag(lookupTag) {}
 };
 
 // What a worker gets: the request, its caller, the item writer of the reply
@@ -302,8 +352,8 @@ long runLegacyFrame(EvReturnData& reply, const LegacyFrame<Record>& frame, Messa
     if constexpr (!std::is_empty_v<Record>) {
         if (!call.recordComplete(sizeof(Record))) return 0;
         record = readRecord<Record>(info);
-        if (frame.defaults) {
-            frame.defaults(record);
+        if (frame.recordDefaults) {
+            frame.recordDefaults(record);
             writeRecord(info, record);
         }
         call.holdRecord(record);
@@ -321,7 +371,7 @@ template <class Record, class Worker>
 long runLegacyLookup(EvReturnData& reply, const LegacyLookup<Record>& lookup, MessageInfo* info, Worker&& worker) {
     if (LegacyCall* caller = LegacyCall::enclosing(info)) return caller->runLookup(lookup, worker);
     FrameTrace::note(HandlerRole::Lookup, lookup.replyCode);
-    const LegacyFrame<Record> alone{lookup.tag, lookup.replyCode, LegacySession::NotChecked};
+    const auto alone = LegacyFrame<Record>::tagged(lookup.tag).replies(lookup.replyCode);
     return runLegacyFrame(reply, alone, info,
                           [&](LegacyCall& call, const Record&) { return call.runLookup(lookup, worker); });
 }

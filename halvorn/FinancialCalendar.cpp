@@ -30,7 +30,7 @@
 namespace {
 
 constexpr const char* kTag = "onMsgSetFinancialCalendar";
-constexpr LegacyFrame<NoRecord> kSetFinancialCalendar{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetFinancialCalendar = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 
 constexpr long kSettingsAlert = 1020, kSettingsCondition = 7;
 constexpr int kAuditAdd = 0x54000082, kAuditModify = 0x54000083, kAuditDelete = 0x54000084;

@@ -22,10 +22,12 @@ struct MsgGetFinancialCalendarMonths {
     uint32_t calendarId;
 };
 
-constexpr LegacyFrame<NoRecord> kGetFinancialCalendars{"onMsgGetFinancialCalendars", ReplyCode::FinancialCalendars,
-                                                       LegacySession::Checked};
-constexpr LegacyFrame<MsgGetFinancialCalendarMonths> kGetFinancialCalendarMonths{
-    "onMsgGetFinancialCalendarMonths", ReplyCode::FinancialCalendarMonths, LegacySession::Checked};
+constexpr auto kGetFinancialCalendars =
+    LegacyFrame<NoRecord>::tagged("onMsgGetFinancialCalendars").replies(ReplyCode::FinancialCalendars).checksSession();
+constexpr auto kGetFinancialCalendarMonths =
+    LegacyFrame<MsgGetFinancialCalendarMonths>::tagged("onMsgGetFinancialCalendarMonths")
+        .replies(ReplyCode::FinancialCalendarMonths)
+        .checksSession();
 
 // The fields of the calendar and month records.
 enum CalendarField { Id, Day, Month, DateValue, Year, Flag, Kind };

@@ -41,7 +41,7 @@ namespace {
 constexpr const char* kTag = "::onHalvornParametersReturn";
 constexpr const char* kSignature = "void EvHalvornParams::onHalvornParametersReturn(MessageInfo*)";
 
-constexpr LegacyFrame<NoRecord> kHalvornParametersReturn{kTag, kStatusReply, LegacySession::NotChecked};
+constexpr auto kHalvornParametersReturn = LegacyFrame<NoRecord>::tagged(kTag);
 
 constexpr int kAuditOperation = 0x54000142;
 constexpr long kPropertiesAlert = 1020, kChangeCondition = 7;

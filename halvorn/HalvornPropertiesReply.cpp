@@ -56,7 +56,7 @@ struct MsgGetHalvornParameters {
 
 constexpr const char* kTag = "::onMsgGetHalvornParameters";
 
-constexpr LegacyFrame<NoRecord> kGetHalvornParameters{kTag, ReplyCode::HalvornProperties, LegacySession::NotChecked};
+constexpr auto kGetHalvornParameters = LegacyFrame<NoRecord>::tagged(kTag).replies(ReplyCode::HalvornProperties);
 
 constexpr unsigned long kPackageOnCentralServer = 401;
 // Limits of the reply's buffers: the installation directory and an update status text, a DR command.

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kTag = "::onSetMediaPassword";
-constexpr LegacyFrame<NoRecord> kSetMediaPassword{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetMediaPassword = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 
 constexpr unsigned long kStoredFormSize = LegacyCall::kCopyBufferSize;
 constexpr unsigned long kWrongOldPasswordStatus = 2;

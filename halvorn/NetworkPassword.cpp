@@ -24,7 +24,7 @@
 namespace {
 
 constexpr const char* kTag = "::onSetNetworkPassword";
-constexpr LegacyFrame<NoRecord> kSetNetworkPassword{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetNetworkPassword = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 
 constexpr int kNetworkPasswordOperation = 0x5400007E;
 constexpr int kNetworkPasswordAudit = 0x550000CA;

@@ -22,8 +22,8 @@ struct MsgCheckClientConnectivity {
     uint32_t clientId;
 };
 
-constexpr LegacyFrame<MsgCheckClientConnectivity> kCheckClientConnectivity{"onMsgCheckClientConnectivity", kStatusReply,
-                                                                           LegacySession::NotChecked};
+constexpr auto kCheckClientConnectivity =
+    LegacyFrame<MsgCheckClientConnectivity>::tagged("onMsgCheckClientConnectivity");
 
 constexpr unsigned long kCentralServerClient = 2;
 constexpr unsigned long kCentralServerPlatform = 1;

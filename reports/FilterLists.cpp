@@ -23,8 +23,9 @@
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kGetJobControllerFilters{"onMsgGetJobControllerFilters",
-                                                         ReplyCode::JobControllerFilters, LegacySession::Checked};
+constexpr auto kGetJobControllerFilters = LegacyFrame<NoRecord>::tagged("onMsgGetJobControllerFilters")
+                                              .replies(ReplyCode::JobControllerFilters)
+                                              .checksSession();
 
 constexpr auto kGetTableFilters =
     XmlFrame::headerCaller("EvAppMgr::onMsgGetTableFilters")

@@ -26,8 +26,8 @@
 namespace {
 
 constexpr const char* kLegacyTag = "EvAppMgr::onMsgGetUMDSProvider";
-constexpr LegacyFrame<NoRecord> kGetUMDSProvider{kLegacyTag, ReplyCode::DirectoryProviderCheck,
-                                                 LegacySession::NotChecked, nullptr, LegacyReplyStart::ByWorker};
+constexpr auto kGetUMDSProvider =
+    LegacyFrame<NoRecord>::tagged(kLegacyTag).replies(ReplyCode::DirectoryProviderCheck).beginsReplyOnCall();
 // The legacy check acts before any login.
 constexpr int kLoginPageUser = 1;
 constexpr size_t kReplyArea = 2048, kNameLimit = 2039, kTextLimit = 2047, kNameItemLimit = 4103;

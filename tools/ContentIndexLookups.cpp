@@ -30,10 +30,13 @@ struct MsgMostRecentIndexTime {
 
 constexpr int64_t kIndexFile = 2;
 
-constexpr LegacyFrame<MsgSearchCriteria> kSearchCriteria{"EvAppMgr::onMsgGetContentIndexSearchCriteria",
-                                                         ReplyCode::ContentIndexSearchCriteria, LegacySession::Checked};
-constexpr LegacyFrame<MsgMostRecentIndexTime> kMostRecentIndexTime{
-    "EvAppMgr::onMsgGetMostRecentIndexTime", ReplyCode::MostRecentIndexTime, LegacySession::Checked};
+constexpr auto kSearchCriteria = LegacyFrame<MsgSearchCriteria>::tagged("EvAppMgr::onMsgGetContentIndexSearchCriteria")
+                                     .replies(ReplyCode::ContentIndexSearchCriteria)
+                                     .checksSession();
+constexpr auto kMostRecentIndexTime =
+    LegacyFrame<MsgMostRecentIndexTime>::tagged("EvAppMgr::onMsgGetMostRecentIndexTime")
+        .replies(ReplyCode::MostRecentIndexTime)
+        .checksSession();
 
 }  // namespace
 

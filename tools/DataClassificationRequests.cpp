@@ -19,8 +19,8 @@ namespace {
 // The path is staged in a buffer of 2048 bytes with its terminator.
 constexpr size_t kPathMax = 2047;
 
-constexpr LegacyFrame<NoRecord> kGetVolumesMountpoints{"onMsgGetVolumesMountpoints", 15501, LegacySession::NotChecked};
-constexpr LegacyFrame<NoRecord> kDoIlmClassesExist{"onMsgDoIlmClassesExist", 1024, LegacySession::NotChecked};
+constexpr auto kGetVolumesMountpoints = LegacyFrame<NoRecord>::tagged("onMsgGetVolumesMountpoints").replies(15501);
+constexpr auto kDoIlmClassesExist = LegacyFrame<NoRecord>::tagged("onMsgDoIlmClassesExist").replies(1024);
 
 }  // namespace
 

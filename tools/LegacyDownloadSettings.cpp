@@ -31,7 +31,8 @@ namespace {
 
 constexpr const char* kTag = "void EvAppMgr::onMsgGetAutoPatchUpdateInfo(MessageInfo*)";
 constexpr const char* kApplianceTag = "int EvAppMgr::getKZAppliancePayload(std::string)";
-constexpr LegacyFrame<NoRecord> kGetDownloadSettings{kTag, ReplyCode::DownloadSettings, LegacySession::Checked};
+constexpr auto kGetDownloadSettings =
+    LegacyFrame<NoRecord>::tagged(kTag).replies(ReplyCode::DownloadSettings).checksSession();
 
 // A sealed text is at most as long as the copy buffer of the dialog's set.
 constexpr size_t kSealedLimit = LegacyCall::kCopyBufferSize;

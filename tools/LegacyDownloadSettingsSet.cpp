@@ -30,7 +30,7 @@ namespace {
 namespace Share = UpdatePatches::ShareSoftwareCacheFields;
 
 constexpr const char* kTag = "onMsgSetAutoPatchUpdateInfo";
-constexpr LegacyFrame<NoRecord> kSetDownloadSettings{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetDownloadSettings = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 constexpr size_t kHostNameSize = 5120;
 
 void wipe(std::string& text) { std::fill(text.begin(), text.end(), '\0'); }

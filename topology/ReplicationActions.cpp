@@ -413,8 +413,8 @@ bool TopologyHandlers::saveStateChangeInDb(unsigned long pairId, unsigned long a
 
 // The request answers its own statuses and replies, and checks the session
 // whatever its message type.
-constexpr LegacyFrame<NoRecord> kReplicationPairAction{"OnMsgReplicationPairAction", kStatusReply,
-                                                       LegacySession::Always};
+constexpr auto kReplicationPairAction =
+    LegacyFrame<NoRecord>::tagged("OnMsgReplicationPairAction").checksSession(LegacySession::Always);
 
 void TopologyHandlers::OnMsgReplicationPairAction(MessageInfo* info) {
     runLegacyFrame(*this, kReplicationPairAction, info, [&](LegacyCall& call, const NoRecord&) {

@@ -67,12 +67,13 @@ constexpr uint32_t kFirstFilterKind = 2, kLastFilterKind = 5;
 constexpr size_t kDestinationPathMax = 1023, kAppListMax = 2044, kSealedLimit = 4096;
 constexpr uint64_t kOwnPrePostOption = 0x4000, kMiningSubclient = 0x80000000000000;
 
-constexpr LegacyFrame<MsgReplicationList> kGetReplicationSets{kSetsTag, ReplyCode::ReplicationSetList,
-                                                              LegacySession::Checked};
-constexpr LegacyFrame<MsgReplicationList> kGetReplicationPairs{kPairsTag, ReplyCode::ReplicationPairList,
-                                                               LegacySession::Checked};
-constexpr LegacyFrame<MsgReplicationList> kGetSetsOfDestination{
-    kDestinationTag, ReplyCode::ReplicationSetsOfDestination, LegacySession::Checked};
+constexpr auto kGetReplicationSets =
+    LegacyFrame<MsgReplicationList>::tagged(kSetsTag).replies(ReplyCode::ReplicationSetList).checksSession();
+constexpr auto kGetReplicationPairs =
+    LegacyFrame<MsgReplicationList>::tagged(kPairsTag).replies(ReplyCode::ReplicationPairList).checksSession();
+constexpr auto kGetSetsOfDestination = LegacyFrame<MsgReplicationList>::tagged(kDestinationTag)
+                                           .replies(ReplyCode::ReplicationSetsOfDestination)
+                                           .checksSession();
 
 // A property item of a list: the item, the accessor's name for the failure
 // line, its read and how the value goes out.

@@ -39,8 +39,8 @@ constexpr unsigned long kGuidsKnownRelease = 14;
 constexpr unsigned long kRecoveryPointsAllowed = 0x40;
 constexpr size_t kDriveLength = 3;
 
-constexpr LegacyFrame<MsgCheckConflictingGuids> kCheckConflictingGuids{kGuidsTag, ReplyCode::InstalledAgentCheck,
-                                                                       LegacySession::Checked};
+constexpr auto kCheckConflictingGuids =
+    LegacyFrame<MsgCheckConflictingGuids>::tagged(kGuidsTag).replies(ReplyCode::InstalledAgentCheck).checksSession();
 constexpr auto kDestinationDrives = XmlFrame::console(kDrivesTag);
 constexpr auto kFanInRule = XmlFrame::console(kFanInTag);
 

@@ -515,7 +515,8 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::refuseWith(unsigned long
 
 // The request answers its own statuses and replies, and checks the session
 // whatever its message type.
-constexpr LegacyFrame<NoRecord> kSetReplicationPairs{"onMsgSetReplicationPairs", kStatusReply, LegacySession::Always};
+constexpr auto kSetReplicationPairs =
+    LegacyFrame<NoRecord>::tagged("onMsgSetReplicationPairs").checksSession(LegacySession::Always);
 
 void TopologyHandlers::onMsgSetReplicationPairs(MessageInfo* info) {
     runLegacyFrame(*this, kSetReplicationPairs, info, [&](LegacyCall& call, const NoRecord&) {

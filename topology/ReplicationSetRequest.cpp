@@ -610,7 +610,8 @@ void ReplicationSetRequest::comment(unsigned long messageId, std::initializer_li
 
 // The request answers its own statuses and replies, and checks the session
 // whatever its message type.
-constexpr LegacyFrame<NoRecord> kSetReplicationSets{"onMsgSetReplicationSets", kStatusReply, LegacySession::Always};
+constexpr auto kSetReplicationSets =
+    LegacyFrame<NoRecord>::tagged("onMsgSetReplicationSets").checksSession(LegacySession::Always);
 
 void TopologyHandlers::onMsgSetReplicationSets(MessageInfo* info) {
     runLegacyFrame(*this, kSetReplicationSets, info, [&](LegacyCall& call, const NoRecord&) {

@@ -41,10 +41,11 @@ void defaultHalvorn(ServerGroupListRecord& record) {
     if (record.halvornId == 0 || record.halvornId == kAllHalvorns) record.halvornId = kDefaultHalvorn;
 }
 
-constexpr LegacyFrame<ServerGroupListRecord> kGetServerGroups{
-    "EvAppMgr::onMsgGetServerGroups", ReplyCode::ServerGroupList, LegacySession::NotChecked, defaultHalvorn};
-constexpr LegacyLookup<> kLookupServerGroups{"EvAppMgr::lookupServerGroups", ReplyCode::ServerGroupList,
-                                             LegacySession::NotChecked};
+constexpr auto kGetServerGroups = LegacyFrame<ServerGroupListRecord>::tagged("EvAppMgr::onMsgGetServerGroups")
+                                      .replies(ReplyCode::ServerGroupList)
+                                      .defaults(defaultHalvorn);
+constexpr auto kLookupServerGroups =
+    LegacyLookup<>::tagged("EvAppMgr::lookupServerGroups").replies(ReplyCode::ServerGroupList);
 
 unsigned long localeOf(const MessageInfo* info) { return static_cast<unsigned long>(info->requestValue() >> 48); }
 

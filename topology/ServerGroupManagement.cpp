@@ -401,7 +401,7 @@ private:
 };
 
 // Answered by one status, the session checked whatever the message type.
-constexpr LegacyFrame<NoRecord> kManageServerGroups{kTag, kStatusReply, LegacySession::Always};
+constexpr auto kManageServerGroups = LegacyFrame<NoRecord>::tagged(kTag).checksSession(LegacySession::Always);
 
 }  // namespace
 

@@ -31,7 +31,7 @@ using namespace sql_setter_items;
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetSQLAppTypeProperties";
-constexpr LegacyFrame<NoRecord> kSetter{kTag, kStatusReply, LegacySession::Always};
+constexpr auto kSetter = LegacyFrame<NoRecord>::tagged(kTag).checksSession(LegacySession::Always);
 
 constexpr uint32_t kUpdate = 3;
 constexpr unsigned long kTimeZoneComment = 0x530000BC;

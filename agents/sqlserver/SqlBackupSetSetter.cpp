@@ -38,7 +38,7 @@ using namespace sql_setter_items;
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetSQLBackupSetProperties";
-constexpr LegacyFrame<NoRecord> kSetter{kTag, kStatusReply, LegacySession::Always};
+constexpr auto kSetter = LegacyFrame<NoRecord>::tagged(kTag).checksSession(LegacySession::Always);
 
 constexpr uint32_t kConfigure = 1, kUpdate = 3;
 constexpr unsigned long kPendingCopyEvent = 0x500000CA;

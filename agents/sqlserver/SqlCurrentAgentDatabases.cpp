@@ -33,15 +33,18 @@ constexpr unsigned long kLastReleaseWithoutModels = 15;
 constexpr size_t kRecordSize = 1296, kRecord11Size = 1300, kNameOffset = 16, kName11Offset = 20,
                  kRecoveryModelOffset = 16;
 
-constexpr LegacyFrame<MsgSqlInstanceDatabases> kGetUnConfiguredDatabases{
-    "onMsgGetSQL61UnConfiguredDatabases", ReplyCode::SqlDatabaseList, LegacySession::NotChecked,
-    sql_lists::localHalvorn<MsgSqlInstanceDatabases>};
-constexpr LegacyFrame<MsgSqlDatabaseIds> kGetDatabaseFileFileGroups{
-    "onMsgGetSQL61DatabaseFileFileGroups", ReplyCode::SqlFileGroupList, LegacySession::NotChecked,
-    sql_lists::localHalvorn<MsgSqlDatabaseIds>};
-constexpr LegacyFrame<MsgSqlDatabaseIds> kGetUnConfiguredFileGroups{
-    "onMsgGetSQL61UnConfiguredFileGroups", ReplyCode::SqlFileGroupList, LegacySession::NotChecked,
-    sql_lists::localHalvorn<MsgSqlDatabaseIds>};
+constexpr auto kGetUnConfiguredDatabases =
+    LegacyFrame<MsgSqlInstanceDatabases>::tagged("onMsgGetSQL61UnConfiguredDatabases")
+        .replies(ReplyCode::SqlDatabaseList)
+        .defaults(sql_lists::localHalvorn<MsgSqlInstanceDatabases>);
+constexpr auto kGetDatabaseFileFileGroups =
+    LegacyFrame<MsgSqlDatabaseIds>::tagged("onMsgGetSQL61DatabaseFileFileGroups")
+        .replies(ReplyCode::SqlFileGroupList)
+        .defaults(sql_lists::localHalvorn<MsgSqlDatabaseIds>);
+constexpr auto kGetUnConfiguredFileGroups =
+    LegacyFrame<MsgSqlDatabaseIds>::tagged("onMsgGetSQL61UnConfiguredFileGroups")
+        .replies(ReplyCode::SqlFileGroupList)
+        .defaults(sql_lists::localHalvorn<MsgSqlDatabaseIds>);
 
 constexpr sql_proxy::Rules kProxyRules{1053, 1056, 1060, 1068, 1076, 1081, 1086, false};
 

@@ -9,9 +9,9 @@ using sql_lists::MsgSqlServers;
 
 namespace {
 
-constexpr LegacyFrame<MsgSqlServers> kGetSQL61Servers{"onMsgGetSQL61Servers", ReplyCode::SqlServerList,
-                                                      LegacySession::NotChecked,
-                                                      sql_lists::localHalvorn<MsgSqlServers>};
+constexpr auto kGetSQL61Servers = LegacyFrame<MsgSqlServers>::tagged("onMsgGetSQL61Servers")
+                                      .replies(ReplyCode::SqlServerList)
+                                      .defaults(sql_lists::localHalvorn<MsgSqlServers>);
 
 }  // namespace
 

@@ -31,11 +31,11 @@ constexpr const char* kAnalysisServices = "Analysis Services";
 constexpr unsigned long kLastReleaseWithoutTypes = 13;
 constexpr size_t kDisplayNameLimit = 4103;
 
-constexpr LegacyFrame<MsgSqlClientServers> kGetUnConfiguredServers{"onMsgGetSQL61UnConfiguredServers",
-                                                                   ReplyCode::SqlServerList, LegacySession::NotChecked,
-                                                                   sql_lists::localHalvorn<MsgSqlClientServers>};
-constexpr LegacyLookup<MsgSqlClientServers> kLookupUnConfiguredServers{
-    "lookupSQL61UnConfiguredServers", ReplyCode::SqlServerList, LegacySession::NotChecked};
+constexpr auto kGetUnConfiguredServers = LegacyFrame<MsgSqlClientServers>::tagged("onMsgGetSQL61UnConfiguredServers")
+                                             .replies(ReplyCode::SqlServerList)
+                                             .defaults(sql_lists::localHalvorn<MsgSqlClientServers>);
+constexpr auto kLookupUnConfiguredServers =
+    LegacyLookup<MsgSqlClientServers>::tagged("lookupSQL61UnConfiguredServers").replies(ReplyCode::SqlServerList);
 
 constexpr sql_proxy::Rules kProxyRules{3586, 3589, 3593, 3601, 3609, 3614, 3619, true};
 

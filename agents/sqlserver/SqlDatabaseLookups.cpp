@@ -39,9 +39,9 @@ constexpr const char* kStateTag = "EvAppMgr::onMsgGetSQLDatabaseState";
 constexpr const char* kSystemTag = "EvAppMgr::onMsgGetSQLSystemDatabases";
 constexpr const char* kContentsTag = "EvAppMgr::onMsgGetSQLContents";
 
-constexpr LegacyFrame<NoRecord> kState{kStateTag, ReplyCode::SqlDatabaseState, LegacySession::NotChecked};
-constexpr LegacyFrame<NoRecord> kSystem{kSystemTag, ReplyCode::SqlSystemDatabases, LegacySession::NotChecked};
-constexpr LegacyFrame<NoRecord> kContents{kContentsTag, ReplyCode::SqlDatabaseContents, LegacySession::NotChecked};
+constexpr auto kState = LegacyFrame<NoRecord>::tagged(kStateTag).replies(ReplyCode::SqlDatabaseState);
+constexpr auto kSystem = LegacyFrame<NoRecord>::tagged(kSystemTag).replies(ReplyCode::SqlSystemDatabases);
+constexpr auto kContents = LegacyFrame<NoRecord>::tagged(kContentsTag).replies(ReplyCode::SqlDatabaseContents);
 
 const char* const kIncomplete = "All information required to process this request is not received";
 const char* const kUnreachable = "Database unreachable, File and File Group list may not be current";

@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgGetSQLDatabaseLogMarks";
 // Each end item answers in a reply stream of its own.
-constexpr LegacyFrame<NoRecord> kLogMarks{kTag, kStatusReply, LegacySession::NotChecked};
+constexpr auto kLogMarks = LegacyFrame<NoRecord>::tagged(kTag);
 
 class LogMarksRequest {
 public:

@@ -47,7 +47,7 @@ using namespace sql_setter_items;
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetSQLInstanceProperties";
-constexpr LegacyFrame<NoRecord> kSetter{kTag, kStatusReply, LegacySession::Always};
+constexpr auto kSetter = LegacyFrame<NoRecord>::tagged(kTag).checksSession(LegacySession::Always);
 
 constexpr uint32_t kConfigureListed = 1, kChange = 3, kConfigureAll = 46;
 constexpr const char* kBuiltInAccount = "LocalSystem";

@@ -33,8 +33,8 @@ constexpr const char* kBrowseTag = "EvAppMgr::onMsgSQLBrowse";
 constexpr const char* kFilesTag = "EvAppMgr::onMsgSQLFiles";
 constexpr const char* kLookupTag = "EvAppMgr::lookupSQLFiles";
 
-constexpr LegacyFrame<NoRecord> kBrowse{kBrowseTag, kStatusReply, LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kFiles{kFilesTag, ReplyCode::SqlFileList, LegacySession::NotChecked};
+constexpr auto kBrowse = LegacyFrame<NoRecord>::tagged(kBrowseTag).checksSession();
+constexpr auto kFiles = LegacyFrame<NoRecord>::tagged(kFilesTag).replies(ReplyCode::SqlFileList);
 
 // SQL Server's number of the first log file, the one file listed of the
 // transaction log's group.

@@ -33,7 +33,7 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgGetSQLRestoreOptions";
-constexpr LegacyFrame<NoRecord> kRestoreOptions{kTag, ReplyCode::SqlRestoreOptions, LegacySession::NotChecked};
+constexpr auto kRestoreOptions = LegacyFrame<NoRecord>::tagged(kTag).replies(ReplyCode::SqlRestoreOptions);
 
 using sql_older_restore::logError;
 

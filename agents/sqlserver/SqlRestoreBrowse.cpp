@@ -28,8 +28,10 @@
 namespace {
 
 constexpr const char* kTag = "onMsgSQL61Browse";
-constexpr LegacyFrame<NoRecord> kSql61Browse{"onMsgSQL61Browse", ReplyCode::SqlRestoreBrowse, LegacySession::Checked,
-                                             nullptr, LegacyReplyStart::ByWorker};
+constexpr auto kSql61Browse = LegacyFrame<NoRecord>::tagged("onMsgSQL61Browse")
+                                  .replies(ReplyCode::SqlRestoreBrowse)
+                                  .checksSession()
+                                  .beginsReplyOnCall();
 constexpr size_t kDatabaseRecordSize = 1296, kFileRecordSize = 2324, kFileGroupRecordSize = 1288;
 
 using Items = Sql61BrowseItems;

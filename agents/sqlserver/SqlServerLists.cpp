@@ -39,16 +39,17 @@ constexpr unsigned long kCentralServerPlatform = 1;
 // The sealed user name is at most one copy buffer.
 constexpr size_t kSealedLimit = 4096;
 
-constexpr LegacyFrame<MsgSqlServers> kGetSQLServers{"onMsgGetSQLServers", ReplyCode::SqlServerList,
-                                                    LegacySession::NotChecked, sql_lists::localHalvorn<MsgSqlServers>};
-constexpr LegacyFrame<MsgSqlClientServers> kGetSQLUnConfiguredServers{
-    "onMsgGetSQLUnConfiguredServers", ReplyCode::SqlServerList, LegacySession::NotChecked,
-    sql_lists::localHalvorn<MsgSqlClientServers>};
-constexpr LegacyFrame<NoRecord> kCheckForSQLMaster{kMasterTag, kStatusReply, LegacySession::NotChecked};
+constexpr auto kGetSQLServers = LegacyFrame<MsgSqlServers>::tagged("onMsgGetSQLServers")
+                                    .replies(ReplyCode::SqlServerList)
+                                    .defaults(sql_lists::localHalvorn<MsgSqlServers>);
+constexpr auto kGetSQLUnConfiguredServers = LegacyFrame<MsgSqlClientServers>::tagged("onMsgGetSQLUnConfiguredServers")
+                                                .replies(ReplyCode::SqlServerList)
+                                                .defaults(sql_lists::localHalvorn<MsgSqlClientServers>);
+constexpr auto kCheckForSQLMaster = LegacyFrame<NoRecord>::tagged(kMasterTag);
 
-constexpr LegacyLookup<> kLookupSQLServers{kServersTag, ReplyCode::SqlServerList, LegacySession::NotChecked};
-constexpr LegacyLookup<> kLookupSQLUnConfiguredServers{kUnconfiguredTag, ReplyCode::SqlServerList,
-                                                       LegacySession::NotChecked};
+constexpr auto kLookupSQLServers = LegacyLookup<>::tagged(kServersTag).replies(ReplyCode::SqlServerList);
+constexpr auto kLookupSQLUnConfiguredServers =
+    LegacyLookup<>::tagged(kUnconfiguredTag).replies(ReplyCode::SqlServerList);
 
 bool filteredByOwnType(unsigned long appType, unsigned long filterByType) {
     return filterByType != 0 && (appType == AppType::SqlServer || appType == AppType::SqlServer2000);

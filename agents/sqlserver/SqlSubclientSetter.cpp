@@ -56,7 +56,7 @@ using namespace sql_subclient_setter;
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetSQLSubClientProperties";
-constexpr LegacyFrame<NoRecord> kSetter{kTag, kStatusReply, LegacySession::Always};
+constexpr auto kSetter = LegacyFrame<NoRecord>::tagged(kTag).checksSession(LegacySession::Always);
 
 constexpr unsigned long kCreate = 1, kChange = 3;
 constexpr unsigned long kSubclientReply = 1011;

@@ -42,24 +42,23 @@ constexpr const char* kNamedServerTag = "EvAppMgr::onMsgGetSQLUnConfiguredDataba
 constexpr unsigned long kNoConnection = 0x1E000046, kLoginFailed = 0x1E00008E;
 constexpr size_t kServerNameLimit = 4095;
 
-constexpr LegacyFrame<MsgSqlDatabaseIds> kGetUnConfiguredDatabases{
-    "onMsgGetUnConfiguredDatabases", ReplyCode::SqlDatabaseList, LegacySession::NotChecked,
-    sql_lists::localHalvorn<MsgSqlDatabaseIds>};
-constexpr LegacyFrame<MsgSqlDatabaseIds> kGetUnConfiguredFileGroups{
-    "onMsgGetUnConfiguredFileGroups", ReplyCode::SqlFileGroupList, LegacySession::NotChecked,
-    sql_lists::localHalvorn<MsgSqlDatabaseIds>};
-constexpr LegacyFrame<MsgSqlDatabaseIds> kGetSQLFileGroups{"onMsgGetSQLFileGroups", ReplyCode::SqlFileGroupNames,
-                                                           LegacySession::NotChecked,
-                                                           sql_lists::localHalvorn<MsgSqlDatabaseIds>};
-constexpr LegacyFrame<NoRecord> kGetSQLUnConfiguredDatabases2{kNamedServerTag, ReplyCode::SqlDatabaseList,
-                                                              LegacySession::NotChecked};
+constexpr auto kGetUnConfiguredDatabases = LegacyFrame<MsgSqlDatabaseIds>::tagged("onMsgGetUnConfiguredDatabases")
+                                               .replies(ReplyCode::SqlDatabaseList)
+                                               .defaults(sql_lists::localHalvorn<MsgSqlDatabaseIds>);
+constexpr auto kGetUnConfiguredFileGroups = LegacyFrame<MsgSqlDatabaseIds>::tagged("onMsgGetUnConfiguredFileGroups")
+                                                .replies(ReplyCode::SqlFileGroupList)
+                                                .defaults(sql_lists::localHalvorn<MsgSqlDatabaseIds>);
+constexpr auto kGetSQLFileGroups = LegacyFrame<MsgSqlDatabaseIds>::tagged("onMsgGetSQLFileGroups")
+                                       .replies(ReplyCode::SqlFileGroupNames)
+                                       .defaults(sql_lists::localHalvorn<MsgSqlDatabaseIds>);
+constexpr auto kGetSQLUnConfiguredDatabases2 =
+    LegacyFrame<NoRecord>::tagged(kNamedServerTag).replies(ReplyCode::SqlDatabaseList);
 
-constexpr LegacyLookup<> kLookupUnConfiguredDatabases{kDatabasesTag, ReplyCode::SqlDatabaseList,
-                                                      LegacySession::NotChecked};
-constexpr LegacyLookup<> kLookupUnConfiguredFileGroups{"EvAppMgr::lookupUnConfiguredFileGroups",
-                                                       ReplyCode::SqlFileGroupList, LegacySession::NotChecked};
-constexpr LegacyLookup<> kLookupSQLFileGroups{"EvAppMgr::lookupSQLFileGroups", ReplyCode::SqlFileGroupNames,
-                                              LegacySession::NotChecked};
+constexpr auto kLookupUnConfiguredDatabases = LegacyLookup<>::tagged(kDatabasesTag).replies(ReplyCode::SqlDatabaseList);
+constexpr auto kLookupUnConfiguredFileGroups =
+    LegacyLookup<>::tagged("EvAppMgr::lookupUnConfiguredFileGroups").replies(ReplyCode::SqlFileGroupList);
+constexpr auto kLookupSQLFileGroups =
+    LegacyLookup<>::tagged("EvAppMgr::lookupSQLFileGroups").replies(ReplyCode::SqlFileGroupNames);
 
 // The file groups of database `databaseId`, each as `name` and 2052.
 long fileGroups(LegacyCall& call, const char* tag, unsigned long databaseId, ItemId name) {

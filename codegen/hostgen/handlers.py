@@ -101,14 +101,15 @@ the host's; a front class's member so annotated runs on a front class object
 of its own.
 
 The handler sources (--sources) give each handler's kind and reply code from
-its frame's descriptor, `LegacyFrame<...> kX{TAG, CODE, ...}` or
-`LegacyLookup<...> kX{TAG, CODE, ...}`: a handler's descriptor is the one its
-definition (`EvAppMgr::NAME(...) { ... }`) names, whatever its log tag. CODE is
-a number, a `ReplyCode::` name, kStatusReply (no reply of its own) or a
-constant of the same source that resolves to one of those; anything else, and
-a definition that names two descriptors, fails the build. An XML handler's
-writer, transaction and rights check come from the XmlFrame descriptor its
-definition names, or the functions of its source it calls name:
+its frame's descriptor, `constexpr auto kX = LegacyFrame<...>::tagged(TAG)
+.replies(CODE)...` or the same of a `LegacyLookup<...>`, without `.replies`
+kStatusReply: a handler's descriptor is the one its definition
+(`EvAppMgr::NAME(...) { ... }`) names, whatever its log tag. CODE is a number,
+a `ReplyCode::` name, kStatusReply (no reply of its own) or a constant of the
+same source that resolves to one of those; anything else, and a definition
+that names two descriptors, fails the build. An XML handler's writer,
+transaction and rights check come from the XmlFrame descriptor its definition
+names, or the functions of its source it calls name:
 `constexpr auto kX = XmlFrame::START(TAG...).owned().rights(CHECK)...`, or a
 call of a constexpr helper of the source or of a header of the handler
 folders that returns such a chain (or a record whose first field is one),
@@ -127,7 +128,7 @@ from outputs import write  # noqa: E402
 import folders as folder_classes  # noqa: E402
 
 DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\)[ \t]*(?:const[ \t]*)?;', re.M)
-DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+(\w+)\s*\{')
+DESCRIPTOR = re.compile(r'\bconstexpr\s+auto\s+(?P<name>\w+)\s*=\s*(?P<kind>LegacyFrame|LegacyLookup)<[^>]*>::tagged\(')
 DEFINITION = re.compile(r'\bEvAppMgr::(\w+)\s*\(')
 CLASS_HEAD = re.compile(r'\bclass[ \t]+(\w+)[ \t]*(?:final[ \t]*)?(?::([^{;]*))?\{')
 METHODS_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+Methods\.inc)"', re.M)
@@ -417,6 +418,18 @@ def arguments(text):
     return parts + [part.strip()]
 
 
+def legacy_reply(rel, text, at):
+    """The CODE of `.replies(CODE)` among the modifiers after the descriptor's start, whose `(` is at `at`;
+    kStatusReply without one."""
+    end = closing(rel, text, at)
+    while modifier := re.match(r'\s*\.\s*(\w+)\s*\(', text[end:]):
+        opening = end + modifier.end() - 1
+        end = closing(rel, text, opening)
+        if modifier.group(1) == 'replies':
+            return text[opening + 1:end - 1].strip()
+    return 'kStatusReply'
+
+
 def reply_code(rel, frame, expression, constants, seen=()):
     """A descriptor's reply code as the table writes it: '0' for kStatusReply."""
     if expression == 'kStatusReply':
@@ -462,11 +475,9 @@ def source_descriptors(rel, text, xml_frames, definition=DEFINITION):
     constants = {m.group(1): (m.group(2) or m.group(3)).strip() for m in CONSTANT.finditer(text)}
     frames = {}
     for match in DESCRIPTOR.finditer(text):
-        fields = arguments(text[match.end():closing(rel, text, match.end() - 1) - 1])
-        if len(fields) < 2:
-            raise HandlerError(f'{rel}: descriptor {match.group(2)} names no reply code')
-        role = 'Lookup' if match.group(1) == 'LegacyLookup' else 'Legacy'
-        frames[match.group(2)] = (role, reply_code(rel, match.group(2), fields[1], constants))
+        name = match.group('name')
+        role = 'Lookup' if match.group('kind') == 'LegacyLookup' else 'Legacy'
+        frames[name] = (role, reply_code(rel, name, legacy_reply(rel, text, match.end() - 1), constants))
     found, xml_found = {}, {}
     bodies = function_bodies(rel, text) if xml_frames else {}
     for match in definition.finditer(text):

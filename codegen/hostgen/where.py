@@ -137,7 +137,7 @@ def procedure_bodies(root, serverdb):
 
 def descriptor_lines(rel, text, helpers):
     """{descriptor: line} of the XmlFrame, LegacyFrame and LegacyLookup descriptors of one source."""
-    found = {m.group(2): line_of(text, m.start(2)) for m in DESCRIPTOR.finditer(text)}
+    found = {m.group('name'): line_of(text, m.start('name')) for m in DESCRIPTOR.finditer(text)}
     for name in xml_descriptors(rel, text, {**helpers, **xml_helpers(rel, text)}):
         found[name] = line_of(text, re.search(rf'\b{name}\s*=', text).start())
     return found

@@ -71,7 +71,7 @@ uint32_t agentFlag(const char* name, unsigned long client, unsigned long type, R
     return flag ? 1 : 0;
 }
 
-constexpr LegacyLookup<> kLookupAppTypes{"lookupAppTypes", ReplyCode::AgentList, LegacySession::Checked};
+constexpr auto kLookupAppTypes = LegacyLookup<>::tagged("lookupAppTypes").replies(ReplyCode::AgentList).checksSession();
 
 }  // namespace
 

@@ -23,16 +23,17 @@ using namespace browse;
 
 constexpr const char* kTag = "lookupAppTypeProperties";
 
-constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeProperties{"onMsgGetAppTypeProperties", ReplyCode::AgentList,
-                                                                     LegacySession::NotChecked,
-                                                                     localHalvornPage<MsgGetAppTypeProperties>};
-constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeRemoteProperties{
-    "onMsgGetAppTypeRemoteProperties", ReplyCode::AgentList, LegacySession::NotChecked,
-    localHalvornPage<MsgGetAppTypeProperties>};
+constexpr auto kGetAppTypeProperties = LegacyFrame<MsgGetAppTypeProperties>::tagged("onMsgGetAppTypeProperties")
+                                           .replies(ReplyCode::AgentList)
+                                           .defaults(localHalvornPage<MsgGetAppTypeProperties>);
+constexpr auto kGetAppTypeRemoteProperties =
+    LegacyFrame<MsgGetAppTypeProperties>::tagged("onMsgGetAppTypeRemoteProperties")
+        .replies(ReplyCode::AgentList)
+        .defaults(localHalvornPage<MsgGetAppTypeProperties>);
 // The pages check the browser session only before what they seal.
-constexpr LegacyLookup<> kLookupAppTypeProperties{kTag, ReplyCode::AgentList, LegacySession::NotChecked};
-constexpr LegacyLookup<> kLookupAppTypeRemoteProperties{"lookupAppTypeRemoteProperties", ReplyCode::AgentList,
-                                                        LegacySession::NotChecked};
+constexpr auto kLookupAppTypeProperties = LegacyLookup<>::tagged(kTag).replies(ReplyCode::AgentList);
+constexpr auto kLookupAppTypeRemoteProperties =
+    LegacyLookup<>::tagged("lookupAppTypeRemoteProperties").replies(ReplyCode::AgentList);
 
 // The agent's own zone, or the Halvorn's when the agent's cannot be read or
 // is not set.

@@ -14,8 +14,8 @@ struct MsgGetAppClients {
     uint32_t appType, capOperationType1, capOperationType2, selector;
 };
 
-constexpr LegacyFrame<MsgGetAppClients> kGetAppClients{"onGetAppClients", ReplyCode::AppClientList,
-                                                       LegacySession::Checked};
+constexpr auto kGetAppClients =
+    LegacyFrame<MsgGetAppClients>::tagged("onGetAppClients").replies(ReplyCode::AppClientList).checksSession();
 
 }  // namespace
 

@@ -16,8 +16,8 @@ struct MsgGetAppTypesUsed {
     uint32_t mode;
 };
 
-constexpr LegacyFrame<MsgGetAppTypesUsed> kGetAppTypesUsed{"onGetAppTypesUsed", ReplyCode::AppTypesUsed,
-                                                           LegacySession::NotChecked};
+constexpr auto kGetAppTypesUsed =
+    LegacyFrame<MsgGetAppTypesUsed>::tagged("onGetAppTypesUsed").replies(ReplyCode::AppTypesUsed);
 
 // Types from here on are never listed.
 constexpr int kFirstUnlistedType = 1000;

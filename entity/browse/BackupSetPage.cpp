@@ -33,10 +33,10 @@ constexpr unsigned long kDefaultInstanceId = 1;
 constexpr size_t kDb2SealedUserLimit = 1024;
 constexpr const char* kTag = "lookupBackupSetProperties";
 
-constexpr LegacyFrame<MsgGetBackupSetProperties> kGetBackupSetProperties{
-    "onMsgGetBackupSetProperties", ReplyCode::BackupSetList, LegacySession::NotChecked,
-    localHalvornPage<MsgGetBackupSetProperties>};
-constexpr LegacyLookup<> kLookupBackupSetProperties{kTag, ReplyCode::BackupSetList, LegacySession::NotChecked};
+constexpr auto kGetBackupSetProperties = LegacyFrame<MsgGetBackupSetProperties>::tagged("onMsgGetBackupSetProperties")
+                                             .replies(ReplyCode::BackupSetList)
+                                             .defaults(localHalvornPage<MsgGetBackupSetProperties>);
+constexpr auto kLookupBackupSetProperties = LegacyLookup<>::tagged(kTag).replies(ReplyCode::BackupSetList);
 
 // One flag of the backup set: false unless read; a failed read is logged
 // under the getter's name. `read` receives whether the read succeeded.

@@ -26,21 +26,24 @@ void instanceDefaults(MsgGetInstances& record) {
     if (record.racFlag > kHighestRacFlag) record.racFlag = 0;
 }
 
-constexpr LegacyFrame<MsgGetHalvorns> kGetHalvorns{"onMsgGetHalvorns", ReplyCode::HalvornList,
-                                                   LegacySession::NotChecked};
-constexpr LegacyFrame<MsgGetClients> kGetClients{"onMsgGetClients", ReplyCode::ClientList, LegacySession::NotChecked,
-                                                 clientDefaults};
-constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", ReplyCode::AgentList, LegacySession::NotChecked,
-                                                   localHalvorn<MsgGetAppTypes>};
-constexpr LegacyFrame<MsgGetInstances> kGetInstances{"onMsgGetInstances", ReplyCode::InstanceList,
-                                                     LegacySession::NotChecked, instanceDefaults};
-constexpr LegacyFrame<MsgGetBackupSets> kGetBackupSets{"onMsgGetBackupSets", ReplyCode::BackupSetList,
-                                                       LegacySession::NotChecked, localHalvorn<MsgGetBackupSets>};
-constexpr LegacyFrame<MsgGetHalvornProperties> kGetHalvornProperties{"onMsgGetHalvornProperties",
-                                                                     ReplyCode::HalvornList, LegacySession::NotChecked,
-                                                                     localHalvorn<MsgGetHalvornProperties>};
-constexpr LegacyFrame<MsgGetClientProperties> kGetClientProperties{
-    "onMsgGetClientProperties", ReplyCode::ClientList, LegacySession::NotChecked, localHalvorn<MsgGetClientProperties>};
+constexpr auto kGetHalvorns = LegacyFrame<MsgGetHalvorns>::tagged("onMsgGetHalvorns").replies(ReplyCode::HalvornList);
+constexpr auto kGetClients =
+    LegacyFrame<MsgGetClients>::tagged("onMsgGetClients").replies(ReplyCode::ClientList).defaults(clientDefaults);
+constexpr auto kGetAppTypes = LegacyFrame<MsgGetAppTypes>::tagged("onMsgGetAppTypes")
+                                  .replies(ReplyCode::AgentList)
+                                  .defaults(localHalvorn<MsgGetAppTypes>);
+constexpr auto kGetInstances = LegacyFrame<MsgGetInstances>::tagged("onMsgGetInstances")
+                                   .replies(ReplyCode::InstanceList)
+                                   .defaults(instanceDefaults);
+constexpr auto kGetBackupSets = LegacyFrame<MsgGetBackupSets>::tagged("onMsgGetBackupSets")
+                                    .replies(ReplyCode::BackupSetList)
+                                    .defaults(localHalvorn<MsgGetBackupSets>);
+constexpr auto kGetHalvornProperties = LegacyFrame<MsgGetHalvornProperties>::tagged("onMsgGetHalvornProperties")
+                                           .replies(ReplyCode::HalvornList)
+                                           .defaults(localHalvorn<MsgGetHalvornProperties>);
+constexpr auto kGetClientProperties = LegacyFrame<MsgGetClientProperties>::tagged("onMsgGetClientProperties")
+                                          .replies(ReplyCode::ClientList)
+                                          .defaults(localHalvorn<MsgGetClientProperties>);
 
 }  // namespace
 

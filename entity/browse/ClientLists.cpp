@@ -128,11 +128,14 @@ long endOfList(EvEvent& event, DBtable& list, int rc, int rows, unsigned long ha
     return -1;
 }
 
-constexpr LegacyLookup<MsgGetClients> kLookupClientsBySP{"lookupClientsBySP", ReplyCode::ClientList,
-                                                         LegacySession::Checked, 4096};
-constexpr LegacyLookup<> kFastLookUpClientList{"fastLookUpClientList", ReplyCode::ClientList, LegacySession::Checked};
-constexpr LegacyLookup<> kLookupClientsByAlertType{"lookupClientsByAlertType", ReplyCode::ClientList,
-                                                   LegacySession::Checked};
+constexpr auto kLookupClientsBySP = LegacyLookup<MsgGetClients>::tagged("lookupClientsBySP")
+                                        .replies(ReplyCode::ClientList)
+                                        .checksSession()
+                                        .scratch(4096);
+constexpr auto kFastLookUpClientList =
+    LegacyLookup<>::tagged("fastLookUpClientList").replies(ReplyCode::ClientList).checksSession();
+constexpr auto kLookupClientsByAlertType =
+    LegacyLookup<>::tagged("lookupClientsByAlertType").replies(ReplyCode::ClientList).checksSession();
 
 }  // namespace
 

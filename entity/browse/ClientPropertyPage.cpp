@@ -274,8 +274,8 @@ void sharePointRbsStore(EvEvent& event, LegacyItems& items, unsigned long client
     items.addRecord(Item::SharePointRbsClient, static_cast<uint32_t>(store), rc == 0 ? name : std::string());
 }
 
-constexpr LegacyLookup<> kLookupClientProperties{"lookupClientProperties", ReplyCode::ClientList,
-                                                 LegacySession::Checked};
+constexpr auto kLookupClientProperties =
+    LegacyLookup<>::tagged("lookupClientProperties").replies(ReplyCode::ClientList).checksSession();
 
 }  // namespace
 

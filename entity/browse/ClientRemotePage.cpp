@@ -48,14 +48,15 @@ constexpr size_t kTextBuffer = 8192;
 constexpr size_t kVersionPatchLimit = 8186;
 constexpr uint32_t kDone = 1;
 
-constexpr LegacyFrame<MsgGetClientProperties> kGetClientRemoteProperties{
-    "onMsgGetClientRemoteProperties", ReplyCode::ClientList, LegacySession::NotChecked,
-    localHalvorn<MsgGetClientProperties>};
+constexpr auto kGetClientRemoteProperties =
+    LegacyFrame<MsgGetClientProperties>::tagged("onMsgGetClientRemoteProperties")
+        .replies(ReplyCode::ClientList)
+        .defaults(localHalvorn<MsgGetClientProperties>);
 // The remote items follow whatever the client page did with the session.
-constexpr LegacyLookup<> kLookupClientRemoteProperties{"lookupClientRemoteProperties", ReplyCode::ClientList,
-                                                       LegacySession::NotChecked};
-constexpr LegacyFrame<MsgGetClientProperties> kGetClientInterfaces{
-    "onMsgGetClientInterfaces", ReplyCode::ClientInterfaces, LegacySession::NotChecked};
+constexpr auto kLookupClientRemoteProperties =
+    LegacyLookup<>::tagged("lookupClientRemoteProperties").replies(ReplyCode::ClientList);
+constexpr auto kGetClientInterfaces =
+    LegacyFrame<MsgGetClientProperties>::tagged("onMsgGetClientInterfaces").replies(ReplyCode::ClientInterfaces);
 
 bool isSoftwareCache(unsigned long client) {
     if (client == kServerClient) return true;

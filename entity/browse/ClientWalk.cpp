@@ -126,7 +126,7 @@ uint32_t walkClientKind(EvEvent& event, const WalkRows& rows, unsigned long clie
     return kind;
 }
 
-constexpr LegacyLookup<> kLookupClients{"lookupClients", ReplyCode::ClientList, LegacySession::NotChecked};
+constexpr auto kLookupClients = LegacyLookup<>::tagged("lookupClients").replies(ReplyCode::ClientList);
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kGetDrAppid{"onMsgGetDrAppid", ReplyCode::DisasterRecoveryApplication,
-                                            LegacySession::NotChecked};
+constexpr auto kGetDrAppid =
+    LegacyFrame<NoRecord>::tagged("onMsgGetDrAppid").replies(ReplyCode::DisasterRecoveryApplication);
 
 }  // namespace
 

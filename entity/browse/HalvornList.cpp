@@ -72,10 +72,10 @@ uint32_t securityOnRoles(EvEvent& event) {
     return 0;
 }
 
-constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", ReplyCode::HalvornList,
-                                                       LegacySession::Checked};
-constexpr LegacyLookup<> kLookupHalvornProperties{"lookupHalvornProperties", ReplyCode::HalvornList,
-                                                  LegacySession::NotChecked};
+constexpr auto kLookupHalvorns =
+    LegacyLookup<MsgGetHalvorns>::tagged("lookupHalvorns").replies(ReplyCode::HalvornList).checksSession();
+constexpr auto kLookupHalvornProperties =
+    LegacyLookup<>::tagged("lookupHalvornProperties").replies(ReplyCode::HalvornList);
 
 }  // namespace
 

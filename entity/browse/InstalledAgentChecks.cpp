@@ -32,12 +32,15 @@ struct MsgHalvornCheck {
     uint32_t halvornId, appType;
 };
 
-constexpr LegacyFrame<MsgClientCheck> kHotSpot{"onMsgGetIsHotSpotEnabled", ReplyCode::InstalledAgentCheck,
-                                               LegacySession::Checked};
-constexpr LegacyFrame<MsgHalvornCheck> kReplication{"onMsgGetIsReplicationJOVInstalled", ReplyCode::InstalledAgentCheck,
-                                                    LegacySession::Checked};
-constexpr LegacyFrame<MsgSevrickCheck> kSevrickEnabler{"onMsgSevrickEnablerInstalled", ReplyCode::InstalledAgentCheck,
-                                                       LegacySession::Checked};
+constexpr auto kHotSpot = LegacyFrame<MsgClientCheck>::tagged("onMsgGetIsHotSpotEnabled")
+                              .replies(ReplyCode::InstalledAgentCheck)
+                              .checksSession();
+constexpr auto kReplication = LegacyFrame<MsgHalvornCheck>::tagged("onMsgGetIsReplicationJOVInstalled")
+                                  .replies(ReplyCode::InstalledAgentCheck)
+                                  .checksSession();
+constexpr auto kSevrickEnabler = LegacyFrame<MsgSevrickCheck>::tagged("onMsgSevrickEnablerInstalled")
+                                     .replies(ReplyCode::InstalledAgentCheck)
+                                     .checksSession();
 
 // The hot-spot agents, asked in this order.
 constexpr unsigned long kHotSpotAgents[] = {

@@ -100,8 +100,10 @@ uint32_t dbAutoDiscovery(const ListedTreeEntity& backupSet) {
     return static_cast<uint32_t>(value);
 }
 
-constexpr LegacyLookup<> kLookupInstances{"lookupInstances", ReplyCode::InstanceList, LegacySession::Checked};
-constexpr LegacyLookup<> kLookupBackupSets{"lookupBackupSets", ReplyCode::BackupSetList, LegacySession::Checked};
+constexpr auto kLookupInstances =
+    LegacyLookup<>::tagged("lookupInstances").replies(ReplyCode::InstanceList).checksSession();
+constexpr auto kLookupBackupSets =
+    LegacyLookup<>::tagged("lookupBackupSets").replies(ReplyCode::BackupSetList).checksSession();
 
 }  // namespace
 

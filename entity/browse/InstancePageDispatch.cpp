@@ -22,11 +22,11 @@ using namespace browse;
 
 constexpr const char* kTag = "lookupInstanceProperties";
 
-constexpr LegacyFrame<MsgGetInstanceProperties> kGetInstanceProperties{
-    "onMsgGetInstanceProperties", ReplyCode::InstanceList, LegacySession::NotChecked,
-    localHalvornPage<MsgGetInstanceProperties>};
+constexpr auto kGetInstanceProperties = LegacyFrame<MsgGetInstanceProperties>::tagged("onMsgGetInstanceProperties")
+                                            .replies(ReplyCode::InstanceList)
+                                            .defaults(localHalvornPage<MsgGetInstanceProperties>);
 // The pages check the browser session only before what they seal.
-constexpr LegacyLookup<> kLookupInstanceProperties{kTag, ReplyCode::InstanceList, LegacySession::NotChecked};
+constexpr auto kLookupInstanceProperties = LegacyLookup<>::tagged(kTag).replies(ReplyCode::InstanceList);
 
 // The flags of the Oracle RAC instance: its own page, its node rows.
 constexpr unsigned long kRacOwnPage = 1;

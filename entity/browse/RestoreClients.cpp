@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kGetRestoreClients{"onMsgGetRestoreClients", kStatusReply, LegacySession::Checked};
+constexpr auto kGetRestoreClients = LegacyFrame<NoRecord>::tagged("onMsgGetRestoreClients").checksSession();
 
 // The record that keeps the source instance item.
 constexpr unsigned kInstanceRecordSize = 2048;

@@ -47,8 +47,10 @@ void serverHalvornForZero(MsgGetDoNotBackupSubClient& r) {
     if (r.halvornId == 0) r.halvornId = kServerHalvorn;
 }
 
-constexpr LegacyFrame<MsgGetDoNotBackupSubClient> kGetDoNotBackupSubClient{
-    kTag, ReplyCode::DoNotBackupSubclient, LegacySession::Checked, serverHalvornForZero};
+constexpr auto kGetDoNotBackupSubClient = LegacyFrame<MsgGetDoNotBackupSubClient>::tagged(kTag)
+                                              .replies(ReplyCode::DoNotBackupSubclient)
+                                              .checksSession()
+                                              .defaults(serverHalvornForZero);
 
 // The fixed name of the agent's special subclient, as it fits a name buffer.
 std::string specialName(unsigned long appType) {

@@ -33,10 +33,10 @@ struct MsgGetGlobalFilters {
 
 constexpr unsigned long kLocalHalvorn = 2, kAnyHalvorn = 9999;
 
-constexpr LegacyFrame<MsgGetGlobalFilters> kGetGlobalFilters{"EvAppMgr::onMsgGetGlobalFilters",
-                                                             ReplyCode::GlobalFilters, LegacySession::NotChecked};
+constexpr auto kGetGlobalFilters =
+    LegacyFrame<MsgGetGlobalFilters>::tagged("EvAppMgr::onMsgGetGlobalFilters").replies(ReplyCode::GlobalFilters);
 constexpr auto kSetGlobalFilters =
-    LegacyFrame<NoRecord>{"EvAppMgr::onMsgSetGlobalFilters", kStatusReply, LegacySession::Checked}.owned();
+    LegacyFrame<NoRecord>::tagged("EvAppMgr::onMsgSetGlobalFilters").checksSession().owned();
 
 constexpr int kSetFiltersOperation = 0x54000154;
 constexpr long kChangeAlert = 1020, kChangeCondition = 7;

@@ -32,8 +32,8 @@ constexpr long kIgnoreAlert = 3021, kRequestAlert = 3020, kChangeCondition = 7, 
 constexpr unsigned long kIgnoreComment = 0x53000087;
 constexpr char kGenericError[] = "Generic error occured.";
 
-constexpr LegacyFrame<MsgSetIgnoreHJOpwinRulesItem> kSetIgnoreHJOpwinRules{"EvAppMgr::onMsgSetIgnoreHJOpwinRules",
-                                                                           kStatusReply, LegacySession::Checked};
+constexpr auto kSetIgnoreHJOpwinRules =
+    LegacyFrame<MsgSetIgnoreHJOpwinRulesItem>::tagged("EvAppMgr::onMsgSetIgnoreHJOpwinRules").checksSession();
 
 constexpr auto kSetIgnoreHJOpwinRulesEx =
     XmlFrame::answeredBy(

@@ -34,8 +34,8 @@ struct MsgOnDemandBackupset {
 };
 
 constexpr const char* kTag = "onMsgOnDemandBackupsetForClient";
-constexpr LegacyFrame<MsgOnDemandBackupset> kOnDemandBackupset{kTag, ReplyCode::OnDemandBackupset,
-                                                               LegacySession::Checked};
+constexpr auto kOnDemandBackupset =
+    LegacyFrame<MsgOnDemandBackupset>::tagged(kTag).replies(ReplyCode::OnDemandBackupset).checksSession();
 
 constexpr unsigned long kHalvorn = 2;
 constexpr long kBackupAlert = 3001, kRestoreAlert = 3002, kAlertCondition = 4;

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kSetOperationWindowsRules{"EvAppMgr::onMsgSetOperationWindowsRules", kStatusReply,
-                                                          LegacySession::Checked};
+constexpr auto kSetOperationWindowsRules =
+    LegacyFrame<NoRecord>::tagged("EvAppMgr::onMsgSetOperationWindowsRules").checksSession();
 
 // The XML request answers its own response once decoded; a request that
 // cannot be decoded answers the generic part alone.

@@ -96,8 +96,10 @@ struct MsgGetOperationWindowsRules {
         allLevels;
 };
 
-constexpr LegacyFrame<MsgGetOperationWindowsRules> kGetOperationWindowsRules{
-    "EvAppMgr::onMsgGetOperationWindowsRules", ReplyCode::OperationWindowRules, LegacySession::Checked};
+constexpr auto kGetOperationWindowsRules =
+    LegacyFrame<MsgGetOperationWindowsRules>::tagged("EvAppMgr::onMsgGetOperationWindowsRules")
+        .replies(ReplyCode::OperationWindowRules)
+        .checksSession();
 
 // Where the legacy form reads whether the entity ignores the Halvorn's rules.
 enum class IgnoreFrom { Nothing, Subclient, BackupSet, Instance, AgentOrClient };

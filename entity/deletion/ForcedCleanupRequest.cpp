@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kSetCleanClient{"EvAppMgr::onMsgSetCleanClient", kStatusReply, LegacySession::Checked};
+constexpr auto kSetCleanClient = LegacyFrame<NoRecord>::tagged("EvAppMgr::onMsgSetCleanClient").checksSession();
 
 // The item's record; a shorter item leaves the later fields 0.
 struct CleanClientRecord {

@@ -41,11 +41,13 @@ struct MsgGetMBSearchInfo {
     uint32_t requestValue[2];
 };
 
-constexpr LegacyFrame<NoRecord> kTargetMailBoxes{kTargetTag, kStatusReply, LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kArchiverClients{"EvAppMgr::onMsgGetExchangeArchiverClients",
-                                                 ReplyCode::ExchangeArchiverClients, LegacySession::Checked};
-constexpr LegacyFrame<MsgGetMBSearchInfo> kSearchInfo{"EvAppMgr::onMsgGetMBSearchInfo", ReplyCode::MailboxSearchInfo,
-                                                      LegacySession::Checked};
+constexpr auto kTargetMailBoxes = LegacyFrame<NoRecord>::tagged(kTargetTag).checksSession();
+constexpr auto kArchiverClients = LegacyFrame<NoRecord>::tagged("EvAppMgr::onMsgGetExchangeArchiverClients")
+                                      .replies(ReplyCode::ExchangeArchiverClients)
+                                      .checksSession();
+constexpr auto kSearchInfo = LegacyFrame<MsgGetMBSearchInfo>::tagged("EvAppMgr::onMsgGetMBSearchInfo")
+                                 .replies(ReplyCode::MailboxSearchInfo)
+                                 .checksSession();
 constexpr auto kAddInContext = XmlFrame::generic(kAddInTag);
 constexpr auto kExchangeVersions = XmlFrame::generic("EvAppMgr::onGetExchangeVersionsReq");
 

@@ -31,8 +31,8 @@ struct MsgGetAllDataPathsForSubClient {
 
 static_assert(sizeof(MsgGetAllDataPathsForSubClient) == 28);
 
-constexpr LegacyFrame<MsgGetAllDataPathsForSubClient> kGetAllDataPaths{kTag, ReplyCode::SubclientDataPaths,
-                                                                       LegacySession::NotChecked};
+constexpr auto kGetAllDataPaths =
+    LegacyFrame<MsgGetAllDataPathsForSubClient>::tagged(kTag).replies(ReplyCode::SubclientDataPaths);
 
 void sendPath(LegacyItems& items, const AppToDataPathItem& path) {
     items.addBytes(Item::SubclientDataPath, &path, sizeof path);

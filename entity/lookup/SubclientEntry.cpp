@@ -12,11 +12,12 @@ using namespace browse;
 
 // An older console sends the list record without its command-line flag; the
 // frame asks for the words every console sends, the lookup reads the rest.
-constexpr LegacyFrame<MsgGetSubClientsBase> kGetSubClients{
-    "onMsgGetSubClients", ReplyCode::SubclientList, LegacySession::NotChecked, localHalvorn<MsgGetSubClientsBase>};
-constexpr LegacyFrame<MsgGetSubClientProperties> kGetSubClientProperties{
-    "onMsgGetSubClientProperties", ReplyCode::SubclientList, LegacySession::NotChecked,
-    localHalvorn<MsgGetSubClientProperties>};
+constexpr auto kGetSubClients = LegacyFrame<MsgGetSubClientsBase>::tagged("onMsgGetSubClients")
+                                    .replies(ReplyCode::SubclientList)
+                                    .defaults(localHalvorn<MsgGetSubClientsBase>);
+constexpr auto kGetSubClientProperties = LegacyFrame<MsgGetSubClientProperties>::tagged("onMsgGetSubClientProperties")
+                                             .replies(ReplyCode::SubclientList)
+                                             .defaults(localHalvorn<MsgGetSubClientProperties>);
 
 }  // namespace
 

@@ -385,7 +385,7 @@ std::optional<long> sendSubclient(const SubclientPass& pass, unsigned long id, c
     return sendAgentItems(pass, block, configuration);
 }
 
-constexpr LegacyLookup<> kLookupSubClients{kTag, ReplyCode::SubclientList, LegacySession::Checked};
+constexpr auto kLookupSubClients = LegacyLookup<>::tagged(kTag).replies(ReplyCode::SubclientList).checksSession();
 
 }  // namespace
 

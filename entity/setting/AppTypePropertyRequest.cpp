@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kSetAppTypeProperties{AppTypeRequest::kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetAppTypeProperties = LegacyFrame<NoRecord>::tagged(AppTypeRequest::kTag).checksSession();
 constexpr const char* kTag = AppTypeRequest::kTag;
 
 constexpr long kAgentChangeAlert = 3020, kAgentTypeChangeAlert = 3021, kChangeCondition = 7;

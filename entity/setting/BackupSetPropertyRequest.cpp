@@ -46,7 +46,7 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetBackupsetProperties";
-constexpr LegacyFrame<NoRecord> kSetBackupSetProperties{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetBackupSetProperties = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 
 constexpr long kChangeAlert = 3020, kChangeCondition = 7, kRefusedCondition = 12;
 constexpr int kChangeOperation = 0x54000114;

@@ -38,8 +38,8 @@
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kSetClientProperties{"EvAppMgr::onMsgSetClientProperties", kStatusReply,
-                                                     LegacySession::Checked};
+constexpr auto kSetClientProperties =
+    LegacyFrame<NoRecord>::tagged("EvAppMgr::onMsgSetClientProperties").checksSession();
 
 constexpr long kClientChangeAlert = 3020, kClientChangeCondition = 7;
 constexpr int kClientChangeOperation = 0x54000111, kClientEntity = 3;

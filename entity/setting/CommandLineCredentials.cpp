@@ -34,7 +34,7 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetPropsFromCmdLine";
-constexpr LegacyFrame<NoRecord> kSetPropsFromCmdLine{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetPropsFromCmdLine = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 
 constexpr uint32_t kAgentNameChanged = 0x530000A2, kExchangeNameChanged = 0x530000A3,
                    kAgentPasswordChanged = 0x530000A4, kExchangePasswordChanged = 0x530000A5,

@@ -52,15 +52,14 @@ struct ListSetter {
     const char* noSubclientsLine = nullptr;
 };
 
-constexpr LegacyFrame<NoRecord> kStorageGroupsFrame{"onMsgSetXmbStorageGroupsForSubclients", kStatusReply,
-                                                    LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kDirectoryGroupsFrame{"onMsgSetXmbADgroupsForSubclients", kStatusReply,
-                                                      LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kWildcardsFrame{"onMsgSetXmbWildcardsForSubclients", kStatusReply,
-                                                LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kTargetMailboxesFrame{"onMsgSetTargetMailboxes", kStatusReply, LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kSearchCriteriaFrame{"onMsgSetContentIndexSearchCriteria", kStatusReply,
-                                                     LegacySession::Checked};
+constexpr auto kStorageGroupsFrame =
+    LegacyFrame<NoRecord>::tagged("onMsgSetXmbStorageGroupsForSubclients").checksSession();
+constexpr auto kDirectoryGroupsFrame =
+    LegacyFrame<NoRecord>::tagged("onMsgSetXmbADgroupsForSubclients").checksSession();
+constexpr auto kWildcardsFrame = LegacyFrame<NoRecord>::tagged("onMsgSetXmbWildcardsForSubclients").checksSession();
+constexpr auto kTargetMailboxesFrame = LegacyFrame<NoRecord>::tagged("onMsgSetTargetMailboxes").checksSession();
+constexpr auto kSearchCriteriaFrame =
+    LegacyFrame<NoRecord>::tagged("onMsgSetContentIndexSearchCriteria").checksSession();
 
 constexpr ListSetter kStorageGroups{
     kStorageGroupsFrame,

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* kTag = "::onMsgMoveInstance";
-constexpr LegacyFrame<NoRecord> kMoveInstance{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kMoveInstance = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 constexpr long kLocalHalvorn = 2;
 constexpr long kFirstFailedResult = 100;
 constexpr const char* kInvalidParameter = "Invalid Parameter. Consult voVizU log.";

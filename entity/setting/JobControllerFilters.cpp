@@ -19,8 +19,7 @@
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kSetJobControllerFilters{"onMsgSetJobControllerFilters", kStatusReply,
-                                                         LegacySession::Checked};
+constexpr auto kSetJobControllerFilters = LegacyFrame<NoRecord>::tagged("onMsgSetJobControllerFilters").checksSession();
 
 constexpr unsigned long kCopyBufferSize = 8208;
 constexpr unsigned long kAdded = 0x530000A8, kUpdated = 0x530000A9, kDeleted = 0x530000AA;

@@ -56,10 +56,10 @@ struct MsgGetScmInfoList {
     uint32_t clientId;
 };
 
-constexpr LegacyFrame<MsgGetMountPointList> kMountPointList{kMountTag, ReplyCode::MountPointList,
-                                                            LegacySession::Checked};
-constexpr LegacyFrame<MsgGetScmInfoList> kScmInfoList{"EvAppMgr::onMsgGetScmInfoList", ReplyCode::ScmInfoList,
-                                                      LegacySession::NotChecked};
+constexpr auto kMountPointList =
+    LegacyFrame<MsgGetMountPointList>::tagged(kMountTag).replies(ReplyCode::MountPointList).checksSession();
+constexpr auto kScmInfoList =
+    LegacyFrame<MsgGetScmInfoList>::tagged("EvAppMgr::onMsgGetScmInfoList").replies(ReplyCode::ScmInfoList);
 
 bool startsWithYes(const std::string& text) { return !text.empty() && (text[0] == 'y' || text[0] == 'Y'); }
 

@@ -10,8 +10,7 @@
 namespace {
 
 // The dispatcher checks no session itself: each handler it routes to does.
-constexpr LegacyFrame<NoRecord> kPropertyRequest{"EvAppMgr::onMsgGUIDataClient", kStatusReply,
-                                                 LegacySession::NotChecked};
+constexpr auto kPropertyRequest = LegacyFrame<NoRecord>::tagged("EvAppMgr::onMsgGUIDataClient");
 
 // Runs the handler of `route` on the request; its result.
 long runRoute(EntitySettingHandlers& manager, const PropertyRoute& route, void* context, MessageInfo* info,

@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kSetReplicationInstances{"EvAppMgr::onMsgSetReplicationInstances", kStatusReply,
-                                                         LegacySession::Checked};
+constexpr auto kSetReplicationInstances =
+    LegacyFrame<NoRecord>::tagged("EvAppMgr::onMsgSetReplicationInstances").checksSession();
 constexpr const char* kTag = "EvAppMgr::onMsgSetReplicationInstances";
 constexpr unsigned long kClientCodeBase = 0x12000001;
 constexpr unsigned long kToolFailureStatus = 4444;

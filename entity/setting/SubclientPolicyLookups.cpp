@@ -51,10 +51,12 @@ void defaultInstance(MsgGetTreeViewForScp& r) {
     if (r.instanceId == 0) r.instanceId = KZ_DEFAULT_INSTANCE_ID;
 }
 
-constexpr LegacyFrame<MsgGetSubclientPolicies> kSubclientPolicies{kPoliciesTag, ReplyCode::SubclientPolicyList,
-                                                                  LegacySession::Checked};
-constexpr LegacyFrame<MsgGetTreeViewForScp> kTreeView{kTreeTag, ReplyCode::SubclientPolicyTreeView,
-                                                      LegacySession::Checked, defaultInstance};
+constexpr auto kSubclientPolicies =
+    LegacyFrame<MsgGetSubclientPolicies>::tagged(kPoliciesTag).replies(ReplyCode::SubclientPolicyList).checksSession();
+constexpr auto kTreeView = LegacyFrame<MsgGetTreeViewForScp>::tagged(kTreeTag)
+                               .replies(ReplyCode::SubclientPolicyTreeView)
+                               .checksSession()
+                               .defaults(defaultInstance);
 // A request that does not decode is answered in the list's own response
 // with the decoder's code.
 constexpr auto kPoliciesList =

@@ -41,7 +41,7 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetSubclientPolicy";
-constexpr LegacyFrame<NoRecord> kSetSubclientPolicy{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetSubclientPolicy = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 
 enum Operation : uint32_t { Create = 1, Delete = 2, Modify = 3, Clone = 115 };
 using namespace SubclientPolicyRights;

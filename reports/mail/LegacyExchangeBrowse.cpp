@@ -58,17 +58,22 @@ struct AssociationReply {
     ListGetter list;
 };
 
-constexpr LegacyFrame<XmbBrowseRecord> kWildcards{"EvAppMgr::onMsgGetXmbWildcardsForSubclients",
-                                                  ReplyCode::XmbSubclientWildcards, LegacySession::Checked};
-constexpr LegacyFrame<XmbBrowseRecord> kStorageGroups{"EvAppMgr::onMsgGetXmbStorageGroupsForSubclients",
-                                                      ReplyCode::XmbSubclientStorageGroups, LegacySession::Checked};
-constexpr LegacyFrame<XmbBrowseRecord> kDirectoryGroups{"EvAppMgr::onMsgGetXmbADgroupsForSubclients",
-                                                        ReplyCode::XmbSubclientDirectoryGroups, LegacySession::Checked};
-constexpr LegacyFrame<XmbBrowseRecord> kStorageGroupNames{"EvAppMgr::onMsgGetXmbStorageGroupNames",
-                                                          ReplyCode::XmbStorageGroupNames, LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kDirectoryNames{"EvAppMgr::onMsgGetXmbADUserAndGroupNames",
-                                                ReplyCode::XmbDirectoryUserAndGroupNames, LegacySession::Checked,
-                                                nullptr, LegacyReplyStart::ByWorker};
+constexpr auto kWildcards = LegacyFrame<XmbBrowseRecord>::tagged("EvAppMgr::onMsgGetXmbWildcardsForSubclients")
+                                .replies(ReplyCode::XmbSubclientWildcards)
+                                .checksSession();
+constexpr auto kStorageGroups = LegacyFrame<XmbBrowseRecord>::tagged("EvAppMgr::onMsgGetXmbStorageGroupsForSubclients")
+                                    .replies(ReplyCode::XmbSubclientStorageGroups)
+                                    .checksSession();
+constexpr auto kDirectoryGroups = LegacyFrame<XmbBrowseRecord>::tagged("EvAppMgr::onMsgGetXmbADgroupsForSubclients")
+                                      .replies(ReplyCode::XmbSubclientDirectoryGroups)
+                                      .checksSession();
+constexpr auto kStorageGroupNames = LegacyFrame<XmbBrowseRecord>::tagged("EvAppMgr::onMsgGetXmbStorageGroupNames")
+                                        .replies(ReplyCode::XmbStorageGroupNames)
+                                        .checksSession();
+constexpr auto kDirectoryNames = LegacyFrame<NoRecord>::tagged("EvAppMgr::onMsgGetXmbADUserAndGroupNames")
+                                     .replies(ReplyCode::XmbDirectoryUserAndGroupNames)
+                                     .checksSession()
+                                     .beginsReplyOnCall();
 
 // The subclients of the request's backup set; false (logged) when the list fails.
 bool subclientsOf(const char* tag, const XmbBrowseRecord& r, int option, std::list<unsigned long>& ids) {

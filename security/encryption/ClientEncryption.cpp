@@ -19,7 +19,7 @@ using namespace encryption;
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetClientEncryptionProps";
-constexpr LegacyFrame<NoRecord> kSetClientEncryptionProps{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetClientEncryptionProps = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 
 constexpr int kRefused = 100;
 constexpr int kEncryptionAudit = 0x54000092;

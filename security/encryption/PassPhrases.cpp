@@ -31,8 +31,8 @@ namespace {
 constexpr const char* kChangeTag = "EvAppMgr::onMsgSetClientPassPhrase";
 constexpr const char* kExportTag = "EvAppMgr::onMsgSetExportPassPhrase";
 constexpr const char* kSendTag = "EvAppMgr::sendExportRequestToEvMgrC";
-constexpr LegacyFrame<NoRecord> kSetClientPassPhrase{kChangeTag, kStatusReply, LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kSetExportPassPhrase{kExportTag, kStatusReply, LegacySession::Checked};
+constexpr auto kSetClientPassPhrase = LegacyFrame<NoRecord>::tagged(kChangeTag).checksSession();
+constexpr auto kSetExportPassPhrase = LegacyFrame<NoRecord>::tagged(kExportTag).checksSession();
 
 constexpr int kRefused = 100;
 constexpr int kChangeAudit = 0x54000093, kExportAudit = 0x54000094;

@@ -18,7 +18,7 @@
 
 namespace frame_transaction_test {
 
-constexpr LegacyFrame<NoRecord> kLegacy{"onMsgTurns", kStatusReply, LegacySession::NotChecked};
+constexpr auto kLegacy = LegacyFrame<NoRecord>::tagged("onMsgTurns");
 constexpr auto kOwnedLegacy = kLegacy.owned();
 constexpr auto kXml = XmlFrame::generic("onMsgTurns");
 

@@ -75,9 +75,10 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
                        "void onMsgRetThing(MessageInfo* info);  // host: reply Thing\n"
                        "void onMsgReturnedAllThings();  // host: last chunk 77\n"
                        "void ThingResponse(MessageInfo* info);  // host: chunk Thing\n",
-                       "constexpr LegacyFrame<MsgGetThings> kGetThings{\"onMsgGetThings\", 1007,\n"
-                       "                                              LegacySession::NotChecked};\n"
-                       "constexpr LegacyLookup<> kLookupThings{\"lookupThings\", ReplyCode::ThingList};\n"
+                       "constexpr auto kGetThings = LegacyFrame<MsgGetThings>::tagged(\"onMsgGetThings\")\n"
+                       "                                .replies(1007);\n"
+                       "constexpr auto kLookupThings = LegacyLookup<>::tagged(\"lookupThings\")\n"
+                       "                                   .replies(ReplyCode::ThingList);\n"
                        "long EvAppMgr::onMsgGetThings(MessageInfo* info) {\n"
                        "    return runLegacyFrame(*this, kGetThings, info, [&](LegacyCall&, const MsgGetThings&) {\n"
                        "        return 0;\n"
@@ -133,11 +134,11 @@ TEST(HandlerTable, DescriptorsNamedByConstantsReachTheTable) {
                  "constexpr const char* kTag = \"EvAppMgr::OnMsgBrowseThings\"; // not {\"onMsgSetThing\", 5}\n"
                  "constexpr unsigned long kOtherCode = ReplyCode::OtherThings;\n"
                  "constexpr unsigned long kOtherThings{kOtherCode};\n"
-                 "constexpr LegacyFrame<NoRecord> kBrowse{kTag, ReplyCode::Things, LegacySession::Checked,\n"
-                 "                                        nullptr, LegacyReplyStart::ByWorker};\n"
-                 "constexpr LegacyFrame<NoRecord> kBrowseOther{kTag, kOtherThings, LegacySession::Checked};\n"
-                 "constexpr LegacyLookup<> kLookup{AppTypeRequest::kTag, 0x3F2, LegacySession::NotChecked};\n"
-                 "constexpr LegacyFrame<NoRecord> kSet{kTag, kStatusReply, LegacySession::Checked};\n"
+                 "constexpr auto kBrowse = LegacyFrame<NoRecord>::tagged(kTag).checksSession()\n"
+                 "                             .replies(ReplyCode::Things).beginsReplyOnCall();\n"
+                 "constexpr auto kBrowseOther = LegacyFrame<NoRecord>::tagged(kTag).replies(kOtherThings);\n"
+                 "constexpr auto kLookup = LegacyLookup<>::tagged(AppTypeRequest::kTag).replies(0x3F2);\n"
+                 "constexpr auto kSet = LegacyFrame<NoRecord>::tagged(kTag).checksSession();\n"
                  "bool run(EvAppMgr& m, const LegacyFrame<NoRecord>& frame, MessageInfo* info) {\n"
                  "    return runLegacyFrame(m, frame, info, [](LegacyCall&, const NoRecord&) { return \"}\"; });\n"
                  "}\n"
@@ -171,11 +172,11 @@ TEST(HandlerTable, ADescriptorItCannotReadFailsTheBuild) {
         const char* source;
         const char* error;
     } cases[] = {
-        {"constexpr LegacyFrame<NoRecord> kSet{kTag, codeOf(7), LegacySession::Checked};\n"
+        {"constexpr auto kSet = LegacyFrame<NoRecord>::tagged(kTag).replies(codeOf(7));\n"
          "long EvAppMgr::onMsgSetThing(MessageInfo* info) { return runLegacyFrame(*this, kSet, info, w); }\n",
          "hostgen: Test.cpp: descriptor kSet has the reply code codeOf(7), which is not"},
-        {"constexpr LegacyFrame<NoRecord> kSet{kTag, kStatusReply, LegacySession::Checked};\n"
-         "constexpr LegacyFrame<NoRecord> kGet{kTag, 7, LegacySession::Checked};\n"
+        {"constexpr auto kSet = LegacyFrame<NoRecord>::tagged(kTag).checksSession();\n"
+         "constexpr auto kGet = LegacyFrame<NoRecord>::tagged(kTag).replies(7);\n"
          "long EvAppMgr::onMsgSetThing(MessageInfo* info) { return info ? run(kSet) : run(kGet); }\n",
          "hostgen: Test.cpp: handler onMsgSetThing names the descriptors kGet, kSet; it runs one"},
     };

@@ -21,9 +21,11 @@ struct TestRecord {
     uint32_t halvornId, clientId;
 };
 
-constexpr LegacyFrame<TestRecord> kChecked{"lookupTest", 1007, LegacySession::Checked,
-                                           [](TestRecord& r) { r.halvornId = r.halvornId ? r.halvornId : 2; }};
-constexpr LegacyFrame<NoRecord> kNoRecord{"lookupTest", 1008, LegacySession::Checked};
+void defaultHalvorn(TestRecord& r) { r.halvornId = r.halvornId ? r.halvornId : 2; }
+
+constexpr auto kChecked =
+    LegacyFrame<TestRecord>::tagged("lookupTest").replies(1007).checksSession().defaults(defaultHalvorn);
+constexpr auto kNoRecord = LegacyFrame<NoRecord>::tagged("lookupTest").replies(1008).checksSession();
 
 class LegacyFrameTest : public ServerDbTest {
 protected:
@@ -92,7 +94,7 @@ TEST_F(LegacyFrameTest, ShortRecordIsRefusedWithAStatus) {
     EXPECT_TRUE(reply.items().empty());
 }
 
-constexpr LegacyFrame<NoRecord> kStatusOnly{"onMsgStatusOnly", kStatusReply, LegacySession::Checked};
+constexpr auto kStatusOnly = LegacyFrame<NoRecord>::tagged("onMsgStatusOnly").checksSession();
 
 // A status instead of the reply: a failed request, and a request whose
 // answer is a plain status with no stream.
@@ -149,9 +151,9 @@ TEST_F(LegacyFrameTest, WorkerWalksTheRequestItems) {
     });
 }
 
-constexpr LegacyLookup<TestRecord> kRecordLookup{"lookupRecord", 1012, LegacySession::Checked};
-constexpr LegacyLookup<> kPageLookup{"lookupPage", 1012, LegacySession::Checked, 8};
-constexpr LegacyFrame<TestRecord> kEntry{"onMsgEntry", 1007, LegacySession::NotChecked};
+constexpr auto kRecordLookup = LegacyLookup<TestRecord>::tagged("lookupRecord").replies(1012).checksSession();
+constexpr auto kPageLookup = LegacyLookup<>::tagged("lookupPage").replies(1012).checksSession().scratch(8);
+constexpr auto kEntry = LegacyFrame<TestRecord>::tagged("onMsgEntry").replies(1007);
 
 // A lookup that sends its record's Halvorn and one record item of its own
 // scratch size.
@@ -220,7 +222,7 @@ TEST_F(LegacyFrameTest, LookupsRunOnTheirEntrysCallOrAlone) {
     }
 }
 
-constexpr auto kOwned = LegacyFrame<NoRecord>{"onMsgOwned", kStatusReply, LegacySession::Checked}.owned();
+constexpr auto kOwned = LegacyFrame<NoRecord>::tagged("onMsgOwned").checksSession().owned();
 
 // A frame that owns a transaction commits what its worker wrote when the
 // answer is no failure, and rolls it back otherwise; the status waits for
@@ -276,6 +278,47 @@ TEST_F(LegacyFrameTest, AnOwnedTransactionThatCannotStartFailsTheRequest) {
     EXPECT_EQ(reply.status(), 0u);
     EXPECT_FALSE(reply.statusText().empty());
     EXPECT_FALSE(ran);
+}
+
+// A descriptor names what differs from the defaults: a status reply, no
+// session check, no record defaults, the reply begun by the frame, no
+// transaction; each modifier sets its field alone.
+TEST(LegacyDescriptor, AFrameKeepsTheDefaultsItDoesNotName) {
+    constexpr auto plain = LegacyFrame<TestRecord>::tagged("onMsgPlain");
+    EXPECT_STREQ(plain.tag, "onMsgPlain");
+    EXPECT_EQ(plain.replyCode, kStatusReply);
+    EXPECT_EQ(plain.session, LegacySession::NotChecked);
+    EXPECT_EQ(plain.recordDefaults, nullptr);
+    EXPECT_EQ(plain.start, LegacyReplyStart::ByFrame);
+    EXPECT_EQ(plain.transaction, LegacyTransaction::None);
+
+    EXPECT_EQ(plain.replies(1007).replyCode, 1007u);
+    EXPECT_EQ(plain.checksSession().session, LegacySession::Checked);
+    EXPECT_EQ(plain.checksSession(LegacySession::Always).session, LegacySession::Always);
+    EXPECT_EQ(plain.defaults(defaultHalvorn).recordDefaults, &defaultHalvorn);
+    EXPECT_EQ(plain.beginsReplyOnCall().start, LegacyReplyStart::ByWorker);
+    EXPECT_EQ(plain.owned().transaction, LegacyTransaction::Owned);
+
+    constexpr auto named = plain.owned().replies(1007);
+    EXPECT_STREQ(named.tag, "onMsgPlain");
+    EXPECT_EQ(named.session, LegacySession::NotChecked);
+    EXPECT_EQ(named.transaction, LegacyTransaction::Owned);
+}
+
+TEST(LegacyDescriptor, ALookupKeepsTheDefaultsItDoesNotName) {
+    constexpr auto plain = LegacyLookup<>::tagged("lookupPlain");
+    EXPECT_STREQ(plain.tag, "lookupPlain");
+    EXPECT_EQ(plain.replyCode, kStatusReply);
+    EXPECT_EQ(plain.session, LegacySession::NotChecked);
+    EXPECT_EQ(plain.scratchSize, LegacyItems::kScratchSize);
+
+    EXPECT_EQ(plain.replies(1012).replyCode, 1012u);
+    EXPECT_EQ(plain.checksSession().session, LegacySession::Checked);
+    EXPECT_EQ(plain.scratch(8).scratchSize, 8u);
+
+    constexpr auto named = plain.scratch(8).replies(1012);
+    EXPECT_EQ(named.session, LegacySession::NotChecked);
+    EXPECT_EQ(named.scratchSize, 8u);
 }
 
 }  // namespace legacy_frame_test

@@ -25,7 +25,7 @@ std::string cjk(const std::string& lead, size_t count) {
     return text;
 }
 
-constexpr LegacyFrame<NoRecord> kOneRecord{"onMsgOneRecord", 1007, LegacySession::NotChecked};
+constexpr auto kOneRecord = LegacyFrame<NoRecord>::tagged("onMsgOneRecord").replies(1007);
 
 class TextCutTest : public ServerDbTest {
 protected:

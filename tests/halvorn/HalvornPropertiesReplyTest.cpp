@@ -265,7 +265,7 @@ TEST_F(HalvornPropertiesReply, ClosedSessionDropsOnlyTheWebServerUserName) {
     env->browserSessionId = kClosed;
     env->secureSocket = &m_socket;
     EvHalvornParams front;
-    constexpr LegacyFrame<NoRecord> kAlone{"webServers", 7001, LegacySession::NotChecked};
+    constexpr auto kAlone = LegacyFrame<NoRecord>::tagged("webServers").replies(7001);
     const Reply reply = env.run([&](MessageInfo* info) {
         runLegacyFrame(front, kAlone, info, [&](LegacyCall&, const NoRecord&) {
             front.getIISServerSetting(info, false);

@@ -25,7 +25,7 @@ struct SnapshotActivationWords {
     uint32_t unused, clientId, volumeId, activate;
 };
 
-constexpr LegacyFrame<SnapshotActivationWords> kActivation{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kActivation = LegacyFrame<SnapshotActivationWords>::tagged(kTag).checksSession();
 
 // The outcome's status and text, its event raised.
 uint32_t answerOf(EvEvent& event, const SnapshotToolRun& run, int volumeId, std::string& text) {

@@ -29,8 +29,10 @@ struct SnapshotBrowseWords {
     uint32_t referenceTime, unused, clientId, appType;
 };
 
-constexpr LegacyFrame<SnapshotBrowseWords> kBrowse{kTag, ReplyCode::SnapshotBrowse, LegacySession::Checked, nullptr,
-                                                   LegacyReplyStart::ByWorker};
+constexpr auto kBrowse = LegacyFrame<SnapshotBrowseWords>::tagged(kTag)
+                             .replies(ReplyCode::SnapshotBrowse)
+                             .checksSession()
+                             .beginsReplyOnCall();
 
 // The browse record: 40 bytes, then the path with its NUL.
 struct SnapshotBrowseRecord {

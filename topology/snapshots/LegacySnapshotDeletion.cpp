@@ -37,7 +37,7 @@ struct SnapshotDeletionWords {
     uint32_t transportable, transportableAsOrdinary;
 };
 
-constexpr LegacyFrame<SnapshotDeletionWords> kDeletion{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kDeletion = LegacyFrame<SnapshotDeletionWords>::tagged(kTag).checksSession();
 
 }  // namespace
 

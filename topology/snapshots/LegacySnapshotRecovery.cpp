@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kTag = "onMsgRecoverSnapshot";
 constexpr char kSeparator = 0x15;
 
-constexpr LegacyFrame<NoRecord> kRecovery{kTag, kStatusReply, LegacySession::Checked};
+constexpr auto kRecovery = LegacyFrame<NoRecord>::tagged(kTag).checksSession();
 
 // What the request's items said.
 struct RecoveryRequest {

@@ -41,9 +41,9 @@ constexpr const char* kUnitTag =
 constexpr const char* kSetTag = "MsgSetSnapshotVolumeUnit";
 constexpr const char* kDeleteTag = "deleteSnapshotVolumeUnit";
 
-constexpr LegacyFrame<MsgGetSnapshotVolumeUnits> kGetUnits{kGetTag, ReplyCode::SnapshotVolumeUnits,
-                                                           LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kSetUnit{kSetTag, kStatusReply, LegacySession::Checked};
+constexpr auto kGetUnits =
+    LegacyFrame<MsgGetSnapshotVolumeUnits>::tagged(kGetTag).replies(ReplyCode::SnapshotVolumeUnits).checksSession();
+constexpr auto kSetUnit = LegacyFrame<NoRecord>::tagged(kSetTag).checksSession();
 
 std::string formatted(EvEvent& event, unsigned long messageId, const std::string& name) {
     event << name;

@@ -37,8 +37,9 @@ constexpr const char* kSetTag = "onMsgSetWorkflow";
 // The first number of an operation entry whose volume entries follow it.
 constexpr unsigned long kVolumeOperation = 1;
 
-constexpr LegacyFrame<MsgGetWorkflows> kGetWorkflows{kGetTag, ReplyCode::SnapshotWorkflows, LegacySession::Checked};
-constexpr LegacyFrame<NoRecord> kSetWorkflow{kSetTag, kStatusReply, LegacySession::Checked};
+constexpr auto kGetWorkflows =
+    LegacyFrame<MsgGetWorkflows>::tagged(kGetTag).replies(ReplyCode::SnapshotWorkflows).checksSession();
+constexpr auto kSetWorkflow = LegacyFrame<NoRecord>::tagged(kSetTag).checksSession();
 
 // The entry at `index` of a parallel list; 0 or empty past its end.
 template <class T>

@@ -89,7 +89,7 @@ TEST_F(InformixPostgreSqlInstancePages, PostgreSqlItemsStandbyAndDefaultSubclien
     EXPECT_EQ(lastResult, 1);
 }
 
-constexpr LegacyFrame<NoRecord> kTextItems{"textItems", ReplyCode::InstanceList, LegacySession::NotChecked};
+constexpr auto kTextItems = LegacyFrame<NoRecord>::tagged("textItems").replies(ReplyCode::InstanceList);
 
 TEST_F(InformixPostgreSqlInstancePages, LongTextsGoOutInPiecesOf8208Bytes) {
     const struct {
