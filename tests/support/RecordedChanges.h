@@ -1,6 +1,6 @@
 #pragma once
 // What the handlers recorded of their changes, read back from the server
-// database: audit records, events and alerts, whole.
+// database: audit records and events, whole, and the alert comments.
 
 #include <string>
 #include <vector>
@@ -20,13 +20,6 @@ std::vector<std::string> recordedAudits();
 // The events raised, in order: the severity, the message id in hexadecimal,
 // the two details, then the text ("3 230005C3 0 0 Pushed to db01").
 std::vector<std::string> recordedEvents();
-
-// The alerts raised, in order, each as a line of its own followed by its
-// comments as `recordedAlertComments` gives them, indented by two blanks. The
-// alert: its id, type, criteria and condition ("3021/1/0/12"), then each
-// entity it names with its id and name ("client 5 alpha"), the job and the
-// user when set, and its comment and message text when set, each in brackets.
-std::vector<std::string> recordedAlerts();
 
 // Forgets every audit record, event and alert written so far, so that the
 // readers above give those of the next request alone.
