@@ -3,6 +3,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "security/EvAppUMDS.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,6 @@ protected:
         sql("INSERT INTO UMGroups (id, name, umdsProviderId, email, GUID) VALUES (20, 'Sales', 4, 's@corp', 'G-20'), "
             "(30, 'Laptop users', 0, '', ''), (31, 'Staff', 0, '', '')");
         sql("INSERT INTO UMDSLocalGroupExternalGroups (externalGroupId, localGroupId) VALUES (20, 31), (20, 30)");
-    }
-
-    static long long audited(unsigned long operation, const std::string& name) {
-        return number(
-            "SELECT COUNT(*) FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
-            "WHERE a.operation = ?1 AND p.messageId = ?2 AND p.text LIKE ?3",
-            {static_cast<long long>(operation), static_cast<long long>(Msg::ExternalGroupAudit), "%" + name + "%"});
     }
 
     EvAppUMDS umds;
@@ -62,21 +56,28 @@ TEST_F(UmdsGroupAudit, OneRecordPerOperation) {
         const char* name;
         long operation;
         std::string before;
-        unsigned long recorded;
+        std::vector<std::string> record;
     };
     std::string current;
     umds.getUMDSUserGroupPropertiesForAudit(20, current, nullptr);
-    const std::vector<Case> cases{{"add against an empty text", 1, "", Msg::ExternalGroupAdded},
-                                  {"modify without a change", 3, current, Msg::ExternalGroupModified},
-                                  {"modify with a change", 3, "<old/>", Msg::ExternalGroupModified},
-                                  {"delete", 2, "", Msg::ExternalGroupDeleted},
-                                  {"another operation", 7, "", Msg::ExternalGroupDeleted}};
+    // The group's name, then the difference of its properties, if any.
+    const std::string kNamed = "  550000D6 0 0 External group [Sales]";
+    const std::vector<Case> cases{
+        {"add against an empty text",
+         1,
+         "",
+         {"54000129 user 0 entity 0:0", kNamed, "  0 0 0 [|" + current + "] 0x00000000"}},
+        {"modify without a change", 3, current, {"5400012A user 0 entity 0:0", kNamed}},
+        {"modify with a change",
+         3,
+         "<old/>",
+         {"5400012A user 0 entity 0:0", kNamed, "  0 0 0 [<old/>|" + current + "] 0x00000000"}},
+        {"delete", 2, "", {"5400004C user 0 entity 0:0", kNamed}},
+        {"another operation", 7, "", {"5400004C user 0 entity 0:0", kNamed}}};
     for (const Case& c : cases) {
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
+        forgetRecords();
         umds.auditExternalGroupOperation(c.operation, 20, "Sales", c.before, nullptr);
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 1) << c.name;
-        EXPECT_EQ(audited(c.recorded, "Sales"), 1) << c.name;
+        EXPECT_EQ(recordedAudits(), c.record) << c.name;
     }
 }
 

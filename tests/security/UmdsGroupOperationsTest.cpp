@@ -14,6 +14,7 @@
 #include "security/EvAppUMDS.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -202,12 +203,19 @@ TEST_F(UmdsGroupOperations, AddModifyAndDeleteInTheOlderSet) {
                      {id, kLaptopUsers}),
               1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM KzEntityRegistryKeys WHERE entityType = 15 AND entityId = ?1", {id}), 1);
-    EXPECT_EQ(audits(Msg::ExternalGroupAdded), 1);
+    // The group's properties as its audit records give them.
+    const auto properties = [id](const std::string& email) {
+        return "<EVGui_UMDSLocalGroupsForExternalGroup email=\"" + email +
+               "\" guid=\"{S-1}\"><externalGroup userGroupId=\"" + std::to_string(id) +
+               "\" userGroupName=\"Sales\" /><provider providerId=\"4\" providerName=\"CORP\" /><localGroups "
+               "userGroupId=\"30\" userGroupName=\"Laptop users\" /></EVGui_UMDSLocalGroupsForExternalGroup>";
+    };
+    const std::string named = "  550000D6 0 0 External group [Sales]";
     // The add's difference is against an empty text.
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
-                     "WHERE a.operation = ?1 AND p.messageId = 0 AND p.text1 = '' AND p.text2 LIKE '%Sales%'",
-                     {static_cast<long long>(Msg::ExternalGroupAdded)}),
-              1);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000129 user 1 entity 0:0", named,
+                                        "  0 0 0 [|" + properties("sales@corp.example") + "] 0x00000000"}));
+    forgetRecords();
 
     sales.id = id;
     sales.localOps.clear();
@@ -220,14 +228,17 @@ TEST_F(UmdsGroupOperations, AddModifyAndDeleteInTheOlderSet) {
     XmlAnswer modified = call(kOlderSet, olderRequest(kModify, sales));
     EXPECT_EQ(code(modified), 0) << replyText(modified);
     EXPECT_EQ(group("Sales"), std::to_string(id) + "|4|sales-team@corp.example|{S-1}|Sales");
-    EXPECT_EQ(audits(Msg::ExternalGroupModified), 1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"5400012A user 1 entity 0:0", named,
+                                                          "  0 0 0 [" + properties("sales@corp.example") + "|" +
+                                                              properties("sales-team@corp.example") + "] 0x00000000"}));
+    forgetRecords();
 
     XmlAnswer deleted = call(kOlderSet, olderRequest(kDelete, sales));
     EXPECT_EQ(code(deleted), 0) << replyText(deleted);
     EXPECT_EQ(group("Sales"), "");
     EXPECT_EQ(number("SELECT COUNT(*) FROM KzEntityRegistryKeys WHERE entityType = 15 AND entityId = ?1", {id}), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSLocalGroupExternalGroups"), 0);
-    EXPECT_EQ(audits(Msg::ExternalGroupDeleted), 1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"5400004C user 1 entity 0:0", named}));
 }
 
 TEST_F(UmdsGroupOperations, RefusalsAndTheirReplies) {

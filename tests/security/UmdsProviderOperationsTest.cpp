@@ -12,6 +12,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -165,7 +166,8 @@ TEST_F(UmdsProviderOperations, AnActiveDirectoryAddPassesItsPrompts) {
         EXPECT_EQ(answer.failure().first, 0) << answer.xml;
         EXPECT_EQ(providerRow("CORP2"), "dc1.corp.example.com|admin|2|root.unknown|0|1");
         EXPECT_NE(queryText("SELECT password FROM UMDSProviders WHERE domainName = 'CORP2'"), "secret");
-        EXPECT_EQ(audits(Msg::DirectoryProviderAdded), 1);
+        EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"540000E3 user 1 entity 0:0",
+                                                              "  550001AE 0 0 Directory provider [CORP2] added"}));
         EXPECT_EQ(localService.receivedAtLeast(2).size(), 2u);
     }
 }
@@ -179,9 +181,16 @@ TEST_F(UmdsProviderOperations, AModifyAndACheckTakeTheStoredRow) {
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
     EXPECT_EQ(providerRow("CORP"), "CORP|admin|2|corp.example.com|1|0");
     // The differences of the listed properties: the DNS root and its status.
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1",
-                     {static_cast<long long>(Msg::DirectoryProviderOperation)}),
-              1);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "540000E3 user 1 entity 0:0", "  550006DC 0 0 Directory provider [CORP] modified",
+                  "  0 0 0 [<App_UMDSProvider hostName=\"dc1.corp.example.com\" login=\"\" userName=\"admin\" "
+                  "listedPassword=\"\" sealedPassword=\"\" flags=\"0\" serviceType=\"2\" dnsRoot=\"\" "
+                  "dnsRootStatus=\"0\" useSecureLdap=\"0\" port=\"0\" createdBy=\"0\"><shortName providerId=\"4\" "
+                  "providerName=\"CORP\" /></App_UMDSProvider>|<App_UMDSProvider hostName=\"CORP\" login=\"\" "
+                  "userName=\"admin\" listedPassword=\"\" sealedPassword=\"\" flags=\"0\" serviceType=\"2\" "
+                  "dnsRoot=\"corp.example.com\" dnsRootStatus=\"1\" useSecureLdap=\"0\" port=\"0\" createdBy=\"0\">"
+                  "<shortName providerId=\"4\" providerName=\"CORP\" /></App_UMDSProvider>] 0x00000000"}));
 
     // The same modify again changes nothing, so it audits nothing; no audit
     // holds the password the list seals afresh for every reply.

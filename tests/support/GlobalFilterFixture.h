@@ -51,8 +51,4 @@ protected:
             "sequence)), "
             "'') FROM EvAlerts a ORDER BY a.id");
     }
-    static void forgetRecords() {
-        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
-            sql(std::string("DELETE FROM ") + table);
-    }
 };

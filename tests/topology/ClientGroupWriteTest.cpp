@@ -12,6 +12,7 @@
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -358,9 +359,35 @@ TEST_F(ClientGroupWrite, ACreateAndAnUpdateAreAuditedWithTheirAlert) {
     // Nothing changed: the snapshots are equal and nothing is audited.
     EXPECT_EQ(answer({2, 23, "Empty"}).first, 0);
     KzThread::waitForStartedThreads();
-    EXPECT_EQ(column("SELECT printf('%X', operation) || ' ' || entityType || ' ' || (entityId = 20) FROM EvGuiAudits "
-                     "WHERE operation IN (1409286494, 1409286493) ORDER BY operation"),
-              (std::vector<std::string>{"5400015D 28 1", "5400015E 28 0"}));
+    EXPECT_EQ(
+        recordedAudits(),
+        (std::vector<std::string>{
+            "5400015E user 1 entity 28:24", "  550000DE 0 0 Client group [Audited]",
+            "  0 0 0 [|<App_PerformClientGroupReq><clientGroupInfo description=\"\" isSmartClientGroup=\"0\" "
+            "isHalvornGroup=\"0\" automaticMembership=\"0\" isDistributedSystem=\"0\"><clientGroup "
+            "clientGroupId=\"24\" clientGroupName=\"Audited\" /><associatedClients clientId=\"3\" clientName=\"web01\" "
+            "hostName=\"web01.example\" /><activityControl options=\"\"><entity entityType=\"28\" clientGroupId=\"24\" "
+            "/></activityControl><securityAssociations associations=\"\" /><firewallConfiguration restrictions=\"\" "
+            "/><networkThrottle destinations=\"\" enabled=\"1\" /><owner><user><user id=\"1\" name=\"admin\" "
+            "/></user></owner></clientGroupInfo></App_PerformClientGroupReq>] 0x00000000",
+            "5400015D user 1 entity 28:20", "  550000DE 0 0 Client group [Web servers]",
+            "  0 0 0 [<App_PerformClientGroupReq><clientGroupInfo description=\"\" isSmartClientGroup=\"0\" "
+            "isHalvornGroup=\"0\" automaticMembership=\"0\" isDistributedSystem=\"0\"><clientGroup "
+            "clientGroupId=\"20\" clientGroupName=\"Web servers\" /><associatedClients clientId=\"3\" "
+            "clientName=\"web01\" hostName=\"web01.example\" /><associatedClients clientId=\"4\" clientName=\"web02\" "
+            "hostName=\"web02.example\" /><activityControl options=\"\"><entity entityType=\"28\" clientGroupId=\"20\" "
+            "/></activityControl><securityAssociations associations=\"\" /><firewallConfiguration restrictions=\"\" "
+            "/><networkThrottle destinations=\"\" enabled=\"1\" /><owner><user><user id=\"1\" name=\"admin\" "
+            "/></user></owner></clientGroupInfo></"
+            "App_PerformClientGroupReq>|<App_PerformClientGroupReq><clientGroupInfo description=\"\" "
+            "isSmartClientGroup=\"0\" isHalvornGroup=\"0\" automaticMembership=\"0\" "
+            "isDistributedSystem=\"0\"><clientGroup clientGroupId=\"20\" clientGroupName=\"Front ends\" "
+            "/><associatedClients clientId=\"3\" clientName=\"web01\" hostName=\"web01.example\" /><associatedClients "
+            "clientId=\"4\" clientName=\"web02\" hostName=\"web02.example\" /><activityControl options=\"\"><entity "
+            "entityType=\"28\" clientGroupId=\"20\" /></activityControl><securityAssociations associations=\"\" "
+            "/><firewallConfiguration restrictions=\"\" /><networkThrottle destinations=\"\" enabled=\"1\" "
+            "/><owner><user><user id=\"1\" name=\"admin\" "
+            "/></user></owner></clientGroupInfo></App_PerformClientGroupReq>] 0x00000000"}));
     EXPECT_EQ(column("SELECT alertStatus FROM EvAlerts WHERE alertType = 59 ORDER BY alertStatus"),
               (std::vector<std::string>{"9", "11"}));
 }

@@ -8,6 +8,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/WholeApp.h"
 #include "topology/FirewallPushQueue.h"
 #include "topology/TopologyHandlers.h"
@@ -125,7 +126,10 @@ TEST_F(FirewallPush, ClientPushQueuesOneItemAndAudits) {
         EXPECT_EQ(answer.first, c.allowed ? 0 : 1) << c.what << " " << answer.second;
         EXPECT_EQ(queued().size(), before + (c.allowed ? 1 : 0)) << c.what;
     }
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x5400021F"), 3);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"5400021F user 1 entity 0:0", "  550005E2 0 0 Client [db01]",
+                                        "5400021F user 10 entity 0:0", "  550005E2 0 0 Client [db01]",
+                                        "5400021F user 1 entity 0:0", "  550005E2 0 0 Client [halvorn]"}));
 }
 
 TEST_F(FirewallPush, ClusterClientQueuesItsNodes) {

@@ -7,6 +7,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
@@ -148,7 +149,17 @@ TEST_F(FirewallTopologyChanges, CreateStoresAuditsAndPushesAfterTheCommit) {
                      {id}),
               (std::vector<std::string>{"-3:1", "20:1", "21:2"}));
     EXPECT_EQ(takeQueued(), (std::vector<std::string>{"0/20", "0/21", "2/0", "4/0"}));
-    EXPECT_EQ(audits(Msg::FirewallTopologyCreated), 1);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "540001DF user 1 entity 0:0", "  55000558 0 0 Firewall topology [Edge]",
+                  "  0 0 0 [|<?xml version='1.0' "
+                  "encoding='UTF-8'?><App_CreateFirewallTopologyReq><processinginstructioninfo><user id=\"1\" "
+                  "/></processinginstructioninfo><topology description=\"about Edge\" topologyType=\"1\" "
+                  "useWildCardProxy=\"0\" isSmartTopology=\"1\"><topologyEntity topologyId=\"0\" topologyName=\"Edge\" "
+                  "/><firewallGroups fwGroupType=\"1\"><clientGroup clientGroupId=\"20\" "
+                  "/></firewallGroups><firewallGroups fwGroupType=\"1\"><clientGroup clientGroupId=\"-3\" "
+                  "/></firewallGroups><firewallGroups fwGroupType=\"2\"><clientGroup clientGroupId=\"21\" "
+                  "/></firewallGroups></topology></App_CreateFirewallTopologyReq>] 0x00000000"}));
 
     struct Case {
         const char* what;
@@ -215,7 +226,14 @@ TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {
     EXPECT_EQ(remove(7, "Edge"), (GenericFailure{0, ""}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FirewallTopology"), 0);
     EXPECT_EQ(takeQueued(), (std::vector<std::string>{"0/20", "2/0"}));
-    EXPECT_EQ(audits(Msg::FirewallTopologyDeleted), 1);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "540001E1 user 1 entity 0:0", "  55000558 0 0 Firewall topology [Edge]",
+                  "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description=\"about Edge\" "
+                  "topologyType=\"0\" isSmartTopology=\"1\" isTopologyForOQFailover=\"0\" flags=\"1\"><topologyEntity "
+                  "topologyId=\"7\" topologyName=\"Edge\" /><firewallGroups fwGroupType=\"1\"><clientGroup "
+                  "clientGroupId=\"20\" /></firewallGroups><firewallGroups fwGroupType=\"1\"><clientGroup "
+                  "clientGroupId=\"-1\" /></firewallGroups></App_FirewallTopologyInfo>|] 0x00000000"}));
     // An unknown id still runs the procedure and audits.
     EXPECT_EQ(remove(99, "Gone"), (GenericFailure{0, ""}));
     EXPECT_TRUE(takeQueued().empty());

@@ -10,6 +10,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -149,7 +150,12 @@ TEST_F(NasTurboFsAgents, AgentCases) {
     EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 20 AND attrName = 'UseIndexingV2' "
                      "AND modified = 0"),
               1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::ClientPropertiesChanged}), 4);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "54000111 user 1 entity 0:0", "  55000386 0 0 File system agent added to NAS client [filer.lan]",
+                  "54000111 user 1 entity 0:0", "  55000386 0 0 File system agent added to NAS client [filer.lan]",
+                  "54000111 user 1 entity 0:0", "  55000386 0 0 File system agent added to NAS client [filer.lan]",
+                  "54000111 user 1 entity 0:0", "  55000386 0 0 File system agent added to NAS client [filer.lan]"}));
 }
 
 TEST_F(NasTurboFsAgents, TheNasSideSettingsGoToTheAgent) {

@@ -14,6 +14,7 @@
 #include "security/credentials/SecurityCredentialsHandlers.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
@@ -214,10 +215,14 @@ TEST_F(CredentialChangeTest, AnApplyChangesEveryUseAndQueuesTheJobResultsClients
 
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 21 AND clientId = 5"), 1);
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = 0x23000749"), 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x54000156"), 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId IN (0x530000F9, 0x53000080, 0x550005FD)"),
-              3);
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{"3 23000749 0 0 User [admin] updated stored credentials."});
+    // The names and the password changed, then the sub-task whose options held them.
+    EXPECT_EQ(
+        recordedAudits(),
+        (std::vector<std::string>{"54000156 user 1 entity 0:0", "  530000F9 0 0 User name changed from [svc] to [svc2]",
+                                  "  53000080 0 0 Lock-data password changed", "  550000DA 0 0 Task [nightly]",
+                                  "  550005D4 0 0 Subtask [full]",
+                                  "  550005FD 0 0 Credentials changed in field [899401336154488841]"}));
 }
 
 TEST_F(CredentialChangeTest, NothingToChangeInTheDatabaseAnswers100OrTheOptionsText) {

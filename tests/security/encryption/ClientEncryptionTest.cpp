@@ -62,43 +62,51 @@ TEST_F(ClientEncryptionTest, AClientWithoutKeysGetsANewPairAndTheCopiesItsSettin
         std::vector<std::string> audit;
     };
     const Case cases[] = {
-        {"regular access: the BPF copy", {kOn, 0, 0}, 1, 0, "pub bpf", {"54000092 550000CA", "54000092 55000118"}},
+        {"regular access: the BPF copy",
+         {kOn, 0, 0},
+         1,
+         0,
+         "pub bpf",
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118"}},
         {"pass phrase for both needs one", {kOn, 1, 1}, 0, Msg::PassPhraseNeeded, "", {}},
         {"pass phrase for both: the UPF copy",
          {kOn, 1, 1, "secret one"},
          1,
          0,
          "pub upf",
-         {"54000092 550000CA", "54000092 55000118", "54000092 5500011A", "54000092 5500011D"}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118",
+          "  5500011A 0 0 0x5500011A", "  5500011D 0 0 0x5500011D"}},
         {"restore by pass phrase and DR regular: restore becomes regular, synthFull off",
          {kOn | kSynthFull, 1, 0, "secret one"},
          1,
          0,
          "pub bpf",
-         {"54000092 550000CA", "54000092 55000118"}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118"}},
         {"synthetic fulls with pass phrases: the UPF and SF copies",
          {kOn | kSynthFull, 1, 1, "secret one"},
          1,
          0,
          "pub upf sf",
-         {"54000092 550000CA", "54000092 5500011F", "54000092 55000118", "54000092 5500011A", "54000092 5500011D"}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  5500011F 0 0 0x5500011F",
+          "  55000118 0 0 0x55000118", "  5500011A 0 0 0x5500011A", "  5500011D 0 0 0x5500011D"}},
         {"DR tool without access, restore regular",
          {kOn, 0, 2},
          1,
          0,
          "pub bpf",
-         {"54000092 550000CA", "54000092 55000118", "54000092 5500011E"}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118",
+          "  5500011E 0 0 0x5500011E"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_ClientProp");
-        clearRecords();
+        forgetRecords();
         expectAnswer(set(c.settings), c.status, c.failure ? failure(c.failure) : "");
         const Keys stored = keys();
         EXPECT_EQ(present(stored), c.stored);
         expectOneKey(stored, c.settings.passPhrase ? c.settings.passPhrase : "");
         EXPECT_EQ(flag("Client Encryption"), c.status == 1 ? 1 : -1);
-        EXPECT_EQ(auditParams(), c.audit);
+        EXPECT_EQ(recordedAudits(), c.audit);
     }
 }
 
@@ -171,7 +179,7 @@ TEST_F(ClientEncryptionTest, UnchangedValuesAddNothingButTheCipher) {
         {"a first cipher and key length",
          {kOn, 0, 0, nullptr, true, 3, 256},
          {"53000065 AES None", "53000066 256 0"},
-         {"54000092 550000CA", "54000092 55000121"}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000121 0 0 0x55000121 (0, 256)"}},
         {"the same cipher and key length",
          {kOn, 0, 0, nullptr, true, 3, 256},
          {"53000065 AES AES", "53000066 256 256"},
@@ -179,23 +187,24 @@ TEST_F(ClientEncryptionTest, UnchangedValuesAddNothingButTheCipher) {
         {"another key length",
          {kOn, 0, 0, nullptr, true, 8, 128},
          {"53000065 GOST AES", "53000066 128 256"},
-         {"54000092 550000CA", "54000092 55000121"}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000121 0 0 0x55000121 (256, 128)"}},
         {"a cipher without a name", {kOn, 0, 0, nullptr, true, 12, 128}, {"53000065 12 GOST", "53000066 128 128"}, {}},
         {"restore access by pass phrase",
          {kOn, 1, 1, "secret"},
          {"53000062 with pass phrase regular", "53000063 via Pass Phrase via Media Password"},
-         {"54000092 550000CA", "54000092 5500011A", "54000092 5500011D"}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  5500011A 0 0 0x5500011A",
+          "  5500011D 0 0 0x5500011D"}},
         {"encryption off touches only the flag",
          {0, 0, 0},
          {"5300011E OFF ON"},
-         {"54000092 550000CA", "54000092 55000119"}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000119 0 0 0x55000119"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        clearRecords();
+        forgetRecords();
         expectAnswer(set(c.settings), 1, "");
         EXPECT_EQ(alertComments(), c.comments);
-        EXPECT_EQ(auditParams(), c.audit);
+        EXPECT_EQ(recordedAudits(), c.audit);
     }
     EXPECT_EQ(flag("Client Encryption"), 0);
     EXPECT_EQ(flag("Encrypt: Type"), 2);
@@ -207,7 +216,7 @@ TEST_F(ClientEncryptionTest, UnchangedValuesAddNothingButTheCipher) {
 // The key-length audit parameter carries the old and the new length.
 TEST_F(ClientEncryptionTest, TheKeyLengthAuditNamesBothLengths) {
     expectAnswer(set({kOn, 0, 0, nullptr, true, 3, 128}), 1, "");
-    clearRecords();
+    forgetRecords();
     expectAnswer(set({kOn, 0, 0, nullptr, true, 3, 256}), 1, "");
     const std::vector<std::string> texts = column("SELECT text FROM EvGuiAuditParams WHERE messageId = 1426063649");
     ASSERT_EQ(texts.size(), 1u);
@@ -249,7 +258,7 @@ TEST_F(ClientEncryptionTest, IncompleteOrRefusedRequestsChangeNothing) {
         expectAnswer(send("onMsgSetClientEncryptionProps", c.items, c.user), c.status, c.text);
         EXPECT_EQ(present(keys()), "");
         EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp"), 0);
-        EXPECT_TRUE(auditParams().empty());
+        EXPECT_TRUE(recordedAudits().empty());
     }
     // A user without the right is refused at the first change: the rights
     // check's answer is the only one, and no key material is stored.
@@ -303,7 +312,7 @@ TEST_F(ClientEncryptionTest, TheKeyMaterialIsWrittenWholeOrNotAtAll) {
         expectAnswer(answer, 0, failure(Msg::EncryptionPropertyNotStored));
         EXPECT_EQ(present(keys()), "");
         EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp"), 0);
-        EXPECT_TRUE(auditParams().empty());
+        EXPECT_TRUE(recordedAudits().empty());
     }
     expectAnswer(set({kOn, 0, 1, "secret"}), 1, "");
     EXPECT_EQ(present(keys()), "pub bpf upf");

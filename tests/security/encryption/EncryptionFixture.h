@@ -84,18 +84,7 @@ protected:
         for (const KzcBucket& key : opened) EXPECT_EQ(key, opened.front());
     }
 
-    static std::vector<std::string> auditParams() {
-        return column(
-            "SELECT printf('%X', a.operation) || ' ' || printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN "
-            "EvGuiAudits a ON a.recordKey = p.auditKey ORDER BY a.id, p.position");
-    }
     static std::vector<std::string> alertComments() { return recordedAlertComments(); }
-    static void clearRecords() {
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
-        sql("DELETE FROM EvAlertComments");
-        sql("DELETE FROM EvAlerts");
-    }
 
     SealedConsole m_console;
 };

@@ -51,9 +51,6 @@ protected:
         items.add(itemId(Item::End), "", 0);
         return send("onMsgSetExportPassPhrase", items, user);
     }
-    static std::vector<std::string> audits() {
-        return column("SELECT printf('%X', operation) FROM EvGuiAudits ORDER BY id");
-    }
     // beta's event manager on loopback, reached by its network host name.
     void publish(const ClientPeer& peer) {
         const std::string file = tempDir().file("machines.ini");
@@ -71,18 +68,53 @@ TEST_F(PassPhrasesTest, ANewPassPhraseProtectsTheSamePrivateKey) {
         uint32_t status;
         unsigned long failure;
         const char* stored;
+        std::vector<std::string> audits;  // the encryption settings', then the change's when it was made
     };
+    const std::string client = "  550000CA 0 0 0x550000CA (alpha)";
+    const std::string settings = "54000092 user 1 entity 0:0", changed = "54000093 user 1 entity 0:0";
     const Case cases[] = {
-        {"a BPF copy only: any old pass phrase", 0, 0, nullptr, "anything", 1, 0, "pub bpf upf"},
-        {"both copies: the key comes from the UPF copy", 0, 1, "first", "first", 1, 0, "pub bpf upf"},
-        {"both copies and a wrong old pass phrase", 0, 1, "first", "wrong", 0, Msg::OldPassPhraseInvalid,
-         "pub bpf upf"},
-        {"the UPF copy only", 1, 1, "first", "first", 1, 0, "pub upf"},
+        {"a BPF copy only: any old pass phrase",
+         0,
+         0,
+         nullptr,
+         "anything",
+         1,
+         0,
+         "pub bpf upf",
+         {settings, client, "  55000118 0 0 0x55000118", changed, client}},
+        {"both copies: the key comes from the UPF copy",
+         0,
+         1,
+         "first",
+         "first",
+         1,
+         0,
+         "pub bpf upf",
+         {settings, client, "  55000118 0 0 0x55000118", "  5500011D 0 0 0x5500011D", changed, client}},
+        {"both copies and a wrong old pass phrase",
+         0,
+         1,
+         "first",
+         "wrong",
+         0,
+         Msg::OldPassPhraseInvalid,
+         "pub bpf upf",
+         {settings, client, "  55000118 0 0 0x55000118", "  5500011D 0 0 0x5500011D"}},
+        {"the UPF copy only",
+         1,
+         1,
+         "first",
+         "first",
+         1,
+         0,
+         "pub upf",
+         {settings, client, "  55000118 0 0 0x55000118", "  5500011A 0 0 0x5500011A", "  5500011D 0 0 0x5500011D",
+          changed, client}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_ClientProp");
-        clearRecords();
+        forgetRecords();
         encrypt(c.restore, c.drTool, c.phrase);
         const Keys before = keys();
         const LegacyAnswer answer = change("second", c.oldPhrase);
@@ -97,11 +129,10 @@ TEST_F(PassPhrasesTest, ANewPassPhraseProtectsTheSamePrivateKey) {
             const KzcBucket original = before.bpf.empty() ? Kzc::decryptRSAPriKey(before.upf, c.phrase)
                                                           : Kzc::decryptRSAPriKey(before.bpf, built.bpfKey());
             EXPECT_EQ(Kzc::decryptRSAPriKey(after.upf, "second"), original);
-            EXPECT_EQ(audits(), (std::vector<std::string>{"54000092", "54000093"}));
         } else {
             EXPECT_EQ(after.upf, before.upf);
-            EXPECT_EQ(audits(), (std::vector<std::string>{"54000092"}));
         }
+        EXPECT_EQ(recordedAudits(), c.audits);
     }
 }
 
@@ -149,7 +180,7 @@ TEST_F(PassPhrasesTest, TheDestinationReadsTheExportBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 6", {static_cast<int64_t>(c.release)});
-        clearRecords();
+        forgetRecords();
         ClientPeer eventManager;
         publish(eventManager);
         expectAnswer(exportTo(kBeta, "handed over"), 1, "");
@@ -166,7 +197,8 @@ TEST_F(PassPhrasesTest, TheDestinationReadsTheExportBack) {
         EXPECT_EQ(record.size(), text.size() + 1032);
         EXPECT_EQ(Kzc::netDecrypt(Kzc::unscrambleFromHex(text), "beta-net").bytes(), std::string("handed over", 12));
         EXPECT_EQ(text.find("handed"), std::string::npos);
-        EXPECT_EQ(audits(), (std::vector<std::string>{"54000094"}));
+        EXPECT_EQ(recordedAudits(),
+                  (std::vector<std::string>{"54000094 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)"}));
     }
 }
 
@@ -208,7 +240,7 @@ TEST_F(PassPhrasesTest, AnExportThatCannotBeSentIsAnswered) {
         expectAnswer(exportTo(kBeta, c.phrase, c.user), 0, c.text);
         EXPECT_TRUE(log.contains(c.line));
         EXPECT_TRUE(eventManager.received().empty());
-        EXPECT_TRUE(audits().empty());
+        EXPECT_TRUE(recordedAudits().empty());
     }
 }
 

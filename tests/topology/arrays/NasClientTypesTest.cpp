@@ -9,6 +9,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -133,7 +134,9 @@ TEST_F(NasClientTypes, AVServerBecomesAFileServer) {
     const auto values = rows("SELECT ValueStr FROM SMConfigs WHERE ConfigId = 9");
     ASSERT_EQ(values.size(), 1u);
     EXPECT_EQ(values[0][0].asText(), "false");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x54000177}), 1);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000177 user 1 entity 0:0", "  55000401 0 0 0x55000401 (svm1, cluster1)",
+                                        "540002AB user 1 entity 0:0", "  550006A1 0 0 Array [svm1]"}));
 }
 
 TEST_F(NasClientTypes, AVServerOfTheSameCluster) {
@@ -158,7 +161,9 @@ TEST_F(NasClientTypes, AVServerJoinsASecondClusterBesideTheFirst) {
     ClientProperties(31).getNASVServerName(name, nullptr);
     EXPECT_EQ(name, "svm1");
     EXPECT_EQ(number("SELECT COUNT(*) FROM SMArrayAlias WHERE ControlHostId = 60 AND AliasName = '10.0.0.31'"), 1);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x54000176}), 1);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"540002AB user 1 entity 0:0", "  550006A1 0 0 Array [svm1]",
+                                        "54000176 user 1 entity 0:0", "  55000400 0 0 0x55000400 (svm1, cluster2)"}));
 }
 
 TEST_F(NasClientTypes, ABinaryRequestIsAnsweredInBinaryForm) {

@@ -11,6 +11,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/thread/KzCriticalSection.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -99,7 +100,20 @@ TEST_F(VServers, EachVServerGetsItsClientEntryAndTunneling) {
                   client);
         EXPECT_EQ(tunnelingOf(name), "true");
     }
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x54000176}), 2);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "54000157 user 1 entity 3:31",   "  550000CA 0 0 0x550000CA (svm1-client)",
+                  "54000157 user 1 entity 3:32",   "  550000CA 0 0 0x550000CA (svm2-client)",
+                  "540002A9 user 1 entity 0:0",    "  55000722 0 0 Vendor [NetApp]",
+                  "  550006A1 0 0 Array [svm1]",   "  5500071F 0 0 Control host []",
+                  "  55000721 0 0 User name []",   "  5500071A 0 0 NetApp array with no array options",
+                  "  55000716 0 0 Description []", "  5500071E 0 0 Array flag 2 is off",
+                  "54000176 user 1 entity 0:0",    "  55000400 0 0 0x55000400 (svm1-client, cluster1)",
+                  "540002A9 user 1 entity 0:0",    "  55000722 0 0 Vendor [NetApp]",
+                  "  550006A1 0 0 Array [svm2]",   "  5500071F 0 0 Control host []",
+                  "  55000721 0 0 User name []",   "  5500071A 0 0 NetApp array with no array options",
+                  "  55000716 0 0 Description []", "  5500071E 0 0 Array flag 2 is off",
+                  "54000176 user 1 entity 0:0",    "  55000400 0 0 0x55000400 (svm2-client, cluster1)"}));
 }
 
 TEST_F(VServers, RefusalsAndFailuresSaveNothing) {

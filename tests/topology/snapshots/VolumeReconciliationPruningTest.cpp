@@ -7,6 +7,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -56,9 +57,10 @@ TEST_F(VolumeReconciliationPruning, TwoOfThreeJobsPrunedAndAudited) {
                               "<EVGui_PruneVolReconDangleJobsResp><jobs adminJobId=\"50\" jobId=\"902\" />"
                               "<jobs adminJobId=\"50\" jobId=\"901\" /></EVGui_PruneVolReconDangleJobsResp>");
     EXPECT_EQ(number("SELECT COUNT(*) FROM MMVolReconDanglingJob"), 0);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1 AND userId = 1", {Msg::DanglingJobsPruned}),
-              2);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), 4);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000139 user 1 entity 0:0", "  550002A2 0 0 Job [902]",
+                                        "  550002A3 0 0 Volume reconciliation job [50]", "54000139 user 1 entity 0:0",
+                                        "  550002A2 0 0 Job [901]", "  550002A3 0 0 Volume reconciliation job [50]"}));
 
     // Nothing left to prune: the empty answer, no audit.
     const XmlAnswer again = run("onMsgPruneMagLibVolReconDangledJobsReq", jobs({{50, 901}}));
