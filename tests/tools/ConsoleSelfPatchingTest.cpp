@@ -261,7 +261,9 @@ TEST_F(ConsoleSelfPatching, DownloadSendsWhatItMayAndStopsAtAFailure) {
         }
         EXPECT_EQ(sent, c.sent);
         EXPECT_TRUE(streamed.reply.ended());
-        if (!c.logged.empty()) EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+        }
     }
 }
 
