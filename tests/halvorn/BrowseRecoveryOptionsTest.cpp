@@ -79,9 +79,6 @@ protected:
         if (KZGlobalParam().get(name, value) != 0) return std::nullopt;
         return value;
     }
-    static std::vector<std::string> auditParameters() {
-        return column("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY rowid");
-    }
     static long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000201"); }
 };
 
@@ -128,19 +125,20 @@ TEST_F(BrowseRecoveryOptions, SetStoresTheOptionsAndAuditsWhatChanged) {
     KZHalvorn(2).isUseExactIndexForRestore(exact);
     EXPECT_TRUE(exact);
     // Options never stored read 0 before and after a 0: only the others changed.
-    EXPECT_EQ(auditParameters(),
-              (std::vector<std::string>{"550005B1 0x550005B1", "550005A9 0x550005A9", "550005AB 0x550005AB",
-                                        "550005B3 0x550005B3 (search4)", "550005AE 0x550005AE (250)"}));
-    EXPECT_EQ(audits(), 1);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000201 user 1 entity 0:0", "  550005B1 0 0 0x550005B1",
+                                        "  550005A9 0 0 0x550005A9", "  550005AB 0 0 0x550005AB",
+                                        "  550005B3 0 0 0x550005B3 (search4)", "  550005AE 0 0 0x550005AE (250)"}));
 
     // The same values again change nothing: no audit record.
     set(change({{1, 1}, {3, 1}, {9, 1}, {13, 4}, {14, 250}}));
     EXPECT_EQ(audits(), 1);
-    // Turned off: the off message of each.
+    // Turned off: the off message of each; field 9, which the record leaves
+    // at its 0, is stored as 0 too.
+    forgetRecords();
     set(change({{1, 0}, {3, 0}}));
-    const std::vector<std::string> parameters = auditParameters();
-    EXPECT_EQ(std::vector<std::string>(parameters.begin() + 5, parameters.end()),
-              (std::vector<std::string>{"550005B2 0x550005B2", "550005A8 0x550005A8", "550005AA 0x550005AA"}));
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"54000201 user 1 entity 0:0", "  550005B2 0 0 0x550005B2",
+                                                          "  550005A8 0 0 0x550005A8", "  550005AA 0 0 0x550005AA"}));
 }
 
 TEST_F(BrowseRecoveryOptions, ClientIdZeroAndAbsentPageSizeLeaveThoseAlone) {

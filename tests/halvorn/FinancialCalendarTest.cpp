@@ -72,7 +72,7 @@ protected:
         end(items);
         const LegacyAnswer answer = send(items);
         EXPECT_NE(answer.reply.status(), 0u) << answer.reply.statusText();
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
         return answer.reply.status();
     }
     static std::vector<std::string> calendars() {
@@ -81,11 +81,6 @@ protected:
             "|| ' ' || calendarFlag || ' ' || calendarKind FROM APP_CustomCalendar ORDER BY id");
     }
     static long long months() { return number("SELECT COUNT(*) FROM APP_CustomCalendarMonth"); }
-    static std::vector<std::string> audits() {
-        return column(
-            "SELECT printf('%X', a.operation) || ' ' || printf('%X', p.messageId) || ' ' || p.text FROM "
-            "EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey ORDER BY p.rowid");
-    }
 };
 
 TEST_F(FinancialCalendar, AnAddedCalendarAnswersItsNewIdAndKeepsItsMonths) {
@@ -105,7 +100,8 @@ TEST_F(FinancialCalendar, AnAddedCalendarAnswersItsNewIdAndKeepsItsMonths) {
               (std::vector<std::string>{std::to_string(id) + " 1 " + std::to_string(utc(0, 1, 2026)),
                                         std::to_string(id) + " 2 " + std::to_string(utc(1, 1, 0))}));
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AC FY"}));
-    EXPECT_EQ(audits(), (std::vector<std::string>{"54000082 55000111 Financial calendar [FY]"}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000082 user 1 entity 0:0", "  55000111 0 0 Financial calendar [FY]"}));
 }
 
 TEST_F(FinancialCalendar, FlagsAndStartDateAsTheItemsSay) {
@@ -147,14 +143,17 @@ TEST_F(FinancialCalendar, AModifyRecordsWhatChangedInOrder) {
     EXPECT_EQ(answer.reply.status(), id);
     EXPECT_EQ(recordedAlertComments(),
               (std::vector<std::string>{"530000AD FY2", "530000AE FY FY2", "530000AF FY2", "530000B0 FY2"}));
-    EXPECT_EQ(audits().back(), "54000083 55000111 Financial calendar [FY2]");
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000083 user 1 entity 0:0", "  55000111 0 0 Financial calendar [FY2]"}));
 
     // Clearing the flag, same name and date: only the modification.
-    sql("DELETE FROM EvAlertComments");
+    forgetRecords();
     RequestItems cleared = calendar(id, "FY2", 2027, 8);
     cleared.u32(kAction, 3);
     send(cleared);
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AD FY2"}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000083 user 1 entity 0:0", "  55000111 0 0 Financial calendar [FY2]"}));
 }
 
 TEST_F(FinancialCalendar, ADeleteIsRefusedWhileTheCalendarIsUsed) {
@@ -193,7 +192,8 @@ TEST_F(FinancialCalendar, ADeleteIsRefusedWhileTheCalendarIsUsed) {
     EXPECT_TRUE(calendars().empty());
     EXPECT_EQ(months(), 0);
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AB FY"}));
-    EXPECT_EQ(audits().back(), "54000084 55000111 Financial calendar [FY]");
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000084 user 1 entity 0:0", "  55000111 0 0 Financial calendar [FY]"}));
 }
 
 TEST_F(FinancialCalendar, MonthsOfACalendarThatCopiesUseMarkTheCopies) {
@@ -287,7 +287,7 @@ TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {
         EXPECT_EQ(months(), 0);
     }
     EXPECT_TRUE(recordedAlertComments().empty());
-    EXPECT_TRUE(audits().empty());
+    EXPECT_TRUE(recordedAudits().empty());
 }
 
 // The request's items are checked before the walk: one that does not fit
@@ -337,7 +337,7 @@ TEST_F(FinancialCalendar, RefusedCallersAndClosedSessionsChangeNothing) {
     // Nothing names a calendar: no success answers 0.
     EXPECT_EQ(send(RequestItems()).reply.statusText(), "Failed to Configure Calendar [].");
     EXPECT_TRUE(calendars().empty());
-    EXPECT_TRUE(audits().empty());
+    EXPECT_TRUE(recordedAudits().empty());
 }
 
 }  // namespace financial_calendar_test

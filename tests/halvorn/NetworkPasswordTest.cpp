@@ -70,8 +70,9 @@ TEST_F(NetworkPassword, EachClientIsToldThePasswordBeforeIt) {
     EXPECT_EQ(statuses(answer), (std::vector<uint32_t>{0}));
     EXPECT_EQ(answer.reply.statusText(), kNotSet);
     EXPECT_EQ(told("net-secret"), 2u);
-    EXPECT_EQ(column("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams"),
-              (std::vector<std::string>{"550000CA 0x550000CA (beta.example)"}));
+    // Audited all the same, with the last client named.
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"5400007E user 1 entity 0:0", "  550000CA 0 0 0x550000CA (beta.example)"}));
 }
 
 TEST_F(NetworkPassword, AnEmptyPasswordIsPushedAsAPassword) {
@@ -92,14 +93,22 @@ TEST_F(NetworkPassword, ClientsWithoutAPasswordAreSkipped) {
         const char* name;
         bool sealedPassword;
         std::vector<uint32_t> statuses;
+        std::vector<std::string> audits;
     };
-    for (const Case& c : {Case{"no client", true, {1}}, Case{"no password item", false, {0}}}) {
+    // The record is written all the same, naming the last client or none.
+    for (const Case& c : {Case{"no client", true, {1}, {"5400007E user 1 entity 0:0", "  550000CA 0 0 0x550000CA ()"}},
+                          Case{"no password item",
+                               false,
+                               {0},
+                               {"5400007E user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha.example)"}}}) {
         SCOPED_TRACE(c.name);
+        forgetRecords();
         RequestItems items;
         if (c.sealedPassword) console.addSealed(items, Item::NetworkPassword, console.seal("net-secret"));
         if (!c.sealedPassword) items.text(itemId(Item::NetworkPasswordClient), "alpha.example");
         EXPECT_EQ(statuses(console.send("onSetNetworkPassword", items, kAdmin, 1)), c.statuses);
         EXPECT_TRUE(peer.received().empty());
+        EXPECT_EQ(recordedAudits(), c.audits);
     }
     // A password that does not decrypt is not pushed either.
     RequestItems items;

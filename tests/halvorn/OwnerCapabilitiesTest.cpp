@@ -5,6 +5,7 @@
 #include "msg/EVGui.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -117,11 +118,13 @@ TEST_F(OwnerCapabilities, OlderModelAppliesTheOperationToTheMask) {
           Case{"add 64", {64}, 2, std::to_string(static_cast<long long>(0x800000000000000BULL)), {1, 2, 4, 64}},
           Case{"remove", {1, 64}, 3, "10", {2, 4}}, Case{"replace with nothing", {}, 1, "0", {}}}) {
         SCOPED_TRACE(c.name);
-        const long long audits = ownerAudits();
+        forgetRecords();
         EXPECT_EQ(setOwners(c.capabilities, c.operation).failure(), (GenericFailure{0, ""}));
         EXPECT_EQ(mask(), c.maskAfter);
         EXPECT_EQ(owners(), c.listed);
-        EXPECT_EQ(ownerAudits(), audits + 1) << "written also when nothing changed";
+        // One record, written also when nothing changed: its one parameter has no arguments.
+        EXPECT_EQ(recordedAudits(),
+                  (std::vector<std::string>{"550003C3 user 1 entity 0:0", "  550003C3 0 0 0x550003C3"}));
     }
 }
 
@@ -146,7 +149,8 @@ TEST_F(OwnerCapabilities, NewerModelLeavesTheWorkToTheProcedures) {
     EXPECT_EQ(setOwners({3}, 3).failure(), (GenericFailure{0, ""}));
     EXPECT_EQ(owners(), (std::vector<int64_t>{5}));
     EXPECT_EQ(mask(), std::nullopt) << "the mask is the older model's";
-    EXPECT_EQ(ownerAudits(), 2);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"550003C3 user 1 entity 0:0", "  550003C3 0 0 0x550003C3",
+                                                          "550003C3 user 1 entity 0:0", "  550003C3 0 0 0x550003C3"}));
     // Permission numbers have no mask to fit: 0 and those past 64 are kept as they are.
     EXPECT_EQ(setOwners({0, 70}, 2).failure(), (GenericFailure{0, ""}));
     EXPECT_EQ(owners(), (std::vector<int64_t>{0, 5, 70}));

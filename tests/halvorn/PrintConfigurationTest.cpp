@@ -145,11 +145,6 @@ protected:
         }
         return found;
     }
-    static std::vector<std::string> audits() {
-        return column(
-            "SELECT printf('%X', a.operation) || ' ' || printf('%X', p.messageId) || ' ' || p.text FROM "
-            "EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey ORDER BY p.rowid");
-    }
     static long long majorEvents(int64_t messageId) {
         return number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1",
                       {DbValue(static_cast<long long>(messageId))});
@@ -266,17 +261,38 @@ TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
     }
     // The utility's parameters: operation, user name, password, as they are.
     EXPECT_EQ(runs().back(), "KzPrintConfigurationUtils.exe 3 svc pw1 in /opt/rz/Base/");
-    const auto recorded = audits();
-    ASSERT_EQ(recorded.size(), std::size(cases));
-    EXPECT_EQ(recorded[0],
-              "54000185 55000433 Print configuration [configure] of web server [web-one] with user [svc] "
-              "succeeded");
-    EXPECT_EQ(recorded[3],
-              "54000185 55000434 Print configuration [configure] of web server [web-one] with user [svc] "
-              "failed: User authorization error.");
-    EXPECT_EQ(recorded.back(),
-              "54000185 55000433 Print configuration [] of web server [web-one] with user [svc] "
-              "succeeded");
+    // One record a request, in the order of the cases.
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "54000185 user 1 entity 0:0",
+                  "  55000433 0 0 Print configuration [configure] of web server [web-one] with user [svc] succeeded",
+                  "54000185 user 1 entity 0:0",
+                  "  55000433 0 0 Print configuration [re-configure] of web server [web-one] with user [svc] succeeded",
+                  "54000185 user 1 entity 0:0",
+                  "  55000433 0 0 Print configuration [de-configure] of web server [web-one] with user [svc] succeeded",
+                  "54000185 user 1 entity 0:0",
+                  "  55000434 0 0 Print configuration [configure] of web server [web-one] with user [svc] failed: User "
+                  "authorization error.",
+                  "54000185 user 1 entity 0:0",
+                  "  55000434 0 0 Print configuration [configure] of web server [web-one] with user [svc] failed: "
+                  "Unknown error.",
+                  "54000185 user 1 entity 0:0",
+                  "  55000434 0 0 Print configuration [configure] of web server [web-one] with user [svc] failed: "
+                  "Unknown error.",
+                  "54000185 user 1 entity 0:0",
+                  "  55000434 0 0 Print configuration [de-configure] of web server [web-one] with user [svc] failed: "
+                  "cannot remove",
+                  "54000185 user 1 entity 0:0",
+                  "  55000434 0 0 Print configuration [re-configure] of web server [web-one] with user [svc] failed: "
+                  "cannot redo",
+                  "54000185 user 1 entity 0:0",
+                  "  55000434 0 0 Print configuration [configure] of web server [web-one] with user [svc] failed: "
+                  "cannot set up",
+                  "54000185 user 1 entity 0:0",
+                  "  55000434 0 0 Print configuration [re-configure] of web server [web-one] with user [svc] failed: "
+                  "Cloud Print reconfigure failed.",
+                  "54000185 user 1 entity 0:0",
+                  "  55000433 0 0 Print configuration [] of web server [web-one] with user [svc] succeeded"}));
     EXPECT_EQ(majorEvents(Msg::AuditPrintConfigurationDone) + majorEvents(Msg::AuditPrintConfigurationFailed),
               static_cast<long long>(std::size(cases)));
 }
@@ -319,8 +335,14 @@ TEST_F(PrintConfiguration, ARunningUtilityRefusesASecondRequest) {
     EXPECT_EQ(set(request(kWeb, 0, "svc", "pw1")).first, 0);
     EXPECT_EQ(seenDuringTheRun, "1");
     EXPECT_EQ(property(kWeb, "Print Configuration Running"), "0");
-    ASSERT_EQ(audits().size(), 2u);
-    EXPECT_EQ(audits()[0].substr(0, 17), "54000185 55000434");
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000185 user 1 entity 0:0",
+                                        "  55000434 0 0 Print configuration [configure] of web server [web-one] with "
+                                        "user [svc] failed: Cloud Print configuration utility is already running on "
+                                        "the webserver.",
+                                        "54000185 user 1 entity 0:0",
+                                        "  55000433 0 0 Print configuration [configure] of web server [web-one] with "
+                                        "user [svc] succeeded"}));
 }
 
 TEST_F(PrintConfiguration, CredentialsThatCouldSplitTheCommandLineAreRefused) {
@@ -346,7 +368,15 @@ TEST_F(PrintConfiguration, FailuresBeforeTheRunAreAnsweredAndAudited) {
     EXPECT_EQ(refused.first, 1);
     EXPECT_NE(refused.second.find("alice"), std::string::npos);
     EXPECT_TRUE(runs().empty());
-    EXPECT_EQ(audits().size(), 2u);
+    // Neither request is read: the record names no web server and no user.
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000185 user 1 entity 0:0",
+                                        "  55000434 0 0 Print configuration [configure] of web server [] with user [] "
+                                        "failed: Error in unserializing input XML.",
+                                        "54000185 user 10 entity 0:0",
+                                        "  55000434 0 0 Print configuration [configure] of web server [] with user [] "
+                                        "failed: " +
+                                            refused.second}));
     EXPECT_EQ(majorEvents(Msg::AuditPrintConfigurationFailed), 2);
 }
 
@@ -476,7 +506,11 @@ TEST_F(PrintConfiguration, AFinalStoreThatFailsStillClearsTheRunningFlag) {
     EXPECT_NE(answer.second.find("Failed to insert user information for webserver"), std::string::npos);
     EXPECT_EQ(property(kWeb, "Print Configuration Running"), "0");
     EXPECT_EQ(property(kWeb, "Web Server UserName"), "<none>");
-    EXPECT_EQ(audits().size(), 1u);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000185 user 1 entity 0:0",
+                                        "  55000434 0 0 Print configuration [configure] of web server [web-one] with "
+                                        "user [svc] failed: Cloud Print is configured successfully. Failed to insert "
+                                        "user information for webserver"}));
 }
 
 TEST_F(PrintConfiguration, ThePasswordNeverReachesALogLine) {
@@ -489,6 +523,7 @@ TEST_F(PrintConfiguration, ThePasswordNeverReachesALogLine) {
         SCOPED_TRACE(c.password);
         // The client echoes the command line in its result.
         web.on(KzRemoteExecuteProcess::kExecuteToolType, {failedWith(3, 9, "ran: 0 svc " + c.password)});
+        forgetRecords();
         EvLogCapture log;
         const GenericFailure answer = set(request(kWeb, 0, "svc", c.password));
         EXPECT_FALSE(log.contains(c.password));
@@ -496,7 +531,13 @@ TEST_F(PrintConfiguration, ThePasswordNeverReachesALogLine) {
         EXPECT_TRUE(log.contains("****"));
         EXPECT_EQ(answer, (GenericFailure{1, "ran: 0 svc ****"}));
         // Nor the audit, nor the event.
-        EXPECT_EQ(audits().back().find(c.password), std::string::npos) << audits().back();
+        EXPECT_EQ(recordedAudits(),
+                  (std::vector<std::string>{"54000185 user 1 entity 0:0",
+                                            "  55000434 0 0 Print configuration [configure] of web server [web-one] "
+                                            "with user [svc] failed: ran: 0 svc ****"}));
+        EXPECT_EQ(recordedEvents(),
+                  (std::vector<std::string>{"3 55000434 0 256 Print configuration [configure] of web "
+                                            "server [web-one] with user [svc] failed: ran: 0 svc ****"}));
     }
 }
 

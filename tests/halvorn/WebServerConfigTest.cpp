@@ -56,9 +56,6 @@ protected:
         KZGlobalParam().get(name, value);
         return value;
     }
-    static std::vector<std::string> auditParameters() {
-        return column("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY rowid");
-    }
     long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000142"); }
     long long alerts() { return number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 7"); }
 };
@@ -110,7 +107,12 @@ TEST_F(WebServerConfig, ChangesAreStoredAndRecordedOnce) {
     EXPECT_EQ(stored(ENABLE_KZACCOUNTS_SSO_URL), "1");
     EXPECT_EQ(stored("IISServerSelected.1"), "1");
     EXPECT_EQ(stored("IISServerPort.1"), "81");
-    EXPECT_EQ(auditParameters().size(), 4u);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000142 user 1 entity 0:0",
+                                        "  550003F0 0 0 Report console URL changed from [] to [https://new]",
+                                        "  530005E5 0 0 The accounts single sign-on URL is enabled.",
+                                        "  55000329 0 0 Web server selected by [admin]",
+                                        "  550002B7 0 0 Web server port changed from [0] to [81]"}));
     EXPECT_EQ(recordedAlertComments(),
               (std::vector<std::string>{"53000001 https://new", "530005E5", "53000005", "550002B7 0 81"}));
     EXPECT_EQ(audits(), 1);
@@ -169,10 +171,13 @@ TEST_F(WebServerConfig, ProtocolIsRecordedAsHttpOrHttps) {
     std::string previous = "HTTPS";
     for (const Case& c : {Case{1, "HTTP"}, Case{0, "HTTPS"}, Case{2, "HTTPS"}}) {
         SCOPED_TRACE(c.protocol);
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
         App::SetWebServerConfigReq request;
         request.setint64(Request::httpProtocol, c.protocol);
         set(request);
+        EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"54000142 user 1 entity 0:0",
+                                                              "  5500032C 0 0 Web server protocol changed from [" +
+                                                                  previous + "] to [" + c.recorded + "]"}));
         EXPECT_EQ(recordedAlertComments(),
                   (std::vector<std::string>{"5500032C " + previous + " " + std::string(c.recorded)}));
         previous = c.recorded;
@@ -194,7 +199,10 @@ TEST_F(WebServerConfig, CredentialsChangeOnlyWithBothUserAndPassword) {
     // The password is kept in its stored form, never in the clear.
     const std::string password = stored("IISServerPassword.1");
     EXPECT_TRUE(KZPassword::isStoredForm(password.c_str()));
-    EXPECT_EQ(auditParameters().size(), 2u);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000142 user 1 entity 0:0",
+                                        "  550002BC 0 0 Web server user name changed from [] to [svc]",
+                                        "  550002BD 0 0 Web server password changed by [admin]"}));
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000006 svc", "53000007"}));
 }
 
@@ -210,7 +218,10 @@ TEST_F(WebServerConfig, FailedThirdWriteKeepsAndRecordsTheFirstTwo) {
     EXPECT_EQ(stored("ReportConsoleURL"), "https://one");
     EXPECT_EQ(stored(KZACCOUNTS_SSO_URL), "https://two");
     EXPECT_EQ(stored("IISServerName.1"), "");
-    EXPECT_EQ(auditParameters().size(), 2u);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000142 user 1 entity 0:0",
+                                        "  550003F0 0 0 Report console URL changed from [] to [https://one]",
+                                        "  55000575 0 0 Accounts single sign-on URL changed"}));
     EXPECT_EQ(alerts(), 1);
 }
 
@@ -222,7 +233,9 @@ TEST_F(WebServerConfig, PasswordThatCannotBeStoredIsNotRecordedChanged) {
     EXPECT_EQ(stored("IISServerUserName.1"), "svc");
     EXPECT_EQ(stored("IISServerPassword.1"), "");
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000006 svc"}));
-    EXPECT_EQ(auditParameters().size(), 1u);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000142 user 1 entity 0:0",
+                                        "  550002BC 0 0 Web server user name changed from [] to [svc]"}));
 }
 
 TEST_F(WebServerConfig, FailuresAnswerTheirTexts) {
