@@ -69,6 +69,13 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     // The filters are read again for the new filter's id after it is stored;
     // an id not found is answered as status 0.
     {{"onMsgSetJobControllerFilters (legacy)", "APP_JobCtrlFilter"}, Outcome::KeepsRows},
+    // The index-server list or group that cannot be read is answered as the
+    // empty response; the roles read before a failed fetch are answered; a
+    // pool whose nodes cannot be read is answered without its node list.
+    {{"getIndexServerList", "APP_Client"}, Outcome::Success},
+    {{"getIndexServerGroup", "APP_Client"}, Outcome::Success},
+    {{"getIndexServerRoles", "IdxServerRole"}, Outcome::Success},
+    {{"getIndexServerPoolNodes", "APP_ClientGroup"}, Outcome::Success},
 };
 
 // The handlers found answering success, or keeping rows, over a failed read,
@@ -82,10 +89,6 @@ const std::map<std::string, std::set<Outcome>> kNotYetMended = {
     {"discoverObjServerStorageAreas", {Outcome::Success}},
     {"getAllJCFilterData", {Outcome::Success}},
     {"getAnalyticsBZList", {Outcome::Success}},
-    {"getIndexServerGroup", {Outcome::Success}},
-    {"getIndexServerList", {Outcome::Success}},
-    {"getIndexServerPoolNodes", {Outcome::Success}},
-    {"getIndexServerRoles", {Outcome::Success}},
     {"getPseudoClientList", {Outcome::Success}},
     {"getSummaryInfo", {Outcome::Success}},
     {"handleContinuousLMSMsg", {Outcome::Success}},
