@@ -86,7 +86,8 @@ INITIALIZED = re.compile(r'\b(\w+)\s*(?:\[\s*\w*\s*\])?\s*=\s*\{')
 NOT_FUNCTIONS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype', 'alignof'}
 
 
-class Everything:
+# The names `definitions` looks for when it gathers every function of a source.
+class AnyFunctionName:
     def __contains__(self, name):
         return name not in NOT_FUNCTIONS
 
@@ -100,7 +101,7 @@ def call_graph(root, sources):
         if not rel.endswith('.cpp'):
             continue
         text = code_only(read(root, rel))
-        for name, _, body in definitions(rel, text, Everything()):
+        for name, _, body in definitions(rel, text, AnyFunctionName()):
             bodies.setdefault((rel, name), []).append(body)
         for match in INITIALIZED.finditer(text):
             end = closing_index(text, match.end() - 1)
