@@ -109,12 +109,20 @@ TEST_F(DatabaseStatusTest, CloudDatabaseRunsOnItsProxy) {
     EXPECT_NE(commandOf(*agent).find("ClOraAgent"), std::string::npos);
 }
 
-// A program that did not run answers 90; the refusals answer a failure and
+// A program that did not run, or whose agent fails in place of its return
+// code, answers 90; the refusals answer a failure and
 // run nothing.
 TEST_F(DatabaseStatusTest, UnreachedAgentAnswersUnknownAndRefusalsRunNothing) {
     {
         auto agent = statusAgent(7, {"elsewhere.lan"});
         EXPECT_EQ(statusOf(ask(kClient, kInformix, 61, 71)), static_cast<int32_t>(DbStatus::Unknown));
+    }
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
+        auto agent = statusAgent(7, {"server.lan"});
+        agent->fail(static_cast<uint32_t>(CKzNetwork::kRemoteExecuteType), failure);
+        EXPECT_EQ(statusOf(ask(kClient, kInformix, 61, 71)), static_cast<int32_t>(DbStatus::Unknown))
+            << describe(failure);
+        EXPECT_EQ(agent->received().size(), 1u);
     }
     struct Case {
         const char* what;

@@ -106,8 +106,8 @@ TEST_F(MySqlStatusTest, CompletionStatusIsTheAnswer) {
                                         "stored-nt", ""}));
 }
 
-// Every failure answers 90: another reply, an agent that does not start or
-// cannot be reached, an instance without a default subclient (nothing runs).
+// Every failure answers 90: another reply, an agent that does not start,
+// cannot be reached or fails in place of its reply, an instance without a default subclient (nothing runs).
 TEST_F(MySqlStatusTest, FailuresAnswerUnknown) {
     const int32_t unknown = static_cast<int32_t>(DbStatus::Unknown);
     struct Case {
@@ -121,6 +121,8 @@ TEST_F(MySqlStatusTest, FailuresAnswerUnknown) {
         {"a completion without a number", agentRecord(kCompleted, {"", "up", ""}), 0, 67, true},
         {"the agent does not start", agentRecord(kCompleted, {"", "3", ""}), 1, 67, true},
         {"no default subclient", agentRecord(kCompleted, {"", "3", ""}), 0, 99, false},
+        {describe(PeerFailure::HangUp), ClientPeer::hangUp(), 0, 67, true},
+        {describe(PeerFailure::Malformed), ClientPeer::failing(PeerFailure::Malformed).front(), 0, 67, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

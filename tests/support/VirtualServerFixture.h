@@ -164,6 +164,34 @@ protected:
         node.on(CKzNetwork::kAttachType, {ClientPeer::single(CKzNetwork::kAttachReplyType, ClientPeer::be32(0))});
         node.on(CKzNetwork::kXmlMessageType, {ClientPeer::single(CKzNetwork::kXmlMessageType, wire(answer))});
     }
+    // The node's machine refuses every attach, to its remote library and to a program alike.
+    static void refusesEveryAttach(ClientPeer& node, const std::string& reason = "no such library") {
+        const std::string refusal = ClientPeer::be32(5) + reason + std::string(1, '\0');
+        node.on(CKzNetwork::kAttachLibraryType, {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, refusal)});
+        node.on(CKzNetwork::kAttachType, {ClientPeer::single(CKzNetwork::kAttachReplyType, refusal)});
+    }
+    // What an access node does in place of its answer: it refuses the attach,
+    // or attaches and then fails as `failure` says.
+    struct NodeTrouble {
+        std::string name;
+        bool refuses;
+        PeerFailure failure;
+    };
+    // The refusal and the failures whose waits are short (a silent node is
+    // waited for the whole exchange).
+    static std::vector<NodeTrouble> nodeTroubles() {
+        return {{"the node refuses the attach", true, PeerFailure::HangUp},
+                {describe(PeerFailure::HangUp), false, PeerFailure::HangUp},
+                {describe(PeerFailure::Malformed), false, PeerFailure::Malformed}};
+    }
+    // Puts `trouble` in place of the node's answer to `answer`.
+    static void troubles(ClientPeer& node, const NodeTrouble& trouble, const FkMessageBase& answer) {
+        answersEveryRequest(node, answer);
+        if (trouble.refuses)
+            refusesEveryAttach(node);
+        else
+            node.fail(CKzNetwork::kXmlMessageType, trouble.failure);
+    }
 
     std::unique_ptr<ClientPeer> media = std::make_unique<ClientPeer>();
 };

@@ -184,6 +184,41 @@ TEST_F(ToolExecution, WithoutAPeerTheRunnersFailureIsTheAnswer) {
     EXPECT_EQ(audits(), 0);
 }
 
+// A runner that refuses the tool, or fails in place of its reply (silence
+// within the tool's time-out of 10 s, scaled), answers the reason in the
+// tool result; nothing is audited.
+TEST_F(ToolExecution, ARunnerThatRefusesOrFailsAnswersItsReasonUnaudited) {
+    struct Case {
+        std::string name;
+        std::vector<PeerReply> replies;
+        int64_t code;  // 0: any failure code
+        std::string text;
+    };
+    std::vector<Case> cases = {
+        {"refused",
+         {ClientPeer::single(KzRemoteExecuteProcess::kExecuteToolReplyType, ClientPeer::be32(7) + "access denied")},
+         7,
+         "access denied"}};
+    for (PeerFailure failure : kPeerFailures) cases.push_back({describe(failure), ClientPeer::failing(failure), 0, ""});
+    App::ToolInfo timed = tool(2);
+    timed.setint64(Tool::timeout, 10);
+    const int64_t id = store(timed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alpha.on(KzRemoteExecuteProcess::kExecuteToolType, c.replies);
+        const auto response = call("onMsgExecuteToolReq", run(id)).decode<App::ExecuteToolResp>();
+        if (c.code) {
+            EXPECT_EQ(response.getint64(Result::errorCode), c.code);
+            EXPECT_EQ(response.getstring(Result::errorText), c.text);
+        } else {
+            EXPECT_NE(response.getint64(Result::errorCode), 0);
+            EXPECT_FALSE(response.getstring(Result::errorText).empty());
+        }
+    }
+    EXPECT_EQ(received(alpha).size(), cases.size());
+    EXPECT_EQ(audits(), 0);
+}
+
 // Credentials lift the location bits, never the rights check, and reach the
 // runner in their stored form only; a tool that requires them takes the
 // request's user name and password as they came, an empty name too.

@@ -484,4 +484,40 @@ TEST_F(DagDiscoveryTest, TheDatabasesAreAskedWithTheStoredSettings) {
     }
 }
 
+// A name server that refuses or fails in place of its answer: each of the
+// three requests answers that the discovery failed, and the stored settings
+// stay as they were.
+TEST_F(DagDiscoveryTest, ANameServerThatRefusesOrFailsFailsTheDiscovery) {
+    ASSERT_NE(dagClient, 0u);
+    struct Case {
+        std::string what;
+        std::vector<PeerReply> replies;
+    };
+    std::vector<Case> cases = {{"refused", {answer(7, "")}}};
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed})
+        cases.push_back({describe(failure), ClientPeer::failing(failure)});
+    Jov::DAGDiscoverReq discover;
+    discover.setstring(Discover::nameServer, "dc.corp");
+    discover.setObjectAccessor(Discover::credentials, account("given", "typed-secret"));
+    Jov::UpdateDAGMemberServersReq update;
+    update.setObjectAccessor(Update::client, client(dagClient));
+    Jov::DAGDBResp databases;
+    databases.setObjectAccessor(Jov::DAGDBRespFields::client, client(dagClient));
+    const std::pair<const char*, const FkMessageBase*> requests[] = {
+        {"discoverDAGMemberServers", &discover}, {"updateDAGMemberServers", &update}, {"discoverDAGDB", &databases}};
+    for (const Case& c : cases) {
+        nameServer.on(ExchangeDiscovery::kRequest, c.replies);
+        for (const auto& [handler, request] : requests) {
+            SCOPED_TRACE(c.what + ", " + handler);
+            const size_t before = nameServer.received().size();
+            const XmlAnswer reply = call(handler, *request, kAdmin);
+            EXPECT_EQ(reply.result, 0);
+            EXPECT_EQ(reply.failure(), failureOf(Msg::DAGDiscoveryFailed));
+            EXPECT_EQ(nameServer.received().size(), before + 1);
+            EXPECT_EQ((std::vector<std::string>{storedSetting(0), storedSetting(1), storedSetting(2)}),
+                      (std::vector<std::string>{"dc.corp", "given", "stored-secret"}));
+        }
+    }
+}
+
 }  // namespace dag_discovery_test

@@ -317,6 +317,44 @@ TEST_F(CloudDatabaseBrowseTest, OracleCloudBrowseAsksTheProxyServers) {
     EXPECT_EQ(asked(delta), 1u);
 }
 
+// A node that refuses the attach or fails in place of its answer is passed
+// over for the next; when it is the only one, each browse answers its
+// failure text.
+TEST_F(CloudDatabaseBrowseTest, ANodeThatRefusesOrFailsIsPassedOver) {
+    App::CloudInventoryResp inventory;
+    answersEveryRequest(eps, inventory);
+    const auto browses = [&](const std::vector<long>& nodes) {
+        members(kRdsInstance, nodes);
+        oracleCloud(19, nodes);
+        App::GetCloudInventoryReq cloud;
+        cloud.setObjectAccessor(App::GetCloudInventoryReqFields::memberServers, memberList(nodes));
+        EVGui::GetBrowseInventoryReq oracle;
+        oracle.getObjectAccessor(true, EVGui::GetBrowseInventoryReqFields::appId)
+            ->setint64(EVGui::AppIdFields::instanceId, kOracleInstance);
+        const XmlAnswer answers[] = {ask("onMsgGetRDSInventoryReq", rds(kRdsInstance)),
+                                     ask("onMsgGetCloudInventoryReq", cloud),
+                                     ask("onMsgBrowseCloudInventoryReq", oracle)};
+        return std::vector<XmlAnswer>(std::begin(answers), std::end(answers));
+    };
+    for (const NodeTrouble& trouble : nodeTroubles()) {
+        SCOPED_TRACE(trouble.name);
+        troubles(delta, trouble, inventory);
+        const size_t before = asked(eps), deltaBefore = asked(delta);
+        for (const XmlAnswer& answer : browses({9, 12})) {
+            EXPECT_EQ(answer.result, 0);
+            EXPECT_EQ(answer.xml, reply(inventory));
+        }
+        EXPECT_EQ(asked(eps), before + 3);
+
+        const std::vector<XmlAnswer> alone = browses({9});
+        EXPECT_EQ(alone[0].failure(), (GenericFailure{1, "Failed to discover DB instances"}));
+        EXPECT_EQ(cloudFailure(alone[1]), (GenericFailure{1, kFailedToFetch}));
+        EXPECT_EQ(alone[2].failure(), (GenericFailure{1, "Failed to discover DB instances"}));
+        // A refused attach sends no request; a failing node got each browse's.
+        EXPECT_EQ(asked(delta) - deltaBefore, trouble.refuses ? 0u : 6u);
+    }
+}
+
 // Alpha with three hundred instances beside its RDS instance: member servers
 // (clients, client groups, repeats, a broken text), Oracle cloud proxies,
 // instances without a name row, and nodes with and without the database

@@ -178,6 +178,35 @@ TEST_F(GuestBrowseTest, FailuresAnswerCodeOneWithTheDiscoveryText) {
     EXPECT_TRUE(requests(gamma).empty());
 }
 
+// A node that refuses the attach or fails in place of its answer is no
+// answer: the next proxy is asked, and a request naming it fails with the
+// discovery text (the disk request with code 1 in status 0).
+TEST_F(GuestBrowseTest, ANodeThatRefusesOrFailsIsNoAnswer) {
+    memberServers({8, 9});
+    answersEveryRequest(delta, nodeAnswer(1));
+    const App::VirtualMachineBrowseReq browsed = browse(5, 0);
+    const EVGui::DiscoverVMDetailsReq detailed = details(0);
+    for (const NodeTrouble& trouble : nodeTroubles()) {
+        SCOPED_TRACE(trouble.name);
+        troubles(gamma, trouble, nodeAnswer(2));
+        for (const FkMessageBase* request :
+             {static_cast<const FkMessageBase*>(&browsed), static_cast<const FkMessageBase*>(&detailed)}) {
+            const XmlAnswer answer = ask(*request);
+            EXPECT_EQ(answer.result, 0);
+            EXPECT_EQ(answer.xml, reply(nodeAnswer(1)));
+        }
+        EXPECT_EQ(ask(browse(5, 8)).failure(), (GenericFailure{1, noAnswerText()}));
+        EXPECT_EQ(ask(details(8)).failure(), (GenericFailure{1, noAnswerText()}));
+        Envelope env;
+        caller(env);
+        XmlAnswer disk{0, wire(disks(8))};
+        disk.result = VirtualizationHandlers::of(WholeApp().app()).getVirtualMachineDisks(&env.info(), disk.xml);
+        EXPECT_EQ(disk.result, 0);
+        EXPECT_EQ(disk.failure().first, 1);
+    }
+    EXPECT_EQ(requests(delta).size(), 6u);
+}
+
 // The disk request asks its proxy alone and answers status 0 whatever came:
 // the node's answer, or code 1 (proxy 0, a failing node). A console caller
 // through the router needs to manage the proxy; a caller in the server (its

@@ -7,6 +7,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "virtualization/AccessNodeState.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,25 @@ TEST_F(InventoryBrowseTest, TheBrowseTriesItsNodesInTwoPasses) {
         EXPECT_EQ(asked(delta, kXml) - deltaBefore, c.deltaAsked);
     }
     EXPECT_TRUE(relay.received().empty());
+}
+
+// A node that fails in place of its answer over its remote library is asked
+// in both passes and the browse fails with 0x2300050D; a later member's
+// answer is the reply.
+TEST_F(InventoryBrowseTest, ANodeThatFailsInPlaceOfItsAnswerIsNoAnswer) {
+    answersEveryRequest(gamma, inventory());
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
+        SCOPED_TRACE(describe(failure));
+        AccessNode::setManualDiscoverError("");
+        gamma.fail(kXml, failure);
+        memberServers({8});
+        const size_t before = asked(gamma, kXml), deltaBefore = asked(delta, kXml);
+        EXPECT_EQ(ask(browse()).failure(), (GenericFailure{1, EvEvent().evPrintf(kNoAnswer)}));
+        EXPECT_EQ(asked(gamma, kXml) - before, 2u);
+        memberServers({8, 9});
+        EXPECT_EQ(ask(browse()).xml, reply(inventory()));
+        EXPECT_EQ(asked(delta, kXml) - deltaBefore, 1u);
+    }
 }
 
 // An Oracle cloud instance is browsed through its proxy servers, not its access nodes.

@@ -281,4 +281,21 @@ TEST_F(RestoreDestinationsTest, WithoutACandidateTheRequestFails) {
     EXPECT_TRUE(log.contains("serialized xml [" + answer.xml + "]")) << answer.xml;
 }
 
+// A node that closes its session or answers no frame in place of the
+// destinations is waited for (the setting's minute, scaled to 6 s) and the
+// request fails with 0x2300050D.
+TEST_F(RestoreDestinationsTest, ANodeThatFailsInPlaceOfItsAnswerFailsTheRequest) {
+    sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
+        SCOPED_TRACE(describe(failure));
+        freshRelay();
+        relay->fail(kRequest, failure);
+        Envelope env;
+        caller(env);
+        const XmlAnswer answer = callXml("onMsgVirtualServer", request({}), env);
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, "The discovery on the client or its access node failed."}));
+        EXPECT_FALSE(block().empty());
+    }
+}
+
 }  // namespace restore_destinations_test

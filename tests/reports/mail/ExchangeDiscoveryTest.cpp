@@ -149,6 +149,32 @@ TEST_F(ExchangeDiscoveryTest, TheSwitchesDecideBetweenStoreAndDiscovery) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE discoverType = 2 AND entryKey = '{found-1}'"), 1);
 }
 
+// A discover tool that the proxy refuses to start, or that fails in place of
+// its answer: the reply is the empty success of a discovery (its outcome
+// reaches only the log), and nothing is stored.
+TEST_F(ExchangeDiscoveryTest, ARefusedOrFailingDiscoverToolStoresNothing) {
+    struct Case {
+        std::string name;
+        std::vector<PeerReply> replies;
+    };
+    std::vector<Case> cases = {{"refused", {ClientPeer::single(kAttached, ClientPeer::be32(5) + "no such program")}}};
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
+        std::vector<PeerReply> replies = {ClientPeer::single(kAttached, ClientPeer::be32(0))};
+        for (PeerReply& reply : ClientPeer::failing(failure)) replies.push_back(reply);
+        cases.push_back({describe(failure), replies});
+    }
+    Set discovered;
+    discovered.type = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer("node-b.lan").on(kAttach, c.replies);
+        const size_t before = toolRuns();
+        EXPECT_EQ(statusOf(set(discovered)), (GenericFailure{-999, "none"}));
+        EXPECT_EQ(toolRuns() - before, 1u);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc"), 0);
+    }
+}
+
 // A request without association answers an empty reply; type 9 goes to the
 // PST worker; another user may not write the subclient's associations.
 TEST_F(ExchangeDiscoveryTest, EmptyPstAndRefusedRequests) {

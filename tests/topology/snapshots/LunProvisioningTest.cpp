@@ -168,6 +168,35 @@ TEST_F(LunProvisioning, AFailedReadStillRunsTheDelete) {
     EXPECT_EQ(lunsOf(deleted), (std::vector<Lun>{{1, 0, ""}}));
 }
 
+// A service that refuses a change or fails in place of its answer: the
+// request is answered 0 with the reason in the record, and the LUNs as the
+// console sent them.
+TEST_F(LunProvisioning, TheServicesRefusalOrFailureIsInTheRecord) {
+    struct Case {
+        std::string name;
+        std::vector<PeerReply> replies;
+        std::string text;  // empty: any reason
+    };
+    std::vector<Case> cases = {{"refused", {failed(kCall, 9, "no room on the array")}, "no room on the array"}};
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed})
+        cases.push_back({describe(failure), ClientPeer::failing(failure), ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.on(kCall, c.replies);
+        const XmlAnswer answer = manage(record(1, {{3, 5, "new"}}));
+        EXPECT_EQ(answer.result, 0);
+        SP::MMSProvInfo info = answered(answer);
+        if (c.text.empty()) {
+            EXPECT_NE(info.getint64(I::errorCode), 0);
+            EXPECT_NE(info.getstring(I::errorText), "");
+        } else {
+            EXPECT_EQ(info.getint64(I::errorCode), 9);
+            EXPECT_EQ(info.getstring(I::errorText), c.text);
+        }
+        EXPECT_EQ(lunsOf(info), (std::vector<Lun>{{3, 5, "new"}}));
+    }
+}
+
 TEST_F(LunProvisioning, ChangesNeedTheHalvornsAdministration) {
     SP::MMSProvInfo answer = answered(manage(record(1, {}), 7));
     EXPECT_EQ(answer.getint64(I::errorCode), -1);
