@@ -169,10 +169,8 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     {{"onMsgGetTreeViewForScp (legacy)", "APP_Application"}, Outcome::Success},
     // The status browse sends item 14026 with what its call left.
     {{"OnMsgSybaseBrowse (legacy)", "APP_Client"}, Outcome::Success},
-    // The completion steps of a Halvorn properties apply (the mail clients of
-    // the work token, the additional settings) log their failed reads only.
+    // The work token's mail clients that cannot be read are logged only.
     {{"onHalvornParametersReturn (legacy)", "APP_Client"}, Outcome::Success},
-    {{"onHalvornParametersReturn (legacy)", "APP_HalvornSetting"}, Outcome::Success},
     // A snapshot browse without application data still sends its end item.
     {{"onMsgBrowseContentForSnapshot (legacy)", "QRApplicationDirs"}, Outcome::Success},
     // A data path that cannot be read is left out; the reply always ends.
@@ -219,6 +217,7 @@ const std::map<std::string, std::set<Outcome>> kNotYetMended = {
     {"onGetAvailableZookeeperListReq", {Outcome::Success}},
     {"onGetHACClusterClientListReq", {Outcome::Success}},
     {"onGetMailboxAddInContext", {Outcome::Success}},
+    {"onHalvornParametersReturn (legacy)", {Outcome::Success}},
     {"onMsgCertificateRequest", {Outcome::Success}},
     {"onMsgDeleteFirewallTopology", {Outcome::Success}},
     {"onMsgDeleteSVSMRelationReq", {Outcome::Success}},
