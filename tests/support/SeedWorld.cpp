@@ -1,5 +1,6 @@
 #include "tests/support/SeedWorld.h"
 
+#include "catalogue/items/ClientReplies.h"
 #include "framework/HostInterface.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
@@ -203,15 +204,31 @@ const char* nameOf(Outcome outcome) {
     return "";
 }
 
+// The text of the first status item of 0 in the reply's stream: a failure
+// answered inside it.
+static std::optional<std::string> failedStatusItem(const Reply& reply) {
+    for (const ReplyItem& item : reply.items()) {
+        uint32_t status = 1;
+        if (item.id != itemId(Item::Status) || item.data.size() < sizeof status) continue;
+        std::memcpy(&status, item.data.data(), sizeof status);
+        if (status == 0) return item.data.substr(sizeof status).c_str();
+    }
+    return std::nullopt;
+}
+
 bool SeedAnswer::failed() const {
     if (!legacy) return xmlAnswerFailed(xml, result);
-    return reply.hasStatus() && reply.status() == 0;
+    if (reply.hasStatus()) return reply.status() == 0;
+    return failedStatusItem(reply).has_value();
 }
 
 std::string SeedAnswer::describe() const {
     if (!legacy) return "status " + std::to_string(result) + ", answer " + xml;
     if (reply.hasStatus()) return "status " + std::to_string(reply.status()) + " \"" + reply.statusText() + "\"";
-    return std::to_string(reply.frames.size()) + " reply frames";
+    const std::string frames = std::to_string(reply.frames.size()) + " reply frames";
+    if (const std::optional<std::string> text = failedStatusItem(reply))
+        return frames + ", status item 0 \"" + *text + "\"";
+    return frames;
 }
 
 void SeedWorldTest::SetUp() {

@@ -42,10 +42,11 @@ struct SeedAnswer {
     long result = 0;
     Reply reply;
 
-    // Whether it reports a failure: a legacy failure status (0), or an XML
-    // answer whose generic response, error info or own errorCode or
-    // resultCode is not 0, or whose status is not 0 beside a failure's text
-    // (an answer that is no XML: a status other than 0).
+    // Whether it reports a failure: a legacy failure status (0) or status
+    // item of 0 in its reply's stream, or an XML answer whose generic
+    // response, error info or own errorCode or resultCode is not 0, or whose
+    // status is not 0 beside a failure's text (an answer that is no XML: a
+    // status other than 0).
     bool failed() const;
     // The answer, for failure messages.
     std::string describe() const;
