@@ -17,6 +17,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -192,6 +193,24 @@ RowChanges withoutRecords(const RowChanges& changes) {
     for (const std::string& table : changes.tables())
         if (!isRecordsTable(table)) kept[table] = {changes.removedFrom(table), changes.addedTo(table)};
     return RowChanges(std::move(kept));
+}
+
+std::multiset<std::string> recordsOf(const RowChanges& changes) {
+    static const std::set<std::string> kRecordTables = {"EvGuiAudits", "EvGuiAuditParams", "EvAlerts",
+                                                        "EvAlertComments", "EvEvents"};
+    static const std::regex volatileColumns(R"((^| )(id|recordKey|auditKey|alertKey|created)=[^ ]*)");
+    std::multiset<std::string> found;
+    for (const std::string& table : changes.tables())
+        if (kRecordTables.count(table))
+            for (const std::string& row : changes.addedTo(table))
+                found.insert(table + " " + std::regex_replace(row, volatileColumns, ""));
+    return found;
+}
+
+bool recordsTheAttempt(const std::string& form) {
+    // Its audit record and alert name the operation asked, done or not (the
+    // lists it changed only when done).
+    return form == "HandleHJPMsg";
 }
 
 const char* nameOf(Outcome outcome) {

@@ -25,6 +25,7 @@
 #include "tests/support/WriteFaults.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ std::vector<HandlerInput> handlerSeeds();
 std::string handlerForm(const HandlerInput& input);
 // The changes but those of the records.
 RowChanges withoutRecords(const RowChanges& changes);
+// The audit, alert and event rows that `changes` added, each as its table and
+// its row without what differs between runs (its row number, key and time).
+std::multiset<std::string> recordsOf(const RowChanges& changes);
+// Whether the writer of `form` records the operation asked whether it was
+// done or not, so that a failed or refused run writes records of its whole run.
+bool recordsTheAttempt(const std::string& form);
 
 // What a handler answered: an XML handler its text and status, a legacy one its reply.
 struct SeedAnswer {
