@@ -156,7 +156,8 @@ TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning)
     };
     const auto alert = [](const std::string& comment) {
         return std::vector<std::string>{
-            "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 106 instance 31 backup set 41 subclient 7",
+            "alert 3021 condition 7 type 10 criteria 16 user 1 halvorn 2 client 5 agent 106 instance 31 backup set 41 "
+            "subclient 7",
             "  " + comment};
     };
     const Case cases[] = {
@@ -230,10 +231,11 @@ TEST_F(VmDynamicContentTest, SetRefusalsAndTheDoNotBackupSubclient) {
     forgetRecords();
     ASSERT_EQ(answerCode(ask(setRequest(13, &content, nullptr, nullptr))), 0);
     // The do-not-back-up subclient's alert names no subclient; its audit names none either.
-    EXPECT_EQ(recordedAlerts(),
-              (std::vector<std::string>{
-                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 106 instance 31 backup set 41",
-                  "  53000308 [] [[  VirtualMachine Name EQUAL TO a ]]"}));
+    EXPECT_EQ(
+        recordedAlerts(),
+        (std::vector<std::string>{
+            "alert 3021 condition 7 type 10 criteria 16 user 1 halvorn 2 client 5 agent 106 instance 31 backup set 41",
+            "  53000308 [] [[  VirtualMachine Name EQUAL TO a ]]"}));
     EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
                                     "540000E4 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
                                     "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vcenter)",
