@@ -508,24 +508,31 @@ TEST_F(XmlFrameTest, LayerFailureAnswersHoldOnEitherRoad) {
     }
 }
 
-// Only a layer failure answered as the worker's stops the common road: one
-// that is not goes on to the decode and the rights check, whose failure's
-// code is answered.
-TEST_F(XmlFrameTest, TheCommonRoadGoesOnAfterALayerFailureItDoesNotAnswer) {
+// The console road stops at a layer failure, either road at one answered as
+// the worker's; the common road goes on to the decode and the rights check,
+// whose refusal is then answered.
+TEST_F(XmlFrameTest, OnlyTheCommonRoadGoesOnAfterALayerFailureItDoesNotAnswer) {
     const auto refuse = [](XmlCall&) { return false; };
     constexpr auto common = XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    constexpr auto console = XmlFrame::console("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    const std::string notStarted = "Failed to initialize Browse request. Please check VoVizU.log for more information.";
     const struct {
         const char* what;
         XmlFrame frame;
         long result;
-        int64_t answered;
+        std::pair<int64_t, std::string> answer;
     } cases[] = {
-        {"the road's", common.rights(refuse), -1, -1},
-        {"the steps' codes", common.onLayerFailure(kXmlStepCodes).rights(refuse), -1, -1},
-        {"answered", common.onLayerFailure(kXmlAnsweredStepCodes).rights(refuse), 0, FkError::InitializeFailed},
-        {"the start answered",
-         common.onInitializeFailure(XmlStepAnswer{kXmlStepCode, kXmlStepText}.answered()).rights(refuse), 0,
-         FkError::InitializeFailed},
+        {"common, the road's", common.rights(refuse), -1, {-1, ""}},
+        {"common, the steps' codes", common.onLayerFailure(kXmlStepCodes).rights(refuse), -1, {-1, ""}},
+        {"common, answered",
+         common.onLayerFailure(kXmlAnsweredStepCodes).rights(refuse),
+         0,
+         {FkError::InitializeFailed, notStarted}},
+        {"common, the start answered",
+         common.onInitializeFailure(XmlStepAnswer{kXmlStepCode, kXmlStepText}.answered()).rights(refuse),
+         0,
+         {FkError::InitializeFailed, notStarted}},
+        {"console, the road's", console.rights(refuse), 1, {1, notStarted}},
     };
     for (const auto& c : cases) {
         std::string xml = request();
@@ -534,7 +541,7 @@ TEST_F(XmlFrameTest, TheCommonRoadGoesOnAfterALayerFailureItDoesNotAnswer) {
         const long result = runXmlFrame(c.frame, &info, xml, &decoded, [](XmlCall&) { return 0L; });
         FkMessageTestHooks::failInitialize(false);
         EXPECT_EQ(result, c.result) << c.what;
-        EXPECT_EQ(genericResponse(xml).first, c.answered) << c.what;
+        EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
     }
 }
 
