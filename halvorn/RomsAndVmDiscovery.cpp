@@ -43,15 +43,15 @@ void statusFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml)
 constexpr auto kSetRomsSettings = XmlFrame::answeredBy(kRomsTag, statusFailure)
                                       .sets(EVGui::RegisterSubsystem)
                                       .checksSession(XmlSession::EveryType)
-                                      .initializeFailure(kXmlInitializeFailed, kXmlInitializeFailed)
-                                      .decodeFailure(kXmlUnserializeFailed, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
+                                      .onInitializeFailure({kXmlInitializeFailed, kXmlInitializeFailed})
+                                      .onDecodeFailure({kXmlUnserializeFailed, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR})
                                       .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize."));
 // A message library that cannot start answers the text of
 // kXmlInitializeFailed, as the ROMS setter does.
 constexpr auto kSetVmDiscoveryOptions = XmlFrame::evGuiConsole(kVmTag)
                                             .sets(EVGui::RegisterSubsystem)
                                             .checksSession(XmlSession::EveryType)
-                                            .initializeFailure(kXmlFailureCode, kXmlInitializeFailed);
+                                            .onInitializeFailure({kXmlFailureCode, kXmlInitializeFailed});
 
 // The status of the frame's failure `result`, when it answered one.
 void takeFrameStatus(long result, const std::string& text, EVGui::ErrorInfo& status) {
