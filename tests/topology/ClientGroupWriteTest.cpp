@@ -355,6 +355,8 @@ namespace client_group_write_test {
 
 TEST_F(ClientGroupWrite, ACreateAndAnUpdateAreAuditedWithTheirAlert) {
     ASSERT_EQ(call({1, 0, "Audited", {}, {3}}).result, 0);
+    // The audits are written on threads of their own: one at a time keeps their order.
+    KzThread::waitForStartedThreads();
     EXPECT_EQ(answer({2, 20, "Web servers", std::string("Front ends")}).first, 0);
     // Nothing changed: the snapshots are equal and nothing is audited.
     EXPECT_EQ(answer({2, 23, "Empty"}).first, 0);
