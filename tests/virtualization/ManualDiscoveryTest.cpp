@@ -1,4 +1,6 @@
+#include "catalogue/messages/Common.h"
 #include "msg/KZGui.h"
+#include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
@@ -219,6 +221,40 @@ TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode
     XmlAnswer refused = ask(request(5), kAlice);
     EXPECT_EQ(refused.failure().first, 1);
     EXPECT_EQ(relay.received().size(), 1u);
+}
+
+// A direct session whose node answers its error item, closes the session or
+// answers no frame fails the try: the request fails with the node's text or,
+// after the wait (the setting's minute, scaled to 6 s), with 0x2300050D.
+TEST_F(ManualDiscoveryTest, ADirectSessionThatRefusesOrFailsFailsTheTry) {
+    sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
+    KZGui::GenericResp error;
+    error.setint64(KZGui::GenericRespFields::errorCode, 5);
+    error.setstring(KZGui::GenericRespFields::errorMessage, "vCenter refused the login");
+    std::string errorXml;
+    ASSERT_EQ(error.serialize(errorXml, true), 0);
+    std::string refusal = ClientPeer::chunk(9, 0, {{9002, errorXml + std::string(1, '\0')}}).message;
+    refusal.replace(0, 4, ClientPeer::be32(kReply));
+    struct Case {
+        std::string name;
+        std::vector<PeerReply> replies;
+        std::string text;
+    };
+    const std::string noAnswer = EvEvent().evPrintf(Msg::DiscoveryFailed);
+    const Case cases[] = {
+        {"the node answers its error", {ClientPeer::raw(kReply, refusal)}, "vCenter refused the login"},
+        {describe(PeerFailure::HangUp), ClientPeer::failing(PeerFailure::HangUp), noAnswer},
+        {describe(PeerFailure::Malformed), ClientPeer::failing(PeerFailure::Malformed), noAnswer},
+    };
+    memberServers({9});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        direct.on(kFullRequest, c.replies);
+        EvLogCapture log;
+        EXPECT_EQ(ask(request(5)).failure(), (GenericFailure{1, c.text}));
+        EXPECT_TRUE(log.contains("Discovery on Physical client:[9] failed."));
+    }
+    EXPECT_EQ(direct.received().size(), 3u);
 }
 
 // A reply with an item that does not fit the copy buffer of 8,208 bytes
