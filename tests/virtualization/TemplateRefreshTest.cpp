@@ -176,8 +176,9 @@ TEST_F(TemplateRefreshTest, ASessionNodeThatRefusesOrFailsPassesToTheNext) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(tempDir().file("refused.ini"))
-            << "[ClientMachines]\nbeta.lan = 127.0.0.1:" << relay.port() << "\ndelta.lan = 127.0.0.1:"
-            << (c.refused ? closedPort : direct.port()) << "\n[EventManager]\nPowerOnClients_GUI = 0\n";
+            << "[ClientMachines]\nbeta.lan = 127.0.0.1:" << relay.port()
+            << "\ndelta.lan = 127.0.0.1:" << (c.refused ? closedPort : direct.port())
+            << "\n[EventManager]\nPowerOnClients_GUI = 0\n";
         KZPlatformInfo::setSettingsFile(tempDir().file("refused.ini"));
         direct.fail(kRefreshBlock, c.failure);
         memberServers({9});
