@@ -98,6 +98,15 @@ protected:
         std::memcpy(&value, block.data() + at, 4);
         return value;
     }
+    // The node's error item: its generic response of code 5 with `text`.
+    static std::string nodeError(const std::string& text) {
+        KZGui::GenericResp error;
+        error.setint64(KZGui::GenericRespFields::errorCode, 5);
+        error.setstring(KZGui::GenericRespFields::errorMessage, text);
+        std::string xml;
+        EXPECT_EQ(error.serialize(xml, true), 0);
+        return xml;
+    }
     static RequestItems discoveredItems() {
         RequestItems items;
         items.u32(2013, 61).u32(4001, 1);
@@ -208,12 +217,7 @@ TEST_F(ManualDiscoveryTest, ADirectSessionReadsTheRepliesAtOnce) {
 // browse right reaches no node.
 TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode) {
     memberServers({8});
-    KZGui::GenericResp error;
-    error.setint64(KZGui::GenericRespFields::errorCode, 5);
-    error.setstring(KZGui::GenericRespFields::errorMessage, "vCenter refused the login");
-    std::string xml;
-    ASSERT_EQ(error.serialize(xml, true), 0);
-    std::thread replier = relayReply(RequestItems().text(9002, xml));
+    std::thread replier = relayReply(RequestItems().text(9002, nodeError("vCenter refused the login")));
     XmlAnswer failed = ask(request(5));
     replier.join();
     EXPECT_EQ(failed.failure(), (GenericFailure{1, "vCenter refused the login"}));
@@ -228,12 +232,8 @@ TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode
 // after the wait (the setting's minute, scaled to 6 s), with 0x2300050D.
 TEST_F(ManualDiscoveryTest, ADirectSessionThatRefusesOrFailsFailsTheTry) {
     sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
-    KZGui::GenericResp error;
-    error.setint64(KZGui::GenericRespFields::errorCode, 5);
-    error.setstring(KZGui::GenericRespFields::errorMessage, "vCenter refused the login");
-    std::string errorXml;
-    ASSERT_EQ(error.serialize(errorXml, true), 0);
-    std::string refusal = ClientPeer::chunk(9, 0, {{9002, errorXml + std::string(1, '\0')}}).message;
+    std::string refusal =
+        ClientPeer::chunk(9, 0, {{9002, nodeError("vCenter refused the login") + std::string(1, '\0')}}).message;
     refusal.replace(0, 4, ClientPeer::be32(kReply));
     struct Case {
         std::string name;
