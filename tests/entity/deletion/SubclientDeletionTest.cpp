@@ -54,6 +54,15 @@ RequestItems deleteSubclient(unsigned long client, unsigned long type, unsigned 
 // the default subclient 2000 and subclient 2001.
 const unsigned long kSet = 200, kDefaultSubclient = 2000, kSubclient = 2001;
 
+// The audit record of subclient 2001's deletion.
+const std::vector<std::string> kDataDeletionAudit = {
+    "54000044 user 1 entity 7:2001",
+    "  550000CA 0 0 0x550000CA (alpha)",
+    "  550000CE 0 0 0x550000CE (Windows File System)",
+    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
+    "  550000D3 0 0 0x550000D3 (data)",
+};
+
 class SubclientDeletionTest : public DeletionFixture {
 protected:
     Reply deleteOne(unsigned long subclient = kSubclient, uint32_t user = kAdmin) {
@@ -109,13 +118,7 @@ TEST_F(SubclientDeletionTest, ChangesOnlyTheSubclientsRowsAndMarks) {
                      "Time'"),
               1);
     EXPECT_EQ(number("SELECT token FROM APP_WorkQueue WHERE clientId = 5"), 4);
-    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
-                                    "54000044 user 1 entity 7:2001",
-                                    "  550000CA 0 0 0x550000CA (alpha)",
-                                    "  550000CE 0 0 0x550000CE (Windows File System)",
-                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
-                                    "  550000D3 0 0 0x550000D3 (data)",
-                                }));
+    EXPECT_EQ(recordedAudits(), kDataDeletionAudit);
     EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
                                     "1 23000022 0 256 The subclient [data] was deleted.",
                                 }));
@@ -173,13 +176,7 @@ TEST_F(SubclientDeletionTest, AnAgeingRequestThatCannotBeRecordedLeavesTheDeleti
     EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 2001"), 4);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 2001"), 0);
     EXPECT_EQ(number("SELECT token FROM APP_WorkQueue WHERE clientId = 5"), 4);
-    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
-                                    "54000044 user 1 entity 7:2001",
-                                    "  550000CA 0 0 0x550000CA (alpha)",
-                                    "  550000CE 0 0 0x550000CE (Windows File System)",
-                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
-                                    "  550000D3 0 0 0x550000D3 (data)",
-                                }));
+    EXPECT_EQ(recordedAudits(), kDataDeletionAudit);
     EXPECT_EQ(number("SELECT COUNT(*) FROM archFlaAgeingRequest"), 0);
 }
 
