@@ -92,7 +92,8 @@ constexpr VendorList kVendorCapabilities = vendorList(
     "Error [%d] return from onMsgGetSnapVendors",
     [](FkMessageBase& response, const SMSnapShotEngine_t& row) {
         const auto low = static_cast<uint32_t>(row.Capabilities);
-        EVGui::SnapVendorEntry& vendor = response.getlistobject<EVGui::SnapVendorEntry>(C::vendors, true)->emplace_back();
+        EVGui::SnapVendorEntry& vendor =
+            response.getlistobject<EVGui::SnapVendorEntry>(C::vendors, true)->emplace_back();
         vendor.reserveFields(2, std::strlen(row.SnapVendorName) + 1);
         vendor.setstring(EVGui::SnapVendorEntryFields::vendorName, row.SnapVendorName);
         vendor.setint64(EVGui::SnapVendorEntryFields::capabilities, static_cast<int32_t>(low));
