@@ -1,10 +1,12 @@
 // The property page of a virtual-server backup set
 // (getVirtualServerBackupSetProps) whose 20 subclients hold 1,000, 10,000
 // and 40,000 virtual machines, side by side with a raw read of the same
-// rows in the same run, with the statements per machine; and the expansion
+// rows in the same run, with the statements per machine, and beside its own
+// statements read plainly; and the expansion
 // and text form of a content of 2,000 rules (500 rules and 500 groups of three).
 
 #include "bench/LegacyBench.h"
+#include "bench/PlainRead.h"
 #include "bench/SeededClients.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
@@ -115,6 +117,26 @@ void BM_BackupSetLookup(benchmark::State& state) {
     legacy_bench::statementsPerEntry(state, counted / std::max(1LL, runs), machines);
 }
 
+// The same page beside its own statements read plainly, every column
+// (`PlainRead.h`), in the same run.
+void BM_BackupSetLookupAgainstItsStatements(benchmark::State& state) {
+    const int machines = static_cast<int>(state.range(0));
+    const std::string& path = database(machines);
+    App::RegisterSubsystem();
+    Common::RegisterSubsystem();
+    EVGui::RegisterSubsystem();
+    KzEntities::RegisterSubsystem();
+    const std::string text = requestText();
+    EvAppMgr app;
+    const auto lookup = [&] {
+        auto info = std::make_unique<MessageInfo>();
+        info->userId = 1;
+        std::string xml = text;
+        return app.getVirtualServerBackupSetProps(info.get(), xml) == 0 ? contentEntries(xml) : -1LL;
+    };
+    plain_read::legacyAgainstItsStatements(state, path, lookup, machines);
+}
+
 VirtualServer::VMSubClientEntity ruleTree() {
     namespace F = VirtualServer::VMSubClientEntityFields;
     const auto rule = [](int n) {
@@ -155,4 +177,5 @@ void BM_ExpandContentRules(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BackupSetLookup)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupSetLookupAgainstItsStatements)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpandContentRules)->Unit(benchmark::kMillisecond);

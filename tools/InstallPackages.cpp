@@ -14,9 +14,7 @@
 
 #include <unistd.h>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -50,23 +48,11 @@ const char* packageFolder(long long package) {
     return kOtherPackages;
 }
 
-// The package given its sub-folder. One of just an id and a name (as the
-// procedure answers them) is made again with room for it: a field added to a
-// decoded entry takes blocks of its own. One that carries more keeps it all.
+// The package given its sub-folder: in the room the procedure's entries keep
+// for it (a decoded entry takes blocks of its own).
 void withSubFolder(TMMsg::InstallPackageInfo& package) {
     namespace Field = TMMsg::InstallPackageInfoFields;
-    const char* folder = packageFolder(package.getint64(Field::id));
-    if (package.isSet(Field::installCommand) || package.isSet(Field::postInstallCommand)) {
-        package.setstring(Field::subFolder, folder);
-        return;
-    }
-    const std::string_view name = package.getstringByRef(Field::name);
-    TMMsg::InstallPackageInfo placed;
-    placed.reserveFields(3, name.size() + std::strlen(folder) + 2);
-    if (package.isSet(Field::id)) placed.setint64(Field::id, package.getint64(Field::id));
-    if (package.isSet(Field::name)) placed.setstring(Field::name, name);
-    placed.setstring(Field::subFolder, folder);
-    package = std::move(placed);
+    package.setstring(Field::subFolder, packageFolder(package.getint64(Field::id)));
 }
 
 bool flagSet(const FkMessageBase& message, const FkField& field) {

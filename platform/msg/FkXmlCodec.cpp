@@ -160,11 +160,13 @@ private:
     static char* write(char* p, Decimal number) { return std::to_chars(p, p + 20, number.value).ptr; }
 
     // Sizes are powers of two: a text within the limit of what a thread keeps
-    // leaves a buffer it keeps.
+    // leaves a buffer it keeps. Room reserved ahead is used to its end before
+    // the buffer moves.
     void grow(size_t more) {
-        const size_t used = m_cursor - m_buffer.data();
+        const size_t used = m_cursor - m_buffer.data(), needed = used + more + 256;
         size_t size = 256;
-        while (size < std::max(2 * m_buffer.size(), used + more + 256)) size *= 2;
+        while (size < std::max(2 * m_buffer.size(), needed)) size *= 2;
+        if (needed <= m_buffer.capacity()) size = std::min(size, m_buffer.capacity());
         m_buffer.resize(size);
         m_cursor = m_buffer.data() + used;
         m_end = m_buffer.data() + m_buffer.size();
@@ -224,6 +226,36 @@ template <class T>
 thread_local T ThreadKept<T>::t_kept;
 template <class T>
 thread_local bool ThreadKept<T>::t_inUse = false;
+
+// The size of the last buffer of one kind a thread handed over (0 when it
+// kept the last): the next starts with room for as much, at once. A large
+// text's buffer would otherwise double from small every time, copying and
+// zero-filling fresh pages at each step.
+class HandedOverSize {
+public:
+    void reserveIn(std::string& buffer) const {
+        if (m_size > buffer.capacity()) buffer.reserve(m_size + m_size / 8);
+    }
+    void handedOver(size_t size) { m_size = size; }
+    void kept() { m_size = 0; }
+
+private:
+    size_t m_size = 0;
+};
+thread_local HandedOverSize t_answersHandedOver;
+
+// The first `size` bytes of `buffer` into `out`: a text larger than a thread
+// keeps is handed over, not copied, and the thread takes the room `out` had.
+void handOverOrCopy(std::string& buffer, size_t size, std::string& out) {
+    if (size > kKeptBufferLimit) {
+        buffer.resize(size);
+        out.swap(buffer);
+        t_answersHandedOver.handedOver(size);
+    } else {
+        out.assign(buffer, 0, size);
+        t_answersHandedOver.kept();
+    }
+}
 
 class XmlWriter {
 public:
@@ -1055,18 +1087,12 @@ int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptio
     // Written into a buffer kept by the thread, then copied: `out` keeps its
     // room and stays as it was on failure.
     ThreadKept<std::string> buffer;
-    XmlWriter writer(buffer.get(), options.maskPasswords, options.listeners);
+    std::string& text = buffer.get();
+    t_answersHandedOver.reserveIn(text);
+    XmlWriter writer(text, options.maskPasswords, options.listeners);
     if (!options.omitDeclaration) writer.out().put(kDeclaration);
     if (int rc = writer.element(def->tagName, msg, def, nullptr)) return rc;
-    std::string& text = buffer.get();
-    // A text larger than a thread keeps is handed over, not copied; the
-    // thread takes the room `out` had instead.
-    if (text.size() > kKeptBufferLimit) {
-        text.resize(writer.out().size());
-        out.swap(text);
-    } else {
-        out.assign(writer.out().text());
-    }
+    handOverOrCopy(text, writer.out().size(), out);
     return 0;
 }
 
@@ -1086,6 +1112,7 @@ namespace {
 constexpr size_t kKeptListLimit = 16 << 20;
 thread_local std::string t_listItems;
 thread_local bool t_listItemsHeld = false;
+thread_local HandedOverSize t_listItemsHandedOver;
 
 }  // namespace
 
@@ -1094,13 +1121,15 @@ FkXmlListWriter::FkXmlListWriter(const FkField& list)
       m_classKey(list.classKey),
       m_kept(t_listItemsHeld ? nullptr : &t_listItems),
       m_rc(m_field ? 0 : FkError::UnknownClass) {
-    if (m_kept) t_listItemsHeld = true;
+    if (!m_kept) return;
+    t_listItemsHeld = true;
+    t_listItemsHandedOver.reserveIn(t_listItems);
 }
 
 FkXmlListWriter::~FkXmlListWriter() {
     if (!m_kept) return;
     t_listItemsHeld = false;
-    if (m_kept->size() > kKeptListLimit) *m_kept = std::string();
+    if (m_kept->capacity() > kKeptListLimit) *m_kept = std::string();
 }
 
 namespace {
@@ -1175,11 +1204,13 @@ int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out, bool
         std::memcpy(items.data() + at + m_used, around.data() + at, around.size() - at);
         items.resize(length);
         out.swap(items);
+        if (m_kept) t_listItemsHandedOver.handedOver(length);
     } else {
         std::string text;
         text.reserve(length);
         text.append(around.substr(0, at)).append(items, 0, m_used).append(around.substr(at));
         out.swap(text);
+        if (m_kept) t_listItemsHandedOver.kept();
     }
     m_used = 0;
     m_count = 0;

@@ -96,11 +96,22 @@ int getTopologyRelevantProps(ProcedureCall& call, std::string* error) {
 // one; another user a topology whose client groups are all in the user's
 // view. The smart and failover marks are bits 0x1 and 0x2 of its flag.
 int getFirewallTopology(ProcedureCall& call, std::string* error) {
-    std::vector<DbRow> topologies, members;
-    int status = call.query(
+    const std::string topologiesSql =
         "SELECT topologyId, topologyName, description, topologyType, created, modified, extendedProperties, "
-        "(flag & 1) <> 0, (flag & 2) <> 0, flag FROM APP_FirewallTopology ORDER BY topologyId",
-        {}, &topologies);
+        "(flag & 1) <> 0, (flag & 2) <> 0, flag FROM APP_FirewallTopology ORDER BY topologyId";
+    uint32_t user = 0;
+    const bool known = evEntityId(call.args().at(0).asInt64(), &user);
+    EvCallerFacts facts(nullptr, user);
+    bool administrator = false;
+    if (known)
+        if (long failed = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(failed);
+    // An administrator's topologies are handed on as they are read.
+    if (administrator) {
+        if (int status = call.stream(topologiesSql, {}, nullptr)) return *error = call.error(), status;
+        return 0;
+    }
+    std::vector<DbRow> topologies, members;
+    int status = call.query(topologiesSql, {}, &topologies);
     if (status == 0)
         status =
             call.query("SELECT topologyId, groupId FROM APP_FirewallTopologyAssoc WHERE groupId > 0", {}, &members);
@@ -108,15 +119,7 @@ int getFirewallTopology(ProcedureCall& call, std::string* error) {
         *error = call.error();
         return status;
     }
-    uint32_t user = 0;
-    if (!evEntityId(call.args().at(0).asInt64(), &user)) return 0;
-    EvCallerFacts facts(nullptr, user);
-    bool administrator = false;
-    if (long failed = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(failed);
-    if (administrator) {
-        call.result = std::move(topologies);
-        return 0;
-    }
+    if (!known) return 0;
     std::map<long long, std::vector<uint32_t>> groupsOf;
     for (const DbRow& row : members) groupsOf[row[0].asInt64()].push_back(static_cast<uint32_t>(row[1].asInt64()));
     for (DbRow& topology : topologies) {

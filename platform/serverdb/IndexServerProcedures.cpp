@@ -7,7 +7,9 @@
 #include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,13 +25,36 @@ constexpr char kJvmMaximum[] =
     "APP_ComponentProp j WHERE j.componentType = 3 AND j.componentId = c.id AND j.propertyTypeId = 1027 AND "
     "j.modified = 0 ORDER BY j.id LIMIT 1), '')";
 
-KzEntities::ClientEntity clientOf(const DbRow& row) {
-    KzEntities::ClientEntity client;
-    client.setint64(Client::clientId, row[0].asInt64());
-    client.setstring(Client::clientName, row[1].asText());
-    client.setstring(Client::hostName, row[2].asText());
-    client.setstring(Client::displayName, row[3].asText());
-    return client;
+// `client`, a new entry, from `row`'s columns 0-3, with room for just them.
+void fillClient(KzEntities::ClientEntity& client, const DbResult& row) {
+    const std::string_view name = rowText(row, 1), host = rowText(row, 2), display = rowText(row, 3);
+    client.reserveFields(4, name.size() + host.size() + display.size() + 3);
+    client.setint64(Client::clientId, row.int64At(0));
+    client.setstring(Client::clientName, name);
+    client.setstring(Client::hostName, host);
+    client.setstring(Client::displayName, display);
+}
+
+// The server of `row`, made in its place at the end of `servers`: its client
+// and its service's values as properties, each with room for its fields.
+void addServer(std::vector<App::CloudNodeInfo>& servers, const DbResult& row) {
+    App::CloudNodeInfo& server = servers.emplace_back();
+    server.reserveFields(2, 0);
+    fillClient(*server.getObjectAccessor<KzEntities::ClientEntity>(true, Node::client), row);
+    auto& properties = *server.getlistobject<App::NameValueMap>(Node::properties, true);
+    const std::pair<std::string_view, std::string_view> values[] = {
+        {"ISENABLED", row.int64At(4) == 1 ? "true" : "false"},
+        {"JVMMAXMEMORY", rowText(row, 5)},
+        {"PORTNO", rowText(row, 6)},
+        {"URL", rowText(row, 7)},
+        {"WEBSERVER", rowText(row, 8)}};
+    properties.reserve(std::size(values));
+    for (const auto& [name, value] : values) {
+        App::NameValueMap& property = properties.emplace_back();
+        property.reserveFields(2, name.size() + value.size() + 2);
+        property.setstring(NameValue::name, name);
+        property.setstring(NameValue::value, value);
+    }
 }
 
 int failed(ProcedureCall& call, int status, std::string* error) {
@@ -49,27 +74,10 @@ ServerProcedureRegistration indexServerList("AppGetIndexServerList", [](Procedur
         "0 OR EXISTS (SELECT 1 FROM APP_ComponentProp e WHERE e.componentType = 2 AND e.componentId = p.cloudId AND "
         "e.propertyTypeId = 1004 AND e.modified = 0 AND e.longVal = ?1)) AND (?2 = 0 OR EXISTS (SELECT 1 FROM "
         "IdxServerRole r WHERE r.clientId = s.clientId AND r.roleId = ?2)) ORDER BY c.id";
-    std::vector<DbRow> rows;
-    if (int status = call.query(sql, call.args(), &rows)) return failed(call, status, error);
     App::IndexServerListResp response;
-    auto* servers = response.getlistobject<App::CloudNodeInfo>(App::IndexServerListRespFields::servers, true);
-    App::NameValueMap property;
-    for (const DbRow& row : rows) {
-        App::CloudNodeInfo server;
-        server.setObjectAccessor(Node::client, clientOf(row));
-        auto* properties = server.getlistobject<App::NameValueMap>(Node::properties, true);
-        const std::pair<const char*, std::string> values[] = {{"ISENABLED", row[4].asInt64() == 1 ? "true" : "false"},
-                                                              {"JVMMAXMEMORY", row[5].asText()},
-                                                              {"PORTNO", row[6].asText()},
-                                                              {"URL", row[7].asText()},
-                                                              {"WEBSERVER", row[8].asText()}};
-        for (const auto& [name, value] : values) {
-            property.setstring(NameValue::name, name);
-            property.setstring(NameValue::value, value);
-            properties->push_back(property);
-        }
-        servers->push_back(server);
-    }
+    auto& servers = *response.getlistobject<App::CloudNodeInfo>(App::IndexServerListRespFields::servers, true);
+    if (int status = call.eachRow(sql, call.args(), [&](const DbResult& row) { addServer(servers, row); }))
+        return failed(call, status, error);
     call.answerDocument(std::move(response), "AppGetIndexServerList");
     return 0;
 });
@@ -86,14 +94,12 @@ ServerProcedureRegistration analyticsRoles("Qr8GetAnalyticsRoles", [](ProcedureC
 
 // ?1 a pseudo-client type: the pseudo clients of that type by id.
 ServerProcedureRegistration indexServerGroup("AppGetIndexServerGroup", [](ProcedureCall& call, std::string* error) {
-    std::vector<DbRow> rows;
-    if (int status = call.query("SELECT c.id, c.name, c.net_hostname, c.displayName FROM IdxPseudoClient p JOIN "
-                                "APP_Client c ON c.id = p.clientId WHERE p.cloudType = ?1 ORDER BY c.id",
-                                call.args(), &rows))
-        return failed(call, status, error);
     App::IndexServerGroupResp response;
-    auto* groups = response.getlistobject<KzEntities::ClientEntity>(App::IndexServerGroupRespFields::groups, true);
-    for (const DbRow& row : rows) groups->push_back(clientOf(row));
+    auto& groups = *response.getlistobject<KzEntities::ClientEntity>(App::IndexServerGroupRespFields::groups, true);
+    if (int status = call.eachRow("SELECT c.id, c.name, c.net_hostname, c.displayName FROM IdxPseudoClient p JOIN "
+                                  "APP_Client c ON c.id = p.clientId WHERE p.cloudType = ?1 ORDER BY c.id",
+                                  call.args(), [&](const DbResult& row) { fillClient(groups.emplace_back(), row); }))
+        return failed(call, status, error);
     call.answerDocument(std::move(response), "AppGetIndexServerGroup");
     return 0;
 });

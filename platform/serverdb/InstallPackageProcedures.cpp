@@ -15,6 +15,17 @@ namespace {
 
 // The server's text for a document it cannot read.
 constexpr int kNotADocument = 9400;
+// Room each package keeps for the sub-folder the installer's list adds to it
+// (the longest it names, "Packages/Windows").
+constexpr size_t kSubFolderRoom = 17;
+
+// The package of `row` (id, name), with room for its sub-folder.
+void fillPackage(TMMsg::InstallPackageInfo& package, const DbResult& row) {
+    const std::string_view name = rowText(row, 1);
+    package.reserveFields(3, name.size() + 1 + kSubFolderRoom);
+    package.setint64(TMMsg::InstallPackageInfoFields::id, row.int64At(0));
+    package.setstring(TMMsg::InstallPackageInfoFields::name, name);
+}
 
 int packageList(ProcedureCall& call, std::string* error) {
     TMMsg::InstallPackageListReq request;
@@ -27,10 +38,7 @@ int packageList(ProcedureCall& call, std::string* error) {
     auto& packages =
         *reply.getlistobject<TMMsg::InstallPackageInfo>(TMMsg::InstallPackageListRespFields::packages, true);
     if (call.eachRow("SELECT id, name FROM simInstallPackages WHERE platform = ?1 ORDER BY id", {DbValue(platform)},
-                     [&](const DbResult& row) {
-                         fillIdAndName(packages.emplace_back(), row, TMMsg::InstallPackageInfoFields::id,
-                                       TMMsg::InstallPackageInfoFields::name);
-                     })) {
+                     [&](const DbResult& row) { fillPackage(packages.emplace_back(), row); })) {
         *error = call.error();
         return -1;
     }

@@ -11,7 +11,10 @@
 #include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,15 @@ void setStatus(FkMessageBase& response, const FkField& errorInfo, long status, c
     error.setint64(EVGui::ErrorInfoFields::errorCode, status);
     if (status == kFailed) error.setstring(EVGui::ErrorInfoFields::errorString, text);
     response.setObjectAccessor(errorInfo, error);
+}
+
+// An entry of `id` and `name` made at the end of `list`, with room for them.
+void addIdName(std::vector<EVGui::IdName>& list, long long id, const char* name) {
+    EVGui::IdName& entry = list.emplace_back();
+    const std::string_view text(name);
+    entry.reserveFields(2, text.size() + 1);
+    entry.setint64(EVGui::IdNameFields::id, id);
+    entry.setstring(EVGui::IdNameFields::name, text);
 }
 
 namespace E = EVGui::GetSnapShotEngineRespFields;
@@ -80,14 +92,12 @@ constexpr VendorList kVendorCapabilities = vendorList(
     "Error [%d] return from onMsgGetSnapVendors",
     [](FkMessageBase& response, const SMSnapShotEngine_t& row) {
         const auto low = static_cast<uint32_t>(row.Capabilities);
-        EVGui::SnapVendorEntry vendor;
+        EVGui::SnapVendorEntry& vendor =
+            response.getlistobject<EVGui::SnapVendorEntry>(C::vendors, true)->emplace_back();
+        vendor.reserveFields(2, std::strlen(row.SnapVendorName) + 1);
         vendor.setstring(EVGui::SnapVendorEntryFields::vendorName, row.SnapVendorName);
         vendor.setint64(EVGui::SnapVendorEntryFields::capabilities, static_cast<int32_t>(low));
-        response.getlistobject<EVGui::SnapVendorEntry>(C::vendors, true)->push_back(vendor);
-        EVGui::IdName id;
-        id.setint64(EVGui::IdNameFields::id, low);
-        id.setstring(EVGui::IdNameFields::name, row.SnapVendorName);
-        response.getlistobject<EVGui::IdName>(C::vendorIds, true)->push_back(id);
+        addIdName(*response.getlistobject<EVGui::IdName>(C::vendorIds, true), low, row.SnapVendorName);
     },
     [](FkMessageBase& response) {
         response.getlistobject<EVGui::SnapVendorEntry>(C::vendors, true)->clear();
@@ -134,12 +144,8 @@ long TopologySnapshotsHandlers::onMsgGetSnapShotEngine(MessageInfo* info, std::s
         engines.setValues(call.xml.c_str(), native);
         auto* list = response.getlistobject<EVGui::IdName>(E::engines, true);
         int status = 0;
-        while ((status = getNextRow(&engines, nullptr, 0, 0)) == 0) {
-            EVGui::IdName engine;
-            engine.setint64(EVGui::IdNameFields::id, static_cast<uint32_t>(engines.getDataPtr()->engineId));
-            engine.setstring(EVGui::IdNameFields::name, engines.getDataPtr()->engineName);
-            list->push_back(engine);
-        }
+        while ((status = getNextRow(&engines, nullptr, 0, 0)) == 0)
+            addIdName(*list, static_cast<uint32_t>(engines.getDataPtr()->engineId), engines.getDataPtr()->engineName);
         if (status == 100) {
             setStatus(response, E::errorInfo, kSucceeded, "");
         } else {

@@ -1,5 +1,7 @@
 #include "platform/entity/rows/CandidateClientRows.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbIdList.h"
+#include "platform/db/DbSql.h"
 
 #include "platform/entity/rows/RowQueries.h"
 
@@ -53,12 +55,22 @@ long currentProperties(const std::vector<unsigned long>& clients, const std::vec
 
 long names(const std::vector<unsigned long>& clients, std::unordered_map<unsigned long, std::string>& found,
            std::string* error) {
-    std::vector<DbRow> rows;
-    if (long status =
-            RowQueries::rows(nullptr, "SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
-                             {dbIdList(clients)}, rows, error))
+    // Read into a map of its own, so that a failed read leaves `found` as it was.
+    std::unordered_map<unsigned long, std::string> read;
+    read.reserve(clients.size());
+    std::string text;
+    if (long status = dbEachRow(
+            nullptr, "SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
+            {dbIdList(clients)},
+            [&](const DbResult& row) {
+                const char* name = row.textAt(1);
+                read.emplace(static_cast<unsigned long>(row.int64At(0)), name ? name : "");
+            },
+            &text)) {
+        if (error) *error = text;
         return status;
-    for (const DbRow& row : rows) found.emplace(static_cast<unsigned long>(row[0].asInt64()), row[1].asText());
+    }
+    found.merge(read);
     return 0;
 }
 

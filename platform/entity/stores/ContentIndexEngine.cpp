@@ -1,5 +1,6 @@
 #include "platform/entity/stores/ContentIndexEngine.h"
 
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
@@ -135,13 +136,18 @@ int ContentIndexEngine::getCloudFromName(const std::string& name, void* tran) {
 int ContentIndexEngine::getCloudClientList(std::list<unsigned long>& clients, std::list<unsigned long>& types,
                                            std::string& error, void* tran) {
     if (int status = checkCloud(tran)) return error = getErrorString(), status;
-    std::vector<DbRow> rows;
-    if (long status = dbQuery(asTran(tran), kLiveNodes, {asNumber(m_cloudId)}, &rows, &error))
+    // Read into lists of their own, so that a failed read leaves the caller's as they were.
+    std::list<unsigned long> readClients, readTypes;
+    if (long status = dbEachRow(
+            asTran(tran), kLiveNodes, {asNumber(m_cloudId)},
+            [&](const DbResult& row) {
+                readClients.push_back(static_cast<unsigned long>(row.int64At(0)));
+                readTypes.push_back(static_cast<unsigned long>(row.int64At(1)));
+            },
+            &error))
         return failWith(static_cast<int>(status), error);
-    for (const DbRow& row : rows) {
-        clients.push_back(static_cast<unsigned long>(row[0].asInt64()));
-        types.push_back(static_cast<unsigned long>(row[1].asInt64()));
-    }
+    clients.splice(clients.end(), readClients);
+    types.splice(types.end(), readTypes);
     return 0;
 }
 

@@ -828,10 +828,12 @@ TEST(FkMessageHooks, MakeInitializeAndEncodingFail) {
 }
 
 // A text past the megabyte a thread keeps for encoding is handed over whole:
-// the same text as a short one's, into a string that held a longer one.
+// the same text as a short one's, into a string that held a longer one, and
+// after a long one, longer or shorter than the room that one left.
 TEST(FkMessageXml, ALongTextIsWrittenExactly) {
     std::string out(3 << 20, 'x');
-    for (size_t length : {size_t{10}, size_t{1} << 19, size_t{3} << 19, size_t{5} << 20, size_t{20}}) {
+    for (size_t length : {size_t{10}, size_t{1} << 19, size_t{3} << 19, size_t{5} << 20, size_t{7} << 20,
+                          size_t{2} << 20, size_t{20}}) {
         SCOPED_TRACE(length);
         const std::string text(length, 'a');
         ASSERT_EQ(genericResp(7, text).serialize(out), 0);

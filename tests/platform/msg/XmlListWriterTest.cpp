@@ -159,7 +159,7 @@ struct Server {
 // for: alone, between items added as messages, after the items the
 // message's own list holds and before its other fields, and when they hold
 // more text than a thread keeps for lists (the thread's next list then
-// starts afresh).
+// starts with room for as much).
 TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
     const std::vector<Server> few = {
         {"one", "h1.test", 1, 2, 0}, {"two & <\"three\">", "", -5, 1, 7}, {"", "x\ty", INT64_MAX, INT64_MIN, 9}};
@@ -179,6 +179,7 @@ TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
         {"after the message's own items, before its error part", few, 1, false, true},
         {"the message's own items alone", few, 3, false, false},
         {"more text than a thread keeps", longOnes, 1, false, true},
+        {"a long list after a long one", longOnes, 0, true, false},
         {"the message's own long items, one written", longOnes, 6, false, true},
         {"a short list after a long one", few, 0, false, false},
     };
