@@ -124,8 +124,7 @@ constexpr const char* kNotDecodedText = "The cloud database proxy request could 
 constexpr auto kCloudDbProxies =
     XmlFrame::ownCode("EvAppMgr::onMsgFetchCloudDBProxyList", encodeNoProxies)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .initializeFailureText(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kNotDecodedText)
-        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kNotDecodedText);
+        .onLayerFailure({static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kNotDecodedText});
 
 std::string numbersText(const char* format, uint32_t clientId, uint32_t appType) {
     char text[256];

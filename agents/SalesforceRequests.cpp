@@ -132,7 +132,7 @@ constexpr XmlFrame salesforceFrame(const char* tag, bool (*rights)(XmlCall&),
         .sets(App::RegisterSubsystem, Common::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .rights(rights)
         .lines(kErrorLines)
-        .frameFailuresAsIds();
+        .onLayerFailure(kXmlAnsweredMessageIds);
 }
 constexpr XmlFrame kValidateConnection =
     salesforceFrame("EvAppMgr::onMsgSFValidateConnectionReq", mayCheckConnection, encodeAppGenericAnswer);

@@ -275,48 +275,34 @@ void takeCallerFromHeader(XmlCall& call, FkMessageBase& request) {
     call.security.setLocaleID(localeId);
 }
 
-// One step of the message layer as the frame runs it: the message layer's
-// start or the decode.
+// One step of the message layer as the frame runs it: its start or the decode.
 struct LayerStep {
-    const char* line;              // the descriptor's line of a failure, one %d for the code
-    unsigned long consoleMessage;  // the text of a failure on the console road
-    long failureCode;              // the descriptor's own code of a failure (0: none)
-    unsigned long failureMessage;  // its text, when not 0
-    const char* failureText;       // else this one
-    long frameCode;                // the common road's code and text without any of those
-    const char* frameText;
+    const XmlStepAnswer& answer;  // the descriptor's
+    const char* line;             // its line of a failure, one %d for the code
+    unsigned long message;        // the step's message
+    long roadCode;                // the common road's code and text
+    const char* roadText;
 };
 
 // The result of a failed step whose own code is `code`; `request`, when
 // given, takes the %s of the step's line.
 long layerFailure(const XmlFrame& frame, XmlCall& call, const LayerStep& step, int code, const std::string* request) {
-    if (!frame.console() && !frame.layerFailuresAnswered && step.failureCode == 0) {
-        if (step.failureMessage == 0) {
-            call.text = step.frameText;
-        } else {
-            logFrameLine(frame, step.line, code, request);
-            call.fail(step.failureMessage);
-        }
-        return frame.answersLayerCodes ? code : step.frameCode;
-    }
-    logFrameLine(frame, step.line, code, request);
-    if (frame.layerFailuresAnswered) {
-        const long result = call.fail(step.consoleMessage);
+    const XmlStepAnswer& answer = step.answer;
+    const bool roadText = answer.text == XmlStepAnswer::Text::Road;
+    if (frame.console() || !roadText) logFrameLine(frame, step.line, code, request);
+    if (roadText && !frame.console())
+        call.text = step.roadText;
+    else if (answer.text == XmlStepAnswer::Text::Given)
+        call.text = answer.givenText;
+    else
+        call.fail(answer.text == XmlStepAnswer::Text::Message ? answer.message : step.message);
+    long result = answer.code;
+    if (answer.code == kXmlRoadCode) result = frame.console() ? 1 : step.roadCode;
+    if (answer.code == kXmlStepCode) result = code;
+    if (answer.code == kXmlStepMessageCode) result = static_cast<long>(step.message);
+    if (answer.asAnswered) {
         call.failureAnswered = true;
-        call.failureCode = code;
-        return result;
-    }
-    if (step.failureCode != 0) {
-        if (step.failureMessage != 0)
-            call.fail(step.failureMessage);
-        else
-            call.text = step.failureText;
-        return step.failureCode == kXmlStepCode ? code : step.failureCode;
-    }
-    const long result = call.fail(step.consoleMessage);
-    if (frame.frameFailuresAnswerIds) {
-        call.failureAnswered = true;
-        call.failureCode = static_cast<long>(step.consoleMessage);
+        call.failureCode = result;
     }
     return result;
 }
@@ -328,10 +314,8 @@ long decodeRequest(const XmlFrame& frame, XmlCall& call, FkMessageBase& request)
     decodeContext.addParam("MessageInfo", call.info);
     if (int code = decoder.unSerialize(request, call.xml, &decodeContext)) {
         if (frame.undecodedRead) return 0;
-        const LayerStep decode{frame.logLines.decode,   Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
-                               frame.decodeFailureCode, frame.decodeFailureMessage,
-                               frame.decodeFailureText, kXmlUnserializeFailed,
-                               kUnserializeFailedText};
+        const LayerStep decode{frame.decodeAnswer, frame.logLines.decode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+                               kXmlUnserializeFailed, kUnserializeFailedText};
         return layerFailure(frame, call, decode, code, &call.xml);
     }
     if (frame.envelope == XmlEnvelope::FromHeader) takeCallerFromHeader(call, request);
@@ -343,29 +327,21 @@ long decodeRequest(const XmlFrame& frame, XmlCall& call, FkMessageBase& request)
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
                    long (*worker)(void* context, XmlCall& call), void* context) {
     if (frame.rightsBeforeDecode && frame.rightsCheck && !frame.rightsCheck(call)) return call.refused();
-    // Whether a failure of the message layer or of the decode stops the request.
-    const bool layerStops = frame.console() || frame.layerFailuresAnswered;
+    // The console road stops at a failure of the message layer or of the
+    // decode, either road at one answered as the worker's; the common road
+    // decodes anyway, and a later failure overwrites the code.
     long result = 0;
+    const auto stops = [&] { return result != 0 && (frame.console() || call.failureAnswered); };
     if (int code = frame.layerStarted ? FkMessageBase::Initialize() : 0) {
-        const LayerStep start{frame.logLines.initialize,   Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
-                              frame.initializeFailureCode, frame.initializeFailureMessage,
-                              frame.initializeText,        kXmlInitializeFailed,
-                              kInitializeFailedText};
+        const LayerStep start{frame.initializeAnswer, frame.logLines.initialize,
+                              Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, kXmlInitializeFailed, kInitializeFailedText};
         result = layerFailure(frame, call, start, code, nullptr);
-        if (frame.initializeFailureAnswered) {
-            call.failureAnswered = true;
-            call.failureCode = result;
-            return 0;
-        }
     }
     for (auto registerSet : frame.registerSets)
         if (registerSet) registerSet();
-    // The console requests stop at a message layer that cannot start; the
-    // common road decodes anyway, and a later failure overwrites the code.
-    if (request && !frame.decodeOnCall && !(layerStops && result != 0))
+    if (request && !frame.decodeOnCall && !stops())
         if (long decoded = decodeRequest(frame, call, *request)) result = decoded;
-    if (frame.rightsCheck && !frame.rightsBeforeDecode && !(layerStops && result != 0) && !frame.rightsCheck(call))
-        result = call.refused();
+    if (frame.rightsCheck && !frame.rightsBeforeDecode && !stops() && !frame.rightsCheck(call)) result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;
 }

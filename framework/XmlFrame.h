@@ -22,12 +22,12 @@
 // writer. The worker answers with respond(response) (kXmlSerializeFailed when it cannot
 // be encoded), respondGeneric(), answerFailure(...), or leaves `xml` as it
 // wrote it. A descriptor may change single steps: no start of the message
-// layer (startsNoLayer), the decode when the worker asks (decodesOnCall), a
-// layer that cannot start answered as the worker's failure
-// (answersInitializeFailure), the decoder's own code (kXmlStepCode), a request
-// that does not decode read as it was made (readsUndecoded), a closed session
-// answered (answersClosedSession), failures left unanswered (unanswered) and
-// 0 once answered (zeroWhenAnswered).
+// layer (startsNoLayer), the decode when the worker asks (decodesOnCall), what
+// a layer that cannot start or a request that does not decode answers
+// (onInitializeFailure, onDecodeFailure, onLayerFailure for both: an
+// XmlStepAnswer), a request that does not decode read as it was made
+// (readsUndecoded), a closed session answered (answersClosedSession), failures
+// left unanswered (unanswered) and 0 once answered (zeroWhenAnswered).
 
 #include "platform/msg/FkMessageBase.h"
 
@@ -239,15 +239,68 @@ enum class XmlResult {
 
 struct XmlCall;
 
-// What a descriptor names for a failure of the message layer or of the decode
-// (XmlFrame::initializeFailure, decodeFailure): the road's own code, the plain
-// failure code (which the console road answers for every failure), the
-// step's own code (the message layer's or the decoder's), no text.
+// What a failure of a step of the message layer, its start or the decode,
+// answers (XmlFrame::onInitializeFailure, onDecodeFailure, onLayerFailure).
+// The code: kXmlRoadCode the road's own (the common road's
+// kXmlInitializeFailed or kXmlUnserializeFailed, the console's 1),
+// kXmlStepCode the step's own (the message layer's or the decoder's),
+// kXmlStepMessageCode the id of the step's message
+// (Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR),
+// kXmlFailureCode or any other the code itself; the console road answers 1
+// for a failure it answers. The text: kXmlRoadText the road's own (the common
+// road's kInitializeFailedText or kUnserializeFailedText, the console's the
+// step's message), kXmlStepText the localized text of the step's message,
+// a message id its localized text, a text itself, kXmlNoText none. The step's
+// line is logged first, but for the common road's own text.
+//
+// answered(): the failure stops the request and is answered as a failure
+// the worker answered (answerFailure), by the descriptor's `answer` when it
+// names one and with its code as it is; the frame then returns 0. Else the
+// console road stops at the failure and the common road goes on: it decodes
+// after a layer that cannot start and checks the rights after either, a
+// later failure's code overwriting.
 constexpr long kXmlRoadCode = 0;
 constexpr long kXmlFailureCode = 1;
 constexpr long kXmlStepCode = LONG_MIN;
+constexpr long kXmlStepMessageCode = LONG_MIN + 1;
+struct XmlRoadText {};
+constexpr XmlRoadText kXmlRoadText{};
+struct XmlStepText {};
+constexpr XmlStepText kXmlStepText{};
 struct XmlNoText {};
 constexpr XmlNoText kXmlNoText{};
+
+struct XmlStepAnswer {
+    enum class Text { Road, Step, Message, Given };
+
+    constexpr XmlStepAnswer() = default;
+    constexpr XmlStepAnswer(long answerCode, XmlRoadText) : code(answerCode) {}
+    constexpr XmlStepAnswer(long answerCode, XmlStepText) : code(answerCode), text(Text::Step) {}
+    constexpr XmlStepAnswer(long answerCode, unsigned long messageId)
+        : code(answerCode), text(Text::Message), message(messageId) {}
+    constexpr XmlStepAnswer(long answerCode, const char* answerText)
+        : code(answerCode), text(Text::Given), givenText(answerText) {}
+    constexpr XmlStepAnswer(long answerCode, XmlNoText) : XmlStepAnswer(answerCode, "") {}
+
+    constexpr XmlStepAnswer answered() const {
+        XmlStepAnswer answer = *this;
+        answer.asAnswered = true;
+        return answer;
+    }
+
+    long code = kXmlRoadCode;
+    Text text = Text::Road;
+    unsigned long message = 0;
+    const char* givenText = "";
+    bool asAnswered = false;
+};
+
+// The step's own code with the road's text (the common road logs no line).
+constexpr XmlStepAnswer kXmlStepCodes{kXmlStepCode, kXmlRoadText};
+// The step's own code with its message's text, answered as the worker's failure.
+constexpr XmlStepAnswer kXmlAnsweredStepCodes = XmlStepAnswer{kXmlStepCode, kXmlStepText}.answered();
+// The step's message id as the code with its text, answered as the worker's failure.
+constexpr XmlStepAnswer kXmlAnsweredMessageIds = XmlStepAnswer{kXmlStepMessageCode, kXmlStepText}.answered();
 
 // The console road's log lines, each with one %d for the code: a message
 // layer that cannot start, a request that does not decode (its %s, when it
@@ -353,16 +406,16 @@ public:
     // with no text and kXmlSessionClosed (the console road: 1), the frame
     // returning what the road returns for a failure.
     constexpr XmlFrame answersClosedSession() const { return with(&XmlFrame::closedSessionAnswered, true); }
-    // The common road fails with the message layer's and the decoder's own
-    // codes, not kXmlInitializeFailed and kXmlUnserializeFailed (with their
-    // texts).
-    constexpr XmlFrame layerCodes() const { return with(&XmlFrame::answersLayerCodes, true); }
-    // Either road: a message layer that cannot start and a request that does
-    // not decode stop the request and are answered with their own codes and
-    // the texts of Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR and
-    // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, after the descriptor's line; the
-    // frame then returns 0.
-    constexpr XmlFrame answersLayerFailures() const { return with(&XmlFrame::layerFailuresAnswered, true); }
+    // A message layer that cannot start answers `answer` (XmlStepAnswer).
+    constexpr XmlFrame onInitializeFailure(XmlStepAnswer answer) const {
+        return with(&XmlFrame::initializeAnswer, answer);
+    }
+    // A request that does not decode answers `answer`, after the decode line.
+    constexpr XmlFrame onDecodeFailure(XmlStepAnswer answer) const { return with(&XmlFrame::decodeAnswer, answer); }
+    // Both steps answer `answer`.
+    constexpr XmlFrame onLayerFailure(XmlStepAnswer answer) const {
+        return onInitializeFailure(answer).onDecodeFailure(answer);
+    }
     // The message layer is not started (its failure cannot stop the request):
     // for a request that reads no text, or whose decode needs only its sets.
     constexpr XmlFrame startsNoLayer() const { return with(&XmlFrame::layerStarted, false); }
@@ -373,10 +426,6 @@ public:
     // worker reads the request as it was made (a decode changes nothing or
     // all of it).
     constexpr XmlFrame readsUndecoded() const { return with(&XmlFrame::undecodedRead, true); }
-    // A message layer that cannot start stops the request and is answered as
-    // a failure the worker answered: the initializeFailure code and text, by
-    // the descriptor's answer; the frame then returns 0.
-    constexpr XmlFrame answersInitializeFailure() const { return with(&XmlFrame::initializeFailureAnswered, true); }
     // The log context in the default locale, not the request's.
     constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
     // No envelope: the request header names the caller.
@@ -407,32 +456,6 @@ public:
     constexpr XmlFrame failureLine(int level, const char* line) const {
         return with(&XmlFrame::failureLogLevel, level).with(&XmlFrame::failureLogLine, line);
     }
-    // The console road's message layer and decode answer their message ids as codes.
-    constexpr XmlFrame frameFailuresAsIds() const { return with(&XmlFrame::frameFailuresAnswerIds, true); }
-    // Either road: a request that does not decode fails with `code` (the
-    // console road answers 1, as for every failure; kXmlStepCode the
-    // decoder's own) and `text`, after the decode line.
-    constexpr XmlFrame decodeFailure(long code, const char* text) const {
-        return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureText, text);
-    }
-    // The same with the localized text of `messageId`; code 0 keeps the road's code.
-    constexpr XmlFrame decodeFailure(long code, unsigned long messageId) const {
-        return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureMessage, messageId);
-    }
-    // The same with no text.
-    constexpr XmlFrame decodeFailure(long code, XmlNoText) const { return decodeFailure(code, ""); }
-    // Either road: a message layer that cannot start fails with `code` (the
-    // console road answers 1) and the localized text of `messageId`, after the
-    // initialize line.
-    constexpr XmlFrame initializeFailure(long code, unsigned long messageId) const {
-        return with(&XmlFrame::initializeFailureCode, code).with(&XmlFrame::initializeFailureMessage, messageId);
-    }
-    // The same with `text` as the failure's text.
-    constexpr XmlFrame initializeFailureText(long code, const char* text) const {
-        return with(&XmlFrame::initializeFailureCode, code).with(&XmlFrame::initializeText, text);
-    }
-    // The same with no text.
-    constexpr XmlFrame initializeFailure(long code, XmlNoText) const { return initializeFailureText(code, ""); }
     // The console road: a transaction that cannot start or commit fails with
     // the localized text of `messageId` after the line "Failed to start
     // transaction." or "Failed to commit transaction.", not the database's text.
@@ -454,22 +477,8 @@ public:
     int (*ownAnswer)(long code, const std::string& text, std::string& xml) = nullptr;
     XmlResult result = XmlResult::Code;
     XmlLines logLines = kDefaultLines;
-    // The console road: a message layer that cannot start and a request that
-    // does not decode answer their message ids (Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
-    // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR) as codes, not 1, and the frame returns 0.
-    bool frameFailuresAnswerIds = false;
-    // A request that does not decode fails with this code and text instead of
-    // the road's own (0: those), after the decode line (its %d the decoder's
-    // code, its %s the request text, its %zu the text's size: a request whose
-    // text holds a secret).
-    long decodeFailureCode = 0;
-    const char* decodeFailureText = "";
-    unsigned long decodeFailureMessage = 0;  // its text instead, when not 0
-    // A message layer that cannot start fails with this code and message
-    // instead of the road's own (0: those).
-    long initializeFailureCode = 0;
-    unsigned long initializeFailureMessage = 0;
-    const char* initializeText = "";  // its text instead, when no message is named
+    XmlStepAnswer initializeAnswer{};
+    XmlStepAnswer decodeAnswer{};
     // A transaction that cannot start or commit fails with this message's
     // text (0: the database's).
     unsigned long transactionFailureMessage = 0;
@@ -479,12 +488,9 @@ public:
     XmlSession session = XmlSession::None;
     const char* sessionClosedLine = "Browser session id [%lu] has been closed.";
     bool closedSessionAnswered = false;
-    bool answersLayerCodes = false;
-    bool layerFailuresAnswered = false;
     bool layerStarted = true;
     bool decodeOnCall = false;
     bool undecodedRead = false;
-    bool initializeFailureAnswered = false;
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;

@@ -49,8 +49,8 @@ constexpr auto ownersFrame(const char* tag) {
 constexpr auto kSetSystemOwners = ownersFrame("onMsgSetSystemOwnerCapabilities").owned();
 constexpr auto kGetSystemOwners = ownersFrame("onMsgGetSystemOwnerCapabilities");
 constexpr auto kSetEntityOwners =
-    ownersFrame("EvAppMgr::onMsgSetEntityOwnersCapabilities").owned().answersLayerFailures();
-constexpr auto kGetEntityOwners = ownersFrame("onMsgGetEntityOwnerCapabilities").answersLayerFailures();
+    ownersFrame("EvAppMgr::onMsgSetEntityOwnersCapabilities").owned().onLayerFailure(kXmlAnsweredStepCodes);
+constexpr auto kGetEntityOwners = ownersFrame("onMsgGetEntityOwnerCapabilities").onLayerFailure(kXmlAnsweredStepCodes);
 
 std::string localized(XmlCall& call, unsigned long messageId) {
     char text[1024] = {};

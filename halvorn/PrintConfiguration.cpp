@@ -119,7 +119,7 @@ constexpr auto kGetPrintConfiguration =
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .decodesOnCall()
         .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML[%s]"))
-        .decodeFailure(1, kNotDecoded);
+        .onDecodeFailure({1, kNotDecoded});
 // The set request's text may hold the password: only its size is logged.
 constexpr auto kSetPrintConfiguration =
     XmlFrame::ownResponse(kSetTag, encodeEVGuiFailureAnswer)
@@ -128,7 +128,7 @@ constexpr auto kSetPrintConfiguration =
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem,
               App::RegisterSubsystem)
         .decodesOnCall()
-        .decodeFailure(1, kNotDecoded);
+        .onDecodeFailure({1, kNotDecoded});
 
 // The caller may manage the Halvorn's reports; else false, logged, with the
 // security manager's text.

@@ -89,8 +89,7 @@ constexpr ProcedureSetting codeAnswer(XmlFrame frame, RequestMaker request, Runn
                                       bool logsResponse = true, bool reencodes = false, bool carriesSecret = false) {
     return {frame.sets(App::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
                 .owned()
-                .initializeFailure(kXmlFailureCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-                .decodeFailure(kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR),
+                .onLayerFailure({kXmlFailureCode, kXmlStepText}),
             Group::CodeAnswer,
             request,
             run,
@@ -104,7 +103,7 @@ constexpr ProcedureSetting codeAnswer(XmlFrame frame, RequestMaker request, Runn
 constexpr ProcedureSetting messageAnswer(XmlFrame frame, RequestMaker request, Runner run,
                                          ProcedureFailureLine failureLine) {
     return {frame.sets(App::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                .answersLayerFailures(),
+                .onLayerFailure(kXmlAnsweredStepCodes),
             Group::MessageAnswer,
             request,
             run,

@@ -21,10 +21,9 @@ constexpr int kAnyWait = -1;
 constexpr auto kServerPort =
     XmlFrame::ownCode(kTag, encodeCodeAnswer<FkBrowser::ErrorInfo>)
         .sets(FkBrowser::RegisterSubsystem)
-        .initializeFailure(kXmlFailureCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .onLayerFailure({kXmlFailureCode, kXmlStepText})
         .lines({"Error [%d] returned from FkMessageBase::Initialize", "Error [%d] returned from unserialize",
-                "Error [%d] returned from errorResponse::serialize"})
-        .decodeFailure(kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+                "Error [%d] returned from errorResponse::serialize"});
 
 }  // namespace
 

@@ -31,10 +31,9 @@ constexpr mode_t kCertificateMode = 0644;
 constexpr auto kUpdateSyslogCertificate =
     XmlFrame::ownCode(kTag, encodeAppGenericAnswer)
         .sets(App::RegisterSubsystem)
-        .initializeFailure(kXmlFailureCode, kXmlNoText)
+        .onLayerFailure({kXmlFailureCode, kXmlNoText})
         .lines({"App::UpdateSyslogCACertReq::Initialize() failed.", "App::UpdateSyslogCACertReq::unserialize() failed.",
-                "Error [%d] returned from response::serialize."})
-        .decodeFailure(kXmlFailureCode, kXmlNoText);
+                "Error [%d] returned from response::serialize."});
 
 // A name that stays inside the certificate folder.
 bool plainFileName(const std::string& name) {

@@ -38,7 +38,7 @@ constexpr auto kSetWebServerConfig = XmlFrame::appGeneric(kSetTag)
                                          .lines(kDefaultLines.withDecode("Unable to unserialize the req XMLStr")
                                                     .withEncode("Error [%d] return from respMsg::serialize."))
                                          .decodesOnCall()
-                                         .decodeFailure(kXmlFailureCode, kXmlNoText);
+                                         .onDecodeFailure({kXmlFailureCode, kXmlNoText});
 
 constexpr long kWebSettingsAlert = 1020, kWebSettingsCondition = 7;
 constexpr int kWebSettingsOperation = 0x54000142;

@@ -41,9 +41,7 @@ constexpr auto kCaseTables =
     XmlFrame::answeredBy(kTag, emptyAnswerFailure)
         .sets(Jov::RegisterSubsystem)
         .rights(mayFillCases)
-        .layerCodes()
-        .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-        .decodeFailure(kXmlRoadCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
+        .onLayerFailure({kXmlStepCode, kXmlStepText})
         .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize")
                    .withDecode("Error [%d] returned from unserialize"));
 

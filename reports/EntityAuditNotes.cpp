@@ -35,7 +35,7 @@ constexpr XmlFrame auditNotesFrame(const char* tag) {
     return XmlFrame::evGuiConsole(tag)
         .sets(App::RegisterSubsystem, EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize"))
-        .initializeFailure(kXmlFailureCode, Msg::GUIMSG_GENERIC_FAILURE);
+        .onInitializeFailure({kXmlFailureCode, Msg::GUIMSG_GENERIC_FAILURE});
 }
 constexpr auto kSetAuditNotes = auditNotesFrame(kTag);
 constexpr auto kGetAuditNotes =

@@ -406,11 +406,10 @@ int failureReply(long code, const std::string& text, std::string& xml) {
 // that does not decode gets no reply.
 constexpr auto kSetSla = XmlFrame::answeredBy(kTag, emptyAnswerFailure)
                              .defaultLocale()
-                             .initializeFailure(kXmlFailureCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-                             .answersInitializeFailure()
+                             .onInitializeFailure(XmlStepAnswer{kXmlFailureCode, kXmlStepText}.answered())
                              .answer(failureReply)
                              .lines(kDefaultLines.withDecode("Failed to unserialize the XML[%s]."))
-                             .decodeFailure(kXmlUnserializeFailed, kXmlNoText);
+                             .onDecodeFailure({kXmlUnserializeFailed, kXmlNoText});
 
 // The reply into the text, left empty when it cannot be encoded; 0.
 long writeReply(SlaRequest& request) {

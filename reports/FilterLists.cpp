@@ -31,7 +31,7 @@ constexpr auto kGetTableFilters =
     XmlFrame::headerCaller("EvAppMgr::onMsgGetTableFilters")
         .fromHeader()
         .lines(kDefaultLines.withInitialize("Error while Initializing XMLDecoder Object."))
-        .initializeFailure(Msg::GUIMSG_GENERIC_FAILURE, Msg::GUIMSG_GENERIC_FAILURE);
+        .onInitializeFailure({Msg::GUIMSG_GENERIC_FAILURE, Msg::GUIMSG_GENERIC_FAILURE});
 
 constexpr size_t kTextChunk = 8208;
 // A user with this bit of `flags` sees every user's filters.

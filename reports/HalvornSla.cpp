@@ -33,8 +33,7 @@ constexpr auto kSetSla =
         .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem)
         .lines({"Error [%d] returned from FkMessageBase::Initialize", "Error [%d] returned from unserialize",
                 "Error [%d] returned from response::serialize"})
-        .initializeFailure(kXmlFailureCode, kXmlNoText)
-        .decodeFailure(kXmlFailureCode, kXmlNoText);
+        .onLayerFailure({kXmlFailureCode, kXmlNoText});
 
 constexpr int kSlaAuditEntityType = 1;
 

@@ -32,7 +32,7 @@ constexpr auto kFilterData =
         .fromHeader()
         .startsNoLayer()
         .lines(kDefaultLines.withDecode("ErrorCode[%d] unserializing [Api::GetJobControllerFilterDataRequest]"))
-        .decodeFailure(kXmlStepCode, kXmlNoText);
+        .onDecodeFailure({kXmlStepCode, kXmlNoText});
 
 // The names added to the event manager's list, in this order.
 struct AddedName {

@@ -60,7 +60,7 @@ constexpr auto jobFrame(const char* tag) {
         .startsNoLayer()
         .decodesOnCall()
         .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML[%s]"))
-        .decodeFailure(kXmlFailureCode, "Error in unserializing input XML. Please see log file.");
+        .onDecodeFailure({kXmlFailureCode, "Error in unserializing input XML. Please see log file."});
 }
 constexpr auto kFailedItems = jobFrame(kFailedItemsTag);
 constexpr auto kJobLogs = jobFrame(kJobLogsTag);

@@ -27,7 +27,7 @@ constexpr auto kGetReportEntities =
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .fromHeader()
         .lines(kDefaultLines.withDecode("App::GetReportEntitiesRequest::unserialize() failed."))
-        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        .onDecodeFailure({static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR});
 
 constexpr auto kGetVolReconResult = snapshotProcedureFrame("onMsgGetMagLibVolReconResultReq");
 

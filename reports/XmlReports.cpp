@@ -29,8 +29,7 @@ constexpr long kSummaryFailed = -1;
 
 constexpr auto kExtendedSummary = XmlFrame::answeredBy(kExtendedSummaryTag, emptyAnswerFailure)
                                       .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize."))
-                                      .initializeFailure(kSummaryFailed, kXmlNoText)
-                                      .decodeFailure(kSummaryFailed, kXmlNoText);
+                                      .onLayerFailure({kSummaryFailed, kXmlNoText});
 // The capability report reads no request, starts no message layer and
 // answers its response, a failure too.
 constexpr auto kCapability = XmlFrame::answeredBy(kCapabilityTag, emptyAnswerFailure).startsNoLayer();

@@ -98,7 +98,7 @@ void identityServersFailure(const XmlFrame&, const XmlFailure& failure, std::str
 
 constexpr auto kIdentityServers = XmlFrame::answeredBy(kTag, identityServersFailure)
                                       .lines(kDefaultLines.withDecode("Cannot read the request [%s]"))
-                                      .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+                                      .onDecodeFailure({kXmlUnserializeFailed, kUnserializeFailedText});
 
 // The SAML applications, the caller's `header` (null when the request has
 // none) on their request, in their source's order, in the list of

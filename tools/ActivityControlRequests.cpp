@@ -44,14 +44,14 @@ constexpr int kAuditHalvornName = 0x550000C9, kAuditClientName = 0x550000CA, kAu
 
 constexpr auto kGetActivityList =
     XmlFrame::generic("EvAppMgr::onMsgGetActivityControlAdvancedList")
-        .layerCodes()
+        .onLayerFailure(kXmlStepCodes)
         .lines(kDefaultLines.withInitialize("Error [%d] return from FkMessageBase::Initialize."))
-        .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
+        .onInitializeFailure({kXmlStepCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR});
 // The snapshots, the procedure and the store service each run on their own:
 // no transaction spans the request.
 constexpr auto kSetActivityControl =
     XmlFrame::generic("EvAppMgr::onMsgSetActivityControlAdvanced")
-        .answersLayerFailures()
+        .onLayerFailure(kXmlAnsweredStepCodes)
         .readsUndecoded()
         .lines(kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize."));
 

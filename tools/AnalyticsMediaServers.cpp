@@ -25,8 +25,8 @@ constexpr auto kAnalyticsMediaServers =
         .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withInitialize("TMMsg::BrankelListReq::Initialize() failed.")
                    .withDecode("TMMsg::BrankelListReq::unserialize() failed."))
-        .initializeFailureText(kXmlInitializeFailed, kInitializeFailedText)
-        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+        .onInitializeFailure({kXmlInitializeFailed, kInitializeFailedText})
+        .onDecodeFailure({kXmlUnserializeFailed, kUnserializeFailedText});
 
 // The list into `call.xml`: 0, or the procedure's failure for the frame to
 // answer. `encoded` false when the list could not be encoded.

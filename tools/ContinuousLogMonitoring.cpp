@@ -35,7 +35,7 @@ constexpr auto kContinuousLms =
         .sets(LogMonitoring::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .startsNoLayer()
         .lines(XmlLines{nullptr, "XML unserialization failed", "XML serialization failed"}.at(EvDebug::kUnlevelled))
-        .decodeFailure(kXmlStepCode, kXmlNoText)
+        .onDecodeFailure({kXmlStepCode, kXmlNoText})
         .zeroWhenAnswered();
 
 namespace Request = LogMonitoring::CLMStateRequestFields;

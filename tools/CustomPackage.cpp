@@ -40,7 +40,7 @@ bool mayManageHalvorn(XmlCall& call) {
 
 // A request that does not decode fails the first check.
 constexpr auto kUpdateCustomPackage =
-    XmlFrame::generic(kTag).rights(mayManageHalvorn).decodeFailure(Msg::GUIMSG_XMLERROR, kNoClient);
+    XmlFrame::generic(kTag).rights(mayManageHalvorn).onDecodeFailure({Msg::GUIMSG_XMLERROR, kNoClient});
 
 // The client of `field` when it names an id and a name, else null.
 const KzEntities::ClientEntity* namedClient(App::UpdateCustomePackageReq& request, FkField field) {

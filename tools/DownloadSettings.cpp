@@ -38,7 +38,7 @@ constexpr auto kGetDownloadSettings =
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .fromHeader()
         .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML[%s]"))
-        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText);
+        .onDecodeFailure({static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText});
 
 struct Reading {
     DBtran* tran;

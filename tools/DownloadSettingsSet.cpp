@@ -41,7 +41,7 @@ constexpr auto kSetDownloadSettings =
               KZGui::RegisterSubsystem)
         .fromHeader()
         .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML[%s]"))
-        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText);
+        .onDecodeFailure({static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText});
 
 // The settings as the get answers them for the request's caller; false,
 // with the get's failure text when it gave one, when there is no record.

@@ -42,9 +42,11 @@ namespace Fields = App::ConvertHtmlToPDFReqFields;
 namespace File = App::ExportFileFields;
 namespace Locale = KzEntities::LocaleEntityFields;
 
-constexpr auto kConvertHtmlToPdf = XmlFrame::generic(kTag).answersLayerFailures().lines(
-    kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize.")
-        .withDecode("ErrorCode [%d] returned from unserialize"));
+constexpr auto kConvertHtmlToPdf =
+    XmlFrame::generic(kTag)
+        .onLayerFailure(kXmlAnsweredStepCodes)
+        .lines(kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize.")
+                   .withDecode("ErrorCode [%d] returned from unserialize"));
 
 // Where the request's files go: the thread's own folder, removed at the end,
 // or the temporary directory itself.

@@ -29,7 +29,7 @@ namespace Reply = TMMsg::InstallPackageListRespFields;
 constexpr auto kPackageInfo =
     XmlFrame::generic(kPackagesTag)
         .lines(kDefaultLines.withDecode("TMMsg::InstallPackageListReq::unserialize() failed."))
-        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+        .onDecodeFailure({kXmlUnserializeFailed, kUnserializeFailedText});
 constexpr auto kFirewallConfig = XmlFrame::generic(kFirewallTag);
 
 // The cache's sub-folder of a package, by its number.

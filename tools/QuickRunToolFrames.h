@@ -13,7 +13,5 @@ constexpr XmlFrame quickRunToolFrame(const char* tag) {
     return XmlFrame::generic(tag)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .lines(kErrorLines)
-        .layerCodes()
-        .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-        .decodeFailure(kXmlRoadCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        .onLayerFailure({kXmlStepCode, kXmlStepText});
 }

@@ -48,8 +48,7 @@ constexpr auto kToolOperation =
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .owned()
         .lines(kErrorLines)
-        .initializeFailure(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-        .decodeFailure(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        .onLayerFailure({kXmlStepMessageCode, kXmlStepText});
 
 constexpr auto kGetAllTools = quickRunToolFrame("EvAppMgr::onMsgGetAllCommandsReq");
 

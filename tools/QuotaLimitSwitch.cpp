@@ -35,7 +35,7 @@ bool mayChangeSwitch(XmlCall& call) {
 constexpr auto kQuotaLimits =
     XmlFrame::ownResponse(kTag, encodeNestedGenericAnswer<App::QuotaLimitsResp, Answer::response>)
         .lines(kDefaultLines.withDecode("Failed to unserialize XML request [%s]"))
-        .answersLayerFailures()
+        .onLayerFailure(kXmlAnsweredStepCodes)
         .rights(mayChangeSwitch);
 
 // Reads the switch; one never stored is off, as the store leaves the default.

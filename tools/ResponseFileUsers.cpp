@@ -39,9 +39,7 @@ constexpr XmlFrame kRestoreFileUser = userFrame("EvAppMgr::RestoreFileUserReq").
 constexpr XmlFrame kCheckCapabilities =
     XmlFrame::appGeneric("EvAppMgr::onMsgCheckQuendalUserCapabilities")
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .layerCodes()
-        .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-        .decodeFailure(kXmlRoadCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
+        .onLayerFailure({kXmlStepCode, kXmlStepText})
         .lines(kDefaultLines.withInitialize("Error [%d] returned from CNMessageBase::Initialize")
                    .withDecode("Error [%d] returned from unserialize."));
 

@@ -18,7 +18,7 @@ namespace Answer = EVGui::RestorePathRespFields;
 constexpr const char* kReadFailed = "Failed to read from DB";
 
 constexpr auto kRestorePaths = XmlFrame::generic("EvAppMgr::onMsgGetRestoreSrcAndDescPath")
-                                   .decodeFailure(kXmlFailureCode, "XML Message unserilization failed")
+                                   .onDecodeFailure({kXmlFailureCode, "XML Message unserilization failed"})
                                    .oneOnSuccess();
 
 }  // namespace

@@ -42,15 +42,15 @@ void readFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
 constexpr auto kControl =
     XmlFrame::ownResponse(kControlTag, encodeStatus)
         .sets(EVGui::RegisterSubsystem)
-        .initializeFailure(kXmlFailureCode, kXmlInitializeFailed)
+        .onInitializeFailure({kXmlFailureCode, kXmlInitializeFailed})
         .lines(kErrorLines.withInitialize(kInitializeLine).withEncode("Error [%d] return from respMsg::serialize."))
-        .decodeFailure(kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        .onDecodeFailure({kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR});
 // The read reads no request; a message layer that cannot start returns its
 // own code.
 constexpr auto kRead = XmlFrame::answeredBy(kReadTag, readFailure)
                            .sets(EVGui::RegisterSubsystem)
-                           .layerCodes()
-                           .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+                           .onLayerFailure(kXmlStepCodes)
+                           .onInitializeFailure({kXmlStepCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR})
                            .lines(kDefaultLines.withInitialize(kInitializeLine));
 
 // The agent's command line for the installation's instance.

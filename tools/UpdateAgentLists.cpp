@@ -60,7 +60,7 @@ int encodeCacheDetailsAnswer(long code, const std::string& text, std::string& xm
 }
 constexpr XmlFrame kGetUpdateCacheDetails =
     XmlFrame::ownResponse("EvAppMgr::onMsgGetUpdateCacheDetails", encodeCacheDetailsAnswer)
-        .frameFailuresAsIds()
+        .onLayerFailure(kXmlAnsweredMessageIds)
         .lines(kErrorLines.withInitialize("Error [%d] return from FkMessageBase::Initialize.")
                    .withEncode("Error [%d] return from EVGui::GetUpdateAgentCacheDetailsRsp::serialize."));
 

@@ -20,7 +20,7 @@ namespace Request = TMMsg::GetVirtualMAsMappedtoPhysicalBZReqFields;
 
 constexpr auto kVirtualBrankels = XmlFrame::generic("EvAppMgr::onMsgGetVirtualBZsMappedtoPhysicalBZReq")
                                       .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize for [%s]."))
-                                      .decodeFailure(kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+                                      .onDecodeFailure({kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR});
 
 }  // namespace
 

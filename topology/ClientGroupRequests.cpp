@@ -146,7 +146,8 @@ long route(TopologyHandlers& manager, XmlCall& call, App::PerformClientGroupReq&
 // The session checked first; a request of another class answers as one that
 // does not decode; every answer is the generic response of its code and text
 // unless the route answered.
-constexpr auto kManageClientGroup = XmlFrame::appGeneric("EvAppMgr::manageClientGroup").checksSession().layerCodes();
+constexpr auto kManageClientGroup =
+    XmlFrame::appGeneric("EvAppMgr::manageClientGroup").checksSession().onLayerFailure(kXmlStepCodes);
 
 // The decoded request: an update that names its group only by a name it does
 // not find becomes a create; then its route, whose status goes to `status`.

@@ -325,6 +325,8 @@ long TopologyHandlers::onMsgDeleteFirewallTopology(MessageInfo* info, std::strin
         const int topologyId = static_cast<int>(entity->getint64(KzEntities::FWTopologyEntityFields::topologyId));
         FrameTransaction& tran = call.transaction();
         const App::FirewallTopologyInfo stored = getFirewalltopoInfo(topologyId);
+        // Without its groups the stored topology was not read: whose rights it needs is not known.
+        if (!stored.isSet(Info::firewallGroups)) return call.fail(kDatabaseFailed);
         const std::string before = serialized(stored);
         std::vector<int> clients, groups;
         if (long failed = startChange(call, change, tran, request, stored, false, &groups)) return failed;

@@ -35,8 +35,8 @@ namespace Entity = KzEntities::ClientEntityFields;
 constexpr const char* kTag = "EvAppMgr::NasTurboFScreateReq";
 constexpr XmlFrame kCreateAgent = XmlFrame::appGeneric(kTag)
                                       .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                      .layerCodes()
-                                      .decodeFailure(kXmlRoadCode, Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG);
+                                      .onLayerFailure(kXmlStepCodes)
+                                      .onDecodeFailure({kXmlStepCode, Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG});
 
 constexpr unsigned long kHalvorn = 2;
 constexpr unsigned long kFileSystemAgent = 33, kNfsFileSystemAgent = 29;

@@ -28,7 +28,7 @@ constexpr FilterRow kFilters[] = {
 
 // The rule editor's lists: the message layer's and the decoder's own codes
 // answered as an App::GenericResp.
-constexpr XmlFrame editorList(const char* tag) { return XmlFrame::appGeneric(tag).layerCodes(); }
+constexpr XmlFrame editorList(const char* tag) { return XmlFrame::appGeneric(tag).onLayerFailure(kXmlStepCodes); }
 constexpr auto kFilterList = editorList("onMsgSCGFiltersReq");
 constexpr auto kPropertyList = editorList("onMsgSCGPropListReq");
 constexpr auto kEnumValues = editorList("onMsgSCGGetEnumValuesReq");

@@ -19,7 +19,7 @@ constexpr XmlFrame blrPairFrame(const char* tag, int (*ownAnswer)(long, const st
     return XmlFrame::ownCode(tag, ownAnswer)
         .sets(BlockReplication::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withDecode(decodeLine).withEncode("Error [%d] returned from respErr::serialize."))
-        .decodeFailure(kBlrPairFailed, decodeText);
+        .onDecodeFailure({kBlrPairFailed, decodeText});
 }
 
 // The console's replication requests (the VM replication request and the

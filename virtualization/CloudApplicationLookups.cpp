@@ -82,7 +82,7 @@ constexpr auto kSnapshots =
     XmlFrame::ownCode("int EvAppMgr::onCloudAppsSnapReqest(MessageInfo*, std::string&)", encodeAppGenericAnswer)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withDecode("UnSerialization failed for input message [%s]"))
-        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+        .onDecodeFailure({kXmlUnserializeFailed, kUnserializeFailedText});
 constexpr auto kRegions =
     XmlFrame::ownCode("int EvAppMgr::onCloudRegionsReqest(std::string&)", encodeAppGenericAnswer).owned().fromHeader();
 constexpr auto kPowerInfo =
@@ -90,7 +90,7 @@ constexpr auto kPowerInfo =
                       encodeCodeAnswer<EVGui::GenericResp>)
         .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withDecode("Failed to unserialize the XML[%s]."))
-        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+        .onDecodeFailure({kXmlUnserializeFailed, kUnserializeFailedText});
 
 // The region maps answer in a RegionMapResponse, a request that does not
 // decode too; an answer that cannot be encoded leaves the request text.
@@ -98,7 +98,7 @@ constexpr auto kRegionMaps = XmlFrame::unanswered("bool EvAppMgr::callAppCopyReg
                                  .startsNoLayer()
                                  .decodesOnCall()
                                  .lines(kDefaultLines.withDecode("Unserialize Failed. Input XML[%s]"))
-                                 .decodeFailure(Msg::GUIMSG_XMLERROR, "XML ERROR");
+                                 .onDecodeFailure({Msg::GUIMSG_XMLERROR, "XML ERROR"});
 
 // The region-map write needs the right to manage the central server.
 bool mayWriteRegionMaps(XmlCall& call, std::string& refusal) {

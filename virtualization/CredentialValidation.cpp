@@ -35,9 +35,9 @@ constexpr auto kValidate =
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
         .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize.")
                    .withDecode("Error [%d] returned from unserialize."))
-        .initializeFailure(kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .onInitializeFailure({kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR})
         .decodesOnCall()
-        .decodeFailure(kNotDecoded, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        .onDecodeFailure({kNotDecoded, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR});
 constexpr long kHalvorn = 2;
 constexpr int kAttachLimit = 120;
 constexpr int kDefaultTimeoutMinutes = 5;

@@ -27,7 +27,7 @@ constexpr auto kVolumeGuidList =
     XmlFrame::ownCode("EvAppMgr::GetVolumeGuidList", encodeAppGenericAnswer)
         .sets(App::RegisterSubsystem)
         .lines(kDefaultLines.withDecode("Failed to unserialize XMLStr [%s] to MachineBrowseMountPointInfoReq object"))
-        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+        .onDecodeFailure({kXmlUnserializeFailed, kUnserializeFailedText});
 
 // The failure {1, text}, for the frame to answer.
 long failed(XmlCall& call, const std::string& text) {

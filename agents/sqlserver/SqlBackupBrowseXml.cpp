@@ -55,7 +55,7 @@ constexpr auto kSqlBrowse =
     XmlFrame::answeredBy(kTag, answerBrowseFailure)
         .sets(Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withDecode("Error in unserializing the XML").withEncode("serializing the object failed"))
-        .decodeFailure(Msg::GUIMSG_GENERIC_FAILURE, kXmlNoText);
+        .onDecodeFailure({Msg::GUIMSG_GENERIC_FAILURE, kXmlNoText});
 
 // "3,5,7" of the request's backup kinds, empty without them.
 std::wstring kindsOf(Api::SQLBrowseReq& request) {

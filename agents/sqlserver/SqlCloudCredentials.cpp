@@ -29,8 +29,8 @@ constexpr auto kValidateSQLCloudCredentials =
     XmlFrame::generic(kTag)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
         .lines(kErrorLines)
-        .initializeFailure(kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-        .decodeFailure(kNotDecoded, "The request could not be decoded.");
+        .onInitializeFailure({kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR})
+        .onDecodeFailure({kNotDecoded, "The request could not be decoded."});
 
 // The code answered, which the handler returns.
 struct Outcome {

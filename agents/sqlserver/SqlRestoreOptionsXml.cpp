@@ -51,7 +51,7 @@ constexpr auto kRestoreOptions =
         .sets(Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withDecode("Error in unserializing the input xml")
                    .withEncode("serializing the response object failed"))
-        .decodeFailure(Msg::GUIMSG_GENERIC_FAILURE, kXmlNoText);
+        .onDecodeFailure({Msg::GUIMSG_GENERIC_FAILURE, kXmlNoText});
 
 bool same(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
 bool isAzure(const char* type) {

@@ -266,8 +266,8 @@ constexpr auto kGetOperationWindowsRulesEx =
         .fromHeader()
         .lines(kDefaultLines.withInitialize("Error while Initializing XMLDecoder Object.")
                    .withDecode("Unserialize Failed.Input XML[%s]"))
-        .decodeFailure(Msg::RequestFailed, kGenericError)
-        .initializeFailure(Msg::RequestFailed, Msg::RequestFailed);
+        .onDecodeFailure({Msg::RequestFailed, kGenericError})
+        .onInitializeFailure({Msg::RequestFailed, Msg::RequestFailed});
 
 constexpr long kRefused = 12;
 constexpr long kRuleSettingsAlert = 1020;

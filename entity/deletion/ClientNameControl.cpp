@@ -45,7 +45,7 @@ void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::s
 // A request that does not decode is logged with the request's own line.
 constexpr auto kClientNameControl =
     XmlFrame::answeredBy("EvAppMgr::onMsgClientNameControl", nameControlFailure)
-        .decodeFailure(Msg::ClientPropertiesNotSet, kXmlNoText)
+        .onDecodeFailure({Msg::ClientPropertiesNotSet, kXmlNoText})
         .lines(kDefaultLines.withDecode("ErrorCode [%d] return from EVGui::ClientNameControlReq::unserialize."));
 
 using Worker = bool (EntityDeletionHandlers::*)(void*, void*, EvAlertEx*, FrameTransaction&);

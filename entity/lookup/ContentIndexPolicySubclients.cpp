@@ -22,7 +22,7 @@ constexpr auto kPolicySubclients =
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .decodesOnCall()
         .lines(kDefaultLines.withDecode("Failed to unserialize the XML[%s]. RetCode : %d"))
-        .decodeFailure(kXmlStepCode, kUnserializeFailedText);
+        .onDecodeFailure({kXmlStepCode, kUnserializeFailedText});
 
 constexpr int64_t kClient = 3;
 constexpr int64_t kAgent = 4;

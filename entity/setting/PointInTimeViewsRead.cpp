@@ -54,12 +54,10 @@ void frameFailureAnswer(const XmlFrame&, const XmlFailure& failure, std::string&
     encode(views, xml);
 }
 
-constexpr auto kGetPointInTimeViews =
-    XmlFrame::answeredBy(kTag, frameFailureAnswer)
-        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .lines(kErrorcodeLines)
-        .initializeFailure(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-        .decodeFailure(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+constexpr auto kGetPointInTimeViews = XmlFrame::answeredBy(kTag, frameFailureAnswer)
+                                          .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                          .lines(kErrorcodeLines)
+                                          .onLayerFailure({kXmlStepMessageCode, kXmlStepText});
 
 Views readViews(XmlCall& call, App::GetPointInTimeViewsRequest& request) {
     Views views;

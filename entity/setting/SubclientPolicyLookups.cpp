@@ -64,7 +64,7 @@ constexpr auto kPoliciesList =
         .decodesOnCall()
         .lines(
             kDefaultLines.withDecode("Error: failed to unserialize xml message GetPoliciesListReq [error code = %d] "))
-        .decodeFailure(kXmlStepCode, kXmlNoText);
+        .onDecodeFailure({kXmlStepCode, kXmlNoText});
 
 bool mayView(unsigned long userId, unsigned long policyId) {
     bool allowed = false;

@@ -47,7 +47,7 @@ constexpr auto kSaveFile =
         .rights(mayManageCentralServer)
         .decodesOnCall()
         .lines(kDefaultLines.withDecode("Failed to unserialize SaveHalvornConfigurationToFileReq message error[%d]"))
-        .decodeFailure(kXmlStepCode, kXmlNoText);
+        .onDecodeFailure({kXmlStepCode, kXmlNoText});
 constexpr auto kLoadFile =
     XmlFrame::ownResponse(kLoadTag, loadAnswer)
         .sets(App::RegisterSubsystem)
@@ -57,7 +57,7 @@ constexpr auto kLoadFile =
                    .withDecode("Failed to unserialize xml message App::LoadHalvornConfigurationFileReq errorCode [%d]")
                    .withEncode("Failed to serialize xml message App::LoadHalvornConfigurationFileResp "
                                "errorCode [%d]"))
-        .decodeFailure(kXmlStepCode, kXmlNoText);
+        .onDecodeFailure({kXmlStepCode, kXmlNoText});
 
 std::string filePathOf(FkMessageBase& request, const FkField& file) {
     const auto* record = request.getObjectAccessor<App::Record19>(false, file);

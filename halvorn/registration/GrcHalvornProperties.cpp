@@ -95,7 +95,7 @@ constexpr auto kStoreGRCHalvornProps = setPropertiesFrame(nullptr);
 constexpr auto kGetGRCHalvornProps = XmlFrame::answeredBy("EvAppMgr::onMsgGetGRCHalvornProps", emptyAnswerFailure)
                                          .sets(App::RegisterSubsystem)
                                          .fromHeader()
-                                         .layerCodes();
+                                         .onLayerFailure(kXmlStepCodes);
 
 // 0 when the account is complete and the cloud storage answers, else the
 // failure's message id.

@@ -162,7 +162,7 @@ constexpr auto kGetRegisteredHalvorns =
     XmlFrame::answeredBy("EvAppMgr::onMsgGetRegHalvornsFk2", emptyAnswerFailure)
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withDecode("Failed to unserialize Fk2GetRegHalvornsReq message. ErrorCode [%d]"))
-        .decodeFailure(kXmlUnserializeFailed, kXmlNoText);
+        .onDecodeFailure({kXmlUnserializeFailed, kXmlNoText});
 
 }  // namespace
 

@@ -20,7 +20,7 @@ constexpr auto kIsHalvornRegistered =
                                                 EVGui::IsHalvornRegisteredRespFields::error, ErrorInfoText::OnFailure>)
         .sets(EVGui::RegisterSubsystem)
         .fromHeader()
-        .frameFailuresAsIds()
+        .onLayerFailure(kXmlAnsweredMessageIds)
         .lines(kDefaultLines.withDecode("Failed to unserialize EVGui::IsHalvornRegisteredReq."));
 
 }  // namespace

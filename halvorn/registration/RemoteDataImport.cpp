@@ -23,7 +23,7 @@ constexpr auto kImportRemoteRarazize =
     XmlFrame::answeredBy("EvAppMgr::onMsgImportRemoteRarazize", importAnswer)
         .sets(App::RegisterSubsystem)
         .lines(kDefaultLines.withDecode("Failed to unserialize App::ImportRemoteOstrandDataReq message errorcode[%d]"))
-        .decodeFailure(kXmlStepCode, kXmlNoText);
+        .onDecodeFailure({kXmlStepCode, kXmlNoText});
 
 }  // namespace
 

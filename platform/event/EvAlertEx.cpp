@@ -90,7 +90,11 @@ std::vector<std::string> EvAlertEx::renderedComments() const {
     return comments;
 }
 
-int EvAlertEx::sendAlert(int, int, int) {
+int EvAlertEx::sendAlert(int alertType, int alertCriteria, int alertStatus) {
+    // A number given here names the alert's type, criteria or status; 0 keeps what the setters said.
+    if (alertType != 0) m_alertType = alertType;
+    if (alertCriteria != 0) m_alertCriteria = alertCriteria;
+    if (alertStatus != 0) m_alertStatus = alertStatus;
     std::string comments;
     for (const std::string& comment : renderedComments()) comments += (comments.empty() ? "" : "; ") + comment;
     EvDebug::Error("EvAlertEx", "Alert [%ld] condition [%ld] client [%ld] agent [%ld] user [%ld] [%s]", m_alertId,

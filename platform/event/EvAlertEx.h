@@ -89,8 +89,9 @@ public:
     // The text of each comment, its message filled with its arguments.
     std::vector<std::string> renderedComments() const;
 
-    // Stores the alert (see EvRecordStore) and logs it. 0 when stored.
-    int sendAlert(int, int, int);
+    // Stores the alert (see EvRecordStore) and logs it, with its type,
+    // criteria and status where they are given (not 0). 0 when stored.
+    int sendAlert(int alertType, int alertCriteria, int alertStatus);
 
 private:
     static void setIdAndName(long& id, std::string& name, long newId, const char* newName) {

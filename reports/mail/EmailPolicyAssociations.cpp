@@ -33,7 +33,7 @@ constexpr auto kGetAssociations =
         .sets(Jov::RegisterSubsystem)
         .decodesOnCall()
         .lines(kDefaultLines.withDecode("ErrorCode [%d] returned from Jov::GetEmailPolicyAssociationReq::unserialize."))
-        .decodeFailure(kXmlStepCode, kXmlNoText);
+        .onDecodeFailure({kXmlStepCode, kXmlNoText});
 
 void setStatus(Jov::EmailAssociationsResp& reply, long code) {
     setNestedJovGenericResponse(reply, Jov::EmailAssociationsRespFields::response, code, "");

@@ -71,7 +71,7 @@ bool mayManageSubclient(XmlCall& call) {
 constexpr auto kSetAssociation =
     XmlFrame::ownResponse(kSetTag, emailAssociationsAnswer)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .answersLayerFailures()
+        .onLayerFailure(kXmlAnsweredStepCodes)
         .lines(kDefaultLines.withDecode("ErrorCode [%d] return from Jov::SetEmailPolicyAssociationReq::unserialize."))
         .rights(mayManageSubclient);
 

@@ -75,7 +75,7 @@ bool mayManageMailboxSubclient(XmlCall& call) {
 constexpr auto kUpdateMilvane =
     XmlFrame::ownResponse(kTag, emailAssociationsAnswer)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, App::RegisterSubsystem)
-        .answersLayerFailures()
+        .onLayerFailure(kXmlAnsweredStepCodes)
         .lines(
             kDefaultLines.withDecode("ErrorCode [%d] return from Jov::UpdateEmailPolicyAssociationReq::unserialize."))
         .rights(mayManageMailboxSubclient);

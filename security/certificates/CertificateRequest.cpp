@@ -25,9 +25,12 @@ namespace Flags = KzEntities::Record70Fields;
 
 constexpr const char* kTag = "EvAppMgr::onMsgCertificateRequest";
 
-constexpr auto kCertificateRequest = XmlFrame::generic(kTag).owned().answersLayerFailures().lines(
-    kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize.")
-        .withDecode("ErrorCode [%d] returned from unserialize"));
+constexpr auto kCertificateRequest =
+    XmlFrame::generic(kTag)
+        .owned()
+        .onLayerFailure(kXmlAnsweredStepCodes)
+        .lines(kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize.")
+                   .withDecode("ErrorCode [%d] returned from unserialize"));
 
 enum Operation : int64_t { kSet = 0, kList = 1, kRenew = 2, kRevoke = 3, kCreateTemporary = 4 };
 

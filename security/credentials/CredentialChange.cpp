@@ -44,9 +44,12 @@ constexpr std::array<const char*, 3> kJobResultsTexts = {"Password for Job Resul
                                                          "User name for Job Results Directory",
                                                          "User name for Job Results Directory and user password"};
 
-constexpr auto kSetCredPropsUpd = XmlFrame::generic(kTag).owned().layerCodes().answersLayerFailures().lines(
-    kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize.")
-        .withDecode("ErrorCode [%d] returned from unserialize"));
+constexpr auto kSetCredPropsUpd =
+    XmlFrame::generic(kTag)
+        .owned()
+        .onLayerFailure(kXmlAnsweredStepCodes)
+        .lines(kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize.")
+                   .withDecode("ErrorCode [%d] returned from unserialize"));
 
 namespace Request = GuiServer::ModifyCredsReqFields;
 namespace Info = GuiServer::ModifyCredsInfoFields;

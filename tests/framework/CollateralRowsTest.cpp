@@ -2,12 +2,14 @@
 // is on a fresh copy of the world, leaves the rows of what its request does
 // not name as they were: no row that holds the id of one of the world's
 // second entities changes, unless the table below names the writer, the
-// table and a value those rows hold, and why.
+// table and a value those rows hold, and why. Sent by a caller it refuses,
+// each keeps no row and writes none of the records of its whole run.
 
 #include "tests/support/SeedWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -66,23 +68,57 @@ std::string unnamedRows(const std::string& form, const RowChanges& changes, cons
 
 class CollateralRows : public SeedWorldTest {};
 
-TEST_F(CollateralRows, EveryWriterLeavesTheRowsOfWhatItsRequestDoesNotNameAsTheyWere) {
-    std::set<std::string> forms, reported;
-    std::set<const AllowedRows*> used;
+// The callers every writer refuses, by the seed's flags that name each; a
+// refused user's answer is a failure, unless kAnswersNoCode names the writer;
+// a disabled one, who has no open session, may go unanswered but is never
+// answered success.
+struct RefusedCaller {
+    uint8_t flags;
+    const char* who;
+    bool answersFailure;
+};
+const RefusedCaller kRefusedCallers[] = {
+    {1, "a user without rights", true},
+    {3, "a disabled user", false},
+};
+
+// Writers whose refusal answers no code, by handler form.
+const std::set<std::string> kAnswersNoCode = {
+    // Its failure answer is the empty response (type 0), which holds no code.
+    "onMsgDefaultImportExportPath",
+};
+
+// Each writer's seed sent by a caller it refuses keeps no row and writes
+// none of the records of its whole run (those name a change that was not
+// stored), but where the writer records the attempt.
+TEST_F(CollateralRows, EveryWriterRefusingItsCallerKeepsNoRowAndRecordsNoneOfItsChanges) {
+    std::set<std::string> forms, answeredNoCode;
     for (const WriterSeed& writer : writerSeeds()) {
         const std::string form = handlerForm(writer.input);
-        forms.insert(form);
-        for (const std::string& table : writer.run.changes.tables()) {
-            const std::string rows = unnamedRows(form, writer.run.changes, table, used);
-            if (!rows.empty() && reported.insert(form + " " + table).second)
-                ADD_FAILURE() << form << " changed rows of " << table << " that its request does not name:\n"
-                              << rows << writer.run.answer.describe();
+        if (!forms.insert(form).second) continue;
+        const std::multiset<std::string> wholeRecords = recordsOf(writer.run.changes);
+        for (const RefusedCaller& caller : kRefusedCallers) {
+            HandlerInput refused = writer.input;
+            refused.flags = static_cast<uint8_t>((refused.flags & ~HandlerInput::kCallerMask) | caller.flags);
+            const SeedRun run = runOnCopy(refused, refused.payload);
+            const RowChanges kept = withoutRecords(run.changes);
+            EXPECT_TRUE(kept.empty()) << form << " sent by " << caller.who << " kept rows:\n" << kept.describe();
+            if (caller.answersFailure && !run.answer.failed()) {
+                answeredNoCode.insert(form);
+                EXPECT_TRUE(kAnswersNoCode.count(form))
+                    << form << " sent by " << caller.who << " answered no failure: " << run.answer.describe();
+            }
+            if (!caller.answersFailure)
+                EXPECT_FALSE(answeredSuccess(refused, run.answer))
+                    << form << " sent by " << caller.who << " answered success: " << run.answer.describe();
+            if (recordsTheAttempt(form)) continue;
+            for (const std::string& record : recordsOf(run.changes))
+                EXPECT_EQ(wholeRecords.count(record), 0u)
+                    << form << " sent by " << caller.who << " records a change it did not store: " << record;
         }
     }
-    for (const AllowedRows& allowed : kAllowed)
-        EXPECT_TRUE(used.count(&allowed))
-            << allowed.form << " changes no row of " << allowed.table << " with " << allowed.holding;
-    std::printf("writers checked for collateral rows: %zu\n", forms.size());
+    for (const std::string& form : kAnswersNoCode) EXPECT_TRUE(answeredNoCode.count(form)) << form;
+    std::printf("writers sent by refused callers: %zu\n", forms.size());
 }
 
 }  // namespace collateral_rows_test

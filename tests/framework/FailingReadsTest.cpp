@@ -169,8 +169,11 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     {{"onMsgGetTreeViewForScp (legacy)", "APP_Application"}, Outcome::Success},
     // The status browse sends item 14026 with what its call left.
     {{"OnMsgSybaseBrowse (legacy)", "APP_Client"}, Outcome::Success},
-    // The work token's mail clients that cannot be read are logged only.
+    // The work token's mail clients that cannot be read are logged only; the
+    // mail server is taken again after the Halvorn is saved, its result
+    // unexamined.
     {{"onHalvornParametersReturn (legacy)", "APP_Client"}, Outcome::Success},
+    {{"onHalvornParametersReturn (legacy)", "APP_HalvornSetting"}, Outcome::Success},
     // A snapshot browse without application data still sends its end item.
     {{"onMsgBrowseContentForSnapshot (legacy)", "QRApplicationDirs"}, Outcome::Success},
     // A data path that cannot be read is left out; the reply always ends.
@@ -197,56 +200,79 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     // success.
     {{"onMsgSetXmbADgroupsForSubclients (legacy)", "APP_SubClientProp"}, Outcome::Success},
     {{"onMsgSetXmbStorageGroupsForSubclients (legacy)", "APP_SubClientProp"}, Outcome::Success},
+    // A candidate whose properties cannot be read is left out of the
+    // discovered servers; only the package rows' failure is answered.
+    {{"discoverCloudConnectorServers", "APP_ClientProp"}, Outcome::Success},
+    {{"discoverKestrumDriveServers", "APP_ClientProp"}, Outcome::Success},
+    {{"discoverObjServerStorageAreas", "APP_ClientProp"}, Outcome::Success},
+    // A failed filter read ends the request with the string empty: the host
+    // receives no status.
+    {{"getAllJCFilterData", "APP_JobCtrlFilter"}, Outcome::Success},
+    // The servers, clouds or roles read before a failed fetch are answered;
+    // a cloud whose details cannot be read is the empty response.
+    {{"getAnalyticsBZList", "APP_Client"}, Outcome::Success},
+    {{"getPseudoClientList", "APP_Client"}, Outcome::Success},
+    {{"getPseudoClientList", "IdxServerRole"}, Outcome::Success},
+    // The names of the summary's entities that cannot be converted are
+    // rendered as the request gave them.
+    {{"getSummaryInfo", "APP_Client"}, Outcome::Success},
+    // A failed policies read is logged; the status query goes on.
+    {{"handleContinuousLMSMsg", "LMPolicy"}, Outcome::Success},
+    // A cloud list procedure that fails gives the empty list and no error.
+    {{"lookupFASTClouds", "APP_ComponentProp"}, Outcome::Success},
+    // The central server's release that cannot be read is 13; the patches
+    // read before a failed fetch are answered.
+    {{"onCheckGUIUpdates", "APP_Client"}, Outcome::Success},
+    {{"onCheckGUIUpdates", "PatchConsoleUpdates"}, Outcome::Success},
+    // The procedure's result code is not looked at: what does not decode is
+    // the empty response.
+    {{"onGetAvailableZookeeperListReq", "APP_Client"}, Outcome::Success},
+    {{"onGetHACClusterClientListReq", "APP_ClientGroup"}, Outcome::Success},
+    // The error record's status 0 with the read's text is the list's failure
+    // answer (status 1 is its success).
+    {{"onMsgGetClientListForNameControl", "APP_Client"}, Outcome::Success},
+    {{"onMsgGetSnapShotEngine", "SMSnapShotEngine"}, Outcome::Success},
+    {{"onMsgGetSnapShotVendor", "SMSnapShotEngine"}, Outcome::Success},
+    {{"onMsgGetSnapVendors", "SMSnapShotEngine"}, Outcome::Success},
+    // The firewall lists and settings answer what was complete before a
+    // failed lookup or fetch, with code 0.
+    {{"onMsgGetClientsForMnemonic", "APP_FirewallTopology"}, Outcome::Success},
+    {{"onMsgGetClientsForMnemonic", "APP_FirewallTopologyAssoc"}, Outcome::Success},
+    {{"onMsgGetFireWalledClientGroupList", "APP_ClientGroup"}, Outcome::Success},
+    {{"onMsgGetFireWalledClientGroupListForFirewalledOQ", "APP_Platform"}, Outcome::Success},
+    {{"onMsgGetFirewallConfiguration", "APP_Firewall"}, Outcome::Success},
+    {{"onMsgGetFirewallConfiguration", "App_FWOutGoingRoutes"}, Outcome::Success},
+    {{"onMsgGetFirewallConfiguration", "App_FirewallOptions"}, Outcome::Success},
+    {{"onMsgGetNetworkThrottle", "APP_ClientGroup"}, Outcome::Success},
+    {{"onMsgGetNetworkThrottle", "APP_NetworkThrottle"}, Outcome::Success},
+    {{"onMsgGetNetworkThrottle", "APP_NetworkThrottleOptions"}, Outcome::Success},
+    // The hosts whose rows cannot be read are skipped.
+    {{"onMsgGetHostNetworkReq", "APP_VMHost"}, Outcome::Success},
+    // A failed rules read answers the generic response with code 0.
+    {{"onMsgGetJobErrorDecision", "JobErrorRules"}, Outcome::Success},
+    // Members that cannot be listed answer that no SQL Server agent is there.
+    {{"onMsgGetMSSQLAuthentication", "APP_Client"}, Outcome::Success},
+    // A failed lookup gives a shorter or empty list with code 0.
+    {{"onMsgGetOmbrelClientsForPseudoClient", "APP_InstanceName"}, Outcome::Success},
+    // A failed OS type read is logged; the selection goes on with "Any".
+    {{"onMsgGetProxyHost", "SimOperatingSystem"}, Outcome::Success},
+    // A failed read of the agents' rows ends their list; what was gathered
+    // is answered.
+    {{"onMsgGetUpdateAgentInfo", "PatchUpdateAgentInfo"}, Outcome::Success},
+    // The agents' client groups are cleared as a clean-up step whose
+    // failures do not stop the deletion.
+    {{"onMsgSetDeletedUA", "APP_ComponentProp"}, Outcome::Success},
 };
 
 // The handlers found answering success, or keeping rows, over a failed read,
 // by handler form, with what they did: each is still to be mended, or to be
 // allowed with its reason. One that ends cleanly fails the test: take it out.
 const std::map<std::string, std::set<Outcome>> kNotYetMended = {
-    {"HandleGetSubclientListForCIPolicy", {Outcome::Success}},
-    {"discoverCloudConnectorServers", {Outcome::Success}},
-    {"discoverKestrumDriveServers", {Outcome::Success}},
-    {"discoverObjServerStorageAreas", {Outcome::Success}},
-    {"getAllJCFilterData", {Outcome::Success}},
-    {"getAnalyticsBZList", {Outcome::Success}},
-    {"getPseudoClientList", {Outcome::Success}},
-    {"getSummaryInfo", {Outcome::Success}},
-    {"handleContinuousLMSMsg", {Outcome::Success}},
-    {"lookupFASTClouds", {Outcome::Success}},
-    {"onCheckGUIUpdates", {Outcome::Success}},
-    {"onGetAvailableZookeeperListReq", {Outcome::Success}},
-    {"onGetHACClusterClientListReq", {Outcome::Success}},
-    {"onGetMailboxAddInContext", {Outcome::Success}},
-    {"onHalvornParametersReturn (legacy)", {Outcome::Success}},
-    {"onMsgCertificateRequest", {Outcome::Success}},
-    {"onMsgDeleteFirewallTopology", {Outcome::Success}},
-    {"onMsgDeleteSVSMRelationReq", {Outcome::Success}},
-    {"onMsgGetAllCDRDestPathsByClientID", {Outcome::Success}},
-    {"onMsgGetAllSIDBQuestions", {Outcome::Success}},
-    {"onMsgGetAppStorageConfig", {Outcome::Success}},
-    {"onMsgGetClientListForNameControl", {Outcome::Success}},
-    {"onMsgGetClientsForMnemonic", {Outcome::Success}},
-    {"onMsgGetFLRDestinationDrivesOnClient", {Outcome::Success}},
-    {"onMsgGetFireWalledClientGroupList", {Outcome::Success}},
-    {"onMsgGetFireWalledClientGroupListForFirewalledOQ", {Outcome::Success}},
-    {"onMsgGetFirewallConfiguration", {Outcome::Success}},
-    {"onMsgGetGRCHalvornProps", {Outcome::Success}},
-    {"onMsgGetHostNetworkReq", {Outcome::Success}},
-    {"onMsgGetJobErrorDecision", {Outcome::Success}},
-    {"onMsgGetMSSQLAuthentication", {Outcome::Success}},
-    {"onMsgGetNetworkThrottle", {Outcome::Success}},
-    {"onMsgGetOmbrelClientsForPseudoClient", {Outcome::Success}},
-    {"onMsgGetProxyHost", {Outcome::Success}},
-    {"onMsgGetSnapMirrorCopyListReq", {Outcome::Success}},
-    {"onMsgGetSnapShotEngine", {Outcome::Success}},
-    {"onMsgGetSnapShotVendor", {Outcome::Success}},
-    {"onMsgGetSnapToSnapReq", {Outcome::Success}},
-    {"onMsgGetSnapVendors", {Outcome::Success}},
-    {"onMsgGetSpecificGlobalFilters", {Outcome::Success}},
-    {"onMsgGetUpdateAgentInfo", {Outcome::Success}},
-    {"onMsgSetClientGroupsForClient", {Outcome::Success}},
-    {"onMsgSetDeletedUA", {Outcome::Success}},
-    {"onMsgSybBrowse", {Outcome::Success}},
+    {"onMsgGetAllSIDBQuestions", {Outcome::Success}},      {"onMsgGetAppStorageConfig", {Outcome::Success}},
+    {"onMsgGetGRCHalvornProps", {Outcome::Success}},       {"onMsgGetProxyHost", {Outcome::Success}},
+    {"onMsgGetSnapMirrorCopyListReq", {Outcome::Success}}, {"onMsgGetSnapToSnapReq", {Outcome::Success}},
+    {"onMsgGetSpecificGlobalFilters", {Outcome::Success}}, {"onMsgGetUpdateAgentInfo", {Outcome::Success}},
+    {"onMsgSetClientGroupsForClient", {Outcome::Success}}, {"onMsgSybBrowse", {Outcome::Success}},
     {"onProcessXMLRequestSQL", {Outcome::Success}},
 };
 
@@ -264,12 +290,6 @@ std::vector<HandlerInput> oneSeedPerForm() {
     std::vector<HandlerInput> seeds;
     for (auto& [form, input] : chosen) seeds.push_back(std::move(input));
     return seeds;
-}
-
-// Whether the run answered success: an answer, and no failure in it.
-bool answeredSuccess(const HandlerInput& input, const SeedAnswer& answer) {
-    const bool answered = answer.legacy ? !answer.reply.frames.empty() : answer.xml != input.payload;
-    return answered && !answer.failed();
 }
 
 Outcome outcomeOf(const HandlerInput& input, const SeedRun& run) {

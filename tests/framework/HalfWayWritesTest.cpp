@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -55,31 +54,6 @@ const std::map<std::string, Outcome> kAllowed = {
     {"manageClientGroup", Outcome::SuccessWithRows},
 };
 
-// The writers whose audit record and alert name the operation asked, done or
-// not (the lists it changed only when done).
-const std::set<std::string> kRecordsTheAttempt = {"HandleHJPMsg"};
-
-// The audit, alert and event tables, whose rows name a change.
-bool namesAChange(const std::string& table) {
-    return table == "EvGuiAudits" || table == "EvGuiAuditParams" || table == "EvAlerts" || table == "EvAlertComments" ||
-           table == "EvEvents";
-}
-
-// A record row without what differs between runs: its row number, its key and its time.
-std::string recordContent(const std::string& row) {
-    static const std::regex volatileColumns(R"((^| )(id|recordKey|auditKey|alertKey|created)=[^ ]*)");
-    return std::regex_replace(row, volatileColumns, "");
-}
-
-// The audit and alert rows of `changes`, by their content.
-std::multiset<std::string> records(const RowChanges& changes) {
-    std::multiset<std::string> found;
-    for (const std::string& table : changes.tables())
-        if (namesAChange(table))
-            for (const std::string& row : changes.addedTo(table)) found.insert(table + " " + recordContent(row));
-    return found;
-}
-
 // What a failed write of `form` may end in besides a failure that keeps nothing.
 Outcome allowedOutcome(const std::string& form) {
     const auto found = kAllowed.find(form);
@@ -97,7 +71,7 @@ protected:
         const std::string form = handlerForm(input);
         const SeedRun whole = runOnCopy(input, input.payload, SeedFault::Counted);
         if (whole.writes == 0) return 0;
-        const std::multiset<std::string> wholeRecords = records(whole.changes);
+        const std::multiset<std::string> wholeRecords = recordsOf(whole.changes);
         std::vector<WriteFault> faults = {WriteFault::at(FaultAt::Middle, whole.writes)};
         if ((whole.writes + 1) / 2 != whole.writes) faults.push_back(WriteFault::at(FaultAt::Last, whole.writes));
         if (lateTable) faults.push_back(WriteFault::at(FaultAt::First, lateTable, 1));
@@ -115,8 +89,8 @@ protected:
                 << form << " with " << fault.name << " of " << whole.writes << ": " << nameOf(outcome) << "\n"
                 << failed.answer.describe() << "\n"
                 << kept.describe();
-            if (!kept.empty() || kRecordsTheAttempt.count(form)) continue;
-            for (const std::string& record : records(failed.changes))
+            if (!kept.empty() || recordsTheAttempt(form)) continue;
+            for (const std::string& record : recordsOf(failed.changes))
                 EXPECT_EQ(wholeRecords.count(record), 0u)
                     << form << " with " << fault.name << " records a change it did not store: " << record;
         }

@@ -264,7 +264,7 @@ TEST(HandlerTable, XmlDescriptorsReachTheTable) {
                  "struct Lookup { XmlFrame frame; int kind; };\n"
                  "constexpr Lookup lookupOf(const char* tag) { return {XmlFrame::generic(tag).owned(), 1}; }\n"
                  "constexpr Lookup kList = lookupOf(\"onMsgListThings\");\n"
-                 "constexpr auto kRun = XmlFrame::ownCode(kTag, encodeCodeAnswer<A>).decodeFailure(1, \"\");\n"
+                 "constexpr auto kRun = XmlFrame::ownCode(kTag, encodeCodeAnswer<A>).onDecodeFailure({1, \"\"});\n"
                  "long runThing(MessageInfo* info, std::string& xml) {\n"
                  "    return runXmlFrame(kRun, info, xml, nullptr, worker);\n"
                  "}\n"

@@ -187,7 +187,7 @@ TEST_F(XmlFrameTest, SessionFirstThenTheLayersOwnCodes) {
     }
     info.browserSessionId = 71;
     info.messageType = 0;
-    const auto layerCodes = XmlFrame::appGeneric("XmlFrameTest").layerCodes();
+    const auto layerCodes = XmlFrame::appGeneric("XmlFrameTest").onLayerFailure(kXmlStepCodes);
     std::string xml = "<<not xml";
     EVGui::GetWebServerListReq decoded;
     EXPECT_EQ(runXmlFrame(layerCodes, &info, xml, &decoded, [](XmlCall&) { return 0L; }), FkError::MalformedXml);
@@ -237,7 +237,7 @@ TEST_F(XmlFrameTest, AnEmptyLineLogsNothing) {
     constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
                                .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
                                .lines(kDefaultLines.withDecode(""))
-                               .decodeFailure(kXmlFailureCode, kXmlNoText);
+                               .onDecodeFailure({kXmlFailureCode, kXmlNoText});
     std::string xml = "<<not xml";
     EVGui::GetWebServerListReq decoded;
     EvLogCapture capture;
@@ -334,53 +334,164 @@ TEST_F(XmlFrameTest, ConsoleStyleAnswersCodeOneWithALocalizedText) {
     }
 }
 
-// The layer-failure options of a descriptor answer alike on the common road
-// and on the console's (which answers code 1 for a code of the descriptor's).
-TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
+// What a descriptor names for a message layer that cannot start or a request
+// that does not decode answers alike on the common road and on the console's
+// (which answers code 1 for a failure it answers itself): the code, the text,
+// the step's line, and whether the failure is answered as the worker's.
+TEST_F(XmlFrameTest, LayerFailureAnswersHoldOnEitherRoad) {
     constexpr auto common = XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
     constexpr auto console = XmlFrame::console("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
     const std::string notStarted = "Failed to initialize Browse request. Please check VoVizU.log for more information.";
     const std::string notDecoded = "XML Message unserialization failed.";
     const std::string libraryNotStarted = "The XML message library could not be started.";
+    const long initId = static_cast<long>(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
+    const long decodeId = static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     struct Case {
         const char* what;
         XmlFrame frame;
         bool failInitialize;
         std::pair<int64_t, std::string> answer;
         long result;
+        bool logsLine;
     } cases[] = {
-        {"common, answered start", common.answersLayerFailures(), true, {FkError::InitializeFailed, notStarted}, 0},
-        {"console, answered start", console.answersLayerFailures(), true, {FkError::InitializeFailed, notStarted}, 0},
-        {"common, answered decode", common.answersLayerFailures(), false, {FkError::MalformedXml, notDecoded}, 0},
-        {"console, answered decode", console.answersLayerFailures(), false, {FkError::MalformedXml, notDecoded}, 0},
-        {"common, own start", common.initializeFailure(1, kXmlInitializeFailed), true, {1, libraryNotStarted}, 1},
-        {"console, own start", console.initializeFailure(1, kXmlInitializeFailed), true, {1, libraryNotStarted}, 1},
-        {"common, own decode", common.decodeFailure(7, "not decoded"), false, {7, "not decoded"}, 7},
-        {"console, own decode", console.decodeFailure(7, "not decoded"), false, {1, "not decoded"}, 1},
-        {"common, own code without a text", common.decodeFailure(kXmlFailureCode, kXmlNoText), false, {1, ""}, 1},
-        {"console, own start without a text", console.initializeFailure(kXmlFailureCode, kXmlNoText), true, {1, ""}, 1},
+        {"common, the road's start",
+         common,
+         true,
+         {kXmlInitializeFailed, kInitializeFailedText},
+         kXmlInitializeFailed,
+         false},
+        {"common, the road's decode",
+         common,
+         false,
+         {kXmlUnserializeFailed, kUnserializeFailedText},
+         kXmlUnserializeFailed,
+         false},
+        {"console, the road's start", console, true, {1, notStarted}, 1, true},
+        {"console, the road's decode", console, false, {1, notDecoded}, 1, true},
+        {"common, the steps' codes",
+         common.onLayerFailure(kXmlStepCodes),
+         true,
+         {FkError::InitializeFailed, kInitializeFailedText},
+         FkError::InitializeFailed,
+         false},
+        {"console, the steps' codes", console.onLayerFailure(kXmlStepCodes), false, {1, notDecoded}, 1, true},
+        {"common, answered start",
+         common.onLayerFailure(kXmlAnsweredStepCodes),
+         true,
+         {FkError::InitializeFailed, notStarted},
+         0,
+         true},
+        {"console, answered start",
+         console.onLayerFailure(kXmlAnsweredStepCodes),
+         true,
+         {FkError::InitializeFailed, notStarted},
+         0,
+         true},
+        {"common, answered decode",
+         common.onLayerFailure(kXmlAnsweredStepCodes),
+         false,
+         {FkError::MalformedXml, notDecoded},
+         0,
+         true},
+        {"console, answered decode",
+         console.onLayerFailure(kXmlAnsweredStepCodes),
+         false,
+         {FkError::MalformedXml, notDecoded},
+         0,
+         true},
+        {"console, start answered with its message id",
+         console.onLayerFailure(kXmlAnsweredMessageIds),
+         true,
+         {initId, notStarted},
+         0,
+         true},
+        {"common, decode answered with its message id",
+         common.onLayerFailure(kXmlAnsweredMessageIds),
+         false,
+         {decodeId, notDecoded},
+         0,
+         true},
+        {"common, the message id and text, not answered",
+         common.onLayerFailure({kXmlStepMessageCode, kXmlStepText}),
+         false,
+         {decodeId, notDecoded},
+         decodeId,
+         true},
+        {"common, own start",
+         common.onInitializeFailure({1, kXmlInitializeFailed}),
+         true,
+         {1, libraryNotStarted},
+         1,
+         true},
+        {"console, own start",
+         console.onInitializeFailure({1, kXmlInitializeFailed}),
+         true,
+         {1, libraryNotStarted},
+         1,
+         true},
+        {"common, own decode", common.onDecodeFailure({7, "not decoded"}), false, {7, "not decoded"}, 7, true},
+        {"console, own decode", console.onDecodeFailure({7, "not decoded"}), false, {1, "not decoded"}, 1, true},
+        {"common, the road's code and text, logged",
+         common.onDecodeFailure({kXmlUnserializeFailed, kUnserializeFailedText}),
+         false,
+         {kXmlUnserializeFailed, kUnserializeFailedText},
+         kXmlUnserializeFailed,
+         true},
+        {"common, the road's code with a message's text",
+         common.onDecodeFailure({kXmlRoadCode, Msg::GUIMSG_GENERIC_FAILURE}),
+         false,
+         {kXmlUnserializeFailed, "OPERATION FAILED: Please check logs for more details."},
+         kXmlUnserializeFailed,
+         true},
+        {"common, own code without a text",
+         common.onDecodeFailure({kXmlFailureCode, kXmlNoText}),
+         false,
+         {1, ""},
+         1,
+         true},
+        {"console, own start without a text",
+         console.onInitializeFailure({kXmlFailureCode, kXmlNoText}),
+         true,
+         {1, ""},
+         1,
+         true},
+        {"common, the step's code with its message's text",
+         common.onLayerFailure({kXmlStepCode, kXmlStepText}),
+         true,
+         {FkError::InitializeFailed, notStarted},
+         FkError::InitializeFailed,
+         true},
         {"common, decoder's code with a text of its own",
-         common.layerCodes().decodeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR),
+         common.onDecodeFailure({kXmlStepCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR}),
          false,
          {FkError::MalformedXml, notStarted},
-         FkError::MalformedXml},
+         FkError::MalformedXml,
+         true},
         {"common, the decoder's own code without a text",
-         common.decodeFailure(kXmlStepCode, kXmlNoText),
+         common.onDecodeFailure({kXmlStepCode, kXmlNoText}),
          false,
          {FkError::MalformedXml, ""},
-         FkError::MalformedXml},
+         FkError::MalformedXml,
+         true},
+        {"a decode answer leaves the start's",
+         common.onDecodeFailure({7, "not decoded"}),
+         true,
+         {kXmlInitializeFailed, kInitializeFailedText},
+         kXmlInitializeFailed,
+         false},
         {"common, the start answered as the worker's failure",
-         common.initializeFailure(kXmlFailureCode, kXmlInitializeFailed)
-             .answersInitializeFailure()
+         common.onInitializeFailure(XmlStepAnswer{kXmlFailureCode, kXmlInitializeFailed}.answered())
              .answer(encodeKZGuiGenericAnswer),
          true,
          {1, libraryNotStarted},
-         0},
+         0,
+         true},
     };
     for (const Case& c : cases) {
         std::string xml = c.failInitialize ? request() : std::string("<<not xml");
         EVGui::GetWebServerListReq decoded;
         bool ran = false;
+        EvLogCapture capture;
         FkMessageTestHooks::failInitialize(c.failInitialize);
         const long result = runXmlFrame(c.frame, &info, xml, &decoded, [&](XmlCall&) {
             ran = true;
@@ -389,6 +500,47 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
         FkMessageTestHooks::failInitialize(false);
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_FALSE(ran) << c.what;
+        EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+        EXPECT_EQ(capture.contains(c.failInitialize ? "returned from FkMessageBase::Initialize."
+                                                    : "returned from unserialize."),
+                  c.logsLine)
+            << c.what;
+    }
+}
+
+// The console road stops at a layer failure, either road at one answered as
+// the worker's; the common road goes on to the decode and the rights check,
+// whose refusal is then answered.
+TEST_F(XmlFrameTest, OnlyTheCommonRoadGoesOnAfterALayerFailureItDoesNotAnswer) {
+    const auto refuse = [](XmlCall&) { return false; };
+    constexpr auto common = XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    constexpr auto console = XmlFrame::console("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    const std::string notStarted = "Failed to initialize Browse request. Please check VoVizU.log for more information.";
+    const struct {
+        const char* what;
+        XmlFrame frame;
+        long result;
+        std::pair<int64_t, std::string> answer;
+    } cases[] = {
+        {"common, the road's", common.rights(refuse), -1, {-1, ""}},
+        {"common, the steps' codes", common.onLayerFailure(kXmlStepCodes).rights(refuse), -1, {-1, ""}},
+        {"common, answered",
+         common.onLayerFailure(kXmlAnsweredStepCodes).rights(refuse),
+         0,
+         {FkError::InitializeFailed, notStarted}},
+        {"common, the start answered",
+         common.onInitializeFailure(XmlStepAnswer{kXmlStepCode, kXmlStepText}.answered()).rights(refuse),
+         0,
+         {FkError::InitializeFailed, notStarted}},
+        {"console, the road's", console.rights(refuse), 1, {1, notStarted}},
+    };
+    for (const auto& c : cases) {
+        std::string xml = request();
+        EVGui::GetWebServerListReq decoded;
+        FkMessageTestHooks::failInitialize(true);
+        const long result = runXmlFrame(c.frame, &info, xml, &decoded, [](XmlCall&) { return 0L; });
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(result, c.result) << c.what;
         EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
     }
 }
@@ -446,7 +598,7 @@ TEST_F(XmlFrameTest, AWorkerMayStartTheMessageLayerPartWay) {
 TEST_F(XmlFrameTest, ZeroWhenAnsweredReturnsTheCodeOfAnUnencodedAnswer) {
     constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
                                .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
-                               .decodeFailure(kXmlStepCode, kXmlNoText)
+                               .onDecodeFailure({kXmlStepCode, kXmlNoText})
                                .zeroWhenAnswered();
     struct Case {
         const char* what;
@@ -531,7 +683,7 @@ TEST_F(XmlFrameTest, AFrameMayReadARequestThatDoesNotDecode) {
         XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).readsUndecoded();
     constexpr auto console =
         XmlFrame::console("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).readsUndecoded();
-    const XmlFrame frames[] = {generic, generic.answersLayerFailures(), console};
+    const XmlFrame frames[] = {generic, generic.onLayerFailure(kXmlAnsweredStepCodes), console};
     for (const XmlFrame& frame : frames) {
         for (const bool decodes : {true, false}) {
             std::string xml = jobLogsRequest(decodes);
@@ -544,7 +696,7 @@ TEST_F(XmlFrameTest, AFrameMayReadARequestThatDoesNotDecode) {
                 return 0L;
             });
             const std::string what = std::string(frame.console() ? "console " : "generic ") +
-                                     (frame.layerFailuresAnswered ? "answering its layer " : "") +
+                                     (frame.decodeAnswer.asAnswered ? "answering its layer " : "") +
                                      (decodes ? "decoded" : "undecoded");
             EXPECT_EQ(jobId, decodes ? 3 : 0) << what;
             EXPECT_FALSE(capture.contains("unserialize")) << what;
@@ -579,7 +731,7 @@ TEST_F(XmlFrameTest, AFrameMayDecodeWhenTheWorkerAsks) {
                                .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
                                .decodesOnCall()
                                .lines(kDefaultLines.withDecode("Not decoded [%s]"))
-                               .decodeFailure(kXmlFailureCode, "no request");
+                               .onDecodeFailure({kXmlFailureCode, "no request"});
     for (const bool decodes : {true, false}) {
         std::string xml = jobLogsRequest(decodes);
         App::GetJobLogsRequest decoded;
@@ -609,7 +761,7 @@ TEST_F(XmlFrameTest, ALineSetMayNameItsLevel) {
     constexpr auto frame = XmlFrame::ownCode("XmlFrameTest", encodeKZGuiGenericAnswer)
                                .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
                                .lines(XmlLines{nullptr, "not decoded", "not encoded"}.at(EvDebug::kUnlevelled))
-                               .decodeFailure(kXmlFailureCode, kXmlNoText);
+                               .onDecodeFailure({kXmlFailureCode, kXmlNoText});
     for (const bool decodes : {true, false}) {
         std::string xml = decodes ? request() : std::string("<<not xml");
         EVGui::GetWebServerListReq decoded;

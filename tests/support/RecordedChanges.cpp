@@ -1,11 +1,63 @@
 #include "tests/support/RecordedChanges.h"
 
+#include "platform/event/AlertEventMsg.h"
 #include "tests/support/ServerDb.h"
+
+#include <iterator>
+#include <utility>
 
 std::vector<std::string> recordedAlertComments() {
     return column(
         "SELECT printf('%X', commentMessageId) || coalesce(group_concat(CASE WHEN text = '' THEN NULL ELSE ' ' || "
         "text END, ''), '') FROM EvAlertComments GROUP BY alertKey, sequence ORDER BY MIN(rowid)");
+}
+
+std::vector<std::string> recordedAlerts() {
+    // The alert's numbers and entities, each with the word it is shown by and
+    // the column of its name, if it has one.
+    struct Field {
+        const char* word;
+        const char* idColumn;
+        const char* nameColumn;
+    };
+    static const Field kFields[] = {
+        {"type", "alertType", nullptr},
+        {"criteria", "alertCriteria", nullptr},
+        {"status", "alertStatus", nullptr},
+        {"user", "whomId", nullptr},
+        {"schedule policy", "schedPolicyId", nullptr},
+        {"job", "jobId", nullptr},
+        {"halvorn", "halvornId", "halvornName"},
+        {"group", "clientGroupId", "clientGroupName"},
+        {"client", "clientId", "clientName"},
+        {"agent", "appTypeId", "appTypeName"},
+        {"instance", "instanceId", "instanceName"},
+        {"backup set", "backupsetId", "backupsetName"},
+        {"subclient", "subclientId", "subclientName"},
+        {"brankel", "brankelId", "brankelName"},
+    };
+    std::string columns = "recordKey, alertId, condition, comment, msgString";
+    for (const Field& field : kFields)
+        columns += std::string(", ") + field.idColumn + ", " + (field.nameColumn ? field.nameColumn : "''");
+    std::vector<std::string> lines;
+    for (const DbRow& alert : rows("SELECT " + columns + " FROM EvAlerts ORDER BY id")) {
+        std::string line = "alert " + alert[1].asText() + " condition " + alert[2].asText();
+        for (size_t i = 0; i < std::size(kFields); ++i) {
+            const std::string id = alert[5 + 2 * i].asText(), name = alert[6 + 2 * i].asText();
+            if (id != "0" || !name.empty())
+                line += std::string(" ") + kFields[i].word + " " + id + (name.empty() ? "" : " [" + name + "]");
+        }
+        for (const auto& [word, column] : {std::pair{" comment [", 3}, {" message [", 4}})
+            if (!alert[column].asText().empty()) line += word + alert[column].asText() + "]";
+        lines.push_back(std::move(line));
+        for (std::string& comment : column(
+                 "SELECT printf('  %X', commentMessageId) || coalesce(group_concat(CASE WHEN argumentType = ?2 THEN "
+                 "NULL ELSE ' [' || text || ']' END, ''), '') FROM (SELECT * FROM EvAlertComments WHERE alertKey = ?1 "
+                 "ORDER BY position) GROUP BY sequence ORDER BY sequence",
+                 {alert[0], static_cast<int>(AlertEventMsg::kCommentStart)}))
+            lines.push_back(std::move(comment));
+    }
+    return lines;
 }
 
 std::vector<std::string> recordedAudits() {

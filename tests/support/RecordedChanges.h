@@ -1,6 +1,6 @@
 #pragma once
 // What the handlers recorded of their changes, read back from the server
-// database: audit records and events, whole, and the alert comments.
+// database: alerts, audit records and events, whole, and the alert comments.
 
 #include <string>
 #include <vector>
@@ -8,6 +8,15 @@
 // The comments of the alerts raised, in order: the comment id in hexadecimal
 // and its non-empty text arguments, each after a blank.
 std::vector<std::string> recordedAlertComments();
+
+// The alerts raised, in order, each as a line of its own followed by a line
+// per comment in order. The alert: its id, its condition, then each of its
+// numbers and entities that is set, in the order the record holds them ("alert
+// 3020 condition 12 user 1 client 5 [alpha] agent 33 [File System]"), and its
+// comment and message string in brackets when set. A comment, indented by two
+// blanks: its comment id in hexadecimal and its arguments in brackets, each
+// after a blank ("  5300020B [4] [6]").
+std::vector<std::string> recordedAlerts();
 
 // The audit records written, in order, each as a line of its own followed by a
 // line per parameter in order. The record: its operation in hexadecimal, its

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -110,11 +111,13 @@ std::optional<long long> codeOf(const pugi::xml_node& element) {
     return std::nullopt;
 }
 
-// The failure an XML answer reports: a generic response's code, else that of
-// the response's own code or of a field that carries one.
+// The failure an XML answer reports: a result other than 0 (the host sends
+// it as the answer's status), a generic response's code, else that of the
+// response's own code or of a field that carries one.
 bool xmlAnswerFailed(const std::string& xml, long result) {
+    if (result != 0) return true;
     pugi::xml_document document;
-    if (xml.empty() || !document.load_buffer(xml.data(), xml.size())) return result != 0;
+    if (xml.empty() || !document.load_buffer(xml.data(), xml.size())) return false;
     const pugi::xml_node root = document.document_element();
     if (const std::optional<long long> own = codeOf(root)) return *own != 0;
     if (endsWith(root.name(), "GenericResp")) return false;
@@ -194,6 +197,24 @@ RowChanges withoutRecords(const RowChanges& changes) {
     return RowChanges(std::move(kept));
 }
 
+std::multiset<std::string> recordsOf(const RowChanges& changes) {
+    static const std::set<std::string> kRecordTables = {"EvGuiAudits", "EvGuiAuditParams", "EvAlerts",
+                                                        "EvAlertComments", "EvEvents"};
+    static const std::regex volatileColumns(R"((^| )(id|recordKey|auditKey|alertKey|created)=[^ ]*)");
+    std::multiset<std::string> found;
+    for (const std::string& table : changes.tables())
+        if (kRecordTables.count(table))
+            for (const std::string& row : changes.addedTo(table))
+                found.insert(table + " " + std::regex_replace(row, volatileColumns, ""));
+    return found;
+}
+
+bool recordsTheAttempt(const std::string& form) {
+    // Its audit record and alert name the operation asked, done or not (the
+    // lists it changed only when done).
+    return form == "HandleHJPMsg";
+}
+
 const char* nameOf(Outcome outcome) {
     switch (outcome) {
     case Outcome::Clean: return "no success, nothing kept";
@@ -214,6 +235,11 @@ static std::optional<std::string> failedStatusItem(const Reply& reply) {
         if (status == 0) return item.data.substr(sizeof status).c_str();
     }
     return std::nullopt;
+}
+
+bool answeredSuccess(const HandlerInput& input, const SeedAnswer& answer) {
+    const bool answered = answer.legacy ? !answer.reply.frames.empty() : answer.xml != input.payload;
+    return answered && !answer.failed();
 }
 
 bool SeedAnswer::failed() const {

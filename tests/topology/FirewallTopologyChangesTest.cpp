@@ -7,6 +7,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
@@ -242,6 +243,25 @@ TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {
     envelope->userId = 14;
     EXPECT_EQ(remove(8, "Lab").first, 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FirewallTopology"), 1);
+}
+
+// A stored topology whose record or groups cannot be read is not deleted:
+// the rights its groups need are not known.
+TEST_F(FirewallTopologyChanges, DeleteOfATopologyNotReadChangesNothing) {
+    addTopology(8, "Lab", 0, 0, {{20, 1}});
+    envelope->userId = 14;
+    for (const int failing : {1, 2}) {
+        SCOPED_TRACE("read " + std::to_string(failing) + " fails");
+        const RowSnapshot before = RowSnapshot::take();
+        GenericFailure answer;
+        {
+            const DeniedRead denied(failing);
+            answer = remove(8, "Lab");
+        }
+        EXPECT_EQ(answer, (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_DBERROR)}));
+        const RowChanges changed = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changed.empty()) << changed.describe();
+    }
 }
 
 // A transaction that cannot start or commit answers the database failure:

@@ -82,9 +82,6 @@ protected:
                    name + "'");
         return values.empty() ? "" : values[0];
     }
-    static std::vector<std::string> commentTexts() {
-        return column("SELECT text FROM EvAlertComments WHERE text <> '' ORDER BY rowid");
-    }
 };
 
 TEST_F(BackupSetPropertiesTest, ARequestThatChangesNothingRecordsNothing) {
@@ -108,14 +105,27 @@ TEST_F(BackupSetPropertiesTest, DiscoveryRulesAreWrittenWithTheirMessages) {
     EXPECT_EQ(property("VS Backup Type"), "3");
     EXPECT_NE(property("Resource Pools").find("pool-a"), std::string::npos);
     EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 41"), std::vector<std::string>{"renamed"});
-    // Discovery on, the backup type's names, the rename and the list.
-    const std::vector<std::string> params = auditedIds();
-    for (const char* id : {"550001F3", "5300032E", "530001DC", "550001C0"})
-        EXPECT_NE(std::find(params.begin(), params.end(), id), params.end()) << id;
-    // Type 7 is stored with its number on the alert and no audit parameter.
-    const std::vector<std::string> comments = commentTexts();
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "7"), comments.end());
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "DISK_LEVEL"), comments.end());
+    // Discovery on, its type, the backup type's names, the rename and the
+    // list; type 7 is on the alert alone.
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "540000E4 user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Virtual Server)",
+                                    "  550000CF 0 0 0x550000CF (vcenter)",
+                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
+                                    "  550001F3 0 0 Automatic discovery switched on",
+                                    "  5300032E 0 0 Backup type changed from [] to [DISK_LEVEL]",
+                                    "  530001DC 0 0 Backup set renamed from [defaultBackupSet] to [renamed]",
+                                    "  550001C0 0 0 Discovery list changed",
+                                }));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1 client 5 agent 106 instance 31 backup set 41",
+                                    "  530001BF",
+                                    "  5300013E [7]",
+                                    "  5300032E [] [DISK_LEVEL]",
+                                    "  530001DC [defaultBackupSet] [renamed]",
+                                    "  53000140",
+                                }));
 }
 
 TEST_F(BackupSetPropertiesTest, TheDefaultMovesFromTheInstancesPreviousDefault) {
@@ -140,10 +150,15 @@ TEST_F(BackupSetPropertiesTest, VmContentIsFlushedPerSubclient) {
     EXPECT_EQ(column("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 9 AND modified = 0 AND "
                      "attrType = 121"),
               std::vector<std::string>{"guid-gamma"});
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 1409286237"), 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
-                     "WHERE a.operation = 1409286237 AND p.messageId = 1426063571 AND p.text LIKE '%default%'"),
-              1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "5400005D user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Virtual Server)",
+                                    "  550000CF 0 0 0x550000CF (vcenter)",
+                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
+                                    "  550000D3 0 0 0x550000D3 (default)",
+                                }));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "the content's audit adds nothing to the alert";
 }
 
 // A subclient outside the request's backup set is refused and the whole request rolled back.
@@ -162,24 +177,39 @@ TEST_F(BackupSetPropertiesTest, GuestSystemsAreTheRequestsDesiredState) {
     EVGui::SetBackupsetPropertyReq first = request();
     rules(first).getObjectAccessor(true, D::windowsPackages)->setint64(Common::WindowsPackagesFields::windows32, 1);
     ASSERT_EQ(set(first).failure().first, 0);
-    sql("DELETE FROM EvAlertComments");
+    forgetRecords();
     // Linux on; the Windows record left out switches Windows32 off.
     EVGui::SetBackupsetPropertyReq second = request();
     auto* unix = rules(second).getObjectAccessor(true, D::unixPackages);
     unix->setint64(Common::UnixPackagesFields::linux, 1);
     ASSERT_EQ(set(second).failure().first, 0);
-    const std::vector<std::string> comments = commentTexts();
-    EXPECT_EQ(comments, (std::vector<std::string>{"Linux", "Windows32"}));
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "540000E4 user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Virtual Server)",
+                                    "  550000CF 0 0 0x550000CF (vcenter)",
+                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
+                                    "  5500028A 0 0 Guest systems discovered: Linux",
+                                    "  5500028B 0 0 Guest systems no longer discovered: Windows32",
+                                }));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1 client 5 agent 106 instance 31 backup set 41",
+                                    "  5500028A [Linux]",
+                                    "  5500028B [Windows32]",
+                                }));
     EXPECT_EQ(property("Windows OS").find("windows32=\"1\""), std::string::npos);
 
-    sql("DELETE FROM EvAlertComments");
+    forgetRecords();
     EVGui::SetBackupsetPropertyReq third = request();
     auto* more = rules(third).getObjectAccessor(true, D::unixPackages);
     more->setint64(Common::UnixPackagesFields::linux, 1);
     more->setint64(Common::UnixPackagesFields::aix, 1);
     more->setint64(Common::UnixPackagesFields::hp, 1);
     ASSERT_EQ(set(third).failure().first, 0);
-    EXPECT_EQ(commentTexts(), std::vector<std::string>{"Aix, Hp"});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1 client 5 agent 106 instance 31 backup set 41",
+                                    "  5500028A [Aix, Hp]",
+                                }));
 }
 
 // A default (its old one's clear or its own set), a discovery list, VM
@@ -264,8 +294,12 @@ TEST_F(BackupSetPropertiesTest, RefusedUserRaisesOneAlertAndChangesNothing) {
     XmlAnswer answer = set(r, kAlice);
     EXPECT_EQ(answer.failure().first, 1);
     EXPECT_FALSE(answer.failure().second.empty());
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE condition = 12"), 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 1);
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 12 user 10 client 5 agent 106 instance 31 backup set 41",
+                                    "  53000118 [Backupset Properties] [User [alice] does not have the right to [Agent "
+                                    "Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]]",
+                                }));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_EQ(property("ESX Auto Discover"), "");
 }
 

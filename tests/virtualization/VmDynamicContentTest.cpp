@@ -142,38 +142,50 @@ TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning)
         const char* name;
         Entity content, filters;
         EVGui::VMSubclientDiskFilterList disks;
-        std::vector<std::string> audits;
-        long alerts;
+        std::vector<std::string> audits, alerts;
+    };
+    // The content audit of subclient 7 with its change, and the alert with its comment.
+    const auto audit = [](const std::string& change) {
+        return std::vector<std::string>{"5400005D user 1 entity 0:0",
+                                        "  550000CA 0 0 0x550000CA (alpha)",
+                                        "  550000CE 0 0 0x550000CE (Virtual Server)",
+                                        "  550000CF 0 0 0x550000CF (vcenter)",
+                                        "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
+                                        "  550000D3 0 0 0x550000D3 (default)",
+                                        "  " + change};
+    };
+    const auto alert = [](const std::string& comment) {
+        return std::vector<std::string>{
+            "alert 3021 condition 7 type 10 criteria 16 user 1 halvorn 2 client 5 agent 106 instance 31 backup set 41 "
+            "subclient 7",
+            "  " + comment};
     };
     const Case cases[] = {
-        {"nothing changed", ab, filter, disks, {}, 0},
-        {"reordered rules: stored, not audited", ba, filter, disks, {}, 0},
-        {"changed filters", ba, rules({rule(11, "win*")}), disks, {"3D0009DC"}, 1},
-        {"reordered patterns",
-         ba,
-         rules({rule(11, "win*")}),
-         diskFilters({{2, "*.swp"}, {2, "*.tmp"}, {3, "sdb"}}),
-         {"53000568"},
-         1},
-        {"an empty pattern before the others",
-         ba,
-         rules({rule(11, "win*")}),
+        {"nothing changed", ab, filter, disks, {}, {}},
+        {"reordered rules: stored, not audited", ba, filter, disks, {}, {}},
+        {"changed filters", ba, rules({rule(11, "win*")}), disks,
+         audit("3D0009DC 0 0 [[  VirtualMachine GuestOS STARTS WITH linux ]|[  VirtualMachine GuestOS STARTS WITH "
+               "win ]] Filters"),
+         alert(
+             "53000567 [[  VirtualMachine GuestOS STARTS WITH linux ]] [[  VirtualMachine GuestOS STARTS WITH win ]]")},
+        {"reordered patterns", ba, rules({rule(11, "win*")}), diskFilters({{2, "*.swp"}, {2, "*.tmp"}, {3, "sdb"}}),
+         audit("53000568 0 0 Pattern filters changed from [*.tmp,*.swp] to [*.swp,*.tmp]"),
+         alert("53000568 [*.tmp,*.swp] [*.swp,*.tmp]")},
+        {"an empty pattern before the others", ba, rules({rule(11, "win*")}),
          diskFilters({{2, ""}, {2, "*.swp"}, {2, "*.tmp"}, {3, "sdb"}}),
-         {"53000568"},
-         1},
+         audit("53000568 0 0 Pattern filters changed from [*.swp,*.tmp] to [,*.swp,*.tmp]"),
+         alert("53000568 [*.swp,*.tmp] [,*.swp,*.tmp]")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
-        sql("DELETE FROM EvAlerts");
+        forgetRecords();
         XmlAnswer answer = ask(setRequest(7, &c.content, &c.filters, &c.disks));
         EXPECT_EQ(answerCode(answer), 0) << answer.xml;
         EXPECT_EQ(stored(7, "VMDynamicContent"), xmlOf(c.content));
         EXPECT_EQ(stored(7, "VMFilters"), xmlOf(c.filters));
         EXPECT_EQ(stored(7, "VMDiskFilters"), xmlOf(c.disks));
-        EXPECT_EQ(contentAudits(), c.audits);
-        EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE subclientId = 7"), c.alerts);
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
     // The exact VM names of the content are the subclient's associated VMs.
     EXPECT_EQ(column("SELECT vmName FROM APP_VMContentAssociation WHERE subclientId = 7 ORDER BY vmName"),
@@ -216,8 +228,19 @@ TEST_F(VmDynamicContentTest, SetRefusalsAndTheDoNotBackupSubclient) {
     EXPECT_EQ(answerCode(refused), 1);
     EXPECT_EQ(stored(7, "VMDynamicContent"), "");
 
+    forgetRecords();
     ASSERT_EQ(answerCode(ask(setRequest(13, &content, nullptr, nullptr))), 0);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE subclientId = 0 AND alertId = 3021"), 1);
+    // The do-not-back-up subclient's alert names no subclient; its audit names none either.
+    EXPECT_EQ(
+        recordedAlerts(),
+        (std::vector<std::string>{
+            "alert 3021 condition 7 type 10 criteria 16 user 1 halvorn 2 client 5 agent 106 instance 31 backup set 41",
+            "  53000308 [] [[  VirtualMachine Name EQUAL TO a ]]"}));
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "540000E4 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vcenter)",
+                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
+                                    "  5300005B 0 0 [|[  VirtualMachine Name EQUAL TO a ]] Content"}));
 }
 
 class VmContentTransferTest : public VmDynamicContentTest {
@@ -244,6 +267,14 @@ TEST_F(VmContentTransferTest, IntoAnEmptyDestinationTheIncomingListIsStoredWhole
     EXPECT_EQ(stored(7, "VMFilters"), "");
     EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
     EXPECT_EQ(contentAudits(), std::vector<std::string>{"5300005B"});
+
+    // Moved into an empty destination, the entries leave the source's list.
+    seedSubclient(5, 106, 31, 41, "db").id(15);
+    store(9, "VMDynamicContent", rules({rule(10, "a"), rule(10, "c")}));
+    const Entity moved = rules({rule(10, "a")});
+    ASSERT_EQ(answerCode(ask(transfer(9, 15, true, &moved, nullptr))), 0);
+    EXPECT_EQ(stored(15, "VMDynamicContent"), xmlOf(moved));
+    EXPECT_EQ(stored(9, "VMDynamicContent"), xmlOf(rules({rule(10, "c")})));
 }
 
 // An entry the destination holds moves nothing: the source is written back

@@ -39,8 +39,7 @@ constexpr XmlFrame listFrame(const char* tag) {
         .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
         .lines({"Error [%d] returned from FkMessageBase::Initialize", "Error [%d] returned from unserialize",
                 "Error [%d] returned from errorResponse::serialize"})
-        .initializeFailure(kListFailed, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-        .decodeFailure(kListFailed, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        .onLayerFailure({kListFailed, kXmlStepText});
 }
 
 // Runs procedure P with `inputs` under `tag`, its document (with the 1.0

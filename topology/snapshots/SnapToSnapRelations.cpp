@@ -101,17 +101,21 @@ long listingFailed(XmlCall& call, int status, const char* line) {
     return status;
 }
 
-// The control hosts of the relations to delete; the caller must manage each.
-bool mayManageRelationArrays(XmlCall& call, const std::vector<int>& relations) {
+// The control hosts of the relations to delete, each of which the caller
+// must manage: 0, the refusal, or the failure of a relation's read.
+long mayManageRelationArrays(XmlCall& call, const std::vector<int>& relations) {
     for (int relation : relations) {
         SMSnapToSnap row(call.tran);
         row.setWhere("SnapToSnapId = %d", relation);
-        if (getOneRow(&row, false, -1, 0) != 0) continue;
+        const int status = getOneRow(&row, false, -1, 0);
+        if (status == 100) continue;
+        if (status != 0) return listingFailed(call, status, "Error in deleting SnapToSnap relation in the database");
         for (long host :
              {static_cast<long>(row.getDataPtr()->SrcCtrlHostId), static_cast<long>(row.getDataPtr()->TgtCtrlHostId)})
-            if (host > 0 && call.security.canManageStorageArray(call.userId, kLocalHalvorn, host) != 1) return false;
+            if (host > 0 && call.security.canManageStorageArray(call.userId, kLocalHalvorn, host) != 1)
+                return call.refused();
     }
-    return true;
+    return 0;
 }
 
 // The relations the file server reports, recorded: the procedure's
@@ -247,7 +251,7 @@ long TopologySnapshotsHandlers::onMsgDeleteSVSMRelationReq(MessageInfo* info, st
                 const long long id = relation.getint64(EVGui::SMSnapToSnapRelationFields::snapToSnapId);
                 if (id > 0 && id <= std::numeric_limits<int32_t>::max()) ids.push_back(static_cast<int>(id));
             }
-        if (!mayManageRelationArrays(call, ids)) return call.refused();
+        if (long failed = mayManageRelationArrays(call, ids)) return failed;
         call.xml.clear();
         for (int id : ids) {
             SMSnapToSnap row(call.tran);

@@ -28,7 +28,7 @@ constexpr XmlFrame snapshotProcedureFrame(const char* tag) {
     return XmlFrame::answeredBy(tag, snapshotProcedureFailure)
         .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
         .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize for [%s]."))
-        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText);
+        .onDecodeFailure({static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText});
 }
 
 // Whether a procedure's document is a `Response`, as the handlers check it.

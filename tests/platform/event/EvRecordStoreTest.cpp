@@ -55,6 +55,28 @@ TEST_F(EvRecordStoreTest, AlertIsStoredWithItsCommentEntries) {
     EXPECT_TRUE(capture.contains("Permission denied for [%s%n]: 42"));
 }
 
+TEST_F(EvRecordStoreTest, TheNumbersGivenToTheSendNameTheAlertsTypeCriteriaAndStatus) {
+    const struct {
+        int type, criteria, status;
+        const char* stored;
+    } kCases[] = {
+        {0, 0, 0, "3 4 5"},
+        {59, 16, 0, "59 16 5"},
+        {14, 21, 7, "14 21 7"},
+    };
+    for (const auto& sent : kCases) {
+        EvAlertEx alert;
+        alert.setAlertType(3);
+        alert.setAlertCriteria(4);
+        alert.setAlertStatus(5);
+        ASSERT_EQ(alert.sendAlert(sent.type, sent.criteria, sent.status), 0);
+        const auto stored = rowsOf("SELECT alertType || ' ' || alertCriteria || ' ' || alertStatus FROM EvAlerts");
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0][0].asText(), sent.stored) << sent.type << " " << sent.criteria << " " << sent.status;
+        sql("DELETE FROM EvAlerts");
+    }
+}
+
 TEST_F(EvRecordStoreTest, AlertAndEventOutliveARolledBackTransaction) {
     {
         DBtran tran;

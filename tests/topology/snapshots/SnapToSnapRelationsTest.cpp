@@ -10,6 +10,7 @@
 #include "msg/KZGui.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
@@ -195,6 +196,17 @@ TEST_F(SnapToSnapRelations, TheDelete) {
 
     // Relation 2 reaches array 14, which user 7 may not manage.
     EXPECT_EQ(run("onMsgDeleteSVSMRelationReq", deletion({2}), 7).result, -1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMSnapToSnap WHERE SnapToSnapId = 2"), 1);
+
+    // A relation that cannot be read for its arrays' rights is not deleted:
+    // the read's failure is answered.
+    XmlAnswer unread;
+    {
+        const DeniedRead denied(1);
+        unread = run("onMsgDeleteSVSMRelationReq", deletion({2}), 7);
+    }
+    EXPECT_NE(unread.result, 0);
+    EXPECT_EQ(unread.failureAs<KZGui::GenericResp>(), (GenericFailure{unread.result, "DB error"}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM SMSnapToSnap WHERE SnapToSnapId = 2"), 1);
 }
 
