@@ -14,6 +14,19 @@ long name(unsigned long clientId, std::optional<std::string>& stored, DBtran* tr
     return firstValue(tran, "SELECT name FROM APP_Client WHERE id = ?1", {clientId}, stored, error);
 }
 
+long named(const std::string& clientName, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran, "SELECT id FROM APP_Client WHERE name = ?1", {clientName}, found, error);
+}
+
+long exists(unsigned long clientId, bool& found, DBtran* tran, std::string* error) {
+    return any(tran, "SELECT 1 FROM APP_Client WHERE id = ?1", {clientId}, found, error);
+}
+
+long setRelease(unsigned long clientId, unsigned long releaseId, bool& found, DBtran* tran, std::string* error) {
+    return any(tran, "UPDATE APP_Client SET releaseId = ?2 WHERE id = ?1 RETURNING id", {clientId, releaseId}, found,
+               error);
+}
+
 long agentTypes(unsigned long clientId, AgentOrder order, std::vector<unsigned long>& types, DBtran* tran,
                 std::string* error) {
     return numbers(tran,

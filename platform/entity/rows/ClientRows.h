@@ -6,6 +6,8 @@
 // thread's connection; each answers 0 or the database's code, with its text
 // in `error` when one is given.
 
+#include "platform/db/DbValue.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,12 @@ namespace ClientRows {
 long status(unsigned long clientId, std::optional<long long>& stored, DBtran* tran, std::string* error);
 // APP_Client.name; nullopt when the client has no row.
 long name(unsigned long clientId, std::optional<std::string>& stored, DBtran* tran, std::string* error);
+// The ids of the clients named `clientName` (no row when none).
+long named(const std::string& clientName, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// Whether the client has a row.
+long exists(unsigned long clientId, bool& found, DBtran* tran, std::string* error);
+// Sets the client's release; `found` whether the client has a row.
+long setRelease(unsigned long clientId, unsigned long releaseId, bool& found, DBtran* tran, std::string* error);
 
 enum class AgentOrder { ByType, AsAdded };
 // The application types of the client's agents (APP_JOVName).

@@ -96,4 +96,50 @@ long eachPackageClient(int package, int otherPackage, const std::function<void(i
         &error);
 }
 
+long clientGroups(int clientId, std::vector<DbRow>& found, std::string& error) {
+    return dbQuery(nullptr,
+                   "SELECT DISTINCT clientGroupId FROM APP_ClientGroupAssoc WHERE clientId = ?1 AND "
+                   "clientGroupId <> 0 ORDER BY clientGroupId",
+                   {clientId}, &found, &error);
+}
+
+namespace {
+
+// The condition on the owner's rows, and on those of the tables with a flag column.
+std::string ownerCondition(Owner owner) {
+    return owner == Owner::Client ? " WHERE clientId = ?1" : " WHERE clientGroupId = ?1";
+}
+std::string flaggedCondition(Owner owner) {
+    return ownerCondition(owner) + (owner == Owner::Client ? "" : " AND flag <> 4");
+}
+
+}  // namespace
+
+long restrictions(Owner owner, long long id, std::vector<DbRow>& found, std::string& error) {
+    return dbQuery(nullptr,
+                   "SELECT forClientId, forClientGroupId, restrictionType FROM APP_Firewall" + flaggedCondition(owner) +
+                       " ORDER BY id",
+                   {id}, &found, &error);
+}
+
+long portRanges(Owner owner, long long id, std::vector<DbRow>& found, std::string& error) {
+    return dbQuery(nullptr, "SELECT startPort, endPort FROM APP_FWPortRange" + ownerCondition(owner) + " ORDER BY id",
+                   {id}, &found, &error);
+}
+
+long routes(Owner owner, long long id, std::vector<DbRow>& found, std::string& error) {
+    return dbQuery(
+        nullptr,
+        "SELECT forClientId, forClientGroupId FROM App_FWOutGoingRoutes" + flaggedCondition(owner) + " ORDER BY id",
+        {id}, &found, &error);
+}
+
+long options(Owner owner, long long id, std::vector<DbRow>& found, std::string& error) {
+    return dbQuery(nullptr,
+                   "SELECT isDMZ, tunnelconnectionPort, keepAliveSeconds, tunnelInitSeconds, foreceSSL, lockDown, "
+                   "bindOpenPortsOnly FROM App_FirewallOptions" +
+                       flaggedCondition(owner) + " ORDER BY id",
+                   {id}, &found, &error);
+}
+
 }  // namespace FirewallRows

@@ -4,8 +4,11 @@
 // its rows handed on as they are read. Each call answers 0 or the database's
 // code, with its text in `error`.
 
+#include "platform/db/DbValue.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace FirewallRows {
 
@@ -27,5 +30,21 @@ long eachDmzProxy(const std::function<void(long long clientId, long long memberI
 // their names (null when none).
 long eachPackageClient(int package, int otherPackage, const std::function<void(int clientId, const char* name)>& each,
                        std::string& error);
+
+// The client groups the client is in (but group 0), in order.
+long clientGroups(int clientId, std::vector<DbRow>& found, std::string& error);
+
+// The owner of a firewall configuration: a client, or a client group, whose
+// rows of flag 4 belong to other writers and are not its configuration.
+enum class Owner { Client, Group };
+// The owner's rows of each firewall table, in id order: its restrictions
+// (forClientId, forClientGroupId, restrictionType), port ranges (startPort,
+// endPort), outgoing routes (forClientId, forClientGroupId) and options
+// (isDMZ, tunnelconnectionPort, keepAliveSeconds, tunnelInitSeconds,
+// foreceSSL, lockDown, bindOpenPortsOnly).
+long restrictions(Owner owner, long long id, std::vector<DbRow>& found, std::string& error);
+long portRanges(Owner owner, long long id, std::vector<DbRow>& found, std::string& error);
+long routes(Owner owner, long long id, std::vector<DbRow>& found, std::string& error);
+long options(Owner owner, long long id, std::vector<DbRow>& found, std::string& error);
 
 }  // namespace FirewallRows

@@ -1,5 +1,6 @@
 #include "platform/entity/rows/VirtualServerRows.h"
 
+#include "platform/db/DbSql.h"
 #include "platform/entity/rows/RowQueries.h"
 
 namespace VirtualServerRows {
@@ -33,6 +34,16 @@ long templateInstances(long long instanceId, std::vector<unsigned long>& instanc
                    "ON v.vDataCenterId = m.vDataCenterId WHERE m.instanceId = n.id AND v.alive = 1 "
                    "AND v.flags <> 1) ORDER BY n.id",
                    {}, instances, &error);
+}
+
+long eachBackupSetMachine(unsigned long appType, unsigned long backupSetId, long long propertyType,
+                          const std::function<void(const DbResult&)>& each, DBtran* tran, std::string& error) {
+    return dbEachRow(
+        tran,
+        "SELECT componentNameId, attrName, attrVal FROM APP_SubClientProp WHERE componentNameId IN (SELECT id FROM "
+        "APP_Application WHERE appTypeId = ?1 AND backupSet = ?2) AND modified = 0 AND attrType = ?3 "
+        "ORDER BY componentNameId, id",
+        {static_cast<long long>(appType), static_cast<long long>(backupSetId), propertyType}, each, &error);
 }
 
 }  // namespace VirtualServerRows

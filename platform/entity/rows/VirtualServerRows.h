@@ -1,14 +1,17 @@
 #pragma once
 // The virtual-server rows that requests read beside the entity classes: the
 // virtual machines' backup sets below a parent backup set (APP_VMBackupSet)
-// and the instances whose templates are refreshed. Each call answers 0 or
-// the database's code, with its text in `error`.
+// the instances whose templates are refreshed and the machines of a backup
+// set's subclients. Each call answers 0 or the database's code, with its
+// text in `error`.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 class DBtran;
+class DbResult;
 
 namespace VirtualServerRows {
 
@@ -22,5 +25,10 @@ long firstChildBackupSet(unsigned long parentBackupSetId, std::optional<unsigned
 // subclient of agent 106 and a living allocation policy on a mapped
 // datacenter, by id.
 long templateInstances(long long instanceId, std::vector<unsigned long>& instances, std::string& error);
+// The current machine properties (of type `propertyType`) of the subclients
+// of the agent's backup set, by subclient and then in id order: subclient,
+// property name, value.
+long eachBackupSetMachine(unsigned long appType, unsigned long backupSetId, long long propertyType,
+                          const std::function<void(const DbResult&)>& each, DBtran* tran, std::string& error);
 
 }  // namespace VirtualServerRows

@@ -5,6 +5,8 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/SnapshotArrayRows.h"
 #include "platform/event/EvMessageContainer.h"
 
 #include <vector>
@@ -37,8 +39,7 @@ bool AddNasClientOQ(const ncwAddNasClientV4& record, long& clientId, EvMessageCo
     std::string error;
     // A name or host name that its column cannot hold makes no client.
     if (name.empty() || name.size() >= sizeof APP_Client_t::name ||
-        hostName.size() >= sizeof APP_Client_t::net_hostname ||
-        dbQuery(tran, "SELECT id FROM APP_Client WHERE name = ?1", {name}, &rows, &error) != 0)
+        hostName.size() >= sizeof APP_Client_t::net_hostname || ClientRows::named(name, rows, tran, &error) != 0)
         return storeFailed(messages, clientId);
     if (!rows.empty()) {
         clientId = 0;
@@ -76,33 +77,19 @@ int NasUtil::getClientOsIdFromOsType(int nasType) {
 int configureSnapshotArrayRows(unsigned long controlHostId, const std::string& arrayName, unsigned long clientId,
                                std::string& error, unsigned long& arrayId, DBtran* tran) {
     const long long client = static_cast<long long>(clientId), host = static_cast<long long>(controlHostId);
-    if (long rc =
-            dbExecute(tran, "UPDATE SMControlHost SET ClientId = ?1 WHERE ControlHostId = ?2", {client, host}, &error))
-        return static_cast<int>(rc);
+    if (long rc = SnapshotArrayRows::setControlHostClient(tran, host, client, &error)) return static_cast<int>(rc);
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(tran, "SELECT Id FROM SMArray WHERE ArrayName = ?1 AND ClientId = ?2 ORDER BY Id LIMIT 1",
-                          {arrayName, client}, &rows, &error))
-        return static_cast<int>(rc);
+    if (long rc = SnapshotArrayRows::arrayOfClient(tran, arrayName, client, rows, &error)) return static_cast<int>(rc);
     if (rows.empty()) {
-        if (long rc = dbExecute(tran,
-                                "INSERT INTO SMArray (ClientId, ArrayName, OrigHJId, CreationTime, UpdateTime, "
-                                "DeleteTime) VALUES (?1, ?2, 2, strftime('%s','now'), strftime('%s','now'), NULL)",
-                                {client, arrayName}, &error))
-            return static_cast<int>(rc);
+        if (long rc = SnapshotArrayRows::addArray(tran, client, arrayName, &error)) return static_cast<int>(rc);
         arrayId = static_cast<unsigned long>(dbLastInsertId(tran));
     } else {
         arrayId = static_cast<unsigned long>(rows[0][0].asInt64());
-        if (long rc = dbExecute(tran, "UPDATE SMArray SET DeleteTime = NULL, ClientId = ?1 WHERE Id = ?2",
-                                {client, static_cast<long long>(arrayId)}, &error))
+        if (long rc = SnapshotArrayRows::reviveArray(tran, static_cast<long long>(arrayId), client, &error))
             return static_cast<int>(rc);
     }
     const long long array = static_cast<long long>(arrayId);
-    if (long rc = dbQuery(tran, "SELECT Id FROM SMArrayCtrlHostMap WHERE ArrayId = ?1 AND ControlHostId = ?2",
-                          {array, host}, &rows, &error))
-        return static_cast<int>(rc);
-    const char* statement = rows.empty() ? "INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId, CreationTime, "
-                                           "DeleteTime) VALUES (?1, ?2, strftime('%s','now'), NULL)"
-                                         : "UPDATE SMArrayCtrlHostMap SET DeleteTime = NULL WHERE ArrayId = ?1 AND "
-                                           "ControlHostId = ?2";
-    return static_cast<int>(dbExecute(tran, statement, {array, host}, &error));
+    if (long rc = SnapshotArrayRows::hostLinks(tran, array, host, rows, &error)) return static_cast<int>(rc);
+    return static_cast<int>(rows.empty() ? SnapshotArrayRows::addHostLink(tran, array, host, &error)
+                                         : SnapshotArrayRows::reviveHostLink(tran, array, host, &error));
 }

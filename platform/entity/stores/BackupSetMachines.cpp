@@ -3,8 +3,8 @@
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "platform/db/DbConnection.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/rows/TableRows.h"
+#include "platform/entity/rows/VirtualServerRows.h"
 
 #include <cstring>
 
@@ -35,17 +35,13 @@ int readBackupSetMachines(unsigned long appType, unsigned long backupSetId,
         return value ? std::string(value, strnlen(value, most)) : std::string();
     };
     constexpr size_t kNameChars = sizeof APP_SubClientProp_t::attrName - 1;
-    return static_cast<int>(dbEachRow(
-        static_cast<DBtran*>(tran),
-        "SELECT componentNameId, attrName, attrVal FROM APP_SubClientProp WHERE componentNameId IN (SELECT id FROM "
-        "APP_Application WHERE appTypeId = ?1 AND backupSet = ?2) AND modified = 0 AND attrType = ?3 "
-        "ORDER BY componentNameId, id",
-        {static_cast<long long>(appType), static_cast<long long>(backupSetId), VirtualServerProperty::kTypeCode},
+    return static_cast<int>(VirtualServerRows::eachBackupSetMachine(
+        appType, backupSetId, VirtualServerProperty::kTypeCode,
         [&](const DbResult& row) {
             auto subclient = subclients.find(static_cast<unsigned long>(row.int64At(0)));
             if (subclient == subclients.end()) return;
             subclient->second.machines.emplace_back(ApplProperty(
                 text(row, 1, kNameChars), VirtualServerProperty::kTypeCode, text(row, 2, std::string::npos), 0));
         },
-        &error));
+        static_cast<DBtran*>(tran), error));
 }

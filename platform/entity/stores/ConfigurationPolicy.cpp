@@ -2,8 +2,8 @@
 // document, with the row's id, name and type, for the policies the filter
 // names (its type; its id, 0 for any).
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/classes/Adapters.h"
+#include "platform/entity/rows/ConfigurationPolicyRows.h"
 
 #include <string>
 #include <vector>
@@ -18,10 +18,7 @@ int ConfigurationPolicy::getConfigurationPolicy(Jov::ConfigurationPolicy* policy
                                 : nullptr;
     const long long id = filter ? filter->getint64(E::policyId) : 0;
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT id, name, policyType, policyXml FROM APP_ConfigurationPolicy "
-                              "WHERE policyType = ?1 AND (?2 = 0 OR id = ?2) ORDER BY id",
-                              {type, id}, &rows, &error))
+    if (long status = ConfigurationPolicyRows::policies(static_cast<DBtran*>(tran), type, id, rows, error))
         return fail(static_cast<int>(status), error);
     for (const DbRow& row : rows) {
         Jov::ConfigurationPolicy stored;

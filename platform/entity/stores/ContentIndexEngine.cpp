@@ -6,6 +6,7 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/ComponentPropertyStore.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/ClientRows.h"
 
 #include <ctime>
 #include <vector>
@@ -17,16 +18,6 @@ namespace Property = ContentIndexCloudProperty;
 constexpr int kPropertyComponent = 2;
 constexpr int kTextKind = 1, kFlagKind = 2, kNumberKind = 7;
 constexpr char kTag[] = "ContentIndexEngine";
-
-constexpr char kLiveCloudByName[] =
-    "SELECT id FROM APP_ComponentProp WHERE componentType = 1 AND componentId = 2 AND propertyTypeId = 1 "
-    "AND modified = 0 AND stringVal = ?1 ORDER BY id";
-constexpr char kLiveNodes[] =
-    "SELECT longVal, longlongVal FROM APP_ComponentProp WHERE componentType = 2 AND componentId = ?1 "
-    "AND propertyTypeId = 1008 AND modified = 0 ORDER BY id";
-constexpr char kNodeCloud[] =
-    "SELECT componentId FROM APP_ComponentProp WHERE componentType = 2 AND propertyTypeId = 1008 "
-    "AND modified = 0 AND longVal = ?1";
 
 long long nowSeconds() { return static_cast<long long>(std::time(nullptr)); }
 
@@ -46,14 +37,11 @@ int ContentIndexEngine::failWith(int status, const std::string& text, std::strin
 }
 
 int ContentIndexEngine::checkCloud(void* tran) {
-    std::vector<DbRow> rows;
+    bool stored = false;
     std::string error;
-    if (long status = dbQuery(asTran(tran),
-                              "SELECT 1 FROM APP_ComponentProp WHERE id = ?1 AND componentType = 1 AND "
-                              "componentId = 2 AND propertyTypeId = 1 AND modified = 0",
-                              {asNumber(m_cloudId)}, &rows, &error))
+    if (long status = SearchCloudRows::cloudExists(asTran(tran), asNumber(m_cloudId), stored, &error))
         return failWith(static_cast<int>(status), error);
-    if (rows.empty()) return failWith(kEntityNotFound, cloudText(m_cloudId) + " does not exist");
+    if (!stored) return failWith(kEntityNotFound, cloudText(m_cloudId) + " does not exist");
     return 0;
 }
 
@@ -61,7 +49,7 @@ int ContentIndexEngine::checkNameFree(const std::string& name, void* tran) {
     if (name.empty()) return failWith(kEntityBadArgument, "a search cloud needs a name");
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(asTran(tran), kLiveCloudByName, {name}, &rows, &error))
+    if (long status = SearchCloudRows::cloudsNamed(asTran(tran), name, rows, &error))
         return failWith(static_cast<int>(status), error);
     for (const DbRow& row : rows)
         if (static_cast<unsigned long long>(row[0].asInt64()) != m_cloudId)
@@ -78,12 +66,7 @@ int ContentIndexEngine::addCloud(const std::string& name, const std::string& kin
     if (int status = checkNameFree(name, tran)) return error = getErrorString(), status;
     unsigned long long cloudId = 0;
     const int status = wholeOrNothing(asTran(tran), kTag, error, [&](DBtran* work) -> int {
-        if (long rc =
-                dbExecute(work,
-                          "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, "
-                          "longVal, longlongVal, stringVal, created, modified) VALUES (1, 2, 1, 1, 0, 0, ?1, ?2, 0)",
-                          {name, created}, &error))
-            return static_cast<int>(rc);
+        if (long rc = SearchCloudRows::addCloud(work, name, created, &error)) return static_cast<int>(rc);
         cloudId = static_cast<unsigned long long>(dbLastInsertId(work));
         m_cloudId = cloudId;
         if (int rc =
@@ -112,13 +95,8 @@ int ContentIndexEngine::removeCloud(unsigned long long cloudId, const std::strin
                         "search cloud [" + name + "] still has " + std::to_string(clients.size()) + " node(s)");
     const int status = wholeOrNothing(asTran(tran), kTag, error, [&](DBtran* work) -> int {
         const long long now = nowSeconds();
-        if (long rc = dbExecute(work, "UPDATE APP_ComponentProp SET modified = ?2 WHERE id = ?1 AND modified = 0",
-                                {asNumber(cloudId), now}, &error))
-            return static_cast<int>(rc);
-        return static_cast<int>(dbExecute(work,
-                                          "UPDATE APP_ComponentProp SET modified = ?2 WHERE componentType = 2 AND "
-                                          "componentId = ?1 AND modified = 0",
-                                          {asNumber(cloudId), now}, &error));
+        if (long rc = SearchCloudRows::retireCloud(work, asNumber(cloudId), now, &error)) return static_cast<int>(rc);
+        return static_cast<int>(SearchCloudRows::retireCloudRows(work, asNumber(cloudId), now, &error));
     });
     return status ? failWith(status, error) : 0;
 }
@@ -126,7 +104,7 @@ int ContentIndexEngine::removeCloud(unsigned long long cloudId, const std::strin
 int ContentIndexEngine::getCloudFromName(const std::string& name, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(asTran(tran), kLiveCloudByName, {name}, &rows, &error))
+    if (long status = SearchCloudRows::cloudsNamed(asTran(tran), name, rows, &error))
         return failWith(static_cast<int>(status), error);
     if (rows.empty()) return failWith(kEntityNotFound, "no search cloud is named [" + name + "]");
     m_cloudId = static_cast<unsigned long long>(rows[0][0].asInt64());
@@ -138,13 +116,7 @@ int ContentIndexEngine::getCloudClientList(std::list<unsigned long>& clients, st
     if (int status = checkCloud(tran)) return error = getErrorString(), status;
     // Read into lists of their own, so that a failed read leaves the caller's as they were.
     std::list<unsigned long> readClients, readTypes;
-    if (long status = dbEachRow(
-            asTran(tran), kLiveNodes, {asNumber(m_cloudId)},
-            [&](const DbResult& row) {
-                readClients.push_back(static_cast<unsigned long>(row.int64At(0)));
-                readTypes.push_back(static_cast<unsigned long>(row.int64At(1)));
-            },
-            &error))
+    if (long status = SearchCloudRows::nodes(asTran(tran), asNumber(m_cloudId), readClients, readTypes, &error))
         return failWith(static_cast<int>(status), error);
     clients.splice(clients.end(), readClients);
     types.splice(types.end(), readTypes);
@@ -160,25 +132,20 @@ int ContentIndexEngine::addCloudClientList(const std::list<unsigned long>& clien
         auto type = types.begin();
         for (auto client = clients.begin(); client != clients.end(); ++client, ++type) {
             std::vector<DbRow> owners;
-            if (long rc = dbQuery(work, kNodeCloud, {*client}, &owners, &error)) return static_cast<int>(rc);
+            if (long rc = SearchCloudRows::cloudOfNode(work, *client, owners, &error)) return static_cast<int>(rc);
             if (!owners.empty()) {
                 if (static_cast<unsigned long long>(owners[0][0].asInt64()) == m_cloudId) continue;
                 error = "client [" + std::to_string(*client) + "] is a node of search cloud [" +
                         std::to_string(owners[0][0].asInt64()) + "]";
                 return kEntityInUse;
             }
-            std::vector<DbRow> found;
-            if (long rc = dbQuery(work, "SELECT 1 FROM APP_Client WHERE id = ?1", {*client}, &found, &error))
-                return static_cast<int>(rc);
-            if (found.empty()) {
+            bool found = false;
+            if (long rc = ClientRows::exists(*client, found, work, &error)) return static_cast<int>(rc);
+            if (!found) {
                 error = "client [" + std::to_string(*client) + "] does not exist";
                 return kEntityNotFound;
             }
-            if (long rc = dbExecute(work,
-                                    "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, "
-                                    "dataType, longVal, longlongVal, stringVal, created, modified) "
-                                    "VALUES (2, ?1, 1008, 7, ?2, ?3, '', ?4, 0)",
-                                    {asNumber(m_cloudId), *client, *type, nowSeconds()}, &error))
+            if (long rc = SearchCloudRows::addNode(work, asNumber(m_cloudId), *client, *type, nowSeconds(), &error))
                 return static_cast<int>(rc);
             ClientProperties properties(*client);
             if (int rc = properties.setSearchEngineCloudId(static_cast<int>(m_cloudId), work)) {
@@ -195,15 +162,12 @@ int ContentIndexEngine::delCloudClient(unsigned long clientId, std::string& erro
     if (int status = checkCloud(tran)) return error = getErrorString(), status;
     const int status = wholeOrNothing(asTran(tran), kTag, error, [&](DBtran* work) -> int {
         std::vector<DbRow> owners;
-        if (long rc = dbQuery(work, kNodeCloud, {clientId}, &owners, &error)) return static_cast<int>(rc);
+        if (long rc = SearchCloudRows::cloudOfNode(work, clientId, owners, &error)) return static_cast<int>(rc);
         if (owners.empty() || static_cast<unsigned long long>(owners[0][0].asInt64()) != m_cloudId) {
             error = "client [" + std::to_string(clientId) + "] is not a node of " + cloudText(m_cloudId);
             return kEntityNotFound;
         }
-        if (long rc = dbExecute(work,
-                                "UPDATE APP_ComponentProp SET modified = ?3 WHERE componentType = 2 AND "
-                                "componentId = ?1 AND propertyTypeId = 1008 AND modified = 0 AND longVal = ?2",
-                                {asNumber(m_cloudId), clientId, nowSeconds()}, &error))
+        if (long rc = SearchCloudRows::retireNode(work, asNumber(m_cloudId), clientId, nowSeconds(), &error))
             return static_cast<int>(rc);
         // A node whose client row is gone holds no property to remove.
         ClientProperties properties(clientId);
@@ -226,9 +190,7 @@ int ContentIndexEngine::setNewSearchEngineName(const std::string& name, void* tr
     if (int status = checkCloud(tran)) return status;
     if (int status = checkNameFree(name, tran)) return status;
     std::string error;
-    if (long status =
-            dbExecute(asTran(tran), "UPDATE APP_ComponentProp SET stringVal = ?2 WHERE id = ?1 AND modified = 0",
-                      {asNumber(m_cloudId), name}, &error))
+    if (long status = SearchCloudRows::renameCloud(asTran(tran), asNumber(m_cloudId), name, &error))
         return failWith(static_cast<int>(status), error);
     return 0;
 }

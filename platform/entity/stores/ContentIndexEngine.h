@@ -13,20 +13,10 @@
 // given (void*: a DBtran*), else on the thread's open one, whole or not at all.
 
 #include "platform/entity/classes/ComponentLookup.h"
+#include "platform/entity/rows/SearchCloudRows.h"
 
 #include <list>
 #include <string>
-
-namespace ContentIndexCloudProperty {
-inline constexpr int kName = 1;  // the cloud's own row
-inline constexpr int kDescription = 1001;
-inline constexpr int kSupportLargeFiles = 1002;
-inline constexpr int kUnityServer = 1003;
-inline constexpr int kEngineType = 1004;
-inline constexpr int kIndexType = 1005;
-inline constexpr int kNode = 1008;
-inline constexpr int kLogMonitoringMark = 1014;  // 'LM 1.0'
-}  // namespace ContentIndexCloudProperty
 
 class ContentIndexEngine : public ComponentLookup {
 public:

@@ -5,9 +5,9 @@
 // the user as owner.
 
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
+#include "platform/entity/rows/CredentialRows.h"
 #include "platform/security/EvRights.h"
 
 #include <string>
@@ -28,13 +28,7 @@ int CredentialMgrHelper::getRightsOnCredentialsForUser(int userId, int credentia
     }
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(db,
-                          "SELECT 1 FROM APP_Credential WHERE id = ?1 AND ownerUserId = ?2 UNION ALL "
-                          "SELECT 1 FROM UMUserandGroupEntityAssociation WHERE entityType = ?3 AND objectId = ?1 AND "
-                          "(userId = ?2 OR ownerUserId = ?2 OR groupId IN "
-                          "(SELECT groupId FROM UMUserGroupMembers WHERE userId = ?2)) LIMIT 1",
-                          {static_cast<long long>(credentialId), static_cast<long long>(userId), kCredentialEntityKind},
-                          &rows, &error))
+    if (long rc = CredentialRows::userGrant(db, credentialId, userId, kCredentialEntityKind, rows, &error))
         return fail(static_cast<int>(rc),
                     "reading the rights on credential " + std::to_string(credentialId) + " failed: " + error);
     rights = rows.empty() ? 0 : 1;
@@ -45,9 +39,7 @@ int CredentialMgrHelper::getCredentialIdFromAssocIdForEntity(int assocId, int& c
                                                              int& entityType, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT credentialId, entityId, entityType FROM APP_CredentialAssoc WHERE id = ?1",
-                          {static_cast<long long>(assocId)}, &rows, &error))
+    if (long rc = CredentialRows::association(static_cast<DBtran*>(tran), assocId, rows, &error))
         return fail(static_cast<int>(rc),
                     "reading credential association " + std::to_string(assocId) + " failed: " + error);
     if (rows.empty())
@@ -61,8 +53,7 @@ int CredentialMgrHelper::getCredentialIdFromAssocIdForEntity(int assocId, int& c
 int CredentialMgrHelper::getCredentialNameForId(int credentialId, std::string& name, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT name FROM APP_Credential WHERE id = ?1",
-                          {static_cast<long long>(credentialId)}, &rows, &error))
+    if (long rc = CredentialRows::name(static_cast<DBtran*>(tran), credentialId, rows, &error))
         return fail(static_cast<int>(rc), "reading credential " + std::to_string(credentialId) + " failed: " + error);
     if (rows.empty()) return fail(kEntityNotFound, "credential " + std::to_string(credentialId) + " does not exist");
     name = rows[0][0].asText();
@@ -81,8 +72,7 @@ int CredentialMgrHelper::getCredentialsFromAssocIdForEntity(int assocId, int cre
     }
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT userName, password FROM APP_Credential WHERE id = ?1",
-                          {static_cast<long long>(credentialId)}, &rows, &error))
+    if (long rc = CredentialRows::account(static_cast<DBtran*>(tran), credentialId, rows, &error))
         return fail(static_cast<int>(rc), "reading credential " + std::to_string(credentialId) + " failed: " + error);
     if (rows.empty()) return fail(kEntityNotFound, "credential " + std::to_string(credentialId) + " does not exist");
     usedCredentialId = credentialId;
@@ -98,34 +88,24 @@ int CredentialMgrHelper::setAssocIdforEntity(int& assocId, int credentialId, int
     std::string name;
     if (int rc = getCredentialNameForId(credentialId, name, tran)) return rc;
     std::string error;
-    if (long rc =
-            dbExecute(db, "INSERT INTO APP_CredentialAssoc (credentialId, entityType, entityId) VALUES (?1, ?2, ?3)",
-                      {static_cast<long long>(credentialId), static_cast<long long>(entityType),
-                       static_cast<long long>(entityId)},
-                      &error))
+    if (long rc = CredentialRows::associate(db, credentialId, entityType, entityId, &error))
         return fail(static_cast<int>(rc),
                     "associating credential " + std::to_string(credentialId) + " failed: " + error);
-    std::vector<DbRow> rows;
-    if (long rc = dbQuery(db, "SELECT last_insert_rowid()", {}, &rows, &error))
-        return fail(static_cast<int>(rc), error);
-    assocId = static_cast<int>(rows[0][0].asInt64());
+    long long added = 0;
+    if (long rc = CredentialRows::addedAssociation(db, added, &error)) return fail(static_cast<int>(rc), error);
+    assocId = static_cast<int>(added);
     return 0;
 }
 
 int CredentialMgrHelper::deleteAssocIdForEntity(int assocId, int entityId, int entityType, void* tran) {
     std::string error;
-    if (long rc = dbExecute(
-            static_cast<DBtran*>(tran),
-            "DELETE FROM APP_CredentialAssoc WHERE id = ?1 AND ((?2 = 0 AND ?3 = 0) OR (entityId = ?2 AND entityType = "
-            "?3))",
-            {static_cast<long long>(assocId), static_cast<long long>(entityId), static_cast<long long>(entityType)},
-            &error))
+    if (long rc = CredentialRows::dissociate(static_cast<DBtran*>(tran), assocId, entityId, entityType, &error))
         return fail(static_cast<int>(rc),
                     "removing credential association " + std::to_string(assocId) + " failed: " + error);
-    std::vector<DbRow> removed;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT changes()", {}, &removed, &error))
+    long long removed = 0;
+    if (long rc = CredentialRows::removedAssociations(static_cast<DBtran*>(tran), removed, &error))
         return fail(static_cast<int>(rc), error);
-    if (removed[0][0].asInt64() == 0)
+    if (removed == 0)
         return fail(kEntityNotFound, "credential association " + std::to_string(assocId) + " of entity " +
                                          std::to_string(entityId) + " does not exist");
     return 0;

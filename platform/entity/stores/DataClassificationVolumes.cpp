@@ -1,8 +1,8 @@
 // The volumes of a client's data-classification agent, from the rows it reported.
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/DCVolAndMountPathData.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/DataClassificationRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <list>
@@ -13,10 +13,7 @@ int ApplicationTypeDataClassification::getVolAndMountPathData(std::list<DCVolAnd
     getAppTypeId(appTypeId);
     std::vector<DbRow> rows;
     std::string error;
-    const long status = dbQuery(static_cast<DBtran*>(tran),
-                                "SELECT number1, number2, number3, number4, number5, number6, number7, mountPath "
-                                "FROM DCVolumeMountPaths WHERE clientId = ?1 AND appTypeId = ?2 ORDER BY position",
-                                {clientId, appTypeId}, &rows, &error);
+    const long status = DataClassificationRows::volumes(static_cast<DBtran*>(tran), clientId, appTypeId, rows, error);
     if (status != 0) {
         EvDebug::Error("ApplicationTypeDataClassification", "reading the volumes failed: %s", error.c_str());
         return static_cast<int>(status);
@@ -34,7 +31,6 @@ int ApplicationTypeDataClassification::getVolAndMountPathData(std::list<DCVolAnd
 int ApplicationTypeDataClassification::purgeDCVolume(unsigned long clientId, std::string& text, void* tran) {
     unsigned long appTypeId = 0;
     getAppTypeId(appTypeId);
-    return static_cast<int>(dbExecute(static_cast<DBtran*>(tran),
-                                      "DELETE FROM DCVolumeMountPaths WHERE clientId = ?1 AND appTypeId = ?2",
-                                      {clientId, appTypeId}, &text));
+    return static_cast<int>(
+        DataClassificationRows::removeVolumes(static_cast<DBtran*>(tran), clientId, appTypeId, text));
 }

@@ -1,10 +1,9 @@
 #include "platform/entity/stores/KZCertificate.h"
 
 #include "platform/db/DbSql.h"
+#include "platform/entity/rows/CertificateRows.h"
 
 namespace {
-
-constexpr const char* kColumns = "id, caId, clientId, validFrom, validTo, status, kind, certificate";
 
 _AppCertificateInfo recordOf(const DbRow& row) {
     _AppCertificateInfo info;
@@ -19,9 +18,7 @@ _AppCertificateInfo recordOf(const DbRow& row) {
 int KZCertificate::findCertificate(int64_t number, _AppCertificateInfo& info, DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(tran, std::string("SELECT ") + kColumns + " FROM APP_Certificate WHERE id = ?1", {number},
-                          &rows, &error))
-        return static_cast<int>(rc);
+    if (long rc = CertificateRows::certificate(tran, number, rows, error)) return static_cast<int>(rc);
     if (rows.empty()) return kNotFound;
     info = recordOf(rows[0]);
     return 0;
@@ -29,17 +26,14 @@ int KZCertificate::findCertificate(int64_t number, _AppCertificateInfo& info, DB
 
 int KZCertificate::revokeCertificate(int64_t number, DBtran* tran) {
     std::string error;
-    return static_cast<int>(dbExecute(tran, "UPDATE APP_Certificate SET status = ?2 WHERE id = ?1",
-                                      {number, static_cast<long long>(CertificateStatus::Revoked)}, &error));
+    return static_cast<int>(
+        CertificateRows::setStatus(tran, number, static_cast<long long>(CertificateStatus::Revoked), error));
 }
 
 int KZCertificate::getClientCertificates(int64_t clientId, std::vector<_AppCertificateInfo>& list, DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc =
-            dbQuery(tran, std::string("SELECT ") + kColumns + " FROM APP_Certificate WHERE clientId = ?1 ORDER BY id",
-                    {clientId}, &rows, &error))
-        return static_cast<int>(rc);
+    if (long rc = CertificateRows::clientCertificates(tran, clientId, rows, error)) return static_cast<int>(rc);
     list.clear();
     for (const DbRow& row : rows) list.push_back(recordOf(row));
     return 0;
@@ -48,22 +42,15 @@ int KZCertificate::getClientCertificates(int64_t clientId, std::vector<_AppCerti
 int KZCertificate::addCertificate(_AppCertificateInfo& info, DBtran* tran, const std::string& sealedKey) {
     namespace V = CertificateValue;
     std::string error;
-    if (long rc = dbExecute(tran,
-                            "INSERT INTO APP_Certificate (caId, clientId, validFrom, validTo, status, kind, "
-                            "certificate, sealedKey) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                            {info.values[V::Authority], info.values[V::Client], info.values[V::ValidFrom],
-                             info.values[V::ValidTo], info.values[V::Status], info.kind, info.certificate, sealedKey},
-                            &error))
-        return static_cast<int>(rc);
+    if (long rc = CertificateRows::addCertificate(tran, info, sealedKey, error)) return static_cast<int>(rc);
     info.values[V::Number] = dbLastInsertId(tran);
     return 0;
 }
 
 int KZCertificate::uninstallClientCertificates(unsigned long clientId, DBtran* tran) {
     std::string error;
-    return static_cast<int>(dbExecute(tran,
-                                      "UPDATE APP_Certificate SET status = ?2 WHERE clientId = ?1 AND clientId <> 0",
-                                      {clientId, static_cast<long long>(CertificateStatus::Revoked)}, &error));
+    return static_cast<int>(
+        CertificateRows::setClientStatus(tran, clientId, static_cast<long long>(CertificateStatus::Revoked), error));
 }
 
 bool KZCertificate::isValid(const _AppCertificateInfo& info, int64_t now) {
@@ -76,11 +63,7 @@ int KZCACertificate::getCACertificateInfoList(const _AppCACertificateInfo&, std:
                                               DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(tran,
-                          "SELECT id, name, certificate FROM APP_Certificate WHERE clientId = 0 AND sealedKey <> '' "
-                          "ORDER BY id",
-                          {}, &rows, &error))
-        return static_cast<int>(rc);
+    if (long rc = CertificateRows::authorities(tran, rows, error)) return static_cast<int>(rc);
     list.clear();
     for (const DbRow& row : rows) {
         _AppCACertificateInfo info;
@@ -95,9 +78,7 @@ int KZCACertificate::getCACertificateInfoList(const _AppCACertificateInfo&, std:
 int KZCACertificate::getSigningKey(int64_t number, std::string& sealedKey, DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(tran, "SELECT sealedKey FROM APP_Certificate WHERE id = ?1 AND clientId = 0", {number}, &rows,
-                          &error))
-        return static_cast<int>(rc);
+    if (long rc = CertificateRows::signingKey(tran, number, rows, error)) return static_cast<int>(rc);
     if (rows.empty()) return KZCertificate::kNotFound;
     sealedKey = rows[0][0].asText();
     return 0;

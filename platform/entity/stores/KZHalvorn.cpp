@@ -1,9 +1,9 @@
 #include "platform/entity/stores/KZHalvorn.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/rows/HalvornRows.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -17,8 +17,7 @@ constexpr char kSarrowenSwitch[] = "UseSarrowenGlobalFilters";
 
 int KZHalvorn::lookup(void* tran) {
     std::vector<DbRow> rows;
-    if (long status =
-            dbQuery(static_cast<DBtran*>(tran), "SELECT id FROM APP_Halvorn WHERE id = ?1", {m_id}, &rows, &m_error))
+    if (long status = HalvornRows::halvorn(static_cast<DBtran*>(tran), m_id, rows, &m_error))
         return static_cast<int>(status);
     if (!rows.empty()) return kEntityOk;
     m_error = "the Halvorn " + std::to_string(m_id) + " does not exist";
@@ -26,19 +25,19 @@ int KZHalvorn::lookup(void* tran) {
 }
 
 int KZHalvorn::getHalvornGUID(std::string& guid, void* tran) {
-    return readColumn("SELECT oqGUID FROM APP_Halvorn WHERE id = ?1", guid, tran);
+    return readColumn(HalvornRows::Column::Guid, guid, tran);
 }
 
 int KZHalvorn::getHalvornNumber(int& number, void* tran) {
     std::string text;
-    if (int status = readColumn("SELECT number FROM APP_Halvorn WHERE id = ?1", text, tran)) return status;
+    if (int status = readColumn(HalvornRows::Column::Number, text, tran)) return status;
     number = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
     return kEntityOk;
 }
 
 int KZHalvorn::getClientId(unsigned long& clientId, void* tran) {
     std::string text;
-    if (int status = readColumn("SELECT clientId FROM APP_Halvorn WHERE id = ?1", text, tran)) return status;
+    if (int status = readColumn(HalvornRows::Column::ClientId, text, tran)) return status;
     clientId = std::strtoul(text.c_str(), nullptr, 10);
     return kEntityOk;
 }
@@ -48,12 +47,12 @@ int KZHalvorn::getAliasName(std::string& alias, void* tran) {
         alias = m_stagedName;
         return kEntityOk;
     }
-    return readColumn("SELECT aliasName FROM APP_Halvorn WHERE id = ?1", alias, tran);
+    return readColumn(HalvornRows::Column::AliasName, alias, tran);
 }
 
-int KZHalvorn::readColumn(const char* sql, std::string& value, void* tran) {
+int KZHalvorn::readColumn(HalvornRows::Column column, std::string& value, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran), sql, {m_id}, &rows, &m_error))
+    if (long status = HalvornRows::column(static_cast<DBtran*>(tran), m_id, column, rows, &m_error))
         return static_cast<int>(status);
     if (rows.empty()) {
         m_error = "the Halvorn " + std::to_string(m_id) + " does not exist";
@@ -65,8 +64,7 @@ int KZHalvorn::readColumn(const char* sql, std::string& value, void* tran) {
 
 int KZHalvorn::getAgentTypes(std::vector<long>& types, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT DISTINCT appTypeId FROM APP_JOVName ORDER BY appTypeId", {}, &rows, &m_error))
+    if (long status = HalvornRows::agentTypes(static_cast<DBtran*>(tran), rows, &m_error))
         return static_cast<int>(status);
     for (const DbRow& row : rows) types.push_back(static_cast<long>(row[0].asInt64()));
     return kEntityOk;
@@ -74,11 +72,7 @@ int KZHalvorn::getAgentTypes(std::vector<long>& types, void* tran) {
 
 int KZHalvorn::readList(const char* name, BackupContent& list, void* tran) {
     std::vector<DbRow> rows;
-    if (long status =
-            dbQuery(static_cast<DBtran*>(tran),
-                    "SELECT value FROM APP_HalvornSetting WHERE halvornId = ?1 AND name = ?2 AND modified = 0 "
-                    "ORDER BY position, id",
-                    {m_id, name}, &rows, &m_error))
+    if (long status = HalvornRows::settingValues(static_cast<DBtran*>(tran), m_id, name, rows, &m_error))
         return static_cast<int>(status);
     list.cleanUpContent();
     for (const DbRow& row : rows) list.addToContent(row[0].asText());
@@ -87,17 +81,11 @@ int KZHalvorn::readList(const char* name, BackupContent& list, void* tran) {
 
 long KZHalvorn::replaceRows(DBtran* tran, const char* name, const BackupContent& list) {
     const long long now = static_cast<long long>(time(nullptr));
-    long status = dbExecute(tran,
-                            "UPDATE APP_HalvornSetting SET modified = ?3 WHERE halvornId = ?1 AND name = ?2 AND "
-                            "modified = 0",
-                            {m_id, name, now}, &m_error);
+    long status = HalvornRows::closeSetting(tran, m_id, name, now, &m_error);
     long long position = 0;
     for (const std::string* entry : list.getList()) {
         if (status) break;
-        status = dbExecute(tran,
-                           "INSERT INTO APP_HalvornSetting (halvornId, name, position, value, created) "
-                           "VALUES (?1, ?2, ?3, ?4, ?5)",
-                           {m_id, name, position++, *entry, now}, &m_error);
+        status = HalvornRows::addSettingValue(tran, m_id, name, position++, *entry, now, &m_error);
     }
     return status;
 }
@@ -116,9 +104,7 @@ int KZHalvorn::readText(const char* name, std::string& text, void* tran) {
 int KZHalvorn::update(void* tran) {
     TranWrapper wrapper(static_cast<DBtran*>(tran), "KZHalvorn");
     if (long status = wrapper.ensureTran(&m_error)) return static_cast<int>(status);
-    long status = m_nameStaged ? dbExecute(wrapper, "UPDATE APP_Halvorn SET aliasName = ?2 WHERE id = ?1",
-                                           {m_id, m_stagedName}, &m_error)
-                               : 0;
+    long status = m_nameStaged ? HalvornRows::setAliasName(wrapper, m_id, m_stagedName, &m_error) : 0;
     for (const auto& [name, value] : m_staged) {
         if (status) break;
         BackupContent stored;

@@ -7,6 +7,8 @@
 // Every call takes the caller's transaction (a DBtran*) or none and answers 0
 // or an error code, with the text in getErrorString().
 
+#include "platform/entity/rows/HalvornRows.h"
+
 #include <map>
 #include <sstream>
 #include <string>
@@ -66,8 +68,8 @@ public:
     int update(void* tran = nullptr);
 
 private:
-    // The text column of the Halvorn's row that `sql` reads.
-    int readColumn(const char* sql, std::string& value, void* tran);
+    // The column of the Halvorn's row, as a text.
+    int readColumn(HalvornRows::Column column, std::string& value, void* tran);
     template <class Type>
     int readSetting(const char* name, Type& value, void* tran) {
         std::string text;

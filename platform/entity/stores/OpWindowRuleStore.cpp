@@ -1,8 +1,8 @@
 #include "platform/db/DbConnection.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/OpWindowRuleRecords.h"
 #include "platform/entity/classes/Adapters.h"
+#include "platform/entity/rows/OpWindowRuleRows.h"
 
 #include <cstdlib>
 #include <functional>
@@ -29,14 +29,7 @@ int AdaptersInterfaceDB::getOpRules(unsigned long clientId, unsigned long appTyp
     const OpWindowRuleScope scope{clientId,    appTypeId,     instanceId,      backupSetId,
                                   subclientId, clientGroupId, schedulePolicyId};
     std::vector<DbRow> rows;
-    const long rc = dbQuery(
-        static_cast<DBtran*>(tran),
-        "SELECT id, opType, daysOfWeek, startDate, endDate, startTime, endTime, utilization, "
-        "weekOfTheMonth, doNotSubmitJob, enable, description FROM APP_OpWindowRule "
-        "WHERE clientId = ?1 AND appTypeId = ?2 AND instanceId = ?3 AND backupsetId = ?4 "
-        "AND subclientId = ?5 AND clientGroupId = ?6 AND schedulePolicyId = ?7 "
-        "ORDER BY id, rowid",
-        {clientId, appTypeId, instanceId, backupSetId, subclientId, clientGroupId, schedulePolicyId}, &rows, &m_error);
+    const long rc = OpWindowRuleRows::intervals(static_cast<DBtran*>(tran), scope, rows, &m_error);
     if (rc) return static_cast<int>(rc);
     rules.clear();
     for (const DbRow& row : rows) {
@@ -58,25 +51,6 @@ int AdaptersInterfaceDB::getOpRules(unsigned long clientId, unsigned long appTyp
 
 namespace {
 
-constexpr char kCompanyGroup[] = "Associated Smart Client Group";
-constexpr long long kLocalHalvorn = 2;
-
-// Which rows a lookup reads: every rule of the Halvorn, one rule, the
-// Halvorn's own rules, or those stored for exactly the entity's ids.
-std::string ruleScope(const OpWindowRuleScope& s, int allLevels, long ruleId, std::vector<DbValue>& params) {
-    if (s.appTypeId == kHalvornRuleAppType && allLevels) return "1";
-    if (ruleId > 0) {
-        params.push_back(static_cast<long long>(ruleId));
-        return "R.id = ?2";
-    }
-    if (s.appTypeId == kHalvornRuleAppType) return "R.appTypeId = 1000";
-    for (unsigned long id :
-         {s.clientId, s.appTypeId, s.instanceId, s.backupSetId, s.subclientId, s.clientGroupId, s.schedulePolicyId})
-        params.push_back(static_cast<long long>(id));
-    return "R.clientId = ?2 AND R.appTypeId = ?3 AND R.instanceId = ?4 AND R.backupsetId = ?5 AND "
-           "R.subclientId = ?6 AND R.clientGroupId = ?7 AND R.schedulePolicyId = ?8";
-}
-
 struct Company {
     long long id = 0;
     std::string name;
@@ -85,12 +59,7 @@ struct Company {
 // The companies by the client group each is associated with.
 long companiesByGroup(DBtran* tran, std::map<long long, Company>& companies, std::string& error) {
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(tran,
-                          "SELECT P.attrVal, P.componentNameId, coalesce(U.domainName, '') FROM App_CompanyProp P "
-                          "LEFT JOIN UMDSProviders U ON U.id = P.componentNameId "
-                          "WHERE P.attrName = ?1 AND P.modified = 0 ORDER BY P.componentNameId",
-                          {std::string(kCompanyGroup)}, &rows, &error))
-        return rc;
+    if (long rc = OpWindowRuleRows::companyGroups(tran, rows, error)) return rc;
     for (const DbRow& row : rows)
         companies.emplace(std::strtoll(row[0].asText().c_str(), nullptr, 10),
                           Company{row[1].asInt64(), row[2].asText()});
@@ -112,8 +81,6 @@ int AdaptersInterfaceDB::getOpRules(unsigned long clientId, unsigned long appTyp
 // associated with the rule's client group), handed to `each` as they are read.
 int forEachOpRule(const OpWindowRuleScope& scope, int allLevels, long ruleId, std::string& error,
                   const std::function<void(OperationWindowsRulesListItem&)>& each) {
-    std::vector<DbValue> params{kLocalHalvorn};
-    const std::string where = ruleScope(scope, allLevels, ruleId, params);
     std::map<long long, Company> companies;
     if (long rc = companiesByGroup(nullptr, companies, error)) return static_cast<int>(rc);
     OperationWindowsRulesListItem rule;
@@ -121,22 +88,8 @@ int forEachOpRule(const OpWindowRuleScope& scope, int allLevels, long ruleId, st
         const char* value = row.textAt(column);
         return value ? std::string(value) : std::string();
     };
-    const long rc = dbEachRow(
-        nullptr,
-        "SELECT R.id, R.opType, R.daysOfWeek, R.startDate, R.endDate, R.startTime, R.endTime, "
-        "R.utilization, R.weekOfTheMonth, R.doNotSubmitJob, R.enable, R.description, "
-        "R.clientGroupId, R.clientId, R.appTypeId, R.instanceId, R.backupsetId, R.subclientId, "
-        "R.schedulePolicyId, (SELECT aliasName FROM APP_Halvorn WHERE id = ?1), G.name, C.name, "
-        "J.name, I.name, B.name, A.subclientName, T.taskName FROM APP_OpWindowRule R "
-        "LEFT JOIN APP_ClientGroup G ON G.id = R.clientGroupId "
-        "LEFT JOIN APP_Client C ON C.id = R.clientId AND R.appTypeId <> 1000 "
-        "LEFT JOIN APP_jOVType J ON J.type = R.appTypeId "
-        "LEFT JOIN APP_InstanceName I ON I.id = R.instanceId "
-        "LEFT JOIN APP_BackupSetName B ON B.id = R.backupsetId "
-        "LEFT JOIN APP_Application A ON A.id = R.subclientId "
-        "LEFT JOIN TM_Task T ON T.taskId = R.schedulePolicyId WHERE " +
-            where + " ORDER BY R.id, R.rowid",
-        params,
+    const long rc = OpWindowRuleRows::eachListedInterval(
+        scope, allLevels, ruleId,
         [&](const DbResult& row) {
             rule = OperationWindowsRulesListItem{};
             long long* const numbers[] = {
@@ -170,7 +123,7 @@ int forEachOpRule(const OpWindowRuleScope& scope, int allLevels, long ruleId, st
             }
             each(rule);
         },
-        &error);
+        error);
     return static_cast<int>(rc);
 }
 

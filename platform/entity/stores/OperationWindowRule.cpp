@@ -1,10 +1,10 @@
 #include "platform/entity/stores/OperationWindowRule.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/OpWindowRuleRecords.h"
 #include "platform/entity/classes/Adapters.h"
+#include "platform/entity/rows/OpWindowRuleRows.h"
 
 #include <iterator>
 #include <vector>
@@ -82,44 +82,36 @@ int OperationWindowRule::setOpRule(unsigned long clientId, unsigned long appType
     unsigned long id = ruleId;
     std::vector<DbRow> rows;
     if (id != 0) {
-        if (long status =
-                dbQuery(wrapper, "SELECT count(*) FROM APP_OpWindowRule WHERE id = ?1", {id}, &rows, &m_error))
-            return fail(status);
+        if (long status = OpWindowRuleRows::intervalCount(wrapper, id, rows, &m_error)) return fail(status);
         if (rows[0][0].asInt64() == 0) {
             m_error = "there is no operation window rule " + std::to_string(id);
             return fail(kEntityNotFound);
         }
-        if (long status = dbExecute(wrapper, "DELETE FROM APP_OpWindowRule WHERE id = ?1", {id}, &m_error))
-            return fail(status);
+        if (long status = OpWindowRuleRows::removeRule(wrapper, id, &m_error)) return fail(status);
     } else {
         // A new rule takes an id no rule has had, a deleted one's included.
-        if (long status = dbQuery(wrapper,
-                                  "SELECT max(coalesce((SELECT max(id) FROM APP_OpWindowRule), 0), "
-                                  "coalesce((SELECT lastId FROM APP_OpWindowRuleLastId WHERE id = 1), 0)) + 1",
-                                  {}, &rows, &m_error))
-            return fail(status);
+        if (long status = OpWindowRuleRows::nextRuleId(wrapper, rows, &m_error)) return fail(status);
         id = static_cast<unsigned long>(rows[0][0].asInt64());
-        if (long status = dbExecute(wrapper,
-                                    "INSERT INTO APP_OpWindowRuleLastId (id, lastId) VALUES (1, ?1) "
-                                    "ON CONFLICT(id) DO UPDATE SET lastId = excluded.lastId",
-                                    {id}, &m_error))
-            return fail(status);
+        if (long status = OpWindowRuleRows::recordLastRuleId(wrapper, id, &m_error)) return fail(status);
     }
     auto day = daysOfWeek.begin(), start = startTimes.begin(), end = endTimes.begin(), value = intervalValues.begin(),
          weeks = weeksOfMonth.begin();
+    OpWindowRuleRows::Interval interval;
+    interval.ruleId = id;
+    interval.scope = {clientId, appTypeId, instanceId, backupSetId, subclientId, clientGroupId, schedulePolicyId};
+    interval.operations = operations;
+    interval.startDate = startDate;
+    interval.endDate = endDate;
+    interval.enabled = secondFlag;
+    interval.doNotSubmitJob = firstFlag;
+    interval.description = name;
     for (; start != startTimes.end(); ++day, ++start, ++end, ++value, ++weeks) {
-        if (long status = dbExecute(
-                wrapper,
-                "INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, opType, daysOfWeek, startTime, endTime, "
-                "enable, "
-                "description, utilization, clientGroupId, instanceId, backupsetId, subclientId, startDate, endDate, "
-                "schedulePolicyId, weekOfTheMonth, doNotSubmitJob) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
-                "?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)",
-                {id, clientId, appTypeId, operations, *day, *start, *end, secondFlag ? 1 : 0, name, *value,
-                 clientGroupId, instanceId, backupSetId, subclientId, startDate, endDate, schedulePolicyId, *weeks,
-                 firstFlag ? 1 : 0},
-                &m_error))
-            return fail(status);
+        interval.daysOfWeek = *day;
+        interval.startTime = *start;
+        interval.endTime = *end;
+        interval.utilization = *value;
+        interval.weeksOfMonth = *weeks;
+        if (long status = OpWindowRuleRows::addInterval(wrapper, interval, &m_error)) return fail(status);
     }
     if (long status = wrapper.commitIfOwnTran(&m_error)) return static_cast<int>(status);
     ruleId = id;
@@ -127,16 +119,12 @@ int OperationWindowRule::setOpRule(unsigned long clientId, unsigned long appType
 }
 
 int OperationWindowRule::deleteOpRules(unsigned long ruleId, void* tran) {
-    return static_cast<int>(
-        dbExecute(static_cast<DBtran*>(tran), "DELETE FROM APP_OpWindowRule WHERE id = ?1", {ruleId}, &m_error));
+    return static_cast<int>(OpWindowRuleRows::removeRule(static_cast<DBtran*>(tran), ruleId, &m_error));
 }
 
 int OperationWindowRule::readRule(unsigned long ruleId, OpWindowRuleRow& row, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT opType, description, clientId, appTypeId, instanceId, backupsetId, subclientId, "
-                              "clientGroupId, schedulePolicyId FROM APP_OpWindowRule WHERE id = ?1 LIMIT 1",
-                              {ruleId}, &rows, &m_error))
+    if (long status = OpWindowRuleRows::rule(static_cast<DBtran*>(tran), ruleId, rows, &m_error))
         return static_cast<int>(status);
     if (rows.empty()) return 100;
     const DbRow& found = rows[0];

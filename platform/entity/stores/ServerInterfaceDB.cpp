@@ -6,6 +6,9 @@
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/EntityContentRows.h"
+#include "platform/entity/rows/JobControllerFilterRows.h"
 
 #include <vector>
 
@@ -20,8 +23,7 @@ DBtran* transaction(void* tran) { return static_cast<DBtran*>(tran); }
 // database's error.
 int requireFilter(DBtran* tran, int64_t id, std::string& errorText) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(tran, "SELECT 1 FROM APP_JobCtrlFilter WHERE id = ?1", {id}, &rows, &errorText))
-        return static_cast<int>(status);
+    if (long status = JobControllerFilterRows::filter(tran, id, rows, errorText)) return static_cast<int>(status);
     if (!rows.empty()) return 0;
     errorText = "Table filter [" + std::to_string(id) + "] does not exist";
     return 1;
@@ -33,22 +35,16 @@ int ServerInterfaceDB::setJobCtrlFilter(const JobCtrlFilterInfo& filter, std::st
                                         void* tran) {
     DBtran* t = transaction(tran);
     const std::string name(utf8Prefix(filter.text1, kNameCharacters));
-    const int64_t id = filter.values[0], owner = filter.values[1], number = filter.values[2], flag = filter.values[3];
+    const int64_t id = filter.values[0];
+    const JobControllerFilterRows::Filter stored{name, filter.text2, filter.values[3], filter.values[1],
+                                                 filter.values[2]};
     if (id == 0) {
-        if (long status = dbExecute(t,
-                                    "INSERT INTO APP_JobCtrlFilter (name, flag, userId, number, definition) "
-                                    "VALUES (?1, ?2, ?3, ?4, ?5)",
-                                    {name, flag, owner, number, filter.text2}, &errorText))
-            return static_cast<int>(status);
+        if (long status = JobControllerFilterRows::addFilter(t, stored, errorText)) return static_cast<int>(status);
         storedId = static_cast<int>(dbLastInsertId(t));
         return 0;
     }
     if (int status = requireFilter(t, id, errorText)) return status;
-    if (long status = dbExecute(t,
-                                "UPDATE APP_JobCtrlFilter SET name = ?2, flag = ?3, userId = ?4, number = ?5, "
-                                "definition = ?6 WHERE id = ?1",
-                                {id, name, flag, owner, number, filter.text2}, &errorText))
-        return static_cast<int>(status);
+    if (long status = JobControllerFilterRows::updateFilter(t, id, stored, errorText)) return static_cast<int>(status);
     storedId = static_cast<int>(id);
     return 0;
 }
@@ -65,7 +61,7 @@ int ServerInterfaceDB::removeJobCtrlFilterlList(const std::list<JobCtrlFilterInf
     if (long status = t.ensureTran(&errorText)) return static_cast<int>(status);
     for (const JobCtrlFilterInfo& filter : filters) {
         if (int status = requireFilter(t, filter.values[0], errorText)) return status;
-        if (long status = dbExecute(t, "DELETE FROM APP_JobCtrlFilter WHERE id = ?1", {filter.values[0]}, &errorText))
+        if (long status = JobControllerFilterRows::removeFilter(t, filter.values[0], errorText))
             return static_cast<int>(status);
     }
     return static_cast<int>(t.commitIfOwnTran(&errorText));
@@ -74,9 +70,7 @@ int ServerInterfaceDB::removeJobCtrlFilterlList(const std::list<JobCtrlFilterInf
 int ServerInterfaceDB::getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filters, std::string& errorText,
                                              void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(transaction(tran),
-                              "SELECT id, userId, flag, name, definition, number FROM APP_JobCtrlFilter ORDER BY id",
-                              {}, &rows, &errorText))
+    if (long status = JobControllerFilterRows::filters(transaction(tran), rows, errorText))
         return static_cast<int>(status);
     for (const DbRow& row : rows) {
         JobCtrlFilterInfo filter;
@@ -94,10 +88,7 @@ int ServerInterfaceDB::getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filte
 int ServerInterfaceDB::getTableFiltersList(int filterId, int flag, int userId, std::string& xml, std::string& errorText,
                                            void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(transaction(tran),
-                              "SELECT id, name, definition FROM APP_JobCtrlFilter WHERE flag = ?1 AND userId = ?2 "
-                              "AND (?3 = 0 OR id = ?3) ORDER BY id",
-                              {flag, userId, filterId}, &rows, &errorText))
+    if (long status = JobControllerFilterRows::userFilters(transaction(tran), flag, userId, filterId, rows, errorText))
         return static_cast<int>(status);
     namespace F = Api::TableFilterFields;
     Api::GetTableFiltersResponse response;
@@ -122,18 +113,14 @@ int ServerInterfaceDB::getTableFiltersList(int filterId, int flag, int userId, s
 
 int ServerInterfaceDB::sanitizeSubclientContent(std::string& text, void* tran) {
     text.clear();
-    return static_cast<int>(
-        dbExecute(transaction(tran),
-                  "DELETE FROM APP_EntityContent WHERE ownerKind = ?1 AND NOT EXISTS (SELECT 1 FROM "
-                  "APP_Application A WHERE A.id = APP_EntityContent.ownerId)",
-                  {static_cast<int>(EntityKind::Subclient)}, &text));
+    return static_cast<int>(EntityContentRows::removeOrphanedSubclientContent(
+        transaction(tran), static_cast<int>(EntityKind::Subclient), text));
 }
 
 int ServerInterfaceDB::SetClientRelease(unsigned long clientId, unsigned long releaseId, void* tran) {
-    std::vector<DbRow> rows;
+    bool found = false;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "UPDATE APP_Client SET releaseId = ?2 WHERE id = ?1 RETURNING id",
-                          {clientId, releaseId}, &rows, &error))
+    if (long rc = ClientRows::setRelease(clientId, releaseId, found, static_cast<DBtran*>(tran), &error))
         return static_cast<int>(rc);
-    return rows.empty() ? -1 : 0;
+    return found ? 0 : -1;
 }

@@ -2,7 +2,9 @@
 
 #include "platform/crypto/Kzc.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/CertificateRows.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/HalvornRows.h"
 #include "platform/entity/stores/KZCertificate.h"
 #include "platform/event/KZLastError.h"
 #include "platform/log/EvDebug.h"
@@ -17,6 +19,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -126,7 +129,7 @@ bool authorityOf(DBtran* tran, int64_t now, Authority& authority) {
     if (!key) return false;
     std::vector<DbRow> rows;
     std::string error;
-    dbQuery(tran, "SELECT oqGUID FROM APP_Halvorn WHERE id = 2", {}, &rows, &error);
+    HalvornRows::localGuid(tran, rows, &error);
     const std::string name = "Halvorn authority " + (rows.empty() ? std::string() : rows[0][0].asText());
     _AppCertificateInfo info;
     namespace V = CertificateValue;
@@ -140,10 +143,8 @@ bool authorityOf(DBtran* tran, int64_t now, Authority& authority) {
     const std::string stored = sealed(keyText);
     wipe(keyText);
     const std::string owner = rows.empty() ? std::string() : rows[0][0].asText();
-    if (stored.empty() ||
-        dbExecute(tran,
-                  "UPDATE APP_Certificate SET name = ?2, certificate = ?3, sealedKey = ?4, owner = ?5 WHERE id = ?1",
-                  {info.values[V::Number], name, pemOf(certificate.get()), stored, owner}, &error) != 0)
+    if (stored.empty() || CertificateRows::setAuthority(tran, info.values[V::Number], name, pemOf(certificate.get()),
+                                                        stored, owner, error) != 0)
         return false;
     authority.number = info.values[V::Number];
     authority.certificate = std::move(certificate);
@@ -199,14 +200,13 @@ bool ODSClient_HJMManager::CreateTemporaryCertificateForClient(int64_t clientId,
         }
     std::string name = clientName ? clientName : "";
     if (name.empty()) {
-        std::vector<DbRow> rows;
+        std::optional<std::string> stored;
         std::string error;
-        if (dbQuery(tran, "SELECT name FROM APP_Client WHERE id = ?1", {clientId}, &rows, &error) != 0 ||
-            rows.empty()) {
+        if (ClientRows::name(static_cast<unsigned long>(clientId), stored, tran, &error) != 0 || !stored) {
             EvDebug::Error(kTag, "Client [%lld] was not found.", static_cast<long long>(clientId));
             return false;
         }
-        name = rows[0][0].asText();
+        name = *stored;
     }
     Authority authority;
     if (!authorityOf(tran, now, authority)) {
@@ -224,8 +224,8 @@ bool ODSClient_HJMManager::CreateTemporaryCertificateForClient(int64_t clientId,
     Certificate certificate = issue(name, key.get(), info.values[V::Number], now, kTemporaryDays,
                                     authority.certificate.get(), authority.key.get());
     std::string error;
-    if (!certificate || dbExecute(tran, "UPDATE APP_Certificate SET name = ?2, certificate = ?3 WHERE id = ?1",
-                                  {info.values[V::Number], name, pemOf(certificate.get())}, &error) != 0) {
+    if (!certificate ||
+        CertificateRows::setCertificate(tran, info.values[V::Number], name, pemOf(certificate.get()), error) != 0) {
         EvDebug::Error(kTag, "The temporary certificate of client [%lld] could not be stored.",
                        static_cast<long long>(clientId));
         return false;
@@ -280,13 +280,9 @@ CYulError hjcLoadCerts(std::vector<HJC_CA>& authorities, void*, void*) {
     authorities.clear();
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(
-            nullptr,
-            "SELECT id, certificate, owner FROM APP_Certificate WHERE clientId = 0 AND sealedKey <> '' "
-            "AND status NOT IN (?1, ?2) AND validTo > ?3 ORDER BY id",
-            {static_cast<long long>(CertificateStatus::Revoked),
-             static_cast<long long>(CertificateStatus::NoLongerValid), static_cast<long long>(std::time(nullptr))},
-            &rows, &error))
+    if (long rc = CertificateRows::validAuthorities(static_cast<long long>(CertificateStatus::Revoked),
+                                                    static_cast<long long>(CertificateStatus::NoLongerValid),
+                                                    static_cast<long long>(std::time(nullptr)), rows, error))
         return refusal("The certificate authorities could not be read (" + std::to_string(rc) + "): " + error);
     for (const DbRow& row : rows) authorities.push_back({{row[0].asInt64(), row[1].asText()}, row[2].asText()});
     return CYulError::Success();

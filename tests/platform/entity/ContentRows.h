@@ -6,6 +6,7 @@
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/classes/EntityStore.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 

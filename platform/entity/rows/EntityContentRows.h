@@ -1,0 +1,15 @@
+#pragma once
+// The content rows of the entities (APP_EntityContent, by owner kind and
+// owner id). Each call runs on `tran` (null: the thread's connection) and
+// answers 0 or the database's code, with its text in `error`.
+
+#include <string>
+
+class DBtran;
+
+namespace EntityContentRows {
+
+// Removes the content rows of owner kind `subclientKind` whose subclient row is gone.
+long removeOrphanedSubclientContent(DBtran* tran, int subclientKind, std::string& error);
+
+}  // namespace EntityContentRows
