@@ -54,9 +54,14 @@ constexpr auto kSetVmDiscoveryOptions = XmlFrame::evGuiConsole(kVmTag)
                                             .checksSession(XmlSession::EveryType)
                                             .onInitializeFailure({kXmlFailureCode, kXmlInitializeFailed});
 
-// The status of the frame's failure `result`, when it answered one.
+// The status of the frame's failure `result`, when it answered one; a
+// closed session, which stores nothing, is a failure without a text.
 void takeFrameStatus(long result, const std::string& text, EVGui::ErrorInfo& status) {
-    if (result == 0 || result == kXmlSessionClosed) return;
+    if (result == 0) return;
+    if (result == kXmlSessionClosed) {
+        status.setint64(EVGui::ErrorInfoFields::errorCode, 1);
+        return;
+    }
     if (EVGui::ErrorInfo failure; failure.unserialize(text) == 0) status = failure;
 }
 
@@ -166,8 +171,8 @@ int HalvornHandlers::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& 
         if (!modeStored || !groupStored) return call.fail(Msg::GUIMSG_HJPROP_FAIL_SAVE);
         return call.respondGeneric();
     });
-    // A closed session still gets the answer of a request that changed nothing.
-    if (result == kXmlSessionClosed) encodeCodeAnswer<EVGui::GenericResp>(0, "", xml);
+    // A closed session still gets an answer: a failure without a text, nothing changed.
+    if (result == kXmlSessionClosed) encodeCodeAnswer<EVGui::GenericResp>(1, "", xml);
     if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, *this, kVmTag, false, refusal))
         encodeCodeAnswer<EVGui::GenericResp>(1, refusal, xml);
     return 0;

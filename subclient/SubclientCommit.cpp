@@ -268,8 +268,10 @@ bool Commit::rights() {
         if (rc) return fail("Error [%d] returned from getSubclientPolicyName.", rc);
         m_event.Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                       user.c_str(), name);
-        m_event << user.c_str() << m_event.evPrintf(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT).c_str() << name
-                << m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY).c_str();
+        // The texts first: each rendering takes the arguments given so far.
+        const std::string right = m_event.evPrintf(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT),
+                          entity = m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY);
+        m_event << user.c_str() << right.c_str() << name << entity.c_str();
         const std::string text = m_event.evPrintf(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
         sendLegacyFailure(m_request, text);
         sc.m_alert.setCondition(kRefusalCondition);

@@ -163,13 +163,7 @@ bool Creation::policyRights() {
     if (!sc.m_gotBackupSetId)
         m_names.getBackupSetIdFromName(&policyId, sc.m_backupSetName.data(), kPolicyClient, sc.m_appType,
                                        KZ_DEFAULT_INSTANCE_ID, nullptr, sc.tran());
-    if (policyId == 0) {
-        EvSecurityCheck security(static_cast<long long>(m_info->requestValue()));
-        if (security.canManageApplication(m_info->userId, sc.m_cellId, kPolicyClient, sc.m_appType, 0, 0, 0) == 1)
-            return true;
-        sc.m_alert.setCondition(kRefusalCondition);
-        return respond(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
-    }
+    if (policyId == 0) return sc.canManageSubclient(m_info, kPolicyClient, sc.m_appType, 0, 0, 0);
     EvSecurityNew security(sc.tran(), static_cast<int>(m_event.getLocaleId()));
     bool allowed = false;
     security.hasPermissionForUserOnEntity(
@@ -181,11 +175,16 @@ bool Creation::policyRights() {
     const std::string user = m_info->userName;
     m_event.Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                   user.c_str(), m_names.getBackupSetName(static_cast<int>(policyId), name, nullptr, sc.tran()));
-    m_event << user.c_str() << m_event.evPrintf(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT).c_str() << name
-            << m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY).c_str();
+    // The texts first: each rendering takes the arguments given so far.
+    const std::string right = m_event.evPrintf(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT),
+                      entity = m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY);
+    m_event << user.c_str() << right.c_str() << name << entity.c_str();
+    const std::string text = m_event.evPrintf(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
+    sendLegacyFailure(m_info, text);
     sc.m_alert.setCondition(kRefusalCondition);
-    sc.m_alert.SetComments(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
-    return respond(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
+    sc.m_alert.setComment(text);
+    sc.m_alert.sendAlert(0, 0, 0);
+    return false;
 }
 
 bool Creation::agentRights() {
@@ -732,6 +731,8 @@ bool EvSubClient::canManageSubclient(MessageInfo* info, unsigned long clientId, 
     m_alert.setCondition(kRefusalCondition);
     m_alert.SetComments(0x5300011D);
     m_alert << security.getResponseString();
+    m_alert.getMsgString() = m_alert.getComment();
+    m_alert.sendAlert(0, 0, 0);
     return false;
 }
 

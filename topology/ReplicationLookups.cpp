@@ -6,6 +6,7 @@
 #include "Db/Cursor/GetFLRDestinationDrivesOnClient.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ClientReplies.h"
+#include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "framework/LegacyFrame.h"
 #include "framework/ReleaseCheck.h"
@@ -71,6 +72,13 @@ bool destinationEntry(const GetFLRDestinationDrivesOnClient_t& row, std::string&
     return true;
 }
 
+// A list that could not be read to its end: the database's failure, not a
+// shorter list.
+long databaseFailed(XmlCall& call, const char* tag, int status) {
+    EvDebug::Error(tag, "Error [%d] reading the replication pairs", status);
+    return call.fail(Msg::GUIMSG_DBERROR);
+}
+
 }  // namespace
 
 void TopologyHandlers::onMsgCheckConflictingGuids(MessageInfo* info) {
@@ -112,11 +120,12 @@ long TopologyHandlers::onMsgGetFLRDestinationDrivesOnClient(MessageInfo* info, s
         GetFLRDestinationDrivesOnClient query(nullptr);
         query.setValues(static_cast<int>(request.getint64(Req::clientId)));
         std::vector<std::string> drives;
-        int rows = 0;
-        while (getNextRow(&query, &rows, -1, 0) == 0) {
+        int rows = 0, status = 0;
+        while ((status = getNextRow(&query, &rows, -1, 0)) == 0) {
             std::string entry;
             if (destinationEntry(*query.getDataPtr(), entry)) drives.push_back(std::move(entry));
         }
+        if (status != 100) return databaseFailed(call, kDrivesTag, status);
         std::sort(drives.begin(), drives.end());
         drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
         EVGui::CDRDestinationDrivesOnClientResp response;
@@ -170,7 +179,8 @@ long TopologyHandlers::onMsgGetAllCDRDestPathsByClientID(MessageInfo* info, std:
         const auto clientId =
             client ? static_cast<unsigned long>(client->getint64(KzEntities::ClientEntityFields::clientId)) : 0;
         std::list<std::string> paths;
-        ClientApplicationList::GetAllCDRDestinationPathsByClient(clientId, paths, nullptr);
+        if (const int status = ClientApplicationList::GetAllCDRDestinationPathsByClient(clientId, paths, nullptr))
+            return databaseFailed(call, kPathsTag, status);
         EvDebug::DebugLvl(kPathsTag, 3, "Size Of list returned [%lu]", static_cast<unsigned long>(paths.size()));
         int position = 0;
         for (const std::string& path : paths)

@@ -50,6 +50,16 @@ long refusal(char* errorText, long long locale) {
     return failure(errorText, locale, KZCertificate::kRightsRefused, Msg::CertificateOperationNotPermitted);
 }
 
+// A listed certificate's row: 0 when found, kNotFound when there is none,
+// else the read's failure, formatted with `failedMessage` for the certificate.
+long findListed(int64_t number, _AppCertificateInfo& info, DBtran* tran, const char* tag, char* errorText,
+                long long locale, unsigned long failedMessage) {
+    const int status = KZCertificate::findCertificate(number, info, tran);
+    if (status == 0 || status == KZCertificate::kNotFound) return status;
+    EvDebug::Error(tag, "ErrorCode [%d] returned from findCertificate", status);
+    return failure(errorText, locale, status, failedMessage, static_cast<long long>(number));
+}
+
 // A settings read that answers "not stored" keeps the caller's default.
 bool readFailed(int rc) { return rc != 0 && rc != KZGP_NOT_FOUND; }
 
@@ -188,7 +198,10 @@ long CertificateOperations::CertificateOperationRevoke(GuiServer::CertificateReq
     bool exported = false;
     for (const int64_t number : listedCertificates(request)) {
         _AppCertificateInfo info;
-        if (KZCertificate::findCertificate(number, info, tran) != 0) continue;
+        if (const long found = findListed(number, info, tran, tag, errorText, locale, Msg::CertificateNotRevoked)) {
+            if (found == KZCertificate::kNotFound) continue;
+            return found;
+        }
         const long clientId = static_cast<long>(info.values[V::Client]);
         if (!managesAll &&
             !m_security.canManageClient(static_cast<unsigned long>(userId), m_security.getLocalHalvornId(), clientId)) {
@@ -220,7 +233,10 @@ long CertificateOperations::CertificateOperationRenew(GuiServer::CertificateReq&
     CertificateOperationSet(request, userId, ignored, locale, tran);
     for (const int64_t number : listedCertificates(request)) {
         _AppCertificateInfo info;
-        if (KZCertificate::findCertificate(number, info, tran) != 0) continue;
+        if (const long found = findListed(number, info, tran, tag, errorText, locale, Msg::CertificateNotRenewed)) {
+            if (found == KZCertificate::kNotFound) continue;
+            return found;
+        }
         const long clientId = static_cast<long>(info.values[V::Client]);
         CYulError rotated = CYulError::Success();
         if (clientId == 0) {

@@ -69,7 +69,9 @@ std::string unnamedRows(const std::string& form, const RowChanges& changes, cons
 class CollateralRows : public SeedWorldTest {};
 
 // The callers every writer refuses, by the seed's flags that name each; a
-// refused user's answer is a failure, unless kAnswersNoCode names the writer.
+// refused user's answer is a failure, unless kAnswersNoCode names the writer;
+// a disabled one, who has no open session, may go unanswered but is never
+// answered success.
 struct RefusedCaller {
     uint8_t flags;
     const char* who;
@@ -106,6 +108,9 @@ TEST_F(CollateralRows, EveryWriterRefusingItsCallerKeepsNoRowAndRecordsNoneOfIts
                 EXPECT_TRUE(kAnswersNoCode.count(form))
                     << form << " sent by " << caller.who << " answered no failure: " << run.answer.describe();
             }
+            if (!caller.answersFailure)
+                EXPECT_FALSE(answeredSuccess(refused, run.answer))
+                    << form << " sent by " << caller.who << " answered success: " << run.answer.describe();
             if (recordsTheAttempt(form)) continue;
             for (const std::string& record : recordsOf(run.changes))
                 EXPECT_EQ(wholeRecords.count(record), 0u)

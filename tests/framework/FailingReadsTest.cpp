@@ -169,8 +169,11 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     {{"onMsgGetTreeViewForScp (legacy)", "APP_Application"}, Outcome::Success},
     // The status browse sends item 14026 with what its call left.
     {{"OnMsgSybaseBrowse (legacy)", "APP_Client"}, Outcome::Success},
-    // The work token's mail clients that cannot be read are logged only.
+    // The work token's mail clients that cannot be read are logged only; the
+    // mail server is taken again after the Halvorn is saved, its result
+    // unexamined.
     {{"onHalvornParametersReturn (legacy)", "APP_Client"}, Outcome::Success},
+    {{"onHalvornParametersReturn (legacy)", "APP_HalvornSetting"}, Outcome::Success},
     // A snapshot browse without application data still sends its end item.
     {{"onMsgBrowseContentForSnapshot (legacy)", "QRApplicationDirs"}, Outcome::Success},
     // A data path that cannot be read is left out; the reply always ends.
@@ -225,9 +228,6 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     // the empty response.
     {{"onGetAvailableZookeeperListReq", "APP_Client"}, Outcome::Success},
     {{"onGetHACClusterClientListReq", "APP_ClientGroup"}, Outcome::Success},
-    // The add-in context's error element carries errorCode 0 with the text;
-    // the caller tells it from a result by its name.
-    {{"onGetMailboxAddInContext", "APP_Application"}, Outcome::Success},
     // The error record's status 0 with the read's text is the list's failure
     // answer (status 1 is its success).
     {{"onMsgGetClientListForNameControl", "APP_Client"}, Outcome::Success},
@@ -268,21 +268,11 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
 // by handler form, with what they did: each is still to be mended, or to be
 // allowed with its reason. One that ends cleanly fails the test: take it out.
 const std::map<std::string, std::set<Outcome>> kNotYetMended = {
-    {"HandleGetSubclientListForCIPolicy", {Outcome::Success}},
-    {"onHalvornParametersReturn (legacy)", {Outcome::Success}},
-    {"onMsgCertificateRequest", {Outcome::Success}},
-    {"onMsgGetAllCDRDestPathsByClientID", {Outcome::Success}},
-    {"onMsgGetAllSIDBQuestions", {Outcome::Success}},
-    {"onMsgGetAppStorageConfig", {Outcome::Success}},
-    {"onMsgGetFLRDestinationDrivesOnClient", {Outcome::Success}},
-    {"onMsgGetGRCHalvornProps", {Outcome::Success}},
-    {"onMsgGetProxyHost", {Outcome::Success}},
-    {"onMsgGetSnapMirrorCopyListReq", {Outcome::Success}},
-    {"onMsgGetSnapToSnapReq", {Outcome::Success}},
-    {"onMsgGetSpecificGlobalFilters", {Outcome::Success}},
-    {"onMsgGetUpdateAgentInfo", {Outcome::Success}},
-    {"onMsgSetClientGroupsForClient", {Outcome::Success}},
-    {"onMsgSybBrowse", {Outcome::Success}},
+    {"onMsgGetAllSIDBQuestions", {Outcome::Success}},      {"onMsgGetAppStorageConfig", {Outcome::Success}},
+    {"onMsgGetGRCHalvornProps", {Outcome::Success}},       {"onMsgGetProxyHost", {Outcome::Success}},
+    {"onMsgGetSnapMirrorCopyListReq", {Outcome::Success}}, {"onMsgGetSnapToSnapReq", {Outcome::Success}},
+    {"onMsgGetSpecificGlobalFilters", {Outcome::Success}}, {"onMsgGetUpdateAgentInfo", {Outcome::Success}},
+    {"onMsgSetClientGroupsForClient", {Outcome::Success}}, {"onMsgSybBrowse", {Outcome::Success}},
     {"onProcessXMLRequestSQL", {Outcome::Success}},
 };
 
@@ -300,12 +290,6 @@ std::vector<HandlerInput> oneSeedPerForm() {
     std::vector<HandlerInput> seeds;
     for (auto& [form, input] : chosen) seeds.push_back(std::move(input));
     return seeds;
-}
-
-// Whether the run answered success: an answer, and no failure in it.
-bool answeredSuccess(const HandlerInput& input, const SeedAnswer& answer) {
-    const bool answered = answer.legacy ? !answer.reply.frames.empty() : answer.xml != input.payload;
-    return answered && !answer.failed();
 }
 
 Outcome outcomeOf(const HandlerInput& input, const SeedRun& run) {

@@ -107,7 +107,8 @@ TEST_F(RomsAndVmDiscovery, RomsRefusalsAndFailuresWriteNothing) {
 
     const RomsAnswer closed = roms(romsRequest(1, 45, 0), kAdmin, kClosedSession);
     EXPECT_EQ(closed.result, 0);
-    EXPECT_EQ(closed.code, 0);
+    EXPECT_EQ(closed.code, 1);
+    EXPECT_EQ(closed.text, "");
 
     const RomsAnswer broken = roms("<broken");
     EXPECT_EQ(broken.result, kXmlUnserializeFailed);
@@ -144,7 +145,7 @@ TEST_F(RomsAndVmDiscovery, VmDiscoveryRefusalsAndFailuresStillAnswer) {
     EXPECT_EQ(refused.failureAs<EVGui::GenericResp>().first, 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 0);
 
-    EXPECT_EQ(vm(1, 1, 0, 0, kAdmin, kClosedSession).failureAs<EVGui::GenericResp>(), (GenericFailure{0, ""}));
+    EXPECT_EQ(vm(1, 1, 0, 0, kAdmin, kClosedSession).failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""}));
 
     Envelope env;
     caller(env, kAdmin, kOpenSession);

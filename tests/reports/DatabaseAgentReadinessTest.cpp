@@ -110,6 +110,56 @@ TEST_F(DatabaseAgentReadinessTest, ARacClientWithThreeNodesOneReady) {
     }
 }
 
+// The SAP Oracle and DB2 agents: a row per instance with the instance's
+// common cells, then the lines of its kind.
+TEST_F(DatabaseAgentReadinessTest, TheSapAndDb2AgentsWriteARowPerInstance) {
+    Jov::CheckDBAgentReadinessResp sap;
+    {
+        Jov::SAPOracleInstanceStatus instance;
+        Jov::OracleInstanceStatus base = oracle("SAP1", 0);
+        base.setint64(O::errorNumber, 3);
+        instance.setObjectAccessor(Jov::SAPOracleInstanceStatusFields::base, base);
+        std::vector<Jov::DBSymbolicLinks> links(1);
+        links[0].setliststring(Jov::DBSymbolicLinksFields::arguments, {"/sapdata"});
+        instance.getObjectAccessor<Jov::Record220>(true, Jov::SAPOracleInstanceStatusFields::symbolicLinks)
+            ->setlistobject(Jov::Record220Fields::links, links);
+        sap.getObjectAccessor<Jov::Record214>(true, D::sapOracle)
+            ->setlistobject(Jov::Record213Fields::instances, std::vector<Jov::SAPOracleInstanceStatus>{instance});
+    }
+    Jov::CheckDBAgentReadinessResp db2;
+    {
+        Jov::DBBaseInstanceStatus instance;
+        instance.setstring(B::instanceName, "DB2A");
+        instance.setstring(B::account, "db2inst");
+        instance.setint64(B::status, 1);
+        db2.getObjectAccessor<Jov::Record215>(true, D::db2)
+            ->setlistobject(Jov::Record213Fields::instances, std::vector<Jov::DBBaseInstanceStatus>{instance});
+    }
+    struct Case {
+        const char* name;
+        const Jov::CheckDBAgentReadinessResp& record;
+        std::string row;
+    };
+    const Case cases[] = {
+        {"SAP Oracle", sap,
+         "<TR><TD>Oracle SAP Agent</TD><TD>Instance Name: SAP1<br><br>User Account: oracle</TD><TD align = "
+         "\"left\">Ready<br><ul><LI>Symbolic links<br><ul><LI>Symbolic link /sapdata    [Not Passed]<br></ul>"
+         "</ul></TD></TR>"},
+        {"DB2", db2,
+         "<TR><TD>DB2 Agent</TD><TD>Instance Name: DB2A<br><br>User Account: db2inst</TD><TD align = \"left\">Not "
+         "Ready<br><ul></ul></TD></TR>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_JOVProp");
+        storeAgent(kDelta, 22, "DB Agent Readiness", xmlOf(c.record));
+        std::string detail;
+        Rpt::CheckReadinessXmlResp response;
+        manager.addDBAgentReadinessHTMLDetail(kDelta, detail, true, response);
+        EXPECT_EQ(detail, block(headings() + c.row) + "</HTML>");
+    }
+}
+
 TEST_F(DatabaseAgentReadinessTest, NoStoredResultsAddNoTable) {
     storeNode(8, xmlOf(Jov::CheckDBAgentReadinessResp()));
     std::string page = "<HTML>x</HTML>";

@@ -95,6 +95,12 @@ TEST_F(ProxyCredentialReadinessTest, ARecordWithoutProxyList) {
     EXPECT_EQ(virtualServer, "");
     EXPECT_EQ(openVms, block("<TR><TD></TD><TD>Ready</TD></TR>") + "</HTML>");
     EXPECT_EQ(details, "");
+    // Beside a proxy list, the whole record's failure is a row of its own.
+    storeAgent(kDelta, 106, "Cred Check Readiness", proxies({proxy("p1", "", 0)}));
+    manager.VSACredReadinessHTMLDetail(kDelta, details, false, response);
+    EXPECT_EQ(details, block(headings() + "<TR><TD></TD><TD>no proxies configured</TD></TR>"
+                                          "<TR><TD><B>p1</B></TD><TD>The credentials were verified.</TD></TR>") +
+                           "</HTML>");
 }
 
 }  // namespace proxy_credential_readiness_test

@@ -17,6 +17,7 @@
 #include "subclient/SubclientContentChecks.h"
 #include "subclient/SubclientLists.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
@@ -148,11 +149,29 @@ TEST_F(SubclientCommitTest, CreatesASubclientItemByItemAndAnswersWithItsIdentity
     EXPECT_EQ(stored(a, 0, 1), (std::vector<std::string>{"C:\\data", "D:\\docs"}));
     EXPECT_EQ(stored(a, 1, 2), (std::vector<std::string>{"C:\\data\\keep"}));
     EXPECT_EQ(stored(a, 1, 3), (std::vector<std::string>{"*.log", "*.tmp"}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId IN (?1, ?2)",
-                     {Msg::IncludeFiltersAdded, Msg::ExcludeFiltersAdded}),
-              2)
-        << "the added include and exclude filters are audited";
-    EXPECT_GE(number("SELECT COUNT(*) FROM EvAlerts"), 1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "5400005C user 1 entity 7:6",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Windows File System)",
+                                    "  550000D0 0 0 0x550000D0 (weekly)",
+                                    "  550000D3 0 0 0x550000D3 (A)",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Windows File System)",
+                                    "  550000D0 0 0 0x550000D0 (weekly)",
+                                    "  550000D3 0 0 0x550000D3 ()",
+                                    "  53000258 0 0 0x53000258 (1, 4)",
+                                    "  55000484 0 0 Include filters added: C:\\data\\keep",
+                                    "  55000482 0 0 Exclude filters added: *.tmp;  *.log",
+                                    "  53000308 0 0 The content changed from [] to [C:\\data; D:\\docs].",
+                                }));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31",
+                  "  53000258 [1] [4]",
+                  "  55000484 [C:\\data\\keep]",
+                  "  55000482 [*.tmp;  *.log]",
+                  "  53000308 [] [C:\\data; D:\\docs]",
+              }));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 4 AND clientId = ?1", {kClient}), 1)
         << "a created subclient queues a client update";
 }
@@ -226,21 +245,30 @@ TEST_F(SubclientCommitTest, ARefusedCommitIsAnsweredOnceWithTheRefusal) {
     struct Case {
         const char* what;
         RequestItems items;
+        std::vector<std::string> alerts;  // the refusal's
     };
     const Case cases[] = {
-        {"a subclient without the right to manage it", subclient},
-        {"a subclient policy without the right to edit it", policy},
+        {"a subclient without the right to manage it",
+         subclient,
+         {"alert 0 condition 12",
+          "  5300011C [User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] "
+          "Backup set [31]]]"}},
+        // The envelope names its user "admin" whatever its number.
+        {"a subclient policy without the right to edit it",
+         policy,
+         {"alert 0 condition 12 comment [User [admin] does not have the [Edit Subclient Policy] permission on [Gold "
+          "SCP] [Subclient Policy].]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        forgetRecords();
         const long long contentRows = number("SELECT COUNT(*) FROM APP_EntityContent");
-        const long long refusalAlerts = number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12");
         RequestItems items = c.items;
         content(items, 1, "C:\\refused");
         items.u32(itemId(Item::SubclientCommit), 0);
         const LegacyAnswer answer = send(items, kBob);
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12"), refusalAlerts + 1)
-            << "the refusal raises its alert";
+        EXPECT_EQ(recordedAlerts(), c.alerts) << "the refusal raises its alert";
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
         EXPECT_FALSE(edited(answer));
         EXPECT_EQ(std::count_if(answer.reply.frames.begin(), answer.reply.frames.end(),
                                 [](const ReplyFrame& frame) { return frame.kind == 2; }),
@@ -347,26 +375,44 @@ TEST_F(SubclientCommitTest, UnchangedFiltersRecordNothingAndChangedOnesSayWhat) 
     using Filters = std::vector<std::pair<uint32_t, std::string>>;
     struct Case {
         const char* what;
-        Filters filters;        // the whole filter set the console sends
-        uint32_t auditMessage;  // 0: no audit parameter of a filter
-        bool contentToken;      // the personal workstation's content work item
+        Filters filters;                  // the whole filter set the console sends
+        std::vector<std::string> audits;  // the commit's audit record
+        bool contentToken;                // the personal workstation's content work item
     };
     sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (?1, 'Personal Workstation Enabled', 7, '1', 0)",
         {kClient});
-    auto filterParams = [&] {
-        return number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId BETWEEN ?1 AND ?2",
-                      {Msg::ExcludeFiltersAdded, Msg::IncludeFiltersRemoved});
-    };
     const Case cases[] = {
-        {"new include filters", {{2, "*.a"}, {2, "*.b"}}, Msg::IncludeFiltersAdded, true},
-        {"the same include filters", {{2, "*.a"}, {2, "*.b"}}, 0, false},
-        {"one include filter less", {{2, "*.a"}}, Msg::IncludeFiltersRemoved, true},
-        {"a rule of kind 4 changes without a record", {{2, "*.a"}, {4, "rule"}}, 0, true},
+        {"new include filters",
+         {{2, "*.a"}, {2, "*.b"}},
+         {"54000115 user 1 entity 7:5", "  550000CA 0 0 0x550000CA (alpha)",
+          "  550000CE 0 0 0x550000CE (Windows File System)", "  550000D0 0 0 0x550000D0 (weekly)",
+          "  550000D3 0 0 0x550000D3 (docs)", "  55000484 0 0 Include filters added: *.a;  *.b",
+          "  53000308 0 0 The content changed from [] to []."},
+         true},
+        {"the same include filters",
+         {{2, "*.a"}, {2, "*.b"}},
+         {"54000115 user 1 entity 7:5", "  550000CA 0 0 0x550000CA (alpha)",
+          "  550000CE 0 0 0x550000CE (Windows File System)", "  550000D0 0 0 0x550000D0 (weekly)",
+          "  550000D3 0 0 0x550000D3 (docs)"},
+         false},
+        {"one include filter less",
+         {{2, "*.a"}},
+         {"54000115 user 1 entity 7:5", "  550000CA 0 0 0x550000CA (alpha)",
+          "  550000CE 0 0 0x550000CE (Windows File System)", "  550000D0 0 0 0x550000D0 (weekly)",
+          "  550000D3 0 0 0x550000D3 (docs)", "  55000485 0 0 Include filters removed: *.b",
+          "  53000308 0 0 The content changed from [] to []."},
+         true},
+        {"a rule of kind 4 changes without a record",
+         {{2, "*.a"}, {4, "rule"}},
+         {"54000115 user 1 entity 7:5", "  550000CA 0 0 0x550000CA (alpha)",
+          "  550000CE 0 0 0x550000CE (Windows File System)", "  550000D0 0 0 0x550000D0 (weekly)",
+          "  550000D3 0 0 0x550000D3 (docs)", "  53000308 0 0 The content changed from [] to []."},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const long long params = filterParams();
+        forgetRecords();
         const long long tokens = number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 7");
         RequestItems items = docsItems();
         for (const auto& [kind, filter] : c.filters) content(items, kind, filter);
@@ -376,10 +422,7 @@ TEST_F(SubclientCommitTest, UnchangedFiltersRecordNothingAndChangedOnesSayWhat) 
             const std::vector<std::string> kept = stored(docs, 1, static_cast<int>(kind));
             EXPECT_NE(std::find(kept.begin(), kept.end(), filter), kept.end()) << filter;
         }
-        if (c.auditMessage)
-            EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1", {c.auditMessage}), 1);
-        else
-            EXPECT_EQ(filterParams(), params);
+        EXPECT_EQ(recordedAudits(), c.audits);
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 7 AND clientId = ?1", {kClient}),
                   tokens + (c.contentToken ? 1 : 0));
     }
@@ -434,15 +477,25 @@ TEST_F(SubclientCommitTest, TheContentChangeSaysWhatWasStoredBefore) {
         long long policy;  // the subclient's policy, 0: none
         uint32_t kind;     // of the content entry sent
         const char* sent;
-        std::string record;
+        std::vector<std::string> alerts;
     };
     const Case cases[] = {
-        {"its own content", 0, 1, "D:\\new", "53000308 C:\\own D:\\new"},
-        {"a policy's subclient: the content it has of the policy", 9, 18, "E:\\new", "53000308 P:\\policy E:\\new"},
+        {"its own content",
+         0,
+         1,
+         "D:\\new",
+         {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+          "  53000308 [C:\\own] [D:\\new]"}},
+        {"a policy's subclient: the content it has of the policy",
+         9,
+         18,
+         "E:\\new",
+         {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+          "  53000308 [P:\\policy] [E:\\new]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* table : {"EvAlertComments", "EvAlerts"}) sql(std::string("DELETE FROM ") + table);
+        forgetRecords();
         if (c.policy)
             sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
                 "VALUES (?1, 'SubclientPolicyId', 3, ?2, 0)",
@@ -451,9 +504,7 @@ TEST_F(SubclientCommitTest, TheContentChangeSaysWhatWasStoredBefore) {
         content(items, c.kind, c.sent);
         items.u32(itemId(Item::SubclientCommit), 0);
         ASSERT_TRUE(edited(send(items)));
-        const std::vector<std::string> comments = alertComments();
-        EXPECT_NE(std::find(comments.begin(), comments.end(), c.record), comments.end())
-            << ::testing::PrintToString(comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
 }
 
@@ -539,10 +590,20 @@ TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
     items.text(itemId(Item::FolderToMigrate), "Inbox;Sent").u32(itemId(Item::SubclientCommit), 0);
     ASSERT_TRUE(edited(send(items))) << "the dirty mark leaves the time the console sent";
     EXPECT_EQ(property(static_cast<uint32_t>(exchange.subclient), "FoldersToMigrate"), "Inbox;Sent\n");
-    const std::vector<std::string> comments = alertComments();
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "55000555 sent"), comments.end());
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "55000556 old"), comments.end());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId IN (?1, ?2)", {0x55000555, 0x55000556}), 2);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000115 user 1 entity 7:6",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE ()",
+                                    "  550000D3 0 0 0x550000D3 (mailboxes)",
+                                    "  55000555 0 0 0x55000555 (sent)",
+                                    "  55000556 0 0 0x55000556 (old)",
+                                }));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 67 instance 1 backup set 81 subclient 6",
+                  "  55000555 [sent]",
+                  "  55000556 [old]",
+              }));
     const uint32_t after =
         static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {exchange.backupSet}));
     RequestItems again = exchange.edit(after);
@@ -698,8 +759,21 @@ TEST_F(SubclientCommitTest, ChangedSettingsAreWrittenAndTheClientHearsOfItsClass
 
     EXPECT_EQ(property(docs, "UseGlobalFilerForUNC"), "1");
     EXPECT_EQ(property(docs, "TurboNASProxyClientId"), "6");
-    for (uint32_t message : {0x55000338u, 0x55000347u})
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1", {message}), 1) << message;
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000115 user 1 entity 7:5",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Windows File System)",
+                                    "  550000D0 0 0 0x550000D0 (weekly)",
+                                    "  550000D3 0 0 0x550000D3 (docs)",
+                                    "  55000347 0 0 0x55000347 (beta)",
+                                    "  55000338 0 0 0x55000338 (filer-one)",
+                                }));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+                  "  55000347 [beta]",
+                  "  55000338 [filer-one]",
+              }));
     const std::vector<PeerMessage> received = peer.receivedAtLeast(1);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].messageType, 15924u);

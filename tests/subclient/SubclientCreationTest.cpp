@@ -4,6 +4,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -149,17 +150,36 @@ TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {
         const char* policy;
         uint32_t user;
         long result;
+        std::string refusal;  // the answer's text
+        std::vector<std::string> alerts;
     };
     const Case cases[] = {
-        {"an existing policy without the right", "Gold SCP", kBob, 0},
-        {"a new policy without the right", "Silver SCP", kBob, 0},
-        {"an existing policy with the right", "Gold SCP", kAdmin, 1},
+        // The envelope names its user "admin" whatever its number.
+        {"an existing policy without the right",
+         "Gold SCP",
+         kBob,
+         0,
+         "User [admin] does not have the [Edit Subclient Policy] permission on [Gold SCP] [Subclient Policy].",
+         {"alert 3021 condition 12 user 11 halvorn 2 client 2 agent 1030 instance 1 comment [User [admin] does not "
+          "have the [Edit Subclient Policy] permission on [Gold SCP] [Subclient Policy].]"}},
+        {"a new policy without the right",
+         "Silver SCP",
+         kBob,
+         0,
+         "User [bob] does not have the right to [Agent Management] on [Client [2] Agent [1030]]",
+         {"alert 3021 condition 12 user 11 halvorn 2 client 2 agent 1030 instance 1",
+          "  5300011D [User [bob] does not have the right to [Agent Management] on [Client [2] Agent [1030]]]"}},
+        {"an existing policy with the right", "Gold SCP", kAdmin, 1, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        forgetRecords();
         const long long before = number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 2");
-        EXPECT_EQ(edited(send(policyItems(c.policy, "laptops"), c.user)), c.result == 1);
+        const LegacyAnswer answer = send(policyItems(c.policy, "laptops"), c.user);
+        EXPECT_EQ(edited(answer), c.result == 1);
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 2") - before, c.result);
+        EXPECT_EQ(c.result == 1 ? "" : answer.reply.statusText(), c.refusal);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
 }
 

@@ -111,11 +111,13 @@ std::optional<long long> codeOf(const pugi::xml_node& element) {
     return std::nullopt;
 }
 
-// The failure an XML answer reports: a generic response's code, else that of
-// the response's own code or of a field that carries one.
+// The failure an XML answer reports: a result other than 0 (the host sends
+// it as the answer's status), a generic response's code, else that of the
+// response's own code or of a field that carries one.
 bool xmlAnswerFailed(const std::string& xml, long result) {
+    if (result != 0) return true;
     pugi::xml_document document;
-    if (xml.empty() || !document.load_buffer(xml.data(), xml.size())) return result != 0;
+    if (xml.empty() || !document.load_buffer(xml.data(), xml.size())) return false;
     const pugi::xml_node root = document.document_element();
     if (const std::optional<long long> own = codeOf(root)) return *own != 0;
     if (endsWith(root.name(), "GenericResp")) return false;
@@ -233,6 +235,11 @@ static std::optional<std::string> failedStatusItem(const Reply& reply) {
         if (status == 0) return item.data.substr(sizeof status).c_str();
     }
     return std::nullopt;
+}
+
+bool answeredSuccess(const HandlerInput& input, const SeedAnswer& answer) {
+    const bool answered = answer.legacy ? !answer.reply.frames.empty() : answer.xml != input.payload;
+    return answered && !answer.failed();
 }
 
 bool SeedAnswer::failed() const {

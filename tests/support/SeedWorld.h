@@ -50,14 +50,17 @@ struct SeedAnswer {
     Reply reply;
 
     // Whether it reports a failure: a legacy failure status (0) or status
-    // item of 0 in its reply's stream, or an XML answer whose generic
-    // response, error info or own errorCode or resultCode is not 0, or whose
-    // status is not 0 beside a failure's text (an answer that is no XML: a
-    // status other than 0).
+    // item of 0 in its reply's stream, or an XML handler's result other than
+    // 0 or an answer whose generic response, error info or own errorCode or
+    // resultCode is not 0, or whose status is not 0 beside a failure's text.
     bool failed() const;
     // The answer, for failure messages.
     std::string describe() const;
 };
+// Whether the run of `input` answered success: an answer, and no failure in
+// it. A handler that answers nothing (a legacy one without a frame, an XML
+// one that leaves the request as it was) claims no success.
+bool answeredSuccess(const HandlerInput& input, const SeedAnswer& answer);
 
 struct SeedRun {
     SeedAnswer answer;

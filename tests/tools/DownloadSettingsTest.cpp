@@ -111,6 +111,10 @@ TEST_F(DownloadSettings, EverySettingIsReadAndNoPasswordAnswered) {
     auto* configList =
         configs->getlistobject<EVGui::PatchUAContentConfig>(EVGui::PatchUAContentConfigsFields::configs, false);
     EXPECT_EQ(configList ? configList->size() : 0u, 1u);
+
+    // A stored space that is not a number is left out.
+    sql("UPDATE APP_ClientProp SET attrVal = '12ab' WHERE attrName = 'Software Cache Current Space'");
+    EXPECT_FALSE(details(get(1)).isSet(Details::currentSpace.pos));
 }
 
 // Settings never stored read as their defaults; the cache's statuses follow

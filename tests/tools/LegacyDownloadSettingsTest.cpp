@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,15 +321,18 @@ TEST_F(LegacyDownloadSettings, RepeatedValuesAndSharesThatAreNotAsked) {
     EXPECT_EQ(setting("SoftwareShare"), "Cache$");
 }
 
+// The text arguments of the alert comments of one message, in order.
+Names commentArguments(unsigned long message) {
+    return column(
+        "SELECT c.text FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = a.recordKey WHERE a.alertId = 1020 "
+        "AND c.commentMessageId = ?1 AND c.argumentType <> 14 ORDER BY a.created, c.position",
+        {std::to_string(message)});
+}
+
 // The audit shows a changed token's old value as "true" or "false" and the
 // new one as it came, an empty item too.
 TEST_F(LegacyDownloadSettings, TheTokenIsAuditedAsReceived) {
-    const auto arguments = [] {
-        return column(
-            "SELECT c.text FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = a.recordKey WHERE a.alertId = 1020 "
-            "AND c.commentMessageId = ?1 AND c.argumentType <> 14 ORDER BY a.created, c.position",
-            {std::to_string(Msg::ServiceTokenChanged)});
-    };
+    const auto arguments = [] { return commentArguments(Msg::ServiceTokenChanged); };
     const struct {
         const char* received;
         Names audited;
@@ -342,6 +346,31 @@ TEST_F(LegacyDownloadSettings, TheTokenIsAuditedAsReceived) {
         EXPECT_EQ(set(items).reply.status(), 1u);
         EXPECT_EQ(setting("RarazizeHTTPUseToken"), "0");
         EXPECT_EQ(arguments(), c.audited);
+    }
+}
+
+// A changed text, number or flag is audited with its old and new value as
+// the setting shows them.
+TEST_F(LegacyDownloadSettings, AChangedValueIsAuditedAsItsSettingShowsIt) {
+    const struct {
+        const char* name;
+        std::function<void(RequestItems&)> item;
+        unsigned long message;
+        Names audited;
+    } cases[] = {
+        {"text",
+         [](RequestItems& items) { items.text(7161, "ftp.new.lan"); },
+         Msg::FtpSiteChanged,
+         {"", "ftp.new.lan"}},
+        {"number", [](RequestItems& items) { items.u32(2009, 5); }, Msg::UnixShareClientChanged, {"0", "5"}},
+        {"flag", [](RequestItems& items) { items.u32(7179, 3); }, Msg::UnixShareFlagChanged, {"Disabled", "Enabled"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items;
+        c.item(items);
+        EXPECT_EQ(set(items).reply.status(), 1u);
+        EXPECT_EQ(commentArguments(c.message), c.audited);
     }
 }
 

@@ -99,6 +99,10 @@ TEST_F(ConsistencyPointsBackup, APolicyCreatesMovesAndUnlinksTheBackupSet) {
         EXPECT_EQ(recordedAlertComments(), c.comments);
         EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), c.audits);
     }
+    // The move's alert names the caller, the agent and the set.
+    EXPECT_EQ(column("SELECT alertId || ' ' || condition || ' ' || whomId || ' ' || appTypeId || ' ' || backupsetId "
+                     "FROM EvAlerts ORDER BY id"),
+              (std::vector<std::string>{"3021 7 1 84 20"}));
     // The unlinked backup set stays, and a policy links it again.
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = '_winset_20'"), 1);
     EXPECT_EQ(statusRecord(send(7)), "1 ");

@@ -4,6 +4,7 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/ReplicationFixture.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,39 @@ TEST_F(ReplicationLookups, AllDestinationPathsOfAClient) {
         failed.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::GetAllCDRDestPathsResponseFields::error);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->getint64(EVGui::ErrorInfoFields::errorCode), 1);
+}
+
+// Pairs that cannot be read answer the database's failure, not an empty list:
+// the drives in the generic response, the paths in the response's error.
+TEST_F(ReplicationLookups, PairsThatCannotBeReadAnswerTheDatabaseFailure) {
+    destinationPair(201, "D:\\data");
+    const std::string databaseFailed = "DB error: please refer to logs for more details.";
+    EVGui::CDRDestinationDrivesOnClientReq drives;
+    drives.setint64(EVGui::CDRDestinationDrivesOnClientReqFields::clientId, static_cast<int64_t>(kWindowsDestination));
+    XmlAnswer answer;
+    {
+        const FailingRead broken("APP_ScReplicationPair", FailingRead::kNoTable);
+        answer = callXml("onMsgGetFLRDestinationDrivesOnClient", drives, console());
+    }
+    EXPECT_EQ(answer.result, 1);
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, databaseFailed}));
+
+    KzEntities::ClientEntity client;
+    client.setint64(KzEntities::ClientEntityFields::clientId, static_cast<int64_t>(kWindowsDestination));
+    EVGui::GetAllCDRDestPathsReq paths;
+    paths.setObjectAccessor(EVGui::GetAllCDRDestPathsReqFields::client, client);
+    {
+        const FailingRead broken("APP_Application", FailingRead::kNoTable);
+        answer = callXml("onMsgGetAllCDRDestPathsByClientID", paths, console());
+    }
+    EXPECT_EQ(answer.result, 0);
+    auto response = answer.decode<EVGui::GetAllCDRDestPathsResponse>();
+    EXPECT_EQ(response.getliststring(EVGui::GetAllCDRDestPathsResponseFields::paths, false), nullptr);
+    const auto* error =
+        response.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::GetAllCDRDestPathsResponseFields::error);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getint64(EVGui::ErrorInfoFields::errorCode), 1);
+    EXPECT_EQ(error->getstring(EVGui::ErrorInfoFields::errorString), databaseFailed);
 }
 
 TEST_F(ReplicationLookups, VolumeIdsAreReadForOlderClientsOnly) {

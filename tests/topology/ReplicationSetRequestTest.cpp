@@ -385,6 +385,63 @@ TEST_F(ReplicationSetRequest, TheShareMovesAtTheEndItem) {
     }
 }
 
+// The destination refuses or fails the share's removal: the share is added
+// all the same. It fails the addition: the reply's status tells it. The
+// source client refuses or fails the change notification: its result is
+// not used. In every case the new name is stored and audited.
+TEST_F(ReplicationSetRequest, APeerThatRefusesOrFailsDoesNotStopTheUpdate) {
+    FileReplicationBackupSet(kSet).setBaseMountPath("E:\\mount");
+    FileReplicationBackupSet(kSet).setCIFSshareName("share0");
+    const std::string refused = ClientPeer::be32(5) + "in use" + std::string(1, 0);
+    struct Case {
+        std::string what;
+        uint32_t type;
+        std::vector<PeerReply> answer;
+        uint32_t status;
+        const char* text;
+    };
+    std::vector<Case> cases;
+    const std::pair<uint32_t, const char*> peers[] = {
+        {KZSVCClientSession::kDeleteShare, "the removal"},
+        {KZSVCClientSession::kAddShare, "the addition"},
+        {KZFLRClientApi::kChangeNotification, "the notification"},
+    };
+    for (const auto& [type, what] : peers) {
+        const bool added = type == KZSVCClientSession::kAddShare;
+        cases.push_back({std::string(what) + ": refused",
+                         type,
+                         {ClientPeer::single(type + 1, refused)},
+                         added ? 0u : 1u,
+                         added ? "Reason: Client [windest.lan] refused the share, status 5" : ""});
+        for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed})
+            cases.push_back({std::string(what) + ": " + describe(failure), type, ClientPeer::failing(failure),
+                             added ? 0u : 1u, added ? "Reason: " : ""});
+    }
+    int turn = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetAlerts();
+        const std::string old = "share" + std::to_string(turn);
+        const std::string share = "share" + std::to_string(++turn);
+        const std::vector<PeerReply> accepted = {ClientPeer::single(c.type + 1, ClientPeer::be32(0))};
+        peer.on(c.type, c.answer);
+        seen = peer.received().size();
+        const Reply reply = send(head(kUpdate)
+                                     .u32(itemId(Item::ReplicationDestinationClient), kWindowsDestination)
+                                     .text(itemId(Item::CifsShareName), share));
+        peer.on(c.type, accepted);
+        EXPECT_EQ(replyStatus(reply), c.status);
+        EXPECT_EQ(replyText(reply).rfind(c.text, 0), 0u) << replyText(reply);
+        EXPECT_EQ(c.status == 1, replyText(reply).empty()) << replyText(reply);
+        std::string stored;
+        FileReplicationBackupSet(kSet).getCIFSshareName(stored);
+        EXPECT_EQ(stored, share);
+        EXPECT_EQ(recordedAlertComments(),
+                  (std::vector<std::string>{"53000082 E:\\mount E:\\mount", "53000083 " + old + " " + share}));
+        EXPECT_TRUE(notified().sent);
+    }
+}
+
 TEST_F(ReplicationSetRequest, OneFilterKindMakesFourListsAndAnEmptyNameKeepsTheStoredOne) {
     SubclientConf(kSet * 100).updateFilters(3, [] {
         BackupContent old;

@@ -5,6 +5,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/ProvisioningFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/Seeds.h"
@@ -137,6 +138,15 @@ TEST_F(ClientGroupCloudPower, TheControllersProxiesAndTheProceduresAnswer) {
         for (size_t i = sent; i < received.size(); ++i) updates.push_back(received[i].payload);
         EXPECT_EQ(updates, c.updates);
     }
+}
+
+// A new controller is audited with the one it replaces.
+TEST_F(ClientGroupCloudPower, AChangedControllerIsAuditedWithTheOneItReplaces) {
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, created, "
+        "modified) VALUES (8, 3, 3502, 7, 5, 0, 0)");
+    EXPECT_EQ(evGuiFailure(call("onMsgSetClientGroupCloudVMManagementInfoReq", powerOn(0))), (GenericFailure{0, ""}));
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"5400015D user 1 entity 28:3", "  550005F1 0 0 0x550005F1",
+                                                          "  550005F2 0 0 0x550005F2 (alpha, beta)"}));
 }
 
 }  // namespace client_group_cloud_power_test

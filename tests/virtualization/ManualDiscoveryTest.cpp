@@ -1,4 +1,6 @@
+#include "catalogue/messages/Common.h"
 #include "msg/KZGui.h"
+#include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
@@ -95,6 +97,15 @@ protected:
         uint32_t value = 0;
         std::memcpy(&value, block.data() + at, 4);
         return value;
+    }
+    // The node's error item: its generic response of code 5 with `text`.
+    static std::string nodeError(const std::string& text) {
+        KZGui::GenericResp error;
+        error.setint64(KZGui::GenericRespFields::errorCode, 5);
+        error.setstring(KZGui::GenericRespFields::errorMessage, text);
+        std::string xml;
+        EXPECT_EQ(error.serialize(xml, true), 0);
+        return xml;
     }
     static RequestItems discoveredItems() {
         RequestItems items;
@@ -206,12 +217,7 @@ TEST_F(ManualDiscoveryTest, ADirectSessionReadsTheRepliesAtOnce) {
 // browse right reaches no node.
 TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode) {
     memberServers({8});
-    KZGui::GenericResp error;
-    error.setint64(KZGui::GenericRespFields::errorCode, 5);
-    error.setstring(KZGui::GenericRespFields::errorMessage, "vCenter refused the login");
-    std::string xml;
-    ASSERT_EQ(error.serialize(xml, true), 0);
-    std::thread replier = relayReply(RequestItems().text(9002, xml));
+    std::thread replier = relayReply(RequestItems().text(9002, nodeError("vCenter refused the login")));
     XmlAnswer failed = ask(request(5));
     replier.join();
     EXPECT_EQ(failed.failure(), (GenericFailure{1, "vCenter refused the login"}));
@@ -219,6 +225,36 @@ TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode
     XmlAnswer refused = ask(request(5), kAlice);
     EXPECT_EQ(refused.failure().first, 1);
     EXPECT_EQ(relay.received().size(), 1u);
+}
+
+// A direct session whose node answers its error item, closes the session or
+// answers no frame fails the try: the request fails with the node's text or,
+// after the wait (the setting's minute, scaled to 6 s), with 0x2300050D.
+TEST_F(ManualDiscoveryTest, ADirectSessionThatRefusesOrFailsFailsTheTry) {
+    sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
+    std::string refusal =
+        ClientPeer::chunk(9, 0, {{9002, nodeError("vCenter refused the login") + std::string(1, '\0')}}).message;
+    refusal.replace(0, 4, ClientPeer::be32(kReply));
+    struct Case {
+        std::string name;
+        std::vector<PeerReply> replies;
+        std::string text;
+    };
+    const std::string noAnswer = EvEvent().evPrintf(Msg::DiscoveryFailed);
+    const Case cases[] = {
+        {"the node answers its error", {ClientPeer::raw(kReply, refusal)}, "vCenter refused the login"},
+        {describe(PeerFailure::HangUp), ClientPeer::failing(PeerFailure::HangUp), noAnswer},
+        {describe(PeerFailure::Malformed), ClientPeer::failing(PeerFailure::Malformed), noAnswer},
+    };
+    memberServers({9});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        direct.on(kFullRequest, c.replies);
+        EvLogCapture log;
+        EXPECT_EQ(ask(request(5)).failure(), (GenericFailure{1, c.text}));
+        EXPECT_TRUE(log.contains("Discovery on Physical client:[9] failed."));
+    }
+    EXPECT_EQ(direct.received().size(), 3u);
 }
 
 // A reply with an item that does not fit the copy buffer of 8,208 bytes

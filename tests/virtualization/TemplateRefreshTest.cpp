@@ -2,6 +2,7 @@
 #include "catalogue/messages/Virtualization.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -56,9 +57,10 @@ protected:
         caller(env);
         return callXml("onMsgVirtualServer", r, env);
     }
-    std::thread relayReply(const std::string& text) {
-        return std::thread([this, text] {
-            relay.receivedAtLeast(1);
+    // The host's hand-over of `text` once the relay got `count` blocks.
+    std::thread relayReply(const std::string& text, size_t count = 1) {
+        return std::thread([this, text, count] {
+            relay.receivedAtLeast(count);
             Envelope reply;
             RequestItems().add(kXmlText, text.data(), static_cast<uint32_t>(text.size())).writeTo(reply.info());
             VirtualizationHandlers::of(WholeApp().app()).OnMsgRetRefreshTempForVirutalServerClient(&reply.info());
@@ -142,6 +144,52 @@ TEST_F(TemplateRefreshTest, ARefusedSessionReplyFailsTheNode) {
     replier.join();
     EXPECT_EQ(answer.xml, "<Relayed />");
     EXPECT_EQ(direct.received().size(), 2u);
+}
+
+// A session node whose machine refuses the connection, or that closes the
+// session or answers no frame in place of its reply, failed (code 1, alone
+// its answer): the next node is asked and its reply is the answer.
+TEST_F(TemplateRefreshTest, ASessionNodeThatRefusesOrFailsPassesToTheNext) {
+    instanceType(kVCenter, 1);
+    char name[256] = {};
+    EvExternal(0).getEvMgrcMangledName(9, name);
+    EvEvent event;
+    event << static_cast<const char*>(name);
+    const std::string notAttached = event.evPrintf(Msg::AccessNodeNotAttached);
+    const std::string noText = EvEvent().evPrintf(Msg::DiscoveryFailed);
+    uint16_t closedPort = 0;
+    {
+        ClientPeer gone;
+        closedPort = gone.port();
+    }
+    struct Case {
+        std::string name;
+        bool refused;
+        PeerFailure failure;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the node's machine refuses the connection", true, PeerFailure::HangUp, notAttached},
+        {describe(PeerFailure::HangUp), false, PeerFailure::HangUp, noText},
+        {describe(PeerFailure::Malformed), false, PeerFailure::Malformed, noText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(tempDir().file("refused.ini"))
+            << "[ClientMachines]\nbeta.lan = 127.0.0.1:" << relay.port()
+            << "\ndelta.lan = 127.0.0.1:" << (c.refused ? closedPort : direct.port())
+            << "\n[EventManager]\nPowerOnClients_GUI = 0\n";
+        KZPlatformInfo::setSettingsFile(tempDir().file("refused.ini"));
+        direct.fail(kRefreshBlock, c.failure);
+        memberServers({9});
+        EXPECT_EQ(ask(request(0)).failure(), (GenericFailure{1, c.text}));
+        memberServers({9, 6});
+        std::thread replier = relayReply("<Relayed />", relay.received().size() + 1);
+        const XmlAnswer answer = ask(request(0));
+        replier.join();
+        EXPECT_EQ(answer.xml, "<Relayed />");
+    }
+    EXPECT_EQ(direct.received().size(), 4u);
 }
 
 // No answer in time on either relay: code 2, and the next node is not asked.

@@ -267,6 +267,14 @@ TEST_F(VmContentTransferTest, IntoAnEmptyDestinationTheIncomingListIsStoredWhole
     EXPECT_EQ(stored(7, "VMFilters"), "");
     EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
     EXPECT_EQ(contentAudits(), std::vector<std::string>{"5300005B"});
+
+    // Moved into an empty destination, the entries leave the source's list.
+    seedSubclient(5, 106, 31, 41, "db").id(15);
+    store(9, "VMDynamicContent", rules({rule(10, "a"), rule(10, "c")}));
+    const Entity moved = rules({rule(10, "a")});
+    ASSERT_EQ(answerCode(ask(transfer(9, 15, true, &moved, nullptr))), 0);
+    EXPECT_EQ(stored(15, "VMDynamicContent"), xmlOf(moved));
+    EXPECT_EQ(stored(9, "VMDynamicContent"), xmlOf(rules({rule(10, "c")})));
 }
 
 // An entry the destination holds moves nothing: the source is written back

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -245,6 +246,79 @@ TEST_F(VmInfoRefreshTest, TheStopSwitchAndAFailedDiscoveryDeconfigureNothing) {
     EXPECT_TRUE(log.contains("Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[1]."));
     EXPECT_EQ(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime"), "");
     EXPECT_EQ(clientProperty(22, "VM Deconfigured"), "");
+}
+
+// A proxy whose remote library refuses the attach, answers a generic
+// failure, closes the session or answers no frame gives neither properties
+// nor a count: none is stored and the count stays due; the discovery goes on.
+TEST_F(VmInfoRefreshTest, AProxyThatRefusesOrFailsTheXmlRequestsStoresNothingOfThem) {
+    KZGui::GenericResp refusal;
+    refusal.setint64(KZGui::GenericRespFields::errorCode, 5);
+    refusal.setstring(KZGui::GenericRespFields::errorMessage, "not licensed");
+    struct Case {
+        std::string name;
+        std::function<void()> trouble;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"the remote library refuses the attach", [this] { refusesEveryAttach(direct); },
+         "Failed to attach to client:[9]"},
+        {"the proxy answers a failure",
+         [&] {
+             answerXml({&refusal, &refusal});
+         },
+         "Failed to get instance properties from client [9]. Error:[5:not licensed]"},
+        {describe(PeerFailure::HangUp), [this] { direct.fail(CKzNetwork::kXmlMessageType, PeerFailure::HangUp); },
+         "Failed to receive message from client:[9]"},
+        {describe(PeerFailure::Malformed), [this] { direct.fail(CKzNetwork::kXmlMessageType, PeerFailure::Malformed); },
+         "Failed to receive message from client:[9]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_InstanceProp WHERE attrName IN ('VirtualMachineDiscoveryTime', 'VMCountRefreshTime')");
+        times(kVmGuest, 7200, 7200);
+        const std::string counted = instanceProperty(kVmGuest, "VMCountRefreshTime");
+        direct.on(CKzNetwork::kAttachLibraryType,
+                  {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
+        c.trouble();
+        EvLogCapture log;
+        runVMInfoRefreshPass();
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_TRUE(log.contains("Failed to get total VM count for instance [32], client [5]."));
+        EXPECT_EQ(column("SELECT attrName FROM APP_InstanceProp WHERE modified = 0 AND attrName LIKE 'VMInfoProp_%'"),
+                  std::vector<std::string>{});
+        EXPECT_EQ(clientProperty(5, "vmTotalCount"), "");
+        EXPECT_EQ(instanceProperty(kVmGuest, "VMCountRefreshTime"), counted);
+        EXPECT_TRUE(recent(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime")));
+    }
+}
+
+// A discovery whose node answers its error on the first try and closes the
+// session on the second (waited for the setting's minute, scaled) fails:
+// nothing of the instance is stored and nothing is deconfigured.
+TEST_F(VmInfoRefreshTest, ADiscoveryThatTheNodeRefusesAndFailsStoresNothing) {
+    sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
+    KZGui::GenericResp error;
+    error.setint64(KZGui::GenericRespFields::errorCode, 5);
+    error.setstring(KZGui::GenericRespFields::errorMessage, "vCenter refused the login");
+    std::string errorXml;
+    ASSERT_EQ(error.serialize(errorXml, true), 0);
+    std::string refusal = ClientPeer::chunk(9, 0, {{9002, errorXml + std::string(1, '\0')}}).message;
+    refusal.replace(0, 4, ClientPeer::be32(kDiscoveryReply));
+    direct.onEach(kDiscoveryBlock,
+                  {{ClientPeer::raw(kDiscoveryReply, refusal)}, ClientPeer::failing(PeerFailure::HangUp)});
+    times(kVmGuest, 60, 60);
+    const EVGui::InstanceProperties none = attributes({});
+    answerXml({&none});
+    EvLogCapture log;
+    runVMInfoRefreshPass();
+    EXPECT_TRUE(log.contains("Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[2]."));
+    EXPECT_TRUE(log.contains("Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[1]."));
+    EXPECT_EQ(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime"), "");
+    EXPECT_EQ(instanceProperty(kVCenter, "Discovered VM Content"), "");
+    EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "");
+    EXPECT_EQ(clientProperty(20, "VM Deleted From Hypervisor"), "");
+    EXPECT_EQ(clientProperty(20, "VM Deconfigured"), "");
 }
 
 // The proxy's "ChangeBlockTrackingOnVM" = "1" switches tracking on for the

@@ -22,6 +22,7 @@
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SqlServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -90,9 +91,6 @@ protected:
             value = value << 8 | static_cast<unsigned char>(message.payload[at]);
         return value;
     }
-    static long long alerts(const char* where = "1") {
-        return number(std::string("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3020 AND ") + where);
-    }
 };
 
 // A new database Orders becomes a backup set with its default subclient on
@@ -119,7 +117,7 @@ TEST_F(SqlOlderSettersTest, ConfiguresADatabaseWithItsCommandsAndIndexPolicy) {
     EXPECT_EQ(pre, "pre.cmd");
     EXPECT_EQ(snap, "snap.cmd");
     EXPECT_EQ(postSnap, "");
-    EXPECT_EQ(alerts(), 0);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 // A system database takes its storage policy (the later of 4011 and 6011)
@@ -148,17 +146,25 @@ TEST_F(SqlOlderSettersTest, SwitchesAreWrittenAndListedInTheAlert) {
         const char* name;
         bool withFileFull;
         std::string stored;  // next full, file full, next file full
-        std::string text;
+        std::vector<std::string> alerts;
     } cases[] = {
-        {"two switches", false, "101",
-         "Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n"},
-        {"three switches", true, "100",
-         "Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n"
-         "Switch to File Full Backup off.\n"},
+        {"two switches",
+         false,
+         "101",
+         {"alert 3020 condition 7 user 1 halvorn 2 client 5 agent 4 instance 96 backup set 86 comment [Switch to Full "
+          "Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n] message [Switch to Full "
+          "Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n]"}},
+        {"three switches",
+         true,
+         "100",
+         {"alert 3020 condition 7 user 1 halvorn 2 client 5 agent 4 instance 96 backup set 86 comment [Switch to Full "
+          "Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\nSwitch to File Full Backup "
+          "off.\n] message [Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is "
+          "off.\nSwitch to File Full Backup off.\n]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sql("DELETE FROM EvAlerts");
+        forgetRecords();
         sql("INSERT INTO sqlDatabaseBackupSet (backupSetId, nextFileFullAllowed) VALUES (86, 1) "
             "ON CONFLICT (backupSetId) DO UPDATE SET nextFileFullAllowed = 1");
         RequestItems items = backupSet(3);
@@ -169,7 +175,7 @@ TEST_F(SqlOlderSettersTest, SwitchesAreWrittenAndListedInTheAlert) {
         EXPECT_EQ(queryText("SELECT nextFullAllowed || fileFullOn || nextFileFullAllowed FROM sqlDatabaseBackupSet "
                             "WHERE backupSetId = 86"),
                   c.stored);
-        EXPECT_EQ(queryText("SELECT comment FROM EvAlerts WHERE alertId = 3020"), c.text);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
 }
 
@@ -207,11 +213,15 @@ TEST_F(SqlOlderSettersTest, BackupSetFailuresAnswerOnceAndChangeNothing) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabase"), 1);
         EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabaseBackupSet"), 0);
     }
+    forgetRecords();
     const LegacyAnswer refused =
         sendAs(backupSet(3).u32(itemId(Item::NextFullAllowed), 1).u32(itemId(Item::End), 0), 99);
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabaseBackupSet"), 0);
-    EXPECT_EQ(alerts("condition = 12"), 1);
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3020 condition 12 user 99 halvorn 2 client 5 agent 4 instance 96 backup set "
+                                    "86 comment [User [99] is not known]",
+                                }));
 }
 
 // A client whose name cannot be read is logged and answered as a failure,
@@ -341,15 +351,15 @@ TEST_F(SqlOlderSettersTest, TheTimeZoneIsWrittenAfterTheWalk) {
     zone(first, "(UTC+01:00) Paris").u32(itemId(Item::End), 0);
     EXPECT_EQ(send(first).reply.status(), 1u);
     EXPECT_EQ(storedZone(), "(UTC+01:00) Paris");
-    EXPECT_EQ(number("SELECT COUNT(DISTINCT alertKey) FROM EvAlertComments WHERE commentMessageId = ?1", {0x530000BC}),
-              1);
-    EXPECT_EQ(queryText("SELECT group_concat(text, '|') FROM (SELECT text FROM EvAlertComments WHERE text <> '' "
-                        "ORDER BY position)"),
-              "(UTC+01:00) Paris");
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3020 condition 7 user 1 halvorn 2 client 5 agent 4",
+                                    "  530000BC [] [(UTC+01:00) Paris]",
+                                }));
+    forgetRecords();
     RequestItems again = agent(3);
     zone(again, "(UTC+01:00) Paris");
     EXPECT_EQ(send(again).reply.status(), 1u) << "no end item: the zone is still written";
-    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(SqlOlderSettersTest, AgentFailuresAnswerOnceAndWriteNoZone) {

@@ -15,6 +15,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "catalogue/messages/Virtualization.h"
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -271,7 +272,12 @@ TEST_F(SqlSubclientSetterTest, ARefusedUserIsAnsweredAndAlerted) {
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_FALSE(answer.reply.statusText().empty());
     EXPECT_EQ(databaseSubclients(), 3);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3020 AND condition = 12"), 1);
+    EXPECT_EQ(
+        recordedAlerts(),
+        (std::vector<std::string>{
+            "alert 3020 condition 12 user 99 halvorn 2 client 5 agent 4 instance 96 comment [User [99] is not known]",
+        }));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // A failure after the subclient was made takes it back with all it wrote.
@@ -309,11 +315,13 @@ TEST_F(SqlSubclientSetterTest, ChangesAFileSubclient) {
               1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE id = 603 AND subclientName = 'data2'"), 1);
     // The selection's alert, then the snap command's with the comments so far.
-    const std::string alerted =
-        "SELECT COUNT(DISTINCT a.recordKey) FROM EvAlerts a JOIN EvAlertComments c "
-        "ON c.alertKey = a.recordKey WHERE a.alertId = 3020 AND c.commentMessageId = ?1";
-    EXPECT_EQ(number(alerted, {Msg::Content}), 2);
-    EXPECT_EQ(number(alerted, {0x53000111}), 1);
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3020 condition 7 user 1 halvorn 2 client 5 agent 4 instance 96",
+                                    "  5300005B",
+                                    "alert 3020 condition 7 user 1 halvorn 2 client 5 agent 4 instance 96",
+                                    "  5300005B",
+                                    "  53000111",
+                                }));
     std::string snap = "unread";
     EXPECT_EQ(ApplicationId(2, 603).getPreCommand(KZ_PRECOMMAND_SNAP, snap), 0) << "stored empty";
     EXPECT_EQ(snap, "");

@@ -5,6 +5,7 @@
 #include "catalogue/messages/Reports.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +54,14 @@ TEST_F(AgentDeletionTest, RemovesExactlyTheAgentsRows) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE NOT (clientId = 5 AND appTypeId = 33)"), 24);
     EXPECT_EQ(number("SELECT COUNT(*) FROM TM_Task WHERE taskId = 900"), 1);  // the shared schedule stays
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVProp WHERE componentNameId = 1 AND modified = 0"), 0);
-    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000047);
-    EXPECT_EQ(number("SELECT entityType FROM EvGuiAudits"), 4);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_APPTYPE);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000047 user 1 entity 4:33",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Windows File System)",
+                                }));
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                    "1 2300001F 0 256 Agent [Windows File System] deleted.",
+                                }));
 }
 
 // A late step fails for real: everything stays as it was.

@@ -6,6 +6,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +70,15 @@ TEST_F(BackupSetDeletionTest, RemovesOnlyTheBackupSetsRows) {
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM JMBkpStats"), 1);  // the sibling set's statistics stay
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 200"), 2);
-    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000046);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_BACKUPSET);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000046 user 1 entity 4:33",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Windows File System)",
+                                    "  550000D0 0 0 0x550000D0 (set-201)",
+                                }));
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                    "1 23000020 0 256 The backup set [set-201] was deleted.",
+                                }));
 }
 
 TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
@@ -191,8 +199,14 @@ TEST_F(BackupSetDeletionTest, ReplicationSets) {
         } else {
             EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 600"), 0);
             EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ConsistencyPoint"), 0);
-            EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000045);
-            EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_REPLSET);
+            EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                            "54000045 user 1 entity 4:84",
+                                            "  550000CA 0 0 0x550000CA (alpha)",
+                                            "  550000CE 0 0 0x550000CE ()",
+                                        }));
+            EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                            "1 23000397 0 256 The replication set [replication] was deleted.",
+                                        }));
         }
         for (const char* table : {"APP_JOVName WHERE appTypeId = 84", "APP_BackupSetName WHERE id = 600",
                                   "APP_Application WHERE backupSet = 600", "APP_ScReplicationPair",

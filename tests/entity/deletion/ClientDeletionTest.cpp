@@ -6,6 +6,7 @@
 #include "platform/event/MessageCatalogue.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
@@ -79,7 +80,9 @@ TEST_F(ClientDeletionTest, RemovesOnlyTheClientsRows) {
             EXPECT_EQ(row.find("clientId=6 "), std::string::npos) << table << ": " << row;
             EXPECT_EQ(row.find("ClientId=6 "), std::string::npos) << table << ": " << row;
         }
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_MORVANE);
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                    "1 2300001E 0 256 The client [alpha] was deleted.",
+                                }));
 }
 
 TEST_F(ClientDeletionTest, AnotherPlatformKeepsTheClientRecord) {
@@ -90,7 +93,9 @@ TEST_F(ClientDeletionTest, AnotherPlatformKeepsTheClientRecord) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE clientId = 5"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 5"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMGroupAssociation WHERE id1 = 5"), 1);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_MORVANE);
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                    "1 2300001E 0 256 The client [alpha] was deleted.",
+                                }));
 }
 
 TEST_F(ClientDeletionTest, TwoClientsInOneRequest) {

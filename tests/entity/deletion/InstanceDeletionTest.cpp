@@ -3,6 +3,7 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +66,15 @@ TEST_F(InstanceDeletionTest, RemovesOnlyTheInstancesRows) {
     // The reference time starts again for alpha's Oracle instances only.
     EXPECT_EQ(number("SELECT refTime FROM APP_InstanceName WHERE id = 1"), 0);
     EXPECT_EQ(number("SELECT refTime FROM APP_InstanceName WHERE id = 104"), 1700000000);
-    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x540000E7);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_INSTANCE);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "540000E7 user 1 entity 5:102",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Oracle)",
+                                    "  550000CF 0 0 0x550000CF (instance-1)",
+                                }));
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                    "1 23000021 0 256 The instance [instance-1] was deleted.",
+                                }));
 }
 
 TEST_F(InstanceDeletionTest, FailuresAndRefusalsChangeNothing) {
@@ -172,7 +180,9 @@ TEST_F(InstanceDeletionTest, AgentOfOneInstanceGoesAsTheAgent) {
     EXPECT_EQ(statuses(asInstance), (Statuses{{1, ""}}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE appTypeId = 601"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE appTypeId = 601"), 0);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_APPTYPE);
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                    "1 2300001F 0 256 Agent [] deleted.",
+                                }));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE clientId = 5"), 2);
 }
 

@@ -1,5 +1,6 @@
 #include "security/CompanyCleanup.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,12 @@ TEST_F(ListedBackupSetDeletion, TheCompanysBackupSetsGoByRequest) {
     EXPECT_EQ(DeleteCompanyBackupsets(9, "Acme", static_cast<int>(kAdmin)), 0);
     EXPECT_EQ(subclientsOf(201), 0);
     EXPECT_EQ(subclientsOf(200), 2);
-    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000046);
-    EXPECT_EQ(number("SELECT userId FROM EvGuiAudits"), kAdmin);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000046 user 1 entity 4:33",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Windows File System)",
+                                    "  550000D0 0 0 0x550000D0 (set-201)",
+                                }));
 }
 
 // A set that cannot go fails the stage and keeps the others listed.

@@ -54,6 +54,15 @@ RequestItems deleteSubclient(unsigned long client, unsigned long type, unsigned 
 // the default subclient 2000 and subclient 2001.
 const unsigned long kSet = 200, kDefaultSubclient = 2000, kSubclient = 2001;
 
+// The audit record of subclient 2001's deletion.
+const std::vector<std::string> kDataDeletionAudit = {
+    "54000044 user 1 entity 7:2001",
+    "  550000CA 0 0 0x550000CA (alpha)",
+    "  550000CE 0 0 0x550000CE (Windows File System)",
+    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
+    "  550000D3 0 0 0x550000D3 (data)",
+};
+
 class SubclientDeletionTest : public DeletionFixture {
 protected:
     Reply deleteOne(unsigned long subclient = kSubclient, uint32_t user = kAdmin) {
@@ -109,8 +118,10 @@ TEST_F(SubclientDeletionTest, ChangesOnlyTheSubclientsRowsAndMarks) {
                      "Time'"),
               1);
     EXPECT_EQ(number("SELECT token FROM APP_WorkQueue WHERE clientId = 5"), 4);
-    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000044);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_SUBCLIENT);
+    EXPECT_EQ(recordedAudits(), kDataDeletionAudit);
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                    "1 23000022 0 256 The subclient [data] was deleted.",
+                                }));
 }
 
 // A system-state subclient loses its flag and goes like any other.
@@ -165,7 +176,7 @@ TEST_F(SubclientDeletionTest, AnAgeingRequestThatCannotBeRecordedLeavesTheDeleti
     EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 2001"), 4);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 2001"), 0);
     EXPECT_EQ(number("SELECT token FROM APP_WorkQueue WHERE clientId = 5"), 4);
-    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000044);
+    EXPECT_EQ(recordedAudits(), kDataDeletionAudit);
     EXPECT_EQ(number("SELECT COUNT(*) FROM archFlaAgeingRequest"), 0);
 }
 
@@ -246,8 +257,15 @@ TEST_F(SubclientDeletionTest, ReplicationPairStates) {
         // The pair's properties become history and its audit and event are its own.
         EXPECT_EQ(changes.removedFrom("APP_ScReplicationPair").size(), 3u) << changes.describe();
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ScReplicationPair WHERE modified = 0"), 0);
-        EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000043);
-        EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_REPLPAIR);
+        EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                        "54000043 user 1 entity 7:6001",
+                                        "  550000CA 0 0 0x550000CA (alpha)",
+                                        "  550000CE 0 0 0x550000CE ()",
+                                        "  550000D2 0 0 0x550000D2 (6001)",
+                                    }));
+        EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                        "1 23000398 0 256 The replication pair was deleted.",
+                                    }));
         EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 6002"), 0);
     }
     // A new pair (no state written yet) goes too.

@@ -28,6 +28,7 @@ struct MailboxSpec {
     std::vector<unsigned long> clients;
     long long size = 0;
     bool autoIp = false;  // gives automatic IP detection 0
+    std::string whiteList;
 };
 
 // Users 1 admin and 10 alice (no rights); mailbox subclient 80 of client 20;
@@ -92,6 +93,7 @@ protected:
                                        Common::UserPasswordFields::password.num);
             if (spec.size) mailbox.setint64(Mailbox::mailboxSize, spec.size);
             if (spec.autoIp) mailbox.setint64(Mailbox::autoIpDetection, 0);
+            if (!spec.whiteList.empty()) mailbox.setstring(Mailbox::whiteListIPs, spec.whiteList);
             std::vector<Jov::MilvaneClient> clients(spec.clients.size());
             for (size_t c = 0; c < clients.size(); ++c)
                 clients[c]
@@ -148,6 +150,17 @@ TEST_F(MilvaneConfigurationTest, TwoMailboxesArePostedAndTheServerGetsItsRoleOnc
     EXPECT_EQ(queued(22), 1);
     EXPECT_EQ(queued(51), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE subclientId = 80 AND discoverType = 6"), 2);
+}
+
+TEST_F(MilvaneConfigurationTest, AWhiteListIsPostedWithItsUser) {
+    MailboxSpec listed = kBob;
+    listed.autoIp = false;
+    listed.whiteList = "10.1.2.3";
+    EXPECT_EQ(statusOf(send(update({listed}))), (GenericFailure{0, ""}));
+    EXPECT_EQ(calls(first),
+              (std::vector<std::string>{
+                  "POST /api/user {\"Guid\":\"g-bob\",\"fullName\":\"Full bob@corp.example\",\"userName\":"
+                  "\"bob\",\"smtpAddress\":\"bob@corp.example\",\"whiteListIPs\":\"10.1.2.3\"}\n"}));
 }
 
 TEST_F(MilvaneConfigurationTest, AChangedAddressDeletesTheOldUserFirstAndOperationOneDeletes) {

@@ -233,6 +233,29 @@ TEST_F(CertificateRequest, RevokeAndRenewStopAtTheFirstRefusal) {
     }
 }
 
+// A listed certificate that cannot be read fails the revoke or the renewal
+// with its number: nothing changed, nothing audited.
+TEST_F(CertificateRequest, ACertificateThatCannotBeReadFailsTheOperation) {
+    const std::pair<int, const char*> cases[] = {{3, "Certificate [3] could not be revoked."},
+                                                 {2, "Certificate [3] could not be renewed."}};
+    for (const auto& [operation, text] : cases) {
+        SCOPED_TRACE(operation);
+        restartPeer();
+        peer->on(KzFwCtrlClnt::kExportCRL, {status(KzFwCtrlClnt::kExportCRL, 0)});
+        peer->on(KzFwCtrlClnt::kForceRotate, {status(KzFwCtrlClnt::kForceRotate, 0)});
+        XmlAnswer answer;
+        {
+            const FailingRead broken("APP_Certificate", 0);
+            answer = call(requestOf(operation, {3, 4}));
+        }
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, text}));
+        EXPECT_EQ(certificateStatus(3), 0);
+        EXPECT_EQ(rotations(), (std::vector<std::pair<uint64_t, uint64_t>>{}));
+        EXPECT_EQ(workItems(39), 0);
+        EXPECT_EQ(auditLines(), std::vector<long long>{});
+    }
+}
+
 // A rotation the service refuses ends the request with the service's code.
 TEST_F(CertificateRequest, RefusedRotationFails) {
     peer->on(KzFwCtrlClnt::kForceRotate, {status(KzFwCtrlClnt::kForceRotate, 5)});

@@ -233,6 +233,7 @@ TEST_F(ArraySave, PasswordsOnlyInTheirStoredForm) {
     const std::string stored =
         rows("SELECT SMHostPassword FROM SMControlHost WHERE SMArrayId = 'secret & <array>'")[0][0].asText();
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    EXPECT_EQ(openPassword(stored), kPlainPassword);
     const std::string value = rows("SELECT ValueStr FROM SMConfigs WHERE MasterConfigId = 5")[0][0].asText();
     EXPECT_TRUE(KZPassword::isStoredForm(value.c_str())) << value;
 

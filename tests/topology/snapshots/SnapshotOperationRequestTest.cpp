@@ -404,6 +404,21 @@ TEST_F(SnapshotOperationRequest, AStartThatFailsRemovesTheInputFile) {
     EXPECT_EQ(inputFiles(), 0u);
 }
 
+// An engine that closes the connection or answers no frame in place of the
+// start is a failure with the exchange's text; the input file goes.
+TEST_F(SnapshotOperationRequest, AnEngineThatFailsInPlaceOfTheStartRemovesTheInputFile) {
+    for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
+        SCOPED_TRACE(describe(failure));
+        workflow.fail(kStart, failure);
+        const GenericFailure answered = failureOf(run(operationRequest(3, {{1}})));
+        EXPECT_EQ(answered.first, 1);
+        EXPECT_FALSE(answered.second.empty());
+        EXPECT_EQ(inputFiles(), 0u);
+        EXPECT_EQ(alerts(), 0);
+    }
+    EXPECT_EQ(starts().size(), 2u);
+}
+
 TEST_F(SnapshotOperationRequest, AStartThatWorksLeavesTheFileForTheWorkflow) {
     EXPECT_EQ(jobOf(run(operationRequest(3, {{1}}))), 4711);
     EXPECT_EQ(inputFiles(), 1u);

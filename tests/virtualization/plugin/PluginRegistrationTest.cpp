@@ -364,16 +364,33 @@ TEST_F(PluginSettingTest, TheFlagIsCommittedBeforeTheWait) {
     EXPECT_EQ(relay.received().at(0).payload.find("stored-secret"), std::string::npos);
 }
 
+// A proxy that refuses the registration, or closes the session or answers
+// no frame in place of its answer (waited for, 300 s scaled): the flag goes
+// back, the request stops with the operation's code and text, nothing is audited.
 TEST_F(PluginSettingTest, AFailedRegistrationPutsTheFlagBackAndStops) {
-    direct.on(kRequest, {directAnswer("vc1.lan", 41, "no such vCenter")});
-    EVGui::SetApplicationPropertyReq r = flag(true);
-    r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
-        ->setint64(EVGui::ApplicationPropFields::dataCollectionMethod, 2);
-    XmlAnswer answer = set(r);
-    EXPECT_EQ(answer.failure(), (GenericFailure{41, "no such vCenter"}));
-    EXPECT_FALSE(registered());
-    EXPECT_EQ(stored("Data Collection Method"), "");
-    EXPECT_FALSE(has(auditedIds(), "55000313"));
+    const std::string timedOut = EvEvent().evPrintf(Msg::PluginAccessNodeTimedOut);
+    const struct Case {
+        std::string what;
+        std::vector<PeerReply> answer;
+        GenericFailure failure;
+    } cases[] = {
+        {"the proxy refuses", {directAnswer("vc1.lan", 41, "no such vCenter")}, {41, "no such vCenter"}},
+        {describe(PeerFailure::HangUp), ClientPeer::failing(PeerFailure::HangUp), {6, timedOut}},
+        {describe(PeerFailure::Malformed), ClientPeer::failing(PeerFailure::Malformed), {6, timedOut}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        direct.on(kRequest, c.answer);
+        EVGui::SetApplicationPropertyReq r = flag(true);
+        r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
+            ->setint64(EVGui::ApplicationPropFields::dataCollectionMethod, 2);
+        XmlAnswer answer = set(r);
+        EXPECT_EQ(answer.failure(), c.failure);
+        EXPECT_FALSE(registered());
+        EXPECT_EQ(stored("Data Collection Method"), "");
+        EXPECT_FALSE(has(auditedIds(), "55000313"));
+        EXPECT_TRUE(VirtualizationHandlers::mapPluginInfo.empty());
+    }
 }
 
 }  // namespace plugin_registration_test
