@@ -12,6 +12,7 @@
 #include "catalogue/DbBrowse.h"
 #include "catalogue/DbStatus.h"
 #include "framework/LegacyFrame.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -126,8 +127,7 @@ private:
 
     bool oracle() {
         unsigned long release = 0;
-        if (!m_manager.isClientAtOrAboveRelease(m_r.clientId, kClientAgentRelease, &release))
-            return onServer("SrvOraAgent.exe");
+        if (!isClientAtOrAboveRelease(m_r.clientId, kClientAgentRelease, &release)) return onServer("SrvOraAgent.exe");
         const std::string program = m_r.appType == AppType::SapForOracle ? "ClSapAgent" : "ClOraAgent";
         logRun(program);
         if (m_r.appType == AppType::OracleRac) return racNodes(program);

@@ -16,6 +16,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/InstancePages.h"
 #include "framework/LegacyFrame.h"
+#include "framework/ReleaseCheck.h"
 #include "msg/FkSession.h"
 #include "platform/entity/agents/OraTableSpace.h"
 #include "platform/entity/classes/Adapters.h"
@@ -178,7 +179,7 @@ private:
 
     long oracle() {
         unsigned long release = 0;
-        const bool current = m_manager.isClientAtOrAboveRelease(m_r.clientId, kRacRelease, &release);
+        const bool current = isClientAtOrAboveRelease(m_r.clientId, kRacRelease, &release);
         std::string program = "SrvOraAgent.exe";
         unsigned long runClient = m_r.clientId;
         if (current) {

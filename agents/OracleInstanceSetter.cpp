@@ -18,6 +18,7 @@
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/agents/OraTableSpace.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -277,7 +278,7 @@ private:
         unsigned long appId = 0;
         if (!m_call.defaultSubclient(appId, "Errorcode [%d] returned from getAppId.", Msg::ServerAgentNotCheckInstance))
             return CheckOutcome::Failure;
-        const bool onClient = m_call.manager().isClientAtOrAboveRelease(h.clientId, kFirstClientAgentRelease, nullptr);
+        const bool onClient = isClientAtOrAboveRelease(h.clientId, kFirstClientAgentRelease, nullptr);
         const std::string program = onClient ? "ClOraAgent" : "SrvOraAgent.exe";
         std::string arguments = "DBSTATUS -a " + std::to_string(h.halvornId) + ":" + std::to_string(appId);
         if (m_flags.versionWanted) arguments += " -version";

@@ -15,6 +15,7 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/OracleInstances.h"
 #include "catalogue/messages/Agents.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/OracleRACDBProperty.h"
 #include "platform/entity/agents/OraTableSpace.h"
 #include "platform/entity/classes/Adapters.h"
@@ -346,7 +347,7 @@ private:
     // The status command for the node, on the first node client that answers.
     long status(unsigned long appId, const std::list<OracleRacInstanceInfo>& stored) {
         const SetInstancePropertiesHeaderItem& h = header();
-        const bool onNodes = m_call.manager().isClientAtOrAboveRelease(h.clientId, kFirstClientAgentRelease, nullptr);
+        const bool onNodes = isClientAtOrAboveRelease(h.clientId, kFirstClientAgentRelease, nullptr);
         const std::string program = onNodes ? "ClOraAgent" : "SrvOraAgent.exe";
         std::string arguments =
             "DBSTATUS -a " + std::to_string(h.halvornId) + ":" + std::to_string(appId) + " -racins " + m_node.name;

@@ -13,6 +13,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/agents/OraTableSpace.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -168,7 +169,7 @@ private:
         unsigned long appId = 0;
         if (!m_call.defaultSubclient(appId, "Error [%d] returned from getAppId.", Msg::ServerAgentNotCheckInstance))
             return 0;
-        const bool onClient = m_call.manager().isClientAtOrAboveRelease(h.clientId, kFirstClientAgentRelease, nullptr);
+        const bool onClient = isClientAtOrAboveRelease(h.clientId, kFirstClientAgentRelease, nullptr);
         const std::string program = onClient ? "ClOraAgent" : "SrvOraAgent.exe";
         std::string arguments = "DBSTATUS -a " + std::to_string(h.halvornId) + ":" + std::to_string(appId);
         if (m_flags.versionWanted) arguments += " -version";

@@ -15,6 +15,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -143,7 +144,7 @@ public:
 
     long run() {
         SetInstancePropertiesHeaderItem& h = m_call.header();
-        m_init2 = m_call.manager().isClientAtOrAboveRelease(h.clientId, kInit2Release, nullptr);
+        m_init2 = isClientAtOrAboveRelease(h.clientId, kInit2Release, nullptr);
         nameTheAudit();
         if (!m_call.start()) return m_call.result();
         if (!emptyPasswords()) return 0;

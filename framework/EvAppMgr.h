@@ -9,6 +9,10 @@
 #include "EvAppMgrFolders.h"
 #include "framework/EvAppMgrBase.h"
 
+#include <string>
+
+class EvAlertEx;
+
 class EvAppMgr : public EvAppMgrFolders {
 public:
     EvAppMgr();
@@ -16,4 +20,17 @@ public:
     ~EvAppMgr() override;
 
 #include "EvAppMgrForwarders.inc"
+
+    // The framework's own functions (framework/GenericResponse.h,
+    // ReleaseCheck.h, RightsChecks.h), the handler object's by name too.
+    static long returnGenericResp(const char* tag, std::string& out, long code, const char* text);
+    static long handle_GenericResp(const char* tag, std::string& xml, std::string& text);
+    static bool isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease,
+                                         unsigned long* clientRelease);
+    static int appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
+                                       std::string* responseText);
+    static int clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation);
+    static int HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
+                                        std::string* responseText, bool raiseAlert);
+    static void GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability);
 };

@@ -1,4 +1,4 @@
-#include "framework/EvAppMgrBase.h"
+#include "framework/GenericResponse.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
@@ -65,12 +65,12 @@ void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, 
     directoryFailure(frame, {kXmlDispatchFailed, text, 0, kNoDetail}, xml);
 }
 
-long EvAppMgrBase::returnGenericResp(const char* tag, std::string& out, long code, const char* text) {
+long returnGenericResp(const char* tag, std::string& out, long code, const char* text) {
     writeGenericResponse(tag, out, code, text ? text : "");
     return 0;
 }
 
-long EvAppMgrBase::handle_GenericResp(const char* tag, std::string& xml, std::string& text) {
+long handle_GenericResp(const char* tag, std::string& xml, std::string& text) {
     KZGui::GenericResp response;
     long result = 0;
     if (response.unserialize(xml) != 0) {

@@ -1,5 +1,6 @@
 #include "framework/LegacyFrame.h"
 
+#include "framework/FrameTransaction.h"
 #include "framework/RequestItemCheck.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"
@@ -43,7 +44,12 @@ thread_local LegacyCall* tInnermostCall = nullptr;
 }
 
 LegacyCall::LegacyCall(EvReturnData& reply, const char* tag, MessageInfo* info)
-    : m_reply(reply), m_tag(tag), m_info(info), m_items(reply), m_outer(tInnermostCall), m_transaction(tag) {
+    : m_reply(reply),
+      m_tag(tag),
+      m_info(info),
+      m_items(reply),
+      m_outer(tInnermostCall),
+      m_transaction(std::make_unique<FrameTransaction>(tag)) {
     m_event.setLocaleId(requestValue());
     tInnermostCall = this;
 }
@@ -115,12 +121,12 @@ void LegacyCall::answerStatus(unsigned long status, const std::string& text) {
     sendResponse(requestValue(), &m_info->socket, status, text.c_str(), nullptr);
 }
 
-DBtran* LegacyCall::tran() { return m_owned ? static_cast<DBtran*>(m_transaction) : nullptr; }
+DBtran* LegacyCall::tran() { return m_owned ? static_cast<DBtran*>(*m_transaction) : nullptr; }
 
 bool LegacyCall::openTransaction() {
     m_owned = true;
     std::string text;
-    if (m_transaction.startOwned(&text) == 0) return true;
+    if (m_transaction->startOwned(&text) == 0) return true;
     EvDebug::Error(m_tag, "%s", "Failed to start transaction.");
     fail(text);
     return false;
@@ -129,7 +135,7 @@ bool LegacyCall::openTransaction() {
 bool LegacyCall::commit() {
     if (!m_owned || m_failed) return !m_failed;
     std::string text;
-    const long committed = m_transaction.commitOwned(&text);
+    const long committed = m_transaction->commitOwned(&text);
     m_owned = false;
     if (committed == 0) return true;
     EvDebug::Error(m_tag, "%s", "Failed to commit transaction.");
@@ -139,7 +145,7 @@ bool LegacyCall::commit() {
 
 void LegacyCall::endTransaction() {
     if (m_failed || (m_heldStatus && m_heldStatus->first == 0)) {
-        m_transaction.rollback();
+        m_transaction->rollback();
         m_owned = false;
     } else {
         commit();

@@ -48,7 +48,6 @@
 // code.
 
 #include "framework/FrameTrace.h"
-#include "framework/FrameTransaction.h"
 #include "framework/LegacyItems.h"
 #include "framework/MessageWalker.h"
 #include "platform/event/EvEvent.h"
@@ -63,7 +62,9 @@
 #include <vector>
 
 class CYulSocket;
+class DBtran;
 class EvReturnData;
+class FrameTransaction;
 
 // The browser-session check of the legacy requests: false, after the error
 // line "Browser session id [N] has been closed." under `tag`, when the
@@ -253,7 +254,7 @@ public:
     bool commit();
     // The request's transaction, the owned one too; one left open when the
     // worker returns is rolled back.
-    FrameTransaction& transaction() { return m_transaction; }
+    FrameTransaction& transaction() { return *m_transaction; }
 
     // A reply of its own, begun with `replyCode`, written by `write` on the
     // call's item writer and ended: for a request of kStatusReply whose items
@@ -336,7 +337,7 @@ private:
     bool m_streamed = false;
     unsigned long m_replyCode = kStatusReply;
     bool m_begun = false;
-    FrameTransaction m_transaction;
+    std::unique_ptr<FrameTransaction> m_transaction;
     // The frame owns the transaction, until it has ended.
     bool m_owned = false;
     // The status answered on a frame that owns a transaction, until it ends.

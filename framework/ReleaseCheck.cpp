@@ -1,10 +1,9 @@
-#include "framework/EvAppMgrBase.h"
+#include "framework/ReleaseCheck.h"
 
 #include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 
-bool EvAppMgrBase::isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease,
-                                            unsigned long* clientRelease) {
+bool isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease, unsigned long* clientRelease) {
     bool atOrAbove = false;
     unsigned long releaseId = 0;
     KZClient client(clientId);

@@ -1,4 +1,4 @@
-#include "framework/EvAppMgrBase.h"
+#include "framework/RightsChecks.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -41,8 +41,8 @@ int refuseAgentOrClient(const MessageInfo* info, EvAlertEx* alert, EvEvent& even
 
 }  // namespace
 
-int EvAppMgrBase::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
-                                          std::string* responseText) {
+int appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
+                            std::string* responseText) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
     if (info->messageType != MessageInfo::kNoBrowserSessionType && !browserSessionOpen(info, tag)) return 0;
@@ -53,7 +53,7 @@ int EvAppMgrBase::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, c
     return refuseAgentOrClient(info, alert, event, tag, operation, security.getResponseString(), responseText);
 }
 
-int EvAppMgrBase::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation) {
+int clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
     if (!browserSessionOpen(info, tag)) return 0;
@@ -63,8 +63,8 @@ int EvAppMgrBase::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, co
     return refuseAgentOrClient(info, alert, event, tag, operation, security.getResponseString(), nullptr);
 }
 
-int EvAppMgrBase::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
-                                           std::string* responseText, bool raiseAlert) {
+int HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
+                             std::string* responseText, bool raiseAlert) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
     if (security.canManageRarazize(info->userId, static_cast<int>(alert->getHalvornId())) == 1) return 1;
@@ -80,8 +80,7 @@ int EvAppMgrBase::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, 
     return 0;
 }
 
-int EvAppMgrBase::HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long userId, const char* tag,
-                                               const char* operation) {
+int HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long userId, const char* tag, const char* operation) {
     EvAlertEx alert;
     alert.setWhomId(userId, nullptr);
     alert.setHalvornId(KZHalvornInfo::kLocalHalvornId, nullptr);
@@ -91,6 +90,6 @@ int EvAppMgrBase::HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long 
     return HalvornPropSecurityCheck(info, &alert, tag, operation, &refusal, true);
 }
 
-void EvAppMgrBase::GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {
+void GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {
     evOperationCapability(first, second, capability);
 }

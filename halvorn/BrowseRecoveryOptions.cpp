@@ -4,6 +4,7 @@
 // writes its audit record only when every option was stored.
 
 #include "catalogue/messages/Halvorn.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"
@@ -282,7 +283,7 @@ long changeOptions(HalvornHandlers& manager, XmlCall& call, EVGui::BrowseRecover
     alert.setHalvornId(KZHalvornInfo::kLocalHalvornId, nullptr);
     alert.setAlert(kOptionsAlert, nullptr);
     std::string refusal;
-    if (!manager.HalvornPropSecurityCheck(call.info, &alert, call.frame.tag, "Browse/Recovery Options", &refusal, true))
+    if (!HalvornPropSecurityCheck(call.info, &alert, call.frame.tag, "Browse/Recovery Options", &refusal, true))
         return call.fail(refusal);
     FkMessageBase* record = request.getObjectAccessor(false, EVGui::BrowseRecoveryOptionsSetReqFields::options);
     if (!record) return call.fail("The request carries no browse and recovery options.");

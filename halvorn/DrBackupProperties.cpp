@@ -12,6 +12,7 @@
 #include "framework/FrameTransaction.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/PathConfinement.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
@@ -454,7 +455,7 @@ long answerChange(HalvornHandlers& manager, XmlCall& call, KZHalvorn& halvorn, l
     alert.setAlert(kPropertiesAlert, nullptr);
     alert.setCondition(kPropertiesCondition);
     std::string refusal;
-    if (!manager.HalvornPropSecurityCheck(call.info, &alert, kTag, "TroubleShooting Recipient", &refusal, true)) {
+    if (!HalvornPropSecurityCheck(call.info, &alert, kTag, "TroubleShooting Recipient", &refusal, true)) {
         EvDebug::Error(kTag, "%s",
                        "User does not have required capability[Administrative Management] for this Halvorn and this "
                        "operation");

@@ -2,6 +2,7 @@
 // 10 when never stored. The get needs no right; the set writes all four in
 // the request's transaction.
 
+#include "framework/RightsChecks.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"
@@ -69,7 +70,7 @@ long readSettings(XmlCall& call) {
 }
 
 long writeSettings(HalvornHandlers& manager, XmlCall& call) {
-    if (!manager.HalvornSettingsSecurityCheck(call.info, call.userId, kTag, "DR Plan Setttings"))
+    if (!HalvornSettingsSecurityCheck(call.info, call.userId, kTag, "DR Plan Setttings"))
         return call.answerFailure(-1, kNoCapability);
     EVGui::SetDRPlanSettingsReq request;
     if (request.unserialize(call.xml) != 0) {

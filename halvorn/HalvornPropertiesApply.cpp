@@ -10,6 +10,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
+#include "framework/RightsChecks.h"
 #include "halvorn/EvHalvornParams.h"
 #include "halvorn/HalvornApply.h"
 #include "halvorn/HalvornHandlers.h"
@@ -114,9 +115,7 @@ void applyAdditionalSettings(ApplyRequest& request, MessageInfo* info) {
     const std::string clientName = client->isSet(Client::clientName) ? client->getstring(Client::clientName) : "";
     if (clientId == 0) clientId = kCentralServerClient;
 
-    if (!EvAppMgrBase().HalvornPropSecurityCheck(info, &request.alert(), tag, "onHalvornParametersReturn", nullptr,
-                                                 true))
-        return;
+    if (!HalvornPropSecurityCheck(info, &request.alert(), tag, "onHalvornParametersReturn", nullptr, true)) return;
 
     namespace Entity = KzEntities::GenericEntityFields;
     constexpr int64_t kClientEntity = 3;

@@ -9,6 +9,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
@@ -79,7 +80,7 @@ bool mayChangeSettings(MessageInfo* info, HalvornHandlers& manager, const char* 
     alert.setHalvornId(static_cast<long>(KZHalvornInfo::kLocalHalvornId), nullptr);
     alert.setAlert(kSettingsAlert, nullptr);
     alert.setCondition(kAlertCondition);
-    return manager.HalvornPropSecurityCheck(info, &alert, tag, kRomsOperation, &refusal, raiseAlert) == 1;
+    return HalvornPropSecurityCheck(info, &alert, tag, kRomsOperation, &refusal, raiseAlert) == 1;
 }
 
 // The rights come before the decode: when the frame's own failure (the

@@ -8,6 +8,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "halvorn/HalvornApply.h"
 #include "halvorn/HalvornHandlers.h"
 #include "platform/event/EvSupportedAppTypes.h"
@@ -64,8 +65,8 @@ Flow eventRetentionDays(ApplyRequest& request, ItemId item, const char* value, u
     EvDebug::DebugLvl(request.tag(), 7, "recvd [%d] [%s] = [%u]", itemId(item), nameOf(item), wanted);
     const long long stored = storedNumber(request, MAX_EVENTS_PARAM_RETDAYS);
     if (stored >= 0 && stored != wanted) {
-        if (!EvAppMgrBase().HalvornPropSecurityCheck(request.call().info(), &request.alert(), request.tag(),
-                                                     "Maximum Event Retention Days", nullptr, true))
+        if (!HalvornPropSecurityCheck(request.call().info(), &request.alert(), request.tag(),
+                                      "Maximum Event Retention Days", nullptr, true))
             return Flow::Stop;
     }
     if (request.settings().set(MAX_EVENTS_PARAM_RETDAYS, wanted) != 0) {

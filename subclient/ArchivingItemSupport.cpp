@@ -1,4 +1,5 @@
 #include "subclient/ArchivingItemSupport.h"
+#include "framework/ReleaseCheck.h"
 
 #include "framework/EvAppMgrBase.h"
 
@@ -7,7 +8,7 @@
 
 bool clientAtRelease(unsigned long clientId, unsigned long release) {
     EvAppMgrBase manager;
-    return manager.isClientAtOrAboveRelease(clientId, release, nullptr);
+    return isClientAtOrAboveRelease(clientId, release, nullptr);
 }
 
 std::string subclientNameOf(Subclient& subclient, void* tran) {

@@ -7,6 +7,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientFamilies.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/agents/ExtendedProperties.h"
 #include "subclient/ItemWriters.h"
 #include "subclient/SubclientHandlers.h"
@@ -31,7 +32,7 @@ public:
 
     ItemEnd apply(SubclientEdit& edit) const override {
         EvSubClient& sc = edit.sc;
-        if (!EvAppMgrBase().isClientAtOrAboveRelease(sc.m_clientId, m_release, nullptr)) return ItemEnd::Next;
+        if (!isClientAtOrAboveRelease(sc.m_clientId, m_release, nullptr)) return ItemEnd::Next;
         if (!edit.flag()) return ItemEnd::Next;
         Subclient* subclient = requestSubclient(edit);
         if (!subclient) return ItemEnd::Next;

@@ -11,6 +11,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/GenericResponse.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

@@ -15,6 +15,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/GenericResponse.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -273,7 +274,7 @@ long EvAppHJP::handle_AppHJPGetHJPdefinitionReq(std::string& xml, std::string& e
 }
 
 long EvAppHJP::returnGenericResp(const char* tag, std::string& out, long code, const char* text) {
-    return EvAppMgrBase().returnGenericResp(tag, out, code, text);
+    return ::returnGenericResp(tag, out, code, text);
 }
 
 long EvAppHJP::returnGenericResp(const char* tag, std::string& out, long code, const std::wstring& text) {
@@ -281,5 +282,5 @@ long EvAppHJP::returnGenericResp(const char* tag, std::string& out, long code, c
 }
 
 long EvAppHJP::handle_GenericResp(const char* tag, std::string& xml, std::string& errorText) {
-    return EvAppMgrBase().handle_GenericResp(tag, xml, errorText);
+    return ::handle_GenericResp(tag, xml, errorText);
 }

@@ -9,6 +9,7 @@
 #include "catalogue/items/DownloadSettings.h"
 #include "catalogue/messages/Tools.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "msg/UpdatePatches.h"
 #include "platform/entity/install/KZUpdates.h"
 #include "platform/entity/install/SoftwareInstallation.h"

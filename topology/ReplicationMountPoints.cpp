@@ -2,6 +2,7 @@
 // submitted paths, and the pairs added for mount points found below a
 // submitted source path.
 
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "topology/ReplicationPairRequest.h"
@@ -69,7 +70,7 @@ std::vector<KZSVCClientVolumeInfo> ReplicationPairRequest::volumesOf(unsigned lo
     KZSVCClientSession session(hostName, clientId);
     std::string name;
     KZClient(kHalvorn, clientId).getName(name);
-    const bool read = m_manager.isClientAtOrAboveRelease(clientId, kNamedVolumeListRelease, nullptr)
+    const bool read = isClientAtOrAboveRelease(clientId, kNamedVolumeListRelease, nullptr)
                           ? session.getVolumeListLocalFixedOnly(volumes, name, 0)
                           : session.getVolumeListLocalFixedOnly(volumes);
     if (!read) {

@@ -8,6 +8,7 @@
 #include "catalogue/items/ServerGroups.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -65,8 +66,8 @@ constexpr auto kClientsPerAgentType =
 template <typename Request, typename Field>
 unsigned long capabilityOf(TopologyHandlers& manager, const Request& request, Field level, Field operation) {
     unsigned long capability = 0;
-    manager.GetCapabilityBits(static_cast<unsigned long>(request.getint64(level)),
-                              static_cast<unsigned long>(request.getint64(operation)), capability);
+    GetCapabilityBits(static_cast<unsigned long>(request.getint64(level)),
+                      static_cast<unsigned long>(request.getint64(operation)), capability);
     return capability;
 }
 

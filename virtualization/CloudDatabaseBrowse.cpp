@@ -5,6 +5,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
+#include "framework/ReleaseCheck.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -221,7 +222,7 @@ long firstCloudAnswer(XmlCall& call, VirtualizationHandlers& manager, const std:
     const char* lastFailure = kFailedToFetch;
     for (unsigned long long node : nodes) {
         lastFailure = kFailedToFetch;
-        if (node == 0 || !manager.isClientAtOrAboveRelease(static_cast<unsigned long>(node), kCloudRelease, nullptr)) {
+        if (node == 0 || !isClientAtOrAboveRelease(static_cast<unsigned long>(node), kCloudRelease, nullptr)) {
             lastFailure = kPreviewBelowRelease;
             continue;
         }

@@ -3,6 +3,7 @@
 // included) is the reply, serialised as it came.
 
 #include "catalogue/messages/Common.h"
+#include "framework/ReleaseCheck.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

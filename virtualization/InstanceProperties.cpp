@@ -4,6 +4,7 @@
 // back together; the alert and the audit record are written when it ends.
 
 #include "catalogue/AppType.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

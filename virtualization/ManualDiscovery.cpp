@@ -13,6 +13,7 @@
 #include "catalogue/messages/Virtualization.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/MessageWalker.h"
+#include "framework/ReleaseCheck.h"
 #include "framework/RequestItemCheck.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

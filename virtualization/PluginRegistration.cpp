@@ -6,6 +6,7 @@
 
 #include "catalogue/messages/Virtualization.h"
 #include "framework/ClientReplyReader.h"
+#include "framework/ReleaseCheck.h"
 #include "framework/XmlErrors.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"

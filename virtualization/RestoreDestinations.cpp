@@ -9,6 +9,7 @@
 #include "catalogue/SoftwarePackage.h"
 #include "catalogue/messages/Common.h"
 #include "framework/ClientReplyReader.h"
+#include "framework/ReleaseCheck.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"

@@ -8,6 +8,8 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
 #include "framework/ClientReplyReader.h"
+#include "framework/ReleaseCheck.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -99,7 +101,7 @@ bool maySetInstance(MessageInfo* info, unsigned long clientId, unsigned long ins
     alert.setClientId(static_cast<long>(clientId), nullptr);
     alert.setappTypeId(kVirtualServerAgent, nullptr);
     alert.setInstanceId(static_cast<long>(instanceId), nullptr);
-    return EvAppMgrBase().appTypeSetSecurityCheck(info, &alert, kTag, "Application Properties", &refusal) == 1;
+    return appTypeSetSecurityCheck(info, &alert, kTag, "Application Properties", &refusal) == 1;
 }
 
 }  // namespace

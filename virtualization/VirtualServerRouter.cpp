@@ -3,6 +3,7 @@
 
 #include "catalogue/PowerStatus.h"
 #include "catalogue/SoftwarePackage.h"
+#include "framework/GenericResponse.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

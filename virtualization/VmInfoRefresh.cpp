@@ -12,6 +12,7 @@
 #include "Db/Proc/AppSetVMDeletionStatus.h"
 #include "Db/Proc/AppSetVmCount.h"
 #include "framework/FrameTransaction.h"
+#include "framework/ReleaseCheck.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -150,7 +151,7 @@ void storeDiscovery(VirtualizationHandlers& manager, int clientId, unsigned long
     }
     ExtendedProperties(static_cast<unsigned long>(clientId), kVirtualServerAgent, instanceId)
         .setVirtualServerContentForClient(answer, tran);
-    if (manager.isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kDeletionStatusRelease, nullptr)) {
+    if (isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kDeletionStatusRelease, nullptr)) {
         AppSetVMDeletionStatus deletion(nullptr);
         deletion.setValues(static_cast<int>(instanceId), answer.c_str());
         if (int rc = getOneRow(&deletion, false, -1, 0))
@@ -189,7 +190,7 @@ void storeDiscovery(VirtualizationHandlers& manager, int clientId, unsigned long
 // The discovery of one instance; false when it did not succeed.
 bool discover(VirtualizationHandlers& manager, int clientId, unsigned long instanceId, long long passTime) {
     const int instance = static_cast<int>(instanceId);
-    if (manager.isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kCountRelease, nullptr) &&
+    if (isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kCountRelease, nullptr) &&
         manager.SetVirtualServerInstanceProp(clientId, instanceId) != 0)
         EvDebug::Error(kTag, "Failed to get instance properties for instance [%d], client [%d].", instance, clientId);
     EVGui::ManualDiscoverRequest request;
@@ -237,7 +238,7 @@ bool refreshInstance(VirtualizationHandlers& manager, int clientId, unsigned lon
     const bool discoveryDue = discovered == 0 || pass.passTime >= discovered + pass.discoveryInterval;
     if (discoveryDue) return discover(manager, clientId, instanceId, pass.passTime);
     const bool countDue = counted == 0 || pass.passTime >= counted + pass.countInterval;
-    if (countDue && manager.isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kCountRelease, nullptr))
+    if (countDue && isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kCountRelease, nullptr))
         refreshCount(manager, clientId, instanceId, pass.passTime);
     else
         EvDebug::DebugLvl(kTag, 8, "Virtual Machine Discovery for instance [%d], client [%d] is skipped.",

@@ -3,13 +3,15 @@
 The members a folder's *Methods.inc files declare belong to the folder's class
 (`entity/browse` -> `EntityBrowseHandlers`, in the generated header
 `entity/browse/EntityBrowseHandlers.h`), which derives virtually from the
-framework's `EvAppMgrBase` (whose body takes the framework folder's files). A
-handler source includes only its folder's header, so that a new declaration
-rebuilds that folder and not the tree. `EvAppMgr` derives from every folder's
-class and declares each member once more as a one-line forwarder to it, so
-that every member stays a member of EvAppMgr by name; a call that leaves its
-folder goes through `app()`, the whole object, and `Callee::of(app())` reaches
-the callee folder's class with only that folder's header.
+framework's `EvAppMgrBase`; the types its declarations name are declared in
+the folder's `HandlerTypes.h`, which that header includes when the folder has
+one. A handler source includes only its folder's header, so that a new
+declaration rebuilds that folder and not the tree. `EvAppMgr` derives from
+every folder's class and declares each member once more as a one-line
+forwarder to it, so that every member stays a member of EvAppMgr by name; a
+call that leaves its folder goes through `app()`, the whole object, and
+`Callee::of(app())` reaches the callee folder's class with only that folder's
+header. The framework's own functions are free functions, not members.
 """
 import os
 import re
@@ -20,6 +22,7 @@ from brackets import closing_index  # noqa: E402
 
 BASE = 'EvAppMgrBase'
 BASE_FOLDER = 'framework'
+TYPES = 'HandlerTypes.h'
 BUILTIN = {'void', 'bool', 'char', 'short', 'int', 'long', 'unsigned', 'signed', 'float', 'double', 'size_t',
            'int8_t', 'uint8_t', 'int16_t', 'uint16_t', 'int32_t', 'uint32_t', 'int64_t', 'uint64_t', 'time_t'}
 QUALIFIERS = {'const', 'volatile', 'struct', 'class', 'enum', 'typename'}
@@ -162,7 +165,7 @@ def complete_type(root, kind, declared_enums):
     raise FolderError(f'no header makes {kind} complete for its forwarder: take it by reference')
 
 
-def write_all(root, write, folders, files, owned, gen, forwarders, declarations, aggregate, base_includes):
+def write_all(root, write, folders, files, owned, gen, forwarders, declarations, aggregate):
     """Writes each folder's class header, EvAppMgr's bases and forwarders. `files` are the *Methods.inc files,
     `owned` those a front class includes (not EvAppMgr's)."""
     by_folder = {
@@ -174,14 +177,18 @@ folder: [] for folder in folders}
         if folder not in by_folder:
             raise FolderError(f'{rel} is in no handler folder')
         by_folder[folder].append(rel)
-    base_header = os.path.join(root, BASE_FOLDER, f'{BASE}.h')
+    if by_folder.get(BASE_FOLDER):
+        raise FolderError(f'{by_folder[BASE_FOLDER][0]}: the framework\'s own functions are free functions '
+                          'in headers of their own, not members')
     declared_enums = set()
-    if os.path.exists(base_header):
-        with open(base_header, encoding='utf-8') as fh:
-            declared_enums = set(re.findall(r'\benum\s+(\w+)\s*:', fh.read()))
+    for folder in folders:
+        types = os.path.join(root, folder, TYPES)
+        if os.path.exists(types):
+            with open(types, encoding='utf-8') as fh:
+                declared_enums |= set(re.findall(r'\benum\s+(\w+)\s*:', fh.read()))
     definitions, member_lines, completing = [], [], set()
     for folder in folders:
-        owner = BASE if folder == BASE_FOLDER else class_name(folder)
+        owner = class_name(folder)
         for rel in by_folder[folder]:
             with open(os.path.join(root, rel), encoding='utf-8') as fh:
                 members = member_functions(fh.read())
@@ -193,12 +200,14 @@ folder: [] for folder in folders}
                 except FolderError as e:
                     raise FolderError(f'{rel}: {name}: {e}')
                 member_lines.append(f'    {declaration};')
-    write(base_includes, ''.join(f'#include "{rel}"\n' for rel in by_folder[BASE_FOLDER]))
     handler_folders = [folder for folder in folders if folder != BASE_FOLDER]
     for folder in handler_folders:
         cls = class_name(folder)
         lines = ['#pragma once', f'// Generated from the *Methods.inc files of {folder}/; do not edit.',
-                 f'#include "framework/{BASE}.h"', '', 'class EvAppMgr;', '',
+                 f'#include "framework/{BASE}.h"']
+        if os.path.exists(os.path.join(root, folder, TYPES)):
+            lines.append(f'#include "{folder}/{TYPES}"')
+        lines += ['', 'class EvAppMgr;', '',
                  f'class {cls} : public virtual {BASE} {{', 'public:',
                  '    // The whole handler object, for a call that leaves this folder.', '    EvAppMgr& app();',
                  '    // This folder\'s part of the whole handler object, for a caller of another folder that',

@@ -704,7 +704,6 @@ def main():
     # forwarders go (folders.py); without them only the tables are written.
     ap.add_argument('--folders', nargs='*', default=[])
     ap.add_argument('--gen')
-    ap.add_argument('--base-includes')
     ap.add_argument('--aggregate')
     ap.add_argument('--declarations')
     ap.add_argument('--forwarders')
@@ -777,7 +776,7 @@ def main():
         described, xml_described = descriptors(args.root, sorted(args.sources), owners + tuple(front_types))
         if args.folders:
             folder_classes.write_all(args.root, write, args.folders, files, owner, args.gen, args.forwarders,
-                                     args.declarations, args.aggregate, args.base_includes)
+                                     args.declarations, args.aggregate)
     except (HandlerError, folder_classes.FolderError) as e:
         sys.exit(f'hostgen: {e}')
     directs = {}

@@ -6,6 +6,7 @@
 #include "catalogue/items/Browse.h"
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 
 namespace {
 

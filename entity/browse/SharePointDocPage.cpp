@@ -9,6 +9,7 @@
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageReads.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/log/EvDebug.h"
 
 namespace {
@@ -79,14 +80,12 @@ long sharePointDocItems(AgentPage& page) {
     if (!pageRead(agent.getRemoteSQLSrvUserName(user), kTag, F::ErrorCode, "getRemoteSQLSrvUserName")) return 0;
     if (!page.seal(Item::ExchangeUserCredential, AgentPage::credentialRecord(0, user), nullptr)) return 0;
     if (!serverName(page, instance, F::ErrorCode)) return 0;
-    if (page.appType == AppType::SharePointArchiver &&
-        page.manager.isClientAtOrAboveRelease(page.clientId, kRelease13, nullptr)) {
+    if (page.appType == AppType::SharePointArchiver && isClientAtOrAboveRelease(page.clientId, kRelease13, nullptr)) {
         unsigned long retention = 0;
         ApplicationTypeSharePointDM(page.clientId, page.appType).getStubRetentionTime(retention);
         page.items.addInt(Item::StubRetentionTime, static_cast<uint32_t>(retention));
     }
-    if (page.appType == AppType::SharePoint &&
-        page.manager.isClientAtOrAboveRelease(page.clientId, kRelease13, nullptr))
+    if (page.appType == AppType::SharePoint && isClientAtOrAboveRelease(page.clientId, kRelease13, nullptr))
         return releaseThirteenItems(page, single.instanceId) ? 1 : 0;
     return 1;
 }

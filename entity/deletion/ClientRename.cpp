@@ -7,6 +7,7 @@
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -123,8 +124,7 @@ long ClientRename::applyPushed(unsigned long halvornId, uint32_t clientId) {
     const bool pushing = !m_noPush && contactable(current);
     bool hostWritten = false;
     if (pushing) {
-        if (m_manager.appTypeSetSecurityCheck(m_call.info(), &m_alert, m_call.tag(), "client host name change",
-                                              nullptr) != 1)
+        if (appTypeSetSecurityCheck(m_call.info(), &m_alert, m_call.tag(), "client host name change", nullptr) != 1)
             return 100;
         if (!push(halvornId, clientId, current, hostWritten)) return 100;
         renameVirtualMachines(halvornId, clientId, current);

@@ -15,6 +15,7 @@
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/agents/ExtendedProperties.h"
 
 #include <string>
@@ -75,7 +76,7 @@ void sendContentAndFilters(EntityLookupHandlers& manager, LegacyItems& items, Ms
                            unsigned long appType, unsigned long clientId) {
     BackupContent content;
     const bool ownKinds =
-        appType == AppType::SharePoint && manager.isClientAtOrAboveRelease(clientId, kOwnContentRelease, nullptr);
+        appType == AppType::SharePoint && isClientAtOrAboveRelease(clientId, kOwnContentRelease, nullptr);
     if (ownKinds) {
         conf.getFiles(kReleaseContentKind, content);
         sendContent(items, content, kReleaseContentKind);

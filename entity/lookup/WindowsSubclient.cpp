@@ -11,6 +11,7 @@
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/media/IDXAccessPathDB.h"

@@ -16,6 +16,7 @@
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/FrameTransaction.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/BackupContent.h"
@@ -212,7 +213,7 @@ ItemEnd userName(R& r) {
                                                              "Error [%d] returned from getRemoteSQLSrvUserName.", name);
     }
     if (type == 78) {
-        if (!r.manager.isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) return ItemEnd::Next;
+        if (!isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) return ItemEnd::Next;
         const std::unique_ptr<MsExchangeMBoxInstance> owned = lookedUpExchange(r);
         MsExchangeMBoxInstance& instance = *owned;
         std::string stored;
@@ -259,7 +260,7 @@ ItemEnd userPassword(R& r) {
     const unsigned long type = r.appType;
     const int kind = AppTypeSet::agentPasswordAgents(type) ? EvExternal::kAgentPassword : EvExternal::kPassword;
     if (type == 78) {
-        if (!r.manager.isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) return ItemEnd::Next;
+        if (!isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) return ItemEnd::Next;
         const std::unique_ptr<MsExchangeMBoxInstance> owned = lookedUpExchange(r);
         MsExchangeMBoxInstance& instance = *owned;
         return changePassword<MsExchangeMBoxInstance>(

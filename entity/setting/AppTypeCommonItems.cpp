@@ -13,6 +13,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/event/EvExternal.h"
 
@@ -194,7 +195,7 @@ ItemEnd nasSetting(R& r) {
 // The NFS share for EMC, only below the 8.0 release.
 ItemEnd nfsShareForEmc(R& r) {
     if (r.appType != AppType::WinFsDataMigrator) return ItemEnd::Next;
-    if (r.manager.isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) {
+    if (isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) {
         r.event.DebugLvl(kTag, 3, "Client [%ld] is at or above release 8.0: item [%d] changes nothing",
                          static_cast<long>(r.clientId), static_cast<int>(r.itemId));
         return ItemEnd::Next;

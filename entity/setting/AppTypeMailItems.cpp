@@ -12,6 +12,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/ReferenceTimeResets.h"
 #include "framework/AgentVersionText.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/password/KZPassword.h"
@@ -123,8 +124,7 @@ Instance* instanceObject(R& r) {
 // The Dunvary object item 9389 binds: before it an item acts on no agent.
 Dunvary* frameDunvary(R& r) { return frameAgentNamed(r, r.dunvary, "Dunvary") ? &r.dunvary : nullptr; }
 bool sharePointDbAgent(R& r) {
-    return r.appType == 69 ||
-           (r.appType == 78 && r.manager.isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr));
+    return r.appType == 69 || (r.appType == 78 && isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr));
 }
 // The SharePoint database agent, as the class its settings belong to.
 SharePoint* sharePointDb(R& r) { return sharePointDbAgent(r) ? newAgent<SharePointDb, true>(r) : nullptr; }
@@ -450,7 +450,7 @@ ItemEnd replicaBackups(R& r) {
 
 // Always written from release 13, and audited once written.
 ItemEnd stubRetention(R& r) {
-    if (!r.manager.isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) return ItemEnd::Next;
+    if (!isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) return ItemEnd::Next;
     if (int rc = r.agent<ApplicationTypeSharePointDM>(false)->setStubRetentionTime(r.number(), nullptr))
         return notStored(r, "Error [%d] returned from setStubRetentionTime.", rc);
     r.auditContainer.SetMessageID(0x550001AC, true);

@@ -7,6 +7,7 @@
 #include "entity/setting/AppTypeItems.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/event/EvExternal.h"
@@ -108,7 +109,7 @@ ItemEnd header(R& r, bool documentListsGiven) {
     r.auditContainer.SetMessageID(static_cast<int>(kAgentTypeParam), true);
     r.auditContainer << names.getApplicationTypeName(static_cast<int>(r.appType), name);
     r.audit.addGUIAuditParam(r.auditContainer, 0, 0, nullptr, nullptr);
-    if (r.manager.appTypeSetSecurityCheck(r.request, &r.alert, kTag, "Application Properties", nullptr) != 1)
+    if (appTypeSetSecurityCheck(r.request, &r.alert, kTag, "Application Properties", nullptr) != 1)
         return r.endRequest(AppTypeEnding::Answered);
     return ItemEnd::Next;
 }
@@ -211,7 +212,7 @@ private:
         // A selector names another agent: the caller's rights are checked for it.
         if (r.named && r.appType != before && isSelector(id)) {
             r.alert.setappTypeId(static_cast<long>(r.appType), nullptr);
-            if (r.manager.appTypeSetSecurityCheck(r.request, &r.alert, kTag, "Application Properties", nullptr) != 1)
+            if (appTypeSetSecurityCheck(r.request, &r.alert, kTag, "Application Properties", nullptr) != 1)
                 return r.endRequest(AppTypeEnding::Answered);
         }
         return ItemEnd::Next;

@@ -15,6 +15,7 @@
 #include "entity/setting/ItemValues.h"
 #include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/KZClient.h"
@@ -532,7 +533,7 @@ private:
     }
 
     bool allowed(const char* label) {
-        return m_manager.appTypeSetSecurityCheck(m_call.info(), &m_alert, m_call.tag(), label, nullptr) == 1;
+        return appTypeSetSecurityCheck(m_call.info(), &m_alert, m_call.tag(), label, nullptr) == 1;
     }
 
     // Ends the request with the status 0 and the text of `messageId`.

@@ -12,6 +12,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstallCompletion.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -163,7 +164,7 @@ private:
         m_alert.setClientId(static_cast<long>(m_header.clientId), nullptr);
         m_alert.setappTypeId(static_cast<long>(m_header.appType), nullptr);
         if (m_header.appType != 0) m_alert.setAlert(kAgentTypeAlert, nullptr);
-        if (m_manager.appTypeSetSecurityCheck(m_call.info(), &m_alert, kTag, "Application Properties", nullptr) != 1)
+        if (appTypeSetSecurityCheck(m_call.info(), &m_alert, kTag, "Application Properties", nullptr) != 1)
             return false;
         m_named = true;
         m_subclient.reset();

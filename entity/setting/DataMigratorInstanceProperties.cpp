@@ -17,6 +17,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/LegacyFrame.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvExternal.h"
 #include "platform/password/KZPassword.h"

@@ -15,6 +15,7 @@
 #include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -162,7 +163,7 @@ private:
             m_alert.setSubClientId(m_header.subclientId, nullptr);
         }
         m_haveHeader = true;
-        return m_manager.appTypeSetSecurityCheck(m_call.info(), &m_alert, tag(), m_setter.operation, nullptr) == 1;
+        return appTypeSetSecurityCheck(m_call.info(), &m_alert, tag(), m_setter.operation, nullptr) == 1;
     }
 
     void takeValue() {

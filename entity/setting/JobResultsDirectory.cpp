@@ -8,6 +8,7 @@
 #include "entity/setting/LocalMachineName.h"
 #include "entity/setting/RequestItemSearch.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "msg/FkSession.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -143,8 +144,7 @@ private:
     // Asked once, before the first change is stored.
     bool allowed() {
         if (!m_allowed)
-            m_allowed =
-                m_manager.appTypeSetSecurityCheck(m_info, &m_alert, kTag, "Job Results Directory", nullptr) == 1;
+            m_allowed = appTypeSetSecurityCheck(m_info, &m_alert, kTag, "Job Results Directory", nullptr) == 1;
         return m_allowed;
     }
 
@@ -158,8 +158,8 @@ private:
             m_threshold = wanted;
             return true;
         }
-        if (!m_allowed && m_manager.appTypeSetSecurityCheck(m_info, &m_alert, kTag, "Job Results Folder Threshold (MB)",
-                                                            nullptr) != 1)
+        if (!m_allowed &&
+            appTypeSetSecurityCheck(m_info, &m_alert, kTag, "Job Results Folder Threshold (MB)", nullptr) != 1)
             return false;
         m_allowed = true;
         if (m_properties->setJobResultsFolderThreshold(wanted)) return true;

@@ -3,6 +3,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/RequestItemSearch.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"

@@ -15,6 +15,7 @@
 #include "entity/setting/InstanceSetter.h"
 #include "entity/setting/LocalMachineName.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "msg/FkSession.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"

@@ -10,6 +10,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/LegacyFrame.h"
+#include "framework/ReleaseCheck.h"
 #include "subclient/EditorItems.h"
 
 namespace {

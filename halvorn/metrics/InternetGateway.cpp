@@ -11,6 +11,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/HalvornMetrics.h"
 #include "framework/FrameTransaction.h"
+#include "framework/RightsChecks.h"
 #include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -287,7 +288,7 @@ public:
 
 private:
     Outcome refusal() {
-        if (m_manager.HalvornSettingsSecurityCheck(m_call.info, m_call.userId, kTag, "TroubleShooting Recipient"))
+        if (HalvornSettingsSecurityCheck(m_call.info, m_call.userId, kTag, "TroubleShooting Recipient"))
             return std::nullopt;
         return Failure{-1, kNoAdministration};
     }

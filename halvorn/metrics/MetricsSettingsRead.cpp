@@ -6,6 +6,7 @@
 #include "Db/Tbl/CloudMonitoringService.h"
 #include "Db/Tbl/simInstalledPackages.h"
 #include "db/wrappers/TableWrapper.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/metrics/HalvornMetricsHandlers.h"
@@ -357,8 +358,7 @@ long readMetricsConfiguration(XmlCall& call) {
 // configuration read Report Management: null when allowed, else the
 // refusal's text. The refusal raises the denial alert.
 const char* refusal(HalvornMetricsHandlers& manager, XmlCall& call, unsigned long messageType) {
-    if (manager.HalvornSettingsSecurityCheck(call.info, call.userId, kTag,
-                                             "Halvorn Metrics Reporting GET/SET Operation"))
+    if (HalvornSettingsSecurityCheck(call.info, call.userId, kTag, "Halvorn Metrics Reporting GET/SET Operation"))
         return nullptr;
     if (messageType != kGetMetricsKey) return kNoAdministration;
     return call.security.canManageReports(call.userId, 0) == 1 ? nullptr : kNoReportManagement;

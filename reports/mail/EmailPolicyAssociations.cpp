@@ -5,6 +5,7 @@
 #include "Db/Proc/AppEmailConfigPolicyAssocSetInfo.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/GenericResponse.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

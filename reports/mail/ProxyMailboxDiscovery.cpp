@@ -5,6 +5,8 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/ReportsMail.h"
+#include "framework/GenericResponse.h"
+#include "framework/ReleaseCheck.h"
 #include "msg/FkSession.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

@@ -6,6 +6,7 @@
 #include "Db/Proc/AppGetCloudDetails.h"
 #include "catalogue/messages/ReportsSearch.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/GenericResponse.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

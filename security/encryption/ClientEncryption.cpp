@@ -8,6 +8,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Encryption.h"
 #include "catalogue/messages/SecurityEncryption.h"
+#include "framework/RightsChecks.h"
 #include "platform/event/KZLastError.h"
 #include "platform/log/EvDebug.h"
 #include "security/encryption/EncryptionRequest.h"
@@ -173,7 +174,7 @@ int applySetting(SecurityEncryptionHandlers& manager, MessageInfo* info, EvAlert
     T stored{};
     if (int rc = (properties.*setting.get)(stored, nullptr)) return readFailed(setting.tag, rc, setting.getter);
     if (stored == wanted) return 1;
-    if (manager.appTypeSetSecurityCheck(info, &alert, setting.tag, setting.operation, nullptr) != 1) return kRefused;
+    if (appTypeSetSecurityCheck(info, &alert, setting.tag, setting.operation, nullptr) != 1) return kRefused;
     if (setting.putFirst)
         if (int rc = (properties.*setting.putFirst)(setting.firstValue(wanted), nullptr))
             return writeFailed(setting.tag, rc, setting.firstWriter);

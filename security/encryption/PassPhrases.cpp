@@ -8,6 +8,7 @@
 #include "catalogue/items/Encryption.h"
 #include "catalogue/messages/SecurityEncryption.h"
 #include "framework/ClientReplyReader.h"
+#include "framework/RightsChecks.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/services/KzdSession.h"
 #include "platform/event/EvEvent.h"
@@ -224,8 +225,7 @@ private:
 
     // The source client's settings may be changed and the destination managed.
     bool allowed() {
-        if (m_manager.appTypeSetSecurityCheck(m_call.info(), &m_alert, kExportTag, "Client Encryption Pass Phrase",
-                                              nullptr) != 1)
+        if (appTypeSetSecurityCheck(m_call.info(), &m_alert, kExportTag, "Client Encryption Pass Phrase", nullptr) != 1)
             return false;
         EvAlertEx destination;
         destination.setAlert(kClientAlert, nullptr);
@@ -233,8 +233,7 @@ private:
         destination.setWhomId(static_cast<long>(m_call.userId()), nullptr);
         destination.setHalvornId(static_cast<long>(m_header.halvornId), nullptr);
         destination.setClientId(static_cast<long>(m_destination), nullptr);
-        return m_manager.clientSetSecurityCheck(m_call.info(), &destination, kExportTag,
-                                                "Export Encryption Pass Phrase") == 1;
+        return clientSetSecurityCheck(m_call.info(), &destination, kExportTag, "Export Encryption Pass Phrase") == 1;
     }
 
     // The pass phrase with its NUL, protected with the password, as text.

@@ -1,6 +1,5 @@
+#include "framework/GenericResponse.h"
 #include "framework/XmlErrors.h"
-#include "tests/support/WholeApp.h"
-#include "tools/ToolsHandlers.h"
 
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
@@ -40,10 +39,8 @@ TEST(GenericResponse, WritesCodeAndOneLineText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EvLogCapture capture;
-        WholeApp whole;
-        ToolsHandlers& handler = ToolsHandlers::of(whole.app());
         std::string out = "previous content";
-        EXPECT_EQ(handler.returnGenericResp("tag", out, c.code, c.text), 0);
+        EXPECT_EQ(returnGenericResp("tag", out, c.code, c.text), 0);
         Decoded got = decode(out);
         EXPECT_EQ(got.code, c.wantCode);
         EXPECT_EQ(got.text, c.wantText);
@@ -59,21 +56,17 @@ TEST(GenericResponse, WritesCodeAndOneLineText) {
 }
 
 TEST(GenericResponse, ReadsTheTextOfAGenericResponse) {
-    WholeApp whole;
-    ToolsHandlers& handler = ToolsHandlers::of(whole.app());
     std::string xml, text;
-    handler.returnGenericResp("tag", xml, 7, "seven");
-    EXPECT_EQ(handler.handle_GenericResp("tag", xml, text), 0) << "its own code is not the result";
+    returnGenericResp("tag", xml, 7, "seven");
+    EXPECT_EQ(handle_GenericResp("tag", xml, text), 0) << "its own code is not the result";
     EXPECT_EQ(text, "seven");
 }
 
 TEST(GenericResponse, RefusesTextThatIsNotAGenericResponse) {
-    WholeApp whole;
-    ToolsHandlers& handler = ToolsHandlers::of(whole.app());
     for (std::string xml : {std::string("<EVGui_GetWebServerListReq/>"), std::string("not xml"), std::string()}) {
         EvLogCapture capture;
         std::string text;
-        EXPECT_EQ(handler.handle_GenericResp("tag", xml, text), kXmlUnserializeFailed);
+        EXPECT_EQ(handle_GenericResp("tag", xml, text), kXmlUnserializeFailed);
         EXPECT_EQ(text, kUnserializeFailedText);
         EXPECT_TRUE(capture.contains("errorCode[720898]"));
     }

@@ -441,16 +441,15 @@ TEST(HandlerTable, FrontClassMembersReachTheTable) {
     const std::string including = "class EvThing {\npublic:\n#include \"TestMethods.inc\"\n};\n";
     TempDir dir;
     ASSERT_EQ(
-        generate(dir,
-                 "long HandleThingMsg" + form + "long ProcessThing(std::string& xml);\n" +
-                     "bool prepThing(int id, const std::string& name);  // host: direct\n",
-                 "", "",
-                 including +
-                     "class EvOther : public EvReturnData {\npublic:\n    long onMsgOther(MessageInfo* info);\n};\n"
-                     "class EvPlain {\n    long onMsgPlain(MessageInfo* info);\n};\n",
-                 " --folders framework --gen " + dir.file("out") + " --base-includes " + dir.file("out/base.inc") +
-                     " --aggregate " + dir.file("out/folders.h") + " --declarations " + dir.file("out/members.inc") +
-                     " --forwarders " + dir.file("out/forwarders.cpp")),
+        generate(
+            dir,
+            "long HandleThingMsg" + form + "long ProcessThing(std::string& xml);\n" +
+                "bool prepThing(int id, const std::string& name);  // host: direct\n",
+            "", "",
+            including + "class EvOther : public EvReturnData {\npublic:\n    long onMsgOther(MessageInfo* info);\n};\n"
+                        "class EvPlain {\n    long onMsgPlain(MessageInfo* info);\n};\n",
+            " --folders framework --gen " + dir.file("out") + " --aggregate " + dir.file("out/folders.h") +
+                " --declarations " + dir.file("out/members.inc") + " --forwarders " + dir.file("out/forwarders.cpp")),
         0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
@@ -498,17 +497,19 @@ TEST(HandlerTable, FrontClassRequestValueKeyedAndPlainForms) {
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 }
 
-// A handler folder's members go on the folder's class; EvAppMgr forwards
-// each, named, with its defaults only in the declaration, by-value
-// arguments moved, and takes the headers that complete a by-value type.
+// A handler folder's members go on the folder's class, whose header takes
+// the folder's declarations of the types they name; EvAppMgr forwards each,
+// named, with its defaults only in the declaration, by-value arguments
+// moved, and takes the headers that complete a by-value type. The framework
+// declares no members: its own functions are free ones.
 TEST(HandlerTable, AFolderOwnsItsMembersAndEvAppMgrForwardsThem) {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "area" / "inner");
     std::filesystem::create_directories(dir.path() / "framework");
     std::filesystem::create_directories(dir.path() / "platform" / "msgdefs");
     std::ofstream(dir.path() / "platform" / "msgdefs" / "EVGui.toml") << "";
-    std::ofstream(dir.path() / "framework" / "EvAppMgrBase.h") << "namespace Jov {\nenum PluginOperation : int;\n}\n";
-    std::ofstream(dir.path() / "framework" / "SharedMethods.inc") << "bool isShared(unsigned long id) const;\n";
+    std::ofstream(dir.path() / "area" / "inner" / "HandlerTypes.h")
+        << "namespace Jov {\nenum PluginOperation : int;\n}\n";
     std::ofstream(dir.path() / "area" / "inner" / "ThingMethods.inc")
         << "long onMsgGetThing(MessageInfo* info, std::string& xml);\n"
            "// A worker.\n"
@@ -517,30 +518,32 @@ TEST(HandlerTable, AFolderOwnsItsMembersAndEvAppMgrForwardsThem) {
            "uint64_t lastThing = 0;\n"
            "template <class Query>\nlong query(Query& q);\n";
     const std::string out = dir.file("out");
-    const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
-                                dir.path().string() + " --exports " + out + "/exports.inc --replies " + out +
-                                "/replies.cpp --table " + out + "/table.cpp --folders framework " +
-                                "area/inner --gen " + out + " --base-includes " + out + "/base.inc --aggregate " + out +
-                                "/folders.h " + "--declarations " + out + "/members.inc --forwarders " + out +
-                                "/forwarders.cpp -- " + dir.file("framework/SharedMethods.inc") + " " +
-                                dir.file("area/inner/ThingMethods.inc") + " 2>" + dir.file("errors");
-    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(dir.file("errors"));
+    const auto generateFrom = [&](const std::string& methodFiles) {
+        const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
+                                    dir.path().string() + " --exports " + out + "/exports.inc --replies " + out +
+                                    "/replies.cpp --table " + out + "/table.cpp --folders framework area/inner --gen " +
+                                    out + " --aggregate " + out + "/folders.h --declarations " + out +
+                                    "/members.inc --forwarders " + out + "/forwarders.cpp -- " + methodFiles + " 2>" +
+                                    dir.file("errors");
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(generateFrom(dir.file("area/inner/ThingMethods.inc")), 0) << readFile(dir.file("errors"));
 
     const std::string header = readFile(out + "/area/inner/AreaInnerHandlers.h");
     for (const char* line :
-         {"class AreaInnerHandlers : public virtual EvAppMgrBase {", "EvAppMgr& app();",
-          "static AreaInnerHandlers& of(EvAppMgr& handler);", "#include \"area/inner/ThingMethods.inc\""})
+         {"#include \"area/inner/HandlerTypes.h\"", "class AreaInnerHandlers : public virtual EvAppMgrBase {",
+          "EvAppMgr& app();", "static AreaInnerHandlers& of(EvAppMgr& handler);",
+          "#include \"area/inner/ThingMethods.inc\""})
         EXPECT_NE(header.find(line), std::string::npos) << line << "\n" << header;
-    EXPECT_NE(readFile(out + "/base.inc").find("#include \"framework/SharedMethods.inc\""), std::string::npos);
     EXPECT_NE(readFile(out + "/folders.h").find("class EvAppMgrFolders\n    : public AreaInnerHandlers {};"),
               std::string::npos)
         << readFile(out + "/folders.h");
 
     const std::string members = readFile(out + "/members.inc");
-    for (const char* line : {"    static int countThings(unsigned long, const std::string& = \"all\", unsigned long "
-                             "limit = 10);",
-                             "    bool isShared(unsigned long id) const;"})
-        EXPECT_NE(members.find(line), std::string::npos) << line << "\n" << members;
+    EXPECT_NE(members.find("    static int countThings(unsigned long, const std::string& = \"all\", unsigned long "
+                           "limit = 10);"),
+              std::string::npos)
+        << members;
     for (const char* absent : {"lastThing", "query"}) EXPECT_EQ(members.find(absent), std::string::npos) << absent;
 
     const std::string forwarders = readFile(out + "/forwarders.cpp");
@@ -552,10 +555,15 @@ TEST(HandlerTable, AFolderOwnsItsMembersAndEvAppMgrForwardsThem) {
           "int EvAppMgr::countThings(unsigned long a0, const std::string& a1, unsigned long limit) { return "
           "AreaInnerHandlers::countThings(a0, a1, limit); }",
           "void EvAppMgr::keep(std::string text, EVGui::ThingReq request, Jov::PluginOperation operation) { return "
-          "AreaInnerHandlers::keep(std::move(text), std::move(request), std::move(operation)); }",
-          "bool EvAppMgr::isShared(unsigned long id) const { return EvAppMgrBase::isShared(id); }"})
+          "AreaInnerHandlers::keep(std::move(text), std::move(request), std::move(operation)); }"})
         EXPECT_NE(forwarders.find(line), std::string::npos) << line << "\n" << forwarders;
     EXPECT_EQ(forwarders.find("msg/Jov.h"), std::string::npos) << forwarders;
+
+    std::ofstream(dir.path() / "framework" / "SharedMethods.inc") << "bool isShared(unsigned long id) const;\n";
+    EXPECT_NE(generateFrom(dir.file("framework/SharedMethods.inc")), 0);
+    EXPECT_NE(readFile(dir.file("errors")).find("framework/SharedMethods.inc: the framework's own functions are free"),
+              std::string::npos)
+        << readFile(dir.file("errors"));
 }
 
 TEST(HandlerTable, TheHostFindsHandlersOfEveryKind) {

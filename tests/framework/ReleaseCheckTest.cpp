@@ -1,5 +1,5 @@
 #include "Db/Tbl/APP_Client.h"
-#include "framework/EvAppMgrBase.h"
+#include "framework/ReleaseCheck.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/ServerDb.h"
 
@@ -9,13 +9,12 @@ namespace release_check_test {
 
 TEST(ReleaseCheck, AClientThatCannotBeReadIsTooOld) {
     EvLogCapture log;
-    EvAppMgrBase appMgr;
     unsigned long release = 99;
-    EXPECT_FALSE(appMgr.isClientAtOrAboveRelease(4242, 0, &release));
+    EXPECT_FALSE(isClientAtOrAboveRelease(4242, 0, &release));
     EXPECT_EQ(release, 0u);
     EXPECT_TRUE(log.contains("Unable to determine releaseId of client [4242]"));
     EXPECT_TRUE(log.contains("clientId [4242], minRel [0], cliRel [0]"));
-    EXPECT_FALSE(appMgr.isClientAtOrAboveRelease(4242, 15, nullptr));
+    EXPECT_FALSE(isClientAtOrAboveRelease(4242, 15, nullptr));
 }
 
 class ReleaseCheckOnClients : public ServerDbTest {};
@@ -26,19 +25,18 @@ TEST_F(ReleaseCheckOnClients, ComparesTheStoredRelease) {
     ASSERT_EQ(row.rowInsert(true), 0);
     unsigned long id = static_cast<unsigned long>(row.getDataPtr()->id);
 
-    EvAppMgrBase appMgr;
     struct Case {
         unsigned long minRelease;
         bool expected;
     };
     for (Case c : {Case{15, true}, Case{16, false}, Case{0, true}, Case{12, true}}) {
         unsigned long release = 0;
-        EXPECT_EQ(appMgr.isClientAtOrAboveRelease(id, c.minRelease, &release), c.expected) << c.minRelease;
+        EXPECT_EQ(isClientAtOrAboveRelease(id, c.minRelease, &release), c.expected) << c.minRelease;
         EXPECT_EQ(release, 15u);
     }
-    EXPECT_TRUE(appMgr.isClientAtOrAboveRelease(id, 14, nullptr));
+    EXPECT_TRUE(isClientAtOrAboveRelease(id, 14, nullptr));
     unsigned long release = 3;
-    EXPECT_FALSE(appMgr.isClientAtOrAboveRelease(id + 100, 0, &release));
+    EXPECT_FALSE(isClientAtOrAboveRelease(id + 100, 0, &release));
     EXPECT_EQ(release, 0u);
 }
 

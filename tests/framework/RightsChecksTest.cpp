@@ -1,6 +1,6 @@
 #include "catalogue/messages/ReportsSearch.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgrBase.h"
+#include "framework/RightsChecks.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
@@ -43,7 +43,6 @@ protected:
     }
 
     Envelope env;
-    EvAppMgrBase appMgr;
     EvAlertEx alert;
 };
 
@@ -52,7 +51,7 @@ TEST_F(RightsChecksTest, RefusedAgentChangeAnswersStatusZeroAndRaisesTheSecurity
     EvLogCapture capture;
     int result = -1;
     Reply reply = env.run([&](MessageInfo* info) {
-        result = appMgr.appTypeSetSecurityCheck(info, &alert, "onSetAgentProps", "Change agent properties", nullptr);
+        result = appTypeSetSecurityCheck(info, &alert, "onSetAgentProps", "Change agent properties", nullptr);
     });
     const std::string refusal = "User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33]]";
     EXPECT_EQ(result, 0);
@@ -78,10 +77,10 @@ TEST_F(RightsChecksTest, AllowedChecksAnswerOneAndSendNothing) {
     asUser(10, "alice");
     alert.setClientId(5, nullptr);
     Reply reply = env.run([&](MessageInfo* info) {
-        EXPECT_EQ(appMgr.appTypeSetSecurityCheck(info, &alert, "tag", "op", nullptr), 1);
-        EXPECT_EQ(appMgr.clientSetSecurityCheck(info, &alert, "tag", "op"), 1);
+        EXPECT_EQ(appTypeSetSecurityCheck(info, &alert, "tag", "op", nullptr), 1);
+        EXPECT_EQ(clientSetSecurityCheck(info, &alert, "tag", "op"), 1);
         asUser(12, "carol");
-        EXPECT_EQ(appMgr.HalvornPropSecurityCheck(info, &alert, "tag", "op", nullptr, true), 1);
+        EXPECT_EQ(HalvornPropSecurityCheck(info, &alert, "tag", "op", nullptr, true), 1);
     });
     EXPECT_TRUE(reply.empty());
     EXPECT_TRUE(alerts().empty());
@@ -92,8 +91,8 @@ TEST_F(RightsChecksTest, ResponseTextTakesTheRefusalInsteadOfTheConsole) {
     asUser(10, "alice");
     std::string agentText, halvornText;
     Reply reply = env.run([&](MessageInfo* info) {
-        EXPECT_EQ(appMgr.appTypeSetSecurityCheck(info, &alert, "tag", "op", &agentText), 0);
-        EXPECT_EQ(appMgr.HalvornPropSecurityCheck(info, &alert, "tag", "op", &halvornText, true), 0);
+        EXPECT_EQ(appTypeSetSecurityCheck(info, &alert, "tag", "op", &agentText), 0);
+        EXPECT_EQ(HalvornPropSecurityCheck(info, &alert, "tag", "op", &halvornText, true), 0);
     });
     EXPECT_TRUE(reply.empty());
     EXPECT_EQ(agentText, "User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33]]");
@@ -109,8 +108,8 @@ TEST_F(RightsChecksTest, ClosedBrowserSession) {
     env->browserSessionId = kClosedSession;
     EvLogCapture capture;
     Reply closedReply = env.run([&](MessageInfo* info) {
-        EXPECT_EQ(appMgr.appTypeSetSecurityCheck(info, &alert, "tag", "op", nullptr), 0);
-        EXPECT_EQ(appMgr.clientSetSecurityCheck(info, &alert, "tag", "op"), 0);
+        EXPECT_EQ(appTypeSetSecurityCheck(info, &alert, "tag", "op", nullptr), 0);
+        EXPECT_EQ(clientSetSecurityCheck(info, &alert, "tag", "op"), 0);
     });
     EXPECT_TRUE(closedReply.empty());
     EXPECT_TRUE(alerts().empty());
@@ -119,8 +118,8 @@ TEST_F(RightsChecksTest, ClosedBrowserSession) {
     // Requests without a browser session skip the check on agents only.
     env->messageType = MessageInfo::kNoBrowserSessionType;
     Reply reply = env.run([&](MessageInfo* info) {
-        EXPECT_EQ(appMgr.appTypeSetSecurityCheck(info, &alert, "tag", "op", nullptr), 0);
-        EXPECT_EQ(appMgr.clientSetSecurityCheck(info, &alert, "tag", "op"), 0);
+        EXPECT_EQ(appTypeSetSecurityCheck(info, &alert, "tag", "op", nullptr), 0);
+        EXPECT_EQ(clientSetSecurityCheck(info, &alert, "tag", "op"), 0);
     });
     ASSERT_TRUE(reply.hasStatus());
     EXPECT_EQ(reply.frames.size(), 1u) << "only the agent check asked and answered";
@@ -129,8 +128,7 @@ TEST_F(RightsChecksTest, ClosedBrowserSession) {
 
 TEST_F(RightsChecksTest, RefusedClientChangeIsAlwaysAnswered) {
     asUser(13, "dave");
-    Reply reply =
-        env.run([&](MessageInfo* info) { EXPECT_EQ(appMgr.clientSetSecurityCheck(info, &alert, "tag", "op"), 0); });
+    Reply reply = env.run([&](MessageInfo* info) { EXPECT_EQ(clientSetSecurityCheck(info, &alert, "tag", "op"), 0); });
     ASSERT_TRUE(reply.hasStatus());
     EXPECT_EQ(reply.statusText(), "User [dave] does not have the right to [Agent Management] on [Client [6]]");
     EXPECT_EQ(alerts().size(), 1u);
@@ -139,9 +137,8 @@ TEST_F(RightsChecksTest, RefusedClientChangeIsAlwaysAnswered) {
 TEST_F(RightsChecksTest, HalvornRefusalWithoutAlert) {
     asUser(16, "%s%n");
     EvLogCapture capture;
-    Reply reply = env.run([&](MessageInfo* info) {
-        EXPECT_EQ(appMgr.HalvornPropSecurityCheck(info, &alert, "tag", "op", nullptr, false), 0);
-    });
+    Reply reply = env.run(
+        [&](MessageInfo* info) { EXPECT_EQ(HalvornPropSecurityCheck(info, &alert, "tag", "op", nullptr, false), 0); });
     ASSERT_TRUE(reply.hasStatus());
     EXPECT_EQ(reply.statusText(),
               "User [%s%n] does not have the right to [Administrative Management] on [Halvorn [2]]");
@@ -161,10 +158,9 @@ TEST(GetCapabilityBits, SumsTheBaseAndTheAddend) {
         {4, 15, 0, 0xA},     {3, 10, 0, 0x3},
         {9, 21, 5, 0x85},    {1, 99, 0, 0x804},
     };
-    EvAppMgrBase appMgr;
     for (const Case& c : cases) {
         unsigned long capability = c.start;
-        appMgr.GetCapabilityBits(c.first, c.second, capability);
+        GetCapabilityBits(c.first, c.second, capability);
         EXPECT_EQ(capability, c.expected) << c.first << ", " << c.second;
     }
 }

@@ -8,6 +8,7 @@
 #include "topology/arrays/NasClientTypes.h"
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/messages/Common.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

@@ -9,6 +9,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologyArrays.h"
 #include "framework/PasswordWrapper.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -74,7 +75,7 @@ bool mayManageArrays(TopologyArraysHandlers& manager, XmlCall& call, const char*
     alert.setAlert(kAlertId, nullptr);
     alert.setCondition(kCondition);
     std::string securityText;
-    if (manager.HalvornPropSecurityCheck(call.info, &alert, tag, "Array Management Operation", &securityText, true))
+    if (HalvornPropSecurityCheck(call.info, &alert, tag, "Array Management Operation", &securityText, true))
         return true;
     call.text = kRefusedText;
     return false;

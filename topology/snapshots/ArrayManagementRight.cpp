@@ -1,5 +1,6 @@
 #include "topology/snapshots/ArrayManagementRight.h"
 
+#include "framework/RightsChecks.h"
 #include "framework/XmlFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "topology/snapshots/TopologySnapshotsHandlers.h"
@@ -17,5 +18,5 @@ bool mayManageArraysOfHalvorn(TopologySnapshotsHandlers& manager, XmlCall& call,
     alert.setHalvornId(kLocalHalvorn, nullptr);
     alert.setAlert(kAlertId, nullptr);
     alert.setCondition(kAlertCondition);
-    return manager.HalvornPropSecurityCheck(call.info, &alert, tag, "Array Management Operation", &call.text, true);
+    return HalvornPropSecurityCheck(call.info, &alert, tag, "Array Management Operation", &call.text, true);
 }

@@ -1,0 +1,7 @@
+#pragma once
+// The types this folder's handler declarations name.
+
+#include <cstdint>
+
+class DBtran;
+class EvMessageContainer;

@@ -1,0 +1,15 @@
+#pragma once
+// The types this folder's handler declarations name.
+
+#include <set>
+#include <tuple>
+#include <vector>
+
+class DBtran;
+class EvAlertEx;
+namespace KZInstallManager {
+class Components;
+}  // namespace KZInstallManager
+namespace MediaManager {
+class CanDDBMoveRunReq;
+}  // namespace MediaManager

@@ -1,0 +1,6 @@
+#pragma once
+// The types this folder's handler declarations name.
+
+class BinaryBuffer;
+class DBtran;
+struct XmlCall;

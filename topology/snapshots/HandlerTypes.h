@@ -1,0 +1,5 @@
+#pragma once
+// The types this folder's handler declarations name.
+
+class DBtable;
+class DBtran;
