@@ -204,6 +204,11 @@ TEST_F(InstancePropertiesTest, CreatesADataMigratorInstanceAndAppliesItsItems) {
                      std::to_string(id) + " ORDER BY a.id"),
               (std::vector<std::string>{"defaultArchiveSet/default",
                                         std::string(IndexingBackupSetName) + "/" + IndexingSubclientName}));
+    EXPECT_EQ(number("SELECT a.subclientStatus & 8 FROM APP_Application a JOIN APP_BackupSetName b ON b.id = "
+                     "a.backupSet WHERE b.name = 'defaultArchiveSet' AND a.instance = ?1",
+                     {id}),
+              8)
+        << "the archive subclient is its set's default";
     EXPECT_EQ(
         column("SELECT contentKind || ':' || path FROM APP_EntityContent WHERE ownerId IN (SELECT id FROM "
                "APP_Application WHERE instance = " +
