@@ -217,14 +217,19 @@ TEST_F(SubclientXmlPropertiesTest, EdcClientGroupAndDiscoveryTypes) {
     EXPECT_EQ(property(edc, "DiscoverNamePattern"), "") << "the name pattern is for criteria 1";
     EXPECT_EQ(auditCount(0x53000363), 1);
 
+    forgetRecords();
     ASSERT_TRUE(write(kEndpoint, edc, document(6, 1)));
     EXPECT_EQ(property(edc, "DiscoverNamePattern"), "lap*");
-    const std::vector<std::string> comments = alertComments();
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "53000366 laptops"), comments.end())
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 127 instance 1 backup set 31 subclient 6",
+                  "  53000366 [laptops] []",
+                  "  53000363 [xml127]",
+              }))
         << "the old group by name; the new one has no name in the document";
 
     ASSERT_TRUE(write(kEndpoint, edc, document(4, 1, "laptops")));
-    EXPECT_EQ(alertComments().back(), "53000366 desktops laptops") << "the old group and the new by name";
+    EXPECT_EQ(recordedAlertComments().back(), "53000366 desktops laptops") << "the old group and the new by name";
     const std::vector<std::string> audits = recordedAudits();
     EXPECT_NE(std::find_if(audits.begin(), audits.end(),
                            [](const std::string& line) {

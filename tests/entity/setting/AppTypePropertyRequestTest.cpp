@@ -21,6 +21,7 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
@@ -114,7 +115,7 @@ protected:
             EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::AgentPropertiesNotSet));
             EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
             EXPECT_EQ(agentProperty(appType, property), c.stored);
-            EXPECT_EQ(alertComments(), c.comments);
+            EXPECT_EQ(recordedAlertComments(), c.comments);
             EXPECT_EQ(auditEntries(), c.audit);
             clearRecords();
             sql("DELETE FROM APP_JOVProp");
@@ -230,7 +231,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
             const std::string expected = c.status.back() == '*' ? c.status.substr(0, c.status.size() - 1) : c.status;
             EXPECT_EQ(text.substr(0, c.status.back() == '*' ? expected.size() : std::string::npos), expected);
         }
-        const std::vector<std::string> comments = alertComments();
+        const std::vector<std::string> comments = recordedAlertComments();
         ASSERT_EQ(comments.size(), c.comments.size());
         for (size_t i = 0; i < comments.size(); ++i) {
             const std::string& want = c.comments[i];
@@ -284,7 +285,7 @@ TEST_F(AppTypePropertyRequestTest, ArchivingGivesTheSubclientsTheirDefaults) {
     EXPECT_EQ(property(docs, "LowPercentFreeDiskSpace"), "50");
     EXPECT_EQ(property(docs, "DMRuleFlag"), "2");
     EXPECT_EQ(property(docs, "UseArchiveBit"), "") << "only the NAS agent's subclients use the archive bit";
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"530003A9 0"});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"530003A9 0"});
 
     sql("UPDATE APP_SubClientProp SET attrVal = '7' WHERE attrName = 'MinFileSize'");
     ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 0))));
@@ -314,7 +315,7 @@ TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStor
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
     ASSERT_EQ(directory.received().size(), 1u);
     EXPECT_EQ(directory.received()[0].payload, std::string("svc-migrate\0s3cret\0", 19));
 
@@ -325,7 +326,8 @@ TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStor
     EXPECT_EQ(agentProperty(kDataMigrator, "AD User Name"), "svc-migrate");
     const std::string stored = agentProperty(kDataMigrator, "AD User Password");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000102 dc.lan", "53000103 svc-migrate", "53000104"}));
+    EXPECT_EQ(recordedAlertComments(),
+              (std::vector<std::string>{"53000102 dc.lan", "53000103 svc-migrate", "53000104"}));
 
     // A server name without a user name is refused without a bind.
     clearRecords();
@@ -357,7 +359,7 @@ TEST_F(AppTypePropertyRequestTest, ClassificationSettingsReachTheClient) {
     EXPECT_EQ(clientId, kClient);
     EXPECT_STREQ(received[0].payload.data() + 4, "Data Class Enabled");
     EXPECT_STREQ(received[0].payload.data() + 4 + 1024, "1");
-    const std::vector<std::string> comments = alertComments();
+    const std::vector<std::string> comments = recordedAlertComments();
     ASSERT_EQ(comments.size(), 2u);
     EXPECT_EQ(comments[0].substr(0, 8), "530000DE");
     EXPECT_EQ(comments[1], "53000105");
@@ -465,7 +467,7 @@ TEST_F(AppTypePropertyRequestTest, OlderAgentItemsCompareAsTheirKindAsks) {
         SCOPED_TRACE(c.name);
         const LegacyAnswer answer = send(c.items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
         if (c.property) {
             EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
         }
@@ -538,7 +540,7 @@ TEST_F(AppTypePropertyRequestTest, ReplicationBitsAndQuickRecoveryCredentials) {
     uint64_t mask = 0;
     for (size_t i = 12; i < 20; ++i) mask = (mask << 8) | static_cast<unsigned char>(payload[i]);
     EXPECT_EQ(mask, 0x2000000000000ULL | 0x100000000000000ULL);
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000D6 0 20", "530000DC 0"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000D6 0 20", "530000DC 0"}));
 
     // The block: id, then each text with its length and its byte pairs swapped.
     const auto field = [](const std::string& text, uint32_t length) {
@@ -582,11 +584,11 @@ TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
     seedAgent(5, 69);
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
     EXPECT_EQ(agentProperty(53, "Backup From Replica"), "1");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 2))));
     EXPECT_EQ(agentProperty(53, "Backup From Replica"), "0");
     EXPECT_EQ(agentProperty(53, "Continue From Replica After Failover"), "1");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"530001EC 0"});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"530001EC 0"});
 
     ASSERT_TRUE(edited(send(forAgent(69).text(itemId(Item::AzureAccountKey), "AbCd0123"))));
     const std::string key = agentProperty(69, "AzureAccountKey");
@@ -636,20 +638,20 @@ TEST_F(AppTypePropertyRequestTest, OptionFlagsSwitchTheClientsSnapshotEngine) {
               std::vector<std::string>{ClientPeer::be32(kClient) + ClientPeer::be32(1)});
     ASSERT_EQ(sent(KZFLRClientApi::kChangeNotification).size(), 1u) << "notified after the refusal";
     EXPECT_EQ(notifiedMask(), 0u);
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
 
     engine(0);
     answer = flags(1);
     EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "1");
     EXPECT_EQ(notifiedMask(), 0x40000000000000ULL);
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000106 LVM Teskal"});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000106 LVM Teskal"});
     clearRecords();
 
     answer = flags(0);
     EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine).back(), ClientPeer::be32(kClient) + ClientPeer::be32(0));
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000106 Teskal LVM"});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000106 Teskal LVM"});
     clearRecords();
 
     // Another operating system: no engine change, the flags written.
@@ -728,7 +730,7 @@ TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
         const LegacyAnswer answer = send(items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
         EXPECT_EQ(agentProperty(kDocsAgent, "Online CI Location Shares"), c.stored);
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
         clearRecords();
     }
 }
@@ -890,7 +892,7 @@ TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::AgentPropertiesNotSet));
         c.unchanged();
-        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
         EXPECT_EQ(auditEntries(), std::vector<std::string>{});
     }
 }
@@ -906,7 +908,7 @@ TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
                                 .text(itemId(Item::ClassificationTag), "hr")
                                 .u32(itemId(Item::End), 0))));
     EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), "pii\nhr\n");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000105", "53000105"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000105", "53000105"}));
     clearRecords();
 
     ASSERT_TRUE(edited(send(forAgent(kClassification)
@@ -958,17 +960,17 @@ TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
     EXPECT_EQ(property(gone, "Backup Level"), "4");
     EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
     // The texts of the last subclient's stored level and of the new one.
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + incrementalText});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + incrementalText});
     clearRecords();
 
     ASSERT_TRUE(edited(level(2)));
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
 
     ASSERT_TRUE(edited(level(1)));
     EXPECT_EQ(property(incremental, "Backup Level"), "1");
     EXPECT_EQ(property(incremental, "BackupTime:1"), "");
     EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + fullText});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + fullText});
 }
 
 // The Dunvary agent's activity-log item binds the agent that the
@@ -995,7 +997,7 @@ TEST_F(AppTypePropertyRequestTest, DunvaryChangeJournalAccountFollowsTheActivity
     EXPECT_EQ(agentProperty(kDunvary, "Change Journal User Name"), "svc-journal");
     const std::string stored = agentProperty(kDunvary, "Change Journal Password");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000324 0", "53000327 svc-journal", "53000328"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000324 0", "53000327 svc-journal", "53000328"}));
 }
 
 // The account of an Exchange mailbox agent is stored on its one instance,
@@ -1043,7 +1045,7 @@ TEST_F(AppTypePropertyRequestTest, ExchangeAccountCompletesTheInstall) {
     EXPECT_TRUE(KZPassword::isStoredForm(storedPassword.c_str())) << storedPassword;
     ASSERT_EQ(stored.getADServerList(servers), 0);
     EXPECT_EQ(servers, (std::list<std::string>{"dc1.lan", "dc2.lan"}));
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000E7 svc-backup", "530000E9 0", "53000107 0"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000E7 svc-backup", "530000E9 0", "53000107 0"}));
 }
 
 }  // namespace app_type_property_request_test
