@@ -93,6 +93,35 @@ TEST_F(GeneralSettingItemsTest, DriveSettingsAndAgentSetsSkipOtherSubclients) {
     EXPECT_EQ(property(docs, "VSSDestination"), "") << "no DDB backup flag";
 }
 
+// On a drive subclient each drive setting that differs is stored and recorded
+// with the old and the new value; the same value again records nothing.
+TEST_F(GeneralSettingItemsTest, DriveSettingsOfADriveSubclientAreStoredWhereTheyDiffer) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'Kestrum Drive Subclient', 7, '1', 0)",
+        {docs});
+    struct Case {
+        ItemId item;
+        const char* property;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {Item::TrashCanRetentionDays, "TrashCanRetentionInDays", "530005CE 0 9"},
+        {Item::DriveVersions, "NumberOfVersionsInDrive", "530002B6 0 9"},
+        {Item::DriveVersionGracePeriod, "GracePeriodForVersionsForDrive", "530005CF 0 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        const size_t before = alertComments().size();
+        EXPECT_TRUE(sendOne(c.item, word(9)));
+        EXPECT_EQ(property(docs, c.property), "9");
+        std::vector<std::string> comments = alertComments();
+        ASSERT_EQ(comments.size(), before + 1);
+        EXPECT_EQ(comments.back(), c.comment);
+        EXPECT_TRUE(sendOne(c.item, word(9)));
+        EXPECT_EQ(alertComments().size(), before + 1) << "the same value records nothing";
+    }
+}
+
 TEST_F(GeneralSettingItemsTest, TheBackupSetDescriptionIsWrittenToTheBackupSet) {
     EXPECT_TRUE(sendOne(Item::BackupSetUserDescription, text("weekly set")));
     std::string stored;

@@ -110,6 +110,48 @@ TEST_F(SubclientOptionItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded
         << "a negative number of days is its own text";
 }
 
+// The PST paths and the quota size are settings of the classic mailbox agent
+// alone: on its subclient they are stored and recorded, on another agent's
+// they change nothing.
+TEST_F(SubclientOptionItemsTest, PstPathsAndQuotaSizeAreSettingsOfTheClassicMailboxAgent) {
+    constexpr uint32_t kClassicMailbox = 54;
+    const uint32_t mailbox = subclientRow(kClassicMailbox, "mailboxes");
+    auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    struct Case {
+        ItemId item;
+        std::string value;
+        const char* property;
+        const char* stored;
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {Item::PstStartingFolderPath, std::string("\\\\pst\\start") + '\0', "PSTStartingFolderPath", "\\\\pst\\start",
+         "53000553"},
+        {Item::MailboxQuotaSize, word(40), "MBQuotaSizeBasedOnDiskUsage", "40", "53000565"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        RequestItems other = docsItems();
+        other.add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
+            .u32(itemId(Item::SubclientCommit), 0);
+        const size_t before = alertComments().size();
+        EXPECT_TRUE(edited(send(other)));
+        EXPECT_EQ(property(docs, c.property), "");
+        EXPECT_EQ(alertComments().size(), before) << "not the classic mailbox agent";
+
+        RequestItems items = agentItems(3, kClassicMailbox, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), weeklyTime())
+            .u32(itemId(Item::SubclientId), mailbox)
+            .add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
+            .u32(itemId(Item::SubclientCommit), 0);
+        EXPECT_TRUE(edited(send(items)));
+        EXPECT_EQ(property(mailbox, c.property), c.stored);
+        const std::vector<std::string> ids = commentIds();
+        EXPECT_NE(std::find(ids.begin(), ids.end(), c.recorded), ids.end());
+    }
+}
+
 TEST_F(SubclientOptionItemsTest, UncCredentialsAreSealedStoredAndComparedByTheirClearText) {
     auto request = [&](const std::string& user, const std::string& password) {
         const uint32_t none = 0;

@@ -247,6 +247,31 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
     }
 }
 
+// The NFS share for EMC is a setting of the data migrator alone, and only on
+// a client below the 8.0 release.
+TEST_F(AppTypePropertyRequestTest, TheNfsShareForEmcIsSetOnADataMigratorBelowEightZeroOnly) {
+    struct Case {
+        const char* name;
+        uint32_t release, appType;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"a data migrator at release 8.0 or above", 16, kDataMigrator, false},
+        {"another agent below 8.0", 12, kDocsAgent, false},
+        {"a data migrator below 8.0", 12, kDataMigrator, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = ?2", {c.release, kClient});
+        EXPECT_TRUE(edited(send(forAgent(c.appType).u32(itemId(Item::NfsShareForEmc), 1))));
+        EXPECT_EQ(agentProperty(c.appType, "Enable NFS Share For EMC"), c.stored ? "1" : "");
+        const std::vector<std::string> comments = alertComments();
+        ASSERT_EQ(comments.size(), c.stored ? 1u : 0u);
+        if (c.stored) EXPECT_EQ(comments[0].substr(0, 9), "53000101 ");
+        clearRecords();
+    }
+}
+
 // Archiving for an agent gives every subclient of it the archiving defaults
 // in one transaction; switching it off touches no subclient.
 TEST_F(AppTypePropertyRequestTest, ArchivingGivesTheSubclientsTheirDefaults) {

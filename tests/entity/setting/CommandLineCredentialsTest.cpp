@@ -162,6 +162,10 @@ TEST_F(CommandLineCredentialsTest, StoresTheExchangeAndDataMigratorAccounts) {
     EXPECT_EQ(instanceProperty(kMailbox, "User Name"), "LAN\\exch");
     EXPECT_EQ(clearOf(instanceProperty(kMailbox, "User Password")), "exch-secret");
     EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000A3 LAN\\exch", "530000A5"}));
+    EXPECT_EQ(column("SELECT alertId || ' ' || condition || ' ' || whomId || ' ' || halvornId || ' ' || clientId || "
+                     "' ' || appTypeId FROM EvAlerts"),
+              std::vector<std::string>{"3021 7 1 2 5 8"})
+        << "the agent's alert, the change's condition, the caller as whom and the header's entities";
 
     sql("DELETE FROM EvAlertComments");
     sql("DELETE FROM EvAlerts");
