@@ -137,6 +137,7 @@ TEST_F(ProxySelection, EachBranchListsTheCandidatesOfItsCondition) {
          1,
          {"win16", "lin713", "win15", "lowunix"}},
         {"virtual server at release 14: the same release only", {}, 106, 14, 0, {"win14"}},
+        {"virtual server of a client that does not exist: its release is 0", {}, 106, 99, 0, {}},
         {"SAP HANA looks for Unix proxies from the client's release, exact text",
          {},
          135,
