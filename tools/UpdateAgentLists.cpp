@@ -125,7 +125,7 @@ void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& r
 // deleted ones and the central server's own cache); the caller's rights are
 // read once for the list, and what the records show of the agents' clients
 // once for the agents seen. A failed read of the rows ends the list; false
-// when the caller's rights cannot be read.
+// when the caller's rights or the agents' clients cannot be read.
 bool visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentInfo>& agents) {
     const char* tag = call.frame.tag;
     EvCallerFacts caller(nullptr, static_cast<long long>(call.userId));
@@ -153,8 +153,10 @@ bool visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentIn
     for (const GetPatchUpdateAgentInfo_t& row : seenRows) clientIds.push_back(row.clientId);
     std::map<int, UpdateAgentRows::AgentClient> clients;
     std::string error;
-    if (UpdateAgentRows::agentClients(clientIds, details ? newestReleaseId() : 0, clients, &error) != 0)
+    if (UpdateAgentRows::agentClients(clientIds, details ? newestReleaseId() : 0, clients, &error) != 0) {
         EvDebug::Error(tag, "The clients of the update agents cannot be read: [%s]", error.c_str());
+        return false;
+    }
     agents.resize(seenRows.size());
     for (size_t k = 0; k < seenRows.size(); ++k)
         fillAgent(agents[k], seenRows[k], details, clients[seenRows[k].clientId]);

@@ -11,6 +11,7 @@
 #include "msg/KZGui.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/SqlFormat.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/install/SoftwareInstallation.h"
@@ -120,6 +121,9 @@ struct Selection {
     unsigned long long releaseFloor = kReleaseFloor;
     unsigned long clientRelease = 0;
     bool osCheck = false;
+    // The client's release that could not be read: the entity's status and text.
+    int releaseStatus = 0;
+    std::string releaseError;
 };
 
 // The virtual-server rows: the kind (0 any), the client's release, the
@@ -209,10 +213,13 @@ WhereClause whereOf(const Condition& condition, const Selection& selection) {
     return where;
 }
 
-unsigned long clientRelease(unsigned long clientId) {
-    unsigned long release = 0;
-    KZClient(clientId).getReleaseId(release);
-    return release;
+// A client that does not exist has release 0; one that cannot be read fails the request.
+void readClientRelease(Selection& selection) {
+    KZClient client(selection.clientId);
+    const int status = client.getReleaseId(selection.clientRelease);
+    if (status == kEntityOk || status == kEntityNotFound) return;
+    selection.releaseStatus = status;
+    selection.releaseError = client.getErrorString(status);
 }
 
 // The console setting that lets every Unix client with the agent package serve VMware.
@@ -245,7 +252,7 @@ const Condition& virtualServerCondition(XmlCall& call, Selection& selection) {
         if (row.kind != 0 && row.kind != selection.kind) continue;
         if (row.setting != Setting::Any && (row.setting == Setting::On) != settingOn) continue;
         if (row.release != Release::Any) {
-            if (!releaseRead) selection.clientRelease = clientRelease(selection.clientId);
+            if (!releaseRead) readClientRelease(selection);
             releaseRead = true;
             if (!releaseMatches(row.release, selection.clientRelease)) continue;
         }
@@ -319,7 +326,7 @@ const Condition& clientCondition(XmlCall& call, Selection& selection) {
     for (const TypeRow& row : kTypeRows) {
         if (row.types ? !row.types(selection.appType) : row.type != selection.appType) continue;
         if (row.kind != 0 && row.kind != selection.kind) continue;
-        selection.clientRelease = clientRelease(selection.clientId);
+        readClientRelease(selection);
         selection.releaseFloor = row.floor == Floor::SqlRelease ? kSqlProxyRelease : selection.clientRelease;
         return row.condition;
     }
@@ -348,6 +355,15 @@ bool osMatches(XmlCall& call, const Selection& selection, unsigned long candidat
     return type == selection.osType;
 }
 
+// A read that failed: its code and text, and no proxies.
+long databaseFailed(XmlCall& call, EVGui::GetProxyHostResp& response, int rc, const std::string& text) {
+    call.event.Error(call.frame.tag, "Error [%d] return from onMsgGetProxyHost", rc);
+    auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::GetProxyHostRespFields::error);
+    error->setint64(EVGui::ErrorInfoFields::errorCode, rc);
+    error->setstring(EVGui::ErrorInfoFields::errorString, text);
+    return call.respond(response);
+}
+
 long selectProxies(XmlCall& call, const EVGui::GetProxyHostReq& request) {
     namespace Q = EVGui::GetProxyHostReqFields;
     Selection selection;
@@ -356,6 +372,9 @@ long selectProxies(XmlCall& call, const EVGui::GetProxyHostReq& request) {
     selection.kind = static_cast<int32_t>(request.getint64(Q::requestKind));
 
     const Condition& condition = chooseCondition(call, selection);
+    EVGui::GetProxyHostResp response;
+    if (selection.releaseStatus != 0)
+        return databaseFailed(call, response, selection.releaseStatus, selection.releaseError);
     const WhereClause where = whereOf(condition, selection);
     APP_Client candidates(nullptr);
     candidates.setIsolationType(kReadUncommitted);
@@ -380,16 +399,10 @@ long selectProxies(XmlCall& call, const EVGui::GetProxyHostReq& request) {
         proxy.setstring(EVGui::IdNameFields::name, row.name);
     }
 
-    EVGui::GetProxyHostResp response;
-    auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::GetProxyHostRespFields::error);
-    if (rc == 100) {
-        error->setint64(EVGui::ErrorInfoFields::errorCode, 0);
-        response.setlistobject(EVGui::GetProxyHostRespFields::proxies, proxies);
-    } else {
-        call.event.Error(call.frame.tag, "Error [%d] return from onMsgGetProxyHost", rc);
-        error->setint64(EVGui::ErrorInfoFields::errorCode, rc);
-        error->setstring(EVGui::ErrorInfoFields::errorString, candidates.getErrorStr(rc));
-    }
+    if (rc != 100) return databaseFailed(call, response, rc, candidates.getErrorStr(rc));
+    response.getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::GetProxyHostRespFields::error)
+        ->setint64(EVGui::ErrorInfoFields::errorCode, 0);
+    response.setlistobject(EVGui::GetProxyHostRespFields::proxies, proxies);
     return call.respond(response);
 }
 

@@ -64,7 +64,7 @@ const FilterSection kChangedSections[] = {
 
 void EntityCommitHandlers::onMsgGetSpecificGlobalFilters(std::string& xml) {
     Api::GetGlobalFiltersReq request;
-    runXmlFrame(kGetSpecificGlobalFilters, nullptr, xml, &request, [&](XmlCall& call) {
+    runXmlFrame(kGetSpecificGlobalFilters, nullptr, xml, &request, [&](XmlCall& call) -> long {
         call.event.DebugLvl(call.frame.tag, 1, "Input XML:[%s].", call.xml.c_str());
         const auto* entity =
             request.getObjectAccessor<KzEntities::GenericEntity>(false, Api::GetGlobalFiltersReqFields::entity);
@@ -91,7 +91,11 @@ void EntityCommitHandlers::onMsgGetSpecificGlobalFilters(std::string& xml) {
             for (const auto& list : lists) {
                 call.event.DebugLvl(call.frame.tag, 5, "Trying to get %s Filters.", list.name);
                 BackupContent entries;
-                (halvorn.*list.get)(entries, nullptr);
+                if (int status = (halvorn.*list.get)(entries, nullptr)) {
+                    call.event.Error(call.frame.tag, "Error [%d] reading the %s filters: [%s]", status, list.name,
+                                     halvorn.getErrorString().c_str());
+                    return call.fail(Msg::GUIMSG_DBERROR);
+                }
                 for (const std::string* entry : entries) response.getliststring(list.field, true)->push_back(*entry);
                 call.event.DebugLvl(call.frame.tag, 5, "Completed fetching %s Filters.", list.name);
             }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -149,14 +151,29 @@ int SybBackupCatalog::GetSybDestInstances(const AppIdItem& entity, std::vector<S
 
 namespace {
 
+// Status -1 with the reason: the agent was not asked or did not answer.
+int notAnswered(int& status, std::string& text, std::string reason) {
+    status = -1;
+    text = std::move(reason);
+    EvDebug::Error(kTag, "%s", text.c_str());
+    return Msg::AgentPropertiesNotSet;
+}
+
 int askStatus(const AppIdItem& entity, const std::string& database, int& status, std::string& text) {
     std::vector<DbRow> rows;
     std::string error;
-    dbQuery(nullptr, "SELECT name FROM APP_InstanceName WHERE id = ?1", {static_cast<long long>(entity.instanceId)},
-            &rows, &error);
+    if (dbQuery(nullptr, "SELECT name FROM APP_InstanceName WHERE id = ?1", {static_cast<long long>(entity.instanceId)},
+                &rows, &error) != 0)
+        return notAnswered(status, text,
+                           "The Sybase instance [" + std::to_string(entity.instanceId) + "] cannot be read: " + error);
     const std::string instance = rows.empty() ? std::string() : rows[0][0].asText();
     char host[1024] = {};
-    EvExternal(0).getClientNetHostName(static_cast<int>(entity.clientId), host);
+    int hostStatus = 0;
+    EvExternal(0).getClientNetHostName(static_cast<int>(entity.clientId), host, &hostStatus);
+    if (hostStatus != 0 && hostStatus != EvExternal::kNameNotFound)
+        return notAnswered(status, text,
+                           "The host of client [" + std::to_string(entity.clientId) +
+                               "] cannot be read: database error " + std::to_string(hostStatus));
     std::string message;
     ClientStatusExchange::appendText(message, instance);
     ClientStatusExchange::appendText(message, database);
@@ -164,12 +181,9 @@ int askStatus(const AppIdItem& entity, const std::string& database, int& status,
     uint32_t answered = 0;
     std::string rest;
     if (!ClientStatusExchange::ask(session, host, SybGetStatusUtil::kStatusRequest, std::move(message),
-                                   kStatusTimeoutSeconds, answered, rest, error)) {
-        status = -1;
-        text = "The Sybase agent of client [" + std::string(host) + "] did not answer: " + error;
-        EvDebug::Error(kTag, "%s", text.c_str());
-        return Msg::AgentPropertiesNotSet;
-    }
+                                   kStatusTimeoutSeconds, answered, rest, error))
+        return notAnswered(status, text,
+                           "The Sybase agent of client [" + std::string(host) + "] did not answer: " + error);
     status = static_cast<int32_t>(answered);
     text.assign(rest.c_str(), strnlen(rest.c_str(), rest.size()));
     return 0;

@@ -13,6 +13,7 @@
 #include "msg/KzEntities.h"
 #include "platform/sqlagent/SybaseBackupCatalog.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -361,6 +362,31 @@ TEST_F(SybaseXmlBrowseTest, DatabasesLogsDevicesDestinationsAndStatus) {
     auto* answered = status.getObjectAccessor<App::SybaseDBStatus>(false, Resp::status);
     ASSERT_NE(answered, nullptr);
     EXPECT_EQ(answered->getstring(App::SybaseDBStatusFields::text), "all databases online");
+}
+
+// The status question needs the instance's name and the client's host: when
+// either cannot be read no agent is asked, and the status is -1 with the reason.
+TEST_F(SybaseXmlBrowseTest, AStatusWhoseInstanceOrHostCannotBeReadAsksNoAgent) {
+    const struct {
+        const char* table;
+        const char* reason;
+    } cases[] = {{"APP_InstanceName", "The Sybase instance [71] cannot be read"},
+                 {"APP_Client", "The host of client [5] cannot be read"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        auto agent = sybaseAgent(3, "online");
+        App::SybBrowseResp status;
+        {
+            const FailingRead broken(c.table, FailingRead::kNoTable);
+            status = ask(request(5, {}));
+        }
+        EXPECT_TRUE(agent->received().empty());
+        auto* answered = status.getObjectAccessor<App::SybaseDBStatus>(false, App::SybBrowseRespFields::status);
+        ASSERT_NE(answered, nullptr);
+        EXPECT_EQ(answered->getint64(App::SybaseDBStatusFields::status), -1);
+        EXPECT_NE(answered->getstring(App::SybaseDBStatusFields::text).find(c.reason), std::string::npos)
+            << answered->getstring(App::SybaseDBStatusFields::text);
+    }
 }
 
 TEST_F(SybaseXmlBrowseTest, TheBrowseRightOnTheEntityIsChecked) {

@@ -256,24 +256,32 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     {{"onMsgGetOmbrelClientsForPseudoClient", "APP_InstanceName"}, Outcome::Success},
     // A failed OS type read is logged; the selection goes on with "Any".
     {{"onMsgGetProxyHost", "SimOperatingSystem"}, Outcome::Success},
-    // A failed read of the agents' rows ends their list; what was gathered
-    // is answered.
+    // A failed read of the agents' rows or of the candidate clients ends
+    // that list; what was gathered is answered.
+    {{"onMsgGetUpdateAgentInfo", "APP_Client"}, Outcome::Success},
     {{"onMsgGetUpdateAgentInfo", "PatchUpdateAgentInfo"}, Outcome::Success},
     // The agents' client groups are cleared as a clean-up step whose
     // failures do not stop the deletion.
     {{"onMsgSetDeletedUA", "APP_ComponentProp"}, Outcome::Success},
-};
-
-// The handlers found answering success, or keeping rows, over a failed read,
-// by handler form, with what they did: each is still to be mended, or to be
-// allowed with its reason. One that ends cleanly fails the test: take it out.
-const std::map<std::string, std::set<Outcome>> kNotYetMended = {
-    {"onMsgGetAllSIDBQuestions", {Outcome::Success}},      {"onMsgGetAppStorageConfig", {Outcome::Success}},
-    {"onMsgGetGRCHalvornProps", {Outcome::Success}},       {"onMsgGetProxyHost", {Outcome::Success}},
-    {"onMsgGetSnapMirrorCopyListReq", {Outcome::Success}}, {"onMsgGetSnapToSnapReq", {Outcome::Success}},
-    {"onMsgGetSpecificGlobalFilters", {Outcome::Success}}, {"onMsgGetUpdateAgentInfo", {Outcome::Success}},
-    {"onMsgSetClientGroupsForClient", {Outcome::Success}}, {"onMsgSybBrowse", {Outcome::Success}},
-    {"onProcessXMLRequestSQL", {Outcome::Success}},
+    // A store list whose procedure fails is logged and answered as the empty
+    // text.
+    {{"onMsgGetAllSIDBQuestions", "IdxSIDBStore"}, Outcome::Success},
+    {{"onMsgGetAllSIDBQuestions", "IdxSIDBSubStore"}, Outcome::Success},
+    // A node whose client or machine configuration cannot be read stops the
+    // layout: the nodes before it keep their volumes, the answer result 0.
+    {{"onMsgGetAppStorageConfig", "APP_Client"}, Outcome::Success},
+    {{"onMsgGetAppStorageConfig", "APP_QuendalResponseFile"}, Outcome::Success},
+    // A failed properties fetch is logged; the answer holds what was collected.
+    {{"onMsgGetGRCHalvornProps", "GRC_HalvornProp"}, Outcome::Success},
+    // The response has no failure field: a filter list that cannot be read
+    // answers it with no field set, as a refusal does (a read sets the switch).
+    {{"onMsgGetSpecificGlobalFilters", "APP_HalvornSetting"}, Outcome::Success},
+    // The client's name only labels the audit record; the memberships are
+    // changed and answered.
+    {{"onMsgSetClientGroupsForClient", "APP_Client"}, Outcome::Success},
+    // On the recovery-point route only the log reports a failed back-end
+    // call: the text is what the call left, here empty.
+    {{"onProcessXMLRequestSQL", "APP_Application"}, Outcome::Success},
 };
 
 // Each request ran as the administrator if a seed does, its longest request:
@@ -302,7 +310,6 @@ class FailingReads : public SeedWorldTest {};
 
 TEST_F(FailingReads, EveryHandlerAnswersNoSuccessAndWritesNothingWhenAReadFails) {
     const auto started = std::chrono::steady_clock::now();
-    std::set<std::string> seen;
     std::set<std::pair<std::string, std::string>> allowedSeen;
     std::ostringstream table;
     int handlers = 0;
@@ -326,16 +333,15 @@ TEST_F(FailingReads, EveryHandlerAnswersNoSuccessAndWritesNothingWhenAReadFails)
             }
             table << "  " << form << ", " << fault.name << " of " << whole.reads << " (" << failed.deniedTable
                   << "): " << nameOf(outcome) << "\n";
-            const auto known = kNotYetMended.find(form);
-            if (known != kNotYetMended.end()) seen.insert(form);
-            EXPECT_TRUE(known != kNotYetMended.end() && known->second.count(outcome))
+            ADD_FAILURE()
                 << form << " with " << fault.name << " of " << whole.reads << " failing (" << failed.deniedTable
                 << "): " << nameOf(outcome) << "\n"
                 << failed.answer.describe() << "\n"
-                << withoutRecords(failed.changes).describe();
+                << withoutRecords(failed.changes).describe() << "\n"
+                << "mend it to answer the read's failure with nothing written, or, where its behaviour allows "
+                   "that outcome, add it to kAllowed with the reason";
         }
     }
-    for (const auto& [form, outcomes] : kNotYetMended) EXPECT_TRUE(seen.count(form)) << form << " ends cleanly now";
     for (const auto& [read, outcome] : kAllowed)
         EXPECT_TRUE(allowedSeen.count(read))
             << read.first << " with a read of " << read.second << " failing is no " << nameOf(outcome) << " now";

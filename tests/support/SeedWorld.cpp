@@ -105,7 +105,7 @@ bool endsWith(const std::string& text, const std::string& end) {
 std::optional<long long> codeOf(const pugi::xml_node& element) {
     for (const char* name : {"errorCode", "resultCode"})
         if (pugi::xml_attribute code = element.attribute(name)) return code.as_llong();
-    for (const char* text : {"errorMessage", "message"})
+    for (const char* text : {"errorMessage", "message", "text"})
         if (pugi::xml_attribute status = element.attribute("status"); status && element.attribute(text))
             return status.as_llong();
     return std::nullopt;

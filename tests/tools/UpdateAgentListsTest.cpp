@@ -197,15 +197,18 @@ TEST_F(UpdateAgentLists, AReadThatFailsAnswersWhatWasGathered) {
 }
 
 // Rights that cannot be read answer a failure, not a list that looks whole
-// without the agents they would show.
-TEST_F(UpdateAgentLists, RightsThatCannotBeReadAnswerAFailure) {
+// without the agents they would show; so do the agents' clients and content
+// configurations, not records with empty names.
+TEST_F(UpdateAgentLists, RightsOrAgentClientsThatCannotBeReadAnswerAFailure) {
     const struct {
         const char* table;
         uint32_t user;
     } cases[] = {{"UMUsers", 1},
                  {"UMUserGroupMembers", 13},
                  {"UMRoleAssociations", 13},
-                 {"UMUserandGroupEntityAssociation", 13}};
+                 {"UMUserandGroupEntityAssociation", 13},
+                 {"APP_Client", 1},
+                 {"PatchUAContentConfig", 1}};
     for (const auto& c : cases) {
         FailingRead broken(c.table, FailingRead::kNoTable);
         for (const long long identitiesOnly : {0, 1})

@@ -137,6 +137,7 @@ TEST_F(ProxySelection, EachBranchListsTheCandidatesOfItsCondition) {
          1,
          {"win16", "lin713", "win15", "lowunix"}},
         {"virtual server at release 14: the same release only", {}, 106, 14, 0, {"win14"}},
+        {"virtual server of a client that does not exist: its release is 0", {}, 106, 99, 0, {}},
         {"SAP HANA looks for Unix proxies from the client's release, exact text",
          {},
          135,
@@ -187,6 +188,32 @@ TEST_F(ProxySelection, ADatabaseErrorDiscardsTheCandidatesCollected) {
     EXPECT_NE(got.code, 0);
     EXPECT_NE(got.text.find("overflow"), std::string::npos) << got.text;
     EXPECT_TRUE(got.names.empty());
+}
+
+// The served client's row cannot be read whole (its display name raises),
+// while the candidate query passes over it: its release is not taken as 0.
+TEST_F(ProxySelection, AClientWhoseReleaseCannotBeReadAnswersTheDatabaseFailure) {
+    std::string columns;
+    for (const std::string& name : column("SELECT name FROM pragma_table_info('APP_Client')"))
+        columns += name == "displayName"
+                       ? "CASE WHEN id IN (12, 13) THEN abs(-9223372036854775807 - 1 + 0 * id) ELSE displayName END "
+                         "AS displayName, "
+                       : name + ", ";
+    sql("ALTER TABLE APP_Client RENAME TO APP_ClientRows");
+    sql("CREATE VIEW APP_Client AS SELECT " + columns + "rowid AS rowid FROM APP_ClientRows");
+    const struct {
+        const char* name;
+        unsigned long appType, clientId;
+    } cases[] = {
+        {"virtual server at release 15", 106, 13},
+        {"SAP HANA from the client's release", 135, 12},
+    };
+    for (const auto& c : cases) {
+        const Proxies got = ask(c.appType, c.clientId, 0);
+        EXPECT_NE(got.code, 0) << c.name;
+        EXPECT_NE(got.text.find("overflow"), std::string::npos) << c.name << ": " << got.text;
+        EXPECT_TRUE(got.names.empty()) << c.name;
+    }
 }
 
 TEST_F(ProxySelection, ARequestThatDoesNotDecodeAnswersTheConsoleFailure) {

@@ -32,6 +32,8 @@ constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
 constexpr long kLocalHalvorn = 2;
 constexpr long kDeleteFailed = 287;
 constexpr int kDocumentReady = 100;
+// The fetch of a procedure that answered no row.
+constexpr int kNoDocument = 100;
 
 constexpr auto kGetSnapToSnap = snapshotProcedureFrame("onMsgGetSnapToSnapReq");
 constexpr auto kGetSnapMirrorCopyList =
@@ -54,12 +56,13 @@ struct ListingPart {
 template <class P>
 ListingPart runListing(TopologySnapshotsHandlers& manager, P& procedure, const char* tag, const char* procedureName) {
     ListingPart part;
-    const int status = getOneRow(&procedure, false, -1, 0);
-    if (status == kDocumentReady) {
-        manager.getXMLData(&procedure, part.document);
-    } else if (status == 0) {
+    int status = getOneRow(&procedure, false, -1, 0);
+    if (status == 0) {
         EvDebug::Error(tag, "Error Occurred [%d]", status);
-    } else {
+        return part;
+    }
+    if (status == kDocumentReady) status = static_cast<int>(manager.getXMLData(&procedure, part.document));
+    if (status != 0) {
         EvDebug::DebugLvl(tag, 3, "Error executing SP (%s) errorCode [%d], errorString [%s]", procedureName, status,
                           procedure.getErrorStr(status).c_str());
         part.status = status;
@@ -142,10 +145,9 @@ DetectedRelations detectOn(TopologySnapshotsHandlers& manager, XmlCall& call, co
     EvDebug::DebugLvl(tag, 3, "Response as XML [%s]", detected.document.c_str());
     MM_SMCreateSnapToSnapRelation procedure(nullptr);
     procedure.setValues(detected.document.c_str(), 0);
-    const int status = getOneRow(&procedure, false, -1, 0);
-    if (status == kDocumentReady) {
-        manager.getXMLData(&procedure, detected.document);
-    } else if (status != 0) {
+    int status = getOneRow(&procedure, false, -1, 0);
+    if (status == kDocumentReady) status = static_cast<int>(manager.getXMLData(&procedure, detected.document));
+    if (status != 0) {
         EvDebug::Error(tag, "Error in creating SnapToSnap relation in the database");
         detected.failure = status;
     }
@@ -158,8 +160,14 @@ long TopologySnapshotsHandlers::getXMLData(DBtable* procedure, std::string& out)
     constexpr const char* kTag = "getXMLData";
     EvDebug::DebugLvl(kTag, 5, "Entering getXMLData");
     std::string text;
-    if (procedure->openCursor() == 0) procedure->fetchColumnBlobW(text);
+    int status = procedure->openCursor();
+    if (status == 0) status = procedure->fetchColumnBlobW(text);
     procedure->closeCursor();
+    if (status != 0 && status != kNoDocument) {
+        EvDebug::Error(kTag, "Error [%d] reading the procedure's document: [%s]", status,
+                       procedure->getErrorStr(status).c_str());
+        return status;
+    }
     text.resize(std::char_traits<char>::length(text.c_str()));
     if (text.empty()) {
         EvDebug::DebugLvl(kTag, 5, "size 0...exiting");

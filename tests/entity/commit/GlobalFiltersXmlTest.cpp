@@ -6,6 +6,7 @@
 #include "msg/KzEntities.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,18 @@ TEST_F(GlobalFiltersXmlTest, TheReadAnswersTheListsOfTheLocalHalvorn) {
     env->userId = kAlice;
     const auto refused = callXml("onMsgGetSpecificGlobalFilters", request, env).decode<Api::GetGlobalFiltersResp>();
     EXPECT_FALSE(refused.isSet(F::unixFilters)) << "a refused read answers no field";
+
+    // Lists that cannot be read answer no field either, not the switch
+    // without its lists.
+    env->userId = kAdmin;
+    XmlAnswer unread;
+    {
+        const FailingRead broken("APP_HalvornSetting", FailingRead::kNoTable);
+        unread = callXml("onMsgGetSpecificGlobalFilters", request, env);
+    }
+    const auto failed = unread.decode<Api::GetGlobalFiltersResp>();
+    for (const FkField* field : {&F::windowsFilters, &F::unixFilters, &F::nasFilters, &F::useForAllSubclients})
+        EXPECT_FALSE(failed.isSet(*field)) << unread.xml;
 }
 
 }  // namespace global_filters_xml_test

@@ -118,6 +118,38 @@ TEST_F(SnapToSnapRelations, TheListsUnderTheirResponses) {
     EXPECT_EQ(noMirror.xml, "");
 }
 
+// Each list is read by running its procedures and then their documents:
+// whichever of those reads fails, the list answers the database's failure,
+// not an empty answer.
+TEST_F(SnapToSnapRelations, EachReadOfAListThatFailsAnswersTheDatabaseFailure) {
+    EVGui::GetSVSMRelationListReq ofArray;
+    ofArray.setint64(EVGui::GetSVSMRelationListReqFields::srcCtrlHostId, 13);
+    const struct {
+        const char* handler;
+        const FkMessageBase& request;
+    } lists[] = {{"onMsgGetSnapToSnapReq", ofArray},
+                 {"onMsgGetSnapMirrorCopyListReq", EVGui::GetSnapStoragePolicyCopyListReq()}};
+    for (const auto& list : lists) {
+        int reads = 0;
+        {
+            const DeniedRead counted(0);
+            run(list.handler, list.request);
+            reads = counted.reads();
+        }
+        ASSERT_GT(reads, 0) << list.handler;
+        for (int nth = 1; nth <= reads; ++nth) {
+            XmlAnswer failed;
+            {
+                const DeniedRead denied(nth);
+                failed = run(list.handler, list.request);
+            }
+            EXPECT_NE(failed.result, 0) << list.handler << " read " << nth;
+            EXPECT_EQ(failed.failureAs<KZGui::GenericResp>(), (GenericFailure{failed.result, "DB error"}))
+                << list.handler << " read " << nth;
+        }
+    }
+}
+
 TEST_F(SnapToSnapRelations, AListThatIsNotItsResponseStaysTheAnswer) {
     sql("UPDATE SMSnapToSnap SET CopyId = 'mirror' WHERE SnapToSnapId = 2");
     EVGui::GetSVSMRelationListReq ofArray;
