@@ -263,11 +263,26 @@ TEST_F(MilvaneConfigurationTest, TheRoleIsSetWhenOffOrMissingAndQueuedWhenUnknow
     }
 }
 
+// A caller without the right on the subclient, and any caller naming a
+// subclient that does not exist, change nothing.
 TEST_F(MilvaneConfigurationTest, ACallerWithoutTheRightOnTheSubclientChangesNothing) {
-    XmlAnswer answer = send(update({kAnn}), kAlice);
-    EXPECT_NE(statusOf(answer).first, 0);
-    EXPECT_TRUE(first.received().empty());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc"), 0);
+    Jov::UpdateEmailPolicyAssociationReq unknown = update({kAnn});
+    unknown
+        .getObjectAccessor<Jov::EmailPolicyAssociation>(true, Jov::UpdateEmailPolicyAssociationReqFields::association)
+        ->getObjectAccessor<KzEntities::SubClientEntity>(true, Jov::EmailPolicyAssociationFields::subclient)
+        ->setint64(KzEntities::SubClientEntityFields::subclientId, 99);
+    const struct {
+        const char* what;
+        Jov::UpdateEmailPolicyAssociationReq request;
+        uint32_t user;
+    } cases[] = {{"a caller without the right", update({kAnn}), kAlice}, {"an unknown subclient", unknown, kAdmin}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlAnswer answer = send(c.request, c.user);
+        EXPECT_NE(statusOf(answer).first, 0);
+        EXPECT_TRUE(first.received().empty());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc"), 0);
+    }
 }
 
 }  // namespace milvane_configuration_test
