@@ -95,6 +95,26 @@ TEST_F(ExchangeSharePointReadinessTest, NotFoundCountsAboveZeroForExchangeAndAny
     EXPECT_EQ(response.getlistobject<Rpt::CheckReadinessSummary>(X::summaries, false)->size(), 2u);
 }
 
+// A record without proxies shows its not-found text in the detail only for a
+// count above zero.
+TEST_F(ExchangeSharePointReadinessTest, TheDetailShowsTheNotFoundTextForACountAboveZero) {
+    for (const auto& [notFound, shown] : {std::pair{1LL, true}, std::pair{0LL, false}, std::pair{-1LL, false}}) {
+        SCOPED_TRACE(notFound);
+        sql("DELETE FROM APP_JOVProp WHERE attrName = 'Cred Check Readiness'");
+        EV::ExchangeProxiesReadiness record;
+        record.setint64(EV::ExchangeProxiesReadinessFields::notFound, notFound);
+        record.setstring(EV::ExchangeProxiesReadinessFields::notFoundText, "no response");
+        storeAgent(kDelta, 137, "Cred Check Readiness", xmlOf(record));
+        std::string detail;
+        Rpt::CheckReadinessXmlResp response;
+        manager.ExchangeConnectivityReadinessHTMLDetail(kDelta, detail, true, response);
+        EXPECT_EQ(detail, shown ? block("<TR><TH border= \"2px\" >Proxy</TH><TH border= \"2px\" >Status</TH></TR>"
+                                        "<TR><TD></TD><TD>no response</TD></TR>") +
+                                      "</HTML>"
+                                : "");
+    }
+}
+
 TEST_F(ExchangeSharePointReadinessTest, SharePointAccounts) {
     Rpt::SharePointCredChkReadiness record;
     databrowse::Record193 compatibility;

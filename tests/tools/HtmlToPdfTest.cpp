@@ -167,7 +167,8 @@ TEST_F(HtmlToPdf, NamesLocalesAndLeftOvers) {
         std::vector<PageFile> files;
         std::optional<LocaleFields> locale;
         Arguments arguments;
-        std::string pdfOf;  // the page the PDF was made of
+        std::string pdfOf;                               // the page the PDF was made of
+        std::optional<std::string> html = std::nullopt;  // its content, when not the last file's
     };
     const Case cases[] = {
         {"a.htm gives apdf", [] {}, {{"a.htm", "A", true}}, std::nullopt, exportArguments("a.htm", "apdf"), "a.htm"},
@@ -210,6 +211,13 @@ TEST_F(HtmlToPdf, NamesLocalesAndLeftOvers) {
          std::nullopt,
          exportArguments("p.html", "p.pdf"),
          "p.html"},
+        {"a later file of the same last component is appended to the earlier one",
+         [] {},
+         {{"one/p.html", "first", true}, {"two/p.html", "-second"}},
+         std::nullopt,
+         exportArguments("p.html", "p.pdf"),
+         "p.html",
+         "first-second"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +225,7 @@ TEST_F(HtmlToPdf, NamesLocalesAndLeftOvers) {
         c.prepare();
         const Result result = convert(request(c.files, c.locale));
         EXPECT_EQ(result.result, -1);
-        EXPECT_EQ(result.pdf, pdfOf(c.pdfOf, c.files.back().content));
+        EXPECT_EQ(result.pdf, pdfOf(c.pdfOf, c.html.value_or(c.files.back().content)));
         EXPECT_EQ(home.runs(kTool), std::vector<Arguments>{c.arguments});
         EXPECT_EQ(leftOver(), std::vector<std::string>{});
         EXPECT_FALSE(std::filesystem::exists(tempDir().path().parent_path() / "evil.html"));

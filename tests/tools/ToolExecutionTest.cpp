@@ -344,6 +344,10 @@ TEST_F(ToolExecution, RunPermissionsAndTheRestriction) {
     EXPECT_EQ(call("onMsgExecuteToolReq", run(id), kDave).failure(),
               (GenericFailure{static_cast<int64_t>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION),
                               "Tool cannot be executed on client, it is restricted on OQ and BZ."}));
+    // A client that is a server or a brankel stays allowed.
+    sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 2)");
+    EXPECT_EQ(call("onMsgExecuteToolReq", run(id), kDave).decode<App::ExecuteToolResp>().getstring(Result::resultText),
+              "fine");
     // Never on the server's own runs.
     EXPECT_EQ(call("onMsgExecuteToolReq", run(store(tool(1), kAdmin), 1, 0), kAdmin)
                   .decode<App::ExecuteToolResp>()

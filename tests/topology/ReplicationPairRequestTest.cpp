@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -474,27 +475,51 @@ TEST_F(ReplicationPairRequest, ClosedSessionsAndMissingRightsEndTheRequest) {
 }
 
 TEST_F(ReplicationPairRequest, AMountPointBelowASubmittedSourceAddsAPair) {
-    // Destination volumes first, then the source's: C:\data\mnt is a mount point, C:\data2 lies below no pair.
+    // Destination volumes first, then the source's: C:\data\mnt is a mount
+    // point, C:\data2 lies below no pair.
     peer.onEach(KZSVCClientSession::kFixedVolumesByName,
                 {{volumeList({})}, {volumeList({"\\\\?\\c:\\data\\mnt\\", "\\\\?\\C:\\data2\\"})}});
-    peer.onEach(15521, {guidAnswer({{"VS", 0}, {"VM", 0}}), guidAnswer({{"VE", 0}, {"VE", 0}})});
+    peer.onEach(15521, {guidAnswer({{"VS", 0}, {"VL", 0}, {"VX", 0}, {"VM", 0}}),
+                        guidAnswer({{"VE", 0}, {"VE", 0}, {"VE", 0}, {"VE", 0}})});
+    // The submitted pairs and the mount-point flags stored with each.
+    struct Submitted {
+        const char* what;
+        std::string source, destination;
+        std::vector<std::string> flags;
+    };
+    const Submitted submitted[] = {
+        {"above a mount point, not below one", "C:\\data", "E:\\rep", {"18=0", "26=0", "27=0", "10012=", "10013="}},
+        {"below C:\\data2", "C:\\data2\\logs", "E:\\logs", {"18=0", "26=1", "27=0", "10012=C:\\data2", "10013="}},
+        {"beside C:\\data2, not below it", "C:\\data2x", "E:\\x", {"18=0", "26=0", "27=0", "10012=", "10013="}},
+    };
     RequestItems items = head(kWindowsSet);
-    items.u32(itemId(Item::AutoDetectMountPoint), 1)
-        .u32(itemId(Item::Operation), 1)
-        .u32(itemId(Item::SubclientId), 0)
-        .text(itemId(Item::SourcePathForGuid), "C:\\data")
-        .text(itemId(Item::DestinationPathForGuid), "E:\\rep");
+    items.u32(itemId(Item::AutoDetectMountPoint), 1);
+    for (const Submitted& pair : submitted)
+        items.u32(itemId(Item::Operation), 1)
+            .u32(itemId(Item::SubclientId), 0)
+            .text(itemId(Item::SourcePathForGuid), pair.source)
+            .text(itemId(Item::DestinationPathForGuid), pair.destination);
     const Reply reply = send(items);
     EXPECT_EQ(replyStatus(reply), 1u);
-    ASSERT_EQ(pairRows(kWindowsSet), (std::vector<std::string>{"C:\\data>E:\\rep", "C:\\data\\mnt>E:\\rep\\mnt"}));
-    const unsigned long detected =
-        static_cast<unsigned long>(number("SELECT MAX(id) FROM APP_Application WHERE backupSet = 20"));
+    ASSERT_EQ(pairRows(kWindowsSet), (std::vector<std::string>{"C:\\data>E:\\rep", "C:\\data2\\logs>E:\\logs",
+                                                               "C:\\data2x>E:\\x", "C:\\data\\mnt>E:\\rep\\mnt"}));
+    const std::vector<std::string> ids =
+        column("SELECT id FROM APP_Application WHERE backupSet = 20 AND subclientName <> 'default' ORDER BY id");
     bool mountPoint = false;
     int addedBy = -1;
-    FileReplicationSubClient(detected).getIsMountPoint(mountPoint);
-    FileReplicationSubClient(detected).getAddedByUser(addedBy);
+    FileReplicationSubClient detected(std::stoul(ids.back()));
+    detected.getIsMountPoint(mountPoint);
+    detected.getAddedByUser(addedBy);
     EXPECT_TRUE(mountPoint);
     EXPECT_EQ(addedBy, 0);
+    for (size_t k = 0; k < std::size(submitted); ++k) {
+        SCOPED_TRACE(submitted[k].what);
+        EXPECT_EQ(column("SELECT propType || '=' || IIF(propType < 10000, intVal, stringVal) FROM "
+                         "APP_ScReplicationPair WHERE pairId = ?1 AND propType IN (18, 26, 27, 10012, 10013) AND "
+                         "modified = 0 ORDER BY propType",
+                         {std::stoll(ids[k])}),
+                  submitted[k].flags);
+    }
 }
 
 TEST_F(ReplicationPairRequest, AFailedDeletionReachesTheSuccessReplyAndTheOthersStay) {

@@ -8,9 +8,11 @@
 #include "msg/KzEntities.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/WholeApp.h"
 #include "topology/TopologyHandlers.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,7 @@ TEST_F(SmartGroupRequests, AnUpdateChecksOnlyAChangedRule) {
         App::PerformClientGroupReq req;
         long user;
         std::pair<int, long> outcome;
+        const char* unreadable = nullptr;  // a table that cannot be read
     } cases[] = {
         {"an unchanged rule of a plan group skips the checks", update(2, 22, kWindowsRule), 1, {0, 0}},
         {"a changed rule of a plan group is refused",
@@ -72,8 +75,13 @@ TEST_F(SmartGroupRequests, AnUpdateChecksOnlyAChangedRule) {
          13,
          {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION}},
         {"an unhandled kind", update(7, 20, kWindowsRule), 1, {0, 2}},
+        {"whether the group is a plan's cannot be read", update(2, 20, kWindowsRule), 1, {1, 1}, "App_PlanEntityAssoc"},
     };
-    for (const auto& c : cases) EXPECT_EQ(run(c.req, c.user), c.outcome) << c.what;
+    for (const auto& c : cases) {
+        std::optional<FailingRead> unread;
+        if (c.unreadable) unread.emplace(c.unreadable, FailingRead::kNoTable);
+        EXPECT_EQ(run(c.req, c.user), c.outcome) << c.what;
+    }
 }
 
 TEST_F(SmartGroupRequests, AGroupWithoutItsCreatorTakesNoNewRule) {

@@ -174,6 +174,25 @@ TEST_F(InventoryBrowseTest, ANodeThatFailsInPlaceOfItsAnswerIsNoAnswer) {
     }
 }
 
+// The error text an earlier request left is not a later request's answer:
+// a browse and a preview that no node answers fail with 0x2300050D.
+TEST_F(InventoryBrowseTest, AnEarlierRequestsErrorIsNotTheAnswer) {
+    answersEveryRequest(gamma, inventory());
+    gamma.fail(kXml, PeerFailure::HangUp);
+    memberServers({8});
+    EVGui::PreviewInventoryReq preview;
+    appId(preview, EVGui::PreviewInventoryReqFields::appId, 41);
+    preview.getObjectAccessor<VirtualServer::VMSubClientEntity>(true, EVGui::PreviewInventoryReqFields::content);
+    const EVGui::GetBrowseInventoryReq inventoryBrowse = browse();
+    const std::pair<const char*, const FkMessageBase*> requests[] = {{"browse", &inventoryBrowse},
+                                                                     {"preview", &preview}};
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        AccessNode::setManualDiscoverError("The browse text is longer than 32768 bytes.");
+        EXPECT_EQ(ask(*request).failure(), (GenericFailure{1, EvEvent().evPrintf(kNoAnswer)}));
+    }
+}
+
 // An Oracle cloud instance is browsed through its proxy servers, not its access nodes.
 TEST_F(InventoryBrowseTest, ACloudDatabaseInstanceIsBrowsedThroughItsProxyServers) {
     memberServers({8});

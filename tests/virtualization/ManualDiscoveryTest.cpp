@@ -7,6 +7,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "virtualization/HandOver.h"
 #include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
@@ -77,6 +78,19 @@ protected:
             Envelope reply;
             items.writeTo(reply.info());
             VirtualizationHandlers::of(WholeApp().app()).onMsgRetManualDiscoveryForVirtualServerClient(&reply.info());
+        });
+    }
+    // The next relayed block's reply, handled in another process of the
+    // server, which hands over the records' list text and the error text.
+    std::thread handOverReply(const std::string& list, const std::string& error) {
+        const size_t next = relay.received().size() + 1;
+        return std::thread([this, list, error, next] {
+            relay.receivedAtLeast(next);
+            const HandOverNames names = handOverNames(HandOverOperation::ManualDiscovery);
+            Interprocess other;
+            std::string handedList = list, handedError = error;
+            EXPECT_TRUE(SynchronizeDataBetweenProcesses("other process", other, names.responseEvent, names.sharedMemory,
+                                                        names.confirmEvent, &handedList, &handedError, nullptr));
         });
     }
     // Each record as "operation subclient name host guid text10".
@@ -255,6 +269,50 @@ TEST_F(ManualDiscoveryTest, ADirectSessionThatRefusesOrFailsFailsTheTry) {
         EXPECT_TRUE(log.contains("Discovery on Physical client:[9] failed."));
     }
     EXPECT_EQ(direct.received().size(), 3u);
+}
+
+// A reply handled in another process is handed over: its records and count
+// are the answer, or its error text when it holds no records.
+TEST_F(ManualDiscoveryTest, AReplyHandedOverByAnotherProcessIsTheAnswer) {
+    EVGui::VMEntitySubclientAssociation found;
+    found.setint64(R::operation, 1);
+    found.setint64(R::subclientId, 61);
+    found.setstring(R::vmName, "vm-h");
+    found.setstring(R::hostName, "esx-h");
+    found.setstring(R::vmGuid, "guid-h");
+    const auto listText = [](const std::vector<EVGui::VMEntitySubclientAssociation>& records) {
+        EVGui::VMEntitySubclientAssociationList list;
+        list.setlistobject(EVGui::VMEntitySubclientAssociationListFields::entries, records);
+        if (!records.empty()) list.setint64(EVGui::VMEntitySubclientAssociationListFields::protectedVmCount, 3);
+        std::string text;
+        EXPECT_EQ(list.serialize(text, true), 0);
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string list, error;
+        std::vector<std::string> records;
+        GenericFailure failure;  // code 0: the records are the answer
+    };
+    const Case cases[] = {
+        {"records", listText({found}), "", {"1 61 vm-h esx-h guid-h "}, {0, ""}},
+        {"an error without records", listText({}), "vCenter refused the login", {}, {1, "vCenter refused the login"}},
+    };
+    memberServers({8});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::thread replier = handOverReply(c.list, c.error);
+        const XmlAnswer answer = ask(request(5));
+        replier.join();
+        if (c.failure.first != 0) {
+            EXPECT_EQ(answer.failure(), c.failure);
+            continue;
+        }
+        ASSERT_EQ(answer.result, 0) << answer.xml;
+        EXPECT_EQ(records(answer), c.records);
+        EXPECT_EQ(
+            answer.decode<EVGui::ManualDiscoverResp>().getint64(EVGui::ManualDiscoverRespFields::protectedVmCount), 3);
+    }
 }
 
 // A reply with an item that does not fit the copy buffer of 8,208 bytes

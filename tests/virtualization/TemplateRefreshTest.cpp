@@ -6,6 +6,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "virtualization/HandOver.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -52,15 +53,26 @@ protected:
         if (!images.empty()) *r.getliststring(Q::imageIds, true) = images;
         return r;
     }
-    static XmlAnswer ask(const FkMessageBase& r) {
+    static XmlAnswer ask(const FkMessageBase& r, uint32_t user = kAdmin) {
         Envelope env;
-        caller(env);
+        caller(env, user);
         return callXml("onMsgVirtualServer", r, env);
     }
-    // The host's hand-over of `text` once the relay got `count` blocks.
-    std::thread relayReply(const std::string& text, size_t count = 1) {
-        return std::thread([this, text, count] {
-            relay.receivedAtLeast(count);
+    // The reply to the next relayed block, handled in this process or, with
+    // `handedOver`, in another process of the server that hands its text over.
+    std::thread relayReply(const std::string& text, bool handedOver = false) {
+        const size_t next = relay.received().size() + 1;
+        return std::thread([this, text, handedOver, next] {
+            relay.receivedAtLeast(next);
+            if (handedOver) {
+                const HandOverNames names = handOverNames(HandOverOperation::TemplateRefresh);
+                Interprocess other;
+                std::string handed = text;
+                EXPECT_TRUE(SynchronizeDataBetweenProcesses("other process", other, names.responseEvent,
+                                                            names.sharedMemory, names.confirmEvent, &handed, nullptr,
+                                                            nullptr));
+                return;
+            }
             Envelope reply;
             RequestItems().add(kXmlText, text.data(), static_cast<uint32_t>(text.size())).writeTo(reply.info());
             VirtualizationHandlers::of(WholeApp().app()).OnMsgRetRefreshTempForVirutalServerClient(&reply.info());
@@ -100,18 +112,42 @@ TEST_F(TemplateRefreshTest, TheRequestAlignsTheInstanceSettings) {
 }
 
 // The event-manager relay; a failing node (code 1) passes to the next one.
+// The reply is the answer, whether this process handled it or another one
+// handed it over.
 TEST_F(TemplateRefreshTest, TheEventManagerRelayAfterAFailingNode) {
     memberServers({8, 6, 9});
     instanceType(kVCenter, 1);
-    std::thread replier = relayReply("<Relayed />");
-    EvLogCapture log;
-    XmlAnswer answer = ask(request(0));
-    replier.join();
-    EXPECT_EQ(answer.xml, "<Relayed />");
-    EXPECT_TRUE(log.contains("Failed to get response from proxy client [8] Err:[1]"));
-    ASSERT_EQ(relay.received().size(), 1u);
-    EXPECT_EQ(relay.received()[0].messageType, kRefreshBlock);
-    EXPECT_TRUE(direct.received().empty());
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "handed over by another process" : "handled in this process");
+        const size_t relayed = relay.received().size();
+        std::thread replier = relayReply("<Relayed />", handedOver);
+        EvLogCapture log;
+        XmlAnswer answer = ask(request(0));
+        replier.join();
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, "<Relayed />");
+        EXPECT_TRUE(log.contains("Failed to get response from proxy client [8] Err:[1]"));
+        ASSERT_EQ(relay.received().size(), relayed + 1);
+        EXPECT_EQ(relay.received().back().messageType, kRefreshBlock);
+        EXPECT_TRUE(direct.received().empty());
+    }
+}
+
+// A console caller without Agent Management on the instance is refused
+// before any setting changes or node is asked; the refusal's alert names the
+// Halvorn, the client, the agent and the instance.
+TEST_F(TemplateRefreshTest, ACallerWithoutRightsReachesNoNode) {
+    memberServers({6});
+    instanceType(kVCenter, 301);
+    const XmlAnswer refused = ask(request(0x40, {"a"}), kAlice);
+    EXPECT_EQ(refused.failure().first, 1);
+    EXPECT_NE(refused.failure().second.find("Agent Management"), std::string::npos) << refused.failure().second;
+    EXPECT_TRUE(relay.received().empty());
+    EXPECT_EQ(stored("Cloud Discovery AMI List"), "");
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 0 condition 12 user 10 halvorn 2 client 5 agent 106 instance 31",
+                                        "  53000118 [Application Properties] [User [alice] does not have the right "
+                                        "to [Agent Management] on [Client [5] Agent [106]]]"}));
 }
 
 // The session relay: the node's reply is read on the requesting thread and
@@ -184,7 +220,7 @@ TEST_F(TemplateRefreshTest, ASessionNodeThatRefusesOrFailsPassesToTheNext) {
         memberServers({9});
         EXPECT_EQ(ask(request(0)).failure(), (GenericFailure{1, c.text}));
         memberServers({9, 6});
-        std::thread replier = relayReply("<Relayed />", relay.received().size() + 1);
+        std::thread replier = relayReply("<Relayed />");
         const XmlAnswer answer = ask(request(0));
         replier.join();
         EXPECT_EQ(answer.xml, "<Relayed />");

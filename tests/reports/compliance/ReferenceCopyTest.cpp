@@ -287,7 +287,7 @@ TEST_F(ReferenceCopyTest, TheDispatcherRoutesEachRequestAndRollsBackAFailedSetWh
     sql("CREATE TRIGGER refusedCopy BEFORE INSERT ON JMReferenceCopy BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const XmlAnswer failed = send(setAssociation(102), kAdmin);
     EXPECT_NE(failed.result, 0);
-    EXPECT_EQ(failed.failure().first, failed.result);
+    EXPECT_EQ(failed.failure(), (GenericFailure{failed.result, "Unable to populate the JMReferenceCopy table"}));
     EXPECT_EQ(stored(102, "ReferenceCopyAssociation"), "");
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1",
                      {static_cast<long long>(Msg::ReferenceCopyAssociationChanged)}),

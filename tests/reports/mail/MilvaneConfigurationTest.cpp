@@ -8,6 +8,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/MetricsServerPeer.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
@@ -183,6 +184,17 @@ TEST_F(MilvaneConfigurationTest, AChangedAddressDeletesTheOldUserFirstAndOperati
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE subclientId = 80"), 0);
 }
 
+// A mailbox sent without its GUID is posted with the one stored for its address.
+TEST_F(MilvaneConfigurationTest, AMailboxWithoutItsGuidIsPostedWithTheStoredOne) {
+    send(update({kAnn}));
+    MailboxSpec unnamed = kAnn;
+    unnamed.guid = "";
+    send(update({unnamed}));
+    const std::vector<std::string> seen = calls(first);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().rfind("POST /api/user {\"Guid\":\"g-ann\",", 0), 0u) << seen.back();
+}
+
 TEST_F(MilvaneConfigurationTest, ARefusedRequestIsQueuedWithItsPasswordSealed) {
     first.on("/api/user", {503, "dashboard busy"});
     XmlAnswer answer = send(update({kAnn}));
@@ -263,11 +275,36 @@ TEST_F(MilvaneConfigurationTest, TheRoleIsSetWhenOffOrMissingAndQueuedWhenUnknow
     }
 }
 
-TEST_F(MilvaneConfigurationTest, ACallerWithoutTheRightOnTheSubclientChangesNothing) {
-    XmlAnswer answer = send(update({kAnn}), kAlice);
-    EXPECT_NE(statusOf(answer).first, 0);
+// Stored associations that cannot be read fail the update before any
+// mailbox is posted.
+TEST_F(MilvaneConfigurationTest, StoredAssociationsThatCannotBeReadPostNothing) {
+    const FailingRead unreadable("APP_EmailPolicyAssoc", FailingRead::kNoTable);
+    const XmlAnswer answer = send(update({kAnn}));
+    EXPECT_EQ(statusOf(answer), (GenericFailure{-1, ""}));
     EXPECT_TRUE(first.received().empty());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 0);
+}
+
+// A caller without the right on the subclient, and any caller naming a
+// subclient that does not exist, change nothing.
+TEST_F(MilvaneConfigurationTest, ACallerWithoutTheRightOnTheSubclientChangesNothing) {
+    Jov::UpdateEmailPolicyAssociationReq unknown = update({kAnn});
+    unknown
+        .getObjectAccessor<Jov::EmailPolicyAssociation>(true, Jov::UpdateEmailPolicyAssociationReqFields::association)
+        ->getObjectAccessor<KzEntities::SubClientEntity>(true, Jov::EmailPolicyAssociationFields::subclient)
+        ->setint64(KzEntities::SubClientEntityFields::subclientId, 99);
+    const struct {
+        const char* what;
+        Jov::UpdateEmailPolicyAssociationReq request;
+        uint32_t user;
+    } cases[] = {{"a caller without the right", update({kAnn}), kAlice}, {"an unknown subclient", unknown, kAdmin}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlAnswer answer = send(c.request, c.user);
+        EXPECT_NE(statusOf(answer).first, 0);
+        EXPECT_TRUE(first.received().empty());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc"), 0);
+    }
 }
 
 }  // namespace milvane_configuration_test

@@ -112,6 +112,11 @@ TEST_F(SearchNodeService, UrlsOfNoStoredNodeAreRefusedUnfetched) {
     };
     for (const std::string& url : urls) EXPECT_EQ(probe(url).failure(), unreachable(url)) << url;
     EXPECT_TRUE(node.received().empty());
+    // A server on the node's host at a port no node names is not asked.
+    MetricsServerPeer stranger;
+    stranger.on("/solr/admin/ping", {200, "<response><str name=\"status\">OK</str></response>"});
+    EXPECT_EQ(probe(stranger.site("/solr/admin/ping")).failure(), unreachable(stranger.site("/solr/admin/ping")));
+    EXPECT_TRUE(stranger.received().empty());
 
     ContentIndexEngine engine(static_cast<unsigned long long>(cloudId));
     std::string error;

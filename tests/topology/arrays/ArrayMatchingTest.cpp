@@ -114,7 +114,11 @@ TEST_F(ArrayMatching, TheAddressMaps) {
         {"multi-site: no type bit and no identifier", true, 0, "", {"10.0.0.5", "10.0.0.7"}, 0, 0, 0, 0},
         {"multi-site: bit 0x10 matches directly", true, 0x10, "", {"10.0.0.5", "10.0.0.7"}, 0, 0, 31, 12},
         {"multi-site: the unique identifier guard", true, 0, "u-12", {"10.0.0.5", "10.0.0.7"}, 0, 0, 0, 12},
+        {"multi-site: the client whose entry bears the identifier", true, 0, "u-31", {"10.0.0.5"}, 0, 0, 31, 0},
     };
+    // twin's own entry, under a host name that no address map holds.
+    sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, UniqueIdentifier, ClientId) "
+        "VALUES (13, 'Dell EMC Isilon', 'twin-array', 'nowhere.lan', 'u-31', 31)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM MMConfigs WHERE name = 'MMS2_CONFIG_SNAP_MULTI_TENANT_SITE'");
