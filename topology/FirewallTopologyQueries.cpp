@@ -9,6 +9,8 @@
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/base/Utf8Cut.h"
+#include "platform/db/DbConnection.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/FirewallTopologyAnswers.h"
@@ -17,6 +19,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -51,21 +54,40 @@ constexpr XmlFrame kDetails =
     topologyQuery<App::GetFirewallTopologyDetailsResp, App::GetFirewallTopologyDetailsRespFields::response>(
         "EvAppMgr::onMsgGetFirewallTopologyDetails");
 
-// A listed topology's fields from its row, set in their order.
-void addTopology(App::FirewallTopologyInfo& topology, const AppGetFirewallTopology_t& row) {
-    const char* description = row.o_description ? row.o_description : "";
-    const size_t extended = row.o_extendedProperties ? std::strlen(row.o_extendedProperties) + 1 : 0;
-    topology.reserveFields(7, std::strlen(description) + 1 + extended);
+// The columns of a listed topology's row.
+enum TopologyColumn {
+    kTopologyId,
+    kTopologyName,
+    kDescription,
+    kTopologyType,
+    kCreated,
+    kModified,
+    kExtendedProperties,
+    kSmart,
+    kForOQFailover,
+    kFlags
+};
+// A stored name keeps at most this many bytes, cut between characters.
+constexpr size_t kTopologyNameBytes = 512;
+
+// A listed topology's fields from its row as it is read, set in their order.
+void addTopology(App::FirewallTopologyInfo& topology, const DbResult& row) {
+    const char* description = row.textAt(kDescription);
+    const char* extended = row.textAt(kExtendedProperties);
+    const char* stored = row.textAt(kTopologyName);
+    const std::string_view name = utf8PrefixWithin(stored ? stored : "", kTopologyNameBytes);
+    const std::string_view about = description ? description : "";
+    topology.reserveFields(7, about.size() + 1 + (extended ? std::strlen(extended) + 1 : 0));
     auto* entity = topology.getObjectAccessor<KzEntities::FWTopologyEntity>(true, Info::topologyEntity);
-    entity->reserveFields(2, std::strlen(row.o_topologyName) + 1);
-    entity->setint64(KzEntities::FWTopologyEntityFields::topologyId, row.o_topologyId);
-    entity->setstring(KzEntities::FWTopologyEntityFields::topologyName, row.o_topologyName);
-    topology.setstring(Info::description, description);
-    topology.setint64(Info::topologyType, row.o_topologyType);
-    if (row.o_extendedProperties) topology.setstring(Info::extendedProperties, row.o_extendedProperties);
-    topology.setint64(Info::isSmartTopology, row.o_isSmartTopology != 0 ? 1 : 0);
-    topology.setint64(Info::isTopologyForOQFailover, row.o_isTopologyForOQFailover != 0 ? 1 : 0);
-    topology.setint64(Info::flags, row.o_flags);
+    entity->reserveFields(2, name.size() + 1);
+    entity->setint64(KzEntities::FWTopologyEntityFields::topologyId, static_cast<int>(row.int64At(kTopologyId)));
+    entity->setstring(KzEntities::FWTopologyEntityFields::topologyName, name);
+    topology.setstring(Info::description, about);
+    topology.setint64(Info::topologyType, static_cast<int>(row.int64At(kTopologyType)));
+    if (extended) topology.setstring(Info::extendedProperties, extended);
+    topology.setint64(Info::isSmartTopology, row.int64At(kSmart) != 0 ? 1 : 0);
+    topology.setint64(Info::isTopologyForOQFailover, row.int64At(kForOQFailover) != 0 ? 1 : 0);
+    topology.setint64(Info::flags, static_cast<int>(row.int64At(kFlags)));
 }
 
 // The group's network options from its options row (none without a row or
@@ -149,8 +171,9 @@ long TopologyHandlers::onMsgGetAllFirewallTopology(MessageInfo* info, std::strin
             *response.getlistobject<App::FirewallTopologyInfo>(App::GetAllFirewallTopologyRespFields::topologies, true);
         AppGetFirewallTopology list(nullptr);
         list.setValues(static_cast<int>(call.userId));
-        int rows = 0, rc;
-        while ((rc = getNextRow(&list, &rows, -1, 0)) == 0) addTopology(topologies.emplace_back(), *list.getDataPtr());
+        const DbResult* row = nullptr;
+        int rc;
+        while ((rc = getNextResult(&list, &row)) == 0) addTopology(topologies.emplace_back(), *row);
         if (rc != 100) {
             EvDebug::Error(kAllTopologies.tag, "Failed to get firewall topology. Error [%d ...\n%s].", rc,
                            list.getErrorStr(rc).c_str());

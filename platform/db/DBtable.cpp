@@ -247,6 +247,19 @@ int getNextRow(DBtable* table, int* rowCount, int, int) {
     return status;
 }
 
+int getNextResult(DBtable* table, const DbResult** row) {
+    if (!table->m_cursor)
+        if (int status = table->openCursor()) return status;
+    int status = table->m_cursor->next();
+    if (status == 0) {
+        *row = table->m_cursor.get();
+        return 0;
+    }
+    if (status != 100) status = table->fail(status, table->m_cursor->errorText());
+    table->closeCursor();
+    return status;
+}
+
 std::vector<DbValue> DBtable::recordValues(bool withSerial, std::string* columns) const {
     std::vector<DbValue> values;
     const char* record = static_cast<const char*>(m_record);

@@ -123,6 +123,7 @@ public:
     friend int getOneRow(DBtable* table, bool, int, int);
     friend int getOneDocument(DBtable* table, FkMessageBase& document, bool* taken);
     friend int getNextRow(DBtable* table, int* rowCount, int, int);
+    friend int getNextResult(DBtable* table, const DbResult** row);
 
 protected:
     // Set by generated constructors.
@@ -188,3 +189,6 @@ int getOneRow(DBtable* table, bool, int, int);
 // (`taken` then true) when the body answered it as a message of that class.
 int getOneDocument(DBtable* table, FkMessageBase& document, bool* taken);
 int getNextRow(DBtable* table, int* rowCount, int, int);
+// getNextRow with the row left where the cursor read it, not copied into the
+// record: `*row` holds until the next call.
+int getNextResult(DBtable* table, const DbResult** row);

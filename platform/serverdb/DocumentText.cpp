@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -18,6 +20,8 @@ constexpr std::array<bool, 256> kEscaped = [] {
 }();
 
 constexpr size_t kFirstRoom = 4096, kLongestEscape = 6;
+// The longest XML declaration ("<?xml version='1.1' encoding='utf-8' ?>").
+constexpr size_t kDeclarationRoom = 39;
 
 }  // namespace
 
@@ -83,7 +87,11 @@ void DocumentText::element(std::string_view element, const std::vector<const cha
 }
 
 void DocumentText::answerAs(std::vector<DbRow>& rows) {
+    // With room for the XML declaration a reader puts in front of the text.
+    std::string text;
+    text.reserve(kDeclarationRoom + static_cast<size_t>(m_end - m_start));
+    text.assign(m_start, m_end);
     DbRow row;
-    row.emplace_back(std::string(m_start, m_end));
+    row.emplace_back(std::move(text));
     rows.push_back(std::move(row));
 }

@@ -60,7 +60,8 @@ public:
         *at++ = '>';
         m_end = at;
     }
-    // The whole text, once every element is closed, as the one row of `rows`.
+    // The whole text, once every element is closed, as the one row of `rows`
+    // (with room in front of it for a declaration).
     void answerAs(std::vector<DbRow>& rows);
 
 private:

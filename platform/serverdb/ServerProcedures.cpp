@@ -197,7 +197,7 @@ std::unique_ptr<DbResult> ProcedureCall::open(const std::string& sql, const std:
 int ProcedureCall::stream(const std::string& sql, const std::vector<DbValue>& params, DbShapedResult::Shape shape) {
     int status = 0;
     std::unique_ptr<DbResult> rows = open(sql, params, &status);
-    if (rows) stream(std::make_unique<DbShapedResult>(std::move(rows), std::move(shape)));
+    if (rows) stream(shape ? std::make_unique<DbShapedResult>(std::move(rows), std::move(shape)) : std::move(rows));
     return status;
 }
 

@@ -54,8 +54,8 @@ public:
         return status;
     }
     // Hands the rows of `sql` back as the caller reads them, each shaped by
-    // `shape` (DbShapedResult), instead of `result`; 0, or an error code with
-    // error() set.
+    // `shape` (DbShapedResult) or, without one, as the statement reads them,
+    // instead of `result`; 0, or an error code with error() set.
     int stream(const std::string& sql, const std::vector<DbValue>& params, DbShapedResult::Shape shape);
     // Hands `rows`, read as the caller reads them, back instead of `result`.
     void stream(std::unique_ptr<DbResult> rows) { m_streamed = std::move(rows); }

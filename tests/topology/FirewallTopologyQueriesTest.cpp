@@ -154,6 +154,28 @@ TEST_F(FirewallTopologyQueries, ASeededListAnswersItsText) {
     }
 }
 
+// A stored name longer than a listed name holds (512 bytes) is cut between
+// its characters, never inside one.
+TEST_F(FirewallTopologyQueries, ALongNameIsCutBetweenCharacters) {
+    sql("DELETE FROM APP_FirewallTopology");
+    const std::string kept(511, 'n');
+    sql("INSERT INTO APP_FirewallTopology (topologyId, topologyName, topologyType, created, modified, flag) VALUES "
+        "(3, ?1, 0, 1, 1, 0)",
+        {kept + "\u00e9 and more"});
+    envelope->userId = 1;
+    auto all = callXml("onMsgGetAllFirewallTopology", App::GetAllFirewallTopologyReq(), envelope)
+                   .decode<App::GetAllFirewallTopologyResp>();
+    auto* topologies =
+        all.getlistobject<App::FirewallTopologyInfo>(App::GetAllFirewallTopologyRespFields::topologies, false);
+    ASSERT_NE(topologies, nullptr);
+    ASSERT_EQ(topologies->size(), 1u);
+    auto* entity = (*topologies)[0].getObjectAccessor<KzEntities::FWTopologyEntity>(false, Info::topologyEntity);
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->getstring(KzEntities::FWTopologyEntityFields::topologyName), kept);
+    EXPECT_EQ((*topologies)[0].getstring(Info::description), "");
+    EXPECT_FALSE((*topologies)[0].isSet(Info::extendedProperties));
+}
+
 // The message layer's failures are refused with each query's own log line.
 TEST_F(FirewallTopologyQueries, MessageLayerFailuresLogTheirLines) {
     const auto code = [](auto response) {
