@@ -141,14 +141,6 @@ protected:
         return shares;
     }
 
-    // The comment messages of the alerts 1020/7 of user 1, in order.
-    static std::vector<std::string> auditComments() {
-        return column(
-            "SELECT c.commentMessageId FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = a.recordKey WHERE "
-            "a.alertId = 1020 AND a.condition = 7 AND a.whomId = 1 AND c.argumentType = 14 ORDER BY a.created, "
-            "c.position");
-    }
-
     ClientPeer service;
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -74,25 +75,6 @@ protected:
         return answer.failure();
     }
 
-    static long long audits(unsigned long operation) {
-        return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {static_cast<long long>(operation)});
-    }
-    static std::vector<long long> events() {
-        std::vector<DbRow> rows = ::rows("SELECT messageId FROM EvEvents ORDER BY id");
-        std::vector<long long> ids;
-        for (const DbRow& row : rows) ids.push_back(row[0].asInt64());
-        return ids;
-    }
-    static std::vector<std::pair<long long, std::string>> auditParams(unsigned long operation) {
-        std::vector<DbRow> rows = ::rows(
-            "SELECT p.messageId, p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
-            "p.auditKey WHERE a.operation = ?1 ORDER BY p.position",
-            {static_cast<long long>(operation)});
-        std::vector<std::pair<long long, std::string>> params;
-        for (const DbRow& row : rows) params.emplace_back(row[0].asInt64(), row[1].asText());
-        return params;
-    }
-
     Envelope envelope;
 };
 
@@ -103,29 +85,63 @@ TEST_F(ActivityControlRequests, DdbActivitySwitchedOnMarksTheStoresInMaintenance
         std::optional<int64_t> before;
         std::optional<int64_t> after;
         bool resync;
+        std::vector<std::string> audits;
     } cases[] = {
-        {0, 1, true}, {1, 0, false}, {1, 1, false}, {0, 0, false}, {std::nullopt, 1, false}, {0, std::nullopt, false},
+        {0,
+         1,
+         true,
+         {
+             "54000059 user 1 entity 0:0",
+             "  550000C9 0 0 0x550000C9 (halvorn-2)",
+             "  0 0 0 [<App_EntityActivityControl><entity halvornId=\"2\" /><options activityType=\"1\" enabled=\"1\" "
+             "/><options activityType=\"2048\" enabled=\"0\" "
+             "/></App_EntityActivityControl>|<App_EntityActivityControl><entity halvornId=\"2\" /><options "
+             "activityType=\"1\" enabled=\"1\" /><options activityType=\"2048\" enabled=\"1\" "
+             "/></App_EntityActivityControl>] 0x00000000",
+             "54000190 user 1 entity 0:0",
+             "  3E0009C4 0 0 Stores marked for resync: [2]",
+         }},
+        {1,
+         0,
+         false,
+         {
+             "54000059 user 1 entity 0:0",
+             "  550000C9 0 0 0x550000C9 (halvorn-2)",
+             "  0 0 0 [<App_EntityActivityControl><entity halvornId=\"2\" /><options activityType=\"1\" enabled=\"1\" "
+             "/><options activityType=\"2048\" enabled=\"1\" "
+             "/></App_EntityActivityControl>|<App_EntityActivityControl><entity halvornId=\"2\" /><options "
+             "activityType=\"1\" enabled=\"1\" /><options activityType=\"2048\" enabled=\"0\" "
+             "/></App_EntityActivityControl>] 0x00000000",
+         }},
+        {1, 1, false, {}},
+        {0, 0, false, {}},
+        {std::nullopt,
+         1,
+         false,
+         {
+             "54000059 user 1 entity 0:0",
+             "  550000C9 0 0 0x550000C9 (halvorn-2)",
+             "  0 0 0 [<App_EntityActivityControl><entity halvornId=\"2\" /><options activityType=\"1\" enabled=\"1\" "
+             "/></App_EntityActivityControl>|<App_EntityActivityControl><entity halvornId=\"2\" /><options "
+             "activityType=\"1\" enabled=\"1\" /><options activityType=\"2048\" enabled=\"1\" "
+             "/></App_EntityActivityControl>] 0x00000000",
+         }},
+        {0, std::nullopt, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "before " << c.before.value_or(-1) << " after " << c.after.value_or(-1));
         sql("DELETE FROM APP_ActivityControl");
-        sql("DELETE FROM EvGuiAudits");
+        forgetRecords();
         sql("UPDATE IdxSIDBStore SET Flags = Flags & ~?1", {kResync});
         std::vector<Option> before{{1, 1}}, after{{1, 1}};
         if (c.before) before.emplace_back(kDdb, *c.before);
         if (c.after) after.emplace_back(kDdb, *c.after);
         store(before);
         EXPECT_EQ(set(request(after)), kSuccess);
-        EXPECT_EQ(audits(Msg::DdbStoresMarkedForResync), c.resync ? 1 : 0);
-        EXPECT_EQ(number("SELECT COUNT(*) FROM IdxSIDBStore WHERE (Flags & ?1) != 0", {kResync}), c.resync ? 2 : 0);
-        if (c.resync) {
-            EXPECT_EQ(auditParams(Msg::DdbStoresMarkedForResync),
-                      (std::vector<std::pair<long long, std::string>>{
-                          {Msg::DdbStoresMarkedCount, "Stores marked for resync: [2]"}}));
-            EXPECT_EQ(number("SELECT Flags FROM IdxSIDBStore WHERE SIDBStoreId = 3"), 0);
-        }
         // Options left out of the request keep their stored value.
-        EXPECT_EQ(audits(Msg::ActivityControlChanged), c.after && c.before != c.after ? 1 : 0);
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM IdxSIDBStore WHERE (Flags & ?1) != 0", {kResync}), c.resync ? 2 : 0);
+        if (c.resync) EXPECT_EQ(number("SELECT Flags FROM IdxSIDBStore WHERE SIDBStoreId = 3"), 0);
     }
 }
 
@@ -133,14 +149,17 @@ TEST_F(ActivityControlRequests, HalvornWideChangesRaiseOneEventPerNewOrSwitchedT
     struct Case {
         int64_t clientId;
         std::vector<Option> before, after;
-        std::vector<long long> events;
+        std::vector<std::string> events;
     } cases[] = {
         // type 2 switched off, 2048 new and on, in the order of the stored list (by type);
         // type 1 unchanged; type 7 knows no event
         {0,
          {{1, 1}, {2, 1}},
          {{2048, 1}, {2, 0}, {1, 1}, {7, 0}},
-         {Msg::HalvornRestoreActivityDisabled, Msg::HalvornDdbActivityEnabled}},
+         {
+             "1 3E000F13 0 0 Restore activity has been disabled for the Halvorn.",
+             "1 3E000F14 0 0 DDB activity has been enabled for the Halvorn.",
+         }},
         // a type that leaves the list raises nothing
         {0, {{1, 1}, {2, 1}}, {{2, 1}}, {}},
         // a client's change is no Halvorn-wide one
@@ -148,36 +167,49 @@ TEST_F(ActivityControlRequests, HalvornWideChangesRaiseOneEventPerNewOrSwitchedT
     };
     for (const Case& c : cases) {
         sql("DELETE FROM APP_ActivityControl");
-        sql("DELETE FROM EvEvents");
+        forgetRecords();
         store(c.before, c.clientId);
         EXPECT_EQ(set(request(c.after, c.clientId)), kSuccess);
-        EXPECT_EQ(events(), c.events);
+        EXPECT_EQ(recordedEvents(), c.events);
     }
 }
 
 TEST_F(ActivityControlRequests, TheChangeIsAuditedWithTheEntityNames) {
     store({{1, 1}}, 5, 33);
     EXPECT_EQ(set(request({{1, 0}}, 5, 33)), kSuccess);
-    const auto params = auditParams(Msg::ActivityControlChanged);
-    ASSERT_GE(params.size(), 2u);
-    EXPECT_EQ(params[0], (std::pair<long long, std::string>{0x550000CA, "0x550000CA (client-5)"}));
-    EXPECT_EQ(params[1], (std::pair<long long, std::string>{0x550000CE, "0x550000CE (File System)"}));
+    EXPECT_EQ(
+        recordedAudits(),
+        (std::vector<std::string>{
+            "54000059 user 1 entity 0:0",
+            "  550000CA 0 0 0x550000CA (client-5)",
+            "  550000CE 0 0 0x550000CE (File System)",
+            "  0 0 0 [<App_EntityActivityControl><entity halvornId=\"2\" appTypeId=\"33\" clientId=\"5\" /><options "
+            "activityType=\"1\" enabled=\"1\" /></App_EntityActivityControl>|<App_EntityActivityControl><entity "
+            "halvornId=\"2\" appTypeId=\"33\" clientId=\"5\" /><options activityType=\"1\" enabled=\"0\" "
+            "/></App_EntityActivityControl>] 0x00000000",
+        }));
 
     // Any other entity, one that does not decode too, is audited as Halvorn 2.
     for (const std::string& text :
          {request({{1, 0}}).getSerializedXMLString(), std::string("<App_EntityActivityControl")}) {
-        sql("DELETE FROM EvGuiAudits");
+        forgetRecords();
         sql("DELETE FROM APP_ActivityControl");
         store({{1, 1}});
         XmlAnswer answer = callXmlText("onMsgSetActivityControlAdvanced", text, envelope);
         EXPECT_EQ(answer.result, 0);
         if (answer.failure() == kSuccess) {
-            const auto halvorn = auditParams(Msg::ActivityControlChanged);
-            ASSERT_FALSE(halvorn.empty());
-            EXPECT_EQ(halvorn[0], (std::pair<long long, std::string>{0x550000C9, "0x550000C9 (halvorn-2)"}));
+            EXPECT_EQ(
+                recordedAudits(),
+                (std::vector<std::string>{
+                    "54000059 user 1 entity 0:0",
+                    "  550000C9 0 0 0x550000C9 (halvorn-2)",
+                    "  0 0 0 [<App_EntityActivityControl><entity halvornId=\"2\" /><options activityType=\"1\" "
+                    "enabled=\"1\" /></App_EntityActivityControl>|<App_EntityActivityControl><entity halvornId=\"2\" "
+                    "/><options activityType=\"1\" enabled=\"0\" /></App_EntityActivityControl>] 0x00000000",
+                }));
         } else {
             EXPECT_EQ(answer.failure(), (GenericFailure{1, "The activity control request cannot be read"}));
-            EXPECT_EQ(audits(Msg::ActivityControlChanged), 0);
+            EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
         }
     }
 }
@@ -189,8 +221,7 @@ TEST_F(ActivityControlRequests, ARefusedChangeIsAnsweredWithTheProcedureFailure)
     EXPECT_EQ(answer.first, 1);
     EXPECT_FALSE(answer.second.empty());
     EXPECT_EQ(number("SELECT enabled FROM APP_ActivityControl WHERE activityType = 2048"), 0);
-    EXPECT_EQ(audits(Msg::ActivityControlChanged), 0);
-    EXPECT_EQ(audits(Msg::DdbStoresMarkedForResync), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(ActivityControlRequests, TheListHoldsTheEntitiesTheUserMaySee) {
@@ -299,7 +330,7 @@ TEST_F(ActivityControlRequests, AnUndecodableRequestGoesToTheProcedure) {
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.failure(), (GenericFailure{1, "The activity control request cannot be read"}));
     EXPECT_FALSE(log.contains("unserialize"));
-    EXPECT_EQ(audits(Msg::ActivityControlChanged), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(ActivityControlRequests, AMessageLayerThatCannotStartIsAnswered) {

@@ -79,7 +79,6 @@ protected:
             "p.componentNameId = c.id AND p.attrName = 'Dummy Client For Firewall Set' AND p.modified = 0 AND "
             "p.attrVal = '1') FROM APP_Client c ORDER BY c.id");
     }
-    static long long refusalAlerts() { return number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12"); }
 };
 
 TEST_F(DummyClients, RequestsAndWhatTheyCreate) {
@@ -131,15 +130,19 @@ TEST_F(DummyClients, RefusedCallersAndClosedSessions) {
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_FALSE(refused.reply.statusText().empty());
     EXPECT_EQ(refused.answer.failure(), (GenericFailure{1, refused.reply.statusText()}));
-    EXPECT_EQ(refusalAlerts(), 1);
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 0 condition 12 user 10 comment [User [alice] does not have the right to "
+                                    "[Administrative Management] on [Halvorn [2]]]",
+                                }));
 
+    forgetRecords();
     EvLogCapture capture;
     const StreamedAnswer closed = send(dummyClient("r2", "r2", "WINDOWS"), 1, kClosedSession);
     EXPECT_TRUE(capture.contains("Browser session id [8] has been closed."));
     for (const EvLogLine& line : capture.lines()) EXPECT_FALSE(line.text.empty()) << "a line without a text";
     EXPECT_FALSE(closed.reply.hasStatus());
     EXPECT_EQ(closed.answer.failure(), (GenericFailure{1, ""}));
-    EXPECT_EQ(refusalAlerts(), 1);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     EXPECT_TRUE(clients().empty());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 #include "tools/EvAppHJP.h"
@@ -93,22 +94,6 @@ protected:
         request.setObjectAccessor(EVGui::AppHJPGetHJPdefinitionReqFields::hjp, clientEntity({0, name}));
         return hjpRequest(HjpRequestType::Definition, request.getSerializedXMLString());
     }
-    // The texts of the audit parameters of the last HJP audit record, in order.
-    static std::vector<std::string> lastAuditTexts() {
-        return column(
-            "SELECT p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE "
-            "a.id = (SELECT MAX(id) FROM EvGuiAudits WHERE operation = ?1) ORDER BY p.position",
-            {static_cast<long long>(Msg::HjpOperation)});
-    }
-    // The comments of the last HJP alert, as rendered.
-    static std::string lastAlertComments() {
-        const auto rows = column(
-            "SELECT comments FROM EvAlerts WHERE id = (SELECT MAX(id) FROM EvAlerts WHERE alertId = 12 AND "
-            "condition = 59)",
-            {});
-        return rows.empty() ? "" : rows.front();
-    }
-
     Envelope envelope;
 };
 
@@ -131,10 +116,31 @@ TEST_F(EvAppHJPRequests, AnHjpIsAddedClonedListedDefinedAndDeleted) {
 
     EXPECT_EQ(operate(operation(2, {0, "alpha"})), kSuccess);
     EXPECT_EQ(hjpNames(), (std::vector<std::string>{"beta"}));
-    EXPECT_EQ(
-        number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {static_cast<long long>(Msg::HjpOperation)}),
-        3);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 12 AND condition = 59 AND whomId = 1"), 3);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "540000F4 user 1 entity 0:0",
+                                    "  5500024B 0 0 HJP [alpha]",
+                                    "  5500024C 0 0 Operation: Add",
+                                    "  55000251 0 0 Client of the first list [client-5]",
+                                    "  55000251 0 0 Client of the first list [???]",
+                                    "  55000254 0 0 Application type of the second list [File System]",
+                                    "540000F4 user 1 entity 0:0",
+                                    "  5500024B 0 0 HJP [alpha]",
+                                    "  5500024F 0 0 Operation: Clone []",
+                                    "540000F4 user 1 entity 0:0",
+                                    "  5500024B 0 0 HJP [alpha]",
+                                    "  5500024D 0 0 Operation: Delete",
+                                }));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 12 condition 59 type 12 criteria 59 user 1",
+                                    "  5500024C",
+                                    "  55000251 [client-5]",
+                                    "  55000251 [???]",
+                                    "  55000254 [File System]",
+                                    "alert 12 condition 59 type 12 criteria 59 user 1",
+                                    "  5500024F [beta]",
+                                    "alert 12 condition 59 type 12 criteria 59 user 1",
+                                    "  5500024D",
+                                }));
 
     // The application types open to HJPs.
     auto open = hjpRequest(HjpRequestType::AvailableAppTypes, "<EVGui_AppHJPavailAppTypesReq/>")
@@ -149,35 +155,66 @@ TEST_F(EvAppHJPRequests, OperationsAreAuditedAndAlertedAsThePartsSay) {
     struct Case {
         EVGui::AppHJPoperationsReq request;
         GenericFailure answer;
-        std::vector<std::string> audit;
-        std::string alert;
+        std::vector<std::string> audits, alerts;
     } cases[] = {
         // nameless client items are audited as "???"
         {operation(1, {0, "alpha"}, {{6, ""}}, {"File System"}),
          kSuccess,
-         {"HJP [alpha]", "Operation: Add", "Client of the first list [???]",
-          "Application type of the second list [File System]"},
-         "Operation: Add\nClient of the first list [???]\nApplication type of the second list [File System]"},
+         {
+             "540000F4 user 1 entity 0:0",
+             "  5500024B 0 0 HJP [alpha]",
+             "  5500024C 0 0 Operation: Add",
+             "  55000251 0 0 Client of the first list [???]",
+             "  55000254 0 0 Application type of the second list [File System]",
+         },
+         {
+             "alert 12 condition 59 type 12 criteria 59 user 1",
+             "  5500024C",
+             "  55000251 [???]",
+             "  55000254 [File System]",
+         }},
         // the clone's name on the alert only
         {operation(115, {0, "alpha"}, {}, {}, "beta"),
          kSuccess,
-         {"HJP [alpha]", "Operation: Clone []"},
-         "Operation: Clone [beta]"},
+         {
+             "540000F4 user 1 entity 0:0",
+             "  5500024B 0 0 HJP [alpha]",
+             "  5500024F 0 0 Operation: Clone []",
+         },
+         {
+             "alert 12 condition 59 type 12 criteria 59 user 1",
+             "  5500024F [beta]",
+         }},
         // an unknown operation: no procedure, its number on both
         {operation(4, {0, "alpha"}, {{6, ""}}),
          {kBadArguments, "Bad Arguments specified."},
-         {"HJP [alpha]", "Operation: Unknown [4]"},
-         "Operation: Unknown [4]"},
+         {
+             "540000F4 user 1 entity 0:0",
+             "  5500024B 0 0 HJP [alpha]",
+             "  55000250 0 0 Operation: Unknown [4]",
+         },
+         {
+             "alert 12 condition 59 type 12 criteria 59 user 1",
+             "  55000250 [4]",
+         }},
         // a failed operation is audited without its lists
         {operation(1, {0, "alpha"}, {{6, ""}}),
          {1, "An HJP named [alpha] already exists."},
-         {"HJP [alpha]", "Operation: Add"},
-         "Operation: Add"},
+         {
+             "540000F4 user 1 entity 0:0",
+             "  5500024B 0 0 HJP [alpha]",
+             "  5500024C 0 0 Operation: Add",
+         },
+         {
+             "alert 12 condition 59 type 12 criteria 59 user 1",
+             "  5500024C",
+         }},
     };
     for (const Case& c : cases) {
+        forgetRecords();
         EXPECT_EQ(operate(c.request), c.answer);
-        EXPECT_EQ(lastAuditTexts(), c.audit);
-        EXPECT_EQ(lastAlertComments(), c.alert);
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
     EXPECT_EQ(hjpNames(), (std::vector<std::string>{"alpha", "beta"}));
 }

@@ -5,6 +5,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -76,19 +77,42 @@ TEST_F(JobErrorDecisions, RulesAreStoredReadBackAndAuditedOnChange) {
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(*stored, first);
     }
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 3);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000111 AND userId = 1"), 1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000142 user 1 entity 0:0",
+                                    "  550000C9 0 0 0x550000C9 ()",
+                                    "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp "
+                                    "/>|<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp><rules "
+                                    "f1_1=\"101\" /></App_GetJobErrorDecisionResp>] 0x00000000",
+                                    "54000111 user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (client-5)",
+                                    "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp "
+                                    "/>|<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp><rules "
+                                    "f1_1=\"103\" /></App_GetJobErrorDecisionResp>] 0x00000000",
+                                    "5400015D user 1 entity 0:0",
+                                    "  550000DE 0 0 Client group [group]",
+                                    "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp "
+                                    "/>|<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp><rules "
+                                    "f1_1=\"128\" /></App_GetJobErrorDecisionResp>] 0x00000000",
+                                }));
 
     // The same rules again change nothing and write no audit.
+    forgetRecords();
     const KzEntities::GenericEntity client = entity(3, 5);
     const auto same = rules(103);
     EXPECT_EQ(set(&client, &same).first, 0);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 3);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 
     // Without new rules the entity's rules go.
     EXPECT_EQ(set(&client, nullptr).first, 0);
     EXPECT_EQ(get(client), nullptr);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 4);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "54000111 user 1 entity 0:0",
+                  "  550000CA 0 0 0x550000CA (client-5)",
+                  "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp><rules f1_1=\"103\" "
+                  "/></App_GetJobErrorDecisionResp>|<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp "
+                  "/>] 0x00000000",
+              }));
 }
 
 TEST_F(JobErrorDecisions, UnsupportedEntityTypeChangesNothing) {
@@ -126,7 +150,7 @@ TEST_F(JobErrorDecisions, AFailedSaveIsReportedAsAFailure) {
     EXPECT_EQ(code, 1);
     EXPECT_EQ(text, "The job error rules could not be saved.");
     EXPECT_EQ(get(target), nullptr);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(JobErrorDecisions, UndecodableRequestsAnswerCodeOne) {
@@ -147,6 +171,7 @@ TEST_F(JobErrorDecisions, RulesWhoseAuditCannotBeWrittenAreNotSaved) {
     newRules.setstring(std::string(2400, 'n'), 9, 9);
     ASSERT_EQ(set(&target, &oldRules).first, 0);
     ASSERT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 1);
+    forgetRecords();
     std::vector<DbRow> rows;
     std::string error;
     ASSERT_EQ(dbQuery(nullptr, "PRAGMA max_page_count = 1", {}, &rows, &error), 0) << error;  // as large as it is
@@ -156,7 +181,7 @@ TEST_F(JobErrorDecisions, RulesWhoseAuditCannotBeWrittenAreNotSaved) {
     EXPECT_EQ(text, "The job error rules were not saved: their audit record could not be written.");
     ASSERT_NE(get(target), nullptr);
     EXPECT_EQ(get(target)->getint64(1, 1), 1);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 1);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // The save is logged as it succeeds, before the rules are read back.
@@ -236,7 +261,20 @@ TEST_F(JobErrorDecisions, TheCallersRightsAreReadAgainOnlyAfterARightsChange) {
         EXPECT_EQ(set(&client, &next).first, c.code);
         EXPECT_EQ(reads.count > 0, c.readsRights) << reads.count;
     }
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 2);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "54000111 user 12 entity 0:0",
+                  "  550000CA 0 0 0x550000CA (client-5)",
+                  "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp />|<?xml version='1.0' "
+                  "encoding='UTF-8'?><App_GetJobErrorDecisionResp><rules f1_1=\"1\" /></App_GetJobErrorDecisionResp>] "
+                  "0x00000000",
+                  "54000111 user 12 entity 0:0",
+                  "  550000CA 0 0 0x550000CA (client-5)",
+                  "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_GetJobErrorDecisionResp><rules f1_1=\"1\" "
+                  "/></App_GetJobErrorDecisionResp>|<?xml version='1.0' "
+                  "encoding='UTF-8'?><App_GetJobErrorDecisionResp><rules f1_1=\"2\" /></App_GetJobErrorDecisionResp>] "
+                  "0x00000000",
+              }));
 }
 
 }  // namespace job_error_decisions_test

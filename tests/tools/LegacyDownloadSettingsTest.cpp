@@ -9,6 +9,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/DownloadSettingsFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SessionClosedAfter.h"
 #include "tests/support/WriteFaults.h"
@@ -239,10 +240,33 @@ TEST_F(LegacyDownloadSettings, EverySettingIsSetAndReadBackOverBothProtocols) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientProp WHERE componentNameId = 2 AND attrName LIKE 'Software "
                      "Cache % Space' AND modified = 0"),
               3);
-    const Names comments = auditComments();
-    EXPECT_EQ(comments.size(), 24u);
-    EXPECT_EQ(std::count(comments.begin(), comments.end(), std::to_string(Msg::FtpSitePasswordChanged)), 1);
-    EXPECT_EQ(std::count(comments.begin(), comments.end(), std::to_string(Msg::SoftwareShareChanged)), 1);
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 1020 condition 7 user 1 halvorn 2",
+                                    "  5300008B [] [ftp.legacy.lan]",
+                                    "  5300008C [] [legacyftp]",
+                                    "  5300008D",
+                                    "  53000120 [0] [5]",
+                                    "  53000121 [0] [1]",
+                                    "  5300008F [] [0] [hp.legacy.lan] [8080]",
+                                    "  53000090 [] [hpuser]",
+                                    "  53000091",
+                                    "  53000123 [] [0] [fp.legacy.lan] [2121]",
+                                    "  53000124 [] [fpuser]",
+                                    "  53000125",
+                                    "  53000126 [] [loc]",
+                                    "  53000092 [] [" + folder + "]",
+                                    "  53000093 [] [cacheuser]",
+                                    "  53000094",
+                                    "  53000095 [] [/net/unix]",
+                                    "  53000096 [] [unixuser]",
+                                    "  53000097 [0] [5]",
+                                    "  53000098 [Disabled] [Enabled]",
+                                    "  530005E1 [] [FTP]",
+                                    "  530005FE [] [https://h.lan]",
+                                    "  53000600 [false] [true]",
+                                    "  530005FF [] [pre]",
+                                    "  530003AE [] [Cache$]",
+                                }));
 
     const LegacyAnswer legacy = get();
     EXPECT_EQ(opened(legacy, Item::FtpSitePassword), "legacy-ftp-secret");
@@ -283,7 +307,7 @@ TEST_F(LegacyDownloadSettings, RepeatedValuesAndSharesThatAreNotAsked) {
     storeEverySetting();
     LegacyAnswer answer = set(RequestItems());
     EXPECT_EQ(answer.reply.status(), 1u);
-    EXPECT_TRUE(auditComments().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     RequestItems repeated;
     repeated.text(7161, "ftp.updates.lan");
@@ -299,7 +323,10 @@ TEST_F(LegacyDownloadSettings, RepeatedValuesAndSharesThatAreNotAsked) {
     answer = set(repeated);
     EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
     EXPECT_EQ(settingsWritten(), (Names{"SoftwareShare"}));
-    EXPECT_EQ(auditComments(), (Names{std::to_string(Msg::SoftwareShareChanged)}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 1020 condition 7 user 1 halvorn 2",
+                                    "  530003AE [] [Cache$]",
+                                }));
     EXPECT_EQ(registry("dHOME"), "/var/cache/updates");
     EXPECT_EQ(registry("sUser"), "cacheuser");
     EXPECT_EQ(plainOf(registry("pACCESS")), "cache-secret");
@@ -321,31 +348,31 @@ TEST_F(LegacyDownloadSettings, RepeatedValuesAndSharesThatAreNotAsked) {
     EXPECT_EQ(setting("SoftwareShare"), "Cache$");
 }
 
-// The text arguments of the alert comments of one message, in order.
-Names commentArguments(unsigned long message) {
-    return column(
-        "SELECT c.text FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = a.recordKey WHERE a.alertId = 1020 "
-        "AND c.commentMessageId = ?1 AND c.argumentType <> 14 ORDER BY a.created, c.position",
-        {std::to_string(message)});
-}
-
 // The audit shows a changed token's old value as "true" or "false" and the
 // new one as it came, an empty item too.
 TEST_F(LegacyDownloadSettings, TheTokenIsAuditedAsReceived) {
-    const auto arguments = [] { return commentArguments(Msg::ServiceTokenChanged); };
     const struct {
         const char* received;
-        Names audited;
-    } cases[] = {{"", {"true", ""}}, {"TRUE", {"true", "TRUE"}}};
+        std::vector<std::string> alerts;
+    } cases[] = {{"",
+                  {
+                      "alert 1020 condition 7 user 1 halvorn 2",
+                      "  53000600 [true] []",
+                  }},
+                 {"TRUE",
+                  {
+                      "alert 1020 condition 7 user 1 halvorn 2",
+                      "  53000600 [true] [TRUE]",
+                  }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.received);
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
         ASSERT_EQ(KZGlobalParam().setRarazizeHTTPUseToken(true), 0);
         RequestItems items;
         items.text(9758, c.received);
         EXPECT_EQ(set(items).reply.status(), 1u);
         EXPECT_EQ(setting("RarazizeHTTPUseToken"), "0");
-        EXPECT_EQ(arguments(), c.audited);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
 }
 
@@ -355,22 +382,34 @@ TEST_F(LegacyDownloadSettings, AChangedValueIsAuditedAsItsSettingShowsIt) {
     const struct {
         const char* name;
         std::function<void(RequestItems&)> item;
-        unsigned long message;
-        Names audited;
+        std::vector<std::string> alerts;
     } cases[] = {
         {"text",
          [](RequestItems& items) { items.text(7161, "ftp.new.lan"); },
-         Msg::FtpSiteChanged,
-         {"", "ftp.new.lan"}},
-        {"number", [](RequestItems& items) { items.u32(2009, 5); }, Msg::UnixShareClientChanged, {"0", "5"}},
-        {"flag", [](RequestItems& items) { items.u32(7179, 3); }, Msg::UnixShareFlagChanged, {"Disabled", "Enabled"}},
+         {
+             "alert 1020 condition 7 user 1 halvorn 2",
+             "  5300008B [] [ftp.new.lan]",
+         }},
+        {"number",
+         [](RequestItems& items) { items.u32(2009, 5); },
+         {
+             "alert 1020 condition 7 user 1 halvorn 2",
+             "  53000097 [0] [5]",
+         }},
+        {"flag",
+         [](RequestItems& items) { items.u32(7179, 3); },
+         {
+             "alert 1020 condition 7 user 1 halvorn 2",
+             "  53000098 [Disabled] [Enabled]",
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        forgetRecords();
         RequestItems items;
         c.item(items);
         EXPECT_EQ(set(items).reply.status(), 1u);
-        EXPECT_EQ(commentArguments(c.message), c.audited);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
 }
 

@@ -95,11 +95,6 @@ protected:
             "ORDER BY userGroupId, userId",
             {toolId});
     }
-    static std::vector<std::string> audits() {
-        return column(
-            "SELECT printf('%X', a.operation) || ' ' || a.userId || ' ' || p.text FROM EvGuiAudits a JOIN "
-            "EvGuiAuditParams p ON p.auditKey = a.recordKey AND p.position = 0 ORDER BY a.created, a.rowid");
-    }
     static App::GetAllToolsResp list(uint32_t caller, bool includePublic) {
         App::GetAllToolsReq request;
         request.setint64(App::GetAllToolsReqFields::includePublic, includePublic ? 1 : 0);
@@ -138,24 +133,43 @@ TEST_F(QuickRunToolStore, AToolIsAddedModifiedDeletedAndAudited) {
 
     EXPECT_EQ(idOf(operate(kAlice, kDelete, App::ToolInfo(), id)), 0);
     EXPECT_EQ(tools(), 0);
-    EXPECT_EQ(audits(), (std::vector<std::string>{"5400015A 10 Offered for: [Halvorn],[Client],[Brankel]",
-                                                  "5400015B 10 Offered for: [Halvorn],[Client],[Brankel] changed "
-                                                  "to [Client]",
-                                                  "5400015C 10 Offered for: [Client]"}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "5400015A user 10 entity 0:0",
+                  "  5500035C 0 0 Offered for: [Halvorn],[Client],[Brankel]",
+                  "  0 0 0 [|<App_ToolInfoEx><tool name=\"uptime\" command=\"/bin/echo\" "
+                  "isPublic=\"0\"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><entityKinds>11</"
+                  "entityKinds></tool></App_ToolInfoEx>] 0x00000000",
+                  "5400015B user 10 entity 0:0",
+                  "  5500035C 0 0 Offered for: [Halvorn],[Client],[Brankel] changed to [Client]",
+                  "  0 0 0 [<App_ToolInfoEx><tool name=\"uptime\" command=\"/bin/echo\" "
+                  "isPublic=\"0\"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><entityKinds>11</"
+                  "entityKinds></tool></App_ToolInfoEx>|<App_ToolInfoEx><tool name=\"uptime\" command=\"/bin/echo\" "
+                  "arguments=\"-p\" isPublic=\"0\"><entityKinds>3</entityKinds></tool></App_ToolInfoEx>] 0x00000000",
+                  "5400015C user 10 entity 0:0",
+                  "  5500035C 0 0 Offered for: [Client]",
+                  "  0 0 0 [<App_ToolInfoEx><tool name=\"uptime\" command=\"/bin/echo\" arguments=\"-p\" "
+                  "isPublic=\"0\"><entityKinds>3</entityKinds></tool></App_ToolInfoEx>|] 0x00000000",
+              }));
 }
 
 TEST_F(QuickRunToolStore, ModifyWithoutAnIdOfAnUnknownNameAddsTheTool) {
     const XmlAnswer answer = operate(kAlice, kModify, tool("new one", false));
     EXPECT_GT(idOf(answer), 0);
     EXPECT_EQ(tools(), 1);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x5400015A"), 1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "5400015A user 10 entity 0:0",
+                                    "  5500035C 0 0 Offered for: [Client]",
+                                    "  0 0 0 [|<App_ToolInfoEx><tool name=\"new one\" command=\"/bin/echo\" "
+                                    "isPublic=\"0\"><entityKinds>3</entityKinds></tool></App_ToolInfoEx>] 0x00000000",
+                                }));
 }
 
 // Requests that fail: each answers its code and text, and nothing is written.
 TEST_F(QuickRunToolStore, RefusedRequestsWriteNothing) {
     const int64_t davesTool = idOf(operate(kDave, kAdd, tool("private", false)));
     const int64_t publicTool = idOf(operate(kCarol, kAdd, tool("shared", true)));
-    const long long auditsBefore = number("SELECT COUNT(*) FROM EvGuiAudits");
+    forgetRecords();
     struct Case {
         const char* what;
         uint32_t caller;
@@ -213,7 +227,7 @@ TEST_F(QuickRunToolStore, RefusedRequestsWriteNothing) {
     }
     EXPECT_EQ(column("SELECT aliasName || ':' || isPublic FROM APP_QuickRunTools ORDER BY id"),
               (std::vector<std::string>{"private:0", "shared:1"}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), auditsBefore);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(QuickRunToolStore, NamesAreUniquePerScope) {
@@ -259,7 +273,7 @@ TEST_F(QuickRunToolStore, AFailedGrantRollsTheWholeRequestBack) {
     EXPECT_EQ(operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5)})).failure().first, 100);
     EXPECT_EQ(tools(), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_QuickRunToolAssoc"), 0);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // A public tool and its grants are stored whole or not at all, under every

@@ -8,6 +8,7 @@
 #include "platform/msg/XMLDecoder.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -60,15 +61,7 @@ protected:
         EXPECT_EQ(KZGlobalParam().getEnableClientGroupQuotaLimit(on), 0);
         return on;
     }
-    // The audit parameters written, as their message ids, by user and operation.
-    static long long audits(unsigned long messageId) {
-        return number(
-            "SELECT COUNT(*) FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
-            "WHERE a.operation = ?1 AND a.userId = 1 AND p.messageId = ?2",
-            {static_cast<long long>(Msg::ClientGroupQuotaLimitChanged), static_cast<long long>(messageId)});
-    }
     static std::string localized(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
-    static long long allAudits() { return number("SELECT COUNT(*) FROM EvGuiAudits"); }
 
     Envelope envelope;
 };
@@ -87,10 +80,13 @@ TEST_F(QuotaLimitSwitch, AnUnstoredSwitchIsOffAnUnreadableOneFailsAGet) {
     ASSERT_EQ(KZGlobalParam().set("EnableClientGroupQuotaLimit", "maybe"), 0);
     EXPECT_EQ(call(1), (Outcome{KZGP_BAD_VALUE, localized(Msg::GUIMSG_GENERIC_FAILURE), std::nullopt}));
     EXPECT_EQ(call(2, 0), (Outcome{0, "", std::nullopt}));
-    EXPECT_EQ(allAudits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_EQ(call(2, 1), (Outcome{0, "", std::nullopt}));
     EXPECT_TRUE(stored());
-    EXPECT_EQ(audits(Msg::ClientGroupQuotaLimitEnabled), 1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "540001EE user 1 entity 0:0",
+                                    "  5500056D 0 0 Client group quota limits enabled",
+                                }));
 }
 
 TEST_F(QuotaLimitSwitch, SetWritesAndAuditsOnlyAChange) {
@@ -99,26 +95,43 @@ TEST_F(QuotaLimitSwitch, SetWritesAndAuditsOnlyAChange) {
         bool before;
         int64_t value;
         bool after;
-        unsigned long auditMessage;  // 0: no audit record
+        std::vector<std::string> audits;
     };
     const Case cases[] = {
-        {"on", false, 1, true, Msg::ClientGroupQuotaLimitEnabled},
-        {"any non-zero value is on", false, 5, true, Msg::ClientGroupQuotaLimitEnabled},
-        {"off", true, 0, false, Msg::ClientGroupQuotaLimitDisabled},
-        {"already on", true, 5, true, 0},
-        {"already off", false, 0, false, 0},
+        {"on",
+         false,
+         1,
+         true,
+         {
+             "540001EE user 1 entity 0:0",
+             "  5500056D 0 0 Client group quota limits enabled",
+         }},
+        {"any non-zero value is on",
+         false,
+         5,
+         true,
+         {
+             "540001EE user 1 entity 0:0",
+             "  5500056D 0 0 Client group quota limits enabled",
+         }},
+        {"off",
+         true,
+         0,
+         false,
+         {
+             "540001EE user 1 entity 0:0",
+             "  5500056E 0 0 Client group quota limits disabled",
+         }},
+        {"already on", true, 5, true, {}},
+        {"already off", false, 0, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         store(c.before);
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
+        forgetRecords();
         EXPECT_EQ(call(2, c.value), (Outcome{0, "", std::nullopt}));
         EXPECT_EQ(stored(), c.after);
-        EXPECT_EQ(allAudits(), c.auditMessage ? 1 : 0);
-        if (c.auditMessage) {
-            EXPECT_EQ(audits(c.auditMessage), 1);
-        }
+        EXPECT_EQ(recordedAudits(), c.audits);
     }
 }
 
@@ -129,7 +142,7 @@ TEST_F(QuotaLimitSwitch, BadRequestsAreRefusedWithoutAChange) {
     EXPECT_EQ(call(std::nullopt, 1), (Outcome{1, xmlError, std::nullopt}));
     EXPECT_EQ(call(2), (Outcome{1, xmlError, std::nullopt}));
     EXPECT_FALSE(stored());
-    EXPECT_EQ(allAudits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // A message layer that cannot start and a request that does not decode are
@@ -161,7 +174,7 @@ TEST_F(QuotaLimitSwitch, MessageLayerFailuresAnswerTheirOwnCodes) {
             EXPECT_TRUE(failure.logged(c.line, c.line));
         }
     }
-    EXPECT_EQ(allAudits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // Setting needs the management of the Halvorn; reading does not.
@@ -172,7 +185,7 @@ TEST_F(QuotaLimitSwitch, OnlyAHalvornManagerSetsTheSwitch) {
     EXPECT_EQ(refused.code, 1);
     EXPECT_FALSE(refused.text.empty());
     EXPECT_FALSE(stored());
-    EXPECT_EQ(allAudits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_EQ(call(1), (Outcome{0, "", 0}));
 }
 
@@ -186,7 +199,7 @@ TEST_F(QuotaLimitSwitch, AFailedWriteLeavesTheSwitchUnaudited) {
     EXPECT_NE(outcome.code, 0);
     EXPECT_EQ(outcome.text, localized(Msg::GUIMSG_GENERIC_FAILURE));
     EXPECT_FALSE(stored());
-    EXPECT_EQ(allAudits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 }  // namespace quota_limit_switch_test

@@ -6,7 +6,6 @@
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/services/EvTaskMgr.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
@@ -14,6 +13,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tools/EvAppTaskMgr.h"
@@ -30,7 +30,6 @@
 namespace restore_contents_audit_test {
 
 namespace Entity = KzEntities::GenericEntityFields;
-constexpr int kRestoreContentsAudited = 0x54000255;
 
 // What a restore request carries; each part can be left out.
 struct Restore {
@@ -112,33 +111,6 @@ protected:
     static void setSwitch(const std::string& value) {
         ASSERT_EQ(KZGlobalParam().set("bAuditRestoreContents", value), 0);
     }
-    // The audit records: their operation, user, entity, then each parameter's message and text.
-    static std::vector<std::string> records() {
-        std::vector<std::string> out;
-        std::vector<DbRow> audits, params;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT recordKey, operation, userId, entityType, entityId FROM EvGuiAudits ORDER BY rowid",
-                          {}, &audits, &error),
-                  0)
-            << error;
-        for (const DbRow& audit : audits) {
-            std::string line = std::to_string(audit[1].asInt64()) + " " + std::to_string(audit[2].asInt64()) + " " +
-                               std::to_string(audit[3].asInt64()) + ":" + std::to_string(audit[4].asInt64()) + " ";
-            EXPECT_EQ(dbQuery(nullptr,
-                              "SELECT printf('%x=%s', messageId, text) FROM EvGuiAuditParams WHERE auditKey = ?1 "
-                              "ORDER BY position",
-                              {audit[0]}, &params, &error),
-                      0)
-                << error;
-            for (size_t k = 0; k < params.size(); ++k) line += (k ? " | " : "") + params[k][0].asText();
-            out.push_back(line);
-        }
-        return out;
-    }
-    static std::string record(const std::string& params, int user = 7) {
-        return std::to_string(kRestoreContentsAudited) + " " + std::to_string(user) + " 7:71 " + params;
-    }
 };
 
 TEST_F(RestoreContentsAudit, SwitchIsOnlyOne) {
@@ -176,25 +148,39 @@ TEST_F(RestoreContentsAudit, PathsJoined) {
 // The record's parameters by what the request carries, and the requests
 // that write none.
 TEST_F(RestoreContentsAudit, RecordOfARestore) {
-    const std::string five =
-        "550000ca=0x550000CA (alpha) | 550000ce=0x550000CE (File System) | 550000d0=0x550000D0 (default) "
-        "| 550000d3=0x550000D3 (docs) | 55000651=0x55000651 (/a, /b, /c)";
+    const std::vector<std::string> fiveParameters = {
+        "54000255 user 7 entity 7:71",
+        "  550000CA 0 0 0x550000CA (alpha)",
+        "  550000CE 0 0 0x550000CE (File System)",
+        "  550000D0 0 0 0x550000D0 (default)",
+        "  550000D3 0 0 0x550000D3 (docs)",
+        "  55000651 0 0 0x55000651 (/a, /b, /c)",
+    };
+    std::vector<std::string> sevenParameters = fiveParameters;
+    sevenParameters.insert(sevenParameters.end(),
+                           {"  55000650 0 0 0x55000650 (/d)", "  55000351 0 0 0x55000351 (restorer)"});
     const struct {
         const char* name;
         std::function<void(Restore&)> change;
         std::vector<std::string> written;
     } cases[] = {
-        {"five parameters", [](Restore&) {}, {record(five)}},
+        {"five parameters", [](Restore&) {}, fiveParameters},
         {"seven parameters",
          [](Restore& r) {
              r.otherPaths = std::vector<std::string>{"/d"};
              r.impersonatedUser = "restorer";
          },
-         {record(five + " | 55000650=0x55000650 (/d) | 55000351=0x55000351 (restorer)")}},
+         sevenParameters},
         {"an empty first list",
          [](Restore& r) { r.paths = std::vector<std::string>{}; },
-         {record("550000ca=0x550000CA (alpha) | 550000ce=0x550000CE (File System) | 550000d0=0x550000D0 (default) | "
-                 "550000d3=0x550000D3 (docs) | 55000651=0x55000651 ()")}},
+         {
+             "54000255 user 7 entity 7:71",
+             "  550000CA 0 0 0x550000CA (alpha)",
+             "  550000CE 0 0 0x550000CE (File System)",
+             "  550000D0 0 0 0x550000D0 (default)",
+             "  550000D3 0 0 0x550000D3 (docs)",
+             "  55000651 0 0 0x55000651 ()",
+         }},
         {"names from the request",
          [](Restore& r) {
              r.clientName = "named";
@@ -204,8 +190,14 @@ TEST_F(RestoreContentsAudit, RecordOfARestore) {
              r.subclientName = "sub";
              r.instanceId.reset();
          },
-         {record("550000ca=0x550000CA (named) | 550000ce=0x550000CE (File System) | 550000d0=0x550000D0 (set) | "
-                 "550000d3=0x550000D3 (sub) | 55000651=0x55000651 (/a, /b, /c)")}},
+         {
+             "54000255 user 7 entity 7:71",
+             "  550000CA 0 0 0x550000CA (named)",
+             "  550000CE 0 0 0x550000CE (File System)",
+             "  550000D0 0 0 0x550000D0 (set)",
+             "  550000D3 0 0 0x550000D3 (sub)",
+             "  55000651 0 0 0x55000651 (/a, /b, /c)",
+         }},
         {"a subclient name without its number needs its ids",
          [](Restore& r) {
              r.subclientName = "sub";
@@ -225,17 +217,16 @@ TEST_F(RestoreContentsAudit, RecordOfARestore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
+        forgetRecords();
         Restore restore;
         c.change(restore);
         EvAppTaskMgr().handleAuditRestoreContents(requestOf(restore));
-        EXPECT_EQ(records(), c.written);
+        EXPECT_EQ(recordedAudits(), c.written);
     }
-    sql("DELETE FROM EvGuiAudits");
+    forgetRecords();
     EvAppTaskMgr().handleAuditRestoreContents("<TMMsg_TaskOperationReq />");
     EvAppTaskMgr().handleAuditRestoreContents("not xml");
-    EXPECT_EQ(records(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // What an inspection that writes nothing logs: a skip as an error, the end
@@ -284,24 +275,31 @@ TEST_F(RestoreContentsAudit, ThroughTheTaskManagerEntry) {
         const char* name;
         uint32_t status;
         const char* audit;
-        size_t written;
-    } cases[] = {{"accepted", 0, "1", 1}, {"refused", 3, "1", 0}, {"audit off", 0, "2", 0}};
+        std::vector<std::string> written;
+    } cases[] = {{"accepted",
+                  0,
+                  "1",
+                  {
+                      "54000255 user 40 entity 7:71",
+                      "  550000CA 0 0 0x550000CA (alpha)",
+                      "  550000CE 0 0 0x550000CE (File System)",
+                      "  550000D0 0 0 0x550000D0 (default)",
+                      "  550000D3 0 0 0x550000D3 (docs)",
+                      "  55000651 0 0 0x55000651 (/a, /b, /c)",
+                  }},
+                 {"refused", 3, "1", {}},
+                 {"audit off", 0, "2", {}}};
     Envelope envelope;
     envelope.console(40);
     envelope->messageType = MessageInfo::kNoBrowserSessionType;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
+        forgetRecords();
         setSwitch(c.audit);
         peer.on(EvTaskMgr::kControlTaskManager, {answer(c.status)});
         const XmlAnswer reply = callXmlText("HandleTaskMgrMsg", requestOf(Restore{}), envelope);
         EXPECT_EQ(reply.xml, "<TMMsg_CreateTaskResp />");
-        ASSERT_EQ(records().size(), c.written);
-        if (c.written) {
-            EXPECT_EQ(records()[0].substr(0, records()[0].find(" 7:")),
-                      std::to_string(kRestoreContentsAudited) + " 40");
-        }
+        EXPECT_EQ(recordedAudits(), c.written);
     }
     KZPlatformInfo::setSettingsFile("");
 }

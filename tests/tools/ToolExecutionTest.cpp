@@ -133,7 +133,18 @@ protected:
         }
         return requests;
     }
-    static long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000158"); }
+
+    // The audit of a run whose runner answered "fine", by `user`.
+    static std::vector<std::string> ranFine(uint32_t user) {
+        return {"54000158 user " + std::to_string(user) + " entity 0:0",
+                "  5500034F 0 0 Command: ran",
+                "  55000354 0 0 Arguments: ",
+                "  550003A1 0 0 Error code: 0",
+                "  550003A2 0 0 Error text: ",
+                "  550003A3 0 0 Result: 4",
+                "  550003A4 0 0 Result text: fine",
+                "  550003A5 0 0 Exit code: 0"};
+    }
 
     ClientPeer server, alpha;
 };
@@ -150,7 +161,7 @@ TEST_F(ToolExecution, AConsoleToolHandsBackItsExpandedCommandLine) {
     response = call("onMsgExecuteToolReq", expandOnly).decode<App::ExecuteToolResp>();
     EXPECT_EQ(response.getstring(Result::startupDirectory), "/opt/x/Base");
     EXPECT_TRUE(alpha.received().empty());
-    EXPECT_EQ(audits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(ToolExecution, AClientToolRunsThroughTheRunnerAndIsAudited) {
@@ -163,16 +174,14 @@ TEST_F(ToolExecution, AClientToolRunsThroughTheRunnerAndIsAudited) {
     EXPECT_EQ(sent[0].getstring(Command::programPath), "/opt/x/Base");
     EXPECT_EQ(sent[0].getint64(Command::timeout), -1);
     EXPECT_FALSE(sent[0].isSet(Command::credentials));
-    EXPECT_EQ(column("SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
-                     "WHERE a.operation = 0x54000158 AND a.userId = 10 ORDER BY p.position"),
-              (std::vector<std::string>{"Command: ran", "Arguments: ", "Error code: 0", "Error text: ", "Result: 4",
-                                        "Result text: fine", "Exit code: 0"}));
+    EXPECT_EQ(recordedAudits(), ranFine(kAlice));
+    forgetRecords();
 
     // On the server: the server's own client, whatever the entity.
     const XmlAnswer onServer = call("onMsgExecuteToolReq", run(store(tool(1), kAdmin), 1, 0), kAdmin);
     EXPECT_EQ(onServer.decode<App::ExecuteToolResp>().getstring(Result::resultText), "fine");
     EXPECT_EQ(received(server).size(), 1u);
-    EXPECT_EQ(audits(), 2);
+    EXPECT_EQ(recordedAudits(), ranFine(kAdmin));
 }
 
 TEST_F(ToolExecution, WithoutAPeerTheRunnersFailureIsTheAnswer) {
@@ -181,7 +190,7 @@ TEST_F(ToolExecution, WithoutAPeerTheRunnersFailureIsTheAnswer) {
     const auto response = call("onMsgExecuteToolReq", run(store(tool(2)), 3, 6)).decode<App::ExecuteToolResp>();
     EXPECT_NE(response.getint64(Result::errorCode), 0);
     EXPECT_FALSE(response.getstring(Result::errorText).empty());
-    EXPECT_EQ(audits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // A runner that refuses the tool, or fails in place of its reply (silence
@@ -216,7 +225,7 @@ TEST_F(ToolExecution, ARunnerThatRefusesOrFailsAnswersItsReasonUnaudited) {
         }
     }
     EXPECT_EQ(received(alpha).size(), cases.size());
-    EXPECT_EQ(audits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // Credentials lift the location bits, never the rights check, and reach the
@@ -402,7 +411,7 @@ TEST_F(ToolExecution, ACommandRunsFromTheBaseFolderOrWithTheBit) {
     EXPECT_EQ(sent[1].getstring(Command::script), "/opt/x/Base/run.sh\nexit 0");
     EXPECT_EQ(sent[1].getint64(Command::scriptType), 2);
     EXPECT_EQ(sent[1].getint64(Command::wait), 1);
-    EXPECT_EQ(audits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 
     App::ExecuteCommandReq unknown = command("/opt/x/Base/status");
     unknown.getObjectAccessor<KzEntities::ClientEntity>(false, Command::client)

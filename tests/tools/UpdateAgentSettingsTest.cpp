@@ -162,14 +162,6 @@ protected:
             "propertyTypeId = 1300 AND modified = 0 AND componentId = " +
             std::to_string(group));
     }
-    // The comment message of each alert 1020/7 (its comment's start), in order.
-    static std::vector<std::string> alertComments() {
-        return column(
-            "SELECT c.commentMessageId FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = a.recordKey WHERE "
-            "a.alertId = 1020 AND a.condition = 7 AND a.whomId = 1 AND c.argumentType = 14 ORDER BY a.created, "
-            "c.position");
-    }
-
     ClientPeer service;
     Envelope envelope;
 };
@@ -216,7 +208,7 @@ TEST_F(UpdateAgentSettings, AnAgentIsStoredChangedAssociatedAndDissociated) {
     EXPECT_EQ(set(dissociated), (Answer{0, ""}));
     EXPECT_EQ(clientsAgent(6), "0");
     EXPECT_EQ(groupsAgent(9), 0);
-    EXPECT_TRUE(alertComments().empty()) << "storing raises no alert";
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "storing raises no alert";
 }
 
 TEST_F(UpdateAgentSettings, TheOptimalSyncSettingDecidesWhetherAnAssociationInvalidatesTheCache) {
@@ -352,9 +344,20 @@ TEST_F(UpdateAgentSettings, OperationsRunOnTheUpdateServiceAndAreAlerted) {
         bool peer;
         long long serviceCode, messageId;
         Answer expected;
-        unsigned long comment;  // 0: no alert
+        std::vector<std::string> alerts;
     } cases[] = {
-        {"delete on alpha", 5, 1, "alpha", true, 0, 0, {0, ""}, Msg::SoftwareCacheDeleteOperation},
+        {"delete on alpha",
+         5,
+         1,
+         "alpha",
+         true,
+         0,
+         0,
+         {0, ""},
+         {
+             "alert 1020 condition 7 user 1",
+             "  53000607",
+         }},
         {"sync with a message",
          5,
          2,
@@ -363,9 +366,34 @@ TEST_F(UpdateAgentSettings, OperationsRunOnTheUpdateServiceAndAreAlerted) {
          0,
          Msg::RequiredEntryMissing,
          {0, localized(Msg::RequiredEntryMissing)},
-         Msg::SoftwareCacheSyncOperation},
-        {"test of the central cache, no name", 2, 3, "", true, 0, 0, {0, ""}, Msg::SoftwareCacheTestOperation},
-        {"information sync", 5, 4, "alpha", true, 0, 0, {0, ""}, Msg::SoftwareCacheInfoSyncOperation},
+         {
+             "alert 1020 condition 7 user 1",
+             "  53000608",
+         }},
+        {"test of the central cache, no name",
+         2,
+         3,
+         "",
+         true,
+         0,
+         0,
+         {0, ""},
+         {
+             "alert 1020 condition 7 user 1",
+             "  5300060A",
+         }},
+        {"information sync",
+         5,
+         4,
+         "alpha",
+         true,
+         0,
+         0,
+         {0, ""},
+         {
+             "alert 1020 condition 7 user 1",
+             "  53000609",
+         }},
         {"a failed operation is still alerted",
          5,
          2,
@@ -374,15 +402,40 @@ TEST_F(UpdateAgentSettings, OperationsRunOnTheUpdateServiceAndAreAlerted) {
          7,
          Msg::GUIMSG_GENERIC_FAILURE,
          {1, localized(Msg::GUIMSG_GENERIC_FAILURE)},
-         Msg::SoftwareCacheSyncOperation},
-        {"a refusal without a message", 5, 3, "alpha", true, 7, 0, {1, ""}, Msg::SoftwareCacheTestOperation},
-        {"no update service", 5, 2, "alpha", false, 0, 0, {1, notReached}, Msg::SoftwareCacheSyncOperation},
-        {"operation 5", 5, 5, "alpha", true, 0, 0, {1, ""}, 0},
-        {"operation 1 beyond 32 bits", 5, (1LL << 32) + 1, "alpha", true, 0, 0, {1, ""}, 0},
-        {"neither a name nor client 2", 5, 2, "", true, 0, 0, {1, ""}, 0},
+         {
+             "alert 1020 condition 7 user 1",
+             "  53000608",
+         }},
+        {"a refusal without a message",
+         5,
+         3,
+         "alpha",
+         true,
+         7,
+         0,
+         {1, ""},
+         {
+             "alert 1020 condition 7 user 1",
+             "  5300060A",
+         }},
+        {"no update service",
+         5,
+         2,
+         "alpha",
+         false,
+         0,
+         0,
+         {1, notReached},
+         {
+             "alert 1020 condition 7 user 1",
+             "  53000608",
+         }},
+        {"operation 5", 5, 5, "alpha", true, 0, 0, {1, ""}, {}},
+        {"operation 1 beyond 32 bits", 5, (1LL << 32) + 1, "alpha", true, 0, 0, {1, ""}, {}},
+        {"neither a name nor client 2", 5, 2, "", true, 0, 0, {1, ""}, {}},
     };
     for (const auto& c : cases) {
-        sql("DELETE FROM EvAlerts");
+        forgetRecords();
         if (c.peer)
             serviceAnswers(c.serviceCode, c.messageId);
         else
@@ -392,11 +445,9 @@ TEST_F(UpdateAgentSettings, OperationsRunOnTheUpdateServiceAndAreAlerted) {
         agentOf(request).setint64(Agent::option1, 9);
         request.setliststring(EVGui::SetUpdateAgentInfoReqFields::items, {"SP10/a.pkg", "b"});
         EXPECT_EQ(set(request), c.expected) << c.name;
-        EXPECT_EQ(alertComments(),
-                  c.comment ? std::vector<std::string>{std::to_string(c.comment)} : std::vector<std::string>{})
-            << c.name;
+        EXPECT_EQ(recordedAlerts(), c.alerts) << c.name;
         const std::vector<PeerMessage> sent = requestsReceived();
-        if (!c.comment || !c.peer) {
+        if (c.alerts.empty() || !c.peer) {
             EXPECT_EQ(sent.size(), before) << c.name;
             continue;
         }
@@ -425,7 +476,7 @@ TEST_F(UpdateAgentSettings, ADeleteOfAnItemOutsideTheCacheIsRefusedBeforeAnythin
         EXPECT_EQ(set(request), (Answer{1, localized(Msg::SoftwareCacheItemRefused)})) << item;
     }
     EXPECT_TRUE(service.received().empty());
-    EXPECT_TRUE(alertComments().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     EVGui::SetUpdateAgentInfoReq dotted = agentRequest(5, "alpha", 0, 1);
     dotted.setliststring(EVGui::SetUpdateAgentInfoReqFields::items, {"..a/b..", "./c"});
     EXPECT_EQ(set(dotted), (Answer{0, ""}));
@@ -443,7 +494,7 @@ TEST_F(UpdateAgentSettings, ACallerWhoMayNotManageTheServerChangesNothingAndCont
     EXPECT_TRUE(service.received().empty());
     EXPECT_EQ(agentRow(5), "");
     EXPECT_EQ(clientsAgent(6), "");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 0);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(UpdateAgentSettings, AnIdThatNamesNoEntityIsRefusedBeforeAnythingIsStoredOrSent) {
@@ -463,7 +514,7 @@ TEST_F(UpdateAgentSettings, AnIdThatNamesNoEntityIsRefusedBeforeAnythingIsStored
     EXPECT_TRUE(service.received().empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUpdateAgentInfo"), 0);
     EXPECT_EQ(clientsAgent(6), "");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 0);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(UpdateAgentSettings, APasswordLongerThanTheRowTakesIsRefusedNeverCut) {
