@@ -1,8 +1,8 @@
 #include "catalogue/AppType.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/rows/AgentTypeRows.h"
 
 #include <list>
 #include <vector>
@@ -19,8 +19,7 @@ int AppTypeInterfaceDB::getFSAppTypeNumber(unsigned long clientId, unsigned long
     for (unsigned long type : types) {
         if (!AppTypeSet::clientFileSystems(type)) continue;
         std::vector<DbRow> rows;
-        if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT name FROM APP_jOVType WHERE type = ?1",
-                              {static_cast<long long>(type)}, &rows, &m_error))
+        if (long rc = AgentTypeRows::name(type, rows, static_cast<DBtran*>(tran), &m_error))
             return static_cast<int>(rc);
         number = type;
         name = rows.empty() ? std::string() : rows[0][0].asText();

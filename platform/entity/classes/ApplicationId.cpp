@@ -7,7 +7,6 @@
 #include "Db/Tbl/APP_JOVName.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbConnection.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityFactory.h"
@@ -151,16 +150,14 @@ int ApplicationId::resolveById(void* tran) {
     keepStoragePolicies(*record);
     // Both names in one statement, each cut to its column as its record keeps it.
     std::string error;
-    dbEachRow(
-        static_cast<DBtran*>(tran),
-        "SELECT (SELECT name FROM APP_InstanceName WHERE id = ?1), (SELECT name FROM APP_BackupSetName WHERE id = ?2)",
-        {DbValue(static_cast<long long>(m_info.instanceId)), DbValue(static_cast<long long>(m_info.backupSetId))},
+    ApplicationRows::eachPlaceName(
+        m_info.instanceId, m_info.backupSetId,
         [this](const DbResult& names) {
             char instance[sizeof APP_InstanceName_t::name], backupSet[sizeof APP_BackupSetName_t::name];
             if (const char* name = names.textAt(0)) m_info.instanceName = kzstrcpy(instance, name, sizeof instance);
             if (const char* name = names.textAt(1)) m_info.backupSetName = kzstrcpy(backupSet, name, sizeof backupSet);
         },
-        &error);
+        static_cast<DBtran*>(tran), &error);
     return kEntityOk;
 }
 

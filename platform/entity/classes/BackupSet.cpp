@@ -3,10 +3,11 @@
 #include "Db/Tbl/APP_BackupSetName.h"
 #include "platform/base/KZDate.h"
 #include "platform/db/DBsupport.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/PropertyNames.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/rows/BackupSetRows.h"
+#include "platform/entity/rows/SubclientPolicyRows.h"
 
 #include <list>
 #include <string>
@@ -99,14 +100,8 @@ int BackupSet::setSubclientPolicyId(int value, void* tran) {
 int BackupSet::UpdateAssocBackupset(void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    long status = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT F.id FROM APP_Application F JOIN APP_BackupSetProp B ON B.componentNameId = "
-                          "F.backupSet AND B.attrName = ?2 AND B.modified = 0 AND B.attrVal = "
-                          "CAST(?1 AS TEXT) WHERE F.subclientStatus & 12 = 0 AND F.subclientName IN (SELECT "
-                          "subclientName FROM APP_Application WHERE backupSet = ?1 AND subclientStatus & 4 = 4) AND "
-                          "F.subclientName NOT IN (SELECT subclientName FROM APP_Application WHERE backupSet = ?1 AND "
-                          "subclientStatus & 4 = 0) ORDER BY F.id",
-                          {state_.id, kSubclientPolicyProperty}, &rows, &error);
+    long status = SubclientPolicyRows::orphanedFollowerSubclients(static_cast<DBtran*>(tran), state_.id,
+                                                                  kSubclientPolicyProperty, rows, error);
     if (status) {
         state_.lastError = error;
         return static_cast<int>(status);
@@ -121,13 +116,7 @@ int BackupSet::UpdateAssocBackupset(void* tran) {
             return rc;
         }
     }
-    if (long rc =
-            dbExecute(static_cast<DBtran*>(tran),
-                      "UPDATE APP_BackupSetName SET modified = CAST(strftime('%s', 'now') AS INTEGER) WHERE id IN "
-                      "(SELECT A.backupSet FROM APP_SubClientProp P JOIN APP_Application A ON A.id = "
-                      "P.componentNameId WHERE P.attrName = 'SubclientPolicyId' AND P.modified = 0 AND "
-                      "P.attrVal = CAST(?1 AS TEXT))",
-                      {static_cast<long long>(state_.id)}, &error)) {
+    if (long rc = SubclientPolicyRows::touchFollowingBackupSets(static_cast<DBtran*>(tran), state_.id, error)) {
         state_.lastError = error;
         return static_cast<int>(rc);
     }
@@ -136,8 +125,7 @@ int BackupSet::UpdateAssocBackupset(void* tran) {
 
 int BackupSet::getGUIDStr(std::string& guid, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT GUID FROM APP_BackupSetName WHERE id = ?1",
-                              {state_.id}, &rows, &state_.lastError))
+    if (long status = BackupSetRows::guid(state_.id, rows, static_cast<DBtran*>(tran), state_.lastError))
         return static_cast<int>(status);
     if (rows.empty()) {
         state_.lastError = "no backup set " + std::to_string(state_.id);

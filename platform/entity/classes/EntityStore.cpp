@@ -15,12 +15,12 @@
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/ServiceRecords.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/EntityPropertyRows.h"
 
 #include <cstring>
 #include <ctime>
@@ -100,8 +100,7 @@ int identityStatus(EntityKind kind, EntityState& state, const DBtable& table, in
 int readWholeName(const char* table, EntityState& state, DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(tran, std::string("SELECT name FROM ") + table + " WHERE id = ?1", {state.id}, &rows, &error) != 0)
-        return fail(state, -1, error);
+    if (EntityPropertyRows::wholeName(table, state.id, rows, tran, error) != 0) return fail(state, -1, error);
     if (!rows.empty()) loadName(state, rows[0][0].asText().c_str());
     return kEntityOk;
 }
@@ -196,22 +195,6 @@ constexpr const char* kPropertyTable<APP_BackupSetProp> = "APP_BackupSetProp";
 template <>
 constexpr const char* kPropertyTable<APP_SubClientProp> = "APP_SubClientProp";
 
-// The statements on the current row of one property (?1 owner, ?2 name,
-// ?3 now, ?4 type, ?5 value), built once per table. Values compare as
-// stored, case and all, as the texts read back do.
-struct PropertySql {
-    explicit PropertySql(const char* table) {
-        const std::string name = std::string("\"") + table + "\"";
-        const std::string own = " WHERE componentNameId = ?1 AND modified = 0 AND attrName = ?2";
-        current = "SELECT attrType, attrVal FROM " + name + own + " LIMIT 2";
-        close = "UPDATE " + name + " SET modified = ?3" + own;
-        closeDiffering = close + " AND (attrType <> ?4 OR ifnull(attrVal, '') <> ?5 COLLATE BINARY)";
-        insert = "INSERT INTO " + name +
-                 " (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (?1, ?2, ?4, ?5, ?3, 0)";
-    }
-    std::string current, close, closeDiffering, insert;
-};
-
 // The text as the record field `Field` keeps it: a fixed field cuts it at a
 // character within its width, a heap text keeps it whole; either ends at
 // its first NUL.
@@ -226,26 +209,13 @@ std::string storedText(const std::string& value) {
     }
 }
 
-// Runs one statement on the caller's transaction or the thread's
-// connection, adding the rows it changed to `changes`.
-int runStatement(DBtran* tran, EntityState& state, const std::string& sql, const std::vector<DbValue>& params,
-                 int* changes = nullptr) {
-    std::string error;
-    DbConnection* connection = dbConnection(tran, &error);
-    if (!connection) return fail(state, -1, error);
-    if (int status = connection->execute(sql, params)) return fail(state, status, connection->errorText());
-    if (changes) *changes += connection->changes();
-    return kEntityOk;
-}
-
 // The property rows of one kind of entity, in its own table.
 template <class Table>
 struct PropertyRows {
     using Record = std::remove_pointer_t<decltype(std::declval<Table&>().getDataPtr())>;
 
-    static const PropertySql& sql() {
-        static const PropertySql texts(kPropertyTable<Table>);
-        return texts;
+    static EntityPropertyRows::Property named(const EntityState& state, const std::string& name) {
+        return {kPropertyTable<Table>, state.componentId, name};
     }
 
     // Every property, or the one named `only`.
@@ -274,9 +244,11 @@ struct PropertyRows {
     static int close(DBtran* tran, EntityState& state, const std::string& name, long long now,
                      bool* changed = nullptr) {
         int changes = 0;
-        int status = runStatement(tran, state, sql().close, {state.componentId, name, now}, &changes);
-        if (status == kEntityOk && changes && changed) *changed = true;
-        return status;
+        std::string error;
+        if (long status = EntityPropertyRows::close(named(state, name), now, changes, tran, error))
+            return fail(state, static_cast<int>(status), error);
+        if (changes && changed) *changed = true;
+        return kEntityOk;
     }
 
     // Whether the property has a current row and whether that one row holds its value.
@@ -285,13 +257,13 @@ struct PropertyRows {
         bool holds = false;
         std::string error;
         const std::string stored = storedText<decltype(Record::attrVal)>(property.getStringValue());
-        long status = dbEachRow(
-            tran, sql().current, {state.componentId, storedText<decltype(Record::attrName)>(property.getName())},
+        long status = EntityPropertyRows::eachCurrent(
+            named(state, storedText<decltype(Record::attrName)>(property.getName())),
             [&](const DbResult& row) {
                 const char* value = row.textAt(1);
                 holds = ++rows == 1 && row.int64At(0) == property.getType() && stored == (value ? value : "");
             },
-            &error);
+            tran, error);
         if (status != 0) return fail(state, static_cast<int>(status), error);
         found = rows == 0 ? CurrentRow::Absent : holds ? CurrentRow::Holds : CurrentRow::Differs;
         return kEntityOk;
@@ -301,8 +273,8 @@ struct PropertyRows {
     static int hasCurrent(DBtran* tran, EntityState& state, const std::string& name, bool& found) {
         found = false;
         std::string error;
-        long status = dbEachRow(
-            tran, sql().current, {state.componentId, name}, [&](const DbResult&) { found = true; }, &error);
+        long status = EntityPropertyRows::eachCurrent(
+            named(state, name), [&](const DbResult&) { found = true; }, tran, error);
         return status == 0 ? kEntityOk : fail(state, static_cast<int>(status), error);
     }
 
@@ -314,22 +286,26 @@ struct PropertyRows {
                      bool* changed = nullptr, const CurrentRow* known = nullptr) {
         if (known && *known == CurrentRow::Holds) return kEntityOk;
         const std::string name = storedText<decltype(Record::attrName)>(property.getName());
-        const std::vector<DbValue> params = {state.componentId, name, now, property.getType(),
-                                             storedText<decltype(Record::attrVal)>(property.getStringValue())};
+        const EntityPropertyRows::Written written = {now, property.getType(),
+                                                     storedText<decltype(Record::attrVal)>(property.getStringValue())};
+        std::string error;
         int status = kEntityOk;
         if (known && *known == CurrentRow::Differs) {
             status = close(tran, state, name, now);
         } else if (!known) {
             // A row that differs is closed; nothing closed, a current row holds the value.
             int closed = 0;
-            status = runStatement(tran, state, sql().closeDiffering, params, &closed);
+            if (long rc = EntityPropertyRows::closeDiffering(named(state, name), written, closed, tran, error))
+                status = fail(state, static_cast<int>(rc), error);
             bool held = false;
             if (status == kEntityOk && !closed) status = hasCurrent(tran, state, name, held);
             if (held) return status;
         }
         if (status != kEntityOk) return status;
-        if ((status = runStatement(tran, state, sql().insert, params)) == kEntityOk && changed) *changed = true;
-        return status;
+        if (long rc = EntityPropertyRows::add(named(state, name), written, tran, error))
+            return fail(state, static_cast<int>(rc), error);
+        if (changed) *changed = true;
+        return kEntityOk;
     }
 };
 

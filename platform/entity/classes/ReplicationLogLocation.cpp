@@ -1,9 +1,9 @@
 #include "platform/entity/classes/ReplicationLogLocation.h"
 
 #include "catalogue/AppType.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/rows/EntityContentRows.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,12 +34,9 @@ std::string volumeOf(const std::string& path) {
 int findReplicationLogConflicts(unsigned long clientId, const std::string& location, std::string& text,
                                 std::list<std::string>& conflicts, void* tran) {
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT DISTINCT c.path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId "
-                          "WHERE c.ownerKind = ?2 AND c.contentKind = 0 AND a.clientId = ?1 AND a.appTypeId = ?3",
-                          {static_cast<long long>(clientId), static_cast<long long>(EntityKind::Subclient),
-                           static_cast<long long>(AppType::FileReplication)},
-                          &rows, &text))
+    if (long rc = EntityContentRows::agentContentPaths(
+            static_cast<DBtran*>(tran), clientId, static_cast<int>(EntityKind::Subclient),
+            static_cast<unsigned long>(AppType::FileReplication), rows, text))
         return static_cast<int>(rc);
     conflicts.clear();
     const std::string volume = volumeOf(location);

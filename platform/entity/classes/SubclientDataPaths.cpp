@@ -1,8 +1,8 @@
 #include "platform/entity/classes/SubclientDataPaths.h"
 
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/SubclientDataPathRows.h"
 
 int Subclient::getSCdataPaths(std::list<AppToDataPathItem>& paths, void* tran) {
     paths.clear();
@@ -10,10 +10,7 @@ int Subclient::getSCdataPaths(std::list<AppToDataPathItem>& paths, void* tran) {
     getSubclientId(subclientId);
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT subclientId, dataPathId, kind, copyId, archGroupId, flags "
-                              "FROM APP_SubclientDataPath WHERE subclientId = ?1 ORDER BY id",
-                              {static_cast<long long>(subclientId)}, &rows, &error)) {
+    if (long status = SubclientDataPathRows::paths(subclientId, rows, static_cast<DBtran*>(tran), error)) {
         state_.lastError = error;
         return static_cast<int>(status);
     }
@@ -36,16 +33,11 @@ int Subclient::updateSCdataPaths(const std::list<AppToDataPathItem>& paths, void
         return static_cast<int>(status);
     }
     for (const AppToDataPathItem& path : paths) {
-        const std::vector<DbValue> values = {
+        const SubclientDataPathRows::Path row = {
             static_cast<long long>(subclientId),      static_cast<long long>(path.dataPathId),
             static_cast<long long>(path.kind),        static_cast<long long>(path.copyId),
             static_cast<long long>(path.archGroupId), static_cast<long long>(path.flags)};
-        if (long status = dbExecute(&own,
-                                    "INSERT INTO APP_SubclientDataPath (subclientId, dataPathId, kind, copyId, "
-                                    "archGroupId, flags) SELECT ?1, ?2, ?3, ?4, ?5, ?6 WHERE NOT EXISTS (SELECT 1 FROM "
-                                    "APP_SubclientDataPath WHERE subclientId = ?1 AND dataPathId = ?2 AND kind = ?3 "
-                                    "AND copyId = ?4)",
-                                    values, &error)) {
+        if (long status = SubclientDataPathRows::addPath(row, &own, error)) {
             own.rollbackTran();
             state_.lastError = error;
             return static_cast<int>(status);

@@ -1,9 +1,9 @@
 #include "platform/entity/classes/Adapters.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/rows/JobRows.h"
 
 int SubclientHelper::getDeletedTime(unsigned long subclientId, long& deletedTime, void* tran) {
     Subclient subclient(subclientId);
@@ -24,10 +24,7 @@ int SubclientHelper::getDeletedTime(unsigned long subclientId, long& deletedTime
 // The ended jobs of a replication pair leave the job history; a job that
 // still runs keeps its rows.
 int SubclientHelper::CleanCDRJobByPairId(unsigned long pairId, unsigned long, std::string& error, void* tran) {
-    if (long status = dbExecute(static_cast<DBtran*>(tran),
-                                "DELETE FROM JMJobStats WHERE appId = ?1 AND NOT EXISTS (SELECT 1 FROM JMJobInfo I "
-                                "WHERE I.jobId = JMJobStats.jobId AND I.halvornId = JMJobStats.halvornId)",
-                                {pairId}, &error))
+    if (long status = JobRows::removeEndedPairJobStatistics(pairId, static_cast<DBtran*>(tran), &error))
         return fail(static_cast<int>(status), error);
     return kEntityOk;
 }

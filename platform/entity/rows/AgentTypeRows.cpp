@@ -11,6 +11,10 @@ long displayName(unsigned long appType, std::optional<std::string>& name, std::s
     return firstValue(nullptr, "SELECT displayName FROM APP_jOVType WHERE type = ?1", {appType}, name, error);
 }
 
+long name(unsigned long appType, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran, "SELECT name FROM APP_jOVType WHERE type = ?1", {static_cast<long long>(appType)}, found, error);
+}
+
 long displayNames(const std::vector<unsigned long>& appTypes, std::vector<std::string>& names, std::string* error) {
     std::vector<DbRow> found;
     if (long status =

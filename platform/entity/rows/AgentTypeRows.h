@@ -4,6 +4,8 @@
 // unless a transaction is given. Each call answers 0 or the database's code,
 // with its text in `error` when one is given.
 
+#include "platform/db/DbValue.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ namespace AgentTypeRows {
 
 // The display name of the type; nullopt when the type has no row.
 long displayName(unsigned long appType, std::optional<std::string>& name, std::string* error);
+// The name of the type, on `tran` (no row when the type has none).
+long name(unsigned long appType, std::vector<DbRow>& found, DBtran* tran, std::string* error);
 // The display names of the types that have a row.
 long displayNames(const std::vector<unsigned long>& appTypes, std::vector<std::string>& names, std::string* error);
 

@@ -112,6 +112,14 @@ long eachCommandLineSubclient(unsigned long backupSetId, unsigned long appType,
                      {backupSetId, appType}, each, error);
 }
 
+long eachPlaceName(unsigned long instanceId, unsigned long backupSetId,
+                   const std::function<void(const DbResult&)>& each, DBtran* tran, std::string* error) {
+    return dbEachRow(
+        tran,
+        "SELECT (SELECT name FROM APP_InstanceName WHERE id = ?1), (SELECT name FROM APP_BackupSetName WHERE id = ?2)",
+        {DbValue(static_cast<long long>(instanceId)), DbValue(static_cast<long long>(backupSetId))}, each, error);
+}
+
 long fileSystemBackupSet(const EntityIds& ids, int deletedFlag, std::vector<DbRow>& found, DBtran* tran,
                          std::string* error) {
     return rows(tran,

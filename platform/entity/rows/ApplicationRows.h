@@ -57,6 +57,9 @@ long markedSubclient(const EntityIds& ids, const std::string& mark, std::vector<
 // The ids of the command-line subclients of the agent in the backup set, handed on as read.
 long eachCommandLineSubclient(unsigned long backupSetId, unsigned long appType,
                               const std::function<void(const DbResult&)>& each, DBtran* tran, std::string* error);
+// The names of the instance and of the backup set, one row handed on (NULL for one without a row).
+long eachPlaceName(unsigned long instanceId, unsigned long backupSetId,
+                   const std::function<void(const DbResult&)>& each, DBtran* tran, std::string* error);
 // The lowest backup set of the instance holding a live file-system subclient (NULL for none).
 long fileSystemBackupSet(const EntityIds& ids, int deletedFlag, std::vector<DbRow>& found, DBtran* tran,
                          std::string* error);

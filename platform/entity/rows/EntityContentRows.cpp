@@ -11,4 +11,14 @@ long removeOrphanedSubclientContent(DBtran* tran, int subclientKind, std::string
                                {subclientKind}, &error);
 }
 
+long agentContentPaths(DBtran* tran, unsigned long clientId, int subclientKind, unsigned long appType,
+                       std::vector<DbRow>& found, std::string& error) {
+    return RowQueries::rows(
+        tran,
+        "SELECT DISTINCT c.path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId "
+        "WHERE c.ownerKind = ?2 AND c.contentKind = 0 AND a.clientId = ?1 AND a.appTypeId = ?3",
+        {static_cast<long long>(clientId), static_cast<long long>(subclientKind), static_cast<long long>(appType)},
+        found, &error);
+}
+
 }  // namespace EntityContentRows

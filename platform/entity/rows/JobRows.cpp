@@ -19,4 +19,11 @@ long removeBackupSetStatistics(long long backupSetId, long long clientId, DBtran
         {backupSetId, clientId}, error);
 }
 
+long removeEndedPairJobStatistics(unsigned long pairId, DBtran* tran, std::string* error) {
+    return RowQueries::execute(tran,
+                               "DELETE FROM JMJobStats WHERE appId = ?1 AND NOT EXISTS (SELECT 1 FROM JMJobInfo I "
+                               "WHERE I.jobId = JMJobStats.jobId AND I.halvornId = JMJobStats.halvornId)",
+                               {pairId}, error);
+}
+
 }  // namespace JobRows

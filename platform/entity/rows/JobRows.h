@@ -16,5 +16,7 @@ namespace JobRows {
 long stillRunning(const std::vector<DbValue>& jobIds, std::vector<unsigned long>& running, std::string* error);
 // Removes the backup statistics (JMBkpStats) of the subclients of the client's backup set.
 long removeBackupSetStatistics(long long backupSetId, long long clientId, DBtran* tran, std::string* error);
+// Removes the job statistics of the replication pair whose job has left JMJobInfo.
+long removeEndedPairJobStatistics(unsigned long pairId, DBtran* tran, std::string* error);
 
 }  // namespace JobRows

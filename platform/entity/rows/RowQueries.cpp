@@ -1,5 +1,6 @@
 #include "platform/entity/rows/RowQueries.h"
 
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 
 namespace RowQueries {
@@ -16,6 +17,17 @@ long execute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& p
     std::string text;
     const long status = dbExecute(tran, sql, params, &text);
     if (status && error) *error = text;
+    return status;
+}
+
+long execute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, int& changes,
+             std::string* error) {
+    std::string text;
+    DbConnection* connection = dbConnection(tran, &text);
+    long status = connection ? connection->execute(sql, params) : -1;
+    if (connection && status) text = connection->errorText();
+    if (status && error) *error = text;
+    if (status == 0) changes += connection->changes();
     return status;
 }
 

@@ -17,6 +17,9 @@ namespace RowQueries {
 long rows(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>& found,
           std::string* error);
 long execute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::string* error);
+// As execute, adding the rows the statement changed to `changes`.
+long execute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, int& changes,
+             std::string* error);
 // The first row the statement finds; `row` stays as it was when it finds none.
 long firstRow(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::optional<DbRow>& row,
               std::string* error);

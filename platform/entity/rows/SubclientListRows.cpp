@@ -61,4 +61,12 @@ long eachHolderOf(const Listed& listed, const char* name, const Each& each, std:
                      listedArguments(listed, {name}), each, &error);
 }
 
+long eachArchConfig(const Listed& listed, const Each& each, DBtran* tran, std::string& error) {
+    return dbEachRow(tran,
+                     std::string("SELECT appId, compressionLocation, value, networkThrottle FROM APP_ArchConfig WHERE "
+                                 "appId IN ") +
+                         kListed,
+                     listedArguments(listed), each, &error);
+}
+
 }  // namespace SubclientListRows

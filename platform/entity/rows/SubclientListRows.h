@@ -8,6 +8,7 @@
 #include <string>
 
 class DbResult;
+class DBtran;
 
 namespace SubclientListRows {
 
@@ -28,5 +29,7 @@ long eachProperty(const Listed& listed, long long refTime, const Each& each, std
 long eachContent(const Listed& listed, long long subclientKind, const Each& each, std::string& error);
 // The subclients that hold a row of property `name` of any time: componentNameId.
 long eachHolderOf(const Listed& listed, const char* name, const Each& each, std::string& error);
+// Their archive configurations, on `tran`: appId, compressionLocation, value, networkThrottle.
+long eachArchConfig(const Listed& listed, const Each& each, DBtran* tran, std::string& error);
 
 }  // namespace SubclientListRows

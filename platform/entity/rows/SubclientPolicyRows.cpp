@@ -95,4 +95,25 @@ long followers(DBtran* tran, unsigned long policyId, const std::string& property
                 {number(policyId), propertyName}, found, &error);
 }
 
+long orphanedFollowerSubclients(DBtran* tran, unsigned long policyId, const std::string& propertyName,
+                                std::vector<DbRow>& found, std::string& error) {
+    return rows(tran,
+                "SELECT F.id FROM APP_Application F JOIN APP_BackupSetProp B ON B.componentNameId = "
+                "F.backupSet AND B.attrName = ?2 AND B.modified = 0 AND B.attrVal = "
+                "CAST(?1 AS TEXT) WHERE F.subclientStatus & 12 = 0 AND F.subclientName IN (SELECT "
+                "subclientName FROM APP_Application WHERE backupSet = ?1 AND subclientStatus & 4 = 4) AND "
+                "F.subclientName NOT IN (SELECT subclientName FROM APP_Application WHERE backupSet = ?1 AND "
+                "subclientStatus & 4 = 0) ORDER BY F.id",
+                {policyId, propertyName}, found, &error);
+}
+
+long touchFollowingBackupSets(DBtran* tran, unsigned long policyId, std::string& error) {
+    return execute(tran,
+                   "UPDATE APP_BackupSetName SET modified = CAST(strftime('%s', 'now') AS INTEGER) WHERE id IN "
+                   "(SELECT A.backupSet FROM APP_SubClientProp P JOIN APP_Application A ON A.id = "
+                   "P.componentNameId WHERE P.attrName = 'SubclientPolicyId' AND P.modified = 0 AND "
+                   "P.attrVal = CAST(?1 AS TEXT))",
+                   {static_cast<long long>(policyId)}, &error);
+}
+
 }  // namespace SubclientPolicyRows

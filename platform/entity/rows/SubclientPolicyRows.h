@@ -41,5 +41,12 @@ long addCreator(DBtran* tran, unsigned long policyId, unsigned long userId, std:
 // The backup sets whose property `propertyName` names the policy, in order.
 long followers(DBtran* tran, unsigned long policyId, const std::string& propertyName, std::vector<DbRow>& found,
                std::string& error);
+// The live subclients of the backup sets whose property `propertyName`
+// names the policy that have a deleted namesake in the policy and no live
+// one, by id.
+long orphanedFollowerSubclients(DBtran* tran, unsigned long policyId, const std::string& propertyName,
+                                std::vector<DbRow>& found, std::string& error);
+// Sets modified to now on the backup sets of the subclients that follow the policy.
+long touchFollowingBackupSets(DBtran* tran, unsigned long policyId, std::string& error);
 
 }  // namespace SubclientPolicyRows
