@@ -281,9 +281,7 @@ int HalvornHandlers::onMsgGetPrintConfiguration(MessageInfo* info, std::string& 
             error.setstring(EVGui::ErrorInfoFields::errorString, "Failed to get Web Servers List");
             response.setObjectAccessor(R::error, error);
         }
-        xml.clear();
-        if (int rc = response.serialize(xml, false)) EvDebug::Error(kListTag, "Error [%d] serializing the reply.", rc);
-        return 0;
+        return call.respond(response);
     });
     return 0;
 }

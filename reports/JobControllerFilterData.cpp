@@ -102,8 +102,6 @@ void ReportsHandlers::getAllJCFilterData(std::string& xml) {
             addOptypesToList(added.message, added.operationType, list, call.event);
         std::sort(list.begin(), list.end(), compareOpTypeItem);
         list.erase(std::unique(list.begin(), list.end()), list.end());
-        if (int rc = response.serialize(xml, false))
-            EvDebug::Error(kTag, "ErrorCode[%d] serializing [Api::GetJobControllerFilterDataResponse]", rc);
-        return 0;
+        return call.respond(response);
     });
 }

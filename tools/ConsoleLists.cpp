@@ -40,9 +40,9 @@ constexpr XmlFrame kReviewSetList = consoleList(
 
 // The answer of a list, logged as it went out.
 long answerList(XmlCall& call, const FkMessageBase& response) {
-    call.respond(response);
+    const long answered = call.respond(response);
     EvDebug::DebugLvl(call.frame.tag, 7, "Response xml [%s] ", call.xml.c_str());
-    return 0;
+    return answered;
 }
 
 }  // namespace

@@ -88,9 +88,8 @@ bool mayManage(EvSecurityMgr& security, unsigned long userId, const KzEntities::
     return allowed == 1;
 }
 
-// The state change of the request's entities; 0 with the reply in `xml`, else the code.
-int stateChange(LogMonitoring::CLMStateRequest& request, const MessageInfo* info, std::string& xml,
-                std::string& errorText) {
+// The state change of the request's entities; 0, else the code.
+int stateChange(LogMonitoring::CLMStateRequest& request, const MessageInfo* info, std::string& errorText) {
     const int state = request.getint64(Request::state) == kMonitoredState ? kMonitoredState : kUnmonitoredState;
     const auto* entities = request.getlistobject<KzEntities::GenericEntity>(Request::entities, false);
     if (!entities || entities->empty()) {
@@ -100,12 +99,7 @@ int stateChange(LogMonitoring::CLMStateRequest& request, const MessageInfo* info
     EvSecurityMgr security(envelopeRequestValue(info));
     for (const KzEntities::GenericEntity& entity : *entities)
         if (!mayManage(security, envelopeUser(info), entity, errorText)) return kRefused;
-    if (int rc = syncEntityWithServer(*entities, 0, state, &errorText)) return rc;
-    if (int rc = encodeKZGuiGenericAnswer(0, "", xml)) {
-        EvDebug::Debug(kTag, "XML serialization failed");
-        return rc;
-    }
-    return 0;
+    return syncEntityWithServer(*entities, 0, state, &errorText);
 }
 
 }  // namespace
@@ -119,8 +113,10 @@ int EvAppTaskMgr::handleContinuousLMSMsg(MessageInfo* info, std::string& xml) {
         }
         if (request.getint64(Request::requestType) == kStatusQuery)
             return statusQuery(request, envelopeUser(info), xml, call.text);
-        if (request.getint64(Request::requestType) == kStateChange && request.isSet(Request::state))
-            return stateChange(request, info, xml, call.text);
+        if (request.getint64(Request::requestType) == kStateChange && request.isSet(Request::state)) {
+            if (long failed = stateChange(request, info, call.text)) return failed;
+            return call.respondGeneric();
+        }
         EvDebug::Debug(kTag, "Request state is not set, No status modified");
         return 1;
     }));

@@ -1,7 +1,6 @@
 #pragma once
-// The answers of the topology requests that carry an App::GenericResp in a
-// field of their own, for the frame's ownAnswer: the failures' answer; and
-// the frame of such a query.
+// The frame of the topology queries whose failures answer the request's own
+// message, and the line of a message that cannot be encoded.
 
 #include "framework/XmlFrame.h"
 
@@ -15,13 +14,6 @@ constexpr const char* kRespMsgFailureLine = "Errorcode [%d] returned from respMs
 // the request's own message, written by `answer`.
 constexpr XmlFrame answeringQuery(const char* tag, int (*answer)(long, const std::string&, std::string&)) {
     return XmlFrame::ownResponse(tag, answer).lines(kDefaultLines.withEncode(kRespMsgFailureLine));
-}
-
-template <class Response, const FkField& generic>
-int encodeTopologyAnswer(long code, const std::string& text, std::string& xml) {
-    Response response;
-    setNestedAppGenericResponse(response, generic, code, text);
-    return response.serialize(xml, false);
 }
 
 }  // namespace FirewallTopology

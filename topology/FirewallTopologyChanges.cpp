@@ -51,9 +51,9 @@ enum Message : unsigned long {
 
 constexpr const char* kUnserializeLine = "Errorcode [%d] returned from unserialize";
 constexpr auto kCreate =
-    XmlFrame::ownResponse("EvAppMgr::onMsgCreateFirewallTopology",
-                          FirewallTopology::encodeTopologyAnswer<App::CreateFirewallTopologyResp,
-                                                                 App::CreateFirewallTopologyRespFields::response>)
+    XmlFrame::ownResponse(
+        "EvAppMgr::onMsgCreateFirewallTopology",
+        encodeNestedGenericAnswer<App::CreateFirewallTopologyResp, App::CreateFirewallTopologyRespFields::response>)
         .lines(kErrorcodeLines.withDecode(kUnserializeLine).withEncode(FirewallTopology::kRespMsgFailureLine));
 constexpr auto kUpdate =
     XmlFrame::console("EvAppMgr::onMsgUpdateFirewallTopology").lines(kErrorcodeLines.withDecode(kUnserializeLine));

@@ -26,7 +26,6 @@ namespace {
 
 namespace Info = App::FirewallTopologyInfoFields;
 namespace Entity = KzEntities::GenericEntityFields;
-using FirewallTopology::encodeTopologyAnswer;
 
 constexpr long kHalvorn = 2;
 constexpr long long kClientKind = 3, kClientGroupKind = 28;
@@ -40,7 +39,7 @@ constexpr auto kVpnRouters =
 
 template <class Response, const FkField& generic>
 constexpr XmlFrame topologyQuery(const char* tag) {
-    return FirewallTopology::answeringQuery(tag, encodeTopologyAnswer<Response, generic>)
+    return FirewallTopology::answeringQuery(tag, encodeNestedGenericAnswer<Response, generic>)
         .lines(XmlLines{}.withInitialize(kInitializeLine).withDecode("Errorcode [%d] returned from unserialize"));
 }
 constexpr XmlFrame kAllTopologies =

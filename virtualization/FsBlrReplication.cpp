@@ -267,8 +267,8 @@ long VirtualizationHandlers::setBlockLevelReplicationReq(MessageInfo* info, std:
                             : operation == kModify ? replication.modify()
                                                    : replication.setUp();
         if (result != 0) return result;
-        call.respond(response);
+        const long answered = call.respond(response);
         EvDebug::DebugLvl(kTag, 10, "serialized xml [%s]", response.logXML().c_str());
-        return 0;
+        return answered;
     });
 }

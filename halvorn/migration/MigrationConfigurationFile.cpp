@@ -152,11 +152,8 @@ int HalvornMigrationHandlers::onMsgLoadConfigurationFile(MessageInfo* info, std:
         if (code == 0) code = loadTree(request, content);
         response.setint64(App::LoadHalvornConfigurationFileRespFields::resultCode, code);
         if (code == 0) response.setstring(App::LoadHalvornConfigurationFileRespFields::content, content);
-        if ((encoded = response.serialize(call.xml)) != 0)
-            EvDebug::Error(kLoadTag,
-                           "Failed to serialize xml message App::LoadHalvornConfigurationFileResp errorCode [%d]",
-                           encoded);
-        return 0;
+        encoded = static_cast<int>(call.respond(response));
+        return encoded;
     });
     return encoded;
 }

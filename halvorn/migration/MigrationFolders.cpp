@@ -32,12 +32,9 @@ namespace Resp = TMMsg::HJMDefaultImportExportPathRespFields;
 namespace Location = TMMsg::Record61Fields;
 namespace Account = Common::UserPasswordFields;
 
-// The answer of a failed request: type 0 and nothing else.
-int failedAnswer(long, const std::string&, std::string& xml) {
-    return TMMsg::HJMDefaultImportExportPathResp().serialize(xml);
-}
-
-constexpr auto kImportExportPath = XmlFrame::ownResponse(kTag, failedAnswer).sets(TMMsg::RegisterSubsystem);
+// A failed request answers type 0 and nothing else.
+constexpr auto kImportExportPath = XmlFrame::ownResponse(kTag, encodeEmptyAnswer<TMMsg::HJMDefaultImportExportPathResp>)
+                                       .sets(TMMsg::RegisterSubsystem);
 
 enum class RequestType { SetExport = 1, GetExport = 2, SetImport = 3, GetImport = 4 };
 

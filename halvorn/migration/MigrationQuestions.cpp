@@ -51,9 +51,6 @@ namespace ReadReq = EVGui::HJMReadQuestionFileReqFields;
 namespace Halvorn = EVGui::HJMHalvornFields;
 namespace Account = Common::UserPasswordFields;
 
-// Every failure of the listing answers the empty list.
-int emptyList(long, const std::string&, std::string& xml) { return EVGui::HJMProcessQuestionFileResp().serialize(xml); }
-
 // Every failure of the questions answers the failure flag.
 int questionsFailed(long, const std::string&, std::string& xml) {
     EVGui::HJMReadQuestionFileResp response;
@@ -67,7 +64,10 @@ int noStores(long, const std::string&, std::string& xml) {
     return 0;
 }
 
-constexpr auto kProcessQuestionFile = XmlFrame::ownResponse(kListTag, emptyList).sets(EVGui::RegisterSubsystem);
+// Every failure of the listing answers the empty list.
+constexpr auto kProcessQuestionFile =
+    XmlFrame::ownResponse(kListTag, encodeEmptyAnswer<EVGui::HJMProcessQuestionFileResp>)
+        .sets(EVGui::RegisterSubsystem);
 constexpr auto kGetQuestions =
     XmlFrame::ownResponse(kQuestionsTag, questionsFailed).sets(EVGui::RegisterSubsystem).rights(mayManageCentralServer);
 constexpr auto kSetAnswers = XmlFrame::console(kAnswersTag)

@@ -4,26 +4,19 @@
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "msg/App.h"
-#include "platform/log/EvDebug.h"
 
 #include <string>
 
 namespace {
 
-// App::GenericResp with the decoding's code and no text.
-int importAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    if (const int status = encodeAppGenericAnswer(failure.code, std::string(), xml)) {
-        EvDebug::Error(frame.tag, "Serialization of App::GenericResp failed with [%d]", status);
-        xml.clear();
-    }
-    return 0;
-}
-
-// A request that does not decode is answered with the decoder's own code.
+// A request that does not decode is answered with the decoder's own code;
+// every answer is an App::GenericResp with the code and no text.
 constexpr auto kImportRemoteRarazize =
-    XmlFrame::answeredBy("EvAppMgr::onMsgImportRemoteRarazize", importAnswer)
+    XmlFrame::ownCode("EvAppMgr::onMsgImportRemoteRarazize", encodeAppGenericAnswer)
         .sets(App::RegisterSubsystem)
-        .lines(kDefaultLines.withDecode("Failed to unserialize App::ImportRemoteOstrandDataReq message errorcode[%d]"))
+        .lines(kDefaultLines.withDecode("Failed to unserialize App::ImportRemoteOstrandDataReq message errorcode[%d]")
+                   .withEncode("Serialization of App::GenericResp failed with [%d]"))
+        .onInitializeFailure({kXmlRoadCode, kXmlNoText})
         .onDecodeFailure({kXmlStepCode, kXmlNoText});
 
 }  // namespace

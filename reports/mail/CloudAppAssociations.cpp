@@ -41,20 +41,11 @@ constexpr unsigned long kOffice365Instance = 35, kOffice365Instance2 = 36;
 
 // The answer of the update and the two set requests: the generic part holds
 // a failure's code and text, and is left unset on success.
-int associationsAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    Jov::CloudAppAssociationsResp response;
-    if (failure.code != 0)
-        setNestedJovGenericResponse(response, Jov::CloudAppAssociationsRespFields::response, failure.code,
-                                    failure.text);
-    if (int rc = response.serialize(xml)) {
-        EvDebug::Error(frame.tag, frame.logLines.encode, rc);
-        xml.clear();
-    }
-    return 0;
-}
-
 constexpr XmlFrame associationsFrame(const char* tag, const char* encodeLine) {
-    return XmlFrame::answeredBy(tag, associationsAnswer)
+    return XmlFrame::ownCode(
+               tag,
+               encodeNestedGenericAnswer<Jov::CloudAppAssociationsResp, Jov::CloudAppAssociationsRespFields::response,
+                                         setNestedJovGenericResponse, NestedWhen::OnFailure>)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withEncode(encodeLine));
 }

@@ -5,10 +5,6 @@
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 
-#include <string>
-
-inline int emailAssociationsAnswer(long code, const std::string& text, std::string& xml) {
-    Jov::EmailAssociationsResp reply;
-    setNestedJovGenericResponse(reply, Jov::EmailAssociationsRespFields::response, code, text);
-    return reply.serialize(xml);
-}
+constexpr auto emailAssociationsAnswer =
+    encodeNestedGenericAnswer<Jov::EmailAssociationsResp, Jov::EmailAssociationsRespFields::response,
+                              setNestedJovGenericResponse>;

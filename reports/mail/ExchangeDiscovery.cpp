@@ -73,7 +73,8 @@ constexpr auto kSetAssociation =
     XmlFrame::ownResponse(kSetTag, emailAssociationsAnswer)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .onLayerFailure(kXmlAnsweredStepCodes)
-        .lines(kDefaultLines.withDecode("ErrorCode [%d] return from Jov::SetEmailPolicyAssociationReq::unserialize."))
+        .lines(kDefaultLines.withDecode("ErrorCode [%d] return from Jov::SetEmailPolicyAssociationReq::unserialize.")
+                   .withEncode("ErrorCode [%d] return from Jov::EmailAssociationsResp::serialize."))
         .rights(mayManageSubclient);
 
 long discoveryTypeOf(Jov::EmailPolicyAssociation* association) {
@@ -98,7 +99,7 @@ long ReportsMailHandlers::onMsgSetEmailPolicyConfigurationRequest(MessageInfo* i
     runXmlFrame(kSetAssociation, info, xml, &request, [&](XmlCall& call) -> long {
         std::string working = call.xml;
         Jov::EmailPolicyAssociation* association = associationOf(request);
-        if (!association) return Jov::EmailAssociationsResp().serialize(call.xml);
+        if (!association) return call.respond(Jov::EmailAssociationsResp());
         const long type = discoveryTypeOf(association);
         if (type == EmailDiscovery::kPstTasks) return result = setExchangePstTasks(request, call.xml);
 
@@ -133,12 +134,7 @@ long ReportsMailHandlers::onMsgSetEmailPolicyConfigurationRequest(MessageInfo* i
                 discoverEmailPolicyConfiguration(nullptr, &request, discovered, autoDiscovery, false);
             }
         }
-        if (int rc = reply.serialize(call.xml)) {
-            EvDebug::Error(kSetTag, "ErrorCode [%ld] return from Jov::EmailAssociationsResp::serialize.",
-                           static_cast<long>(rc));
-            call.xml = "";
-        }
-        return 0;
+        return call.respond(reply);
     });
     return result;
 }

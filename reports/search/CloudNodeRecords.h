@@ -38,13 +38,8 @@ App::CloudNodeInfo serviceNode(const Row& row, const NodeProperty& last) {
 }
 
 template <class Response>
-int encodeEmptyResponse(long, const std::string&, std::string& xml) {
-    return Response().serialize(xml);
-}
-
-template <class Response>
 constexpr XmlFrame indexServerList(const char* tag) {
-    return XmlFrame::ownResponse(tag, encodeEmptyResponse<Response>)
+    return XmlFrame::ownResponse(tag, encodeEmptyAnswer<Response>)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withEncode("ErrorCode [%d] returned from serialize."));
 }

@@ -83,7 +83,7 @@ bool contains(const std::vector<int>& ids, unsigned long id) {
     return std::find(ids.begin(), ids.end(), static_cast<int>(id)) != ids.end();
 }
 
-// The answer of the worker and of the request's own failures.
+// The answer of the request, its failures' too.
 int encodeTypeAnswer(long code, const std::string& text, std::string& xml) {
     App::GenericEntityResponse response;
     response.setint64(App::GenericEntityResponseFields::errorCode, code);
@@ -272,7 +272,7 @@ long changeNASClientType(ArrayClientDetails& entry, std::string& errorText, unsi
     return joinCluster(entry, host, errorText, userId, tran);
 }
 
-long TopologyArraysHandlers::onMsgChangeNASClientType(XmlCall& call, BinaryBuffer* buffer) {
+long TopologyArraysHandlers::onMsgChangeNASClientType(XmlCall& call) {
     std::string& errorText = call.text;
     long rc = 0;
     FkMessageBase& clientInfo = *call.requestAs<App::SetClientPropertiesRequest>().getObjectAccessor(
@@ -296,12 +296,6 @@ long TopologyArraysHandlers::onMsgChangeNASClientType(XmlCall& call, BinaryBuffe
         if ((rc = changeNASClientType(entry, errorText, call.userId, call.tran)) != 0)
             EvDebug::Error(kWorkerTag, "Error in changing NAS Client type. Err[%s]", errorText.c_str());
     }
-    std::string answer;
-    if (encodeTypeAnswer(rc, errorText, answer) != 0) answer.clear();
-    if (buffer)
-        setBinaryBufferXml(*buffer, answer);
-    else
-        call.xml = answer;
     return rc;
 }
 
@@ -311,7 +305,6 @@ long TopologyArraysHandlers::onMsgSetClientProperties(MessageInfo* info, std::st
     if (buffer && binaryBufferXml(*buffer, binaryText) != 0) binaryText.clear();
     std::string& text = buffer ? binaryText : xml;
     App::SetClientPropertiesRequest request;
-    bool workerAnswered = false;
     const long rc = runXmlFrame(kSetClientProperties, info, text, &request, [&](XmlCall& call) -> long {
         EvAlertEx alert;
         alert.setWhomId(static_cast<long>(call.userId), nullptr);
@@ -320,14 +313,12 @@ long TopologyArraysHandlers::onMsgSetClientProperties(MessageInfo* info, std::st
         alert.setCondition(kCondition);
         if (!HalvornPropSecurityCheck(info, &alert, kTag, "Array Management Operation", &call.text, true))
             return kRefused;
-        workerAnswered = true;
-        const long worked = onMsgChangeNASClientType(call, buffer);
-        if (worked == 0) return 0;
+        const long worked = onMsgChangeNASClientType(call);
+        if (worked == 0) return call.respondGeneric();
         EvDebug::DebugLvl(kTag, 1, "Error[%d:%s] returned from onMsgSetClientProperties", static_cast<int>(worked),
                           call.text.c_str());
         return call.answerFailure(worked, call.text);
     });
-    // The request's own failures, and a failed commit, answer in its form.
-    if (buffer && (rc != 0 || !workerAnswered)) setBinaryBufferXml(*buffer, text);
+    if (buffer) setBinaryBufferXml(*buffer, text);
     return rc;
 }
