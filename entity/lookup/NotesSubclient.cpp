@@ -8,8 +8,8 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "platform/entity/AppGroupDef.h"
 
