@@ -106,18 +106,17 @@ constexpr auto kFetchDbSoftware =
         .lines(kErrorLines.withEncode("Error [%d] returned from serialize response."))
         .zeroWhenAnswered();
 
-// The cloud-database proxy list with its generic response; the encoder's code.
-int encodeProxyList(const std::vector<KzEntities::ClientEntity>& proxies, long code, const std::string& text,
-                    std::string& xml) {
+// The cloud-database proxy list with its generic response.
+App::CloudDBProxyListResp proxyList(const std::vector<KzEntities::ClientEntity>& proxies, long code,
+                                    const std::string& text) {
     App::CloudDBProxyListResp response;
     response.setlistobject(App::CloudDBProxyListRespFields::proxies, proxies);
     setNestedAppGenericResponse(response, App::CloudDBProxyListRespFields::response, code, text);
-    xml.clear();
-    return response.serialize(xml, false);
+    return response;
 }
 
 int encodeNoProxies(long code, const std::string& text, std::string& xml) {
-    return encodeProxyList({}, code, text, xml);
+    return proxyList({}, code, text).serialize(xml, false);
 }
 
 constexpr const char* kNotDecodedText = "The cloud database proxy request could not be decoded.";
@@ -231,7 +230,6 @@ long AgentsHandlers::onMsgFetchCloudDBProxyList(MessageInfo* info, std::string& 
     return runXmlFrame(kCloudDbProxies, info, xml, &request, [&](XmlCall& call) -> long {
         std::vector<KzEntities::ClientEntity> proxies;
         if (readCloudDbProxies(proxies, call.text) != 0) return Msg::GUIMSG_GENERIC_FAILURE;
-        encodeProxyList(proxies, 0, std::string(), xml);
-        return 0;
+        return call.respond(proxyList(proxies, 0, std::string()));
     });
 }

@@ -74,16 +74,15 @@ long sendStoragePaths(LegacyCall& call, const dbinstance::DataSetRecord& r) {
 }
 
 // The response with the info record and the generic part: code and text.
-int writeGroupsResponse(long code, const std::string& text, const Jov::Db2StorageGroupInfo* info, std::string& xml) {
+Jov::DB2StorageGroupsResp groupsResponse(long code, const std::string& text, const Jov::Db2StorageGroupInfo& info) {
     Jov::DB2StorageGroupsResp response;
-    response.setObjectAccessor(Jov::DB2StorageGroupsRespFields::storageGroupInfo,
-                               info ? *info : Jov::Db2StorageGroupInfo());
+    response.setObjectAccessor(Jov::DB2StorageGroupsRespFields::storageGroupInfo, info);
     setNestedJovGenericResponse(response, Jov::DB2StorageGroupsRespFields::response, code, text);
-    return response.serialize(xml, false);
+    return response;
 }
 
 int groupsFailureAnswer(long code, const std::string& text, std::string& xml) {
-    return writeGroupsResponse(code, text, nullptr, xml);
+    return groupsResponse(code, text, Jov::Db2StorageGroupInfo()).serialize(xml, false);
 }
 
 constexpr auto kGetStorageGroups = XmlFrame::ownResponse(kGroupsTag, groupsFailureAnswer)
@@ -112,10 +111,9 @@ long answerStorageGroups(XmlCall& call) {
     if (!groups.empty() && info.unserialize(groups) != 0)
         return call.answerFailure(1, "Failed to unserialize output from getStorageGroups for backupSet Id [" +
                                          std::to_string(backupSetId) + "]");
-    const int encoded = writeGroupsResponse(0, "", &info, call.xml);
-    if (encoded != 0) EvDebug::Error(kGroupsTag, "Error [%d] returned from serialize response.", encoded);
+    const long answered = call.respond(groupsResponse(0, "", info));
     EvDebug::DebugLvl(kGroupsTag, 7, "%s", "end onMsgGetStorageGroups");
-    return encoded;
+    return answered;
 }
 
 }  // namespace

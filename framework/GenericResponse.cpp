@@ -20,8 +20,8 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-// The one builder of the generic answer of returnGenericResp.
-void writeGenericResponse(const char* tag, std::string& out, long code, const std::string& text) {
+// The one builder of the generic answer of returnGenericResp; the encoder's code.
+int writeGenericResponse(const char* tag, std::string& out, long code, const std::string& text) {
     if (!text.empty()) {
         if (code != 0)
             EvDebug::Error(tag, "%s", text.c_str());
@@ -31,38 +31,38 @@ void writeGenericResponse(const char* tag, std::string& out, long code, const st
     KZGui::GenericResp response;
     const std::string answered = code != 0 ? oneLine(text) : std::string();
     setGenericResponse(response, code, &answered);
-    response.serializeUTF8(out, false);
+    return response.serializeUTF8(out, false);
 }
 
 }  // namespace
 
-void genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    writeGenericResponse(frame.tag, xml, failure.code, failure.text);
+int genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    return writeGenericResponse(frame.tag, xml, failure.code, failure.text);
 }
 
-void genericWithTextFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int genericWithTextFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code != 0) return writeGenericResponse(frame.tag, xml, failure.code, failure.text);
     KZGui::GenericResp response;
     setGenericResponse(response, 0, &failure.text);
-    response.serializeUTF8(xml, false);
+    return response.serializeUTF8(xml, false);
 }
 
-void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     EvDebug::DebugLvl(frame.tag, 1, "Error [%ld] [%s]", failure.code, failure.text.c_str());
     KZGui::GenericResp response;
     const std::string text = oneLine(failure.text);
     setGenericResponse(response, failure.code, &text);
     response.setint64(KZGui::GenericRespFields::f3_6, static_cast<int32_t>(failure.detailCode));
     response.setstring(KZGui::GenericRespFields::f4_7, failure.detailText);
-    response.serializeUTF8(xml, false);
+    return response.serializeUTF8(xml, false);
 }
 
-void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.answered) return directoryFailure(frame, failure, xml);
     char text[1024] = {};
     EvEvent().evPrintf(Msg::RequestNotCompleted, text, sizeof text, 0);
     static const std::string kNoDetail;
-    directoryFailure(frame, {kXmlDispatchFailed, text, 0, kNoDetail}, xml);
+    return directoryFailure(frame, {kXmlDispatchFailed, text, 0, kNoDetail}, xml);
 }
 
 long returnGenericResp(const char* tag, std::string& out, long code, const char* text) {

@@ -56,30 +56,32 @@ int encodeConsoleAnswer(const XmlFrame& frame, const FkMessageBase& message, std
 }
 
 // The KZGui answer on success carries no field at all.
-void consoleAnswer(FkMessageBase&& response, const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int consoleAnswer(FkMessageBase&& response, const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
-    encodeConsoleAnswer(frame, response, xml);
+    return encodeConsoleAnswer(frame, response, xml);
 }
 
 }  // namespace
 
-void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    consoleAnswer(KZGui::GenericResp(), frame, failure, xml);
+int consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    return consoleAnswer(KZGui::GenericResp(), frame, failure, xml);
 }
 
-void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     EVGui::GenericResp response;
     setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
-    encodeConsoleAnswer(frame, response, xml);
+    return encodeConsoleAnswer(frame, response, xml);
 }
 
-void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    if (int code = frame.ownAnswer(failure.code, failure.text, xml)) dropUnencodedAnswer(frame, code, xml);
+int ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    const int code = frame.ownAnswer(failure.code, failure.text, xml);
+    if (code != 0) dropUnencodedAnswer(frame, code, xml);
+    return code;
 }
 
-void ownCodeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    ownAnswerFailure(frame, failure, xml);
+int ownCodeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    return ownAnswerFailure(frame, failure, xml);
 }
 
 int encodeCodeAnswerInto(FkMessageBase&& response, long code, const std::string& text, std::string& xml) {
@@ -145,14 +147,14 @@ void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, 
     setNested<Jov::GenericResp>(response, field, code, text);
 }
 
-void emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
-
-void unansweredFailure(const XmlFrame&, const XmlFailure&, std::string&) {}
-
-void encodeEmptyResponse(FkMessageBase&& response, std::string& xml) {
+int emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) {
     xml.clear();
-    response.serialize(xml, false);
+    return 0;
 }
+
+int unansweredFailure(const XmlFrame&, const XmlFailure&, std::string&) { return 0; }
+
+int encodeEmptyResponse(FkMessageBase&& response, std::string& xml) { return response.serialize(xml, false); }
 
 int encodeErrorInfoAnswerInto(FkMessageBase&& response, const FkField& field, ErrorInfoText textWhen, long code,
                               const std::string& text, std::string& xml) {
@@ -164,14 +166,13 @@ int encodeErrorInfoAnswerInto(FkMessageBase&& response, const FkField& field, Er
     return response.serialize(xml, false);
 }
 
-void appGenericFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+int appGenericFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     App::GenericResp response;
     setGenericResponse(response, failure.code, &failure.text);
-    xml.clear();
-    response.serialize(xml);
+    return response.serialize(xml);
 }
 
-void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     long code = failure.code;
     std::string text = failure.text;
     if (code == kXmlInitializeFailed) EvDebug::Error(frame.tag, "%s", "Error while Initializing XMLDecoder Object.");
@@ -185,13 +186,17 @@ void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::
         EvEvent().evPrintf(static_cast<unsigned long>(code), localized, sizeof localized, 0);
         text = localized;
     }
-    xml = encodeGenericResponse(App::GenericResp(), code, text);
+    App::GenericResp response;
+    setGenericResponse(response, code, &text);
+    return response.serialize(xml, true);
 }
 
 long XmlCall::respond(const FkMessageBase& response) {
     if (frame.console()) {
-        unencodedCode = encodeConsoleAnswer(frame, response, xml);
-        return 0;
+        const int code = encodeConsoleAnswer(frame, response, xml);
+        responseUnencoded = code != 0;
+        if (responseUnencoded) fail(Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
+        return code;
     }
     if (response.serializeUTF8(xml, false) == 0) return 0;
     text = kSerializeFailedText;
@@ -423,17 +428,23 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     const bool failed = call.failureAnswered || result != 0;
     const long failureCode = call.failureAnswered ? call.failureCode : result;
     if (failed && frame.failureLogLine) logFailureLine(frame, text);
+    int unencoded = 0;
     if (call.failureAnswered) {
-        frame.answeredFailure()(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
+        unencoded =
+            frame.answeredFailure()(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
         result = 0;
     } else if (result != 0) {
-        if (frame.console()) result = 1;
-        frame.failure(frame, {result, text, 0, kNoText}, xml);
+        // The console road answers code 1 and returns it, but the encoder's
+        // code for a response that could not be encoded.
+        const long answeredCode = frame.console() ? 1 : result;
+        if (!call.responseUnencoded) result = answeredCode;
+        unencoded = frame.failure(frame, {answeredCode, text, 0, kNoText}, xml);
     } else if (call.genericAnswer) {
-        frame.failure(frame, {call.genericCode, text, 0, kNoText}, xml);
+        unencoded = frame.failure(frame, {call.genericCode, text, 0, kNoText}, xml);
     }
     // An answer that could not be encoded leaves `xml` empty.
+    if (unencoded != 0) xml.clear();
     if (frame.result == XmlResult::OneOnSuccess) return !failed && !xml.empty() ? 1 : 0;
-    if (frame.result == XmlResult::ZeroWhenAnswered) return failed && xml.empty() ? failureCode : call.unencodedCode;
+    if (frame.result == XmlResult::ZeroWhenAnswered) return unencoded != 0 ? failureCode : 0;
     return result;
 }

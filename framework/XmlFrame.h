@@ -58,38 +58,39 @@ struct XmlFailure {
 struct XmlFrame;
 
 // Writes the answer of a failure (or of a generic answer on success, code 0)
-// into `xml`, replacing what was there.
-using XmlFailureWriter = void (*)(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+// into `xml`, replacing what was there: 0, or the encoder's code of an answer
+// that could not be encoded (the frame then leaves `xml` empty).
+using XmlFailureWriter = int (*)(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 // The answer of EvAppMgr::returnGenericResp: a KZGui::GenericResp with the code and the
 // text on one line (no text with code 0); the text is logged under the tag,
 // as an error when the code is not 0. The handler returns the result.
-void genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The same, but a success's generic answer carries its text too
 // (respondGeneric(text): "Success").
-void genericWithTextFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int genericWithTextFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The directory requests' generic response: the code and the text on one
 // line, the detail code (3#6) and the detail text (4#7). The builder logs
 // nothing; the frame's writer logs "Error [code] [text]" at level 1.
-void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The directory requests' dispatcher: a failure a handler answered itself
 // (answerFailure) as directoryFailure answers it; any other, the handler's
 // code or the frame's own, the dispatcher's generic failure: kXmlDispatchFailed with
 // the text of Msg::RequestNotCompleted and no detail.
-void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The console requests: the frame's own failures answer code 1 and a
 // localized text (or none); the message layer and the decode fail with the
 // texts of Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR and Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, an answer that cannot be
 // encoded leaves `xml` empty, and the frame returns 1 on failure, else 0.
-void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The same road answered by an EVGui::GenericResp, which carries the code
 // (0 on success) in every answer.
-void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 // The console requests that answer in a response class of their own, their
 // failures too: the descriptor's `ownAnswer` writes that response with the
 // code and the text. The road is the console requests' (consoleFailure).
-void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 // For the failure writers of responses that carry their set's generic
 // response in a field of their own, as the Api set's do: sets `field` of
@@ -113,20 +114,20 @@ int encodeEVGuiFailureAnswer(long code, const std::string& text, std::string& xm
 // An App::GenericResp with the code and the text, an empty text too, encoded
 // with its declaration: the client-group requests and any family that
 // answers so. The frame returns the code.
-void appGenericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int appGenericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 // Requests that take no envelope and answer App::GenericResp: the code and
 // the text, the code's localized text when the failure has none; a request
 // that does not decode answers Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, after the line "Unserialize
 // Failed.Input XML[...]". The frame returns the code.
-void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 // Requests of the common road that answer a response of their own holding
 // the code (field 1) and the text (field 2, set only when not empty): the
 // descriptor's `ownAnswer` writes it, failures and the generic answer alike;
 // an answer that cannot be encoded logs the descriptor's line and leaves
 // `xml` empty. The frame returns the code.
-void ownCodeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int ownCodeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 // The `ownAnswer` of ownCodeFailure for a response class whose field 1 is
 // the code and field 2 the text.
@@ -137,18 +138,18 @@ int encodeCodeAnswer(long code, const std::string& text, std::string& xml) {
 }
 
 // An empty answer: the handler's result tells the outcome.
-void emptyAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int emptyAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 // No answer at all: `xml` keeps what the road left there, a request that
 // does not decode the request itself (a handler that returns no status).
-void unansweredFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+int unansweredFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 // A response of `Response` with no field set, failures and the generic
-// answer alike (empty when even that cannot be encoded).
-void encodeEmptyResponse(FkMessageBase&& response, std::string& xml);
+// answer alike; the encoder's code.
+int encodeEmptyResponse(FkMessageBase&& response, std::string& xml);
 template <class Response>
-void emptyResponseFailure(const XmlFrame&, const XmlFailure&, std::string& xml) {
-    encodeEmptyResponse(Response(), xml);
+int emptyResponseFailure(const XmlFrame&, const XmlFailure&, std::string& xml) {
+    return encodeEmptyResponse(Response(), xml);
 }
 
 // Sets a response's field to its set's generic response (setNested...GenericResponse).
@@ -175,8 +176,8 @@ int encodeNestedGenericAnswer(long code, const std::string& text, std::string& x
 // `field`: failures and the generic answer alike, with the code and, when
 // not empty, the text.
 template <class Response, const FkField& field>
-void nestedGenericFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    encodeNestedGenericAnswer<Response, field, setNestedGenericResponse>(failure.code, failure.text, xml);
+int nestedGenericFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+    return encodeNestedGenericAnswer<Response, field, setNestedGenericResponse>(failure.code, failure.text, xml);
 }
 
 // The `ownAnswer` of a response of `Response` with no field set, whatever
@@ -232,8 +233,8 @@ enum class XmlResult {
     // discovery requests, whose answers carry their outcome).
     OneOnSuccess,
     // 0 when an answer was written, a failure's too; the failure's code
-    // when its answer could not be encoded, the encoder's when the worker's
-    // response could not (console roads).
+    // when its answer could not be encoded (a worker's response that could
+    // not be encoded on a console road: the encoder's code).
     ZeroWhenAnswered,
 };
 
@@ -529,9 +530,11 @@ struct XmlCall {
         return static_cast<Request&>(*request);
     }
 
-    // The response, encoded into `xml`; 0, or kXmlSerializeFailed when it cannot be
-    // encoded (consoleFailure: 0 with `xml` empty, the encoder's code kept in
-    // `unencodedCode`).
+    // The response, encoded into `xml`; 0, or a failure when it cannot be
+    // encoded: kXmlSerializeFailed with kSerializeFailedText; on a console
+    // road, after the frame's encode line, answered as code 1 with the text
+    // of Msg::GUIMSG_XML_SERIAL_FAILED_ERR, the frame returning the encoder's
+    // code.
     long respond(const FkMessageBase& response);
     // The same with the items `list` wrote as the response's list (a list too
     // long to hold as messages); a frame that answers the console encodes
@@ -571,7 +574,7 @@ struct XmlCall {
     long failureCode = 0;
     long detailCode = 0;
     std::string detailText{};
-    int unencodedCode = 0;
+    bool responseUnencoded = false;
 };
 
 // Non-template core of runXmlFrame.

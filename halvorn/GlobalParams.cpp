@@ -32,12 +32,12 @@ constexpr unsigned kReadUncommitted = 4;
 
 // The frame's failures as the requests without an envelope answer them,
 // but a request that does not decode comes back as it came.
-void answerGlobalParamsFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int answerGlobalParamsFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code == kXmlUnserializeFailed && !failure.answered) {
         EvDebug::Error(frame.tag, "Unserialize Failed.Input XML[%s]", xml.c_str());
-        return;
+        return 0;
     }
-    headerCallerFailure(frame, failure, xml);
+    return headerCallerFailure(frame, failure, xml);
 }
 
 constexpr auto kGetGlobalParams = XmlFrame::answeredBy(kGetTag, answerGlobalParamsFailure)

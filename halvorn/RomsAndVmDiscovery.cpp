@@ -34,11 +34,11 @@ constexpr unsigned kDeleteDiscoveredClients = 1, kDeleteEsxServerGroups = 2;
 
 // The frame's own failures as an EVGui_ErrorInfo in the text, which the
 // ROMS setter takes into its status record.
-void statusFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+int statusFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     EVGui::ErrorInfo status;
     status.setint64(EVGui::ErrorInfoFields::errorCode, 1);
     status.setstring(EVGui::ErrorInfoFields::errorString, failure.text);
-    status.serialize(xml);
+    return status.serialize(xml);
 }
 
 constexpr auto kSetRomsSettings = XmlFrame::answeredBy(kRomsTag, statusFailure)

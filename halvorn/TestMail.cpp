@@ -42,7 +42,7 @@ constexpr int kPlainPassword = 1;
 // The frame's own failures and an answer that cannot be encoded leave no
 // answer (an empty text, never the request's): the handler then returns true.
 // A request that does not decode is not shown: it may carry the password.
-void noAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int noAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code == kXmlInitializeFailed)
         EvDebug::Error(frame.tag, "%s", "Error while Initializing XMLDecoder Object.");
     if (failure.code == kXmlUnserializeFailed)
@@ -50,6 +50,7 @@ void noAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml
                        "Unserialize Failed.Input XML[a request of %zu bytes, not shown: it may carry a secret]",
                        xml.size());
     xml.clear();
+    return 0;
 }
 
 constexpr auto kSendTestMail =

@@ -87,13 +87,13 @@ bool encode(const FkMessageBase& message, std::string& xml, Failure& failure) {
 
 // Every failure answers the response's error part alone, with the code and
 // the text.
-void identityServersFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+int identityServersFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     App::GetIdentityServersResponse response;
     auto* error =
         response.getObjectAccessor<App::GenericEntityResponse>(true, App::GetIdentityServersResponseFields::error);
     error->setint64(App::GenericEntityResponseFields::errorCode, failure.code);
     error->setstring(App::GenericEntityResponseFields::errorString, failure.text);
-    XMLEncoder().serialize(response, xml, false);
+    return XMLEncoder().serialize(response, xml, false);
 }
 
 constexpr auto kIdentityServers = XmlFrame::answeredBy(kTag, identityServersFailure)

@@ -32,7 +32,9 @@ constexpr char kVersionTag[] = "bool EvAppMgr::get_version_info(std::string&, st
 // The handlers answer outside a frame of their own: the comparison always
 // with its answer, the download on the stream; the frames only carry the
 // envelope to the decoding.
-constexpr auto kPatching = XmlFrame::console(kPatchingTag);
+constexpr auto kPatching =
+    XmlFrame::console(kPatchingTag)
+        .lines(kDefaultLines.withEncode("Error [%d] returned from EVGui::GUIPatchingResp::serialize."));
 constexpr auto kDownload = XmlFrame::console(kDownloadTag);
 constexpr auto kUpdateRequest = consoleUpdateRequest();
 
@@ -261,21 +263,14 @@ long ToolsHandlers::onGUIPatchingRequest(MessageInfo* info, std::string& xml) {
             }) != 0)
             EvDebug::DebugLvl(kPatchingTag, 0, "%s", "Failed to unserialize XML");
     };
-    int encoded = 0;
-    runXmlFrame(kPatching, info, xml, nullptr, [&](XmlCall&) -> long {
+    return runXmlFrame(kPatching, info, xml, nullptr, [&](XmlCall& call) {
         compare();
         EvDebug::DebugLvl(kPatchingTag, 1, "%s", "Exiting GUI Patching request");
         answer.setliststring(EVGui::GUIPatchingRespFields::fetchList, fetch);
         answer.setliststring(EVGui::GUIPatchingRespFields::removeList, remove);
         answer.setObjectAccessor(EVGui::GUIPatchingRespFields::versionInfo, serverVersion);
-        if ((encoded = answer.serialize(xml, false)) != 0) {
-            EvDebug::Error(kPatchingTag, "Error [%lu] returned from EVGui::GUIPatchingResp::serialize.",
-                           static_cast<unsigned long>(encoded));
-            xml.clear();
-        }
-        return 0;
+        return call.respond(answer);
     });
-    return encoded;
 }
 
 long ToolsHandlers::onDowloadGUIPatchesRequest(MessageInfo* info, std::string& xml, XmlMessageHandler& channel) {

@@ -24,10 +24,11 @@
 namespace {
 
 constexpr char kFolderTag[] = "long int getPatchRootDir(int, std::string&, std::string, bool)";
-constexpr char kCheckTag[] = "EvAppMgrGet:onCheckGUIUpdates";
 constexpr char kDownloadTag[] = "int downloadGuiPatches1(MessageInfo*, std::string&, XmlMessageHandler&)";
 
 constexpr auto kUpdateRequest = consoleUpdateRequest();
+constexpr auto kCheckRequest = consoleUpdateRequest().lines(
+    kErrorLines.withEncode("Error [%d] returned from EVGui::GuiPatchesAvailableForInstall::serialize."));
 
 // The central server's client, and its release when it cannot be read.
 constexpr unsigned long kServerClient = 2, kDefaultRelease = 13;
@@ -232,8 +233,8 @@ int downloadGuiPatches1(MessageInfo*, std::string& xml, XmlMessageHandler& chann
 
 namespace {
 
-// The console patches the console may install, over `xml`; the encoder's code.
-int answerAvailablePatches(EVGui::CheckForGuiPatches& request, std::string& xml) {
+// The console patches the console may install.
+EVGui::GuiPatchesAvailableForInstall availablePatches(EVGui::CheckForGuiPatches& request) {
     namespace Request = EVGui::CheckForGuiPatchesFields;
     std::string installed;
     if (const auto* ids = request.getliststring(Request::installedPatches, false))
@@ -254,26 +255,15 @@ int answerAvailablePatches(EVGui::CheckForGuiPatches& request, std::string& xml)
     }
     EVGui::GuiPatchesAvailableForInstall answer;
     answer.setlistobject(EVGui::GuiPatchesAvailableForInstallFields::patches, patches);
-    const int code = answer.serialize(xml, false);
-    if (code != 0) {
-        EvDebug::Error(kCheckTag, "Error [%ld] returned from EVGui::GuiPatchesAvailableForInstall::serialize.",
-                       static_cast<long>(code));
-        xml.clear();
-    }
-    return code;
+    return answer;
 }
 
 }  // namespace
 
 long ToolsHandlers::onCheckGUIUpdates(MessageInfo*, std::string& xml) {
     EVGui::CheckForGuiPatches request;
-    int encoded = 0;
-    if (const long failed = runXmlFrame(kUpdateRequest, nullptr, xml, &request, [&](XmlCall&) {
-            encoded = answerAvailablePatches(request, xml);
-            return 0L;
-        }))
-        return failed;
-    return encoded;
+    return runXmlFrame(kCheckRequest, nullptr, xml, &request,
+                       [&](XmlCall& call) { return call.respond(availablePatches(request)); });
 }
 
 // The host's entry ends the stream after it, whatever the result.

@@ -37,7 +37,9 @@ constexpr int kErrorTextSize = 1024;
 // A ROMS response holding only its status record.
 constexpr auto encodeStatus = encodeErrorInfoAnswer<EVGui::ROMSPropResp, EVGui::ROMSPropRespFields::status>;
 
-void readFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) { encodeStatus(1, failure.text, xml); }
+int readFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+    return encodeStatus(1, failure.text, xml);
+}
 
 constexpr auto kControl =
     XmlFrame::ownResponse(kControlTag, encodeStatus)

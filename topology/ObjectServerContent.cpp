@@ -47,7 +47,8 @@ constexpr int kAnswerWaitMs = 30000;
 constexpr unsigned long kHalvorn = 2;
 constexpr int kRowRead = 0, kNoRow = 100, kMoreRows = 1004;
 
-constexpr XmlFrame kGetContent = XmlFrame::console(kGetTag).lines(kErrorLines);
+constexpr XmlFrame kGetContent =
+    XmlFrame::console(kGetTag).lines(kErrorLines.withEncode("Error [%d] returned from response::serialize."));
 constexpr XmlFrame kSetContent = XmlFrame::console(kSetTag).lines(kErrorLines);
 
 // Both requests return 0 whatever happened; an error answer is noted.
@@ -148,11 +149,7 @@ long readContent(XmlCall& call, EVGui::ObjServerGetContentReq& request) {
         if (auto* sites = content.getlistobject<Jov::ObjServerContent>(SetReq::content, false))
             response.setlistobject(Resp::content, *sites);
     }
-    if (int rc = response.serialize(call.xml, false)) {
-        EvDebug::Error(kGetTag, "Error [%d] returned from response::serialize.", rc);
-        call.xml.clear();
-    }
-    return 0;
+    return call.respond(response);
 }
 
 // The subclient the set request names by its path and name; null when none.

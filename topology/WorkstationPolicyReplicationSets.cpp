@@ -48,8 +48,9 @@ bool mayAssociate(XmlCall& call) {
                                               KZ_DEFAULT_INSTANCE_ID, 0, 0) == 1;
 }
 
-constexpr XmlFrame kCreateFromPolicy =
-    XmlFrame::console(kCreateTag).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).lines(kErrorLines);
+constexpr XmlFrame kCreateFromPolicy = XmlFrame::console(kCreateTag)
+                                           .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                           .lines(kErrorLines.withEncode("Error [%d] returned from serialize."));
 constexpr auto kAssociate = XmlFrame::console(kAssociateTag)
                                 .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
                                 .owned()
@@ -116,11 +117,7 @@ long TopologyHandlers::CreateRepsetFromWBP(int userId, std::string userName, lon
             return call.fail(Msg::WorkstationReplicationSetNotCreated);
         }
         response.setint64(Response::repSetId, static_cast<int64_t>(repSetId));
-        if (int rc = response.serialize(xml, false)) {
-            EvDebug::Error(kCreateTag, "Error [%d] returned from serialize.", rc);
-            xml.clear();
-        }
-        return 0;
+        return call.respond(response);
     });
 }
 

@@ -18,6 +18,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/ComponentPropertyRows.h"
 #include "platform/entity/rows/PowerManagementRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
@@ -49,7 +50,7 @@ constexpr auto kPowerFrame =
 // The group's stored value of a property, `fallback` when it has none.
 long storedValue(DBtran* tran, int group, int property, long fallback) {
     std::optional<long long> value;
-    if (PowerManagementRows::componentNumber(kClientGroupComponent, group, property, value, tran) != 0 || !value)
+    if (ComponentPropertyRows::number(tran, {kClientGroupComponent, group, property}, value, nullptr) != 0 || !value)
         return fallback;
     return static_cast<long>(*value);
 }

@@ -34,9 +34,10 @@ const char* const kInternalError = "Internal Error.";
 
 // The frame's own failures empty the answer, a refusal answers the generic
 // response, and the worker's statuses leave the procedure's text.
-void policyFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int policyFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code == kRefused) return genericFailure(frame, failure, xml);
     if (!failure.text.empty()) xml.clear();
+    return 0;
 }
 
 constexpr XmlFrame kPolicyFrame = provisioningFrame("EvAppMgr::onVMAllocationPolicyReq", policyFailure);

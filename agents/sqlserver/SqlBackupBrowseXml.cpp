@@ -35,7 +35,7 @@ namespace Info = App::SQLDatabaseInfoFields;
 
 // The answer of a failure: the generic response in 2#2, with the code's
 // message text when the failure brought none.
-void answerBrowseFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int answerBrowseFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     std::string text = failure.text;
     if (text.empty()) {
         char localized[1024] = {};
@@ -49,6 +49,7 @@ void answerBrowseFailure(const XmlFrame& frame, const XmlFailure& failure, std::
         EvDebug::DebugLvl(frame.tag, 1, "serializing the object failed");
         xml.clear();
     }
+    return 0;
 }
 
 constexpr auto kSqlBrowse =

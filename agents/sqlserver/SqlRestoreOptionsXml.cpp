@@ -34,7 +34,7 @@ namespace Req = Api::GetSQLRestoreOptionsRequestFields;
 namespace Resp = Api::GetSQLRestoreOptionsResponseFields;
 
 // A failure answers the generic response alone, with the code's message text.
-void answerOptionsFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int answerOptionsFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     char localized[1024] = {};
     EvEvent().evPrintf(static_cast<unsigned long>(failure.code), localized, sizeof localized, 0);
     Api::GetSQLRestoreOptionsResponse response;
@@ -44,6 +44,7 @@ void answerOptionsFailure(const XmlFrame& frame, const XmlFailure& failure, std:
         EvDebug::Error(frame.tag, "serializing the response object failed");
         xml.clear();
     }
+    return 0;
 }
 
 constexpr auto kRestoreOptions =

@@ -31,7 +31,7 @@ std::string localized(unsigned long messageId) {
 }
 
 // The frame's own failures: the message layer, the decode.
-void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     EVGui::ClientNameControlResp response;
     setNameControlOutcome(response, kNameControlFailed,
                           failure.code == kXmlInitializeFailed ? localized(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
@@ -40,6 +40,7 @@ void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::s
         EvDebug::Error(frame.tag, "ErrorCode [%d] return from EVGui::ClientNameControlResp::serialize.", code);
         xml.clear();
     }
+    return 0;
 }
 
 // A request that does not decode is logged with the request's own line.

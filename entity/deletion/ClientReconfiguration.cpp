@@ -53,12 +53,13 @@ constexpr size_t kLongestText = 1024;
 constexpr unsigned long kArchiveTypes[] = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 64, 74};
 
 // The message layer and the decode answer with their own codes.
-void reconfigurationFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+int reconfigurationFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     const long code = failure.code == kXmlInitializeFailed    ? Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR
                       : failure.code == kXmlUnserializeFailed ? Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR
                                                               : failure.code;
     answerInstallRequest(
         kTag, code, failure.text.empty() ? EvEvent().evPrintf(static_cast<unsigned long>(code)) : failure.text, xml);
+    return 0;
 }
 
 constexpr auto kReconfigureClient = XmlFrame::answeredBy(kTag, reconfigurationFailure)

@@ -36,7 +36,7 @@ void answer(long code, const std::string& text, std::string& xml) {
 
 // The message layer answers 1, the decode kXmlUnserializeFailed, each with its message;
 // a rights refusal its code and the security manager's text.
-void readinessFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+int readinessFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     EvEvent event;
     if (failure.code == kXmlInitializeFailed)
         answer(kInitializeFailedCode, event.evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR), xml);
@@ -44,6 +44,7 @@ void readinessFailure(const XmlFrame&, const XmlFailure& failure, std::string& x
         answer(kXmlUnserializeFailed, event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), xml);
     else
         answer(failure.code, failure.text, xml);
+    return 0;
 }
 
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kLocalHalvorn) == 1; }

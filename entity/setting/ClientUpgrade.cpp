@@ -33,11 +33,12 @@ std::string upgradeMessage(unsigned long messageId, const std::string& clientNam
 
 // Every failure: the rights refusal's or the worker's text; the message
 // layer, the decode and the transaction fail with the message of no client.
-void upgradeFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+int upgradeFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     const bool ownText =
         !failure.text.empty() && failure.code != kXmlInitializeFailed && failure.code != kXmlUnserializeFailed;
     answerInstallRequest(kTag, Msg::ClientNotUpgraded,
                          ownText ? failure.text : upgradeMessage(Msg::ClientNotUpgraded, ""), xml);
+    return 0;
 }
 
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kLocalHalvorn) == 1; }

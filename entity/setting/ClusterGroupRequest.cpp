@@ -21,7 +21,10 @@ void answerEmptySetup(std::string& xml) {
     }
 }
 
-void emptySetupFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { answerEmptySetup(xml); }
+int emptySetupFailure(const XmlFrame&, const XmlFailure&, std::string& xml) {
+    answerEmptySetup(xml);
+    return 0;
+}
 
 constexpr auto kClusterGroup = XmlFrame::answeredBy(kTag, emptySetupFailure);
 

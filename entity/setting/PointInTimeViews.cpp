@@ -41,7 +41,7 @@ App::setPointInTimeViewsResponse answerOf(long code, const std::string& text) {
 
 // Every failure, the frame's own too, is answered in the request's own
 // response; the message layer and the decode with their localized texts.
-void pointInTimeAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int pointInTimeAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     long code = failure.code;
     std::string text = failure.text;
     if (code == kXmlInitializeFailed || code == kXmlUnserializeFailed) {
@@ -54,6 +54,7 @@ void pointInTimeAnswer(const XmlFrame& frame, const XmlFailure& failure, std::st
         EvDebug::Error(frame.tag, "ErrorCode [%d] returned from respMsg::serialize.", rc);
         xml.clear();
     }
+    return 0;
 }
 
 constexpr auto kSetPointInTimeViews =

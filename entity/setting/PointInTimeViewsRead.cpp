@@ -47,11 +47,11 @@ int encode(const Views& views, std::string& xml) {
 }
 
 // The message layer and the decode answer their message numbers and texts.
-void frameFailureAnswer(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+int frameFailureAnswer(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     Views views;
     views.code = failure.code;
     views.text = failure.text;
-    encode(views, xml);
+    return encode(views, xml);
 }
 
 constexpr auto kGetPointInTimeViews = XmlFrame::answeredBy(kTag, frameFailureAnswer)

@@ -35,13 +35,6 @@ namespace Req = TMMsg::GetOstrandDBListReqFields;
 namespace Linked = TMMsg::SqlLinkedServerFields;
 namespace Account = Common::UserPasswordFields;
 
-// Every failure answers the list as far as it was read: empty here.
-int emptyList(long, const std::string&, std::string& xml) {
-    const int rc = TMMsg::GetOstrandDBListResp().serialize(xml);
-    if (rc) EvDebug::Error(kListTag, "Error [%d] returned from oqDbLstResp::serialize.", rc);
-    return rc;
-}
-
 // Only a request that creates the linked server asks a right.
 bool mayCreateLinkedServer(XmlCall& call) {
     return call.requestAs<TMMsg::GetOstrandDBListReq>().getint64(Req::useLinkedServer) == 0 ||
@@ -49,10 +42,12 @@ bool mayCreateLinkedServer(XmlCall& call) {
 }
 
 constexpr auto kGetOstrandDbList =
-    XmlFrame::ownResponse(kListTag, emptyList)
+    // Every failure answers the list as far as it was read: empty here.
+    XmlFrame::ownResponse(kListTag, encodeEmptyAnswer<TMMsg::GetOstrandDBListResp>)
         .sets(TMMsg::RegisterSubsystem)
         .rights(mayCreateLinkedServer)
-        .lines(kDefaultLines.withDecode("Failed to unserialize GetOstrandDBListReq message Error Code[%d]"));
+        .lines(kDefaultLines.withDecode("Failed to unserialize GetOstrandDBListReq message Error Code[%d]")
+                   .withEncode("Error [%d] returned from oqDbLstResp::serialize."));
 
 }  // namespace
 
@@ -100,11 +95,7 @@ bool HalvornMigrationHandlers::onMsgGetOstrandDBList(MessageInfo* info, std::str
         }
         if (status != kNoMoreRows || count == 0)
             EvDebug::Debug(kListTag, "%s", "Error: retrieving data from GetHalvornDbList");
-        if (const int rc = response.serialize(call.xml)) {
-            EvDebug::Error(kListTag, "Error [%d] returned from oqDbLstResp::serialize.", rc);
-            return rc;
-        }
-        return 0;
+        return call.respond(response);
     });
     return true;
 }

@@ -286,16 +286,17 @@ bool mayUnregister(XmlCall& call) { return call.security.canManageRarazize(call.
 
 // A refusal answers 1 with the security manager's text; a request that does
 // not decode, or an answer that cannot be encoded, answers nothing.
-void answerRemovalFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int answerRemovalFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code == kXmlUnserializeFailed || failure.code == kXmlSerializeFailed) {
         EvDebug::Error(frame.tag, "%s",
                        failure.code == kXmlUnserializeFailed
                            ? "Error: Failed to unserialize from XMLStr to EVGui::Fk2RemoveCellRegReq"
                            : "Error: Failed to serialize from EVGui::Fk2RemoveCellRegResp to XMLStr");
         xml.clear();
-        return;
+        return 0;
     }
     if (responseOf(1, failure.text.empty() ? kDefaultText : failure.text).serialize(xml, false) != 0) xml.clear();
+    return 0;
 }
 
 constexpr auto kCellRemoval =

@@ -34,17 +34,18 @@ EVGui::Fk2CellRegResp responseOf(long long clientId, long long status, const std
 // A refusal answers status -1 with the security manager's text; a request
 // that does not decode, or a response that cannot be encoded, answers
 // nothing (never the request text).
-void answerRegistrationFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int answerRegistrationFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code == kXmlUnserializeFailed || failure.code == kXmlSerializeFailed) {
         EvDebug::Error(frame.tag, "%s",
                        failure.code == kXmlUnserializeFailed
                            ? "Error: Failed to unserialize from XMLStr to EVGui::Fk2CellRegReq"
                            : "Error: Failed to serialize from EVGui::Fk2CellRegResp to XMLStr");
         xml.clear();
-        return;
+        return 0;
     }
     if (responseOf(0, failure.code, failure.text.empty() ? kGenericText : failure.text).serialize(xml, false) != 0)
         xml.clear();
+    return 0;
 }
 
 constexpr auto kCellRegistration = XmlFrame::answeredBy("EvAppMgr::onMsgCellRegReq", answerRegistrationFailure)

@@ -20,10 +20,11 @@ namespace {
 
 constexpr long kLocalHalvorn = 2;
 
-void remoteClientListFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int remoteClientListFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     writeNestedGenericAnswer(frame, failure, xml, App::GetRemoteClientsForRestoreResp(),
                              App::GetRemoteClientsForRestoreRespFields::response, Msg::GUIMSG_XML_SERIAL_FAILED_ERR,
                              "Unserialize Failed.Input XML[%s]", 0);
+    return 0;
 }
 
 constexpr auto kGetRemoteClientsForRestore =

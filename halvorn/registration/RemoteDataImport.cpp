@@ -11,11 +11,12 @@
 namespace {
 
 // App::GenericResp with the decoding's code and no text.
-void importAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int importAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (const int status = encodeAppGenericAnswer(failure.code, std::string(), xml)) {
         EvDebug::Error(frame.tag, "Serialization of App::GenericResp failed with [%d]", status);
         xml.clear();
     }
+    return 0;
 }
 
 // A request that does not decode is answered with the decoder's own code.

@@ -17,10 +17,11 @@
 
 namespace {
 
-void scgScopeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int scgScopeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     writeNestedGenericAnswer(frame, failure, xml, App::GetSCGScopeEntitiesUserResponse(),
                              App::GetSCGScopeEntitiesUserResponseFields::response, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
                              "Failed to unserialize the XML[%s] request.", Msg::GUIMSG_DATABASE_ERROR);
+    return 0;
 }
 
 constexpr auto kGetScgScopeEntities =

@@ -41,7 +41,7 @@ constexpr unsigned long kOffice365Instance = 35, kOffice365Instance2 = 36;
 
 // The answer of the update and the two set requests: the generic part holds
 // a failure's code and text, and is left unset on success.
-void associationsAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+int associationsAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     Jov::CloudAppAssociationsResp response;
     if (failure.code != 0)
         setNestedJovGenericResponse(response, Jov::CloudAppAssociationsRespFields::response, failure.code,
@@ -50,6 +50,7 @@ void associationsAnswer(const XmlFrame& frame, const XmlFailure& failure, std::s
         EvDebug::Error(frame.tag, frame.logLines.encode, rc);
         xml.clear();
     }
+    return 0;
 }
 
 constexpr XmlFrame associationsFrame(const char* tag, const char* encodeLine) {

@@ -141,8 +141,9 @@ TEST_F(Db2InstanceSetterTest, ModifyStoresTheItemsAndChecksWithoutTheVersion) {
             "INSTSTATUS -in db2inst1 -a 2:" + std::to_string(subclientNamed(instance, "default")) +
             (c.versionWanted ? " -version" : "");
         EXPECT_EQ(statusCommands(*agent), std::vector<std::string>{expected});
-        EXPECT_EQ(recordedAlertComments(), c.versionWanted ? std::vector<std::string>{"5300059B /home/db2 /opt/db2"}
-                                                           : std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), c.versionWanted ? (std::vector<std::string>{"alert 3021 condition 7 user 1",
+                                                                                "  5300059B [/home/db2] [/opt/db2]"})
+                                                    : std::vector<std::string>{});
     }
     clearRecords();
     auto agent = serverAgent(0);
@@ -153,7 +154,12 @@ TEST_F(Db2InstanceSetterTest, ModifyStoresTheItemsAndChecksWithoutTheVersion) {
     EXPECT_EQ(answer.reply.status(), 1u);
     EXPECT_TRUE(agent->received().empty());
     EXPECT_EQ(instanceProperty(instance, "Auto Detect"), "1") << "7 counts as true";
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000239 0", "5300023B 0 64", "53000202 0"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  53000239 [0]",
+                                    "  5300023B [0] [64]",
+                                    "  53000202 [0]",
+                                }));
     EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%db2-secret%'"), 0);
 }
 
@@ -372,8 +378,17 @@ TEST_F(Db2InstanceSetterTest, DataPolicyIsRefusedWhileJobsRun) {
     changed.u32(itemId(Item::SubclientDataPolicy), 3);
     ASSERT_EQ(send(changed).reply.status(), 1u);
     EXPECT_EQ(instanceProperty(instance, "Default Data SP"), "3");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300024C Default Policy Gold Policy"});
-    EXPECT_EQ(auditMessages(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "5300024C"}))
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300024C [Default Policy] [Gold Policy]",
+                                }));
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000113 user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (DB2 on Unix)",
+                                    "  550000CF 0 0 0x550000CF (db2inst1)",
+                                    "  5300024C 0 0 Storage policy changed from [Default Policy] to [Gold Policy]",
+                                }))
         << "the audit names the instance and carries the change";
 }
 
@@ -421,13 +436,14 @@ TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
     EXPECT_EQ(column("SELECT subclientId || ':' || dataPathId || ':' || kind FROM APP_SubclientDataPath"),
               std::vector<std::string>{std::to_string(commandLine) + ":41:1"})
         << "kind 2 reaches the command-line subclient as kind 1, kind 3 is dropped";
-    const std::vector<std::string> comments = recordedAlertComments();
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "5300024E Default Policy Gold Policy"), comments.end());
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "530002F8 Client Storage Policy"), comments.end());
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "5300020C 0"), comments.end());
-    EXPECT_NE(
-        std::find(comments.begin(), comments.end(), "53000302 " + textOf(Msg::NoSingleInstancing) + " " + textOf(1)),
-        comments.end())
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300024E [Default Policy] [Gold Policy]",
+                                    "  530002F8 [Client] [Storage Policy]",
+                                    "  530002FB [0] [4294967295]",
+                                    "  53000302 [No single instancing] [0x00000001]",
+                                    "  5300020C [0]",
+                                }))
         << "15947 = 5 names message 1";
 
     clearRecords();
@@ -436,7 +452,10 @@ TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
     both.add(itemId(Item::Db2FailOverFlags), &everyone, sizeof everyone);
     ASSERT_EQ(send(both).reply.status(), 1u);
     EXPECT_EQ(subclientFlag(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300020E 0"});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300020E [0]",
+                                }));
 }
 
 // Item 4102 compares the stored configuration by its 32-bit values, the
@@ -466,14 +485,23 @@ TEST_F(Db2InstanceSetterTest, ArchiveConfigurationStopsAtTheFirstUnchangedComman
          {},
          "2:0:-1",
          "2:0:-1",
-         {"530002F8 Client Storage Policy"}},
+         {
+             "alert 3021 condition 7 user 1",
+             "  530002F8 [Client] [Storage Policy]",
+         }},
         {"a throttle changes both",
          "2, 0, -1",
          "4, 3, 7",
          {100},
          "2:0:100",
          "2:0:100",
-         {"530002FB 4294967295 100", "530002F8 OFF Storage Policy", "530002FC 3 0", "530002FB 7 100"}},
+         {
+             "alert 3021 condition 7 user 1",
+             "  530002FB [4294967295] [100]",
+             "  530002F8 [OFF] [Storage Policy]",
+             "  530002FC [3] [0]",
+             "  530002FB [7] [100]",
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -488,7 +516,7 @@ TEST_F(Db2InstanceSetterTest, ArchiveConfigurationStopsAtTheFirstUnchangedComman
         ASSERT_EQ(send(items).reply.status(), 1u);
         EXPECT_EQ(column(stored + std::to_string(first)), std::vector<std::string>{c.firstAfter});
         EXPECT_EQ(column(stored + "9901"), std::vector<std::string>{c.secondAfter});
-        EXPECT_EQ(recordedAlertComments(), c.records);
+        EXPECT_EQ(recordedAlerts(), c.records);
     }
 }
 
@@ -511,7 +539,7 @@ TEST_F(Db2InstanceSetterTest, SingleInstancingIsRecordedWhenStored) {
         {"the set is stored",
          nullptr,
          "1",
-         {"53000302 " + textOf(Msg::NoSingleInstancing) + " " + textOf(Msg::SingleInstanceContent)}},
+         {"alert 3021 condition 7 user 1", "  53000302 [No single instancing] [Single instance by content]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -521,7 +549,7 @@ TEST_F(Db2InstanceSetterTest, SingleInstancingIsRecordedWhenStored) {
         items.u32(itemId(Item::SingleInstancing), 1);
         ASSERT_EQ(send(items).reply.status(), 1u);
         EXPECT_EQ(subclientFlag(commandLine, "SingleInstancingOption"), c.stored);
-        EXPECT_EQ(recordedAlertComments(), c.records);
+        EXPECT_EQ(recordedAlerts(), c.records);
         if (c.trigger) sql("DROP TRIGGER keep");
     }
 }

@@ -99,7 +99,20 @@ TEST_F(DocumentumInstanceSetterTest, CreatesTheInstanceAndAppliesTheDocument) {
     EXPECT_EQ(instanceProperty(instance, "Db Type"), "2");
     EXPECT_EQ(instanceProperty(instance, "Oracle SID"), "ORCL");
     EXPECT_EQ(clearPassword(instanceProperty(instance, "User Password")), "docbase-secret");
-    EXPECT_EQ(column("SELECT printf('%X', operation) FROM EvGuiAudits"), std::vector<std::string>{"5400011A"});
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "5400011A user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Documentum)",
+                                    "  550000CF 0 0 0x550000CF (docs)",
+                                    "  530001B9 0 0 Instance name changed from [] to [db9]",
+                                    "  530001B9 0 0 Instance name changed from [] to [7.3]",
+                                    "  530001B9 0 0 Instance name changed from [] to [docs]",
+                                    "  530001B9 0 0 Instance name changed from [] to [dmadmin]",
+                                    "  53000202 0 0 Informix password changed",
+                                    "  530001B9 0 0 Instance name changed from [] to [/opt/dctm]",
+                                    "  530001B9 0 0 Instance name changed from [] to [/opt/dm]",
+                                    "  53000215 0 0 Oracle home changed from [] to [ORCL]",
+                                }));
     for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("docbase-secret"), std::string::npos);
 }
 
@@ -150,7 +163,7 @@ TEST_F(DocumentumInstanceSetterTest, ModifyComparesAndRecords) {
         RequestItems items = documentum(3, static_cast<uint32_t>(instance), fullDocument());
         end(items);
         EXPECT_EQ(send(items).reply.status(), 1u);
-        EXPECT_EQ(auditMessages(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     }
     RequestItems items =
         documentum(3, static_cast<uint32_t>(instance),
@@ -165,8 +178,16 @@ TEST_F(DocumentumInstanceSetterTest, ModifyComparesAndRecords) {
     EXPECT_EQ(instanceProperty(instance, "DB2 Home"), "/home/db2");
     EXPECT_EQ(instanceProperty(instance, "Oracle User"), "oracle");
     EXPECT_EQ(instanceProperty(instance, "Use Catalog Connect"), "1");
-    EXPECT_EQ(auditMessages(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "530001B9", "53000217",
-                                                         "53000342", "5300059B"}));
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000113 user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Documentum)",
+                                    "  550000CF 0 0 0x550000CF (docs)",
+                                    "  530001B9 0 0 Instance name changed from [/opt/dm] to [/opt/dm2]",
+                                    "  53000217 0 0 The recovery catalog is used",
+                                    "  53000342 0 0 Snapshot backups use several streams within a drive",
+                                    "  5300059B 0 0 Db2 home changed from [] to [/home/db2]",
+                                }));
 }
 
 }  // namespace documentum_instance_setter_test

@@ -87,8 +87,12 @@ TEST_F(InformixInstanceSetterTest, CreatesTheInstanceAndChecksItWithTheVersion) 
     EXPECT_EQ(instanceProperty(instance, "Informix User Id"), "informix");
     EXPECT_EQ(instanceProperty(instance, "Cmd Policy"), "7");
     EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%ifx-secret%'"), 0);
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"53000207 /opt/ifx", "53000203 corp\\informix", "53000202 0"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  53000207 [] [/opt/ifx]",
+                                    "  53000203 [corp\\informix]",
+                                    "  53000202 [0]",
+                                }));
 }
 
 // The agent's return code decides: up to 100 passes, above it answers 8.
@@ -167,7 +171,7 @@ TEST_F(InformixInstanceSetterTest, ModifySplitsTheUserAndFindsTheInstanceByName)
     end(policy);
     EXPECT_EQ(send(policy).reply.status(), 1u);
     EXPECT_EQ(instanceProperty(instance, "Log Policy"), "3");
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0) << "a policy item records nothing";
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{}) << "a policy item records nothing";
 
     RequestItems directory = ifx(3);
     directory.text(itemId(Item::InformixDir), "/opt/ifx2");
@@ -261,7 +265,7 @@ TEST_F(InformixInstanceSetterTest, DeleteStopsAtARefusedRemovalAndKeepsTheRefuse
     EXPECT_EQ(
         number("SELECT count(*) FROM APP_SubClientProp WHERE componentNameId = ?1", {static_cast<long long>(kept)}),
         keptProperties);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // The stored maximum of subclients refuses the instance's default subclient

@@ -115,11 +115,15 @@ TEST_F(MySqlInstanceSetterTest, CreatesTheInstanceAfterTheCheckByRelease) {
         const char* name;
         uint32_t client;
         std::vector<std::string> subclients;
+        const char* clientAudited;  // the client's name parameter of the audit
     };
     const std::string dummy = DefaultDummyBackupSetName;
     const Case cases[] = {
-        {"release 16", kClient, {dummy + ":default:0:3:1", dummy + ":(command line):0:1:1"}},
-        {"release 15", kBeta, {dummy + ":default:0:3:1"}},
+        {"release 16",
+         kClient,
+         {dummy + ":default:0:3:1", dummy + ":(command line):0:1:1"},
+         "  550000CA 0 0 0x550000CA (alpha)"},
+        {"release 15", kBeta, {dummy + ":default:0:3:1"}, "  550000CA 0 0 0x550000CA (beta)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,11 +166,28 @@ TEST_F(MySqlInstanceSetterTest, CreatesTheInstanceAfterTheCheckByRelease) {
         EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%s3cret%'"), 0);
         EXPECT_FALSE(log.contains("s3cret")) << "no clear password in the log";
 
-        EXPECT_EQ(recordedAlertComments(),
-                  (std::vector<std::string>{"530001B9 my1 my1", "5300023C root", "5300023D 0", "53000246 5.7",
-                                            "5300024B /tmp/mysql.sock", "53000635 0 0"}))
+        EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                        "alert 3021 condition 7 user 1",
+                                        "  530001B9 [my1] [my1]",
+                                        "  5300023C [] [root]",
+                                        "  5300023D [0]",
+                                        "  53000246 [] [5.7]",
+                                        "  5300024B [] [/tmp/mysql.sock]",
+                                        "  53000635 [0] [0]",
+                                    }))
             << "every setting item that came; the name's old text is the name buffer's";
-        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId = 0x5300023D"), 1);
+        EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                        "5400011A user 1 entity 0:0",
+                                        c.clientAudited,
+                                        "  550000CE 0 0 0x550000CE (MySQL)",
+                                        "  550000CF 0 0 0x550000CF (my1)",
+                                        "  530001B9 0 0 Instance name changed from [my1] to [my1]",
+                                        "  5300023C 0 0 SA user changed from [] to [root]",
+                                        "  5300023D 0 0 Password changed",
+                                        "  53000246 0 0 0x53000246 (, 5.7)",
+                                        "  5300024B 0 0 0x5300024B (, /tmp/mysql.sock)",
+                                        "  53000635 0 0 0x53000635 (0, 0)",
+                                    }));
         clearRecords();
     }
 }
@@ -184,7 +205,11 @@ TEST_F(MySqlInstanceSetterTest, ModifyRecordsEverySettingAndRenamesOnlyForTheAge
     const LegacyAnswer answer = send(same);
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001B9 my1 my-renamed", "5300023C root root"}))
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  530001B9 [my1] [my-renamed]",
+                                    "  5300023C [root] [root]",
+                                }))
         << "an unchanged user is still recorded";
     EXPECT_EQ(instanceNamed("my-renamed"), 0u) << "the stored instance keeps its name";
     EXPECT_EQ(instanceNamed("my1"), instance);
@@ -205,11 +230,20 @@ TEST_F(MySqlInstanceSetterTest, ModifyRecordsEverySettingAndRenamesOnlyForTheAge
     EXPECT_EQ(send(proxy).reply.status(), 1u);
     EXPECT_EQ(agent->received().size(), 2u) << "no setting item: no session";
     EXPECT_EQ(instanceProperty(instance, "Enable Proxy Backup"), "1");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000454 0"}));
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId = 0x53000454"), 1);
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  53000454 [0]",
+                                }));
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000113 user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (MySQL)",
+                                    "  550000CF 0 0 0x550000CF (my1)",
+                                    "  53000454 0 0 0x53000454",
+                                }));
     clearRecords();
     EXPECT_EQ(send(proxy).reply.status(), 1u);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0) << "the same switch: no change";
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "the same switch: no change";
 }
 
 // What the agent or the request says decides the one answer; nothing is
@@ -304,7 +338,11 @@ TEST_F(MySqlInstanceSetterTest, CommandLinePolicyFallsBackAndStreamsKeepTheirOld
                      " AND p.attrName = 'LogBackupStreams' AND p.attrVal = '6' AND "
                      "p.modified = 0"),
               2);
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"5300020B 4 6"})) << "the old count is the 4";
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300020B [4] [6]",
+                                }))
+        << "the old count is the 4";
 }
 
 }  // namespace my_sql_instance_setter_test

@@ -93,8 +93,13 @@ TEST_F(OracleInstanceSetterTest, CreatesTheInstanceWithItsThreeSubclients) {
     EXPECT_EQ(instanceProperty(instance, "SQL Connect"), "sys@orcl");
     EXPECT_FALSE(instanceProperty(instance, "SQL Connect Password").empty());
     EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%connect-secret%'"), 0);
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"53000215 /u01/ora", "53000227 0 8192", "5300021C sys@orcl", "5300021D 0"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  53000215 [] [/u01/ora]",
+                                    "  53000227 [0] [8192]",
+                                    "  5300021C [] [sys@orcl]",
+                                    "  5300021D [0]",
+                                }));
 }
 
 // No "ArchiveLog" below release 16, nor when the parameter says 0; below
@@ -288,8 +293,14 @@ TEST_F(OracleInstanceSetterTest, OracleUserAndOptionBits) {
     EXPECT_EQ(subclientProperty(subclientNamed(instance, "default"), "FailOverToSPdataPaths:1"), "1");
     EXPECT_EQ(subclientProperty(subclientNamed(instance, "ArchiveLog"), "FailOverToSPdataPaths:1"), "1");
     EXPECT_EQ(subclientProperty(subclientNamed(instance, "(command line)"), "FailOverToSPdataPaths:1"), "1");
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"53000217 0", "53000237 0", "530005BA 0", "5300020E 0", "5300020C 0"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  53000217 [0]",
+                                    "  53000237 [0]",
+                                    "  530005BA [0]",
+                                    "  5300020E [0]",
+                                    "  5300020C [0]",
+                                }));
 
     RequestItems off = ora(3);
     off.u32(itemId(Item::OracleOptionFlags), 0);
@@ -323,7 +334,10 @@ TEST_F(OracleInstanceSetterTest, SnapshotBackupsAreWholeOrNothing) {
     EXPECT_EQ(instanceProperty(instance, "EnableSnapBackups"), "1");
     EXPECT_EQ(subclientProperty(subclientNamed(instance, "(command line)"), "EnableSnapBackups"), "1");
     EXPECT_EQ(subclientProperty(defaultSubclient, "BackupTime:1"), "");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300022E 0"});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300022E [0]",
+                                }));
 }
 
 }  // namespace oracle_instance_setter_test

@@ -263,8 +263,10 @@ TEST_F(OracleRacInstanceSetterTest, ReleaseFollowLogStreamsAndBrowseErrors) {
         std::to_string(client) + " AND p.attrName = 'Log Backup Streams' AND p.modified = 0");
     EXPECT_FALSE(streams.empty());
     for (const std::string& value : streams) EXPECT_EQ(value, "3");
-    const std::vector<std::string> records = recordedAlertComments();
-    EXPECT_NE(std::find(records.begin(), records.end(), "5300020B 0 3"), records.end());
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300020B [0] [3]",
+                                }));
 
     sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
     const uint32_t row = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));

@@ -106,11 +106,20 @@ TEST_F(PostgreSqlInstanceSetterTest, CreatesTheInstanceWithBothBackupSetsAfterTh
 
     EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%s3cret%'"), 0);
     EXPECT_FALSE(log.contains("s3cret")) << "no clear password in the log";
-    const std::vector<std::string> audit = auditMessages();
-    ASSERT_GE(audit.size(), 3u);
-    EXPECT_EQ((std::vector<std::string>(audit.begin(), audit.begin() + 3)),
-              (std::vector<std::string>{"550000CA", "550000CE", "550000CF"}));
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x5400011A"), 1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "5400011A user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (PostgreSQL)",
+                                    "  550000CF 0 0 0x550000CF (pg1)",
+                                    "  53000331 0 0 Port changed from [] to [5432]",
+                                    "  53000334 0 0 Data directory changed from [] to [/var/pg]",
+                                    "  5300024F 0 0 User name changed from [] to [postgres]",
+                                    "  5300023D 0 0 Password changed",
+                                    "  5300060E 0 0 Standby backup enabled",
+                                    "  53000611 0 0 The master is used for data backups",
+                                    "  530001FB 0 0 Log storage policy set to [Default Policy]",
+                                    "  5300020B 0 0 Log backup streams changed from [0] to [4]",
+                                }));
 }
 
 // A modify starts from the stored values: only what differs is recorded,
@@ -122,8 +131,8 @@ TEST_F(PostgreSqlInstanceSetterTest, ModifyRecordsRealChangesAndRenamesOnlyForTh
     RequestItems unchanged = request(kPostgreSql, 3, static_cast<uint32_t>(instance), "");
     unchanged.text(itemId(Item::PostgreSqlPort), "5432");
     EXPECT_EQ(send(unchanged).reply.status(), 1u);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0) << "no change: no alert";
-    EXPECT_TRUE(auditMessages().empty()) << "no change: no audit";
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "no change: no alert";
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{}) << "no change: no audit";
 
     RequestItems changes = request(kPostgreSql, 3, static_cast<uint32_t>(instance), "");
     changes.text(itemId(Item::PostgreSqlPort), "5433").text(itemId(Item::InstanceEntry), "pg-renamed");
@@ -133,9 +142,11 @@ TEST_F(PostgreSqlInstanceSetterTest, ModifyRecordsRealChangesAndRenamesOnlyForTh
     EXPECT_EQ(instanceNamed("pg-renamed"), 0u) << "the stored instance keeps its name";
     EXPECT_EQ(recordTexts(agent->received().back().payload).at(0), "pg-renamed");
     EXPECT_NE(agent->received().at(agent->received().size() - 2).payload.find("-modify"), std::string::npos);
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"53000331 " + std::to_string(Msg::InstanceProperty) + " 5432 5433",
-                                        "530001B9 pg1 pg-renamed"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 125 instance 14",
+                                    "  53000331 [1392509744] [5432] [5433]",
+                                    "  530001B9 [pg1] [pg-renamed]",
+                                }));
 
     // Standby options alone need no check.
     const size_t sessions = agent->received().size();

@@ -62,7 +62,10 @@ TEST_F(SapMaxDbInstanceSetterTest, CreatesTheCommandLineSubclientAlone) {
     EXPECT_EQ(subclientProperty(commandLineOf(instance), "CommandLineSubclient"), "1");
     EXPECT_EQ(instanceProperty(instance, "SAP Data Home"), "/sapdb/data") << "the walk goes on after 2231";
     EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE instance = " + std::to_string(instance)), 3);
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300020A /sapdb/data"});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300020A [] [/sapdb/data]",
+                                }));
 
     const LegacyAnswer again = send(items);
     ASSERT_EQ(again.reply.frames.size(), 1u);
@@ -89,22 +92,35 @@ TEST_F(SapMaxDbInstanceSetterTest, ModifyItems) {
         {
             {"4102 alone compares the mode",
              [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 2); },
-             {"530002F8 Brankel Storage Policy"},
+             {
+                 "alert 3021 condition 7 user 1",
+                 "  530002F8 [Brankel] [Storage Policy]",
+             },
              [&] { EXPECT_EQ(archConfigOf(commandLine), "2,0,-1"); }},
             {"15971 before 4102",
              [](RequestItems& r) { r.u32(itemId(Item::NetworkThrottle), 7).u32(itemId(Item::CompressionLocation), 2); },
-             {"530002FB -1 7"},
+             {
+                 "alert 3021 condition 7 user 1",
+                 "  530002FB [-1] [7]",
+             },
              [&] { EXPECT_EQ(archConfigOf(commandLine), "2,0,7"); }},
             {"10046 = 4",
              [](RequestItems& r) { r.u32(itemId(Item::OracleOptionFlags), 4); },
-             {"5300020E 0", "5300020D 0"},
+             {
+                 "alert 3021 condition 7 user 1",
+                 "  5300020E [0]",
+                 "  5300020D [0]",
+             },
              [&] {
                  EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPLogPaths"), "1");
                  EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPdataPaths:1"), "0");
              }},
             {"2231 changes the policy",
              [](RequestItems& r) { r.u32(itemId(Item::StoragePolicy), 3); },
-             {"530001FB Gold Policy"},
+             {
+                 "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 79",
+                 "  530001FB [Gold Policy]",
+             },
              [] {}},
             {"10011 and 10057 change nothing",
              [](RequestItems& r) { r.text(itemId(Item::OracleHome), "/ora").text(itemId(Item::SapExeFolder), "/exe"); },
@@ -115,7 +131,10 @@ TEST_F(SapMaxDbInstanceSetterTest, ModifyItems) {
              }},
             {"a kind-2 data path",
              [&](RequestItems& r) { r.add(itemId(Item::SubclientDataPath), &path, sizeof path); },
-             {"53000210 0"},
+             {
+                 "alert 3021 condition 7 user 1",
+                 "  53000210 [0]",
+             },
              [&] {
                  EXPECT_EQ(number("SELECT kind FROM APP_SubclientDataPath WHERE dataPathId = 78 AND subclientId = " +
                                   std::to_string(commandLine)),
@@ -149,7 +168,7 @@ TEST_F(SapMaxDbInstanceSetterTest, AMissingCommandLineSubclient) {
         EXPECT_EQ(answer.reply.status(), c.status);
     }
     EXPECT_EQ(archConfigOf(commandLineOf(instance)), "");
-    EXPECT_TRUE(recordedAlertComments().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 }  // namespace sap_maxdb_instance_setter_test

@@ -102,7 +102,11 @@ TEST_F(SapOracleInstanceSetterTest, CreatesTheInstanceWithItsThreeSubclients) {
                                                               std::to_string(defaultSubclient) + " -version -preview"});
     EXPECT_EQ(instanceProperty(instance, "SAP Exe Folder"), "/usr/sap/exe");
     EXPECT_EQ(instanceProperty(instance, "SAP Data Home"), "/oracle/SID");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000216 /usr/sap/exe", "5300020A /oracle/SID"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  53000216 [] [/usr/sap/exe]",
+                                    "  5300020A [] [/oracle/SID]",
+                                }));
 }
 
 // The agent's code: 91 to 95 pass; 90 and 96 answer 4444 once, keeping
@@ -135,7 +139,24 @@ TEST_F(SapOracleInstanceSetterTest, StatusCodesKeepTheInstance) {
         EXPECT_EQ(subclientsOf(instance).size(), 3u);
         EXPECT_EQ(instanceProperty(instance, "TNS Admin"), "/tns");
     }
-    EXPECT_EQ(auditMessages().size(), 3u * 4u) << "each create audits its three names and its change";
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "5400011A user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (SAP for Oracle)",
+                                    "  550000CF 0 0 0x550000CF (sap90)",
+                                    "  5300021F 0 0 TNS admin folder changed from [] to [/tns]",
+                                    "5400011A user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (SAP for Oracle)",
+                                    "  550000CF 0 0 0x550000CF (sap95)",
+                                    "  5300021F 0 0 TNS admin folder changed from [] to [/tns]",
+                                    "5400011A user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (SAP for Oracle)",
+                                    "  550000CF 0 0 0x550000CF (sap96)",
+                                    "  5300021F 0 0 TNS admin folder changed from [] to [/tns]",
+                                }))
+        << "each create audits its three names and its change";
 
     publish({});
     RequestItems items = sap(1, "unreachable");
@@ -166,7 +187,10 @@ TEST_F(SapOracleInstanceSetterTest, WhoIsChecked) {
     EXPECT_EQ(modified.reply.status(), 1u) << modified.reply.statusText();
     EXPECT_TRUE(statusCommands(*modifyPeer).empty());
     EXPECT_EQ(instanceProperty(instance, "TNS Admin"), "/tns-new");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300021F /tns-new"});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300021F [] [/tns-new]",
+                                }));
 
     auto serverPeer = agent(93);
     RequestItems older = sap(1, "sap-old", kBeta);
@@ -212,8 +236,8 @@ TEST_F(SapOracleInstanceSetterTest, DeleteRemovesTheLastFirst) {
     ASSERT_EQ(removed.reply.frames.size(), 1u);
     EXPECT_EQ(removed.reply.status(), 1u) << removed.reply.statusText();
     EXPECT_EQ(column("SELECT id FROM removed ORDER BY rowid"), lastFirst);
-    EXPECT_TRUE(recordedAlertComments().empty());
-    EXPECT_TRUE(auditMessages().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // The SAP items: the Oracle user split without a record, the option bits
@@ -229,61 +253,89 @@ TEST_F(SapOracleInstanceSetterTest, SapItems) {
     sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, "
         "'UseMultipleStreamsWithinDriveForSnapBkup', '1', 1)",
         {static_cast<long long>(instance)});
-    expectModifies(
-        [] { return sap(3); },
-        {
-            {"10012 splits the domain",
-             [&](RequestItems& r) { sealedItem(r, Item::OracleUserCredential, "dom\\orasid"); },
-             {},
-             [&] {
-                 EXPECT_EQ(instanceProperty(instance, "Domain Name"), "dom");
-                 EXPECT_EQ(instanceProperty(instance, "Oracle User"), "orasid");
-             }},
-            {"10046 = 5",
-             [](RequestItems& r) { r.u32(itemId(Item::OracleOptionFlags), 5); },
-             {"53000217 0", "53000343 0", "5300020E 0", "5300020D 0", "5300020D 0"},
-             [&] {
-                 EXPECT_EQ(instanceProperty(instance, "Use Catalog Connect"), "1");
-                 EXPECT_EQ(subclientProperty(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
-                 EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPdataPaths:1"), "0");
-                 EXPECT_EQ(subclientProperty(logCommandLine, "FailOverToSPdataPaths:1"), "0");
-             }},
-            {"15907 unchanged is recorded",
-             [](RequestItems& r) { r.u32(itemId(Item::SnapBackupsEnabled), 0); },
-             {"5300022F 0"},
-             [] {}},
-            {"16011 and 22010",
-             [](RequestItems& r) {
-                 r.u32(itemId(Item::UseRmanForTapeMovement), 1).u32(itemId(Item::MaxSnapStreams), 4);
-             },
-             {"53000344 0 4"},
-             [&] {
-                 EXPECT_EQ(instanceProperty(instance, "UseRMANForTapeMovement"), "1");
-                 EXPECT_EQ(instanceProperty(instance, "MaxNumberOfStreamsForSnapBkup"), "4");
-             }},
-            {"4012 changed",
-             [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
-             {"530001FB Gold Policy"},
-             [] {}},
-            {"4012 unchanged is recorded",
-             [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
-             {"530001FB Gold Policy"},
-             [] {}},
-            {"4102 alone writes 0 and -1",
-             [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 2); },
-             {"530002F8 Client Storage Policy", "530002FB 0 -1", "530002F8 Client Storage Policy", "530002FB 0 -1"},
-             [&] {
-                 for (uint64_t subclient : {commandLine, logCommandLine})
-                     EXPECT_EQ(column("SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM "
-                                      "APP_ArchConfig WHERE appId = " +
-                                      std::to_string(subclient)),
-                               std::vector<std::string>{"2,0,-1"});
-             }},
-            {"15947 = 7 names message 1",
-             [](RequestItems& r) { r.u32(itemId(Item::SingleInstancing), 7); },
-             {"53000302 " + textOf(Msg::NoSingleInstancing) + " " + textOf(1)},
-             [] {}},
-        });
+    expectModifies([] { return sap(3); },
+                   {
+                       {"10012 splits the domain",
+                        [&](RequestItems& r) { sealedItem(r, Item::OracleUserCredential, "dom\\orasid"); },
+                        {},
+                        [&] {
+                            EXPECT_EQ(instanceProperty(instance, "Domain Name"), "dom");
+                            EXPECT_EQ(instanceProperty(instance, "Oracle User"), "orasid");
+                        }},
+                       {"10046 = 5",
+                        [](RequestItems& r) { r.u32(itemId(Item::OracleOptionFlags), 5); },
+                        {
+                            "alert 3021 condition 7 user 1",
+                            "  53000217 [0]",
+                            "  53000343 [0]",
+                            "  5300020E [0]",
+                            "  5300020D [0]",
+                            "  5300020D [0]",
+                        },
+                        [&] {
+                            EXPECT_EQ(instanceProperty(instance, "Use Catalog Connect"), "1");
+                            EXPECT_EQ(subclientProperty(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
+                            EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPdataPaths:1"), "0");
+                            EXPECT_EQ(subclientProperty(logCommandLine, "FailOverToSPdataPaths:1"), "0");
+                        }},
+                       {"15907 unchanged is recorded",
+                        [](RequestItems& r) { r.u32(itemId(Item::SnapBackupsEnabled), 0); },
+                        {
+                            "alert 3021 condition 7 user 1",
+                            "  5300022F [0]",
+                        },
+                        [] {}},
+                       {"16011 and 22010",
+                        [](RequestItems& r) {
+                            r.u32(itemId(Item::UseRmanForTapeMovement), 1).u32(itemId(Item::MaxSnapStreams), 4);
+                        },
+                        {
+                            "alert 3021 condition 7 user 1",
+                            "  53000344 [0] [4]",
+                        },
+                        [&] {
+                            EXPECT_EQ(instanceProperty(instance, "UseRMANForTapeMovement"), "1");
+                            EXPECT_EQ(instanceProperty(instance, "MaxNumberOfStreamsForSnapBkup"), "4");
+                        }},
+                       {"4012 changed",
+                        [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
+                        {
+                            "alert 3021 condition 7 user 1",
+                            "  530001FB [Gold Policy]",
+                        },
+                        [] {}},
+                       {"4012 unchanged is recorded",
+                        [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
+                        {
+                            "alert 3021 condition 7 user 1",
+                            "  530001FB [Gold Policy]",
+                        },
+                        [] {}},
+                       {"4102 alone writes 0 and -1",
+                        [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 2); },
+                        {
+                            "alert 3021 condition 7 user 1",
+                            "  530002F8 [Client] [Storage Policy]",
+                            "  530002FB [0] [-1]",
+                            "  530002F8 [Client] [Storage Policy]",
+                            "  530002FB [0] [-1]",
+                        },
+                        [&] {
+                            for (uint64_t subclient : {commandLine, logCommandLine})
+                                EXPECT_EQ(
+                                    column("SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM "
+                                           "APP_ArchConfig WHERE appId = " +
+                                           std::to_string(subclient)),
+                                    std::vector<std::string>{"2,0,-1"});
+                        }},
+                       {"15947 = 7 names message 1",
+                        [](RequestItems& r) { r.u32(itemId(Item::SingleInstancing), 7); },
+                        {
+                            "alert 3021 condition 7 user 1",
+                            "  53000302 [No single instancing] [0x00000001]",
+                        },
+                        [] {}},
+                   });
 }
 
 // Item 9299 whose instance setter fails sets neither command-line subclient
@@ -298,7 +350,10 @@ TEST_F(SapOracleInstanceSetterTest, SnapEngineWithAFailingInstanceSetter) {
     EXPECT_EQ(send(items).reply.status(), 1u);
     EXPECT_EQ(subclientProperty(subclientNamed(instance, kCommandLine), "SnapEngine"), "");
     EXPECT_EQ(subclientProperty(subclientNamed(instance, kLogCommandLine), "SnapEngine"), "");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300021F /after"});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300021F [] [/after]",
+                                }));
 }
 
 // Data paths of kind 2 go to both command-line subclients as kind 1.

@@ -97,8 +97,14 @@ TEST_F(SybaseInstanceSetterTest, ACreateWhoseCheckFailsKeepsTheInstance) {
     EXPECT_EQ(init[2], "sa");
     EXPECT_EQ(init[4], "/sybase");
     EXPECT_NE(init[3], "sa-secret") << "the stored form only";
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001B9 syb1", "5300023C sa", "53000202 0",
-                                                                 "5300023E /sybase", "53000473 0 4096"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  530001B9 [] [syb1]",
+                                    "  5300023C [] [sa]",
+                                    "  53000202 [0]",
+                                    "  5300023E [] [/sybase]",
+                                    "  53000473 [0] [4096]",
+                                }));
 }
 
 // The init type follows the client's release; a Windows client's program
@@ -169,8 +175,13 @@ TEST_F(SybaseInstanceSetterTest, ModifyStoresTheServersFacts) {
     EXPECT_EQ(instanceProperty(instance, "DB Auto Discovery"), "1");
     EXPECT_EQ(instanceProperty(instance, "Backup Servers"),
               "1\t2\tfirst\t18446744073709551613\tbs-one\t\n4\t5\tsecond\t6\tbs-two\t\n");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001B9 syb1 syb1-renamed", "53000201 sybase",
-                                                                 "53000473 0 0", "530001D3 0"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  530001B9 [syb1] [syb1-renamed]",
+                                    "  53000201 [] [sybase]",
+                                    "  53000473 [0] [0]",
+                                    "  530001D3 [0]",
+                                }));
 }
 
 // Item 14018: equal sets nothing; changed names the old server and the one
@@ -195,8 +206,26 @@ TEST_F(SybaseInstanceSetterTest, BackupServerChoice) {
     };
     const std::vector<Case> cases = {
         {"equal", 1, nullptr, [] {}, 1, {}, "1"},
-        {"with 14017", 2, "bs-two", [] {}, 1, {"53000244 bs-one bs-two"}, "2"},
-        {"without 14017", 1, nullptr, [] {}, 1, {"53000244 bs-two bs-two"}, "1"},
+        {"with 14017",
+         2,
+         "bs-two",
+         [] {},
+         1,
+         {
+             "alert 3021 condition 7 user 1",
+             "  53000244 [bs-one] [bs-two]",
+         },
+         "2"},
+        {"without 14017",
+         1,
+         nullptr,
+         [] {},
+         1,
+         {
+             "alert 3021 condition 7 user 1",
+             "  53000244 [bs-two] [bs-two]",
+         },
+         "1"},
         {"no list",
          2,
          "bs-two",
@@ -205,7 +234,10 @@ TEST_F(SybaseInstanceSetterTest, BackupServerChoice) {
                  {static_cast<long long>(instance)});
          },
          1,
-         {"53000244 bs-two"},
+         {
+             "alert 3021 condition 7 user 1",
+             "  53000244 [] [bs-two]",
+         },
          "2"},
     };
     for (const Case& c : cases) {
@@ -221,7 +253,7 @@ TEST_F(SybaseInstanceSetterTest, BackupServerChoice) {
         const LegacyAnswer answer = send(items);
         ASSERT_EQ(answer.reply.frames.size(), 1u);
         EXPECT_EQ(answer.reply.status(), c.status) << answer.reply.statusText();
-        EXPECT_EQ(recordedAlertComments(), c.records);
+        EXPECT_EQ(recordedAlerts(), c.records);
         EXPECT_EQ(instanceProperty(instance, "Backup Server Id"), c.stored);
     }
 

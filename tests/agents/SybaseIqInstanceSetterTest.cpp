@@ -130,8 +130,10 @@ TEST_F(SybaseIqInstanceSetterTest, ModifyByNameOrIdRenameAndDelete) {
     ASSERT_EQ(send(iq(3)).reply.status(), 1u);
     EXPECT_EQ(instanceProperty(instance, "Server Name"), "iq1") << "by name";
     const std::string argument = std::to_string(0x53000337UL);
-    EXPECT_EQ(recordedAlertComments(),
-              std::vector<std::string>{"5300033B " + argument + " " + argument + " oldsrv iq1"});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300033B [1392509751] [1392509751] [oldsrv] [iq1]",
+                                }));
 
     EXPECT_EQ(send(iq(3, "nosuch")).reply.status(), 0u);
     EXPECT_EQ(send(iq(2, "nosuch")).reply.status(), 0u);
@@ -170,9 +172,12 @@ TEST_F(SybaseIqInstanceSetterTest, ItemsAndTheirRecords) {
     EXPECT_NE(instanceProperty(instance, "SA Password"), "") << "compared with the stored SA password";
     EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%same-secret%'"), 0);
     EXPECT_EQ(instanceProperty(instance, "SnapEngine"), "4") << "set without a command-line subclient";
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"5300033A " + std::to_string(0x53000337UL) + " /opt/ocs", "53000202 0",
-                                        "53000202 0"}))
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300033A [1392509751] [] [/opt/ocs]",
+                                    "  53000202 [0]",
+                                    "  53000202 [0]",
+                                }))
         << "the old OCS empty; streams unchanged, no engine record";
 
     clearRecords();
@@ -181,7 +186,10 @@ TEST_F(SybaseIqInstanceSetterTest, ItemsAndTheirRecords) {
     sealedItem(streams, Item::SaPassword, "same-secret");
     ASSERT_EQ(send(streams).reply.status(), 1u);
     EXPECT_EQ(property(static_cast<uint32_t>(subclient), "Log Backup Streams"), "5");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300020B 3 5"});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300020B [3] [5]",
+                                }));
 }
 
 // Item 15907: the stored value commits at once; another one sets both
@@ -197,7 +205,7 @@ TEST_F(SybaseIqInstanceSetterTest, SnapshotBackupsClearTheReferenceTimes) {
     same.u32(itemId(Item::SnapBackupsEnabled), 0);
     ASSERT_EQ(send(same).reply.status(), 1u);
     EXPECT_EQ(property(static_cast<uint32_t>(subclient), "BackupTime:1"), "100");
-    EXPECT_TRUE(recordedAlertComments().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     RequestItems changed = iq(3);
     changed.u32(itemId(Item::SnapBackupsEnabled), 1);
@@ -205,7 +213,10 @@ TEST_F(SybaseIqInstanceSetterTest, SnapshotBackupsClearTheReferenceTimes) {
     EXPECT_EQ(instanceProperty(instance, "EnableSnapBackups"), "1");
     EXPECT_EQ(property(static_cast<uint32_t>(subclient), "BackupTime:1"), "");
     EXPECT_EQ(property(static_cast<uint32_t>(subclient), "BackupTime:2"), "");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300022E 0"});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  5300022E [0]",
+                                }));
 }
 
 // The agent's failure answers 4444 alone: what the walk stored stays, and
@@ -219,9 +230,9 @@ TEST_F(SybaseIqInstanceSetterTest, AFailedCheckSendsNoAlertAndNoAudit) {
     const LegacyAnswer answer = send(items);
     EXPECT_EQ(answer.reply.status(), 4444u);
     EXPECT_EQ(instanceProperty(instance, "Sybase IQ Home"), "/opt/iq16");
-    EXPECT_TRUE(recordedAlertComments().empty());
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
-    EXPECT_TRUE(auditMessages().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // A directory or path that cannot be stored makes no change record; the
@@ -253,9 +264,9 @@ TEST_F(SybaseIqInstanceSetterTest, ATextIsRecordedOnlyOnceStored) {
             EXPECT_EQ(instanceProperty(instance, "NetAppSnapToTapeProxyEnabled"), "1");
             const std::vector<std::string> expected =
                 kept ? std::vector<std::string>{}
-                     : std::vector<std::string>{std::string(row.record) + " " + std::to_string(0x53000337UL) +
-                                                " /opt/x"};
-            EXPECT_EQ(recordedAlertComments(), expected);
+                     : std::vector<std::string>{"alert 3021 condition 7 user 1",
+                                                std::string("  ") + row.record + " [1392509751] [] [/opt/x]"};
+            EXPECT_EQ(recordedAlerts(), expected);
             if (kept) sql("DROP TRIGGER keep");
         }
     }

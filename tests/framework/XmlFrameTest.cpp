@@ -676,6 +676,67 @@ TEST_F(XmlFrameTest, ZeroWhenAnsweredReturnsTheEncodersCodeOfTheWorkersResponse)
     }
 }
 
+// On a console road a worker's response that cannot be encoded is a failure:
+// the frame's encode line, then code 1 with the serialization text, the frame
+// returning the encoder's code (0 once answered when it says so).
+TEST_F(XmlFrameTest, AConsoleResponseThatCannotBeEncodedIsAnsweredAsAFailure) {
+    constexpr auto console = XmlFrame::console("XmlFrameTest")
+                                 .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                 .lines(kDefaultLines.withEncode("not encoded [%d]"));
+    constexpr auto own = XmlFrame::ownResponse("XmlFrameTest", encodeKZGuiGenericAnswer)
+                             .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                             .lines(kDefaultLines.withEncode("not encoded [%d]"));
+    const struct {
+        const char* what;
+        XmlFrame frame;
+        long result;
+    } cases[] = {
+        {"console", console, FkError::SerializeFailed},
+        {"own response", own, FkError::SerializeFailed},
+        {"own response, zero once answered", own.zeroWhenAnswered(), 0},
+    };
+    const std::string serialFailed = EvEvent().evPrintf(Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
+    for (const auto& c : cases) {
+        std::string xml = request();
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        const long result = runXmlFrame(c.frame, &info, xml, &decoded, [](XmlCall& call) {
+            FkMessageTestHooks::failSerialize(true);
+            const long answered = call.respond(KZGui::GenericResp());
+            FkMessageTestHooks::failSerialize(false);
+            return answered;
+        });
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>(1, serialFailed))) << c.what;
+        EXPECT_TRUE(capture.contains("not encoded [" + std::to_string(FkError::SerializeFailed) + "]")) << c.what;
+    }
+}
+
+// A writer's status: an answer it could not encode leaves no answer, whatever
+// it wrote, and a frame that returns 0 once answered returns the failure's code.
+TEST_F(XmlFrameTest, AWriterThatCannotEncodeItsAnswerLeavesNone) {
+    constexpr XmlFailureWriter partial = [](const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+        xml = "<half";
+        return failure.code == 6 ? 9 : 0;
+    };
+    const auto frame = XmlFrame::answeredBy("XmlFrameTest", partial)
+                           .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                           .zeroWhenAnswered();
+    const struct {
+        long code;
+        long result;
+        const char* xml;
+    } cases[] = {{5, 0, "<half"}, {6, 6, ""}};
+    for (const auto& c : cases) {
+        std::string xml = request();
+        EVGui::GetWebServerListReq decoded;
+        const long result =
+            runXmlFrame(frame, &info, xml, &decoded, [&](XmlCall& call) { return call.answerFailure(c.code, "x"); });
+        EXPECT_EQ(result, c.result) << c.code;
+        EXPECT_EQ(xml, c.xml) << c.code;
+    }
+}
+
 // A frame that reads a request undecoded runs the worker on the request as
 // it was made, whatever the road, and logs no decode line.
 TEST_F(XmlFrameTest, AFrameMayReadARequestThatDoesNotDecode) {

@@ -112,6 +112,28 @@ TEST_F(SettingItems, AlertCommentsCarryTheChange) {
     EXPECT_EQ(comments[1], "530001A1");
 }
 
+// The comment of a switch or level says which way it went: a number setting
+// is on at 1 alone.
+TEST_F(SettingItems, AlertCommentsSayWhichWayASwitchWent) {
+    const struct {
+        const char* name;
+        RequestItems items;
+        std::vector<std::string> comments;
+    } cases[] = {
+        {"restores do not interrupt other jobs at 2", RequestItems().u32(7910, 2), {"5300002E disabled"}},
+        {"and do at 1", RequestItems().u32(7910, 1), {"5300002E enabled"}},
+        {"the SNMP level 1", RequestItems().u32(7151, 1), {"5300000F 1"}},
+        {"the SNMP level 0", RequestItems().u32(7151, 0), {"53000010"}},
+    };
+    apply(RequestItems().u32(7910, 1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        apply(c.items);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
+    }
+}
+
 TEST_F(SettingItems, FailedReadOfAFlagLogsItsNumber) {
     storeParameter("UseSecureAgentInstall", "many");
     EvLogCapture log;

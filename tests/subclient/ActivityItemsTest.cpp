@@ -2,6 +2,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,14 @@ TEST_F(ActivityItemsTest, TheBackupSwitchRecordsOnlyAChange) {
     EXPECT_EQ(
         number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1 AND text LIKE '%(Backup)'", {0x550000DB}),
         3);
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"550000DD", "550000DC"})) << "only 7460 comments";
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+                  "  550000DD",
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+                  "  550000DC",
+              }))
+        << "only 7460 comments";
 }
 
 // An enabled backup is switched off until its re-enable time.

@@ -78,6 +78,28 @@ TEST_F(AgentArchivingItemsTest, MiningAndArchivingRules) {
     EXPECT_TRUE(apply(Item::MaxFileSize, word(10), 45, subclientOf(45, "mail")).alert.empty());
 }
 
+// A mining text that differs is stored and recorded with the old text, the
+// new one and the subclient's name; the same text again records nothing.
+TEST_F(AgentArchivingItemsTest, MiningTextsAreRecordedWithTheSubclientsName) {
+    const struct {
+        ItemId item;
+        const char* property;
+        const char* comment;
+    } cases[] = {
+        {Item::SqlInstanceName, "SqlInstanceName", "530003B3"},
+        {Item::MiningUserName, "MiningUserName", "530003B1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        EXPECT_EQ(apply(c.item, std::string("first") + '\0', 33, docs).alert,
+                  (std::vector<std::string>{c.comment, "", "first", "docs"}));
+        EXPECT_EQ(property(docs, c.property), "first");
+        EXPECT_EQ(apply(c.item, std::string("second") + '\0', 33, docs).alert,
+                  (std::vector<std::string>{c.comment, "first", "second", "docs"}));
+        EXPECT_TRUE(apply(c.item, std::string("second") + '\0', 33, docs).alert.empty()) << "the same";
+    }
+}
+
 TEST_F(AgentArchivingItemsTest, MiningPasswordIsRecordedByPlaceholders) {
     CBaseSecureSocket console;
     auto sealed = [&](const std::string& clear) { return sealedOn(console, clear); };

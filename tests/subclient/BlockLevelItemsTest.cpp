@@ -4,6 +4,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -129,7 +130,11 @@ TEST_F(BlockLevelItemsTest, TheValueAlreadyStoredAndOtherValuesInstallNothing) {
     EXPECT_EQ(stored("UseBlockLevelSPOSBackup"), "3");
     EXPECT_EQ(client.received().size(), 0u);
     EXPECT_EQ(fullsForced(), 1);
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000621 Off On"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 81 instance 1 backup set 31 subclient 6",
+                  "  53000621 [Off] [On]",
+              }));
 }
 
 // The nodes of a cluster install at once; one node that succeeds is enough,
@@ -186,7 +191,12 @@ TEST_F(BlockLevelItemsTest, TheRebootAndOptimizeItemsRecordTheirChanges) {
     EXPECT_EQ(stored("BlockLevelBackupOptimizeRecovery"), "1");
     EXPECT_EQ(stored("IndexingV2"), "1") << "SQL Server moves to the second indexing version";
     EXPECT_EQ(stored("ReasonForClearBackupTime"), "35");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530005E0 0 2", "53000620 Off On"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 81 instance 1 backup set 31 subclient 6",
+                  "  530005E0 [0] [2]",
+                  "  53000620 [Off] [On]",
+              }));
 }
 
 }  // namespace block_level_items_test

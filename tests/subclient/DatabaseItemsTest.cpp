@@ -13,6 +13,7 @@
 #include "subclient/EditorItems.h"
 #include "subclient/SubclientEdit.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -87,38 +88,88 @@ protected:
             sql("DELETE FROM APP_Application");
             sql("DELETE FROM APP_BackupSetName WHERE id > 100");
             sql("DELETE FROM APP_SubClientProp");
-            sql("DELETE FROM EvAlertComments");
+            forgetRecords();
             const Target target = addDatabaseSubclient(appType);
             if (!c.stored.empty()) store(target.subclient, c.property, c.stored);
             RequestItems items = editOf(target);
             items.u32(itemId(c.item), c.value);
             EXPECT_TRUE(edited(send(items)));
             EXPECT_EQ(property(target.subclient, c.property), c.after);
-            EXPECT_EQ(alertComments(), c.comments);
+            EXPECT_EQ(recordedAlerts(), c.comments);
         }
     }
 };
 
 TEST_F(DatabaseItemsTest, OracleSettingsCompareByTheirKind) {
-    runSettingCases(kOracle, {
-                                 // F: 2 over "on" is a change, recorded as on
-                                 {Item::OracleBackupArchiveLog, "1", 2, "BackupArchiveLog", "1", {"5300026A 0"}},
-                                 {Item::OracleBackupArchiveLog, "1", 1, "BackupArchiveLog", "1", {}},
-                                 {Item::OracleBackupArchiveLog, "", 0, "BackupArchiveLog", "", {}},
-                                 // FN: 2 over "on" is no change
-                                 {Item::OracleCumulative, "1", 2, "Cumulative", "1", {}},
-                                 {Item::OracleCumulative, "1", 0, "Cumulative", "0", {"53000288 0"}},
-                                 // N: old and new recorded
-                                 {Item::OracleBackupMode, "1", 3, "BackupMode", "3", {"53000269 1 3"}},
-                                 // FI: the number itself is stored
-                                 {Item::OracleSkipOffline, "0", 5, "SkipOffline", "5", {"5300028F 0"}},
-                                 // FL: 1 stored for any non-zero number
-                                 {Item::OracleValidate, "0", 7, "Validate", "1", {"5300027A 0"}},
-                                 {Item::OracleSectionSize, "", 512, "SectionSize", "512", {"53000548 0 512"}},
-                                 // the higher id means on
-                                 {Item::OracleSnapImageCopy, "0", 1, "SnapImageCopy", "1", {"530005FB 0"}},
-                                 {Item::OracleSnapImageCopy, "1", 0, "SnapImageCopy", "0", {"530005FA 0"}},
-                             });
+    runSettingCases(
+        kOracle,
+        {
+            // F: 2 over "on" is a change, recorded as on
+            {Item::OracleBackupArchiveLog,
+             "1",
+             2,
+             "BackupArchiveLog",
+             "1",
+             {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 6",
+              "  5300026A [0]"}},
+            {Item::OracleBackupArchiveLog, "1", 1, "BackupArchiveLog", "1", {}},
+            {Item::OracleBackupArchiveLog, "", 0, "BackupArchiveLog", "", {}},
+            // FN: 2 over "on" is no change
+            {Item::OracleCumulative, "1", 2, "Cumulative", "1", {}},
+            {Item::OracleCumulative,
+             "1",
+             0,
+             "Cumulative",
+             "0",
+             {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 10",
+              "  53000288 [0]"}},
+            // N: old and new recorded
+            {Item::OracleBackupMode,
+             "1",
+             3,
+             "BackupMode",
+             "3",
+             {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 11",
+              "  53000269 [1] [3]"}},
+            // FI: the number itself is stored
+            {Item::OracleSkipOffline,
+             "0",
+             5,
+             "SkipOffline",
+             "5",
+             {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 12",
+              "  5300028F [0]"}},
+            // FL: 1 stored for any non-zero number
+            {Item::OracleValidate,
+             "0",
+             7,
+             "Validate",
+             "1",
+             {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 13",
+              "  5300027A [0]"}},
+            {Item::OracleSectionSize,
+             "",
+             512,
+             "SectionSize",
+             "512",
+             {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 14",
+              "  53000548 [0] [512]"}},
+            // the higher id means on
+            {Item::OracleSnapImageCopy,
+             "0",
+             1,
+             "SnapImageCopy",
+             "1",
+             {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 15",
+              "  530005FB [0]"}},
+            {Item::OracleSnapImageCopy,
+             "1",
+             0,
+             "SnapImageCopy",
+             "0",
+             {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 16",
+              "  530005FA [0]"}},
+        });
 }
 
 TEST_F(DatabaseItemsTest, OracleItemsWithBodiesOfTheirOwn) {
@@ -142,26 +193,42 @@ TEST_F(DatabaseItemsTest, OracleItemsWithBodiesOfTheirOwn) {
     EXPECT_EQ(property(oracle.subclient, "UseDeleteArchiveLogDests"), "1");
     EXPECT_EQ(property(oracle.subclient, "IsMaxBackupSetOrSectionSizeSelected"), "1");
     EXPECT_EQ(property(oracle.subclient, "DataBackupStreams"), "");
-    EXPECT_EQ(alertComments(),
-              (std::vector<std::string>{"53000604 Util_File Util_vol", "530002D0 0", "5300026B 0", "5300026D 0",
-                                        "53000549 Section Size", "5300054A Max BackupSet Size"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 6",
+                  "  53000604 [Util_File] [Util_vol]",
+                  "  530002D0 [0]",
+                  "  5300026B [0]",
+                  "  5300026D [0]",
+                  "  53000549 [Section Size]",
+                  "  5300054A [Max BackupSet Size]",
+              }));
 
     // table browse on removes both reference times, on its own reason
-    sql("DELETE FROM EvAlertComments");
+    forgetRecords();
     RequestItems browse = editOf(oracle);
     browse.u32(itemId(Item::OracleTableBrowse), 1).u32(itemId(Item::OracleSizeLimitSelected), 0);
     ASSERT_TRUE(edited(send(browse)));
     EXPECT_EQ(property(oracle.subclient, "BackupTime:2"), "");
     EXPECT_EQ(property(oracle.subclient, "EnableTableBrowse"), "1");
-    EXPECT_EQ(alertComments(),
-              (std::vector<std::string>{"53000293 0", "53000549 Max BackupSet Size", "5300054A Section Size"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 6",
+                  "  53000293 [0]",
+                  "  53000549 [Max BackupSet Size]",
+                  "  5300054A [Section Size]",
+              }));
 
     // a device of no name
-    sql("DELETE FROM EvAlertComments");
+    forgetRecords();
     RequestItems device = editOf(oracle);
     device.u32(itemId(Item::OracleBackupDevice), 7);
     ASSERT_TRUE(edited(send(device)));
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000604 Util_Vol"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 6",
+                  "  53000604 [Util_Vol] []",
+              }));
 }
 
 TEST_F(DatabaseItemsTest, RacItemsApplyToRacSubclientsOnly) {
@@ -176,16 +243,25 @@ TEST_F(DatabaseItemsTest, RacItemsApplyToRacSubclientsOnly) {
     EXPECT_EQ(property(rac.subclient, "Log Backup Streams"), "2");
     EXPECT_EQ(property(rac.subclient, "BackupArchiveLog"), "0");
     EXPECT_EQ(property(rac.subclient, "BackupArchiveLogOption"), "0");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000259 0 4", "5300025A 0 2"}))
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 80 instance 1 backup set 180 subclient 6",
+                  "  53000259 [0] [4]",
+                  "  5300025A [0] [2]",
+              }))
         << "the option 0 records nothing";
 
-    sql("DELETE FROM EvAlertComments");
+    forgetRecords();
     RequestItems option = editOf(rac);
     option.u32(itemId(Item::RacArchiveLogOption), 3);
     ASSERT_TRUE(edited(send(option)));
     EXPECT_EQ(property(rac.subclient, "BackupArchiveLog"), "1");
     EXPECT_EQ(property(rac.subclient, "BackupArchiveLogOption"), "3");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300026D 0"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 80 instance 1 backup set 180 subclient 6",
+                  "  5300026D [0]",
+              }));
 }
 
 // The commit stores a RAC subclient's stream entries as its two node lists.
@@ -441,8 +517,15 @@ TEST_F(DatabaseItemsTest, SqlServerItems) {
     EXPECT_EQ(property(sql81.subclient, "SQLSubclientType"), "3");
     EXPECT_EQ(property(sql81.subclient, "FFGDbId"), "7");
     EXPECT_EQ(property(sql81.subclient, "FFGDbName"), "sales");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000259 1 4", "53000353 /stage", "530003C8 0 65536",
-                                                         "5300053E", "53000309 0"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 81 instance 1 backup set 181 subclient 6",
+                  "  53000259 [1] [4]",
+                  "  53000353 [] [/stage]",
+                  "  530003C8 [0] [65536]",
+                  "  5300053E",
+                  "  53000309 [0]",
+              }));
 }
 
 TEST_F(DatabaseItemsTest, SqlServerKind78SetsBothStreamsAndRecordsItsTimeOut) {
@@ -456,7 +539,12 @@ TEST_F(DatabaseItemsTest, SqlServerKind78SetsBothStreamsAndRecordsItsTimeOut) {
     EXPECT_EQ(property(kind78.subclient, "Data Backup Streams"), "4");
     EXPECT_EQ(property(kind78.subclient, "Log Backup Streams"), "4");
     EXPECT_EQ(property(kind78.subclient, "Tunable_BlockSize"), "");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000259 0 4", "530001F5 300 300"}))
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 78 instance 1 backup set 178 subclient 6",
+                  "  53000259 [0] [4]",
+                  "  530001F5 [300] [300]",
+              }))
         << "an unchanged time-out is still recorded";
 }
 
@@ -476,7 +564,13 @@ TEST_F(DatabaseItemsTest, SybaseItems) {
     EXPECT_EQ(property(sybase.subclient, "UseConfiguredClientId"), "4") << "the instance is unchanged";
     EXPECT_EQ(property(sybase.subclient, "UseConfiguredInstanceName"), "");
     EXPECT_EQ(property(sybase.subclient, "DataBackupStreams"), "3");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530005A2", "530005C3 sa", "53000259 0 3"}))
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 5 instance 1 backup set 105 subclient 6",
+                  "  530005A2",
+                  "  530005C3 [] [sa]",
+                  "  53000259 [0] [3]",
+              }))
         << "2 sets the flag and records the off id";
 }
 
@@ -490,7 +584,12 @@ TEST_F(DatabaseItemsTest, MySqlProxyForcesAFullTwiceWhenSwitchedOff) {
     EXPECT_EQ(property(mySql.subclient, "UseProxyForBackup"), "0");
     EXPECT_EQ(property(mySql.subclient, "BackupTime:1"), "");
     EXPECT_EQ(property(mySql.subclient, "FailOverToProduction"), "1");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000459", "5300045A"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 104 instance 1 backup set 204 subclient 6",
+                  "  53000459",
+                  "  5300045A",
+              }));
 
     const Target sybase = addDatabaseSubclient(kSybase);
     RequestItems other = editOf(sybase);
@@ -516,7 +615,14 @@ TEST_F(DatabaseItemsTest, Db2Items) {
     EXPECT_EQ(property(db2.subclient, "BackupDataValue"), "0");
     EXPECT_EQ(property(db2.subclient, "LogBackupsOnlyValue"), "");
     EXPECT_EQ(property(db2.subclient, "Db2Parallelism"), "8");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002AB 0", "5300026A 0", "53000437 0", "530002AD 0 8"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 37 instance 1 backup set 137 subclient 6",
+                  "  530002AB [0]",
+                  "  5300026A [0]",
+                  "  53000437 [0]",
+                  "  530002AD [0] [8]",
+              }));
 }
 
 TEST_F(DatabaseItemsTest, InformixFilesAreTwoFlags) {
@@ -527,7 +633,13 @@ TEST_F(DatabaseItemsTest, InformixFilesAreTwoFlags) {
     ASSERT_TRUE(edited(send(items)));
     EXPECT_EQ(property(informix.subclient, "IXBAR"), "0");
     EXPECT_EQ(property(informix.subclient, "OnCFG"), "1");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002BA 0", "530002B9 0", "5300029A 0 1"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 3 instance 1 backup set 103 subclient 6",
+                  "  530002BA [0]",
+                  "  530002B9 [0]",
+                  "  5300029A [0] [1]",
+              }));
 }
 
 TEST_F(DatabaseItemsTest, BlockLevelBackupForcesAFullEitherWay) {
@@ -538,15 +650,23 @@ TEST_F(DatabaseItemsTest, BlockLevelBackupForcesAFullEitherWay) {
         long long workItems;
     };
     const Case cases[] = {
-        {"1", 0, {"53000460 0"}, 1},  // switched off: the client hears of it
-        {"1", 2, {"5300045F 0"}, 0},
+        {"1",
+         0,
+         {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 6",
+          "  53000460 [0]"},
+         1},  // switched off: the client hears of it
+        {"1",
+         2,
+         {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 7",
+          "  5300045F [0]"},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         sql("DELETE FROM APP_Application WHERE backupSet > 100");
         sql("DELETE FROM APP_BackupSetName WHERE id > 100");
         sql("DELETE FROM APP_SubClientProp");
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
         sql("DELETE FROM APP_WorkQueue");
         const Target oracle = addDatabaseSubclient(kOracle);
         store(oracle.subclient, "UseBlockLevelBackup", c.stored);
@@ -557,7 +677,7 @@ TEST_F(DatabaseItemsTest, BlockLevelBackupForcesAFullEitherWay) {
         EXPECT_EQ(property(oracle.subclient, "UseBlockLevelBackup"), std::to_string(c.value));
         EXPECT_EQ(property(oracle.subclient, "BackupTime:1"), "");
         EXPECT_EQ(property(oracle.subclient, "ReasonForClearBackupTime"), "29");
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.comments);
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 15 AND clientId = 5 AND details = '" +
                          std::to_string(oracle.subclient) + "'"),
                   c.workItems);
@@ -584,7 +704,12 @@ TEST_F(DatabaseItemsTest, ASecondSrmActionSubclientIsRefusedAndTheRequestRolledB
     sql("DELETE FROM APP_SubClientProp");
     ASSERT_TRUE(edited(send(items)));
     EXPECT_EQ(property(mine.subclient, "IncludeSRMaction"), "1");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002A1 0", "5300037C 0"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 58 instance 1 backup set 158 subclient 6",
+                  "  530002A1 [0]",
+                  "  5300037C [0]",
+              }));
 }
 
 TEST_F(DatabaseItemsTest, TheSystemRecoveryMarkMovesToTheRequestsSubclient) {
@@ -610,14 +735,19 @@ TEST_F(DatabaseItemsTest, ReplicationOptionsRecordBits14And19Only) {
     items.u32(itemId(Item::ReplicationOptionFlags), (1u << 14) | (1u << 3));
     ASSERT_TRUE(edited(send(items)));
     EXPECT_EQ(property(oracle.subclient, "ReplicationOptionFlags"), std::to_string((1u << 14) | (1u << 3)));
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300032F selected", "5300019C unselected"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 6",
+                  "  5300032F [selected]",
+                  "  5300019C [unselected]",
+              }));
 }
 
 TEST_F(DatabaseItemsTest, HashSizesOfANewSubclientRecordNothingForZero) {
     RequestItems created = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
     created.u32(itemId(Item::HashMinFileSize), 0).u32(itemId(Item::HashBlockSize), 0);
     ASSERT_TRUE(edited(send(created)));
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     const Target postgres = addDatabaseSubclient(kPostgreSql);
     store(postgres.subclient, "HashMinFileSize", "1024");
@@ -625,7 +755,11 @@ TEST_F(DatabaseItemsTest, HashSizesOfANewSubclientRecordNothingForZero) {
     items.u32(itemId(Item::HashMinFileSize), 4096);
     ASSERT_TRUE(edited(send(items)));
     EXPECT_EQ(property(postgres.subclient, "HashMinFileSize"), "4096");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530003E6 1024 4096"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 125 instance 1 backup set 225 subclient 7",
+                  "  530003E6 [1024] [4096]",
+              }));
 }
 
 // The archive configuration keeps the stored history-connect password when
@@ -680,7 +814,13 @@ TEST_F(DatabaseItemsTest, SqlServerArchiveOptionsFixTheSyntheticFullSettings) {
     EXPECT_EQ(property(sql81.subclient, "NumberOfSynthFullVersions"), "0");
     EXPECT_EQ(property(sql81.subclient, "NumberOfDaysOfSynthFullVersions"), "7");
     EXPECT_EQ(property(sql81.subclient, "IndexingV2"), "1");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000434 0 1", "53000434 3 0", "53000434 0 7"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 81 instance 1 backup set 181 subclient 6",
+                  "  53000434 [0] [1]",
+                  "  53000434 [3] [0]",
+                  "  53000434 [0] [7]",
+              }));
 }
 
 TEST_F(DatabaseItemsTest, TheOracleSubclientTypeIsStoredAsText) {

@@ -5,6 +5,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/ItemEditFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,6 @@ class GeneralSettingItemsTest : public SubclientEditFixture {
 protected:
     static std::string word(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
     static std::string text(const std::string& value) { return value + '\0'; }
-    static std::vector<std::string> commentIds() {
-        std::vector<std::string> ids;
-        for (const std::string& comment : alertComments()) ids.push_back(comment.substr(0, comment.find(' ')));
-        return ids;
-    }
     bool sendOne(ItemId item, const std::string& value) {
         RequestItems request = docsItems();
         request.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()))
@@ -42,46 +38,97 @@ TEST_F(GeneralSettingItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded)
         std::string value;
         const char* property;
         const char* stored;
-        const char* recorded;  // the comment id, "" for none
+        std::vector<std::string> recorded;  // the whole alerts
     };
     const Case cases[] = {
-        {"extended retention, set unread", Item::ExtendedStoragePolicyRetention, word(1),
-         "ExtendedStoragePolicyRetention", "1", ""},
-        {"days of synthetic full versions", Item::SynthFullVersionDays, word(12), "NumberOfDaysOfSynthFullVersions",
-         "12", ""},
-        {"reference copy content", Item::ReferenceCopyContent, text("<c/>"), "ReferenceCopyContent", "<c/>", ""},
-        {"daily versions", Item::RetainDailyVersions, word(7), "RetainDailyVersionPeriod", "7", ""},
-        {"VSS option 1", Item::VssOptions, word(1), "UseVSSOptions", "1", "530002EE"},
-        {"VSS option 3 records nothing", Item::VssOptions, word(3), "UseVSSOptions", "3", ""},
-        {"ACL collection on", Item::AclCollection, word(1), "ACLCollectionEnabled", "1", "53000539"},
-        {"storage-policy days retention of a file-system agent", Item::SpBasedDaysRetention, word(1),
-         "UseSPBasedDaysRetention", "1", "53000584"},
-        {"excluded from the SLA", Item::ExcludeFromSla, word(1), "ExcludeFromSLA", "1", "530005B6"},
-        {"RPO minutes", Item::RpoMinutes, word(30), "RPOMinutes", "30", "53000637"},
-        {"folder threads, unrecorded", Item::FolderThreadCount, word(4), "FolderLevelThreadCount", "4", ""},
-        {"pre-log command", Item::SubclientPreLogCommand, word(0) + text("pre.sh"), "PreCommand:8", "pre.sh",
-         "53000606"},
-        {"post-log backup on failure", Item::PostgreSqlPrePostLogOption, word(1), "PrePostOption", "16", ""},
+        {"extended retention, set unread",
+         Item::ExtendedStoragePolicyRetention,
+         word(1),
+         "ExtendedStoragePolicyRetention",
+         "1",
+         {}},
+        {"days of synthetic full versions",
+         Item::SynthFullVersionDays,
+         word(12),
+         "NumberOfDaysOfSynthFullVersions",
+         "12",
+         {}},
+        {"reference copy content", Item::ReferenceCopyContent, text("<c/>"), "ReferenceCopyContent", "<c/>", {}},
+        {"daily versions", Item::RetainDailyVersions, word(7), "RetainDailyVersionPeriod", "7", {}},
+        {"VSS option 1",
+         Item::VssOptions,
+         word(1),
+         "UseVSSOptions",
+         "1",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  530002EE",
+         }},
+        {"VSS option 3 records nothing", Item::VssOptions, word(3), "UseVSSOptions", "3", {}},
+        {"ACL collection on",
+         Item::AclCollection,
+         word(1),
+         "ACLCollectionEnabled",
+         "1",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000539",
+         }},
+        {"storage-policy days retention of a file-system agent",
+         Item::SpBasedDaysRetention,
+         word(1),
+         "UseSPBasedDaysRetention",
+         "1",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000584",
+         }},
+        {"excluded from the SLA",
+         Item::ExcludeFromSla,
+         word(1),
+         "ExcludeFromSLA",
+         "1",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  530005B6",
+         }},
+        {"RPO minutes",
+         Item::RpoMinutes,
+         word(30),
+         "RPOMinutes",
+         "30",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000637",
+         }},
+        {"folder threads, unrecorded", Item::FolderThreadCount, word(4), "FolderLevelThreadCount", "4", {}},
+        {"pre-log command",
+         Item::SubclientPreLogCommand,
+         word(0) + text("pre.sh"),
+         "PreCommand:8",
+         "pre.sh",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000606 [] [pre.sh]",
+         }},
+        {"post-log backup on failure", Item::PostgreSqlPrePostLogOption, word(1), "PrePostOption", "16", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::string> before = commentIds();
+        forgetRecords();
         EXPECT_TRUE(sendOne(c.item, c.value));
         EXPECT_EQ(property(docs, c.property), c.stored);
-        const std::vector<std::string> after = commentIds();
-        const bool recorded =
-            std::count(after.begin(), after.end(), c.recorded) > std::count(before.begin(), before.end(), c.recorded);
-        EXPECT_EQ(recorded, std::string(c.recorded) != "") << c.recorded;
+        EXPECT_EQ(recordedAlerts(), c.recorded);
     }
 }
 
 TEST_F(GeneralSettingItemsTest, AnEmptyLogCommandDeletesTheStoredOneAndTheSameOneChangesNothing) {
     EXPECT_TRUE(sendOne(Item::SubclientPostLogCommand, word(0) + text("post.sh")));
-    const size_t recorded = alertComments().size();
+    forgetRecords();
     EXPECT_TRUE(sendOne(Item::SubclientPostLogCommand, word(0) + text("post.sh")));
-    EXPECT_EQ(alertComments().size(), recorded) << "the same command records nothing";
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "the same command records nothing";
     EXPECT_TRUE(sendOne(Item::SubclientPostLogCommand, word(0) + text("")));
-    EXPECT_EQ(alertComments().size(), recorded) << "a deletion records nothing";
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "a deletion records nothing";
 }
 
 TEST_F(GeneralSettingItemsTest, DriveSettingsAndAgentSetsSkipOtherSubclients) {
@@ -91,6 +138,35 @@ TEST_F(GeneralSettingItemsTest, DriveSettingsAndAgentSetsSkipOtherSubclients) {
     EXPECT_EQ(property(docs, "TrindlePrserveAccessTime"), "");
     EXPECT_TRUE(sendOne(Item::VssDestination, text("E:\\")));
     EXPECT_EQ(property(docs, "VSSDestination"), "") << "no DDB backup flag";
+}
+
+// On a drive subclient each drive setting that differs is stored and recorded
+// with the old and the new value; the same value again records nothing.
+TEST_F(GeneralSettingItemsTest, DriveSettingsOfADriveSubclientAreStoredWhereTheyDiffer) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'Kestrum Drive Subclient', 7, '1', 0)",
+        {docs});
+    struct Case {
+        ItemId item;
+        const char* property;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {Item::TrashCanRetentionDays, "TrashCanRetentionInDays", "530005CE 0 9"},
+        {Item::DriveVersions, "NumberOfVersionsInDrive", "530002B6 0 9"},
+        {Item::DriveVersionGracePeriod, "GracePeriodForVersionsForDrive", "530005CF 0 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        const size_t before = recordedAlertComments().size();
+        EXPECT_TRUE(sendOne(c.item, word(9)));
+        EXPECT_EQ(property(docs, c.property), "9");
+        std::vector<std::string> comments = recordedAlertComments();
+        ASSERT_EQ(comments.size(), before + 1);
+        EXPECT_EQ(comments.back(), c.comment);
+        EXPECT_TRUE(sendOne(c.item, word(9)));
+        EXPECT_EQ(recordedAlertComments().size(), before + 1) << "the same value records nothing";
+    }
 }
 
 TEST_F(GeneralSettingItemsTest, TheBackupSetDescriptionIsWrittenToTheBackupSet) {

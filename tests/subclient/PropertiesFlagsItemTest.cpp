@@ -106,6 +106,15 @@ TEST_F(PropertiesFlagsItemTest, SystemStateIsSwitchedOnButNeverOff) {
         });
 }
 
+TEST_F(PropertiesFlagsItemTest, AnExistingSubclientRecordsEachChangeOfVssForSystemState) {
+    run(kFileSystem, docs,
+        {
+            {"bit 28 switches it on", bit(28), {{"UseVSSForSystemState", "1"}}, {0x530002F0}},
+            {"the same word again records nothing", bit(28), {{"UseVSSForSystemState", "1"}}, {}},
+            {"a word without bit 28 switches it off", 0, {{"UseVSSForSystemState", "0"}}, {0x530002F1}},
+        });
+}
+
 TEST_F(PropertiesFlagsItemTest, ANewSubclientRecordsVssForSystemStateOnlyAgainstItsPlatformDefault) {
     constexpr uint32_t kWindows2000 = 11;
     seedAgent(5, 11);

@@ -4,6 +4,7 @@
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -229,8 +230,15 @@ TEST_F(QrSnapshotItemsTest, CommandsAndTheirAccountAreStoredAndRecorded) {
     EXPECT_EQ(property(qr, "RecoveryScript"), "recover.sh");
     EXPECT_EQ(property(qr, "DefaultImportHost"), "importer");
     EXPECT_EQ(property(qr, "SnapCommandExecHost"), "6");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000253 snap.sh", "53000256 unsnap.sh",
-                                                         "53000254 recover.sh", "53000255 importer", "53000252 0 6"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 47 instance 1 backup set 41 subclient 6",
+                  "  53000253 [] [snap.sh]",
+                  "  53000256 [] [unsnap.sh]",
+                  "  53000254 [] [recover.sh]",
+                  "  53000255 [] [importer]",
+                  "  53000252 [0] [6]",
+              }));
 
     // A file-system subclient has no snapshot command: the request is refused whole.
     RequestItems wrong = docsItems();

@@ -2,6 +2,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -21,10 +22,6 @@ protected:
             .u32(itemId(Item::SubclientCommit), 0);
         return send(items);
     }
-    static std::vector<std::string> commentsSince(size_t before) {
-        std::vector<std::string> all = alertComments();
-        return std::vector<std::string>(all.begin() + static_cast<long>(before), all.end());
-    }
 };
 
 // Each item: the stored value and what it records; the same value again
@@ -42,35 +39,73 @@ TEST_F(SnapshotCopyItemsTest, EachItemStoresItsSettingAndRecordsAChange) {
         std::vector<std::string> recorded;
     };
     const Case cases[] = {
-        {"copy from the source", Item::SnapCopyUseSource, word(1), "SnapCopyToTapeUseSource", "1", {"5300022A 0"}},
+        {"copy from the source",
+         Item::SnapCopyUseSource,
+         word(1),
+         "SnapCopyToTapeUseSource",
+         "1",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  5300022A [0]",
+         }},
         {"the same again", Item::SnapCopyUseSource, word(1), "SnapCopyToTapeUseSource", "1", {}},
-        {"the proxy to use", Item::SnapCopyProxy, word(8), "SnapCopyToTapeProxyToUse", "8", {"5300022C proxy8"}},
-        {"global filters on", Item::GlobalFilters, word(1), "UseGlobalFilters", "1", {"53000299 " + off + " " + on}},
+        {"the proxy to use",
+         Item::SnapCopyProxy,
+         word(8),
+         "SnapCopyToTapeProxyToUse",
+         "8",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  5300022C [] [proxy8]",
+         }},
+        {"global filters on",
+         Item::GlobalFilters,
+         word(1),
+         "UseGlobalFilters",
+         "1",
+         {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+          "  53000299 [" + off + "] [" + on + "]"}},
         {"as the Halvorn says: the filter flag stays",
          Item::GlobalFilters,
          word(2),
          "UseGlobalFilters",
          "1",
-         {"53000299 " + on + " " + halvorn}},
+         {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+          "  53000299 [" + on + "] [" + halvorn + "]"}},
         {"off again clears the Halvorn's mark first",
          Item::GlobalFilters,
          word(0),
          "UseOQSettingForGlobalFilters",
          "0",
-         {"53000299 " + halvorn + " " + off}},
-        {"snapshot engine", Item::SnapEngine, word(3), "SnapEngine", "3", {"5300022D 0"}},
+         {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+          "  53000299 [" + halvorn + "] [" + off + "]"}},
+        {"snapshot engine",
+         Item::SnapEngine,
+         word(3),
+         "SnapEngine",
+         "3",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  5300022D [0]",
+         }},
         {"system state on full backups only",
          Item::SystemStateOnFullOnly,
          word(1),
          "BackupSystemStateOnFullOnly",
          "1",
-         {"53000431 0"}},
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000431 [0]",
+         }},
         {"synthetic full versions",
          Item::SynthFullVersions,
          word(4),
          "NumberOfSynthFullVersions",
          "4",
-         {"53000434 0 4"}},
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000434 [0] [4]",
+         }},
         {"the same number is written and not recorded",
          Item::SynthFullVersions,
          word(4),
@@ -82,15 +117,18 @@ TEST_F(SnapshotCopyItemsTest, EachItemStoresItsSettingAndRecordsAChange) {
          word(9),
          "NumberOfDaysCarryForwardSynthFullRegularItem",
          "9",
-         {"53000434 0 9"}},
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000434 [0] [9]",
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const size_t before = alertComments().size();
+        forgetRecords();
         LegacyAnswer answer = sendItem(c.item, c.value);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
         EXPECT_EQ(property(docs, c.property), c.stored);
-        EXPECT_EQ(commentsSince(before), c.recorded);
+        EXPECT_EQ(recordedAlerts(), c.recorded);
     }
 }
 
@@ -129,14 +167,18 @@ TEST_F(SnapshotCopyItemsTest, AProxyListThatCannotBeWrittenRaisesNoAlert) {
         .add(itemId(Item::SnapCopyProxyName), name.data(), static_cast<uint32_t>(name.size()));
     EXPECT_FALSE(edited(send(items)));
     EXPECT_EQ(property(docs, "SnapCopyToTapeProxyToUse"), "");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(SnapshotCopyItemsTest, ANewSubclientRecordsTheSystemStateSwitchEvenUnchanged) {
     RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
     items.u32(itemId(Item::SystemStateOnFullOnly), 0).u32(itemId(Item::SubclientCommit), 0);
     EXPECT_TRUE(edited(send(items)));
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000430 0"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31",
+                  "  53000430 [0]",
+              }));
 }
 
 }  // namespace snapshot_copy_items_test

@@ -589,6 +589,11 @@ TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
     RequestItems items = exchange.edit();
     items.text(itemId(Item::FolderToMigrate), "Inbox;Sent").u32(itemId(Item::SubclientCommit), 0);
     ASSERT_TRUE(edited(send(items))) << "the dirty mark leaves the time the console sent";
+    EXPECT_EQ(column("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND attrName = 'Subclients "
+                     "Dirty' AND modified = 0",
+                     {exchange.backupSet}),
+              std::vector<std::string>{"0"})
+        << "the mark is taken off when the edit ends";
     EXPECT_EQ(property(static_cast<uint32_t>(exchange.subclient), "FoldersToMigrate"), "Inbox;Sent\n");
     EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
                                     "54000115 user 1 entity 7:6",

@@ -3,6 +3,7 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "platform/entity/classes/ContentRecords.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -51,7 +52,10 @@ TEST_F(SubclientIdentityItemsTest, ARenameByNameWritesTheNameOnceAndRecordsIt) {
         EXPECT_EQ(edited(send(renameByName(c.current, c.name))), c.edited);
         EXPECT_EQ(nameOf(docs), c.stored);
     }
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000261 docs papers"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 0 condition 0",
+                                    "  53000261 [docs] [papers]",
+                                }));
 }
 
 TEST_F(SubclientIdentityItemsTest, AUserWithoutTheRightCannotRenameByName) {
@@ -82,7 +86,12 @@ TEST_F(SubclientIdentityItemsTest, TheDefaultFlagIsSetAndRecordedOnlyWhenItChang
     EXPECT_TRUE(edited(sendFlag(1)));
     EXPECT_TRUE(edited(sendFlag(0)));
     EXPECT_EQ(flagged(), 0);
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000263 0"})) << "the clear records nothing";
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+                  "  53000263 [0]",
+              }))
+        << "the clear records nothing";
 }
 
 // A new backup level marks the Exchange databases of every live subclient

@@ -9,6 +9,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -40,11 +41,6 @@ protected:
         EXPECT_NE(passwords.decrypt(stored.c_str(), clear.data(), &capacity), 0) << "a stored form";
         return clear.data();
     }
-    static std::vector<std::string> commentIds() {
-        std::vector<std::string> ids;
-        for (const std::string& comment : alertComments()) ids.push_back(comment.substr(0, comment.find(' ')));
-        return ids;
-    }
 
     CBaseSecureSocket console;
 };
@@ -62,52 +58,164 @@ TEST_F(SubclientOptionItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded
         std::string value;
         const char* property;
         const char* stored;
-        const char* recorded;  // the comment id, "" for none
+        std::vector<std::string> recorded;  // the whole alerts
     };
     auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     auto text = [](const std::string& value) { return value + '\0'; };
     const Case cases[] = {
-        {"snapshot-failure action", Item::SnapFailureAction, word(1), "SnapFailureAction", "1", "530002B0"},
-        {"pre-snapshot command", Item::PreSnapCommand, word(0) + text("pre.sh"), "PreCommand:4", "pre.sh", "5300025F"},
-        {"no single instancing of mail", Item::NoSingleInstance, word(1), "DonotSingleInstanceEmailEnabled", "1",
-         "530002AE"},
-        {"2 over a stored true is a change", Item::KeepItemPastExpiry, word(2), "KeepItemPastExpiryTime", "1",
-         "530003EA"},
-        {"files changed since a date", Item::OnlyFilesChangedSince, word(1),
-         "OnlyBackupFileCreatedOrModifiedOnAndAfter", "1", "53000559"},
-        {"time zone of the date rule", Item::BackupFileTimeZone, text("UTC"), "BackupFileTimezoneName", "UTC",
-         "5300055F"},
-        {"content-indexing word count", Item::ContentIndexWordCount, word(50), "ContentIndexingWordCount", "50",
-         "530002B7"},
-        {"an unknown single-instancing option", Item::SingleInstancing, word(7), "SingleInstancingOption", "7",
-         "53000302"},
-        {"block level for SharePoint: any value but 1 is off", Item::BlockLevelSposBackup, word(5),
-         "UseBlockLevelSPOSBackup", "", ""},
-        {"block level for SharePoint on", Item::BlockLevelSposBackup, word(1), "UseBlockLevelSPOSBackup", "1", ""},
-        {"days of deleted stubs", Item::UserDeletedStubsExpirationDays, word(30), "UserDeletedStubsExpirationDays",
-         "30", "53000586"},
-        {"description", Item::Description, text("nightly"), "UserDescription", "nightly", "530000C0"},
+        {"snapshot-failure action",
+         Item::SnapFailureAction,
+         word(1),
+         "SnapFailureAction",
+         "1",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  530002B0 [Continue the backup without a snapshot] [Fail the backup]",
+         }},
+        {"pre-snapshot command",
+         Item::PreSnapCommand,
+         word(0) + text("pre.sh"),
+         "PreCommand:4",
+         "pre.sh",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  5300025F [] [pre.sh]",
+         }},
+        {"no single instancing of mail",
+         Item::NoSingleInstance,
+         word(1),
+         "DonotSingleInstanceEmailEnabled",
+         "1",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  530002AE [0]",
+         }},
+        {"2 over a stored true is a change",
+         Item::KeepItemPastExpiry,
+         word(2),
+         "KeepItemPastExpiryTime",
+         "1",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  530003EA",
+         }},
+        {"files changed since a date",
+         Item::OnlyFilesChangedSince,
+         word(1),
+         "OnlyBackupFileCreatedOrModifiedOnAndAfter",
+         "1",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000559",
+         }},
+        {"time zone of the date rule",
+         Item::BackupFileTimeZone,
+         text("UTC"),
+         "BackupFileTimezoneName",
+         "UTC",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  5300055F [] [UTC]",
+         }},
+        {"content-indexing word count",
+         Item::ContentIndexWordCount,
+         word(50),
+         "ContentIndexingWordCount",
+         "50",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  530002B7 [0] [50]",
+         }},
+        {"an unknown single-instancing option",
+         Item::SingleInstancing,
+         word(7),
+         "SingleInstancingOption",
+         "7",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000302 [No single instancing] [0x00000001]",
+         }},
+        {"block level for SharePoint: any value but 1 is off",
+         Item::BlockLevelSposBackup,
+         word(5),
+         "UseBlockLevelSPOSBackup",
+         "",
+         {}},
+        {"block level for SharePoint on", Item::BlockLevelSposBackup, word(1), "UseBlockLevelSPOSBackup", "1", {}},
+        // a negative number of days is its own text
+        {"days of deleted stubs",
+         Item::UserDeletedStubsExpirationDays,
+         word(30),
+         "UserDeletedStubsExpirationDays",
+         "30",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  53000586 [Kept indefinitely] [Kept for [30] days]",
+         }},
+        {"description",
+         Item::Description,
+         text("nightly"),
+         "UserDescription",
+         "nightly",
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+             "  530000C0 [] [nightly]",
+         }},
         // last: it changes the backup set, which the console then reads again
-        {"archiving class carries the stored rule bit", Item::ArchivingClassOptions, word(1), "DMRuleFlag", "2050", ""},
+        {"archiving class carries the stored rule bit", Item::ArchivingClassOptions, word(1), "DMRuleFlag", "2050", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::string> before = commentIds();
+        forgetRecords();
         RequestItems request = docsItems();
         request.add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
             .u32(itemId(Item::SubclientCommit), 0);
         EXPECT_TRUE(edited(send(request)));
         EXPECT_EQ(property(docs, c.property), c.stored);
-        const std::vector<std::string> after = commentIds();
-        const bool recorded =
-            std::count(after.begin(), after.end(), c.recorded) > std::count(before.begin(), before.end(), c.recorded);
-        EXPECT_EQ(recorded, std::string(c.recorded) != "") << c.recorded;
+        EXPECT_EQ(recordedAlerts(), c.recorded);
     }
-    const std::vector<std::string> comments = alertComments();
-    EXPECT_NE(std::find(comments.begin(), comments.end(),
-                        "53000586 " + EvEvent().evPrintf(Msg::KeptIndefinitely) + " Kept for [30] days"),
-              comments.end())
-        << "a negative number of days is its own text";
+}
+
+// The PST paths and the quota size are settings of the classic mailbox agent
+// alone: on its subclient they are stored and recorded, on another agent's
+// they change nothing.
+TEST_F(SubclientOptionItemsTest, PstPathsAndQuotaSizeAreSettingsOfTheClassicMailboxAgent) {
+    constexpr uint32_t kClassicMailbox = 54;
+    const uint32_t mailbox = subclientRow(kClassicMailbox, "mailboxes");
+    auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    struct Case {
+        ItemId item;
+        std::string value;
+        const char* property;
+        const char* stored;
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {Item::PstStartingFolderPath, std::string("\\\\pst\\start") + '\0', "PSTStartingFolderPath", "\\\\pst\\start",
+         "53000553"},
+        {Item::MailboxQuotaSize, word(40), "MBQuotaSizeBasedOnDiskUsage", "40", "53000565"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        RequestItems other = docsItems();
+        other.add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
+            .u32(itemId(Item::SubclientCommit), 0);
+        const size_t before = recordedAlertComments().size();
+        EXPECT_TRUE(edited(send(other)));
+        EXPECT_EQ(property(docs, c.property), "");
+        EXPECT_EQ(recordedAlertComments().size(), before) << "not the classic mailbox agent";
+
+        RequestItems items = agentItems(3, kClassicMailbox, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), weeklyTime())
+            .u32(itemId(Item::SubclientId), mailbox)
+            .add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
+            .u32(itemId(Item::SubclientCommit), 0);
+        EXPECT_TRUE(edited(send(items)));
+        EXPECT_EQ(property(mailbox, c.property), c.stored);
+        const std::vector<std::string> ids = commentIds();
+        EXPECT_NE(std::find(ids.begin(), ids.end(), c.recorded), ids.end());
+    }
 }
 
 TEST_F(SubclientOptionItemsTest, UncCredentialsAreSealedStoredAndComparedByTheirClearText) {
@@ -126,12 +234,18 @@ TEST_F(SubclientOptionItemsTest, UncCredentialsAreSealedStoredAndComparedByTheir
     const std::string stored = property(docs, "UNCPathPassword");
     EXPECT_NE(stored, "s3cret") << "never kept in the clear";
     EXPECT_EQ(opened(stored), "s3cret");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002BC DOMAIN\\joe", "530002BD 0"}))
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
+                  "  530002BC [] [DOMAIN\\joe]",
+                  "  530002BD [0]",
+              }))
         << "the password by its message and one number";
 
+    forgetRecords();
     EXPECT_TRUE(edited(request("DOMAIN\\joe", "s3cret")));
     EXPECT_EQ(property(docs, "UNCPathPassword"), stored) << "the same password changes nothing";
-    EXPECT_EQ(alertComments().size(), 2u);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     // A value that does not open ends the request.
     RequestItems broken = docsItems();

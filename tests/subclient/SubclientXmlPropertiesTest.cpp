@@ -9,6 +9,7 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -163,17 +164,18 @@ TEST_F(SubclientXmlPropertiesTest, ArchiveOptionsAreWrittenOnlyWhenTheTextDiffer
 TEST_F(SubclientXmlPropertiesTest, VirtualServerProxiesAndOptions) {
     const uint32_t vs = subclientOf(kVirtualServer);
     namespace Fields = App::VirtualServerSubclientPropFields;
-    auto document = [](bool ownerDetection, bool fileDetails) {
+    // `fileDetails` -1: the document leaves the flag out.
+    auto document = [](bool ownerDetection, int fileDetails) {
         App::VirtualServerSubclientProp props;
         KzEntities::GenericEntity proxy;
         proxy.setint64(7, 1, 1);
         props.setlistobject(Fields::proxies, std::vector<KzEntities::GenericEntity>{proxy});
         if (ownerDetection) props.setint64(Fields::autoDetectVMOwner, 1);
-        props.setint64(Fields::vmCatalogFileDetails, fileDetails ? 1 : 0);
+        if (fileDetails >= 0) props.setint64(Fields::vmCatalogFileDetails, fileDetails);
         props.setint64(Fields::retainSnap, 1);
         return props;
     };
-    ASSERT_TRUE(write(kVirtualServer, vs, document(true, true)));
+    ASSERT_TRUE(write(kVirtualServer, vs, document(true, 1)));
     EXPECT_NE(property(vs, "ProxyList").find("MemberServer"), std::string::npos) << property(vs, "ProxyList");
     EXPECT_EQ(property(vs, "AutoDetectVMOwnerSet"), "1");
     EXPECT_EQ(property(vs, "RetainSnapSet"), "1");
@@ -182,9 +184,13 @@ TEST_F(SubclientXmlPropertiesTest, VirtualServerProxiesAndOptions) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::VCloudMemberServersAdded}), 1)
         << "the first proxy list is audited as added";
 
-    ASSERT_TRUE(write(kVirtualServer, vs, document(false, true)));
+    ASSERT_TRUE(write(kVirtualServer, vs, document(false, 1)));
     EXPECT_EQ(property(vs, "AutoDetectVMOwnerSet"), "0") << "no owner field turns detection off";
     EXPECT_EQ(auditCount(0x5400029C), 1) << "the unchanged file-details flag records nothing";
+
+    ASSERT_TRUE(write(kVirtualServer, vs, document(false, -1)));
+    EXPECT_EQ(property(vs, "VMCatalogFileDetailsSet"), "1") << "a flag the document leaves out stays";
+    EXPECT_EQ(auditCount(0x5400029C), 1);
 }
 
 TEST_F(SubclientXmlPropertiesTest, EdcClientGroupAndDiscoveryTypes) {
@@ -192,10 +198,11 @@ TEST_F(SubclientXmlPropertiesTest, EdcClientGroupAndDiscoveryTypes) {
     seedClientGroup(4, "laptops");
     seedClientGroup(6, "desktops");
     namespace GroupFields = KzEntities::ClientGroupEntityFields;
-    auto document = [](int64_t group, int64_t criteria) {
+    auto document = [](int64_t group, int64_t criteria, const char* groupName = nullptr) {
         Jov::EDCSubClient edcDocument;
         KzEntities::ClientGroupEntity entity;
         entity.setint64(GroupFields::clientGroupId, group);
+        if (groupName) entity.setstring(GroupFields::clientGroupName, groupName);
         edcDocument.setObjectAccessor(entity, 3, 3);
         Jov::EDCSubClient discovery;
         discovery.setint64(criteria, 4, 7);
@@ -210,11 +217,27 @@ TEST_F(SubclientXmlPropertiesTest, EdcClientGroupAndDiscoveryTypes) {
     EXPECT_EQ(property(edc, "DiscoverNamePattern"), "") << "the name pattern is for criteria 1";
     EXPECT_EQ(auditCount(0x53000363), 1);
 
+    forgetRecords();
     ASSERT_TRUE(write(kEndpoint, edc, document(6, 1)));
     EXPECT_EQ(property(edc, "DiscoverNamePattern"), "lap*");
-    const std::vector<std::string> comments = alertComments();
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "53000366 laptops"), comments.end())
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 127 instance 1 backup set 31 subclient 6",
+                  "  53000366 [laptops] []",
+                  "  53000363 [xml127]",
+              }))
         << "the old group by name; the new one has no name in the document";
+
+    ASSERT_TRUE(write(kEndpoint, edc, document(4, 1, "laptops")));
+    EXPECT_EQ(recordedAlertComments().back(), "53000366 desktops laptops") << "the old group and the new by name";
+    const std::vector<std::string> audits = recordedAudits();
+    EXPECT_NE(std::find_if(audits.begin(), audits.end(),
+                           [](const std::string& line) {
+                               return line.rfind("  53000366 ", 0) == 0 && line.find("desktops") != std::string::npos &&
+                                      line.find("laptops") != std::string::npos;
+                           }),
+              audits.end())
+        << "the audit names both groups";
 }
 
 }  // namespace subclient_xml_properties_test

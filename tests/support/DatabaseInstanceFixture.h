@@ -211,18 +211,13 @@ protected:
             const LegacyAnswer answer = send(items);
             ASSERT_EQ(answer.reply.frames.size(), 1u);
             EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-            EXPECT_EQ(recordedAlertComments(), c.records);
+            EXPECT_EQ(recordedAlerts(), c.records);
             c.check();
         }
     }
     static uint64_t instanceNamed(const std::string& name) {
         return static_cast<uint64_t>(
             number("SELECT coalesce(max(id), 0) FROM APP_InstanceName WHERE name = '" + name + "'"));
-    }
-    static std::vector<std::string> auditMessages() {
-        return column(
-            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
-            "p.auditKey ORDER BY a.id, p.position");
     }
     static void clearRecords() {
         sql("DELETE FROM EvGuiAuditParams");

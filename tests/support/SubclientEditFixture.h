@@ -117,14 +117,5 @@ protected:
         return rows.empty() ? std::string() : rows[0][0].asText();
     }
 
-    // The first column of a query's rows, as texts.
-    // The comments of the alerts raised: comment id and its arguments.
-    static std::vector<std::string> alertComments() {
-        return column(
-            "SELECT printf('%X', commentMessageId) || coalesce(group_concat(CASE WHEN text = '' THEN NULL ELSE ' ' || "
-            "text "
-            "END, ''), '') FROM EvAlertComments GROUP BY alertKey, sequence ORDER BY MIN(rowid)");
-    }
-
     uint32_t docs = 0;
 };

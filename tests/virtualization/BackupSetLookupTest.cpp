@@ -203,7 +203,7 @@ TEST_F(BackupSetLookupTest, TheFramesFailuresLogTheLookupsLines) {
          "Failed to initialize Browse request. Please check VoVizU.log for more information."},
         {false, false, "<EVGui_GetBackupsetPropertyReq", 1, "] returned from unserialize.",
          "XML Message unserialization failed."},
-        {false, true, nullptr, 0, "] returned from serialize.", nullptr},
+        {false, true, nullptr, FkError::SerializeFailed, "] returned from serialize.", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -89,13 +89,6 @@ protected:
     static std::string answerText(const XmlAnswer& answer) {
         return answer.decode<EVGui::GenericResp>().getstring(EVGui::GenericRespFields::errorMessage);
     }
-    // The audit parameters' ids of the content audits, in hexadecimal.
-    static std::vector<std::string> contentAudits() {
-        return column(
-            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
-            "p.auditKey WHERE p.messageId IN (1392509019, 1023412700, 1392510312, 1392510313, 1392510314, "
-            "1392510315) ORDER BY a.id, p.position");
-    }
 };
 
 TEST_F(VmDynamicContentTest, GetAnswersTheStoredListsThatAreSet) {
@@ -265,8 +258,19 @@ TEST_F(VmContentTransferTest, IntoAnEmptyDestinationTheIncomingListIsStoredWhole
     ASSERT_EQ(answerCode(ask(transfer(9, 7, false, &incoming, &ignored))), 0);
     EXPECT_EQ(stored(7, "VMDynamicContent"), xmlOf(incoming));
     EXPECT_EQ(stored(7, "VMFilters"), "");
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
-    EXPECT_EQ(contentAudits(), std::vector<std::string>{"5300005B"});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "5400005D user 1 entity 0:0",
+                  "  550000CA 0 0 0x550000CA (alpha)",
+                  "  550000CE 0 0 0x550000CE (Virtual Server)",
+                  "  550000CF 0 0 0x550000CF (vcenter)",
+                  "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
+                  "  550000D3 0 0 0x550000D3 (default)",
+                  "  5300005B 0 0 [|<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children "
+                  "type=\"10\" displayName=\"a\" equalsOrNotEquals=\"1\" /><children type=\"10\" displayName=\"b\" "
+                  "equalsOrNotEquals=\"1\" /></VirtualServer_VMSubClientEntity>] Content",
+              }));
 
     // Moved into an empty destination, the entries leave the source's list.
     seedSubclient(5, 106, 31, 41, "db").id(15);
@@ -290,7 +294,21 @@ TEST_F(VmContentTransferTest, MovingTakesNewEntriesOutOfTheChosenSourceList) {
     ASSERT_EQ(answerCode(ask(transfer(9, 7, true, &held, nullptr))), 0);
     EXPECT_EQ(stored(7, "VMDynamicContent"), destinationBefore);
     EXPECT_EQ(stored(9, "VMDynamicContent"), sourceBefore);
-    EXPECT_EQ(contentAudits(), std::vector<std::string>{"5300005B"});
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "5400005D user 1 entity 0:0",
+                  "  550000CA 0 0 0x550000CA (alpha)",
+                  "  550000CE 0 0 0x550000CE (Virtual Server)",
+                  "  550000CF 0 0 0x550000CF (vcenter)",
+                  "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
+                  "  550000D3 0 0 0x550000D3 (web)",
+                  "  5300005B 0 0 [<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children "
+                  "type=\"10\" displayName=\"a\" equalsOrNotEquals=\"1\" /><children type=\"10\" displayName=\"c\" "
+                  "equalsOrNotEquals=\"1\" /></VirtualServer_VMSubClientEntity>|<?xml version='1.0' "
+                  "encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type=\"10\" displayName=\"a\" "
+                  "equalsOrNotEquals=\"1\" /><children type=\"10\" displayName=\"c\" equalsOrNotEquals=\"1\" "
+                  "/></VirtualServer_VMSubClientEntity>] Content",
+              }));
 
     const Entity fresh = rules({rule(10, "b")});
     ASSERT_EQ(answerCode(ask(transfer(9, 7, true, &fresh, nullptr, true))), 0);

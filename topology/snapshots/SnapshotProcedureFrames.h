@@ -17,11 +17,11 @@
 
 constexpr const char* kDatabaseErrorText = "DB error";
 
-inline void snapshotProcedureFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    if (failure.code == kXmlUnserializeFailed) return;
+inline int snapshotProcedureFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    if (failure.code == kXmlUnserializeFailed) return 0;
     if (failure.code == kXmlInitializeFailed || failure.code == static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR))
         return emptyAnswerFailure(frame, failure, xml);
-    genericFailure(frame, failure, xml);
+    return genericFailure(frame, failure, xml);
 }
 
 constexpr XmlFrame snapshotProcedureFrame(const char* tag) {

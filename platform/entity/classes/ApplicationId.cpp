@@ -12,6 +12,8 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityFactory.h"
 #include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/rows/ApplicationRows.h"
+#include "platform/entity/rows/InstanceRows.h"
 #include "platform/settings/KZGlobalParam.h"
 
 #include <cstdio>
@@ -230,8 +232,7 @@ int subclientRoom(DBtran* tran, std::string& error) {
         return rc;
     }
     std::vector<DbRow> rows;
-    if (long status = dbQuery(tran, "SELECT count(*) FROM APP_Application WHERE subclientStatus & ?1 = 0",
-                              {kDeletedSubclient}, &rows, &error))
+    if (long status = ApplicationRows::liveSubclientCount(kDeletedSubclient, rows, tran, &error))
         return static_cast<int>(status);
     if (static_cast<unsigned long long>(rows.at(0).at(0).asInt64()) < maximum) return kEntityOk;
     error = "the maximum of " + std::to_string(maximum) + " subclients is reached";
@@ -344,8 +345,7 @@ int ApplicationId::createInstance(DBtran* tran) {
 // agent shares, made with the first subclient that needs it.
 int ApplicationId::createDefaultInstance(DBtran* tran) {
     std::string error;
-    if (long rc = dbExecute(tran, "INSERT OR IGNORE INTO APP_InstanceName (id, name) VALUES (?1, ?2)",
-                            {KZ_DEFAULT_INSTANCE_ID, KZ_DEFAULT_INSTANCE_NAME}, &error))
+    if (long rc = InstanceRows::addShared(tran, KZ_DEFAULT_INSTANCE_ID, KZ_DEFAULT_INSTANCE_NAME, error))
         return fail(static_cast<int>(rc), error);
     return kEntityOk;
 }
@@ -395,24 +395,25 @@ int ApplicationId::getIndexArchiveGroup(unsigned long& storagePolicy, void* tran
     return readStoragePolicy(false, storagePolicy, tran);
 }
 
-int ApplicationId::writeStoragePolicy(const char* column, unsigned long storagePolicy, void* tran) {
+int ApplicationId::writeStoragePolicy(bool data, unsigned long storagePolicy, void* tran) {
     if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
     std::string error;
-    const std::string sql = std::string("UPDATE APP_Application SET ") + column + " = ?2 WHERE id = ?1";
-    if (long status = dbExecute(static_cast<DBtran*>(tran), sql,
-                                {static_cast<long long>(m_info.subclientId), storagePolicy}, &error))
+    if (long status = ApplicationRows::setStoragePolicy(
+            static_cast<unsigned long>(m_info.subclientId),
+            data ? ApplicationRows::StoragePolicy::Data : ApplicationRows::StoragePolicy::Index, storagePolicy,
+            static_cast<DBtran*>(tran), &error))
         return fail(static_cast<int>(status), error);
     return kEntityOk;
 }
 
 int ApplicationId::setDataArchiveGroup(unsigned long groupId, void* tran, int, int) {
-    const int status = writeStoragePolicy("dataArchGrpID", groupId, tran);
+    const int status = writeStoragePolicy(true, groupId, tran);
     if (status == kEntityOk) m_info.dataStoragePolicyId = groupId;
     return status;
 }
 
 int ApplicationId::setIndexArchiveGroup(unsigned long groupId, void* tran, int, int) {
-    const int status = writeStoragePolicy("logArchGrpID", groupId, tran);
+    const int status = writeStoragePolicy(false, groupId, tran);
     if (status == kEntityOk) m_info.indexStoragePolicyId = groupId;
     return status;
 }
@@ -433,15 +434,11 @@ int ApplicationId::getBackupTime(int kind, BackupRefTime& time, void* tran) {
 int ApplicationId::removeApplicationId(void* tran) {
     if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
     TranWrapper t(static_cast<DBtran*>(tran), "ApplicationId");
-    const std::vector<DbValue> id = {static_cast<long long>(m_info.subclientId)};
     std::string error;
     long status = t.ensureTran(&error);
-    if (!status) status = dbExecute(t, "DELETE FROM APP_SubClientProp WHERE componentNameId = ?1", id, &error);
     if (!status)
-        status =
-            dbExecute(t, "DELETE FROM APP_EntityContent WHERE ownerKind = ?2 AND ownerId = ?1",
-                      {static_cast<long long>(m_info.subclientId), static_cast<int>(EntityKind::Subclient)}, &error);
-    if (!status) status = dbExecute(t, "DELETE FROM APP_Application WHERE id = ?1", id, &error);
+        status = ApplicationRows::removeSubclient(static_cast<unsigned long>(m_info.subclientId),
+                                                  static_cast<int>(EntityKind::Subclient), t, &error);
     if (!status) status = t.commitIfOwnTran(&error);
     if (status) return fail(static_cast<int>(status), error);  // an own transaction rolls back
     m_resolved = false;

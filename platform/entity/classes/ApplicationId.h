@@ -97,7 +97,7 @@ private:
     // 0 for a row that was read; kEntityNotFound naming `what` when there was none.
     int requireRow(int status, const char* what, unsigned long long id);
     int readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran);
-    int writeStoragePolicy(const char* column, unsigned long storagePolicy, void* tran);
+    int writeStoragePolicy(bool data, unsigned long storagePolicy, void* tran);
     int createDefaultInstance(DBtran* tran);
     void keepStoragePolicies(const APP_Application_t& record);
     int readCommand(const char* attribute, int kind, std::string& command, void* tran);

@@ -9,6 +9,8 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/rows/ApplicationRows.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/entity/rows/WorkflowRows.h"
 
 #include <map>
@@ -85,10 +87,7 @@ int ClientApplicationList::getApplicationTypes(unsigned long clientId, std::list
 int ClientApplicationList::getApplicationTypes(std::list<unsigned long>& types, std::list<std::string>& names,
                                                unsigned long clientId, void* tran, int) {
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT DISTINCT j.appTypeId, ifnull(t.name, '') FROM APP_JOVName j LEFT JOIN APP_jOVType t "
-                          "ON t.type = j.appTypeId WHERE j.clientId = ?1 ORDER BY j.appTypeId",
-                          {static_cast<long long>(clientId)}, &rows, nullptr))
+    if (long rc = ClientRows::agentsNamed(clientId, rows, static_cast<DBtran*>(tran), nullptr))
         return static_cast<int>(rc);
     types.clear();
     names.clear();
@@ -102,11 +101,7 @@ int ClientApplicationList::getApplicationTypes(std::list<unsigned long>& types, 
 int ClientApplicationList::getClientListByAppType(std::list<unsigned long>& ids, std::list<std::string>& names,
                                                   unsigned long, unsigned long appType, void* tran) {
     std::vector<DbRow> rows;
-    if (long rc =
-            dbQuery(static_cast<DBtran*>(tran),
-                    "SELECT c.id, c.name FROM APP_Client c WHERE c.id > 0 AND EXISTS (SELECT 1 FROM APP_JOVName j "
-                    "WHERE j.clientId = c.id AND j.appTypeId = ?1) ORDER BY c.name COLLATE NOCASE, c.id",
-                    {static_cast<long long>(appType)}, &rows, nullptr))
+    if (long rc = ClientRows::clientsWithAgent(appType, rows, static_cast<DBtran*>(tran), nullptr))
         return static_cast<int>(rc);
     ids.clear();
     names.clear();
@@ -194,13 +189,9 @@ int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::
 int ClientApplicationList::getCommandLineSubclients(unsigned long appType, unsigned long backupSetId,
                                                     std::set<unsigned long>& ids, void* tran) {
     std::string error;
-    return static_cast<int>(dbEachRow(
-        static_cast<DBtran*>(tran),
-        "SELECT P.componentNameId FROM APP_SubClientProp P, APP_Application A "
-        "WHERE A.backupSet = ?1 AND A.appTypeId = ?2 AND P.componentNameId = A.id "
-        "AND P.attrName = 'CommandLineSubclient' AND P.modified = 0 AND P.attrVal = '1'",
-        {static_cast<long long>(backupSetId), static_cast<long long>(appType)},
-        [&](const DbResult& row) { ids.insert(static_cast<unsigned long>(row.int64At(0))); }, &error));
+    return static_cast<int>(ApplicationRows::eachCommandLineSubclient(
+        backupSetId, appType, [&](const DbResult& row) { ids.insert(static_cast<unsigned long>(row.int64At(0))); },
+        static_cast<DBtran*>(tran), &error));
 }
 
 int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names,
@@ -229,10 +220,8 @@ int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::
                                             void* tran, int) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT id, subclientName, subclientStatus FROM APP_Application "
-                          "WHERE appTypeId = ?1 AND backupSet = ?2 AND (subclientStatus & ?3) = 0 ORDER BY id",
-                          {appType, backupSetId, static_cast<long long>(kDeletedSubclient)}, &rows, &error))
+    if (long rc = ApplicationRows::liveSubclients(appType, backupSetId, kDeletedSubclient, rows,
+                                                  static_cast<DBtran*>(tran), &error))
         return static_cast<int>(rc);
     ids.clear();
     names.clear();
@@ -271,14 +260,8 @@ int ClientApplicationList::getPostgresFSBackupsetId(unsigned long clientId, unsi
                                                     unsigned long instanceId, unsigned long* backupSetId, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT MIN(a.backupSet) FROM APP_Application a JOIN APP_SubClientProp p "
-                          "ON p.componentNameId = a.id AND p.attrName = 'FSSubclient' AND p.modified = 0 "
-                          "AND p.attrVal = '1' WHERE a.clientId = ?1 AND a.appTypeId = ?2 AND a.instance = ?3 "
-                          "AND (a.subclientStatus & ?4) = 0",
-                          {static_cast<long long>(clientId), static_cast<long long>(appType),
-                           static_cast<long long>(instanceId), kDeletedSubclient},
-                          &rows, &error))
+    if (long rc = ApplicationRows::fileSystemBackupSet({clientId, appType, instanceId, 0, 0}, kDeletedSubclient, rows,
+                                                       static_cast<DBtran*>(tran), &error))
         return static_cast<int>(rc);
     if (rows.empty() || rows[0][0].isNull()) return kEntityNotFound;
     *backupSetId = static_cast<unsigned long>(rows[0][0].asInt64());

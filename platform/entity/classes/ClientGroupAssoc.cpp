@@ -1,8 +1,8 @@
 #include "platform/entity/classes/ClientGroupAssoc.h"
 
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/rows/ClientGroupRows.h"
 
 #include <vector>
 
@@ -19,10 +19,6 @@ std::string pairList(const std::list<ClientGroupAssoc::Pair>& pairs) {
     return list + "]";
 }
 
-constexpr char kPairs[] =
-    "SELECT j.key AS position, json_extract(j.value, '$[0]') AS groupId, json_extract(j.value, '$[1]') AS clientId "
-    "FROM json_each(?1) j";
-
 }  // namespace
 
 // The caller's transaction is the open one of this thread; the change is a
@@ -38,13 +34,7 @@ int ClientGroupAssoc::change(const std::list<Pair>& pairs, bool add, void*) {
     if (add) {
         // The first pair, in the list's order, whose group or client has no row.
         std::vector<DbRow> missing;
-        status = dbQuery(&step,
-                         std::string("SELECT p.groupId, p.clientId, EXISTS (SELECT 1 FROM APP_ClientGroup WHERE id = "
-                                     "p.groupId) FROM (") +
-                             kPairs +
-                             ") p WHERE NOT EXISTS (SELECT 1 FROM APP_ClientGroup WHERE id = p.groupId) OR NOT "
-                             "EXISTS (SELECT 1 FROM APP_Client WHERE id = p.clientId) ORDER BY p.position LIMIT 1",
-                         {list}, &missing, &error);
+        status = ClientGroupRows::firstUnknownPair(&step, list, missing, error);
         if (status == 0 && !missing.empty()) {
             status = kEntityNotFound;
             error = missing[0][2].asInt64() == 0
@@ -52,21 +42,9 @@ int ClientGroupAssoc::change(const std::list<Pair>& pairs, bool add, void*) {
                         : "the client " + std::to_string(missing[0][1].asInt64()) + " does not exist";
         }
         // Each membership once, in the order the list first names it.
-        if (status == 0)
-            status = dbExecute(&step,
-                               std::string("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT "
-                                           "p.groupId, p.clientId FROM (") +
-                                   kPairs +
-                                   ") p WHERE NOT EXISTS (SELECT 1 FROM APP_ClientGroupAssoc a WHERE a.clientGroupId "
-                                   "= p.groupId AND a.clientId = p.clientId) GROUP BY p.groupId, p.clientId ORDER BY "
-                                   "min(p.position)",
-                               {list}, &error);
+        if (status == 0) status = ClientGroupRows::addPairs(&step, list, error);
     } else {
-        status = dbExecute(&step,
-                           std::string("DELETE FROM APP_ClientGroupAssoc WHERE (clientGroupId, clientId) IN (SELECT "
-                                       "groupId, clientId FROM (") +
-                               kPairs + "))",
-                           {list}, &error);
+        status = ClientGroupRows::removePairs(&step, list, error);
     }
     if (status != 0) {
         step.rollbackTran();

@@ -1,5 +1,6 @@
-#include "platform/db/DbSql.h"
 #include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/rows/ClientGroupRows.h"
+#include "platform/entity/rows/ClientRows.h"
 
 #include <vector>
 
@@ -7,11 +8,12 @@ namespace {
 
 constexpr int kNoRow = 100;
 
-int readIdsAndNames(const char* sql, unsigned long owner, std::list<unsigned long>& ids, std::list<std::string>& names,
-                    void* tran) {
+// The ids and names `read` finds (id, name), kNoRow when it finds none.
+template <class Read>
+int readIdsAndNames(Read read, std::list<unsigned long>& ids, std::list<std::string>& names) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(static_cast<DBtran*>(tran), sql, {owner}, &rows, &error)) return static_cast<int>(status);
+    if (long status = read(rows, error)) return static_cast<int>(status);
     ids.clear();
     names.clear();
     for (const DbRow& row : rows) {
@@ -26,22 +28,27 @@ int readIdsAndNames(const char* sql, unsigned long owner, std::list<unsigned lon
 int ClientApplicationList::getClientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long,
                                          unsigned long groupId, void* tran, int) {
     return readIdsAndNames(
-        "SELECT c.id, c.name FROM APP_ClientGroupAssoc a JOIN APP_Client c ON c.id = a.clientId "
-        "WHERE a.clientGroupId = ?1 GROUP BY c.id ORDER BY c.id",
-        groupId, ids, names, tran);
+        [&](std::vector<DbRow>& rows, std::string& error) {
+            return ClientGroupRows::members(static_cast<DBtran*>(tran), groupId, rows, error);
+        },
+        ids, names);
 }
 
 int ClientApplicationList::getClientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long,
                                          void* tran, int) {
-    const int status =
-        readIdsAndNames("SELECT id, name FROM APP_Client WHERE id > ?1 ORDER BY id", 0, ids, names, tran);
+    const int status = readIdsAndNames(
+        [&](std::vector<DbRow>& rows, std::string& error) {
+            return ClientRows::clients(rows, static_cast<DBtran*>(tran), &error);
+        },
+        ids, names);
     return status == kNoRow ? 0 : status;
 }
 
 int ClientApplicationList::getClientGroupList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                               unsigned long, unsigned long clientId, void* tran, int) {
     return readIdsAndNames(
-        "SELECT g.id, g.name FROM APP_ClientGroupAssoc a JOIN APP_ClientGroup g ON g.id = a.clientGroupId "
-        "WHERE a.clientId = ?1 GROUP BY g.id ORDER BY g.id",
-        clientId, ids, names, tran);
+        [&](std::vector<DbRow>& rows, std::string& error) {
+            return ClientGroupRows::groupsOf(static_cast<DBtran*>(tran), clientId, rows, error);
+        },
+        ids, names);
 }

@@ -1,8 +1,8 @@
 // The operating system of a client and its family, from SimOperatingSystem.
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/rows/ClientRows.h"
 
 #include <strings.h>
 #include <vector>
@@ -26,10 +26,7 @@ int familyOf(const std::string& type) {
 int ClientApplicationList::getSimOSType(unsigned long clientId, unsigned long& osId, std::string& name,
                                         std::string& release, std::string& type, int& family, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT O.id, O.name, O.release, O.type FROM APP_Client C "
-                              "JOIN SimOperatingSystem O ON O.id = C.simOperatingSystemId WHERE C.id = ?1",
-                              {clientId}, &rows, nullptr))
+    if (long status = ClientRows::operatingSystem(clientId, rows, static_cast<DBtran*>(tran), nullptr))
         return static_cast<int>(status);
     if (rows.empty()) return kEntityNotFound;
     osId = static_cast<unsigned long>(rows[0][0].asInt64());

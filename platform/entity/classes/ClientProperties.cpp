@@ -1,9 +1,9 @@
 #include "catalogue/AppType.h"
 #include "platform/base/TimeZoneRecords.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/EntityStore.h"
 #include "platform/entity/classes/ReplicationLogLocation.h"
+#include "platform/entity/rows/ClientRows.h"
 
 #include <vector>
 
@@ -73,10 +73,8 @@ int ClientProperties::clearExhcangeTrindleClient(void* tran) {
 // A package is installed when the client has an active row of it in simInstalledPackages.
 int ClientProperties::isInstalled(unsigned long package, bool& installed, void* tran) {
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(
-            static_cast<DBtran*>(tran),
-            "SELECT COUNT(*) FROM simInstalledPackages WHERE ClientId = ?1 AND simPackageID = ?2 AND IsActive = 1",
-            {static_cast<long long>(state_.id), static_cast<long long>(package)}, &rows, nullptr))
+    if (long rc = ClientRows::activePackageCount(static_cast<unsigned long>(state_.id), package, rows,
+                                                 static_cast<DBtran*>(tran), nullptr))
         return static_cast<int>(rc);
     installed = rows[0][0].asInt64() > 0;
     return 0;

@@ -1,6 +1,6 @@
 #include "platform/entity/classes/CommandLineSubclient.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/ApplicationRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>
@@ -14,14 +14,8 @@ std::unique_ptr<ApplicationId> markedSubclient(const char* mark, unsigned long h
                                                unsigned long backupSetId, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(static_cast<DBtran*>(tran),
-                "SELECT A.id FROM APP_Application A JOIN APP_SubClientProp P ON P.componentNameId = A.id "
-                "WHERE A.clientId = ?1 AND A.appTypeId = ?2 AND A.instance = ?3 AND (?4 = 0 OR A.backupSet = ?4) "
-                "AND (A.subclientStatus & 4) = 0 "
-                "AND P.attrName = ?5 AND P.modified = 0 AND P.attrVal = '1' ORDER BY A.id LIMIT 1",
-                {static_cast<long long>(clientId), static_cast<long long>(appType), static_cast<long long>(instanceId),
-                 static_cast<long long>(backupSetId), std::string(mark)},
-                &rows, &error)) {
+    if (ApplicationRows::markedSubclient({clientId, appType, instanceId, backupSetId, 0}, mark, rows,
+                                         static_cast<DBtran*>(tran), &error)) {
         EvDebug::Error("CommandLineSubclient::getCommandLineAppId", "%s", error.c_str());
         return nullptr;
     }

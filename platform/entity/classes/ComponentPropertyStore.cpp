@@ -5,6 +5,7 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ClientGroupSettings.h"
+#include "platform/entity/rows/ComponentPropertyRows.h"
 
 #include <ctime>
 #include <vector>
@@ -13,17 +14,14 @@ namespace {
 
 constexpr int kClientGroupComponent = 8, kNumberKind = 7;
 
-constexpr char kLiveRow[] =
-    "SELECT id, longVal, longlongVal, ifnull(stringVal, '') FROM APP_ComponentProp WHERE componentType = ?1 "
-    "AND componentId = ?2 AND propertyTypeId = ?3 AND modified = 0 ORDER BY id DESC LIMIT 1";
-
 }  // namespace
 
 int readComponentProperty(unsigned long propertyId, int componentType, unsigned long componentId,
                           ComponentPropertyValue& value, std::string& error, void* tran) {
     std::vector<DbRow> rows;
-    if (long status =
-            dbQuery(static_cast<DBtran*>(tran), kLiveRow, {componentType, componentId, propertyId}, &rows, &error))
+    const ComponentPropertyRows::Key key{componentType, static_cast<long long>(componentId),
+                                         static_cast<long long>(propertyId)};
+    if (long status = ComponentPropertyRows::liveRow(static_cast<DBtran*>(tran), key, rows, error))
         return static_cast<int>(status);
     if (rows.empty()) {
         error = "component " + std::to_string(componentId) + " of type " + std::to_string(componentType) +
@@ -47,28 +45,20 @@ int writeComponentProperty(unsigned long& rowId, unsigned long propertyId, int c
         }
         work = &own;
     }
-    const std::vector<DbValue> key = {componentType, componentId, propertyId};
+    const ComponentPropertyRows::Key key{componentType, static_cast<long long>(componentId),
+                                         static_cast<long long>(propertyId)};
     auto run = [&]() -> long {
         std::vector<DbRow> rows;
-        if (long status = dbQuery(work, kLiveRow, key, &rows, &error)) return status;
+        if (long status = ComponentPropertyRows::liveRow(work, key, rows, error)) return status;
         if (!rows.empty() && static_cast<unsigned long>(rows[0][1].asInt64()) == value.intValue &&
             rows[0][2].asInt64() == value.longValue && rows[0][3].asText() == value.text) {
             rowId = static_cast<unsigned long>(rows[0][0].asInt64());
             return 0;
         }
         const long long now = static_cast<long long>(std::time(nullptr));
-        if (long status = dbExecute(work,
-                                    "UPDATE APP_ComponentProp SET modified = ?4 WHERE componentType = ?1 AND "
-                                    "componentId = ?2 AND propertyTypeId = ?3 AND modified = 0",
-                                    {componentType, componentId, propertyId, now}, &error))
-            return status;
-        if (long status = dbExecute(
-                work,
-                "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, "
-                "dataType, longVal, longlongVal, stringVal, created, modified) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0)",
-                {componentType, componentId, propertyId, dataType, value.intValue, value.longValue, value.text, now},
-                &error))
+        if (long status = ComponentPropertyRows::retire(work, key, now, error)) return status;
+        if (long status = ComponentPropertyRows::add(work, key, dataType, {value.intValue, value.longValue, value.text},
+                                                     now, error))
             return status;
         rowId = static_cast<unsigned long>(dbLastInsertId(work));
         return 0;

@@ -20,6 +20,7 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/ServiceRecords.h"
 #include "platform/entity/classes/KZClient.h"
+#include "platform/entity/rows/ClientRows.h"
 
 #include <cstring>
 #include <ctime>
@@ -663,19 +664,14 @@ int EntityStore::lookupClient(unsigned long clientId, _AppClientInfo& info, long
 unsigned long EntityStore::clientIdByName(const std::string& name, bool byHostName) {
     std::vector<DbRow> rows;
     std::string error;
-    const char* sql = byHostName ? "SELECT id FROM APP_Client WHERE net_hostname = ?1 ORDER BY id LIMIT 1"
-                                 : "SELECT id FROM APP_Client WHERE name = ?1 ORDER BY id LIMIT 1";
-    if (name.empty() || dbQuery(nullptr, sql, {name}, &rows, &error) != 0 || rows.empty()) return 0;
+    if (name.empty() || ClientRows::firstNamed(name, byHostName, rows, nullptr, &error) != 0 || rows.empty()) return 0;
     return static_cast<unsigned long>(rows[0][0].asInt64());
 }
 
 int EntityStore::updateClientNames(const _AppClientInfo& info, std::string& error, void* tran) {
-    const long status = dbExecute(static_cast<DBtran*>(tran),
-                                  "UPDATE APP_Client SET name = ?1, net_hostname = ?2, oqHostName = ?3, "
-                                  "clientDescription = ?4, displayName = ?5, jobResultDir = ?7 WHERE id = ?6",
-                                  {info.name, info.netHostname, info.oqHostName, info.clientDescription,
-                                   info.displayName, info.id, info.jobResultDir},
-                                  &error);
+    const long status = ClientRows::updateNames({info.id, info.name, info.netHostname, info.oqHostName,
+                                                 info.clientDescription, info.displayName, info.jobResultDir},
+                                                static_cast<DBtran*>(tran), &error);
     return static_cast<int>(status);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/entity/classes/EvScheduleMgr.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/ServiceRecords.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/TimeZoneRows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,11 +27,7 @@ void fill(const DbRow& row, TimeZoneData& zone) {
 
 int readSchedTimeZone(long long id, TimeZoneData& zone, void* tran) {
     std::vector<DbRow> rows;
-    if (dbQuery(static_cast<DBtran*>(tran),
-                "SELECT TimeZoneID, TimeZoneName, Bias FROM SchedTimeZone WHERE TimeZoneID = ?1", {id}, &rows,
-                nullptr) != 0 ||
-        rows.empty())
-        return kEntityNotFound;
+    if (TimeZoneRows::zone(static_cast<DBtran*>(tran), id, rows, nullptr) != 0 || rows.empty()) return kEntityNotFound;
     fill(rows[0], zone);
     return 0;
 }
@@ -39,11 +35,7 @@ int readSchedTimeZone(long long id, TimeZoneData& zone, void* tran) {
 int EvScheduleMgr::getHalvornTimeZoneItem(TimeZoneItem* item) {
     *item = TimeZoneItem();
     std::vector<DbRow> rows;
-    if (dbQuery(static_cast<DBtran*>(m_tran),
-                "SELECT H.timeZone, Z.TimeZoneID, Z.TimeZoneName, Z.Bias FROM APP_Halvorn H "
-                "LEFT JOIN SchedTimeZone Z ON Z.TimeZoneName = H.timeZone WHERE H.id = ?1",
-                {kLocalHalvorn}, &rows, nullptr) != 0 ||
-        rows.empty())
+    if (TimeZoneRows::halvornZone(static_cast<DBtran*>(m_tran), kLocalHalvorn, rows, nullptr) != 0 || rows.empty())
         return kEntityNotFound;
     TimeZoneData zone;
     if (!rows[0][1].isNull()) {
@@ -59,11 +51,7 @@ int EvScheduleMgr::getHalvornTimeZoneItem(TimeZoneItem* item) {
 int AppTimeZone::getTimeZone(TimeZoneInfo& zone, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT TimeZoneID, DSTFlag, Bias, STDBias, STDMonth, STDDayOfWeek, STDDay, STDSeconds, "
-                          "DSTBias, DSTMonth, DSTDayOfWeek, DSTDay, DSTSeconds, TimeZoneName, TimeZoneStdName "
-                          "FROM SchedTimeZone WHERE TimeZoneID = ?1",
-                          {zone.values[0]}, &rows, &error))
+    if (long rc = TimeZoneRows::zoneRules(static_cast<DBtran*>(tran), zone.values[0], rows, &error))
         return fail(static_cast<int>(rc), error);
     if (rows.empty()) return fail(kEntityNotFound, "the time zone " + std::to_string(zone.values[0]) + " is not known");
     for (size_t i = 0; i < 13; ++i) zone.values[i] = rows[0][i].asInt64();
@@ -76,10 +64,8 @@ int AppTimeZone::getTimeZone(TimeZoneInfo& zone, void* tran) {
 // zone's name, else by its id.
 int Subclient::setTimeZone(const TimeZoneData& zone, void* tran) {
     std::vector<DbRow> rows;
-    if (dbQuery(static_cast<DBtran*>(tran),
-                "SELECT TimeZoneID FROM SchedTimeZone WHERE TimeZoneName = ?1 OR TimeZoneID = ?2 "
-                "ORDER BY TimeZoneName = ?1 DESC LIMIT 1",
-                {std::string(zone.name), static_cast<long long>(zone.id)}, &rows, nullptr) != 0 ||
+    if (TimeZoneRows::zoneNamed(static_cast<DBtran*>(tran), zone.name, static_cast<long long>(zone.id), rows,
+                                nullptr) != 0 ||
         rows.empty())
         return kEntityNotFound;
     return setSubclientTimeZoneId(static_cast<unsigned long>(rows[0][0].asInt64()), tran);

@@ -1,7 +1,7 @@
 #include "platform/entity/classes/Adapters.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/rows/InstanceRows.h"
 
 #include <vector>
 
@@ -11,11 +11,7 @@ int InstanceByName::getInstanceId(unsigned long clientId, unsigned long appTypeI
                                   unsigned long* instanceId, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT i.id FROM APP_InstanceName i WHERE i.name = ?3 AND EXISTS (SELECT 1 FROM "
-                              "APP_Application a WHERE a.instance = i.id AND a.clientId = ?1 AND a.appTypeId = ?2) "
-                              "ORDER BY i.id LIMIT 1",
-                              {clientId, appTypeId, name}, &rows, &error)) {
+    if (long status = InstanceRows::named(static_cast<DBtran*>(tran), clientId, appTypeId, name, rows, error)) {
         fail(static_cast<int>(status), error);
         return 0;
     }

@@ -12,7 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/TimeZoneRows.h"
 
 KZApplicationType::KZApplicationType(unsigned long clientId, unsigned long appTypeId) {
     state_.clientId = clientId;
@@ -36,10 +37,7 @@ KZApplicationType& KZApplicationType::operator=(const KZApplicationType& other) 
 // makes it) counts as created.
 int KZApplicationType::create(void* tran) {
     std::string error;
-    if (long status = dbExecute(static_cast<DBtran*>(tran),
-                                "INSERT INTO APP_JOVName (clientId, appTypeId) SELECT ?1, ?2 WHERE NOT EXISTS "
-                                "(SELECT 1 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2)",
-                                {state_.clientId, state_.id}, &error)) {
+    if (long status = ClientRows::addAgent(state_.clientId, state_.id, static_cast<DBtran*>(tran), &error)) {
         state_.lastError = error;
         return static_cast<int>(status);
     }
@@ -48,9 +46,7 @@ int KZApplicationType::create(void* tran) {
 
 int KZApplicationType::remove(void* tran) {
     std::string error;
-    if (long status =
-            dbExecute(static_cast<DBtran*>(tran), "DELETE FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2",
-                      {state_.clientId, state_.id}, &error)) {
+    if (long status = ClientRows::removeAgent(state_.clientId, state_.id, static_cast<DBtran*>(tran), &error)) {
         state_.lastError = error;
         return static_cast<int>(status);
     }
@@ -67,10 +63,8 @@ int KZApplicationType::getTimeZone(TimeZoneData& zone, void* tran) {
 // The zone is kept by its SchedTimeZone row, found by its name, else by its id.
 int KZApplicationType::setTimeZone(const TimeZoneData& zone, void* tran) {
     std::vector<DbRow> rows;
-    if (dbQuery(static_cast<DBtran*>(tran),
-                "SELECT TimeZoneID FROM SchedTimeZone WHERE TimeZoneName = ?1 OR TimeZoneID = ?2 "
-                "ORDER BY TimeZoneName = ?1 DESC LIMIT 1",
-                {std::string(zone.name), static_cast<long long>(zone.id)}, &rows, nullptr) != 0 ||
+    if (TimeZoneRows::zoneNamed(static_cast<DBtran*>(tran), zone.name, static_cast<long long>(zone.id), rows,
+                                nullptr) != 0 ||
         rows.empty()) {
         state_.lastError = std::string("the time zone [") + zone.name + "] is not known";
         return kEntityNotFound;

@@ -5,6 +5,7 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/net/MangledHostName.h"
 #include "platform/password/KZPassword.h"
 
@@ -248,12 +249,8 @@ int KZClient::setjobResultDirectory(const std::string& directory, void* tran) {
 // of update then writes into it.
 int KZClient::create(void* tran) {
     DBtran* t = static_cast<DBtran*>(tran);
-    if (long status = dbExecute(t,
-                                "INSERT INTO APP_Client (name, displayName, net_hostname, simOperatingSystemId) VALUES "
-                                "(?1, ?1, ?2, ?3)",
-                                {*m_nameToCreate, m_newNetHostname.value_or(*m_nameToCreate),
-                                 static_cast<long long>(m_newOsId.value_or(0))},
-                                &m_error))
+    if (long status = ClientRows::addClient(*m_nameToCreate, m_newNetHostname.value_or(*m_nameToCreate),
+                                            static_cast<long long>(m_newOsId.value_or(0)), t, &m_error))
         return static_cast<int>(status);
     m_clientId = dbLastInsertId(t);
     m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
@@ -274,9 +271,7 @@ int KZClient::setNetworkHostName(const std::string& hostname) {
 }
 
 int KZClient::setHalvornAliasName(const std::string& name, void* tran) {
-    return static_cast<int>(dbExecute(static_cast<DBtran*>(tran),
-                                      "UPDATE APP_Halvorn SET aliasName = ?1 WHERE clientid = ?2", {name, m_clientId},
-                                      &m_error));
+    return static_cast<int>(ClientRows::setHalvornAlias(m_clientId, name, static_cast<DBtran*>(tran), &m_error));
 }
 
 int KZClient::stageKind(KindSetter kind) {
@@ -290,9 +285,8 @@ int KZClient::update(void* tran) {
     int status = ensureLoaded(tran);
     if (status != kEntityOk) return status;
     if (m_newOsId) {
-        if (long rc =
-                dbExecute(static_cast<DBtran*>(tran), "UPDATE APP_Client SET simOperatingSystemId = ?2 WHERE id = ?1",
-                          {m_clientId, static_cast<long long>(*m_newOsId)}, &m_error))
+        if (long rc = ClientRows::setOperatingSystem(m_clientId, static_cast<long long>(*m_newOsId),
+                                                     static_cast<DBtran*>(tran), &m_error))
             return static_cast<int>(rc);
         m_info.simOperatingSystemId = static_cast<long long>(*m_newOsId);
         m_newOsId.reset();
@@ -317,15 +311,8 @@ int KZClient::update(void* tran) {
     status = EntityStore::updateClientNames(changed, m_error, tran);
     if (status != kEntityOk) return status;
     for (const auto& [platformType, directory] : m_newInstallDirectories) {
-        status = static_cast<int>(
-            directory.empty()
-                ? dbExecute(static_cast<DBtran*>(tran),
-                            "DELETE FROM APP_Platform WHERE clientId = ?1 AND platformType = ?2",
-                            {m_clientId, platformType}, &m_error)
-                : dbExecute(static_cast<DBtran*>(tran),
-                            "INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (?1, ?2, ?3) ON "
-                            "CONFLICT (clientId, platformType) DO UPDATE SET install_dir = excluded.install_dir",
-                            {m_clientId, platformType, directory}, &m_error));
+        status = static_cast<int>(ClientRows::setPlatformDirectory(m_clientId, platformType, directory,
+                                                                   static_cast<DBtran*>(tran), &m_error));
         if (status != kEntityOk) return status;
     }
     m_newInstallDirectories.clear();
@@ -346,9 +333,8 @@ int KZClient::setInstallDirectory(const std::string& directory, int platformType
 
 int KZClient::getInstallDirectory(int platformType, std::string& directory, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT install_dir FROM APP_Platform WHERE clientId = ?1 AND platformType = ?2",
-                              {m_clientId, platformType}, &rows, &m_error))
+    if (long status =
+            ClientRows::platformDirectory(m_clientId, platformType, rows, static_cast<DBtran*>(tran), &m_error))
         return static_cast<int>(status);
     if (rows.empty()) {
         m_error = "client " + std::to_string(m_clientId) + " has no platform of type " + std::to_string(platformType);
@@ -360,8 +346,7 @@ int KZClient::getInstallDirectory(int platformType, std::string& directory, void
 
 int KZClient::getORdPlatformTypes(unsigned long& mask, bool, void*, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT platformType FROM APP_Platform WHERE clientId = ?1",
-                              {m_clientId}, &rows, &m_error))
+    if (long status = ClientRows::platformTypes(m_clientId, rows, static_cast<DBtran*>(tran), &m_error))
         return static_cast<int>(status);
     mask = 0;
     for (const DbRow& row : rows) mask |= static_cast<unsigned long>(row[0].asInt64());
@@ -369,10 +354,8 @@ int KZClient::getORdPlatformTypes(unsigned long& mask, bool, void*, void* tran) 
 }
 
 int KZClient::remove(void* tran) {
-    for (const char* sql :
-         {"DELETE FROM APP_ClientProp WHERE componentNameId = ?1", "DELETE FROM APP_Client WHERE id = ?1"})
-        if (long status = dbExecute(static_cast<DBtran*>(tran), sql, {m_clientId}, &m_error))
-            return static_cast<int>(status);
+    if (long status = ClientRows::removeClient(m_clientId, static_cast<DBtran*>(tran), &m_error))
+        return static_cast<int>(status);
     m_found = false;
     return kEntityOk;
 }

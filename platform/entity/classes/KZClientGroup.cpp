@@ -3,6 +3,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/rows/ClientGroupRows.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -26,9 +27,8 @@ int KZClientGroup::notFound() {
 int KZClientGroup::load(void* tran) {
     std::vector<DbRow> rows;
     const bool byName = m_byName && m_id == 0;
-    const std::string sql = std::string("SELECT id, name, description, flag, userId, origHJId FROM APP_ClientGroup ") +
-                            (byName ? "WHERE name = ?1 ORDER BY id LIMIT 1" : "WHERE id = ?1");
-    if (long status = dbQuery(asTran(tran), sql, {byName ? DbValue(m_name) : DbValue(m_id)}, &rows, &m_error))
+    if (long status = byName ? ClientGroupRows::groupNamed(asTran(tran), m_name, rows, m_error)
+                             : ClientGroupRows::group(asTran(tran), m_id, rows, m_error))
         return static_cast<int>(status);
     if (rows.empty()) return notFound();
     const DbRow& row = rows[0];
@@ -48,11 +48,10 @@ int KZClientGroup::lookup(void* tran) {
 }
 
 int KZClientGroup::nameTaken(void* tran) {
-    std::vector<DbRow> rows;
-    if (long status = dbQuery(asTran(tran), "SELECT id FROM APP_ClientGroup WHERE name = ?1 AND id != ?2 LIMIT 1",
-                              {m_name, m_id}, &rows, &m_error))
+    bool taken = false;
+    if (long status = ClientGroupRows::nameTakenByOther(asTran(tran), m_name, m_id, taken, m_error))
         return static_cast<int>(status);
-    if (rows.empty()) return kEntityOk;
+    if (!taken) return kEntityOk;
     m_error = "a client group named [" + m_name + "] exists already";
     return kDuplicateName;
 }
@@ -66,17 +65,12 @@ int KZClientGroup::create(void* tran) {
     if (int status = nameTaken(tran)) return status;
     const long long now = static_cast<long long>(std::time(nullptr));
     const unsigned long flag = (m_flag | m_setBits) & ~m_clearedBits;
-    if (long status = dbExecute(asTran(tran),
-                                "INSERT INTO APP_ClientGroup (name, description, flag, status, userId, refTime, "
-                                "modified, fwPorts, origHJId, GUID) VALUES (?1, ?2, ?3, 0, ?4, ?5, ?5, '', ?6, '')",
-                                {m_name, m_description, flag, m_userId, now, m_origHalvornId}, &m_error))
+    if (long status = ClientGroupRows::addGroup(asTran(tran), {m_name, m_description, flag, m_userId, m_origHalvornId},
+                                                now, m_error))
         return static_cast<int>(status);
     m_id = static_cast<unsigned long>(dbLastInsertId(asTran(tran)));
     auto property = [&](const char* name, const std::string& value) {
-        return dbExecute(asTran(tran),
-                         "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, created) VALUES (?1, "
-                         "?2, ?3, ?4)",
-                         {m_id, name, value, now}, &m_error);
+        return ClientGroupRows::addProperty(asTran(tran), m_id, name, value, now, m_error);
     };
     if (m_edcType != 0)
         if (long status = property(kEDCInstanceType, std::to_string(m_edcType))) return static_cast<int>(status);
@@ -93,11 +87,8 @@ int KZClientGroup::update(void* tran) {
     if (m_nameStaged || m_descriptionStaged || m_userStaged || m_origStaged || m_setBits || m_clearedBits)
         if (int status = writeRow(tran)) return status;
     if (m_unsetAssociation) {
-        if (long status =
-                dbExecute(asTran(tran),
-                          "UPDATE APP_ClientGroupProp SET modified = ?3 WHERE componentNameId = ?1 "
-                          "AND attrName = ?2 AND modified = 0",
-                          {m_id, kEDCInstanceAssociation, static_cast<long long>(std::time(nullptr))}, &m_error))
+        if (long status = ClientGroupRows::retireProperty(asTran(tran), m_id, kEDCInstanceAssociation,
+                                                          static_cast<long long>(std::time(nullptr)), m_error))
             return static_cast<int>(status);
         m_unsetAssociation = false;
     }
@@ -109,15 +100,10 @@ int KZClientGroup::update(void* tran) {
 // The live row retired and the new state added, as every group property changes.
 int KZClientGroup::writeThrottle(void* tran) {
     const long long now = static_cast<long long>(std::time(nullptr));
-    if (long status = dbExecute(asTran(tran),
-                                "UPDATE APP_ClientGroupProp SET modified = ?3 WHERE componentNameId = ?1 "
-                                "AND attrName = ?2 AND modified = 0",
-                                {m_id, kNetworkThrottleEnabled, now}, &m_error))
+    if (long status = ClientGroupRows::retireProperty(asTran(tran), m_id, kNetworkThrottleEnabled, now, m_error))
         return static_cast<int>(status);
-    if (long status = dbExecute(asTran(tran),
-                                "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, created) "
-                                "VALUES (?1, ?2, ?3, ?4)",
-                                {m_id, kNetworkThrottleEnabled, std::to_string(m_throttle), now}, &m_error))
+    if (long status = ClientGroupRows::addProperty(asTran(tran), m_id, kNetworkThrottleEnabled,
+                                                   std::to_string(m_throttle), now, m_error))
         return static_cast<int>(status);
     m_throttle = -1;
     return kEntityOk;
@@ -125,10 +111,7 @@ int KZClientGroup::writeThrottle(void* tran) {
 
 int KZClientGroup::liveProperty(const char* name, std::vector<DbRow>& rows, void* tran) {
     if (int status = ensureLoaded(tran)) return status;
-    return static_cast<int>(dbQuery(asTran(tran),
-                                    "SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND "
-                                    "attrName = ?2 AND modified = 0 ORDER BY id DESC LIMIT 1",
-                                    {m_id, name}, &rows, &m_error));
+    return static_cast<int>(ClientGroupRows::liveProperty(asTran(tran), m_id, name, rows, m_error));
 }
 
 int KZClientGroup::isNetworkThrottleEnabled(bool& enabled, void* tran) {
@@ -143,12 +126,9 @@ int KZClientGroup::writeRow(void* tran) {
     if (m_nameStaged)
         if (int status = nameTaken(tran)) return status;
     const unsigned long flag = (m_flag | m_setBits) & ~m_clearedBits;
-    if (long status = dbExecute(
-            asTran(tran),
-            "UPDATE APP_ClientGroup SET name = ?2, description = ?3, flag = ?4, userId = ?5, "
-            "origHJId = ?6, modified = ?7 WHERE id = ?1",
-            {m_id, m_name, m_description, flag, m_userId, m_origHalvornId, static_cast<long long>(std::time(nullptr))},
-            &m_error))
+    if (long status =
+            ClientGroupRows::updateGroup(asTran(tran), m_id, {m_name, m_description, flag, m_userId, m_origHalvornId},
+                                         static_cast<long long>(std::time(nullptr)), m_error))
         return static_cast<int>(status);
     m_flag = flag;
     m_setBits = m_clearedBits = 0;
@@ -167,19 +147,9 @@ int KZClientGroup::remove(void* tran) {
         }
         work = &own;
     }
-    static const char* const kRemovals[] = {
-        "DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1",
-        "DELETE FROM App_SCGRule WHERE scgId = ?1",
-        "DELETE FROM App_SCGClientGroupDependency WHERE ownerGrpId = ?1 OR associatedGrpId = ?1",
-        "DELETE FROM APP_ClientGroupProp WHERE componentNameId = ?1",
-        "DELETE FROM APP_ComponentProp WHERE componentType = ?2 AND componentId = ?1",
-        "DELETE FROM APP_ClientGroup WHERE id = ?1",
-    };
-    for (const char* sql : kRemovals) {
-        if (long status = dbExecute(work, sql, {m_id, kClientGroupComponent}, &m_error)) {
-            if (work == &own) own.rollbackTran();
-            return static_cast<int>(status);
-        }
+    if (long status = ClientGroupRows::removeGroup(work, m_id, kClientGroupComponent, m_error)) {
+        if (work == &own) own.rollbackTran();
+        return static_cast<int>(status);
     }
     if (work == &own)
         if (long status = own.commitTran()) {
@@ -225,26 +195,16 @@ int KZClientGroup::stage(unsigned long bit, bool on) {
     return kEntityOk;
 }
 
-int KZClientGroup::hasAssociation(const char* sql, bool& found, void* tran) {
-    if (int status = ensureLoaded(tran)) return status;
-    std::vector<DbRow> rows;
-    if (long status = dbQuery(asTran(tran), sql, {m_id, kClientGroupEntityType}, &rows, &m_error))
-        return static_cast<int>(status);
-    found = !rows.empty();
-    return kEntityOk;
-}
-
 int KZClientGroup::isCompanyClientGroup(bool& company, void* tran) {
     // A company marked for deletion no longer holds its groups: its clean-up deletes them.
-    return hasAssociation(
-        "SELECT 1 FROM App_CompanyEntities e WHERE e.entityType = ?2 AND e.entityId = ?1 AND NOT EXISTS (SELECT 1 "
-        "FROM UMDSProviders p WHERE p.id = e.companyId AND p.enabled = 0 AND (p.flags & 2) <> 0) LIMIT 1",
-        company, tran);
+    if (int status = ensureLoaded(tran)) return status;
+    return static_cast<int>(
+        ClientGroupRows::isCompanyGroup(asTran(tran), m_id, kClientGroupEntityType, company, m_error));
 }
 
 int KZClientGroup::isPlanClientGroup(bool& plan, void* tran) {
-    return hasAssociation("SELECT 1 FROM App_PlanEntityAssoc WHERE entityType = ?2 AND entityId = ?1 LIMIT 1", plan,
-                          tran);
+    if (int status = ensureLoaded(tran)) return status;
+    return static_cast<int>(ClientGroupRows::isPlanGroup(asTran(tran), m_id, kClientGroupEntityType, plan, m_error));
 }
 
 int KZClientGroup::getAssociatedEDCInstanceType(unsigned long& type, void* tran) {

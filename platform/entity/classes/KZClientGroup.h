@@ -133,7 +133,6 @@ private:
     int writeRow(void* tran);
     int ensureLoaded(void* tran) { return m_loaded ? 0 : load(tran); }
     int hasFlag(unsigned long bit, bool& set, void* tran);
-    int hasAssociation(const char* sql, bool& found, void* tran);
     int stage(unsigned long bit, bool on);
     int nameTaken(void* tran);
     int stageThrottle(bool on) {

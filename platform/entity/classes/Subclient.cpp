@@ -4,10 +4,10 @@
 
 #include "platform/base/KZDate.h"
 #include "platform/base/TimeZoneRecords.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/RecordFields.h"
 #include "platform/entity/RefTimes.h"
 #include "platform/entity/classes/EvScheduleMgr.h"
+#include "platform/entity/rows/ApplicationRows.h"
 
 #include <list>
 #include <map>
@@ -196,8 +196,8 @@ int Subclient::setParentVolumeSubclientMapBLRSC(const std::map<std::string, int>
 int Subclient::getOrigHJId(unsigned long& halvornId, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT origHJId FROM APP_Application WHERE id = ?1",
-                          {static_cast<long long>(state_.id)}, &rows, &error)) {
+    if (long rc = ApplicationRows::originHalvorn(static_cast<unsigned long>(state_.id), rows,
+                                                 static_cast<DBtran*>(tran), &error)) {
         state_.lastError = error;
         return static_cast<int>(rc);
     }

@@ -9,12 +9,9 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/rows/SubclientListRows.h"
 
 namespace {
-
-// The listed subclients, as a subquery of their ids (?1 the agent, ?2 the backup set, ?3 the subclient or 0).
-constexpr const char* kListed =
-    "(SELECT id FROM APP_Application WHERE appTypeId = ?1 AND backupSet = ?2 AND (?3 = 0 OR id = ?3))";
 
 // A text as a record field of `size` bytes keeps it.
 std::string fieldText(const char* text, size_t size) {
@@ -38,27 +35,11 @@ private:
     std::map<unsigned long, ListedSubclient>::iterator m_at;
 };
 
-// The arguments of a statement over the listed subclients, then `more`.
-std::vector<DbValue> listedArguments(unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
-                                     std::initializer_list<DbValue> more = {}) {
-    std::vector<DbValue> arguments{static_cast<long long>(appType), static_cast<long long>(backupSetId),
-                                   static_cast<long long>(subclientId)};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
-}
-
 int readRows(unsigned long halvornId, unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
              long long refTime, std::map<unsigned long, ListedSubclient>& listing, std::string& error) {
     // Each row with the names of its instance, backup set and storage policies, cut to their columns.
-    long status = dbEachRow(
-        nullptr,
-        "SELECT A.id, A.clientId, A.appTypeId, A.instance, A.backupSet, A.dataArchGrpID, A.logArchGrpID, "
-        "A.subclientName, A.subclientStatus, (SELECT name FROM APP_InstanceName WHERE id = A.instance), "
-        "(SELECT name FROM APP_BackupSetName WHERE id = A.backupSet), "
-        "(SELECT name FROM archGroup WHERE id = A.dataArchGrpID), "
-        "(SELECT name FROM archGroup WHERE id = A.logArchGrpID) FROM APP_Application A "
-        "WHERE A.appTypeId = ?1 AND A.backupSet = ?2 AND (?3 = 0 OR A.id = ?3)",
-        listedArguments(appType, backupSetId, subclientId),
+    long status = SubclientListRows::eachSubclient(
+        {appType, backupSetId, subclientId},
         [&](const DbResult& row) {
             ListedSubclient& listed =
                 listing.emplace_hint(listing.end(), static_cast<unsigned long>(row.int64At(0)), ListedSubclient())
@@ -82,24 +63,16 @@ int readRows(unsigned long halvornId, unsigned long appType, unsigned long backu
             if (const char* index = row.textAt(12)) listed.indexPolicyName = fieldText(index, sizeof ArchGroup_t::name);
             listed.refTime = refTime;
         },
-        &error);
+        error);
     return static_cast<int>(status);
 }
 
 // The property rows as of `refTime`, in the order of a subclient's own lookup: by id.
 int readProperties(unsigned long appType, unsigned long backupSetId, unsigned long subclientId, long long refTime,
                    std::map<unsigned long, ListedSubclient>& listing, std::string& error) {
-    const std::string select = std::string(
-                                   "SELECT componentNameId, attrName, attrType, attrVal FROM APP_SubClientProp "
-                                   "WHERE componentNameId IN ") +
-                               kListed;
-    const std::string order = " ORDER BY componentNameId, id";
     ListedCursor listedOf(listing);
-    return static_cast<int>(dbEachRow(
-        nullptr,
-        refTime == 0 ? select + " AND modified = 0" + order
-                     : select + " AND created <= ?4 AND (modified = 0 OR modified > ?4)" + order,
-        listedArguments(appType, backupSetId, subclientId, {refTime}),
+    return static_cast<int>(SubclientListRows::eachProperty(
+        {appType, backupSetId, subclientId}, refTime,
         [&](const DbResult& row) {
             if (ListedSubclient* listed = listedOf(row.int64At(0))) {
                 const char* value = row.textAt(3);
@@ -107,19 +80,15 @@ int readProperties(unsigned long appType, unsigned long backupSetId, unsigned lo
                                                 static_cast<int>(row.int64At(2)), value ? value : "", 0);
             }
         },
-        &error));
+        error));
 }
 
 // The content rows, grouped as a subclient's own content read groups them.
 int readContent(unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
                 std::map<unsigned long, ListedSubclient>& listing, std::string& error) {
     ListedCursor listedOf(listing);
-    return static_cast<int>(dbEachRow(
-        nullptr,
-        std::string("SELECT ownerId, contentKind, contentType, path FROM APP_EntityContent WHERE ownerKind = ?4 "
-                    "AND ownerId IN ") +
-            kListed + " ORDER BY ownerId, id",
-        listedArguments(appType, backupSetId, subclientId, {static_cast<long long>(EntityKind::Subclient)}),
+    return static_cast<int>(SubclientListRows::eachContent(
+        {appType, backupSetId, subclientId}, static_cast<long long>(EntityKind::Subclient),
         [&](const DbResult& row) {
             if (ListedSubclient* listed = listedOf(row.int64At(0))) {
                 const char* path = row.textAt(3);
@@ -127,23 +96,19 @@ int readContent(unsigned long appType, unsigned long backupSetId, unsigned long 
                     .addToContent(path ? path : "");
             }
         },
-        &error));
+        error));
 }
 
 // The subclients that hold a row of property `name` of any time.
 int readHistory(unsigned long appType, unsigned long backupSetId, unsigned long subclientId, const char* name,
                 std::map<unsigned long, ListedSubclient>& listing, std::string& error) {
     ListedCursor listedOf(listing);
-    return static_cast<int>(dbEachRow(
-        nullptr,
-        std::string("SELECT DISTINCT componentNameId FROM APP_SubClientProp WHERE attrName = ?4 AND "
-                    "componentNameId IN ") +
-            kListed,
-        listedArguments(appType, backupSetId, subclientId, {name}),
+    return static_cast<int>(SubclientListRows::eachHolderOf(
+        {appType, backupSetId, subclientId}, name,
         [&](const DbResult& row) {
             if (ListedSubclient* listed = listedOf(row.int64At(0))) listed->holdsHistoryOf = true;
         },
-        &error));
+        error));
 }
 
 // The activities of `type` that are not the default, kept by each listed subclient.

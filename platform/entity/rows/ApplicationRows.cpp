@@ -1,5 +1,6 @@
 #include "platform/entity/rows/ApplicationRows.h"
 
+#include "platform/db/DbSql.h"
 #include "platform/entity/rows/RowQueries.h"
 
 #include <vector>
@@ -77,6 +78,78 @@ long clientOfDataCenter(long long dataCenterId, std::optional<unsigned long>& cl
                       "SELECT A.clientId FROM APP_Application A WHERE A.instance = (SELECT M.instanceId FROM "
                       "App_VMDataCenterMap M WHERE M.vDataCenterId = ?1 ORDER BY M.id LIMIT 1) ORDER BY A.id LIMIT 1",
                       {dataCenterId}, clientId, error);
+}
+
+long liveSubclientCount(int deletedFlag, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran, "SELECT count(*) FROM APP_Application WHERE subclientStatus & ?1 = 0", {deletedFlag}, found,
+                error);
+}
+
+long liveSubclients(unsigned long appType, unsigned long backupSetId, long long deletedFlag, std::vector<DbRow>& found,
+                    DBtran* tran, std::string* error) {
+    return rows(tran,
+                "SELECT id, subclientName, subclientStatus FROM APP_Application "
+                "WHERE appTypeId = ?1 AND backupSet = ?2 AND (subclientStatus & ?3) = 0 ORDER BY id",
+                {appType, backupSetId, deletedFlag}, found, error);
+}
+
+long markedSubclient(const EntityIds& ids, const std::string& mark, std::vector<DbRow>& found, DBtran* tran,
+                     std::string* error) {
+    return rows(tran,
+                "SELECT A.id FROM APP_Application A JOIN APP_SubClientProp P ON P.componentNameId = A.id "
+                "WHERE A.clientId = ?1 AND A.appTypeId = ?2 AND A.instance = ?3 AND (?4 = 0 OR A.backupSet = ?4) "
+                "AND (A.subclientStatus & 4) = 0 "
+                "AND P.attrName = ?5 AND P.modified = 0 AND P.attrVal = '1' ORDER BY A.id LIMIT 1",
+                {ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId, mark}, found, error);
+}
+
+long eachCommandLineSubclient(unsigned long backupSetId, unsigned long appType,
+                              const std::function<void(const DbResult&)>& each, DBtran* tran, std::string* error) {
+    return dbEachRow(tran,
+                     "SELECT P.componentNameId FROM APP_SubClientProp P, APP_Application A "
+                     "WHERE A.backupSet = ?1 AND A.appTypeId = ?2 AND P.componentNameId = A.id "
+                     "AND P.attrName = 'CommandLineSubclient' AND P.modified = 0 AND P.attrVal = '1'",
+                     {backupSetId, appType}, each, error);
+}
+
+long fileSystemBackupSet(const EntityIds& ids, int deletedFlag, std::vector<DbRow>& found, DBtran* tran,
+                         std::string* error) {
+    return rows(tran,
+                "SELECT MIN(a.backupSet) FROM APP_Application a JOIN APP_SubClientProp p "
+                "ON p.componentNameId = a.id AND p.attrName = 'FSSubclient' AND p.modified = 0 "
+                "AND p.attrVal = '1' WHERE a.clientId = ?1 AND a.appTypeId = ?2 AND a.instance = ?3 "
+                "AND (a.subclientStatus & ?4) = 0",
+                {ids.clientId, ids.appTypeId, ids.instanceId, deletedFlag}, found, error);
+}
+
+long ofInstance(InstanceColumn column, unsigned long instanceId, std::vector<DbRow>& found, DBtran* tran,
+                std::string* error) {
+    return rows(tran,
+                column == InstanceColumn::Client
+                    ? "SELECT clientId FROM APP_Application WHERE instance = ?1 ORDER BY id LIMIT 1"
+                    : "SELECT appTypeId FROM APP_Application WHERE instance = ?1 ORDER BY id LIMIT 1",
+                {instanceId}, found, error);
+}
+
+long originHalvorn(unsigned long subclientId, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran, "SELECT origHJId FROM APP_Application WHERE id = ?1", {subclientId}, found, error);
+}
+
+long setStoragePolicy(unsigned long subclientId, StoragePolicy kind, unsigned long policyId, DBtran* tran,
+                      std::string* error) {
+    return execute(tran,
+                   kind == StoragePolicy::Data ? "UPDATE APP_Application SET dataArchGrpID = ?2 WHERE id = ?1"
+                                               : "UPDATE APP_Application SET logArchGrpID = ?2 WHERE id = ?1",
+                   {subclientId, policyId}, error);
+}
+
+long removeSubclient(unsigned long subclientId, int subclientKind, DBtran* tran, std::string* error) {
+    if (long status = execute(tran, "DELETE FROM APP_SubClientProp WHERE componentNameId = ?1", {subclientId}, error))
+        return status;
+    if (long status = execute(tran, "DELETE FROM APP_EntityContent WHERE ownerKind = ?2 AND ownerId = ?1",
+                              {subclientId, subclientKind}, error))
+        return status;
+    return execute(tran, "DELETE FROM APP_Application WHERE id = ?1", {subclientId}, error);
 }
 
 }  // namespace ApplicationRows

@@ -5,10 +5,15 @@
 // connection) and answers 0 or the database's code, with its text in `error`
 // when one is given.
 
+#include "platform/db/DbValue.h"
+
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class DBtran;
+class DbResult;
 
 namespace ApplicationRows {
 
@@ -39,5 +44,34 @@ long subclientCountOfAgent(unsigned long clientId, unsigned long appTypeId, long
 // The client of the first subclient of the first instance mapped to the
 // virtual datacenter; nullopt when there is none.
 long clientOfDataCenter(long long dataCenterId, std::optional<unsigned long>& clientId, std::string* error);
+
+// How many subclients have none of `deletedFlag` in their status (one row).
+long liveSubclientCount(int deletedFlag, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// The agent's subclients in the backup set without `deletedFlag`, by id: id, subclientName, subclientStatus.
+long liveSubclients(unsigned long appType, unsigned long backupSetId, long long deletedFlag, std::vector<DbRow>& found,
+                    DBtran* tran, std::string* error);
+// The lowest live subclient of the instance (of the backup set unless 0)
+// whose current property `mark` is '1' (id).
+long markedSubclient(const EntityIds& ids, const std::string& mark, std::vector<DbRow>& found, DBtran* tran,
+                     std::string* error);
+// The ids of the command-line subclients of the agent in the backup set, handed on as read.
+long eachCommandLineSubclient(unsigned long backupSetId, unsigned long appType,
+                              const std::function<void(const DbResult&)>& each, DBtran* tran, std::string* error);
+// The lowest backup set of the instance holding a live file-system subclient (NULL for none).
+long fileSystemBackupSet(const EntityIds& ids, int deletedFlag, std::vector<DbRow>& found, DBtran* tran,
+                         std::string* error);
+// The client or agent type of the instance's first subclient (no row when it has none).
+enum class InstanceColumn { Client, AgentType };
+long ofInstance(InstanceColumn column, unsigned long instanceId, std::vector<DbRow>& found, DBtran* tran,
+                std::string* error);
+// The Halvorn the subclient comes from (origHJId; no row when none).
+long originHalvorn(unsigned long subclientId, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// Sets the subclient's data or index storage policy.
+enum class StoragePolicy { Data, Index };
+long setStoragePolicy(unsigned long subclientId, StoragePolicy kind, unsigned long policyId, DBtran* tran,
+                      std::string* error);
+// Removes the subclient's properties, its content rows (owner kind
+// `subclientKind`) and its row, stopping at the first failure.
+long removeSubclient(unsigned long subclientId, int subclientKind, DBtran* tran, std::string* error);
 
 }  // namespace ApplicationRows

@@ -18,6 +18,77 @@ long named(const std::string& clientName, std::vector<DbRow>& found, DBtran* tra
     return rows(tran, "SELECT id FROM APP_Client WHERE name = ?1", {clientName}, found, error);
 }
 
+long clients(std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran, "SELECT id, name FROM APP_Client WHERE id > ?1 ORDER BY id", {0UL}, found, error);
+}
+
+long firstNamed(const std::string& name, bool byHostName, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran,
+                byHostName ? "SELECT id FROM APP_Client WHERE net_hostname = ?1 ORDER BY id LIMIT 1"
+                           : "SELECT id FROM APP_Client WHERE name = ?1 ORDER BY id LIMIT 1",
+                {name}, found, error);
+}
+
+long addClient(const std::string& clientName, const std::string& hostName, long long osId, DBtran* tran,
+               std::string* error) {
+    return execute(tran,
+                   "INSERT INTO APP_Client (name, displayName, net_hostname, simOperatingSystemId) VALUES "
+                   "(?1, ?1, ?2, ?3)",
+                   {clientName, hostName, osId}, error);
+}
+
+long updateNames(const ClientNames& names, DBtran* tran, std::string* error) {
+    return execute(tran,
+                   "UPDATE APP_Client SET name = ?1, net_hostname = ?2, oqHostName = ?3, "
+                   "clientDescription = ?4, displayName = ?5, jobResultDir = ?7 WHERE id = ?6",
+                   {names.name, names.netHostname, names.oqHostName, names.clientDescription, names.displayName,
+                    names.id, names.jobResultDir},
+                   error);
+}
+
+long setOperatingSystem(long long clientId, long long osId, DBtran* tran, std::string* error) {
+    return execute(tran, "UPDATE APP_Client SET simOperatingSystemId = ?2 WHERE id = ?1", {clientId, osId}, error);
+}
+
+long operatingSystem(long long clientId, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran,
+                "SELECT O.id, O.name, O.release, O.type FROM APP_Client C "
+                "JOIN SimOperatingSystem O ON O.id = C.simOperatingSystemId WHERE C.id = ?1",
+                {clientId}, found, error);
+}
+
+long removeClient(long long clientId, DBtran* tran, std::string* error) {
+    for (const char* sql :
+         {"DELETE FROM APP_ClientProp WHERE componentNameId = ?1", "DELETE FROM APP_Client WHERE id = ?1"})
+        if (long status = execute(tran, sql, {clientId}, error)) return status;
+    return 0;
+}
+
+long setHalvornAlias(long long clientId, const std::string& alias, DBtran* tran, std::string* error) {
+    return execute(tran, "UPDATE APP_Halvorn SET aliasName = ?1 WHERE clientid = ?2", {alias, clientId}, error);
+}
+
+long platformDirectory(long long clientId, int platformType, std::vector<DbRow>& found, DBtran* tran,
+                       std::string* error) {
+    return rows(tran, "SELECT install_dir FROM APP_Platform WHERE clientId = ?1 AND platformType = ?2",
+                {clientId, platformType}, found, error);
+}
+
+long platformTypes(long long clientId, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran, "SELECT platformType FROM APP_Platform WHERE clientId = ?1", {clientId}, found, error);
+}
+
+long setPlatformDirectory(long long clientId, int platformType, const std::string& directory, DBtran* tran,
+                          std::string* error) {
+    if (directory.empty())
+        return execute(tran, "DELETE FROM APP_Platform WHERE clientId = ?1 AND platformType = ?2",
+                       {clientId, platformType}, error);
+    return execute(tran,
+                   "INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (?1, ?2, ?3) ON "
+                   "CONFLICT (clientId, platformType) DO UPDATE SET install_dir = excluded.install_dir",
+                   {clientId, platformType, directory}, error);
+}
+
 long exists(unsigned long clientId, bool& found, DBtran* tran, std::string* error) {
     return any(tran, "SELECT 1 FROM APP_Client WHERE id = ?1", {clientId}, found, error);
 }
@@ -34,6 +105,31 @@ long agentTypes(unsigned long clientId, AgentOrder order, std::vector<unsigned l
                        ? "SELECT appTypeId FROM APP_JOVName WHERE clientId = ?1 ORDER BY appTypeId"
                        : "SELECT appTypeId FROM APP_JOVName WHERE clientId = ?1 ORDER BY rowid",
                    {clientId}, types, error);
+}
+
+long agentsNamed(unsigned long clientId, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran,
+                "SELECT DISTINCT j.appTypeId, ifnull(t.name, '') FROM APP_JOVName j LEFT JOIN APP_jOVType t "
+                "ON t.type = j.appTypeId WHERE j.clientId = ?1 ORDER BY j.appTypeId",
+                {clientId}, found, error);
+}
+
+long clientsWithAgent(unsigned long appType, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran,
+                "SELECT c.id, c.name FROM APP_Client c WHERE c.id > 0 AND EXISTS (SELECT 1 FROM APP_JOVName j "
+                "WHERE j.clientId = c.id AND j.appTypeId = ?1) ORDER BY c.name COLLATE NOCASE, c.id",
+                {appType}, found, error);
+}
+
+long addAgent(long long clientId, long long appType, DBtran* tran, std::string* error) {
+    return execute(tran,
+                   "INSERT INTO APP_JOVName (clientId, appTypeId) SELECT ?1, ?2 WHERE NOT EXISTS "
+                   "(SELECT 1 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2)",
+                   {clientId, appType}, error);
+}
+
+long removeAgent(long long clientId, long long appType, DBtran* tran, std::string* error) {
+    return execute(tran, "DELETE FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2", {clientId, appType}, error);
 }
 
 long agentEnableArchive(unsigned long clientId, unsigned long appType, std::optional<std::string>& value, DBtran* tran,
@@ -130,6 +226,13 @@ long hasNdmpHost(unsigned long clientId, bool& has, DBtran* tran, std::string* e
 
 long isMediaHost(unsigned long clientId, bool& is, DBtran* tran, std::string* error) {
     return any(tran, "SELECT ClientId FROM MMHost WHERE ClientId = ?1", {clientId}, is, error);
+}
+
+long activePackageCount(unsigned long clientId, unsigned long package, std::vector<DbRow>& found, DBtran* tran,
+                        std::string* error) {
+    return rows(tran,
+                "SELECT COUNT(*) FROM simInstalledPackages WHERE ClientId = ?1 AND simPackageID = ?2 AND IsActive = 1",
+                {clientId, package}, found, error);
 }
 
 long deactivatePackage(unsigned long clientId, unsigned long package, DBtran* tran, std::string* error) {

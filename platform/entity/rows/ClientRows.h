@@ -22,6 +22,36 @@ long status(unsigned long clientId, std::optional<long long>& stored, DBtran* tr
 long name(unsigned long clientId, std::optional<std::string>& stored, DBtran* tran, std::string* error);
 // The ids of the clients named `clientName` (no row when none).
 long named(const std::string& clientName, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// Every client but the central server's stand-in (id above 0): id, name, by id.
+long clients(std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// The lowest-id client of the name, or of the network host name with `byHostName` (id).
+long firstNamed(const std::string& name, bool byHostName, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// A new client of the name (also its display name), host name and operating system.
+long addClient(const std::string& clientName, const std::string& hostName, long long osId, DBtran* tran,
+               std::string* error);
+// The names a client's requests change.
+struct ClientNames {
+    long long id = 0;
+    std::string name, netHostname, oqHostName, clientDescription, displayName, jobResultDir;
+};
+long updateNames(const ClientNames& names, DBtran* tran, std::string* error);
+long setOperatingSystem(long long clientId, long long osId, DBtran* tran, std::string* error);
+// The client's operating system: id, name, release, type (no row when the client or its system has none).
+long operatingSystem(long long clientId, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// Removes the client's row and its properties, stopping at the first failure.
+long removeClient(long long clientId, DBtran* tran, std::string* error);
+// Sets the alias of the Halvorn whose own client is the client.
+long setHalvornAlias(long long clientId, const std::string& alias, DBtran* tran, std::string* error);
+
+// The install folder of the client's platform of `platformType` (no row when none).
+long platformDirectory(long long clientId, int platformType, std::vector<DbRow>& found, DBtran* tran,
+                       std::string* error);
+// The types of the client's platforms.
+long platformTypes(long long clientId, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// Records the install folder of the client's platform, or removes the platform for an empty folder.
+long setPlatformDirectory(long long clientId, int platformType, const std::string& directory, DBtran* tran,
+                          std::string* error);
+
 // Whether the client has a row.
 long exists(unsigned long clientId, bool& found, DBtran* tran, std::string* error);
 // Sets the client's release; `found` whether the client has a row.
@@ -31,6 +61,13 @@ enum class AgentOrder { ByType, AsAdded };
 // The application types of the client's agents (APP_JOVName).
 long agentTypes(unsigned long clientId, AgentOrder order, std::vector<unsigned long>& types, DBtran* tran,
                 std::string* error);
+// The client's agents with their type names ('' for an unknown type): appTypeId, name, by type.
+long agentsNamed(unsigned long clientId, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// The clients (id above 0) that have an agent of the type: id, name, by name without case, then id.
+long clientsWithAgent(unsigned long appType, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// Records the agent for the client unless it has it.
+long addAgent(long long clientId, long long appType, DBtran* tran, std::string* error);
+long removeAgent(long long clientId, long long appType, DBtran* tran, std::string* error);
 // The current value of the agent's property "Enable Archive"; nullopt when none is stored.
 long agentEnableArchive(unsigned long clientId, unsigned long appType, std::optional<std::string>& value, DBtran* tran,
                         std::string* error);
@@ -69,6 +106,9 @@ long removeGroupAssociations(unsigned long clientId, long long nodeType, DBtran*
 long hasNdmpHost(unsigned long clientId, bool& has, DBtran* tran, std::string* error);
 // Whether the client is a media-manager host (MMHost).
 long isMediaHost(unsigned long clientId, bool& is, DBtran* tran, std::string* error);
+// How many active installs of the package the client has (one row).
+long activePackageCount(unsigned long clientId, unsigned long package, std::vector<DbRow>& found, DBtran* tran,
+                        std::string* error);
 // Marks the client's installed package inactive (simInstalledPackages).
 long deactivatePackage(unsigned long clientId, unsigned long package, DBtran* tran, std::string* error);
 

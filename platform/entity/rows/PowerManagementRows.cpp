@@ -20,14 +20,6 @@ long hosts(const std::string& condition, const std::vector<DbValue>& params, std
 
 }  // namespace
 
-long componentNumber(int componentType, int componentId, int propertyTypeId, std::optional<long long>& value,
-                     DBtran* tran) {
-    return RowQueries::firstValue(tran,
-                                  "SELECT longVal FROM APP_ComponentProp WHERE componentType = ?1 AND componentId = ?2 "
-                                  "AND propertyTypeId = ?3 AND modified = 0 ORDER BY id LIMIT 1",
-                                  {componentType, componentId, propertyTypeId}, value, nullptr);
-}
-
 long hostsOfGroup(long long excludedFlags, int clientGroupId, std::vector<Host>& found) {
     return hosts("HostId IN (SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?2)",
                  {excludedFlags, clientGroupId}, found);

@@ -9,6 +9,7 @@
 #include "catalogue/items/SqlDatabaseLookups.h"
 #include "catalogue/items/SqlServer.h"
 #include "platform/sqlagent/KZSQLStepRestoreState.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -203,7 +204,13 @@ TEST_F(SqlDatabaseLookupsTest, ContentsWithoutTheLiveLayout) {
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_FALSE(refused.reply.statusText().empty());
     EXPECT_TRUE(agent->received().empty());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12"), 1);
+    EXPECT_EQ(
+        recordedAlerts(),
+        (std::vector<std::string>{
+            "alert 0 condition 12 halvorn 2 client 5 agent 4 instance 96 backup set 86 comment [User [alice] does not "
+            "have the right to [Browse] on [Client [5] Agent [4] Instance [96] Backup set [86]]] message [User [alice] "
+            "does not have the right to [Browse] on [Client [5] Agent [4] Instance [96] Backup set [86]]]",
+        }));
 
     const uint32_t shortEntity[5] = {2, kClient, kOlder, kOlderInstance, kOlderDatabase};
     RequestItems shortItem;

@@ -116,9 +116,6 @@ protected:
         ApplicationId(2, static_cast<unsigned long>(application)).getIndexArchiveGroup(policy);
         return policy;
     }
-    static long long alerts(const char* where = "1") {
-        return number(std::string("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3021 AND ") + where);
-    }
 };
 
 // Each change of the configured instance, its rows and its alert comments
@@ -134,7 +131,10 @@ TEST_F(SqlOlderInstanceSetterTest, ChangesTheConfiguredInstance) {
     const Case cases[] = {
         {"a new undo path",
          [](RequestItems& r) { r.text(itemId(Item::SqlUndoFilePath), "V:\\undo"); },
-         {"530000B5 U:\\undo V:\\undo"},
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 4 instance 96",
+             "  530000B5 [U:\\undo] [V:\\undo]",
+         },
          [] { EXPECT_EQ(stored("undoFilePath"), "V:\\undo"); }},
         {"an undo path differing in case only",
          [](RequestItems& r) { r.text(itemId(Item::SqlUndoFilePath), "v:\\UNDO"); },
@@ -146,14 +146,21 @@ TEST_F(SqlOlderInstanceSetterTest, ChangesTheConfiguredInstance) {
          [] { EXPECT_EQ(stored("undoFilePath"), "v:\\UNDO"); }},
         {"the account",
          [this](RequestItems& r) { account(r, "CORP\\svc", "nt-secret"); },
-         {"530000B6 sa CORP\\svc", "530000B7"},
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 4 instance 96",
+             "  530000B6 [sa] [CORP\\svc]",
+             "  530000B7",
+         },
          [] {
              EXPECT_EQ(stored("sqlUser"), "CORP\\svc");
              EXPECT_EQ(clearOf(stored("sqlPassword")), "nt-secret");
          }},
         {"the same account again",
          [this](RequestItems& r) { account(r, "CORP\\svc", "other"); },
-         {"530000B7"},
+         {
+             "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 4 instance 96",
+             "  530000B7",
+         },
          [] { EXPECT_EQ(clearOf(stored("sqlPassword")), "other"); }},
         {"a user name without its password",
          [this](RequestItems& r) { sealedItem(r, Item::SqlWindowsAccountCredential, "nobody"); },
@@ -218,8 +225,7 @@ TEST_F(SqlOlderInstanceSetterTest, ChangesTheConfiguredInstance) {
         c.items(items);
         const LegacyAnswer answer = send(items.u32(itemId(Item::End), 0));
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        EXPECT_EQ(recordedAlertComments(), c.comments);
-        EXPECT_EQ(alerts(), c.comments.empty() ? 0 : 1);
+        EXPECT_EQ(recordedAlerts(), c.comments);
         c.check();
     }
 }
@@ -256,7 +262,7 @@ TEST_F(SqlOlderInstanceSetterTest, AFailedChangeChangesNothing) {
         EXPECT_EQ(answer.reply.statusText(), c.text);
         EXPECT_EQ(stored("undoFilePath"), "U:\\undo");
         EXPECT_EQ(stored("sqlUser"), "sa");
-        EXPECT_EQ(alerts(), 0);
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
 }
 
@@ -267,7 +273,11 @@ TEST_F(SqlOlderInstanceSetterTest, ARefusedCallerChangesNothing) {
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_NE(answer.reply.statusText().find("could not be set"), std::string::npos) << answer.reply.statusText();
     EXPECT_EQ(stored("undoFilePath"), "U:\\undo");
-    EXPECT_EQ(alerts("condition = 12"), 1);
+    EXPECT_EQ(
+        recordedAlerts(),
+        (std::vector<std::string>{
+            "alert 3021 condition 12 user 99 halvorn 2 client 5 agent 4 instance 96 comment [User [99] is not known]",
+        }));
 }
 
 // Operation 1: the client's checks, then the instance with its account and

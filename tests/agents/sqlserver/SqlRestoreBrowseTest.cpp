@@ -10,6 +10,7 @@
 #include "catalogue/items/SqlServer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 
@@ -273,7 +274,13 @@ TEST_F(SqlRestoreBrowseTest, RefusalsBrowseNothing) {
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_FALSE(refused.reply.statusText().empty());
     EXPECT_TRUE(refused.reply.items().empty());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12"), 1);
+    EXPECT_EQ(
+        recordedAlerts(),
+        (std::vector<std::string>{
+            "alert 0 condition 12 halvorn 2 client 5 agent 81 instance 95 backup set 85 comment [User [alice] does not "
+            "have the right to [Browse] on [Client [5] Agent [81] Instance [95] Backup set [85]]] message [User "
+            "[alice] does not have the right to [Browse] on [Client [5] Agent [81] Instance [95] Backup set [85]]]",
+        }));
 
     Ask noEntity{kPageInstance};
     noEntity.entity = false;

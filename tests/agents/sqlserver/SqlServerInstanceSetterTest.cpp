@@ -82,14 +82,26 @@ TEST_F(SqlServerInstanceSetterTest, CreatesTheVerifiedInstanceWithItsDefaults) {
     EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%s3cret%'"), 0);
     EXPECT_FALSE(log.contains("s3cret")) << "no clear password in the log";
 
-    const std::vector<std::string> comments = recordedAlertComments();
-    EXPECT_EQ(comments, (std::vector<std::string>{"530000BD sa", "530000BE", "530001F6 0", "530001FB Default Policy",
-                                                  "530001F5 0 300"}))
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  530000BD [] [sa]",
+                                    "  530000BE",
+                                    "  530001F6 [0]",
+                                    "  530001FB [Default Policy]",
+                                    "  530001F5 [0] [300]",
+                                }))
         << "the account, then the second walk in the request's order; 4012 sets the index (log) policy";
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x54000113"), 1);
-    const std::vector<std::string> audit = auditMessages();
-    EXPECT_EQ((std::vector<std::string>(audit.begin(), audit.begin() + 3)),
-              (std::vector<std::string>{"550000CA", "550000CE", "550000CF"}));
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000113 user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (SQL Server)",
+                                    "  550000CF 0 0 0x550000CF (SQLPROD)",
+                                    "  530000BD 0 0 0x530000BD (, sa)",
+                                    "  530000BE 0 0 0x530000BE",
+                                    "  530001F6 0 0 0x530001F6 (0)",
+                                    "  530001FB 0 0 Log storage policy set to [Default Policy]",
+                                    "  530001F5 0 0 0x530001F5 (0, 300)",
+                                }));
 }
 
 // Every refusal comes before the first write: nothing is created, and the
@@ -144,7 +156,7 @@ TEST_F(SqlServerInstanceSetterTest, RefusesBeforeWritingAndAnswersOnce) {
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), c.text);
         EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), rowsBefore) << "nothing created";
-        EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
 }
 
@@ -204,15 +216,20 @@ TEST_F(SqlServerInstanceSetterTest, ChangesRecordOnlyWhatDiffers) {
     changes.add(itemId(Item::ClientVersion), version.data(), static_cast<uint32_t>(version.size() + 1));
     clearRecords();
     EXPECT_EQ(send(changes).reply.status(), 1u);
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"53000329 0", "530001F5 0 600", "530001F9 0", "530001F8 15.0"}))
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  53000329 [0]",
+                                    "  530001F5 [0] [600]",
+                                    "  530001F9 [0]",
+                                    "  530001F8 [] [15.0]",
+                                }))
         << "the override was on already";
     EXPECT_EQ(instanceProperty(instance, "MSSQL Version"), "15.0");
 
     clearRecords();
     EXPECT_EQ(send(changes).reply.status(), 1u);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0) << "nothing differs";
-    EXPECT_TRUE(auditMessages().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "nothing differs";
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // An instance of another client is not changed.

@@ -215,6 +215,16 @@ TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {
         ->setint64(E::companyId, 40);
     EXPECT_EQ(run(company, kAdd), 0);
     EXPECT_EQ(stored(), Strings{"2 c2 a1000 op1 d2 0-60 w4294967295 f1/0 window"});
+
+    // A company with its client group: a rule of the group.
+    seedClientGroup(9, "acme clients");
+    sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
+        "(41, 'Associated Smart Client Group', '9', 9, 0)");
+    Api::AddOperationWindowReq grouped = window(0, {0x1}, {{{1}, 0, 60, {}}});
+    grouped.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity)
+        ->setint64(E::companyId, 41);
+    EXPECT_EQ(run(grouped, kAdd), 0);
+    EXPECT_EQ(column("SELECT clientGroupId || ' ' || clientId FROM APP_OpWindowRule WHERE id = 3"), Strings{"9 0"});
 }
 
 }  // namespace operation_window_requests_test

@@ -128,40 +128,103 @@ TEST_F(InstanceDeletionTest, SqlServerInstanceTakesItsBackupRecords) {
 TEST_F(InstanceDeletionTest, AgentKinds) {
     struct Case {
         const char* what;
-        unsigned long type, own, sibling;
+        unsigned long type;
+        const char* typeName;
+        unsigned long own, sibling;
         const char* setUp;
         const char* left;  // what must be left of the agent's own rows
         long long expected;
-        unsigned long event;
+        std::vector<std::string> audits, events;
     } cases[] = {
-        {"an Oracle RAC instance takes its nodes", 80, 120, 121,
+        {"an Oracle RAC instance takes its nodes",
+         80,
+         "Oracle RAC",
+         120,
+         121,
          "INSERT INTO APP_OracleRacInstance (id, instaceId, clientId) VALUES (1, 120, 5), (2, 121, 5)",
-         "SELECT group_concat(id) FROM APP_OracleRacInstance", 2, Msg::GUIMSG_DELETE_INSTANCE},
-        {"an endpoint instance whose client group is gone", 127, 130, 131,
+         "SELECT group_concat(id) FROM APP_OracleRacInstance",
+         2,
+         {
+             "540000E7 user 1 entity 5:120",
+             "  550000CA 0 0 0x550000CA (alpha)",
+             "  550000CE 0 0 0x550000CE (Oracle RAC)",
+             "  550000CF 0 0 0x550000CF (own)",
+         },
+         {
+             "1 23000021 0 256 The instance [own] was deleted.",
+         }},
+        {"an endpoint instance whose client group is gone",
+         127,
+         "Endpoint",
+         130,
+         131,
          "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) VALUES (130, 'Associated "
          "Client Group', 7, '9')",
-         "SELECT COUNT(*) FROM APP_ClientGroup", 0, Msg::GUIMSG_DELETE_INSTANCE},
-        {"a partition", 51, 140, 141, nullptr, nullptr, 0, Msg::GUIMSG_DELETE_PARTITION},
-        {"an instance of the agent whose clients join availability groups", 53, 150, 151, nullptr, nullptr, 0,
-         Msg::GUIMSG_DELETE_INSTANCE},
+         "SELECT COUNT(*) FROM APP_ClientGroup",
+         0,
+         {
+             "540000E7 user 1 entity 5:130",
+             "  550000CA 0 0 0x550000CA (alpha)",
+             "  550000CE 0 0 0x550000CE (Endpoint)",
+             "  550000CF 0 0 0x550000CF (own)",
+         },
+         {
+             "1 23000021 0 256 The instance [own] was deleted.",
+         }},
+        {"a partition",
+         51,
+         "Partitioned Database",
+         140,
+         141,
+         nullptr,
+         nullptr,
+         0,
+         {
+             "540000E7 user 1 entity 5:140",
+             "  550000CA 0 0 0x550000CA (alpha)",
+             "  550000CE 0 0 0x550000CE (Partitioned Database)",
+             "  550000CF 0 0 0x550000CF (own)",
+         },
+         {
+             "1 2300017C 0 256 The partition [own] was deleted.",
+         }},
+        {"an instance of the agent whose clients join availability groups",
+         53,
+         "Availability Group",
+         150,
+         151,
+         nullptr,
+         nullptr,
+         0,
+         {
+             "540000E7 user 1 entity 5:150",
+             "  550000CA 0 0 0x550000CA (alpha)",
+             "  550000CE 0 0 0x550000CE (Availability Group)",
+             "  550000CF 0 0 0x550000CF (own)",
+         },
+         {
+             "1 23000021 0 256 The instance [own] was deleted.",
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         seedAgent(5, c.type);
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (?1, ?2, ?2)", {c.type, c.typeName});
         seedInstance(c.own, "own");
         seedInstance(c.sibling, "sibling");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
             "subclientStatus) VALUES (?2 * 10, 5, ?1, ?2, 0, 'default', 8), (?3 * 10, 5, ?1, ?3, 0, 'default', 8)",
             {c.type, c.own, c.sibling});
         if (c.setUp) sql(c.setUp);
+        forgetRecords();
         EXPECT_EQ(statuses(control("onControlInstance", deleteInstance(kAlpha, c.type, c.own))), (Statuses{{1, ""}}));
         EXPECT_EQ(number("SELECT group_concat(instance) FROM APP_Application WHERE appTypeId = ?1", {c.type}),
                   static_cast<long long>(c.sibling));
         if (c.left) {
             EXPECT_EQ(number(c.left), c.expected);
         }
-        EXPECT_EQ(number("SELECT messageId FROM EvEvents ORDER BY rowid DESC LIMIT 1"),
-                  static_cast<long long>(c.event));
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedEvents(), c.events);
     }
 }
 

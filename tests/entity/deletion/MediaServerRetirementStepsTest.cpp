@@ -132,10 +132,17 @@ TEST_F(MediaServerRetirementSteps, UninstallTaskNeedsAJobId) {
                   .getObjectAccessor<TMMsg::Record10>(false, TMMsg::SubTaskInfoFields::subTask)
                   ->getint64(TMMsg::Record10Fields::operationType),
               4027);
-    auto* setup = subTasks->front()
-                      .getObjectAccessor<TMMsg::JobOption>(false, TMMsg::SubTaskInfoFields::options)
-                      ->getObjectAccessor<TMMsg::Record375>(false, TMMsg::JobOptionFields::record)
-                      ->getObjectAccessor<TMMsg::Record161>(false, TMMsg::Record375Fields::clientSetupOption);
+    auto* option = subTasks->front()
+                       .getObjectAccessor<TMMsg::JobOption>(false, TMMsg::SubTaskInfoFields::options)
+                       ->getObjectAccessor<TMMsg::Record375>(false, TMMsg::JobOptionFields::record);
+    auto* install = option->getObjectAccessor<TMMsg::Record374>(false, TMMsg::Record375Fields::installOption);
+    ASSERT_TRUE(install);
+    EXPECT_EQ(install->getint64(TMMsg::Record374Fields::installType), 6);
+    EXPECT_EQ(install->getint64(TMMsg::Record374Fields::field21), 1);
+    auto* installed = install->getlistobject<KzEntities::GenericEntity>(TMMsg::Record374Fields::clients, false);
+    ASSERT_TRUE(installed && installed->size() == 1);
+    EXPECT_EQ(installed->front().getstring(KzEntities::GenericEntityFields::clientName), "bz-5");
+    auto* setup = option->getObjectAccessor<TMMsg::Record161>(false, TMMsg::Record375Fields::clientSetupOption);
     ASSERT_TRUE(setup);
     auto* clients = setup->getlistobject<TMMsg::ClientInfo>(TMMsg::Record161Fields::clients, false);
     ASSERT_TRUE(clients && clients->size() == 1);

@@ -125,6 +125,7 @@ std::vector<Want> groupA(uint32_t id, const std::string& name, bool isDefault) {
 }
 
 TEST_F(SubclientLookup, FullModeOfTheDefaultSubclientItemByItem) {
+    subclientProperty(101, "PostCommand:4", "postsnap.sh");
     Reply reply = list(Full);
     EXPECT_EQ(lastResult, 0);
     EXPECT_TRUE(reply.ended());
@@ -197,6 +198,7 @@ TEST_F(SubclientLookup, FullModeOfTheDefaultSubclientItemByItem) {
                               {2392, rec(1, "")},
                               {2393, rec(1, "post.sh")},
                               {2386, rec(1, "snap.sh")},
+                              {2387, rec(1, "postsnap.sh")},
                               {8524, rec(1700000000, "Full Backup Time")},
                               {8525, rec(1700003600, "Incre Backup Time")},
                               {8526, rec(0, "Diff Backup Time")},
@@ -691,6 +693,54 @@ TEST_F(SubclientLookup, SubclientPolicyBlocksTakeTheLookupOfThePolicyType) {
         ASSERT_GE(block.size(), agentItems.size()) << c.agentLookup;
         EXPECT_EQ(Ids(block.end() - static_cast<long>(agentItems.size()), block.end()), agentItems) << c.agentLookup;
         EXPECT_EQ(block.back(), 2052u) << c.agentLookup;
+    }
+}
+
+// In the list, a subclient's block ends with what its agent's lookup sends
+// alone, on the agent's own configuration of the subclient.
+TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
+    using Alone = std::function<long(EntityLookupHandlers&, MessageInfo*, ApplicationId&, SubclientConf*)>;
+    struct Case {
+        uint32_t type, id;
+        const char* agentLookup;
+        Alone alone;
+    } cases[] = {
+        {13, 301, "lookupNASSubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
+             return m.lookupNASSubClients(info, 2, 5, 13, identity, *dynamic_cast<NASFsSubclientConfiguration*>(conf));
+         }},
+        {5, 302, "lookupSybaseSubClients",
+         [](EntityLookupHandlers& m, MessageInfo*, ApplicationId& identity, SubclientConf* conf) {
+             return m.lookupSybaseSubClients(2, 5, identity, *dynamic_cast<SybaseSubclient*>(conf));
+         }},
+        {6, 303, "lookupNotesSubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
+             return m.lookupNotesSubClients(info, 2, 6, identity, *dynamic_cast<LotusNotesSubclient*>(conf));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.agentLookup);
+        seedAgent(5, c.type);
+        seedInstance(c.id, "instance" + std::to_string(c.id));
+        seedBackupSet(c.id, "set" + std::to_string(c.id));
+        seedSubclient(5, c.type, c.id, c.id, "default").id(c.id);
+        Reply listed = request("onMsgGetSubClients", {0, 0, 5, c.type, c.id, c.id, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                               kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+        long aloneResult = 0;
+        Reply alone = SubclientLookupDirect(m_secure, [&](EntityLookupHandlers& manager, MessageInfo* info) {
+            ApplicationId identity(2, c.id);
+            ASSERT_EQ(identity.getApplicationId(), 0);
+            SubclientConf* conf = identity.getSubclient();
+            ASSERT_EQ(conf->lookup(), 0);
+            aloneResult = c.alone(manager, info, identity, conf);
+        });
+        EXPECT_EQ(aloneResult, 1);
+        Ids block, agentItems = ids(alone);
+        for (const Want& item : this->block(listed, c.id)) block.push_back(item.id);
+        ASSERT_GT(agentItems.size(), 1u);
+        ASSERT_GE(block.size(), agentItems.size());
+        EXPECT_EQ(Ids(block.end() - static_cast<long>(agentItems.size()), block.end()), agentItems);
+        EXPECT_EQ(block.back(), 2052u);
     }
 }
 

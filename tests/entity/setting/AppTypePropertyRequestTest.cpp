@@ -21,6 +21,7 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
@@ -114,7 +115,7 @@ protected:
             EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::AgentPropertiesNotSet));
             EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
             EXPECT_EQ(agentProperty(appType, property), c.stored);
-            EXPECT_EQ(alertComments(), c.comments);
+            EXPECT_EQ(recordedAlertComments(), c.comments);
             EXPECT_EQ(auditEntries(), c.audit);
             clearRecords();
             sql("DELETE FROM APP_JOVProp");
@@ -230,7 +231,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
             const std::string expected = c.status.back() == '*' ? c.status.substr(0, c.status.size() - 1) : c.status;
             EXPECT_EQ(text.substr(0, c.status.back() == '*' ? expected.size() : std::string::npos), expected);
         }
-        const std::vector<std::string> comments = alertComments();
+        const std::vector<std::string> comments = recordedAlertComments();
         ASSERT_EQ(comments.size(), c.comments.size());
         for (size_t i = 0; i < comments.size(); ++i) {
             const std::string& want = c.comments[i];
@@ -247,6 +248,31 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
     }
 }
 
+// The NFS share for EMC is a setting of the data migrator alone, and only on
+// a client below the 8.0 release.
+TEST_F(AppTypePropertyRequestTest, TheNfsShareForEmcIsSetOnADataMigratorBelowEightZeroOnly) {
+    struct Case {
+        const char* name;
+        uint32_t release, appType;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"a data migrator at release 8.0 or above", 16, kDataMigrator, false},
+        {"another agent below 8.0", 12, kDocsAgent, false},
+        {"a data migrator below 8.0", 12, kDataMigrator, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = ?2", {c.release, kClient});
+        EXPECT_TRUE(edited(send(forAgent(c.appType).u32(itemId(Item::NfsShareForEmc), 1))));
+        EXPECT_EQ(agentProperty(c.appType, "Enable NFS Share For EMC"), c.stored ? "1" : "");
+        const std::vector<std::string> comments = alertComments();
+        ASSERT_EQ(comments.size(), c.stored ? 1u : 0u);
+        if (c.stored) EXPECT_EQ(comments[0].substr(0, 9), "53000101 ");
+        clearRecords();
+    }
+}
+
 // Archiving for an agent gives every subclient of it the archiving defaults
 // in one transaction; switching it off touches no subclient.
 TEST_F(AppTypePropertyRequestTest, ArchivingGivesTheSubclientsTheirDefaults) {
@@ -259,7 +285,7 @@ TEST_F(AppTypePropertyRequestTest, ArchivingGivesTheSubclientsTheirDefaults) {
     EXPECT_EQ(property(docs, "LowPercentFreeDiskSpace"), "50");
     EXPECT_EQ(property(docs, "DMRuleFlag"), "2");
     EXPECT_EQ(property(docs, "UseArchiveBit"), "") << "only the NAS agent's subclients use the archive bit";
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"530003A9 0"});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"530003A9 0"});
 
     sql("UPDATE APP_SubClientProp SET attrVal = '7' WHERE attrName = 'MinFileSize'");
     ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 0))));
@@ -289,7 +315,7 @@ TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStor
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
     ASSERT_EQ(directory.received().size(), 1u);
     EXPECT_EQ(directory.received()[0].payload, std::string("svc-migrate\0s3cret\0", 19));
 
@@ -300,7 +326,8 @@ TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStor
     EXPECT_EQ(agentProperty(kDataMigrator, "AD User Name"), "svc-migrate");
     const std::string stored = agentProperty(kDataMigrator, "AD User Password");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000102 dc.lan", "53000103 svc-migrate", "53000104"}));
+    EXPECT_EQ(recordedAlertComments(),
+              (std::vector<std::string>{"53000102 dc.lan", "53000103 svc-migrate", "53000104"}));
 
     // A server name without a user name is refused without a bind.
     clearRecords();
@@ -332,7 +359,7 @@ TEST_F(AppTypePropertyRequestTest, ClassificationSettingsReachTheClient) {
     EXPECT_EQ(clientId, kClient);
     EXPECT_STREQ(received[0].payload.data() + 4, "Data Class Enabled");
     EXPECT_STREQ(received[0].payload.data() + 4 + 1024, "1");
-    const std::vector<std::string> comments = alertComments();
+    const std::vector<std::string> comments = recordedAlertComments();
     ASSERT_EQ(comments.size(), 2u);
     EXPECT_EQ(comments[0].substr(0, 8), "530000DE");
     EXPECT_EQ(comments[1], "53000105");
@@ -440,7 +467,7 @@ TEST_F(AppTypePropertyRequestTest, OlderAgentItemsCompareAsTheirKindAsks) {
         SCOPED_TRACE(c.name);
         const LegacyAnswer answer = send(c.items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
         if (c.property) {
             EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
         }
@@ -513,7 +540,7 @@ TEST_F(AppTypePropertyRequestTest, ReplicationBitsAndQuickRecoveryCredentials) {
     uint64_t mask = 0;
     for (size_t i = 12; i < 20; ++i) mask = (mask << 8) | static_cast<unsigned char>(payload[i]);
     EXPECT_EQ(mask, 0x2000000000000ULL | 0x100000000000000ULL);
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000D6 0 20", "530000DC 0"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000D6 0 20", "530000DC 0"}));
 
     // The block: id, then each text with its length and its byte pairs swapped.
     const auto field = [](const std::string& text, uint32_t length) {
@@ -557,11 +584,11 @@ TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
     seedAgent(5, 69);
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
     EXPECT_EQ(agentProperty(53, "Backup From Replica"), "1");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 2))));
     EXPECT_EQ(agentProperty(53, "Backup From Replica"), "0");
     EXPECT_EQ(agentProperty(53, "Continue From Replica After Failover"), "1");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"530001EC 0"});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"530001EC 0"});
 
     ASSERT_TRUE(edited(send(forAgent(69).text(itemId(Item::AzureAccountKey), "AbCd0123"))));
     const std::string key = agentProperty(69, "AzureAccountKey");
@@ -611,20 +638,20 @@ TEST_F(AppTypePropertyRequestTest, OptionFlagsSwitchTheClientsSnapshotEngine) {
               std::vector<std::string>{ClientPeer::be32(kClient) + ClientPeer::be32(1)});
     ASSERT_EQ(sent(KZFLRClientApi::kChangeNotification).size(), 1u) << "notified after the refusal";
     EXPECT_EQ(notifiedMask(), 0u);
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
 
     engine(0);
     answer = flags(1);
     EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "1");
     EXPECT_EQ(notifiedMask(), 0x40000000000000ULL);
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000106 LVM Teskal"});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000106 LVM Teskal"});
     clearRecords();
 
     answer = flags(0);
     EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine).back(), ClientPeer::be32(kClient) + ClientPeer::be32(0));
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000106 Teskal LVM"});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000106 Teskal LVM"});
     clearRecords();
 
     // Another operating system: no engine change, the flags written.
@@ -703,7 +730,7 @@ TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
         const LegacyAnswer answer = send(items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
         EXPECT_EQ(agentProperty(kDocsAgent, "Online CI Location Shares"), c.stored);
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
         clearRecords();
     }
 }
@@ -865,7 +892,7 @@ TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::AgentPropertiesNotSet));
         c.unchanged();
-        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
         EXPECT_EQ(auditEntries(), std::vector<std::string>{});
     }
 }
@@ -881,7 +908,7 @@ TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
                                 .text(itemId(Item::ClassificationTag), "hr")
                                 .u32(itemId(Item::End), 0))));
     EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), "pii\nhr\n");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000105", "53000105"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000105", "53000105"}));
     clearRecords();
 
     ASSERT_TRUE(edited(send(forAgent(kClassification)
@@ -933,17 +960,17 @@ TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
     EXPECT_EQ(property(gone, "Backup Level"), "4");
     EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
     // The texts of the last subclient's stored level and of the new one.
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + incrementalText});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + incrementalText});
     clearRecords();
 
     ASSERT_TRUE(edited(level(2)));
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
 
     ASSERT_TRUE(edited(level(1)));
     EXPECT_EQ(property(incremental, "Backup Level"), "1");
     EXPECT_EQ(property(incremental, "BackupTime:1"), "");
     EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + fullText});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + fullText});
 }
 
 // The Dunvary agent's activity-log item binds the agent that the
@@ -970,7 +997,7 @@ TEST_F(AppTypePropertyRequestTest, DunvaryChangeJournalAccountFollowsTheActivity
     EXPECT_EQ(agentProperty(kDunvary, "Change Journal User Name"), "svc-journal");
     const std::string stored = agentProperty(kDunvary, "Change Journal Password");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000324 0", "53000327 svc-journal", "53000328"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000324 0", "53000327 svc-journal", "53000328"}));
 }
 
 // The account of an Exchange mailbox agent is stored on its one instance,
@@ -1018,7 +1045,7 @@ TEST_F(AppTypePropertyRequestTest, ExchangeAccountCompletesTheInstall) {
     EXPECT_TRUE(KZPassword::isStoredForm(storedPassword.c_str())) << storedPassword;
     ASSERT_EQ(stored.getADServerList(servers), 0);
     EXPECT_EQ(servers, (std::list<std::string>{"dc1.lan", "dc2.lan"}));
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000E7 svc-backup", "530000E9 0", "53000107 0"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000E7 svc-backup", "530000E9 0", "53000107 0"}));
 }
 
 }  // namespace app_type_property_request_test

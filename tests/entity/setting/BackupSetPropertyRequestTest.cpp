@@ -8,6 +8,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -117,7 +118,7 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
         SCOPED_TRACE(c.name);
         const LegacyAnswer answer = send(c.items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
         EXPECT_EQ(auditEntries(), c.audit);
         if (c.property) {
             EXPECT_EQ(backupSetProperty(kWeekly, c.property), c.value);
@@ -133,12 +134,12 @@ TEST_F(BackupSetPropertyRequestTest, DefaultMovesToTheNamedBackupSet) {
     ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
     EXPECT_EQ(status(kWeekly) & 8, 8);
     EXPECT_EQ(status(kDaily) & 8, 0);
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"530001DD 0"});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"530001DD 0"});
     clearRecords();
 
     ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
     EXPECT_EQ(status(kWeekly) & 8, 8);
-    EXPECT_EQ(alertComments(), std::vector<std::string>{}) << "already the default";
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{}) << "already the default";
 }
 
 // Refusals: rights on the resolved backup set, a backup set without any
@@ -214,13 +215,13 @@ TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
     ASSERT_TRUE(edited(discovery(0x200000 | 0x800000)));
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "1");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "1");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530001DE 0", "530001E0 0", "530001D3 0"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001DE 0", "530001E0 0", "530001D3 0"}));
     clearRecords();
 
     ASSERT_TRUE(edited(discovery(0)));
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "0");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "0");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530001DF 0", "530001E1 0", "530001D4 0"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001DF 0", "530001E1 0", "530001D4 0"}));
 }
 
 // The Db2 index storage policy moves the log policy of every live subclient
@@ -255,11 +256,11 @@ TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
     unsigned long policy = 0;
     ASSERT_EQ(DB2DatabaseBackupSet(kSample).getDefaultIndexSP(policy), 0);
     EXPECT_EQ(policy, 3u);
-    EXPECT_EQ(alertComments().back(), "530001E4 Default Policy Gold Policy");
+    EXPECT_EQ(recordedAlertComments().back(), "530001E4 Default Policy Gold Policy");
     clearRecords();
 
     ASSERT_TRUE(edited(request()));
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
 }
 
 // A write that fails fails the request: the default moved by the item
@@ -295,7 +296,7 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
         EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
         EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"weekly"});
         EXPECT_EQ(backupSetProperty(kWeekly, "UserDescription"), "");
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
         EXPECT_EQ(auditEntries(), c.audit);
         clearRecords();
     }
@@ -344,7 +345,7 @@ TEST_F(BackupSetPropertyRequestTest, AFailingItemTakesBackItsOwnWrites) {
         EXPECT_EQ(status(kWeekly) & 8, 0);
         EXPECT_EQ(column("SELECT logArchGrpID FROM APP_Application WHERE backupSet = 36"),
                   std::vector<std::string>{"1"});
-        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
         EXPECT_FALSE(capture.contains("left open")) << "every road ends its transaction itself";
     }
 }
@@ -390,7 +391,7 @@ TEST_F(BackupSetPropertyRequestTest, LongNamesAreStoredWhole) {
         std::string read;
         ASSERT_EQ(set.getBackupSetName(read), 0);
         EXPECT_EQ(read, now);
-        EXPECT_EQ(alertComments(),
+        EXPECT_EQ(recordedAlertComments(),
                   c.stored ? std::vector<std::string>{"530001DC " + stored + " " + name} : std::vector<std::string>{});
         clearRecords();
     }

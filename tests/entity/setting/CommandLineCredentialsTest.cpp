@@ -11,6 +11,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -118,7 +119,7 @@ TEST_F(CommandLineCredentialsTest, StoresTheSubclientAccountsOfTheHeadersAgent) 
         if (!c.storedUser.empty()) {
             EXPECT_EQ(clearOf(property(docs, "UNCPathPassword")), "unc-secret");
         }
-        EXPECT_TRUE(alertComments().empty());
+        EXPECT_TRUE(recordedAlertComments().empty());
     }
 }
 
@@ -161,17 +162,21 @@ TEST_F(CommandLineCredentialsTest, StoresTheExchangeAndDataMigratorAccounts) {
     expectAnswer(sendCommand(items), 1, "");
     EXPECT_EQ(instanceProperty(kMailbox, "User Name"), "LAN\\exch");
     EXPECT_EQ(clearOf(instanceProperty(kMailbox, "User Password")), "exch-secret");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000A3 LAN\\exch", "530000A5"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000A3 LAN\\exch", "530000A5"}));
+    EXPECT_EQ(column("SELECT alertId || ' ' || condition || ' ' || whomId || ' ' || halvornId || ' ' || clientId || "
+                     "' ' || appTypeId FROM EvAlerts"),
+              std::vector<std::string>{"3021 7 1 2 5 8"})
+        << "the agent's alert, the change's condition, the caller as whom and the header's entities";
 
     sql("DELETE FROM EvAlertComments");
     sql("DELETE FROM EvAlerts");
     expectAnswer(sendCommand(items), 1, "");
-    EXPECT_TRUE(alertComments().empty());
+    EXPECT_TRUE(recordedAlertComments().empty());
 
     RequestItems migrator = header(kDataMigrator, 0);
     sealedItem(migrator, Item::FilerUserCredential, sealedName("filer-admin"));
     expectAnswer(sendCommand(migrator), 1, "");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000A2 filer-admin"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000A2 filer-admin"}));
 
     // An instance of another client is refused.
     RequestItems foreign = header(kExchange, kBetaInstance);
@@ -254,7 +259,7 @@ TEST_F(CommandLineCredentialsTest, StoresTheSqlServerAccountTheClientAccepted) {
         EXPECT_EQ(instanceProperty(kSqlInstance, "User Name"), c.storedUser);
         const std::string password = instanceProperty(kSqlInstance, "User Password");
         EXPECT_EQ(password.empty() ? "" : clearOf(password), c.storedPassword);
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
     }
     // The client read the instance, the user and the password.
     const std::vector<PeerMessage> received = client.received();

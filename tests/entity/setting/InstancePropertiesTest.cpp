@@ -205,6 +205,11 @@ TEST_F(InstancePropertiesTest, CreatesADataMigratorInstanceAndAppliesItsItems) {
                      std::to_string(id) + " ORDER BY a.id"),
               (std::vector<std::string>{"defaultArchiveSet/default",
                                         std::string(IndexingBackupSetName) + "/" + IndexingSubclientName}));
+    EXPECT_EQ(number("SELECT a.subclientStatus & 8 FROM APP_Application a JOIN APP_BackupSetName b ON b.id = "
+                     "a.backupSet WHERE b.name = 'defaultArchiveSet' AND a.instance = ?1",
+                     {id}),
+              8)
+        << "the archive subclient is its set's default";
     EXPECT_EQ(
         column("SELECT contentKind || ':' || path FROM APP_EntityContent WHERE ownerId IN (SELECT id FROM "
                "APP_Application WHERE instance = " +
@@ -513,6 +518,52 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
     KZPlatformInfo::setSettingsFile("");
+}
+
+// A filer password is stored in its storage form where it differs from the
+// stored one, with its comment; the same password again writes nothing, and
+// an empty or truncated item ends the request with the item's answer.
+TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
+    WholeApp whole;
+    unsigned long id = 0;
+    std::string error;
+    ASSERT_TRUE(EntitySettingHandlers::of(whole.app()).createFSDMInstance(2, kClient, 2, id, "filer", error)) << error;
+    struct Case {
+        ItemId item;
+        const char* property;
+        const char* comment;
+        const char* truncated;
+    };
+    const Case cases[] = {
+        {Item::FilerPassword, "Filer Password", "53000202 0", "Empty or truncated Password Item Received"},
+        {Item::FilerNetPassword, "Filer NET Password", "53000371 0", "Empty or truncated NET Password Item Received"},
+        {Item::CelerraPassword, "Celerra Password", "530003EE 0",
+         "Empty or truncated CELERRA_PASSWORD_ITEM Password Item Received"},
+    };
+    auto withPassword = [&](ItemId item, const std::string& value) {
+        RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
+        items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
+        return items;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        clearRecords();
+        EXPECT_EQ(sendSealed(withPassword(c.item, sealed("s3cret"))).reply.status(), 1u);
+        const std::string stored = instanceProperty(id, c.property);
+        EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+        EXPECT_EQ(stored.find("s3cret"), std::string::npos) << "never stored in the clear";
+        EXPECT_EQ(alertComments(), std::vector<std::string>{c.comment});
+
+        clearRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(sendSealed(withPassword(c.item, sealed("s3cret"))).reply.status(), 1u);
+        EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty()) << "the same password writes nothing";
+
+        const LegacyAnswer truncated = sendSealed(withPassword(c.item, "x"));
+        EXPECT_EQ(truncated.reply.status(), 0u);
+        EXPECT_EQ(truncated.reply.statusText(), c.truncated);
+        EXPECT_EQ(instanceProperty(id, c.property), stored);
+    }
 }
 
 // A connector instance: created with its client group, renamed, given settings.

@@ -9,6 +9,7 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -185,7 +186,7 @@ TEST_F(JobResultsDirectoryTest, TheClientsAnswerDecidesWhetherTheDirectoryIsReco
         EXPECT_EQ(directory(), c.recorded ? wanted : "C:\\Jobs");
         const std::vector<std::vector<std::string>> run{{"movedir.exe", "alpha.lan", wanted, "4", "5", "0"}};
         EXPECT_EQ(commands(), c.code >= 0 ? run : std::vector<std::vector<std::string>>{});
-        EXPECT_EQ(alertComments(),
+        EXPECT_EQ(recordedAlertComments(),
                   c.recorded ? std::vector<std::string>{"5300010D C:\\Jobs " + wanted} : std::vector<std::string>{});
     }
 }
@@ -225,7 +226,7 @@ TEST_F(JobResultsDirectoryTest, AThresholdAloneRunsTheMoverWithTheStoredDirector
         EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "750");
         EXPECT_EQ(commands(), (std::vector<std::vector<std::string>>{c.command}));
     }
-    EXPECT_EQ(alertComments().back(), "530000B3 " + textOf(Msg::JobResultsThresholdSet, "alpha", 750));
+    EXPECT_EQ(recordedAlertComments().back(), "530000B3 " + textOf(Msg::JobResultsThresholdSet, "alpha", 750));
 }
 
 TEST_F(JobResultsDirectoryTest, ActiveReplicationPairsKeepTheDirectoryButNotTheThreshold) {
@@ -238,8 +239,8 @@ TEST_F(JobResultsDirectoryTest, ActiveReplicationPairsKeepTheDirectoryButNotTheT
     EXPECT_EQ(directory(), "C:\\Jobs");
     EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "20");
     EXPECT_TRUE(commands().empty());
-    ASSERT_EQ(alertComments().size(), 1u);
-    EXPECT_EQ(alertComments()[0].substr(0, 8), "530000B3");
+    ASSERT_EQ(recordedAlertComments().size(), 1u);
+    EXPECT_EQ(recordedAlertComments()[0].substr(0, 8), "530000B3");
 }
 
 // The account of a Windows client's directory: checked before it is
@@ -257,8 +258,8 @@ TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndO
     EXPECT_EQ(m_reply.status(), 0u);
     EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Username"), "-");
     EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Password"), "-");
-    ASSERT_EQ(alertComments().size(), 1u) << "the refusal's own alert";
-    EXPECT_EQ(alertComments()[0].substr(0, 8), "53000118");
+    ASSERT_EQ(recordedAlertComments().size(), 1u) << "the refusal's own alert";
+    EXPECT_EQ(recordedAlertComments()[0].substr(0, 8), "53000118");
     sql("DELETE FROM EvAlertComments");
 
     EXPECT_EQ(check(account(kAlpha)), 1);
@@ -269,7 +270,7 @@ TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndO
     unsigned long capacity = clear.size();
     KZPassword().decrypt(stored.c_str(), clear.data(), &capacity);
     EXPECT_STREQ(clear.data(), "s3cret");
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300010B CORP\\svc", "5300010C 0"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"5300010B CORP\\svc", "5300010C 0"}));
     EXPECT_EQ(commands().size(), 1u) << "a changed account moves the directory again";
 
     peerExiting(0, "beta.lan");
@@ -277,7 +278,7 @@ TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndO
     EXPECT_EQ(check(account(kBeta)), 1);
     EXPECT_EQ(storedProperty(kBeta, "Job Results Dir Username"), "-") << "a Unix client";
     EXPECT_TRUE(commands().empty());
-    EXPECT_TRUE(alertComments().empty());
+    EXPECT_TRUE(recordedAlertComments().empty());
 }
 
 TEST_F(JobResultsDirectoryTest, NasAndPseudoClientsAndClosedSessions) {

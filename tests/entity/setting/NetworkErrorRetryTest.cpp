@@ -4,6 +4,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WholeApp.h"
@@ -86,7 +87,7 @@ protected:
 TEST_F(NetworkErrorRetryTest, ChangedValuesAreStoredRecordedAndThenToldToTheClient) {
     EXPECT_EQ(check(retry(7, 45, 3)), 1);
     EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"-", "45", "3"})) << "retry was already on (default)";
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300005E 30 45", "5300005F 40 3"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"5300005E 30 45", "5300005F 40 3"}));
     EXPECT_EQ(auditParams(),
               (std::vector<std::string>{"550000CA 0x550000CA (alpha) @3/5",
                                         "5300005E Network error retry interval changed from [30] to [45] @3/5",
@@ -97,7 +98,7 @@ TEST_F(NetworkErrorRetryTest, ChangedValuesAreStoredRecordedAndThenToldToTheClie
     // Only the retry switched off: the unchanged interval and count go along.
     EXPECT_EQ(check(retry(0, 45, 3)), 1);
     EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"0", "45", "3"}));
-    EXPECT_EQ(alertComments().back(), "53000311 0");
+    EXPECT_EQ(recordedAlertComments().back(), "53000311 0");
     EXPECT_EQ(told(2), (std::vector<int32_t>{kAlpha, 0, 45, 3}));
 }
 
@@ -133,7 +134,7 @@ TEST_F(NetworkErrorRetryTest, UnchangedAbsentOrLeftAloneSettingsChangeNothing) {
         EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"-", "-", "-"}));
         EXPECT_TRUE(m_reply.empty());
     }
-    EXPECT_TRUE(alertComments().empty());
+    EXPECT_TRUE(recordedAlertComments().empty());
     EXPECT_TRUE(auditParams().empty());
     EXPECT_TRUE(m_peer.received().empty());
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ protected:
             "2)");
         peer = std::make_unique<ClientPeer>();
         peer->publish(InstallManagerService::kServiceHost, tempDir().file("platform.ini"));
+        std::ofstream(tempDir().file("platform.ini"), std::ios::app)
+            << "[Base]\nsClientName = cs1\nsHostName = cs1.lan\n";
     }
     void TearDown() override {
         peer.reset();
@@ -90,6 +93,13 @@ TEST_F(MigratedClientDestination, PackagesComeFromTheClientsRegistry) {
         const std::string& payload = received.back().payload;
         ASSERT_EQ(sent.unserialize(payload.substr(payload.find('<'), payload.rfind('>') - payload.find('<') + 1)), 0);
         EXPECT_EQ(sent.getint64(KZInstallManager::ClientSetupFields::setupType), 16);
+        auto* server =
+            sent.getObjectAccessor<KZInstallManager::OQClientInfo>(false,
+                                                                   KZInstallManager::ClientSetupFields::oqClientInfo)
+                ->getObjectAccessor<KzEntities::ClientEntity>(false, KZInstallManager::OQClientInfoFields::client);
+        ASSERT_TRUE(server);
+        EXPECT_EQ(server->getstring(KzEntities::ClientEntityFields::hostName), "cs1.lan") << "the server's own names";
+        EXPECT_EQ(server->getstring(KzEntities::ClientEntityFields::clientName), "cs1");
         const auto* moved = sent.getlistobject<KZInstallManager::ClientsComposition>(
             KZInstallManager::ClientSetupFields::compositions, false);
         ASSERT_TRUE(moved && moved->size() == 1);

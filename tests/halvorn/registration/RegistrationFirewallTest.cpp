@@ -7,6 +7,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,15 @@ TEST_F(RegistrationFirewallTest, FailuresEndTheStage) {
     EXPECT_NE(text.find("incoming route"), std::string::npos) << text;
     EXPECT_EQ(refused.rollbackTran(), 0);
     EXPECT_EQ(restrictions(), std::vector<std::string>{"2,10,2"});
+
+    {
+        const FailingCommit failing;
+        DBtran uncommitted;
+        text.clear();
+        EXPECT_NE(enforceRegistrationFirewall(parties(false), uncommitted, text), 0) << "a refused commit";
+    }
+    EXPECT_EQ(restrictions(), std::vector<std::string>{"2,10,2"});
+    EXPECT_EQ(pushes(), 0u) << "nothing committed, nothing pushed";
 
     pushAnswers(7);
     DBtran unpushed;

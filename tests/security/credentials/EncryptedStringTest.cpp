@@ -97,7 +97,7 @@ TEST_F(EncryptedStringTest, FailuresAnswerTheConsolesGenericResponse) {
 }
 
 // An answer that cannot be encoded leaves nothing: the line names the
-// encoding and the code, the handler returns the answer's code, 0.
+// encoding and the code, the handler returns the encoder's code.
 TEST_F(EncryptedStringTest, AnAnswerThatCannotBeEncodedLeavesNoText) {
     std::string text;
     ASSERT_EQ(request({"s3cret", 1}).serialize(text, false), 0);
@@ -105,7 +105,7 @@ TEST_F(EncryptedStringTest, AnAnswerThatCannotBeEncodedLeavesNoText) {
     FkMessageTestHooks::failSerialize(true);
     XmlAnswer answer = callXmlText("onMsgGetEncryptedString", text, envelope);
     FkMessageTestHooks::failSerialize(false);
-    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.result, FkError::SerializeFailed);
     EXPECT_EQ(answer.xml, "");
     const std::vector<EvLogLine> lines = log.lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const EvLogLine& line) {
