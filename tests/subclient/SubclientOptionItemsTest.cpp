@@ -213,7 +213,8 @@ TEST_F(SubclientOptionItemsTest, PstPathsAndQuotaSizeAreSettingsOfTheClassicMail
             .u32(itemId(Item::SubclientCommit), 0);
         EXPECT_TRUE(edited(send(items)));
         EXPECT_EQ(property(mailbox, c.property), c.stored);
-        const std::vector<std::string> ids = commentIds();
+        std::vector<std::string> ids;
+        for (const std::string& comment : recordedAlertComments()) ids.push_back(comment.substr(0, comment.find(' ')));
         EXPECT_NE(std::find(ids.begin(), ids.end(), c.recorded), ids.end());
     }
 }
