@@ -3,10 +3,6 @@
 #include "framework/ReleaseCheck.h"
 #include "framework/RightsChecks.h"
 
-EvAppMgrBase::EvAppMgrBase() : EvReturnData(0, 0, nullptr, 0, nullptr) {}
-
-EvAppMgrBase::~EvAppMgrBase() = default;
-
 EvAppMgr::EvAppMgr() = default;
 
 EvAppMgr::EvAppMgr(int /*unused*/) : EvAppMgr() {}

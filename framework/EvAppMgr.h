@@ -7,7 +7,6 @@
 // EvAppMgr's by name. Only code that needs the whole object includes this.
 
 #include "EvAppMgrFolders.h"
-#include "framework/EvAppMgrBase.h"
 
 #include <string>
 

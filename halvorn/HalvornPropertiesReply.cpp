@@ -35,7 +35,6 @@
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Base.h"
 #include "platform/settings/KZPI_Focus.h"
-#include "reports/ReportsHandlers.h"
 
 #include <arpa/inet.h>
 
@@ -71,7 +70,7 @@ struct NetworkRetryRecord {
 // Writers.
 
 bool summary(Reply& reply, const Row&) {
-    ReportsHandlers().GetSummaryPages(reply.call.info(), ReplyCode::HalvornProperties, 0, 0, 0);
+    EntityBrowseHandlers().GetSummaryPages(reply.call.info(), ReplyCode::HalvornProperties, 0, 0, 0);
     return true;
 }
 

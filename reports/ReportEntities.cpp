@@ -1,21 +1,16 @@
-// The console's report reads: the reports the calling user may see, as
-// report entities, and the stored result of a disk library's volume
-// reconciliation. Both only read.
+// The console's report read: the reports the calling user may see, as report
+// entities.
 
 #include "Db/Proc/AppReportsGetListing.h"
-#include "Db/Proc/MMGetMagLibVolReconResult.h"
 #include "catalogue/messages/Common.h"
-#include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
-#include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "reports/ReportsHandlers.h"
-#include "topology/snapshots/SnapshotProcedureFrames.h"
 
 #include <string>
 #include <vector>
@@ -28,8 +23,6 @@ constexpr auto kGetReportEntities =
         .fromHeader()
         .lines(kDefaultLines.withDecode("App::GetReportEntitiesRequest::unserialize() failed."))
         .onDecodeFailure({static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR});
-
-constexpr auto kGetVolReconResult = snapshotProcedureFrame("onMsgGetMagLibVolReconResultReq");
 
 constexpr int kReportEntity = 131;
 constexpr int kNoMoreRows = 100;
@@ -67,30 +60,4 @@ int ReportsHandlers::getReportEntities(std::string& xml) {
     });
     // Every outcome is an answer in `xml`; only one that could not be written is a failure.
     return xml.empty() ? static_cast<int>(result) : 0;
-}
-
-long ReportsHandlers::onMsgGetMagLibVolReconResultReq(MessageInfo* info, std::string& xml) {
-    EVGui::GetVolReconResultReq request;
-    return runXmlFrame(kGetVolReconResult, info, xml, &request, [&](XmlCall& call) -> long {
-        namespace Q = EVGui::GetVolReconResultReqFields;
-        const int copy = static_cast<int>(request.getint64(Q::copyId));
-        const int adminJob = static_cast<int>(request.getint64(Q::adminJobId));
-        const int mode = static_cast<int>(request.getint64(Q::mode));
-        const char* tag = call.frame.tag;
-        EvDebug::Debug(tag, "Getting Volume Recon Result - Admin Job [%d] Copy [%d] Mode [%d].", adminJob, copy, mode);
-        SprocWrapper<MMGetMagLibVolReconResult, MMGetMagLibVolReconResult_t> procedure(tag, nullptr);
-        procedure.getCursor()->setValues(copy, adminJob, mode, "", 0);
-        call.xml.clear();
-        if (const int rc = procedure.getXMLFromCursor(call.xml, nullptr, false, true)) {
-            EvDebug::Debug(tag, "Error in getting Volume Recon Result - Admin Job [%d] Copy [%d].", adminJob, copy);
-            call.xml.clear();
-            call.text = kDatabaseErrorText;
-            return rc;
-        }
-        if (call.xml.empty()) {
-            EvDebug::Debug(tag, "Volume Recon Result is empty for Admin Job [%d] Copy [%d].", adminJob, copy);
-            return 0;
-        }
-        return parsesAs<EVGui::GetVolReconResultResp>(call.xml) ? 0 : kXmlUnserializeFailed;
-    });
 }

@@ -1,26 +1,17 @@
 // The summary pages: each page is the XML document of one procedure, run with
-// the caller's user and locale. The console asks for one of five pages, a
-// browse list appends its entity's summary to its reply, and a summary
-// request is rendered as an HTML page.
+// the caller's user and locale. The console asks for one of five pages, and a
+// summary request is rendered as an HTML page.
 
 #include "Db/Proc/EntityIdToNameConverter.h"
 #include "Db/Proc/GetClientSummaryList.h"
 #include "Db/Proc/MMSummPageGetDresmond.h"
 #include "Db/Proc/MMSummPageGetMediaGroupsByLib.h"
-#include "Db/Proc/SummPageGetAgentInfo.h"
-#include "Db/Proc/SummPageGetBackupSetInfo.h"
 #include "Db/Proc/SummPageGetClientComupters.h"
-#include "Db/Proc/SummPageGetClientInfo.h"
-#include "Db/Proc/SummPageGetHalvornInfo.h"
 #include "Db/Proc/SummPageGetSecurityInfo.h"
-#include "catalogue/ReplyCode.h"
-#include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Reports.h"
-#include "db/wrappers/SprocWrapper.h"
+#include "entity/browse/SummaryPageProcedure.h"
 #include "framework/FrameTransaction.h"
-#include "framework/LegacyFrame.h"
-#include "framework/LegacyItems.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/TMMsg.h"
@@ -35,21 +26,9 @@ namespace {
 
 namespace Q = EVGui::GetSummaryPageReqFields;
 
-const char* const kEntitySummaryTag = "EvAppMgr::GetSummaryPages";
-
 constexpr auto kGetSummaryPages = XmlFrame::console("onMsgGetSummaryPages").lines(kErrorLines);
 constexpr auto kGetSummaryInfo =
     XmlFrame::answeredBy("getSummaryInfo", genericWithTextFailure).fromHeader().sets(TMMsg::RegisterSubsystem);
-
-// Runs a page's procedure with its inputs in setValues order: 0, or the
-// wrapper's status with the database's text in `error`. Only a document that
-// is not empty replaces `xml`.
-template <class Proc, class Record, class... Inputs>
-int runPage(const char* tag, std::string& xml, std::string& error, const Inputs&... inputs) {
-    SprocWrapper<Proc, Record> procedure(tag, nullptr);
-    procedure.getCursor()->setValues(inputs...);
-    return procedure.getXMLFromCursor(xml, &error, false, true);
-}
 
 // What the console's pages take.
 struct PageInputs {
@@ -71,53 +50,31 @@ struct ConsolePage {
 // By page type.
 const ConsolePage kConsolePages[] = {
     {[](const PageInputs& in, std::string& xml, std::string& error) {
-         return runPage<SummPageGetSecurityInfo, SummPageGetSecurityInfo_t>(kGetSummaryPages.tag, xml, error, in.user,
-                                                                            in.locale);
+         return runSummaryPage<SummPageGetSecurityInfo, SummPageGetSecurityInfo_t>(kGetSummaryPages.tag, xml, error,
+                                                                                   in.user, in.locale);
      },
      "SummPageGetSecurityInfoProc Failed : retCode= %d, %s", true, Msg::GUIMSG_INTERNALERROR},
     {[](const PageInputs& in, std::string& xml, std::string& error) {
-         return runPage<GetClientSummaryList, GetClientSummaryList_t>(kGetSummaryPages.tag, xml, error, 0LL, in.locale,
-                                                                      in.user);
+         return runSummaryPage<GetClientSummaryList, GetClientSummaryList_t>(kGetSummaryPages.tag, xml, error, 0LL,
+                                                                             in.locale, in.user);
      },
      "GetClientSummaryListProc Failed : retCode= %d, %s", true, Msg::GUIMSG_INTERNALERROR},
     {[](const PageInputs& in, std::string& xml, std::string& error) {
-         return runPage<MMSummPageGetMediaGroupsByLib, MMSummPageGetMediaGroupsByLib_t>(
+         return runSummaryPage<MMSummPageGetMediaGroupsByLib, MMSummPageGetMediaGroupsByLib_t>(
              kGetSummaryPages.tag, xml, error, in.user, in.locale, in.library);
      },
      "Failed to get DB data: %s", false, 0},
     {[](const PageInputs& in, std::string& xml, std::string& error) {
-         return runPage<MMSummPageGetDresmond, MMSummPageGetDresmond_t>(kGetSummaryPages.tag, xml, error, in.user,
-                                                                        in.locale);
+         return runSummaryPage<MMSummPageGetDresmond, MMSummPageGetDresmond_t>(kGetSummaryPages.tag, xml, error,
+                                                                               in.user, in.locale);
      },
      "Failed to get DB data: %s", false, 0},
     {[](const PageInputs& in, std::string& xml, std::string& error) {
-         return runPage<SummPageGetClientComupters, SummPageGetClientComupters_t>(kGetSummaryPages.tag, xml, error,
-                                                                                  in.clientGroup, in.user, in.locale);
+         return runSummaryPage<SummPageGetClientComupters, SummPageGetClientComupters_t>(
+             kGetSummaryPages.tag, xml, error, in.clientGroup, in.user, in.locale);
      },
      "SummPageGetClientComuptersProc Failed : retCode= %d, %s", true, Msg::GUIMSG_INTERNALERROR},
 };
-
-// The entities with a summary: by their list's reply code, and two of their own.
-constexpr unsigned long kClientComputers = 14;
-constexpr unsigned long kHalvorn = 7001;
-
-// The entity's page into `xml`; the wrapper's status. A code without a page reads nothing.
-int entityPage(unsigned long entityCode, int user, int locale, int client, int appType, int backupSet, std::string& xml,
-               std::string& error) {
-    const char* const tag = kEntitySummaryTag;
-    switch (entityCode) {
-    case kHalvorn: return runPage<SummPageGetHalvornInfo, SummPageGetHalvornInfo_t>(tag, xml, error, user, locale);
-    case ReplyCode::ClientList:
-        return runPage<SummPageGetClientInfo, SummPageGetClientInfo_t>(tag, xml, error, client, user, locale, "");
-    case ReplyCode::AgentList:
-        return runPage<SummPageGetAgentInfo, SummPageGetAgentInfo_t>(tag, xml, error, client, appType, user, locale);
-    case ReplyCode::BackupSetList:
-        return runPage<SummPageGetBackupSetInfo, SummPageGetBackupSetInfo_t>(tag, xml, error, backupSet, user, locale);
-    case kClientComputers:
-        return runPage<SummPageGetClientComupters, SummPageGetClientComupters_t>(tag, xml, error, 0, user, locale);
-    default: return 0;
-    }
-}
 
 // The request with the names of the entities it names, or as it came when
 // they cannot be read.
@@ -149,30 +106,6 @@ long ReportsHandlers::onMsgGetSummaryPages(MessageInfo* info, std::string& xml) 
             EvDebug::Error(call.frame.tag, page.failureLine, error.c_str());
         return page.failureText ? call.fail(page.failureText) : call.fail(std::string());
     });
-}
-
-bool ReportsHandlers::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint32_t clientId, uint32_t appType,
-                                      uint32_t backupSetId) {
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    std::string xml, error;
-    if (entityPage(entityCode, static_cast<int>(info->userId), static_cast<int>(event.getLocaleId()),
-                   static_cast<int>(clientId), static_cast<int>(appType), static_cast<int>(backupSetId), xml,
-                   error) != 0) {
-        EvDebug::Error(kEntitySummaryTag, "Failed to get DB data: %s", error.c_str());
-        return false;
-    }
-    if (xml.empty()) {
-        EvDebug::DebugLvl(kEntitySummaryTag, 10, "%s", "XMLStr is empty");
-        return true;
-    }
-    // Into the reply of the request's running call, else into this object's.
-    LegacyItems own(*this);
-    LegacyCall* call = LegacyCall::enclosing(info);
-    LegacyItems& items = call ? call->items() : own;
-    items.addText(Item::SummaryXml, xml);
-    items.addInt(Item::SummaryStatus, 0);
-    return true;
 }
 
 long ReportsHandlers::getSummaryInfo(std::string& xml) {

@@ -1,13 +1,10 @@
 #include "subclient/ArchivingItemSupport.h"
 #include "framework/ReleaseCheck.h"
 
-#include "framework/EvAppMgrBase.h"
-
 #include <algorithm>
 #include <cstring>
 
 bool clientAtRelease(unsigned long clientId, unsigned long release) {
-    EvAppMgrBase manager;
     return isClientAtOrAboveRelease(clientId, release, nullptr);
 }
 

@@ -12,7 +12,6 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Subclient.h"
-#include "entity/commit/EntityCommitHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
@@ -352,8 +351,7 @@ bool Creation::agentDefaults() {
         unsigned long subclientId = 0;
         SubclientConf* subclient = sc.m_appId.getSubclient();
         if (!subclient || subclient->getSubclientId(subclientId) != 0 ||
-            !EntityCommitHandlers().createObjServerDataStoreSubclient(sc.m_clientId, sc.m_appType, subclientId,
-                                                                      sc.tran()))
+            !SubclientHandlers().createObjServerDataStoreSubclient(sc.m_clientId, sc.m_appType, subclientId, sc.tran()))
             return fail("Failed to create datastore subclient");
     }
     if (sc.m_appType == AppType::SharePoint) {

@@ -76,7 +76,7 @@ public:
         if (readValue(*subclient, &Subclient::getEncryptionFlag, encryption) != 0) encryption = 0;
         m_items.addInt(Item::SubclientEncryption, static_cast<uint32_t>(encryption));
         if (!streams(*subclient) || !layout(*subclient)) return 0;
-        EntityLookupHandlers::of(m_manager.app())
+        EntityBrowseHandlers::of(m_manager.app())
             .getSnapCopyInfo(m_request, m_halvornId, m_appType, subclient,
                              std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
         m_items.addInt(Item::End, itemId(Item::End));

@@ -19,6 +19,7 @@
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/LegacyItems.h"
@@ -90,7 +91,7 @@ public:
         if (!conversionAndTimes()) return 0;
         if (!contentItems()) return 0;
         archiveItems();
-        EntityLookupHandlers::of(m_manager.app())
+        EntityBrowseHandlers::of(m_manager.app())
             .getSnapCopyInfo(m_info, m_halvornId, m_appType, m_subclient,
                              std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
         m_items.addInt(Item::End, itemId(Item::End));

@@ -3,7 +3,8 @@
 The members a folder's *Methods.inc files declare belong to the folder's class
 (`entity/browse` -> `EntityBrowseHandlers`, in the generated header
 `entity/browse/EntityBrowseHandlers.h`), which derives virtually from the
-framework's `EvAppMgrBase`; the types its declarations name are declared in
+reply, `EvReturnData`, and holds the data members its *Methods.inc files
+declare; the types its declarations name are declared in
 the folder's `HandlerTypes.h`, which that header includes when the folder has
 one. A handler source includes only its folder's header, so that a new
 declaration rebuilds that folder and not the tree. `EvAppMgr` derives from
@@ -20,7 +21,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'common'))
 from brackets import closing_index  # noqa: E402
 
-BASE = 'EvAppMgrBase'
+BASE = 'EvReturnData'
+BASE_HEADER = 'platform/net/EvReturnData.h'
 BASE_FOLDER = 'framework'
 TYPES = 'HandlerTypes.h'
 BUILTIN = {'void', 'bool', 'char', 'short', 'int', 'long', 'unsigned', 'signed', 'float', 'double', 'size_t',
@@ -204,7 +206,7 @@ folder: [] for folder in folders}
     for folder in handler_folders:
         cls = class_name(folder)
         lines = ['#pragma once', f'// Generated from the *Methods.inc files of {folder}/; do not edit.',
-                 f'#include "framework/{BASE}.h"']
+                 f'#include "{BASE_HEADER}"', '#include "platform/net/MessageInfo.h"']
         if os.path.exists(os.path.join(root, folder, TYPES)):
             lines.append(f'#include "{folder}/{TYPES}"')
         lines += ['', 'class EvAppMgr;', '',

@@ -458,7 +458,7 @@ def front_classes(root, sources):
             text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), fh.read())
         for match in CLASS_HEAD.finditer(text):
             name, bases = match.group(1), match.group(2) or ''
-            if name in ('EvAppMgr', folder_classes.BASE):
+            if name == 'EvAppMgr':
                 continue
             end = closing(rel, text, match.end() - 1)
             included = METHODS_INCLUDE.findall(text, match.end(), end)
@@ -513,7 +513,7 @@ XML_DESCRIPTOR = re.compile(r'\bconstexpr\s+(auto|\w+)\s+(\w+)\s*=')
 XML_HELPER = re.compile(r'\bconstexpr\s+\w+\s+(\w+)\s*\(')
 # A function's definition, of the members and of the plain functions of a source.
 # EvAppMgr's members are defined on their folder's class (folders.py).
-MEMBER_OWNER = r'(?:EvAppMgr|EvAppMgrBase|\w+Handlers)::'
+MEMBER_OWNER = r'(?:EvAppMgr|\w+Handlers)::'
 FUNCTION = re.compile(r'(?<![\w.>:])(?:' + MEMBER_OWNER + r')?(\w+)\s*\(')
 # The failure writer each named start of an XmlFrame descriptor gives.
 FRAME_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'framework', 'XmlFrame.h')
@@ -772,7 +772,7 @@ def main():
                 if kind[0] in forms:
                     raise HandlerError(f'{rel}: handler {name} is declared twice (also in {forms[kind[0]][0]})')
                 forms[kind[0]] = (rel, returns, kind, front)
-        owners = ('EvAppMgr', folder_classes.BASE) + tuple(folder_classes.class_name(f) for f in args.folders)
+        owners = ('EvAppMgr',) + tuple(folder_classes.class_name(f) for f in args.folders)
         described, xml_described = descriptors(args.root, sorted(args.sources), owners + tuple(front_types))
         if args.folders:
             folder_classes.write_all(args.root, write, args.folders, files, owner, args.gen, args.forwarders,

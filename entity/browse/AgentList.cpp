@@ -15,7 +15,6 @@
 #include "platform/entity/rows/AgentTypeRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/JMActivityCtrl.h"
-#include "reports/ReportsHandlers.h"
 
 #include <list>
 #include <vector>
@@ -185,9 +184,7 @@ long EntityBrowseHandlers::lookupAppTypes(MessageInfo* info, unsigned long halvo
         // The client's summary, unless the hide rule keeps the client from the user.
         const bool summary = !filter.hidden({0, client});
         if (filter.failed()) return filter.failList(call);
-        if (summary)
-            ReportsHandlers::of(app()).GetSummaryPages(info, ReplyCode::ClientList, static_cast<uint32_t>(client), 0,
-                                                       0);
+        if (summary) GetSummaryPages(info, ReplyCode::ClientList, static_cast<uint32_t>(client), 0, 0);
         return count;
     });
 }

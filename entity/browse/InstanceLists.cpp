@@ -13,7 +13,6 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
-#include "reports/ReportsHandlers.h"
 
 #include <string>
 #include <vector>
@@ -158,8 +157,7 @@ long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halv
         const bool summary = !filter.hidden({0, client, type});
         if (filter.failed()) return filter.failList(call);
         if (summary)
-            ReportsHandlers::of(app()).GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client),
-                                                       static_cast<uint32_t>(type), 0);
+            GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client), static_cast<uint32_t>(type), 0);
         if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
             count = 1;
             Instance pseudo(kPseudoInstanceId);

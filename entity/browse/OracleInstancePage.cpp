@@ -10,7 +10,6 @@
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/OracleInstanceItems.h"
 #include "entity/browse/PageReads.h"
-#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -184,7 +183,7 @@ bool EntityBrowseHandlers::lookupOracleInstanceProperties(MessageInfo* info, uns
     if (!instanceItems(page, instance)) return false;
     uint32_t options = 0;
     if (!commandLineItems(page, instance, options)) return false;
-    EntityLookupHandlers::of(app()).getSnapCopyInfo(info, halvorn, type, nullptr, std::string(), &instance, false);
+    getSnapCopyInfo(info, halvorn, type, nullptr, std::string(), &instance, false);
     EvDebug::DebugLvl(kTag, 7, "oracle instance flag from gui = [%lu]", racFlag);
     if (racFlag == 0) lookupOracleRacInstanceProperties(info, halvorn, client, type, instanceId, 0);
     int streams = 0;

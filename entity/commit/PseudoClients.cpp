@@ -12,6 +12,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/settings/KZHalvornInfo.h"
+#include "subclient/SubclientHandlers.h"
 
 #include "Db/Proc/AppSetSpecialClientStates.h"
 #include "catalogue/messages/Common.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::createPseudoClient";
-constexpr const char* kDataStoreTag = "EvAppMgr::createObjServerDataStoreSubclient";
 constexpr const char* kDummyTag = "EvAppMgr::createDefaultDummyInstance";
 constexpr int kSubclientLimitReached = 50241;
 constexpr int kBaseSoftware = 4;
@@ -142,7 +142,7 @@ bool createRows(EntityCommitHandlers& manager, EvEvent& event, unsigned long hal
         return false;
     }
     if (appType == AppType::ObjectServerKind1 &&
-        !manager.createObjServerDataStoreSubclient(clientId, appType, subclientId, tran)) {
+        !SubclientHandlers::of(manager.app()).createObjServerDataStoreSubclient(clientId, appType, subclientId, tran)) {
         event.Error(kTag, "Unable to data store subclient");
         return false;
     }
@@ -269,59 +269,6 @@ bool EntityCommitHandlers::createPseudoClient(unsigned long halvornId, const cha
         }
     }
     return created;
-}
-
-bool EntityCommitHandlers::createObjServerDataStoreSubclient(unsigned long clientId, unsigned long appType,
-                                                             unsigned long long parentSubclientId, DBtran* tran) {
-    EvEvent event;
-    ApplicationId parent(KZHalvornInfo::kLocalHalvornId, static_cast<unsigned long>(parentSubclientId), tran);
-    if (parent.getApplicationId(tran)) {
-        event.Error(kDataStoreTag, "Failed to get ApplicationId for appId = [%lu].",
-                    static_cast<unsigned long>(parentSubclientId));
-        return false;
-    }
-    SubclientConf* parentSubclient = parent.getSubclient();
-    if (!parentSubclient) {
-        event.Error(kDataStoreTag, "Failed to get subclient for appId = [%lu].",
-                    static_cast<unsigned long>(parentSubclientId));
-        return false;
-    }
-    std::string parentName;
-    if (parentSubclient->lookup(tran) || parentSubclient->getSubclientName(parentName, tran)) {
-        event.Error(kDataStoreTag, "Failed to get subclient name for appId = [%lu].",
-                    static_cast<unsigned long>(parentSubclientId));
-        return false;
-    }
-    AppIdInfo parentInfo, info;
-    parent.getAppIdInfo(parentInfo);
-    info.halvornId = KZHalvornInfo::kLocalHalvornId;
-    info.clientId = clientId;
-    info.appTypeId = appType;
-    info.instanceId = parentInfo.instanceId;
-    info.backupSetId = parentInfo.backupSetId;
-    info.subclientName = "Data_Store_" + parentName + "_" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    ApplicationId dataStore;
-    dataStore.setAppIdInfo(info);
-    if (int rc = dataStore.createApplicationId(tran)) {
-        if (rc == kSubclientLimitReached)
-            event.Error(kDataStoreTag, "Maximum number of subClients for this Rarazize has been reached.");
-        else if (rc == ApplicationId::kApplicationExists)
-            event.Error(kDataStoreTag,
-                        "Failed to create ApplicationId for subclient; subclient already exists; error [%d]", rc);
-        else
-            event.Error(kDataStoreTag, "Failed to create ApplicationId for subclient, error [%d]", rc);
-        return false;
-    }
-    SubclientConf* subclient = dataStore.getSubclient();
-    if (int rc = subclient ? subclient->setObjServerDataStoreSubclient(tran) : kEntityNotFound) {
-        event.Error(kDataStoreTag, "Failed in setObjServerDataStoreSubclient for subclient, error [%d]", rc);
-        return false;
-    }
-    if (int rc = subclient->setParentSubclientId(static_cast<unsigned long>(parentSubclientId), tran)) {
-        event.Error(kDataStoreTag, "Failed in setParentSubclientId for subclient, error [%d]", rc);
-        return false;
-    }
-    return true;
 }
 
 bool EntityCommitHandlers::createDefaultDummyInstance(unsigned long clientId, unsigned long long appType,

@@ -11,7 +11,6 @@
 #include "entity/deletion/DeletionAudit.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/RemovalChain.h"
-#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/FrameTransaction.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/agents/OraDataFile.h"
@@ -67,8 +66,7 @@ ControlOutcome configureInstance(EntityDeletionHandlers& manager, ControlCall& c
     if (!call.mayManage(ids.instanceId, 0, 0)) return ControlOutcome::EndRequest;
     const bool configure = ids.operation == OPERATION_CONFIGURE;
     std::string error;
-    if (!EntitySettingHandlers::of(manager.app())
-             .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, configure, error, call.transaction())) {
+    if (!manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, configure, error, call.transaction())) {
         if (configure) {
             EvDebug::Error(kTag, "Error Reconfiguring Instance[%lu]", ids.instanceId);
             if (error.empty())
@@ -253,8 +251,7 @@ ControlOutcome deleteInstance(EntityDeletionHandlers& manager, ControlCall& call
         // Committed on its own: the instance stays deconfigured whatever the deletion does.
         std::string error;
         const bool deconfigured =
-            EntitySettingHandlers::of(manager.app())
-                .FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error, call.transaction());
+            manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error, call.transaction());
         EvDebug::DebugLvl(
             kTag, 7, "FSDMInstanceConfigDeconfig(clientid[%lu], instanceId[%lu], action[deconfigure]) returned[%s]",
             ids.clientId, ids.instanceId, deconfigured ? "true" : "false");

@@ -16,8 +16,9 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/browse/SubclientFilters.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "msg/Jov.h"
 #include "platform/entity/AppGroupDef.h"
@@ -284,7 +285,8 @@ long EntityLookupHandlers::lookupNTAPDataMigratorSubClients(MessageInfo* const i
     const std::string filerUser = valueOf(conf, &NetApp::getFilerUserName);
     if (!items.addSealed(Item::FilerUserName, info, filerUser.substr(0, LegacyItems::kScratchSize - 1), SIZE_MAX))
         EvDebug::Error(kNetAppTag, "%s", "Failed to EncryptData for username");
-    getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_FSDMA_OBJ), nullptr, false);
+    EntityBrowseHandlers::of(app()).getSnapCopyInfo(info, halvornId, appType, subclient,
+                                                    std::to_string(AppTypes::APPGRP_FSDMA_OBJ), nullptr, false);
     items.addEnd(itemId(Item::End));
     return 1;
 }
@@ -309,8 +311,8 @@ long EntityLookupHandlers::lookupFSDataMigratorSubClients(MessageInfo* const inf
     addBufferText(items, Item::ProxyStubAddress, valueOf(conf, &Files::getProxyStubPath));
     addBufferText(items, Item::ProxyStubHostAddress, valueOf(conf, &Files::getProxyStubAddress));
     if (appType != AppType::DataClassification)
-        getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_FSDMA_OBJ), nullptr,
-                        false);
+        EntityBrowseHandlers::of(app()).getSnapCopyInfo(info, halvornId, appType, subclient,
+                                                        std::to_string(AppTypes::APPGRP_FSDMA_OBJ), nullptr, false);
     lookupFSDataRulesMigratorSubClients(identity, word, conf);
     sendWord(items, Item::SubclientPropertiesFlags, word);
     items.addEnd(itemId(Item::End));

@@ -8,6 +8,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/entity/agents/OraTableSpace.h"
@@ -110,7 +111,8 @@ long EntityLookupHandlers::lookupDb2SubClients(MessageInfo* const info, unsigned
     const uint64_t word = databaseFlagRows(*this, *subclient, Db2Column);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    getSnapCopyInfo(info, halvornId, appType, subclient, eligibleProxyGroup(clientId), nullptr, false);
+    EntityBrowseHandlers::of(app()).getSnapCopyInfo(info, halvornId, appType, subclient, eligibleProxyGroup(clientId),
+                                                    nullptr, false);
     items.addEnd(itemId(Item::End));
     return 1;
 }

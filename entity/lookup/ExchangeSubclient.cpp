@@ -9,8 +9,9 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/browse/SubclientFilters.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "msg/Jov.h"
 #include "platform/entity/AppGroupDef.h"
@@ -268,8 +269,8 @@ long EntityLookupHandlers::lookupExchangeMBDBSubClients(MessageInfo* const info,
         addPair(items, Item::ExchangeEventCheck,
                 bit(valueOf(sc, &MsExchangeSubclient::getLastExchangeEventCheckTimeEnable)),
                 static_cast<int32_t>(valueOf(sc, &MsExchangeSubclient::getLastExchangeEventCheckTime)));
-    getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ),
-                    nullptr, false);
+    EntityBrowseHandlers::of(app()).getSnapCopyInfo(
+        info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
     if (appType == AppType::DunvaryDatabase) {
         unsigned long clientId = 0;
         if (KZClient* client = identity.getClient()) client->getClientId(clientId);

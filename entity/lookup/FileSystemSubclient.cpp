@@ -7,9 +7,10 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/browse/SubclientFilters.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
+#include "entity/lookup/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "msg/EVGui.h"
 #include "platform/entity/AppGroupDef.h"
@@ -173,8 +174,8 @@ long EntityLookupHandlers::lookupFileSystemSubClients(MessageInfo* const info, u
     sendDecoupledPolicyContent(*this, items, conf, kFsTag);
     unsigned long long word = flagWord(*this, conf);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_UnixFileSystem_OBJ), nullptr,
-                    false);
+    EntityBrowseHandlers::of(app()).getSnapCopyInfo(
+        info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_UnixFileSystem_OBJ), nullptr, false);
     if (AppTypeSet::windowsFileSystemTypes(appType) || AppTypeSet::unixFileSystemTypes(appType) ||
         appType == AppType::SubclientPolicy)
         lookupFSDataRulesMigratorSubClients(identity, word, conf);

@@ -7,9 +7,10 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/browse/SubclientFilters.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
+#include "entity/lookup/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
@@ -89,8 +90,8 @@ long EntityLookupHandlers::lookupNASSubClients(MessageInfo* const info, unsigned
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     items.addInt(Item::SkipMetaFileCreation, bit(valueOf(*subclient, &Subclient::isSkipMetaFileCreation)));
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ),
-                    nullptr, false);
+    EntityBrowseHandlers::of(app()).getSnapCopyInfo(
+        info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
     if (turbo) sendTurboItems(items, conf, clientId, appType);
     if (!sendUncPathUser(items, info, conf, kNasTag)) return 0;
     items.addInt(Item::OnlyFilesChangedSince,

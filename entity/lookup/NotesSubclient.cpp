@@ -8,8 +8,9 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/browse/SubclientFilters.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "platform/entity/AppGroupDef.h"
 
@@ -109,8 +110,9 @@ long EntityLookupHandlers::lookupNotesSubClients(MessageInfo* const info, unsign
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     if (AppTypeSet::notesSnapCopy(appType))
-        getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ),
-                        nullptr, false);
+        EntityBrowseHandlers::of(app()).getSnapCopyInfo(info, halvornId, appType, subclient,
+                                                        std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ),
+                                                        nullptr, false);
     items.addEnd(itemId(Item::End));
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/OracleListReads.h"
@@ -177,7 +178,8 @@ long sendOracleSettings(EntityLookupHandlers& manager, const char* tag, MessageI
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     if (oracle && appType == AppType::OracleRac) sendRacNodes(items, *options);
     manager.getMiningApplicationInfo(&subclient, halvornId, appType, false);
-    manager.getSnapCopyInfo(info, halvornId, appType, &subclient, proxyGroup, nullptr, false);
+    EntityBrowseHandlers::of(manager.app())
+        .getSnapCopyInfo(info, halvornId, appType, &subclient, proxyGroup, nullptr, false);
     sendArchiveLogDestinations(items, *options);
     sendArchiveConfiguration(items, *options);
     items.addEnd(itemId(Item::End));

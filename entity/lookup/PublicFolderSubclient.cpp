@@ -11,9 +11,10 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/browse/SubclientFilters.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
+#include "entity/lookup/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/ReleaseCheck.h"
 #include "platform/entity/agents/ExtendedProperties.h"
@@ -213,7 +214,8 @@ long EntityLookupHandlers::lookupExchangePublicFolderSubClients(unsigned long ha
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     if (appType == AppType::SharePoint) {
         sendSharePointSettings(items, conf, identity, appType);
-        getSnapCopyInfo(nullptr, halvornId, appType, subclient, std::string(), nullptr, false);
+        EntityBrowseHandlers::of(app()).getSnapCopyInfo(nullptr, halvornId, appType, subclient, std::string(), nullptr,
+                                                        false);
     }
     items.addEnd(itemId(Item::End));
     return 1;

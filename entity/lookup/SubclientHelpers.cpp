@@ -65,20 +65,6 @@ struct MiningNames {
     }
 };
 
-// The proxy client of item 9293 and its name.
-void addProxy(LegacyItems& items, unsigned long proxyId) {
-    std::string name;
-    if (proxyId != 0) KZClient(proxyId).getName(name);
-    items.addRecord(Item::SnapCopyProxy, static_cast<uint32_t>(proxyId), name);
-}
-
-// A u32 item only when its read succeeds.
-template <class T, class Entity, class Owner>
-void addIfRead(LegacyItems& items, ItemId id, Entity& entity, int (Owner::*get)(T&, void*)) {
-    T value{};
-    if ((entity.*get)(value, nullptr) == 0) items.addInt(id, static_cast<uint32_t>(value));
-}
-
 }  // namespace
 
 namespace subclient_lookup {
@@ -256,30 +242,6 @@ void EntityLookupHandlers::getMiningApplicationInfo(Subclient* subclient, unsign
                       callerId, static_cast<int>(subclientId), static_cast<int>(backupSetId),
                       static_cast<int>(instanceId), static_cast<int>(typeId), static_cast<int>(clientId));
     items.addBytes(Item::MiningNames, names.bytes, sizeof names.bytes);
-}
-
-bool EntityLookupHandlers::getSnapCopyInfo(MessageInfo*, unsigned long, unsigned long appType, Subclient* subclient,
-                                           std::string, Instance* instance, bool) {
-    LegacyItems items(*this);
-    unsigned long proxy = 0;
-    if (subclient) {
-        if (subclient->getSnapCopyToTapeProxyToUse(proxy) == 0) addProxy(items, proxy);
-        addIfRead(items, Item::SnapCopyUseSource, *subclient, &Subclient::getSnapCopyToTapeUseSource);
-        if (AppTypeSet::oracleTapeMovement(appType)) {
-            addIfRead(items, Item::UseRmanForTapeMovement, *subclient, &Subclient::getUseRMANForTapeMovement);
-            addIfRead(items, Item::OraBackupCopyInterface, *subclient, &Subclient::getOraBackupCopyInterface);
-        }
-        if (appType == AppType::Oracle)
-            addIfRead(items, Item::BlockLevelSposBackup, *subclient, &Subclient::getUseBlockLevelSPOSBackup);
-    } else if (instance) {
-        if (instance->getSnapCopyToTapeProxyToUse(proxy) == 0) addProxy(items, proxy);
-        addIfRead(items, Item::SnapCopyUseSource, *instance, &Instance::getSnapCopyToTapeUseSource);
-        addIfRead(items, Item::SnapEngine, *instance, &Instance::getSnapEngine);
-        addIfRead(items, Item::SnapBackupsEnabled, *instance, &Instance::getEnableSnapBackups);
-        if (AppTypeSet::oracleTapeMovement(appType))
-            addIfRead(items, Item::UseRmanForTapeMovement, *instance, &Instance::getUseRMANForTapeMovement);
-    }
-    return true;
 }
 
 int EntityLookupHandlers::enableStubbingWasSetInSCProp(bool& set, unsigned long subclientId, DBtran* tran) {

@@ -12,6 +12,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/OracleListReads.h"
 #include "framework/LegacyFrame.h"
@@ -20,7 +21,6 @@
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/security/EvSecurityNew.h"
-#include "reports/ReportsHandlers.h"
 
 #include <strings.h>
 
@@ -159,7 +159,7 @@ bool resolveInstanceAndBackupSet(ListPath& p) {
 
 // The backup set's own items: its summary pages, modified time and subclient policy.
 bool sendBackupSetItems(EntityLookupHandlers& manager, MessageInfo* info, LegacyItems& items, unsigned long backupSet) {
-    ReportsHandlers::of(manager.app())
+    EntityBrowseHandlers::of(manager.app())
         .GetSummaryPages(info, ReplyCode::BackupSetList, 0, 0, static_cast<uint32_t>(backupSet));
     BackupSet set(backupSet);
     long modified = 0;

@@ -7,6 +7,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/base/Utf8Cut.h"
@@ -190,7 +191,8 @@ void sendFlagWordAndHelpers(EntityLookupHandlers& manager, LegacyItems& items, u
     const uint64_t word = databaseFlagRows(manager, subclient, column) | ownRows;
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     manager.getMiningApplicationInfo(&subclient, halvornId, appType, false);
-    manager.getSnapCopyInfo(nullptr, halvornId, appType, &subclient, "", nullptr, false);
+    EntityBrowseHandlers::of(manager.app())
+        .getSnapCopyInfo(nullptr, halvornId, appType, &subclient, "", nullptr, false);
 }
 
 SubclientConf* subclientOf(ApplicationId& identity, const char* tag, const char* line) {
@@ -236,8 +238,8 @@ long EntityLookupHandlers::lookupSybaseIQSubClients(MessageInfo* const info, uns
     if (!readProperties(kSybaseIqTag, *options, properties)) return 0;
     sendDatabases<SybaseIQProperty>(items, properties);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_UnixFileSystem_OBJ), nullptr,
-                    false);
+    EntityBrowseHandlers::of(app()).getSnapCopyInfo(
+        info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_UnixFileSystem_OBJ), nullptr, false);
     items.addEnd(itemId(Item::End));
     return 1;
 }
@@ -299,7 +301,7 @@ long EntityLookupHandlers::lookupPostgreSQLSubClients(unsigned long halvornId, u
     }
     items.addInt(Item::PostgreSqlCollectFlags, collect ? 0x1 : 0);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    getSnapCopyInfo(nullptr, halvornId, appType, subclient, "", nullptr, false);
+    EntityBrowseHandlers::of(app()).getSnapCopyInfo(nullptr, halvornId, appType, subclient, "", nullptr, false);
     items.addEnd(itemId(Item::End));
     return 1;
 }

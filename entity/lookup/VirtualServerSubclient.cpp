@@ -12,8 +12,9 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/browse/SubclientFilters.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -231,8 +232,8 @@ long EntityLookupHandlers::lookupVirtualServerSubClients(MessageInfo* const info
     }
     items.addText(Item::CrossAccountDocument, crossAccount);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ),
-                    nullptr, false);
+    EntityBrowseHandlers::of(app()).getSnapCopyInfo(
+        info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
     items.addEnd(itemId(Item::End));
     return 1;
 }

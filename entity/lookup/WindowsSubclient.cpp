@@ -8,6 +8,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
@@ -106,8 +107,8 @@ long EntityLookupHandlers::lookupWindowsSubClients(MessageInfo* const info, unsi
     unsigned long long word = flagWord(*this, conf);
     items.addInt(Item::SingleInstanceSilo, bit(valueOf(conf, &Windows::isSingleInstanceSilo)));
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ),
-                    nullptr, false);
+    EntityBrowseHandlers::of(app()).getSnapCopyInfo(
+        info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ), nullptr, false);
     if (AppTypeSet::windowsFileSystemTypes(appType) || appType == AppType::SubclientPolicy)
         lookupFSDataRulesMigratorSubClients(identity, word, conf);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);

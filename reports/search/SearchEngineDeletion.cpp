@@ -2,11 +2,11 @@
 
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/messages/ReportsSearch.h"
-#include "entity/browse/EntityBrowseHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/entity/media/ArchiveManagerCS.h"
+#include "platform/entity/rows/SearchCloudRows.h"
 #include "platform/entity/stores/ContentIndexEngine.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -65,7 +65,7 @@ long ReportsSearchHandlers::deleteFASTCloud(MessageInfo* info, std::string& xml)
         const auto cloudId =
             static_cast<unsigned long>(idNameOf(request, EVGui::FASTCloudDeleteReqFields::cloud).getint64(IdName::id));
         std::string cloudName;
-        if (int rc = EntityBrowseHandlers::of(app()).getCloudNameFromId(cloudId, cloudName))
+        if (int rc = SearchCloudRows::cloudName(cloudId, cloudName))
             EvDebug::Error(tag, "Unable to getCloudNameFromId for cloudId [%lu], error [%d]", cloudId, rc);
         EvDebug::DebugLvl(tag, 2, "Beginning Delete for [%s] id [%lu]", cloudName.c_str(), cloudId);
         GetArchGroupListByCloudIdArgs_t args;

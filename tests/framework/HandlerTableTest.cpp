@@ -531,7 +531,7 @@ TEST(HandlerTable, AFolderOwnsItsMembersAndEvAppMgrForwardsThem) {
 
     const std::string header = readFile(out + "/area/inner/AreaInnerHandlers.h");
     for (const char* line :
-         {"#include \"area/inner/HandlerTypes.h\"", "class AreaInnerHandlers : public virtual EvAppMgrBase {",
+         {"#include \"area/inner/HandlerTypes.h\"", "class AreaInnerHandlers : public virtual EvReturnData {",
           "EvAppMgr& app();", "static AreaInnerHandlers& of(EvAppMgr& handler);",
           "#include \"area/inner/ThingMethods.inc\""})
         EXPECT_NE(header.find(line), std::string::npos) << line << "\n" << header;

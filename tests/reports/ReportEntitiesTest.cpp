@@ -1,18 +1,14 @@
-// The report reads through the host's handler table: the reports a user may
-// see as report entities, and the stored result of a volume reconciliation.
+// The report read through the host's handler table: the reports a user may
+// see as report entities.
 //   user 1 admin, user 10 vera, user 11 walt (disabled)
 //   reports 1 "Daily jobs" (shared), 2 "Vera's clients" (vera's), 3 "Walt's media" (walt's)
-//   reconciliation run 500 of copy 7: 40 volumes checked, 2 dangling, 1 job
 
 #include "catalogue/messages/Common.h"
 #include "msg/App.h"
-#include "msg/EVGui.h"
-#include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "reports/ReportsHandlers.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
-#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
 
@@ -25,9 +21,6 @@
 namespace report_entities_test {
 
 namespace E = KzEntities::GenericEntityFields;
-namespace R = EVGui::GetVolReconResultRespFields;
-
-constexpr char kDeclaration[] = "<?xml version='1.0' encoding='utf-8' ?>";
 
 class ReportEntitiesTest : public ServerDbTest {
 protected:
@@ -37,8 +30,6 @@ protected:
             "(10, 'Vera', 'vera', 1), (11, 'Walt', 'walt', 0)");
         sql("INSERT INTO RptReport (reportId, name, ownerUserId) VALUES (1, 'Daily jobs', 0), "
             "(2, 'Vera''s clients', 10), (3, 'Walt''s media', 11)");
-        sql("INSERT INTO MMVolReconResult (AdminJobId, CopyId, VolumesChecked, DanglingVolumes, DanglingJobs, "
-            "FinishedTime) VALUES (500, 7, 40, 2, 1, 1700000000)");
     }
 
     static App::GetReportEntitiesRequest request(uint32_t headerUser) {
@@ -66,15 +57,6 @@ protected:
         Envelope envelope;
         envelope.console(sessionUser);
         return callXml("getReportEntities", request(headerUser), envelope);
-    }
-    static XmlAnswer recon(long long copy, long long adminJob) {
-        EVGui::GetVolReconResultReq message;
-        message.setint64(EVGui::GetVolReconResultReqFields::copyId, copy);
-        message.setint64(EVGui::GetVolReconResultReqFields::adminJobId, adminJob);
-        message.setint64(EVGui::GetVolReconResultReqFields::mode, 1);
-        Envelope envelope;
-        envelope.console(1);
-        return callXml("onMsgGetMagLibVolReconResultReq", message, envelope);
     }
 };
 
@@ -120,60 +102,6 @@ TEST_F(ReportEntitiesTest, FailuresAreAnsweredWithTheirCatalogueText) {
     const XmlAnswer unread = listFor(1, 1);
     EXPECT_EQ(unread.result, 0);
     EXPECT_NE(unread.failureAs<App::GenericResp>().first, 0);
-}
-
-TEST_F(ReportEntitiesTest, AReconciliationResultIsTheStoredOneOrNothing) {
-    const XmlAnswer stored = recon(7, 500);
-    EXPECT_EQ(stored.result, 0);
-    EXPECT_EQ(stored.xml.rfind(kDeclaration, 0), 0u) << stored.xml;
-    const EVGui::GetVolReconResultResp result = stored.decode<EVGui::GetVolReconResultResp>();
-    EXPECT_EQ(result.getint64(R::adminJobId), 500);
-    EXPECT_EQ(result.getint64(R::copyId), 7);
-    EXPECT_EQ(result.getint64(R::volumesChecked), 40);
-    EXPECT_EQ(result.getint64(R::danglingVolumes), 2);
-    EXPECT_EQ(result.getint64(R::danglingJobs), 1);
-    EXPECT_EQ(result.getint64(R::finishedTime), 1700000000);
-
-    for (const auto& [copy, adminJob] : {std::pair{8LL, 500LL}, std::pair{7LL, 501LL}}) {
-        const XmlAnswer none = recon(copy, adminJob);
-        EXPECT_EQ(none.result, 0);
-        EXPECT_EQ(none.xml, "");
-    }
-
-    sql("DROP TABLE MMVolReconResult");
-    const XmlAnswer failed = recon(7, 500);
-    EXPECT_EQ(failed.result, -1);
-    EXPECT_EQ(failed.failureAs<KZGui::GenericResp>(), (GenericFailure{-1, "DB error"}));
-}
-
-// A result that does not decode as the reconciliation's response stays the
-// answer, and the handler returns 0xB0002.
-TEST_F(ReportEntitiesTest, AResultOfAnotherClassIsAFailure) {
-    const struct {
-        const char* what;
-        std::string document;
-    } cases[] = {
-        {"another class's document", "<KZGui_GenericResp errorCode=\"0\" />"},
-        {"no document", "not a document"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ReplacedProcedure answering("MMGetMagLibVolReconResult", [&c](ProcedureCall& call, std::string*) {
-            call.result = {{DbValue(c.document)}};
-            return 0;
-        });
-        const XmlAnswer answer = recon(7, 500);
-        EXPECT_EQ(answer.result, 0xB0002);
-        EXPECT_NE(answer.xml.find(c.document), std::string::npos) << answer.xml;
-    }
-}
-
-TEST_F(ReportEntitiesTest, AReconciliationRequestThatDoesNotDecodeIsNotAnswered) {
-    Envelope envelope;
-    envelope.console(1);
-    const XmlAnswer broken = callXmlText("onMsgGetMagLibVolReconResultReq", "<broken", envelope);
-    EXPECT_EQ(broken.result, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
-    EXPECT_EQ(broken.xml, "");
 }
 
 }  // namespace report_entities_test

@@ -1,5 +1,6 @@
 #include "platform/entity/rows/SearchCloudRows.h"
 
+#include "Db/Tbl/APP_ComponentProp.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
@@ -10,6 +11,14 @@
 namespace SearchCloudRows {
 
 using namespace RowQueries;
+
+int cloudName(unsigned long cloudId, std::string& name) {
+    APP_ComponentProp row(nullptr);
+    row.setWhere("id=%lu AND componentType=1 AND componentId=2 AND propertyTypeId=1 AND modified=0", cloudId);
+    const int status = getOneRow(&row, false, -1, 0);
+    if (status == 0) name = row.getDataPtr()->stringVal ? row.getDataPtr()->stringVal : "";
+    return status;
+}
 
 long cloudExists(DBtran* tran, long long cloudId, bool& found, std::string* error) {
     return any(tran,

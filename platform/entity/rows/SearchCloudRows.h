@@ -27,6 +27,8 @@ inline constexpr int kLogMonitoringMark = 1014;  // 'LM 1.0'
 
 namespace SearchCloudRows {
 
+// The live cloud's name: 0, or the read's status with `name` untouched.
+int cloudName(unsigned long cloudId, std::string& name);
 // Whether the live cloud `cloudId` is stored.
 long cloudExists(DBtran* tran, long long cloudId, bool& found, std::string* error);
 // The ids of the live clouds named `name`, in id order.

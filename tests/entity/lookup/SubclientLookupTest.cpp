@@ -9,12 +9,12 @@
 
 #include "catalogue/AppType.h"
 #include "entity/browse/BrowseRecords.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
-#include "reports/ReportsHandlers.h"
 
 #include <arpa/inet.h>
 
@@ -518,8 +518,8 @@ TEST_F(SubclientLookup, StubbingPropertyAndMiningNames) {
         helper.begin(1011, 0, &info->socket, true);
         Subclient member(102);
         helper.getMiningApplicationInfo(&member, 2, kLinuxFs, true);
-        helper.getSnapCopyInfo(info, 2, 61, &member, "", nullptr, false);
-        helper.getSnapCopyInfo(info, 2, 61, nullptr, "", nullptr, false);
+        EntityBrowseHandlers::of(whole.app()).getSnapCopyInfo(info, 2, 61, &member, "", nullptr, false);
+        EntityBrowseHandlers::of(whole.app()).getSnapCopyInfo(info, 2, 61, nullptr, "", nullptr, false);
         helper.end(0);
     });
     EXPECT_EQ(ids(reply), (Ids{9461, 9467}));
@@ -752,8 +752,9 @@ TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
         subclientProperty(101, name, value);
     Reply reply = SubclientLookupDirect(m_secure, [&](EntityLookupHandlers& manager, MessageInfo* info) {
         Subclient subclient(101);
-        EXPECT_TRUE(manager.getSnapCopyInfo(info, 2, 61, &subclient, "", nullptr, false));
-        EXPECT_TRUE(manager.getSnapCopyInfo(info, 2, 61, nullptr, "", nullptr, false));
+        EXPECT_TRUE(
+            EntityBrowseHandlers::of(manager.app()).getSnapCopyInfo(info, 2, 61, &subclient, "", nullptr, false));
+        EXPECT_TRUE(EntityBrowseHandlers::of(manager.app()).getSnapCopyInfo(info, 2, 61, nullptr, "", nullptr, false));
     });
     EXPECT_EQ(ids(reply), (Ids{9293, 9291, 16011, 16212}));
     EXPECT_EQ(reply.item(9293).data, rec(6, "beta"));
@@ -763,7 +764,7 @@ TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
 TEST_F(SubclientLookup, SummaryOfAnEntity) {
     bool appended = false, other = false, empty = false, failed = true;
     Reply pages = SubclientLookupDirect(m_secure, [&](EntityLookupHandlers& lookup, MessageInfo* info) {
-        ReportsHandlers& manager = ReportsHandlers::of(lookup.app());
+        EntityBrowseHandlers& manager = EntityBrowseHandlers::of(lookup.app());
         appended = manager.GetSummaryPages(info, 1010, 0, 0, kBackupSet);
         other = manager.GetSummaryPages(info, 999, 0, 0, 0);
         empty = manager.GetSummaryPages(info, 1010, 0, 0, 0x7fffffff);  // no such backup set: an empty document
@@ -777,7 +778,7 @@ TEST_F(SubclientLookup, SummaryOfAnEntity) {
     sql("DROP TABLE APP_BackupSetName");
     EvLogCapture capture;
     Reply none = SubclientLookupDirect(m_secure, [&](EntityLookupHandlers& lookup, MessageInfo* info) {
-        ReportsHandlers& manager = ReportsHandlers::of(lookup.app());
+        EntityBrowseHandlers& manager = EntityBrowseHandlers::of(lookup.app());
         failed = manager.GetSummaryPages(info, 1010, 0, 0, kBackupSet);
     });
     EXPECT_FALSE(failed);

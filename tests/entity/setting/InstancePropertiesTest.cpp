@@ -11,6 +11,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Entity.h"
 #include "catalogue/messages/EntitySetting.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -362,22 +363,24 @@ TEST_F(InstancePropertiesTest, ConfiguresAndDeconfiguresADataMigratorInstance) {
         return number("SELECT count(*) FROM APP_Application WHERE subclientStatus & 4 AND instance = " +
                       std::to_string(id));
     };
-    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error, tran)) << "already configured";
-    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, false, error, tran));
+    EXPECT_TRUE(EntityDeletionHandlers::of(whole.app()).FSDMInstanceConfigDeconfig(kClient, id, true, error, tran))
+        << "already configured";
+    EXPECT_TRUE(EntityDeletionHandlers::of(whole.app()).FSDMInstanceConfigDeconfig(kClient, id, false, error, tran));
     EXPECT_EQ(deleted(), "1");
     EXPECT_EQ(deletedSubclients(), 2);
-    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, false, error, tran)) << "already deconfigured";
+    EXPECT_TRUE(EntityDeletionHandlers::of(whole.app()).FSDMInstanceConfigDeconfig(kClient, id, false, error, tran))
+        << "already deconfigured";
 
     // A subclient without a storage policy fails the configure, which leaves everything deconfigured.
     sql("UPDATE APP_Application SET dataArchGrpID = 0 WHERE instance = ?1 AND subclientName = 'default'", {id});
     EvLogCapture capture;
-    EXPECT_FALSE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error, tran));
+    EXPECT_FALSE(EntityDeletionHandlers::of(whole.app()).FSDMInstanceConfigDeconfig(kClient, id, true, error, tran));
     EXPECT_TRUE(capture.contains("SetStoragePolicy("));
     EXPECT_EQ(deleted(), "1");
     EXPECT_EQ(deletedSubclients(), 2);
 
     sql("UPDATE APP_Application SET dataArchGrpID = 3 WHERE instance = ?1", {id});
-    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error, tran));
+    EXPECT_TRUE(EntityDeletionHandlers::of(whole.app()).FSDMInstanceConfigDeconfig(kClient, id, true, error, tran));
     EXPECT_EQ(deleted(), "0");
     EXPECT_EQ(deletedSubclients(), 0);
 }

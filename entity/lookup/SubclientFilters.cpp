@@ -3,10 +3,10 @@
 // from the policy. The subclient lists record the Halvorn and the policy
 // subclient in the manager before they call it.
 
-#include "entity/browse/SubclientFilters.h"
+#include "entity/lookup/SubclientFilters.h"
 
 #include "catalogue/items/AgentPages.h"
-#include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -31,12 +31,12 @@ void sendFilters(LegacyItems& items, SubclientConf& conf, int kind, ItemId id) {
 
 }  // namespace
 
-long EntityBrowseHandlers::addFilter(SubclientConf& conf, int kind) {
+long EntityLookupHandlers::addFilter(SubclientConf& conf, int kind) {
     addSubclientFilters(*this, conf, &kind, 1);
     return 0;
 }
 
-void addSubclientFilters(EvAppMgrBase& manager, SubclientConf& conf, const int* kinds, size_t count) {
+void addSubclientFilters(EntityLookupHandlers& manager, SubclientConf& conf, const int* kinds, size_t count) {
     bool decoupled = false;
     if (int rc = conf.getDecoupleSCPcontent(decoupled)) {
         EvDebug::Error(kTag, "Error [%d] returned from getDecoupleSCPcontent", rc);

@@ -5,12 +5,12 @@
 
 #include <cstddef>
 
-class EvAppMgrBase;
+class EntityLookupHandlers;
 class SubclientConf;
 
-void addSubclientFilters(EvAppMgrBase& manager, SubclientConf& conf, const int* kinds, size_t count);
+void addSubclientFilters(EntityLookupHandlers& manager, SubclientConf& conf, const int* kinds, size_t count);
 
 template <size_t N>
-void addSubclientFilters(EvAppMgrBase& manager, SubclientConf& conf, const int (&kinds)[N]) {
+void addSubclientFilters(EntityLookupHandlers& manager, SubclientConf& conf, const int (&kinds)[N]) {
     addSubclientFilters(manager, conf, kinds, N);
 }

@@ -1,7 +1,7 @@
 // The filter entries of a subclient: its own, then those of its subclient
 // policy unless its content is decoupled from the policy.
 
-#include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -38,7 +38,7 @@ protected:
         Envelope env;
         Reply reply = env.run([&](MessageInfo* info) {
             WholeApp whole;
-            EntityBrowseHandlers& manager = EntityBrowseHandlers::of(whole.app());
+            EntityLookupHandlers& manager = EntityLookupHandlers::of(whole.app());
             manager.begin(1011, 0, &info->socket, true);
             manager.lookupHalvornId = 2;
             manager.lookupSubclientPolicyId = policySubclient;
