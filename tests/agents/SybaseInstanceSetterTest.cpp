@@ -145,6 +145,32 @@ TEST_F(SybaseInstanceSetterTest, InitTypeProgramAndUnreachableAgent) {
     EXPECT_NE(instanceNamed("syb-unreached"), 0u);
 }
 
+// A create names the instance by item 2011, also over the request's own
+// name; without 2011 the request's name stands.
+TEST_F(SybaseInstanceSetterTest, ACreateIsNamedByItem2011) {
+    struct Case {
+        const char* name;
+        std::string requestName, itemName, created;
+    };
+    const Case cases[] = {
+        {"2011 alone", "", "syb-item", "syb-item"},
+        {"2011 over the request's name", "syb-console", "syb-item2", "syb-item2"},
+        {"the request's name alone", "syb-console3", "", "syb-console3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = agent(ClientPeer::single(kCompleted, facts("")));
+        RequestItems items = request(kSybase, 1, 0, c.requestName);
+        if (!c.itemName.empty()) name(items, c.itemName);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        const uint64_t instance = instanceNamed(c.created);
+        ASSERT_NE(instance, 0u);
+        EXPECT_EQ(instanceProperty(instance, "Server Name"), c.created);
+        if (c.created != c.requestName) EXPECT_EQ(instanceNamed(c.requestName), 0u);
+    }
+}
+
 // A modify with only the operation opens no session and answers 1; one
 // whose check completes stores the server's facts and backup servers, a
 // rename by 2011 renames the instance, the user and block size record

@@ -171,6 +171,15 @@ TEST_F(SqlDatabaseLookupsTest, ContentsFollowTheLiveLayout) {
     EXPECT_EQ(itemsOf(answer.reply), wanted);
     EXPECT_EQ(removedMarks(), "11:0 12:1 21:0 22:1 23:0 31:0 ");
     ASSERT_EQ(agent->received().size(), 1u);
+
+    // The walk goes on after a lookup: a second end item looks up again.
+    RequestItems twice = contentsRequest(kOlderDatabase);
+    twice.u32(itemId(Item::End), 0);
+    const LegacyAnswer again = ask("onMsgGetSQLDatabaseContents", twice);
+    std::vector<Want> doubled = wanted;
+    doubled.insert(doubled.end(), wanted.begin(), wanted.end());
+    EXPECT_EQ(itemsOf(again.reply), doubled);
+    EXPECT_EQ(agent->received().size(), 3u);
 }
 
 // Without the live layout the reply is the single note and nothing stored
