@@ -154,8 +154,13 @@ TEST_F(AgentArchivingItemsTest, ArchivingFlagsWordStepsByFamily) {
     applied = apply(Item::ReferenceCopyFlags, word64(1ull << 20), 78, sharePoint);
     EXPECT_EQ(applied.end, ItemEnd::Next);
     EXPECT_EQ(applied.alert, (std::vector<std::string>{"55000430"}));
-    EXPECT_EQ(property(rbs, "MinFileSize"), "1024") << "the RBS client's subclients get the archiving defaults";
-    EXPECT_EQ(property(rbs, "DMRuleFlag"), "2");
+    // The RBS client's subclients get the archiving defaults, each of them.
+    const std::pair<const char*, const char*> defaults[] = {
+        {"MinFileSize", "1024"},        {"DMRuleFlag", "2"},
+        {"NumDaysOld", "90"},           {"NumDaysOldModified", "90"},
+        {"PercentFreeDiskSpace", "80"}, {"LowPercentFreeDiskSpace", "50"},
+    };
+    for (const auto& [name, value] : defaults) EXPECT_EQ(property(rbs, name), value) << name;
 }
 
 }  // namespace agent_archiving_items_test

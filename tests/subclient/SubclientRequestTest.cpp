@@ -1,12 +1,15 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "platform/event/EvGuiAudit.h"
 #include "subclient/EvSubClient.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <list>
 #include <string>
+#include <vector>
 
 namespace subclient_request_test {
 
@@ -82,6 +85,59 @@ TEST_F(SubclientRequestTest, AuditsTheEntityExceptAReservedNameOfItsAgent) {
     EvSubClient none;
     none.EvSubClientAudit(kAdmin, 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 4) << "operation 0 writes nothing";
+}
+
+// The record names each level of the entity, by its stored name where the
+// request gives an id and by the request's name otherwise, and the new name.
+TEST_F(SubclientRequestTest, TheAuditRecordNamesEachLevelOfTheEntity) {
+    struct Case {
+        const char* what;
+        const char *backupSetName, *subclientName, *newName;  // nullptr: by id, or none
+        std::vector<std::string> record;
+    };
+    const std::string entity = "54000060 user 1 entity 7:" + std::to_string(docs);
+    const Case cases[] = {
+        {"by ids",
+         nullptr,
+         nullptr,
+         nullptr,
+         {entity, "  550000CA 0 0 0x550000CA (alpha)", "  550000CE 0 0 0x550000CE (Windows File System)",
+          "  550000D0 0 0 0x550000D0 (weekly)", "  550000D3 0 0 0x550000D3 (docs)"}},
+        {"by names, renamed",
+         "nightly",
+         "fresh",
+         "renamed",
+         {entity, "  550000CA 0 0 0x550000CA (alpha)", "  550000CE 0 0 0x550000CE (Windows File System)",
+          "  550000D0 0 0 0x550000D0 (nightly)", "  550000D3 0 0 0x550000D3 (fresh)",
+          "  550000D4 0 0 0x550000D4 (renamed)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        EvSubClient sc;
+        resolve(sc, docs);
+        sc.m_operation = 2;
+        sc.m_clientId = kClient;
+        sc.m_appType = kFileSystem;
+        sc.m_backupSetId = kWeekly;
+        sc.m_subclientId = docs;
+        sc.m_gotBackupSetId = c.backupSetName == nullptr;
+        sc.m_gotSubclientId = c.subclientName == nullptr;
+        if (c.backupSetName) {
+            sc.m_gotBackupSetName = true;
+            std::snprintf(sc.m_backupSetName.data(), sc.m_backupSetName.size(), "%s", c.backupSetName);
+        }
+        if (c.subclientName) {
+            sc.m_gotSubclientName = true;
+            std::snprintf(sc.m_subclientName.data(), sc.m_subclientName.size(), "%s", c.subclientName);
+        }
+        if (c.newName) {
+            sc.m_gotNewName = true;
+            std::snprintf(sc.m_newName.data() + 4, sc.m_newName.size() - 4, "%s", c.newName);
+        }
+        sc.EvSubClientAudit(kAdmin, 0x54000060);
+        EXPECT_EQ(recordedAudits(), c.record);
+    }
 }
 
 TEST_F(SubclientRequestTest, EachAgentTypeFindsItsConfigurationSlot) {

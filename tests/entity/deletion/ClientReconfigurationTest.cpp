@@ -72,11 +72,15 @@ protected:
     std::unique_ptr<ClientPeer> peer;
 };
 
-TMMsg::ClientReconfigurationReq reconfigurationOf(int64_t clientId, const std::vector<int64_t>& agents) {
+// The client by its id, or by its name when the id is 0.
+TMMsg::ClientReconfigurationReq reconfigurationOf(int64_t clientId, const std::vector<int64_t>& agents,
+                                                  const std::string& clientName = "") {
     TMMsg::ClientReconfigurationReq request;
-    if (clientId)
-        request.getObjectAccessor<KzEntities::ClientEntity>(true, Req::client)
-            ->setint64(KzEntities::ClientEntityFields::clientId, clientId);
+    if (clientId || !clientName.empty()) {
+        auto* client = request.getObjectAccessor<KzEntities::ClientEntity>(true, Req::client);
+        client->setint64(KzEntities::ClientEntityFields::clientId, clientId);
+        if (!clientName.empty()) client->setstring(KzEntities::ClientEntityFields::clientName, clientName);
+    }
     if (!agents.empty()) {
         std::vector<KzEntities::JOVEntity> list(agents.size());
         for (size_t i = 0; i < agents.size(); ++i) list[i].setint64(KzEntities::JOVEntityFields::appTypeId, agents[i]);
@@ -110,6 +114,16 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
         {"nothing named", reconfigurationOf(0, {}), kAdmin, 0, 0, 0, done, before, {}, {}},
         {"a dummy client",
          reconfigurationOf(6, {}),
+         kAdmin,
+         0,
+         0,
+         0,
+         done,
+         {"agent 50", "agent 51", "agent 70", "client 5", "client 7", "archive 0"},
+         {},
+         {"6"}},
+        {"a dummy client named by its name",
+         reconfigurationOf(0, {}, "ghost"),
          kAdmin,
          0,
          0,

@@ -11,6 +11,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/registration/RemoteHandlerPeer.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -154,6 +155,29 @@ TEST_F(RouterRegistrationTest, ARefusalOrFailureKeepsNothing) {
         EXPECT_EQ(queryText("SELECT configuration FROM APP_DefaultHalvornConfiguration"), "local-cfg") << c.name;
         EXPECT_EQ(queryText("SELECT COUNT(*) FROM MHJ_RouterRedirects"), "0") << c.name;
         EXPECT_EQ(queryText("SELECT COUNT(*) FROM APP_HalvornMetadata"), "0") << c.name;
+    }
+}
+
+// This Halvorn's own metadata or configuration that cannot be read fails the
+// registration before the router is asked, with the step's text.
+TEST_F(RouterRegistrationTest, AnUnreadableLocalStepFailsBeforeTheRouterIsAsked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"APP_HalvornMetadata", "Failed to get local halvorn metadata to Exchange certificate"},
+        {"APP_DefaultHalvornConfiguration", "Failed to get default halvorn configuration."},
+    };
+    replies(routerReply(routerMetadata(), 0, "router-cfg"));
+    for (const auto& [table, text] : cases) {
+        SCOPED_TRACE(table);
+        DBtran tran;
+        std::string message;
+        {
+            const FailingRead unreadable(table, FailingRead::kNoTable);
+            EXPECT_EQ(registerAs(1, false, tran, message), -1);
+            if (tran.isStarted()) tran.rollbackTran();
+        }
+        EXPECT_EQ(message, text);
+        EXPECT_TRUE(router.received().empty());
+        EXPECT_EQ(queryText("SELECT COUNT(*) FROM MHJ_RouterRedirects"), "0");
     }
 }
 
