@@ -213,8 +213,9 @@ TEST_F(SubclientOptionItemsTest, PstPathsAndQuotaSizeAreSettingsOfTheClassicMail
             .u32(itemId(Item::SubclientCommit), 0);
         EXPECT_TRUE(edited(send(items)));
         EXPECT_EQ(property(mailbox, c.property), c.stored);
-        const std::vector<std::string> ids = commentIds();
-        EXPECT_NE(std::find(ids.begin(), ids.end(), c.recorded), ids.end());
+        const std::vector<std::string> comments = recordedAlertComments();
+        EXPECT_TRUE(std::any_of(comments.begin(), comments.end(),
+                                [&](const std::string& comment) { return comment.substr(0, 8) == c.recorded; }));
     }
 }
 

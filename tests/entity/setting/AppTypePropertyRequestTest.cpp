@@ -266,7 +266,7 @@ TEST_F(AppTypePropertyRequestTest, TheNfsShareForEmcIsSetOnADataMigratorBelowEig
         sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = ?2", {c.release, kClient});
         EXPECT_TRUE(edited(send(forAgent(c.appType).u32(itemId(Item::NfsShareForEmc), 1))));
         EXPECT_EQ(agentProperty(c.appType, "Enable NFS Share For EMC"), c.stored ? "1" : "");
-        const std::vector<std::string> comments = alertComments();
+        const std::vector<std::string> comments = recordedAlertComments();
         ASSERT_EQ(comments.size(), c.stored ? 1u : 0u);
         if (c.stored) EXPECT_EQ(comments[0].substr(0, 9), "53000101 ");
         clearRecords();
