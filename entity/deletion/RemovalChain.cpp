@@ -6,6 +6,7 @@
 #include "framework/FrameTransaction.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/BackupContent.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ArchiveManagerOQ.h"
@@ -61,7 +62,7 @@ private:
     using Item = std::list<std::string>::iterator;
 
     int firstScan(unsigned long& hypervisorInstance);
-    // 0 with the entry resolved; 1 when it is to be skipped; else the code to return.
+    // 0 with the entry resolved; 1 when it is gone and to be skipped; else the code to return.
     int resolve(const std::string& text, Entry& entry, Unresolved unresolved, int failure);
     int pass1();
     int pass2();
@@ -131,8 +132,9 @@ int RemovalChain::firstScan(unsigned long& hypervisorInstance) {
 
 int RemovalChain::resolve(const std::string& text, Entry& entry, Unresolved unresolved, int failure) {
     entry.id = std::make_unique<ApplicationId>(text, m_tran);
-    if (entry.id->getApplicationId(m_tran) != 0) {
-        if (unresolved == Unresolved::Skips) {
+    if (const int status = entry.id->getApplicationId(m_tran); status != 0) {
+        // Only an entry that is gone is skipped: a failed read leaves it in place.
+        if (unresolved == Unresolved::Skips && status == kEntityNotFound) {
             EvDebug::Error(kTag, "Failed to get appId [%s] ErrorString [%s]", text.c_str(),
                            entry.id->getErrorString(-1).c_str());
             return 1;

@@ -200,6 +200,26 @@ TEST_F(Invitations, AProcedureThatCannotRunIsAnsweredAfterTheGroups) {
     EXPECT_EQ(associated(), 1);
 }
 
+// A group refused after the procedure failed: the refusal is the answer, the
+// procedure's code the result.
+TEST_F(Invitations, AGroupRefusedAfterAFailedProcedureKeepsTheProceduresCode) {
+    ReplacedProcedure failing("AppConfigureInvitedUser", [](ProcedureCall&, std::string* error) {
+        *error = "the invited users cannot be recorded";
+        return 17;
+    });
+    struct Case {
+        const char* what;
+        KzEntities::ExternalGroupEntity group;
+    };
+    for (const Case& c : {Case{"no name", group(nullptr, 4)}, Case{"no provider", group("Sales", 0)}}) {
+        SCOPED_TRACE(c.what);
+        const Answer answer = invite(invitationOf({"new@example.com"}, {c.group}));
+        EXPECT_EQ(answer.result, 17);
+        EXPECT_EQ(answer.code, 1);
+        EXPECT_EQ(associated(), 0);
+    }
+}
+
 // A mail that cannot be sent is the answer, logged at level 10; the other
 // addresses and the groups are still handled.
 TEST_F(Invitations, AMailThatCannotBeSentIsTheAnswer) {

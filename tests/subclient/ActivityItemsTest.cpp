@@ -144,6 +144,33 @@ TEST_F(ActivityItemsTest, TheSystemStateSwitchWritesAChangeAndAlwaysOnCreation) 
     EXPECT_EQ(audited(0x53000264), 2) << "a creation writes the switch though it matches";
 }
 
+// Below release 12 a Windows subclient other than the default one switches
+// its own system-state flag too.
+TEST_F(ActivityItemsTest, TheSystemStateSwitchesTheWindowsFlagOfAnOlderClientsOrdinarySubclient) {
+    struct Case {
+        const char* what;
+        long long release;
+        long long status;
+        const char* windowsFlag;
+    };
+    const Case cases[] = {
+        {"below release 12", 11, 0, "1"},
+        {"the default subclient below release 12", 11, 8, ""},
+        {"at release 12", 12, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = ?2", {c.release, kClient});
+        sql("UPDATE APP_Application SET subclientStatus = ?1 WHERE id = ?2", {c.status, docs});
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName IN ('SystemState', "
+            "'WinSystemState')",
+            {docs});
+        EXPECT_TRUE(edited(sendItem(Item::SystemStateSubclient, 1)));
+        EXPECT_EQ(property(docs, "SystemState"), "1");
+        EXPECT_EQ(property(docs, "WinSystemState"), c.windowsFlag);
+    }
+}
+
 // The backup of a workstation's deleted files, from release 14: only a
 // stored change is recorded.
 TEST_F(ActivityItemsTest, DeletedFilesOfAWorkstationRecordOnlyAStoredChange) {

@@ -198,6 +198,15 @@ TEST_F(StoragePolicyAssociationTest, TheOldPolicyGivesBackWhatTheSubclientLeftOn
     EXPECT_EQ(policies(docs), "4/1");
 }
 
+// An old policy whose deferred catalog is off keeps the subclient's catalog jobs.
+TEST_F(StoragePolicyAssociationTest, CatalogJobsStayWhenTheOldPolicyDefersNoCatalog) {
+    sql("UPDATE APP_Application SET dataArchGrpID = 3 WHERE id = ?1", {docs});
+    sql("INSERT INTO archGroupSnapProp (archGroupId, kind, enabled) VALUES (3, 2, 0)");
+    sql("INSERT INTO AMPendingSnapJob (jobId, appId, archGroupId, kind) VALUES (71, ?1, 3, 2)", {docs});
+    EXPECT_EQ(move(docs, 4, 0).result, EvSubClient::kPoliciesChanged);
+    EXPECT_EQ(number("SELECT disabled FROM AMPendingSnapJob WHERE jobId = 71"), 0);
+}
+
 TEST_F(StoragePolicyAssociationTest, ANasSubclientNeedsDataPathsTheFilerCanUseUnlessItsBackupSetIsTurbo) {
     const uint32_t nas = addSubclient(13, "filer");
     seedClient(9, "media");

@@ -104,6 +104,39 @@ TEST_F(StoragePolicyItemTest, ANewFileSystemSubclientTakesItsPoliciesAndDefaults
               0);
 }
 
+// A data migrator's backup set named in the request takes the on-demand mark
+// (status bit 64) of its flags item, and the CDR file-system mark with it.
+TEST_F(StoragePolicyItemTest, ADataMigratorBackupSetTakesItsOnDemandAndCdrMarks) {
+    constexpr uint32_t kDataMigrator = 58, kOnDemand = 0x4, kCdrFileSystem = 0x200;
+    struct Case {
+        const char* backupSet;
+        uint32_t flags;
+        long long onDemandBit;
+        const char* cdrMark;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, ""},
+        {"on demand", kOnDemand, 64, ""},
+        {"cdr", kCdrFileSystem, 64, "1"},
+    };
+    seedAgent(5, kDataMigrator);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.backupSet);
+        RequestItems items = addBackupSet(kDataMigrator, KZ_DEFAULT_INSTANCE_ID, c.backupSet, "migrated");
+        items.u32(itemId(Item::BackupSetFlags), c.flags)
+            .u32(itemId(Item::SubclientId), 0)
+            .u32(itemId(Item::SubclientDataPolicy), 1)
+            .u32(itemId(Item::Db2ArchiveGroup), 1);
+        EXPECT_TRUE(edited(send(items)));
+        const long long backupSet = number("SELECT id FROM APP_BackupSetName WHERE name = ?1", {c.backupSet});
+        EXPECT_EQ(number("SELECT status & 64 FROM APP_BackupSetName WHERE id = ?1", {backupSet}), c.onDemandBit);
+        EXPECT_EQ(queryText("SELECT coalesce((SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND "
+                            "attrName = 'CDRFSDMBackupset' AND modified = 0), '')",
+                            {backupSet}),
+                  c.cdrMark);
+    }
+}
+
 TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotCreated) {
     seedAgent(5, 13);
     seedBackupSet(32, "filers").modified(kWeeklyTime);

@@ -15,6 +15,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace subclient_editor_test {
 
@@ -25,7 +26,25 @@ std::string textOf(unsigned long messageId, uint32_t number, const char* name) {
     return event.evPrintf(messageId);
 }
 
-class SubclientEditorTest : public SubclientEditFixture {};
+class SubclientEditorTest : public SubclientEditFixture {
+protected:
+    // The creation of backup set "daily" and its subclient "photos" by name.
+    static RequestItems dailyPhotos() {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::Operation), 1)
+            .u32(itemId(Item::SubclientHalvorn), 0)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), kFileSystem)
+            .u32(itemId(Item::SubclientInstance), 13)  // a file system stays under the default instance
+            .text(itemId(Item::SubclientBackupSetName), "daily")
+            .text(itemId(Item::SubclientName), "photos")
+            .u32(itemId(Item::SubclientDataPolicy), 3)
+            .u32(itemId(Item::SubclientId), 0)
+            .u32(itemId(Item::End), 0);
+        return items;
+    }
+};
 
 TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
     constexpr uint32_t kExchange = 8;
@@ -72,18 +91,7 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
 }
 
 TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
-    RequestItems items;
-    items.u32(itemId(Item::SubclientRequestOption), 0)
-        .u32(itemId(Item::Operation), 1)
-        .u32(itemId(Item::SubclientHalvorn), 0)
-        .u32(itemId(Item::SubclientClient), kClient)
-        .u32(itemId(Item::SubclientAppType), kFileSystem)
-        .u32(itemId(Item::SubclientInstance), 13)  // a file system stays under the default instance
-        .text(itemId(Item::SubclientBackupSetName), "daily")
-        .text(itemId(Item::SubclientName), "photos")
-        .u32(itemId(Item::SubclientDataPolicy), 3)
-        .u32(itemId(Item::SubclientId), 0)
-        .u32(itemId(Item::End), 0);
+    const RequestItems items = dailyPhotos();
     LegacyAnswer answer = send(items);
     EXPECT_TRUE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
@@ -102,6 +110,20 @@ TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
     EXPECT_FALSE(edited(answer));
     EXPECT_EQ(answer.reply.statusText(), textOf(Msg::DefaultSubclientExists));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'photos'"), 1);
+}
+
+// With a "Master" role the creator is recorded on the new backup set and on
+// the new subclient, and holds that role on each.
+TEST_F(SubclientEditorTest, TheCreatorHoldsTheMasterRoleOnWhatItCreated) {
+    sql("INSERT INTO UMRoles (id, name, flags, permissionsString) VALUES (40, 'Master', 1, '1')");
+    EXPECT_TRUE(edited(send(dailyPhotos())));
+    const long long backupSet = number("SELECT id FROM APP_BackupSetName WHERE name = 'daily'");
+    const long long photos = number("SELECT id FROM APP_Application WHERE subclientName = 'photos'");
+    const std::string set = "6:" + std::to_string(backupSet);
+    EXPECT_EQ(column("SELECT type4 || ':' || id4 || '/' || type5 || ':' || id5 || ' by ' || userId "
+                     "FROM UMEntityCreators ORDER BY type5"),
+              (std::vector<std::string>{set + "/0:0 by 1", set + "/7:" + std::to_string(photos) + " by 1"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMRoleAssociations WHERE userId = 1 AND roleId = 40"), 2);
 }
 
 TEST_F(SubclientEditorTest, AnAnalyticsSubclientKeepsItsDataOnTheAnalyticsPolicy) {

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -188,6 +190,34 @@ TEST_F(Db2PartitionNodesTest, NodesAsTheToolReportsThem) {
         EXPECT_NE(received[0].payload.find("arguments=\"-path /home/db2inst1 -discover -inst db2inst1\""),
                   std::string::npos);
     }
+}
+
+// A cancel given while the tool reports is spent with that discovery: the
+// answer has the nodes, and the next discovery is not cancelled.
+TEST_F(Db2PartitionNodesTest, ACancelGivenDuringTheReceiveIsSpentWithIt) {
+    PeerReply late = nodeList({{0, 12}});
+    late.delayMs = 500;
+    ClientPeer tool;
+    tool.on(static_cast<uint32_t>(CKzNetwork::kAttachType),
+            {ClientPeer::single(CKzNetwork::kAttachReplyType, ClientPeer::be32(0)), late});
+    publish({{"alpha.lan", &tool}});
+    auto nodes = [&] {
+        Envelope env;
+        env->userId = kAdmin;
+        App::Db2DPFNodesResp response =
+            callXml("onMsgDb2DPFNodesReq", request(kClient, "db2inst1", "/home/db2inst1"), env)
+                .decode<App::Db2DPFNodesResp>();
+        const auto* list = response.getlistobject<App::DB2PartitionClients>(App::Db2DPFNodesRespFields::nodes, false);
+        return list ? list->size() : 0u;
+    };
+    std::thread canceller([&] {
+        while (tool.received().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        FXEvent::Named("Cancel Discovery").Set();
+    });
+    EXPECT_EQ(nodes(), 1u) << "the receive was under way";
+    canceller.join();
+    EXPECT_EQ(nodes(), 1u) << "the cancel went with the first discovery";
 }
 
 }  // namespace db2_partition_nodes_test

@@ -322,6 +322,24 @@ TEST_F(OperationWindowRules, InterleavedRowsOfTwoRulesMergeByRule) {
     EXPECT_EQ(starts, (std::vector<std::vector<int64_t>>{{20, 40}, {10, 30}}));
 }
 
+// A stored row's bits past the week's seven days and the month's six weeks
+// are no entries of its interval.
+TEST_F(OperationWindowRules, BitsPastTheWeekAndTheMonthAreNotListed) {
+    sql("INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, startTime, description, daysOfWeek, weekOfTheMonth) "
+        "VALUES (903, 77, 33, 10, 'wide', ?1, ?2)",
+        {(1 << 0) | (1 << 6) | (1 << 7) | (1 << 8), (1 << 0) | (1 << 5) | (1 << 6) | (1 << 7)});
+    KzEntities::GenericEntity client;
+    client.setint64(E::clientId, 77);
+    client.setint64(E::appTypeId, 33);
+    Api::GetOperationWindowResp response = xml(kAdmin, client);
+    std::vector<Api::OperationWindow> found = windows(response);
+    ASSERT_EQ(found.size(), 1u);
+    std::vector<Api::DayAndTime>& intervals = *found[0].getlistobject<Api::DayAndTime>(W::intervals, true);
+    ASSERT_EQ(intervals.size(), 1u);
+    EXPECT_EQ(*intervals[0].getlistint64(D::days, true), (std::vector<int64_t>{0, 6}));
+    EXPECT_EQ(*intervals[0].getlistint64(D::weeks, true), (std::vector<int64_t>{1, 32}));
+}
+
 // The lookup fails on the subclient rule's row, after the windows of the two
 // rules before it were written: the answer lists none of them.
 TEST_F(OperationWindowRules, ALookupThatFailsAfterSomeRulesListsNoWindow) {

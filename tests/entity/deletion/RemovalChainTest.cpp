@@ -7,6 +7,7 @@
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace removal_chain_test {
@@ -80,6 +82,37 @@ protected:
 
 TEST_F(RemovalChainTest, RemovesNonDefaultsFirst) {
     EXPECT_EQ(removalOrder(5, 33), (std::vector<long long>{4, 3, 2, 1}));
+}
+
+// Each read of the removal failing in turn: the removal fails, or a failed
+// lookup only put an entry off to a later pass and every entry still goes.
+TEST_F(RemovalChainTest, AFailedReadFailsTheRemovalOrLeavesNoEntryBehind) {
+    auto remove = [](int nth, int& reads) {
+        DBtran tran(true);
+        int removed = -1;
+        const DeniedRead denied(nth);
+        const int rc = removeAllAppIds(0, 5, 33, 0, 0, &removed, &tran);
+        reads = denied.reads();
+        EXPECT_EQ(tran.rollbackTran(), 0);
+        return std::pair<int, std::string>{rc == 0 ? removed : -1, denied.deniedTable()};
+    };
+    int reads = 0;
+    ASSERT_EQ(remove(0, reads).first, 4);
+    for (int nth = 1; nth <= reads; ++nth) {
+        int ignored = 0;
+        const auto [removed, table] = remove(nth, ignored);
+        EXPECT_TRUE(removed == -1 || removed == 4) << "read " << nth << " of " << table << ": " << removed;
+    }
+}
+
+// An entry gone by the time a later pass comes to it is skipped.
+TEST_F(RemovalChainTest, AnEntryGoneBeforeItsPassIsSkipped) {
+    sql("CREATE TRIGGER takes_data_along AFTER DELETE ON APP_Application WHEN OLD.id = 3 BEGIN "
+        "DELETE FROM APP_Application WHERE id = 2; END");
+    int removed = -1;
+    EXPECT_EQ(removeAll(5, 33, 0, 0, removed), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 5"), 0);
+    EXPECT_EQ(removed, 3) << "subclient 2 went with subclient 3";
 }
 
 TEST_F(RemovalChainTest, EntityWithoutApplicationIdsTouchesNothing) {

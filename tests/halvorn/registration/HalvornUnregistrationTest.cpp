@@ -29,10 +29,10 @@ PeerReply status(unsigned long request, uint32_t value) {
 
 // This Halvorn (2, GUID G2) and registered Halvorn 3 (GUID G3), its central
 // server cs3 (client 10, cs3.lan), registered online: its connection
-// information, the port mapping towards this server, its application, the
-// router records kept for it, a role association on it and its monitoring
-// schedule (task 77). One scripted peer is both its central server and the
-// firewall control.
+// information, the port mapping towards this server, its application
+// (after one without a name), the router records kept for it, a role
+// association on it and its monitoring schedule (task 77). One scripted peer
+// is both its central server and the firewall control.
 class HalvornUnregistrationTest : public FreshCaseFixture {
 protected:
     void SetUp() override {
@@ -49,7 +49,7 @@ protected:
         sql("INSERT INTO APP_HalvornInfo (halvornId, HJHostName) VALUES (3, 'cs3.lan')");
         sql("INSERT INTO APP_FirewallTPPM (tppmType, fromEntityType, fromEntityId, toEntityType, toEntityId) VALUES "
             "(7, 3, 10, 3, 2)");
-        sql("INSERT INTO App_ThirdPartyApp (appType, appKey, appName) VALUES (4, 'k3', 'G3'), (4, 'k0', '')");
+        sql("INSERT INTO App_ThirdPartyApp (appType, appKey, appName) VALUES (4, 'k0', ''), (4, 'k3', 'G3')");
         sql("INSERT INTO MHJ_RouterRedirects (routerGUID) VALUES ('G3')");
         sql("INSERT INTO APP_HalvornMetadata (halvornGUID) VALUES ('G3'), ('G2')");
         sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId) VALUES (10, 0, 2, 3)");
@@ -102,16 +102,18 @@ protected:
     // What the unregistration leaves of Halvorn 3, one text per kind.
     static std::vector<std::string> state() {
         auto count = [](const std::string& query) { return std::to_string(number(query)); };
-        return {"marker " + count("SELECT COUNT(*) FROM GRC_HalvornProp WHERE halvornId = 3 AND propId = 30 AND "
-                                  "longVal = 1"),
-                "info " + count("SELECT COUNT(*) FROM APP_HalvornInfo WHERE halvornId = 3"),
-                "mapping " + count("SELECT COUNT(*) FROM APP_FirewallTPPM"),
-                "task " + count("SELECT deleted FROM TM_Task WHERE taskId = 77"),
-                "schedule " + count("SELECT longVal FROM GRC_HalvornProp WHERE halvornId = 3 AND propId = 19"),
-                "apps " + count("SELECT COUNT(*) FROM App_ThirdPartyApp"),
-                "router " + count("SELECT COUNT(*) FROM MHJ_RouterRedirects") + "/" +
-                    count("SELECT COUNT(*) FROM APP_HalvornMetadata"),
-                "roles " + count("SELECT COUNT(*) FROM UMRoleAssociations WHERE halvornId = 3")};
+        return {
+            "marker " + count("SELECT COUNT(*) FROM GRC_HalvornProp WHERE halvornId = 3 AND propId = 30 AND "
+                              "longVal = 1"),
+            "info " + count("SELECT COUNT(*) FROM APP_HalvornInfo WHERE halvornId = 3"),
+            "mapping " + count("SELECT COUNT(*) FROM APP_FirewallTPPM"),
+            "task " + count("SELECT deleted FROM TM_Task WHERE taskId = 77"),
+            "schedule " + count("SELECT longVal FROM GRC_HalvornProp WHERE halvornId = 3 AND propId = 19"),
+            "apps " +
+                queryText("SELECT group_concat(appKey) FROM (SELECT appKey FROM App_ThirdPartyApp ORDER BY appKey)"),
+            "router " + count("SELECT COUNT(*) FROM MHJ_RouterRedirects") + "/" +
+                count("SELECT COUNT(*) FROM APP_HalvornMetadata"),
+            "roles " + count("SELECT COUNT(*) FROM UMRoleAssociations WHERE halvornId = 3")};
     }
     // The messages the peer got, by kind.
     std::vector<std::string> messages() const {
@@ -130,10 +132,10 @@ protected:
     std::unique_ptr<ClientPeer> peer;
 };
 
-const std::vector<std::string> kUntouched = {"marker 0",    "info 1", "mapping 1",  "task 0",
-                                             "schedule 77", "apps 2", "router 1/2", "roles 1"};
-const std::vector<std::string> kUnregistered = {"marker 1",   "info 0", "mapping 0",  "task 1",
-                                                "schedule 0", "apps 1", "router 0/1", "roles 0"};
+const std::vector<std::string> kUntouched = {"marker 0",    "info 1",     "mapping 1",  "task 0",
+                                             "schedule 77", "apps k0,k3", "router 1/2", "roles 1"};
+const std::vector<std::string> kUnregistered = {"marker 1",   "info 0",  "mapping 0",  "task 1",
+                                                "schedule 0", "apps k0", "router 0/1", "roles 0"};
 
 TEST_F(HalvornUnregistrationTest, UnregistersAndCleansUpByTheKindOfRegistration) {
     struct Case {
@@ -270,7 +272,7 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          9,
          0,
          fallback,
-         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps 2", "router 1/2", "roles 1"}},
+         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps k0,k3", "router 1/2", "roles 1"}},
         {"the remote side refuses its marker",
          {},
          1,
@@ -278,7 +280,7 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          0,
          9,
          fallback,
-         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps 2", "router 1/2", "roles 1"}},
+         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps k0,k3", "router 1/2", "roles 1"}},
         {"the router's records cannot be removed: the application stays with them",
          {"CREATE TRIGGER refused BEFORE DELETE ON MHJ_RouterRedirects BEGIN SELECT RAISE(ABORT, 'refused'); END"},
          1,
@@ -286,7 +288,7 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          0,
          0,
          fallback,
-         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 0", "apps 2", "router 1/2", "roles 1"}},
+         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 0", "apps k0,k3", "router 1/2", "roles 1"}},
         {"the Halvorn's row cannot be read for its GUID (offline, so no earlier step reads it): its application "
          "stays",
          {"INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (3, 33, 7, 1)",
@@ -296,7 +298,7 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          0,
          0,
          "",
-         {"marker 0", "info 1", "mapping 1", "task 1", "schedule 0", "apps 2", "router 1/2", "roles 1"}},
+         {"marker 0", "info 1", "mapping 1", "task 1", "schedule 0", "apps k0,k3", "router 1/2", "roles 1"}},
     };
     // A silent side is waited for a minute or two: not a case here.
     for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,15 +80,19 @@ std::pair<long long, std::string> outcomeOf(const XmlAnswer& answer) {
     return {listed.getint64(Listed::errorCode), listed.getstring(Listed::errorMessage)};
 }
 
-// While it lives, the database's AppCredPropsUpd answers `answer` whatever
-// it is asked: a database whose procedure answers in another form.
+// While it lives, the database's AppCredPropsUpd answers its n-th call with
+// the n-th of `answers` (the last one every later call) whatever it is
+// asked: a database whose procedure answers in another form.
 class ProcedureAnswering {
 public:
-    explicit ProcedureAnswering(const std::string& answer)
-        : m_body(ServerProcedures::registerNative("AppCredPropsUpd", [answer](ProcedureCall& call, std::string*) {
-              call.result.push_back({DbValue(answer)});
-              return 0;
-          })) {}
+    explicit ProcedureAnswering(const std::string& answer) : ProcedureAnswering(std::vector<std::string>{answer}) {}
+    explicit ProcedureAnswering(std::vector<std::string> answers)
+        : m_body(ServerProcedures::registerNative(
+              "AppCredPropsUpd",
+              [answers = std::move(answers), calls = std::make_shared<size_t>(0)](ProcedureCall& call, std::string*) {
+                  call.result.push_back({DbValue(answers[std::min((*calls)++, answers.size() - 1)])});
+                  return 0;
+              })) {}
     ~ProcedureAnswering() { ServerProcedures::registerNative("AppCredPropsUpd", std::move(m_body)); }
     ProcedureAnswering(const ProcedureAnswering&) = delete;
     ProcedureAnswering& operator=(const ProcedureAnswering&) = delete;
@@ -296,6 +302,18 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
         EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), c.committed ? 1 : 0);
         EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
     }
+}
+
+// The applying run answers an empty text after the listing run answered:
+// a failure, not the listing's answer again.
+TEST_F(CredentialChangeTest, AnEmptyAnswerOfTheApplyingRunIsAFailure) {
+    seedTaskOptions();
+    const std::string options = queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions");
+    ProcedureAnswering procedure(std::vector<std::string>{"<App_GenericResp errorCode=\"0\" />", ""});
+    XmlAnswer answer = send(change(oldAccount, account("svc2", {"new-pw", 1}), false));
+    EXPECT_EQ(answer.failure().first, 0xB0002) << answer.xml;
+    EXPECT_EQ(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions"), options);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
 }
 
 TEST_F(CredentialChangeTest, ACallerWithoutTheRightIsRefusedAndNothingChanges) {
