@@ -304,9 +304,10 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
 // filters on or off.
 TEST_F(ReplicationSetRequest, GlobalFiltersSetTheDefaultSubclientsMode) {
     const auto stored = [](const char* name) {
-        return column("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                      "modified = 0",
-                      {static_cast<long long>(kSet * 100), std::string(name)});
+        return column(
+            "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+            "modified = 0",
+            {static_cast<long long>(kSet * 100), std::string(name)});
     };
     using Values = std::vector<std::string>;
     struct Case {
