@@ -644,6 +644,9 @@ TEST_F(ClientGroupCommonProperties, TheAutomaticDiscoveryKeyAndTheAppMgrServiceL
     EXPECT_EQ(outcome.code, 0);
     EXPECT_TRUE(outcome.registryChanged);
     EXPECT_EQ(stored(23), "sAPPMGRCLIENTNAME=lite,sAPPMGRHOSTNAME=lite.lan");
+    EXPECT_EQ(column("SELECT DISTINCT keyPath || ' ' || valueType || ' ' || comment FROM KzEntityRegistryKeys WHERE "
+                     "entityId = 23"),
+              (std::vector<std::string>{"Rarazize STRING AppMgrServiceLite configuration"}));
     // An update with an empty node withdraws the keys of the stored one.
     App::PerformClientGroupReq cleared =
         request(2, 23, "Empty", [](Block& b) { b.setObjectAccessor(Info::appMgrServiceLiteNode, client(0)); });

@@ -299,6 +299,32 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
     }
 }
 
+// The global-filter mode goes to the default subclient: 2 follows the
+// Halvorn's setting, any other value leaves it and turns the subclient's own
+// filters on or off.
+TEST_F(ReplicationSetRequest, GlobalFiltersSetTheDefaultSubclientsMode) {
+    const auto stored = [](const char* name) {
+        return column(
+            "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+            "modified = 0",
+            {static_cast<long long>(kSet * 100), std::string(name)});
+    };
+    using Values = std::vector<std::string>;
+    struct Case {
+        uint32_t value;
+        Values followHalvorn, ownFilters;
+    } cases[] = {
+        {1, {"0"}, {"1"}}, {2, {"1"}, {"1"}}, {0, {"0"}, {"0"}}, {2, {"1"}, {"0"}}, {1, {"0"}, {"1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Reply reply = send(head(kUpdate).u32(itemId(Item::GlobalFilters), c.value));
+        EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
+        EXPECT_EQ(stored("UseOQSettingForGlobalFilters"), c.followHalvorn);
+        EXPECT_EQ(stored("UseGlobalFilters"), c.ownFilters);
+    }
+}
+
 // The default subclient's global filters that cannot be stored refuse the
 // request; the items after them are not applied.
 TEST_F(ReplicationSetRequest, GlobalFiltersNotStoredRefuseTheRequest) {

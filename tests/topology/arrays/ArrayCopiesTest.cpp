@@ -276,6 +276,9 @@ TEST(ArrayCopies, AddAllRequestAndResponse) {
         EXPECT_EQ(entry.arrayInfo.vendor.name, "NetApp");
         EXPECT_EQ(entry.arrayInfo.clusterClient.name, "cluster");
         EXPECT_EQ(entry.arrayInfo.client.name, expected[i].clientName);
+        const uint32_t typeCode = entry.arrayInfo.client.id - 80;  // vServer(n): client 80 + n, vServer 70 + n
+        EXPECT_EQ(entry.arrayInfo.vServer.id, 70 + typeCode);
+        EXPECT_EQ(entry.arrayInfo.vServer.name, "vs" + std::to_string(typeCode));
         EXPECT_TRUE(entry.arrayAdd);
         EXPECT_EQ(entry.assocType, 3u);
         ASSERT_EQ(entry.arrayInfo.aliases.size(), 1u);

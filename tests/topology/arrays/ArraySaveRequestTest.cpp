@@ -44,7 +44,7 @@ protected:
             {std::string(sealed.strongEncrypt())});
         m_settings = tempDir().file("platform.ini");
         std::ofstream(m_settings) << "";
-        m_arrays.publish({"filer2", "lun1"}, m_settings);
+        m_arrays.publish({"filer", "filer2", "lun1"}, m_settings);
     }
     void TearDown() override {
         unsetenv("KZ_KEY_DIR");
@@ -182,6 +182,10 @@ TEST_F(ArraySaveRequest, Cases) {
          }},
         {"an edit without a new password reaches nothing", entry("NetApp", "filer", 40), 1, nullptr, false, 0,
          [] { return std::string(); }, false, nullptr},
+        {"a NetApp edit without a stored unique identifier asks the array for it", entry("NetApp", "filer", 40), 1,
+         [] { sql("UPDATE SMControlHost SET UniqueIdentifier = '' WHERE ControlHostId = 40"); }, true, 0,
+         [] { return std::string(); }, true,
+         [] { EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), "uuid-2"); }},
         {"an edit under multi-site without a stored unique identifier keeps the stored client",
          entry("NetApp", "filer", 40), 1,
          [multiSite] {

@@ -153,6 +153,7 @@ TEST_F(NasClientTypes, AVServerOfTheSameCluster) {
 TEST_F(NasClientTypes, AVServerJoinsASecondClusterBesideTheFirst) {
     m_arrays.on("NetApp", "GetVserverForHost",
                 {true, 0, "", {{"svm1", "svm1", "uuid-31", "3"}, {"2", "10.0.0.31", "svm1.lan"}}});
+    sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (60, 34, 1)");
     XmlAnswer answer = send(change(31, 2, 35));
     ASSERT_EQ(answer.result, 0);
     EXPECT_EQ(answerOf(answer.xml), (std::pair<long long, std::string>{0, ""}));
@@ -161,6 +162,9 @@ TEST_F(NasClientTypes, AVServerJoinsASecondClusterBesideTheFirst) {
     ClientProperties(31).getNASVServerName(name, nullptr);
     EXPECT_EQ(name, "svm1");
     EXPECT_EQ(number("SELECT COUNT(*) FROM SMArrayAlias WHERE ControlHostId = 60 AND AliasName = '10.0.0.31'"), 1);
+    EXPECT_EQ(column("SELECT ClientId || ' ' || Options FROM SMArrayController WHERE ControlHostId = 60"),
+              (std::vector<std::string>{"34 1"}))
+        << "the entry's access node stays";
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{"540002AB user 1 entity 0:0", "  550006A1 0 0 Array [svm1]",
                                         "54000176 user 1 entity 0:0", "  55000400 0 0 0x55000400 (svm1, cluster2)"}));
