@@ -72,7 +72,7 @@ TEST_F(ClientGroupCloudPower, TheControllersProxiesAndTheProceduresAnswer) {
         propertiesAndHosts{"APP_ComponentProp", "MMHost", "MMPowerMgmtHost"},
         stored{"APP_ComponentProp", "EvGuiAuditParams", "EvGuiAudits", "MMHost", "MMPowerMgmtHost"};
     const auto nothing = [] {};
-    // The add procedure answering a result code of 5.
+    // The add procedure answering a result code of 5, or failing to run.
     std::optional<ReplacedProcedure> failing;
     const struct {
         const char* what;
@@ -117,6 +117,17 @@ TEST_F(ClientGroupCloudPower, TheControllersProxiesAndTheProceduresAnswer) {
          },
          0,
          {0x23000D88, "Power management re-configuration failed on associated brankels"},
+         propertiesOnly,
+         {}},
+        {"the add procedure failing to run",
+         [&] {
+             failing.emplace("MMOnAddClientGrpPowerMgmt", [](ProcedureCall&, std::string* error) {
+                 *error = "the brankels cannot be read";
+                 return 17;
+             });
+         },
+         0,
+         {0x230006EC, "DB error: please refer to logs for more details."},
          propertiesOnly,
          {}},
     };

@@ -191,9 +191,11 @@ TEST_F(FsBlrReplicationTest, SetUpCreatesTheHiddenSubclientAndStoresAndStartsIts
     EXPECT_EQ(pair.destinationGuid.toString(), kBetaGuid);
     std::vector<std::string> disks;
     for (const BlrDB::Disk& disk : pair.disks)
-        disks.push_back(disk.sourceName + ">" + disk.destinationName + " " + disk.kind);
+        disks.push_back(disk.sourceName + ">" + disk.destinationName + " " + disk.kind + " " +
+                        disk.sourceGuid.toString());
     EXPECT_EQ(disks,
-              (std::vector<std::string>{"/data/>/replica/data File System", "/logs/>/replica/logs File System"}));
+              (std::vector<std::string>{"/data/>/replica/data File System 00000000-0000-0000-0000-000000000001",
+                                        "/logs/>/replica/logs File System 00000000-0000-0000-0000-000000000002"}));
     EXPECT_EQ(proxies->pairOps("alpha.lan"),
               (std::vector<std::pair<uint32_t, uint32_t>>{{static_cast<uint32_t>(pair.pairId), 6}}));
 
@@ -296,13 +298,14 @@ TEST_F(FsBlrReplicationTest, TheFlagPathTurnsTheReplicationFlagOnAndOff) {
 
 // The parent of a volume is the first listed block-level subclient holding
 // it; a replication subclient or one without block-level backup never is.
+// The map is cleared first: what it held before is gone.
 TEST_F(FsBlrReplicationTest, ParentsAreTheFirstBlockLevelSubclientsOfTheirVolumes) {
     const unsigned long dataToo = fileSystemSubclient("fs-data-too", {"/data/", "/logs"});
     fileSystemSubclient("replica", {"/srv"}, true);
     const unsigned long plain = fileSystemSubclient("plain", {"/opt"});
     SubclientConf(plain).setUseBlockLevelBackup(0);
     Request r = request(0, 0, {{"/data/", "a"}, {"/logs", "b"}, {"/srv", "c"}, {"/opt", "d"}}, recoveryOptions(1));
-    std::map<std::string, int> parents;
+    std::map<std::string, int> parents{{"/stale", 99}};
     std::string error;
     DBtran tran;
     WholeApp whole;

@@ -62,6 +62,7 @@ protected:
     struct Ask {
         std::string password = "given", user = "bob", domain, textA, textB;
         bool passwordSet = true;  // an empty password is set too
+        bool flag = false;
         long node = 0, selector = 0;
         uint32_t callerId = kAdmin;
     };
@@ -81,6 +82,7 @@ protected:
         r.setint64(Q::option, 4);
         if (!a.textA.empty()) r.setstring(Q::textA, a.textA);
         if (!a.textB.empty()) r.setstring(Q::textB, a.textB);
+        if (a.flag) r.setint64(Q::flag, 1);
         return r;
     }
     // Asks with the node answering `pieces` (XML pieces of item 9002) over its direct session.
@@ -128,23 +130,29 @@ TEST_F(RestoreDestinationsTest, TheRequestsAccountGoesInTheBlockAndTheAnswerCome
     EXPECT_TRUE(log.contains("serialized xml [" + kDocument + "]"));
 }
 
+// The request's flag is the byte before text B.
 TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
     struct Case {
         const char* name;
         Ask ask;
         size_t size;
+        char flag;
     };
     Ask textA, textB, old;
     textA.textA = "A";
     textB.textA = "A";
     textB.textB = "B";
+    textB.flag = true;
     old.node = 11;
-    const Case cases[] = {{"text A", textA, 4120}, {"text B", textB, 6168}, {"below release 14", old, 3080}};
+    const Case cases[] = {
+        {"text A", textA, 4120, 0}, {"text B and the flag", textB, 6168, 1}, {"below release 14", old, 3080, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshRelay();
         ASSERT_EQ(ask(c.ask).result, 0);
-        EXPECT_EQ(block().size(), c.size);
+        const std::string b = block();
+        EXPECT_EQ(b.size(), c.size);
+        if (b.size() > 4116) EXPECT_EQ(b[4116], c.flag);
     }
 }
 

@@ -136,6 +136,8 @@ TEST_F(PluginRegistrationTest, TheDescriptionFollowsTheWebConsoleUrlAndTheBrand)
         // The last "webconsole/" counts; a URL without a port names no host.
         {"https://console.lan/webconsole/webconsole/x", "", "https://console.lan/webconsole/webconsole/", "[]",
          "Tarnwick"},
+        // Nor does one without "//".
+        {"console.lan:443/webconsole/", "", "console.lan:443/webconsole/", "[]", "Tarnwick"},
         {"http://h:81/webconsole/", "nOEMID = 7\nnMiniBrandID = 3\nsOemName3 = Example Systems\n",
          "http://h:81/webconsole/", "[h]", "Example Systems"},
         // A brand id without a name keeps the default.
@@ -259,6 +261,18 @@ TEST_F(PluginRegistrationTest, TheInstanceTriesItsProxiesInTurn) {
     EXPECT_EQ(password.encryptionType, 5);
     EXPECT_EQ(password.value.find("stored-secret"), std::string::npos);
     EXPECT_EQ(relay.received()[0].payload.find("stored-secret"), std::string::npos);
+}
+
+// The first proxy that answers ends the turn: the next one is never asked.
+TEST_F(PluginRegistrationTest, TheFirstProxyThatAnswersEndsTheTurn) {
+    memberServers({static_cast<long>(kDirect), static_cast<long>(kRelayed)});
+    direct.on(kRequest, {directAnswer("vc1.lan", 0)});
+    std::string text;
+    EXPECT_EQ(
+        VirtualizationHandlers::of(WholeApp().app()).PerformPluginOperation(kVCenter, Jov::PLUGIN_REGISTER, 0, text), 0)
+        << text;
+    EXPECT_EQ(direct.received().size(), 1u);
+    EXPECT_TRUE(relay.received().empty());
 }
 
 TEST_F(PluginRegistrationTest, NothingIsSentWithoutARecentClientOrProxies) {
