@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -90,17 +91,36 @@ EVGui::PatchUAContentConfigs agentsOwnConfigs(const std::string& xml, int client
     return configs;
 }
 
+// What an agent's record shows of its row: never the password, the
+// settings only with details.
+struct AgentRow {
+    int clientId = 0;
+    long long flags = 0;
+    int inSyncWithOQ = 0;
+    std::string cachePath, username, swShare;
+
+    AgentRow(const GetPatchUpdateAgentInfo_t& row, bool details)
+        : clientId(row.clientId),
+          flags((row.isEnabled ? kEnabledFlag : 0) + (row.autoSyncWithOQ ? kAutoSyncFlag : 0) +
+                (row.isLocalDrive ? kLocalDriveFlag : 0)),
+          inSyncWithOQ(row.inSyncWithOQ) {
+        if (!details) return;
+        cachePath = row.cachePath;
+        username = row.username;
+        swShare = row.swShare;
+    }
+};
+
 // One agent's record: its client, flags and, with `details`, its settings
-// (never the password) and content configuration; set in their order.
-void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& row, bool details,
+// and content configuration; set in their order.
+void fillAgent(EVGui::UpdateAgentInfo& agent, const AgentRow& row, bool details,
                const UpdateAgentRows::AgentClient& client) {
     const int clientId = row.clientId;
     const std::string shortName = clientShortName(client.name);
     EVGui::utf8IdName* identity = agent.getObjectAccessor<EVGui::utf8IdName>(true, Agent::client);
     identity->setint64(EVGui::utf8IdNameFields::id, clientId);
     identity->setstring(EVGui::utf8IdNameFields::name, shortName);
-    agent.setint64(Agent::flags, (row.isEnabled ? kEnabledFlag : 0) + (row.autoSyncWithOQ ? kAutoSyncFlag : 0) +
-                                     (row.isLocalDrive ? kLocalDriveFlag : 0));
+    agent.setint64(Agent::flags, row.flags);
     if (details) {
         agent.setstring(Agent::cachePath, row.cachePath);
         agent.getObjectAccessor<Common::UserPassword>(true, Agent::account)
@@ -110,7 +130,7 @@ void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& r
         agent.setint64(Agent::reserved10, 0);
         agent.setint64(Agent::reserved12, 0);
         agent.setstring(Agent::swSharePath, row.swShare);
-        if (!row.swShare[0]) agent.setstring(Agent::netSharePath, "/net" + client.netHostname + "/SoftwareShare");
+        if (row.swShare.empty()) agent.setstring(Agent::netSharePath, "/net" + client.netHostname + "/SoftwareShare");
         auto* configs = agent.getObjectAccessor<EVGui::PatchUAContentConfigs>(true, Agent::contentConfigs);
         if (client.contentXml) *configs = agentsOwnConfigs(*client.contentXml, clientId);
     }
@@ -131,7 +151,7 @@ bool visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentIn
     EvCallerFacts caller(nullptr, static_cast<long long>(call.userId));
     GetPatchUpdateAgentInfo rows(nullptr);
     rows.setValues(0, 0);
-    std::vector<GetPatchUpdateAgentInfo_t> seenRows;
+    std::vector<AgentRow> seenRows;
     int count = 0;
     while (getNextRow(&rows, &count, -1, 0) == 0) {
         const GetPatchUpdateAgentInfo_t& row = *rows.getDataPtr();
@@ -147,10 +167,10 @@ bool visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentIn
                               call.userId, row.clientId);
             continue;
         }
-        seenRows.push_back(row);
+        seenRows.emplace_back(row, details);
     }
     std::vector<int> clientIds;
-    for (const GetPatchUpdateAgentInfo_t& row : seenRows) clientIds.push_back(row.clientId);
+    for (const AgentRow& row : seenRows) clientIds.push_back(row.clientId);
     std::map<int, UpdateAgentRows::AgentClient> clients;
     std::string error;
     if (UpdateAgentRows::agentClients(clientIds, details ? newestReleaseId() : 0, clients, &error) != 0) {

@@ -11,7 +11,6 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/classes/ClientApplicationList.h"
-#include "platform/entity/classes/ContentRecords.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/rows/VirtualServerRows.h"
 #include "platform/entity/stores/BackupSetMachines.h"
@@ -20,9 +19,11 @@
 #include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
+#include <cstddef>
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,15 +109,14 @@ void subclientContent(EvEvent& event, const EVGui::AppId& appId, std::vector<Ent
         event.Error(kTag, "%s", "Get Sub Client List Failed\n");
         return;
     }
-    std::map<unsigned long, SubclientMachines> stored;
+    std::map<unsigned long, BackupSetSubclient> stored;
     std::string error;
-    if (readBackupSetMachines(static_cast<unsigned long>(AppType::VirtualServer), backupSet, stored, error) != 0) {
+    if (readBackupSetSubclients(static_cast<unsigned long>(AppType::VirtualServer), backupSet, stored, error) != 0) {
         event.Error(kTag, "%s", "Subclient configuration lookup failed.");
         return;
     }
-    size_t machines = 0;
-    for (const auto& [id, subclient] : stored) machines += subclient.machines.size();
-    content.reserve(content.size() + machines);
+    // The live subclients answered, in id order as listed.
+    std::vector<std::pair<unsigned long, const std::string*>> answered;
     const auto differs = [](uint32_t given, unsigned long held) { return given != 0 && given != held; };
     auto name = names.begin();
     for (auto subclientId = ids.begin(); subclientId != ids.end(); ++subclientId, ++name) {
@@ -130,20 +130,34 @@ void subclientContent(EvEvent& event, const EVGui::AppId& appId, std::vector<Ent
                         static_cast<int>(instance), static_cast<int>(backupSet), *subclientId);
             break;
         }
-        if (found->second.deleted) continue;
-        for (const VirtualServerProperty& vm : found->second.machines) {
-            // With room for just its fields and texts, set in position order:
-            // the answer is written without sorting an entry's fields.
-            const std::string &vmName = vm.getGuestOS(), &host = vm.getESXserverName(), &guid = vm.getVMguid();
+        if (!found->second.deleted) answered.emplace_back(*subclientId, &*name);
+    }
+    // The machines come by subclient id too: each is made in the answer's
+    // list as its row is read, with room for just its fields and texts, set
+    // in position order, so that the answer is written without sorting an
+    // entry's fields.
+    auto subclient = answered.begin();
+    const size_t before = content.size();
+    const int status = eachBackupSetMachine(
+        static_cast<unsigned long>(AppType::VirtualServer), backupSet,
+        [&](const BackupSetMachine& vm) {
+            while (subclient != answered.end() && subclient->first < vm.subclientId) ++subclient;
+            if (subclient == answered.end() || subclient->first != vm.subclientId) return;
+            const std::string& subclientName = *subclient->second;
             Entry& entry = content.emplace_back();
-            entry.reserveFields(kEntryFields, vmName.size() + host.size() + guid.size() + name->size() + 4);
+            entry.reserveFields(kEntryFields,
+                                vm.vmName.size() + vm.host.size() + vm.guid.size() + subclientName.size() + 4);
             entry.setint64(V::operation, 0);
-            entry.setstring(V::vmName, vmName);
-            entry.setstring(V::hostName, host);
-            entry.setstring(V::vmGuid, guid);
-            entry.setint64(V::subclientId, static_cast<int64_t>(*subclientId));
-            entry.setstring(V::subclientName, *name);
-        }
+            entry.setstring(V::vmName, vm.vmName);
+            entry.setstring(V::hostName, vm.host);
+            entry.setstring(V::vmGuid, vm.guid);
+            entry.setint64(V::subclientId, static_cast<int64_t>(vm.subclientId));
+            entry.setstring(V::subclientName, subclientName);
+        },
+        error);
+    if (status != 0) {
+        event.Error(kTag, "%s", "Subclient configuration lookup failed.");
+        content.erase(content.begin() + static_cast<std::ptrdiff_t>(before), content.end());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace record_fields {
@@ -35,16 +36,23 @@ private:
 // or malformed leaves its target as it was, and so does every field after it.
 class Reader {
 public:
-    explicit Reader(const std::string& text) : m_text(text) {}
+    explicit Reader(std::string_view text) : m_text(text) {}
 
     Reader& operator>>(std::string& text) {
+        std::string_view field;
+        if (next(field)) text = field;
+        return *this;
+    }
+    // A view into the text read.
+    Reader& operator>>(std::string_view& text) {
         next(text);
         return *this;
     }
     template <class T, class = std::enable_if_t<std::is_integral_v<T>>>
     Reader& operator>>(T& number) {
-        std::string text;
-        if (next(text) && !text.empty()) {
+        std::string_view field;
+        if (next(field) && !field.empty()) {
+            const std::string text(field);
             char* end = nullptr;
             const long long value = std::strtoll(text.c_str(), &end, 10);
             if (*end == '\0') number = static_cast<T>(value);
@@ -58,13 +66,14 @@ public:
     }
 
 private:
-    bool next(std::string& field) {
+    bool next(std::string_view& field) {
         if (m_failed) return false;
         const size_t colon = m_text.find(':', m_at);
+        // The digits end at the colon at the latest.
         char* end = nullptr;
         const unsigned long long length =
-            colon == std::string::npos ? 0 : std::strtoull(m_text.c_str() + m_at, &end, 10);
-        if (colon == std::string::npos || colon == m_at || end != m_text.c_str() + colon ||
+            colon == std::string_view::npos ? 0 : std::strtoull(m_text.data() + m_at, &end, 10);
+        if (colon == std::string_view::npos || colon == m_at || end != m_text.data() + colon ||
             length > m_text.size() - colon - 1) {
             m_failed = true;
             return false;
@@ -74,7 +83,7 @@ private:
         return true;
     }
 
-    const std::string& m_text;
+    std::string_view m_text;
     size_t m_at = 0;
     bool m_failed = false;
 };

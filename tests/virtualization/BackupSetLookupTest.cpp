@@ -132,6 +132,27 @@ TEST_F(BackupSetLookupTest, AnswersTheStoredRulesListsContentAndIndexServer) {
     EXPECT_EQ(response.getObjectAccessor(true, B::appId)->getint64(EVGui::AppIdFields::backupSetId), 41);
 }
 
+// A machine's stored value reads as the record reads it: its fields up to
+// the first that is missing or malformed, the rest empty.
+TEST_F(BackupSetLookupTest, AMachineWhoseValueIsNoRecordAnswersTheFieldsItHolds) {
+    const struct {
+        const char* value;
+        const char* answered;
+    } cases[] = {
+        {"no record", "9 web   guid-gamma"},
+        {"5:gamma9:esx1", "9 web gamma  guid-gamma"},
+        {"5:gamma4:esx21:0", "9 web gamma esx2 guid-gamma"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        sql(std::string("UPDATE APP_SubClientProp SET attrVal = '") + c.value +
+            "' WHERE componentNameId = 9 AND attrType = 121 AND modified = 0");
+        EVGui::BackupsetProp response = ask();
+        EXPECT_EQ(content(response), (std::vector<std::string>{"7 default alpha esx1 guid-alpha",
+                                                               "7 default beta esx1 guid-beta", c.answered}));
+    }
+}
+
 // The console names the discovery lists of ESX subclients and wildcard guest
 // hosts; their entries are stored and answered as they came.
 TEST_F(BackupSetLookupTest, TheEsxAndWildcardListsCarryTheirEntries) {
