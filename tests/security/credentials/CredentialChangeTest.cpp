@@ -277,6 +277,7 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
          0xA00015, Msg::CredentialsUpdateRefused, true},
         {"another class", "<App_PerformClientGroupResp errorCode=\"0\" />", 0xB0002, 0, false},
         {"no XML", "done", 0xB0002, 0, false},
+        {"an empty answer", "", 0xB0002, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
