@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,14 +80,17 @@ std::pair<long long, std::string> outcomeOf(const XmlAnswer& answer) {
 }
 
 // While it lives, the database's AppCredPropsUpd answers `answer` whatever
-// it is asked: a database whose procedure answers in another form.
+// it is asked (`firstAnswer`, when given, to its first call: an apply's list
+// pass): a database whose procedure answers in another form.
 class ProcedureAnswering {
 public:
-    explicit ProcedureAnswering(const std::string& answer)
-        : m_body(ServerProcedures::registerNative("AppCredPropsUpd", [answer](ProcedureCall& call, std::string*) {
-              call.result.push_back({DbValue(answer)});
-              return 0;
-          })) {}
+    explicit ProcedureAnswering(const std::string& answer, const char* firstAnswer = nullptr)
+        : m_body(ServerProcedures::registerNative(
+              "AppCredPropsUpd", [answer, first = std::string(firstAnswer ? firstAnswer : answer),
+                                  calls = std::make_shared<int>(0)](ProcedureCall& call, std::string*) {
+                  call.result.push_back({DbValue((*calls)++ == 0 ? first : answer)});
+                  return 0;
+              })) {}
     ~ProcedureAnswering() { ServerProcedures::registerNative("AppCredPropsUpd", std::move(m_body)); }
     ProcedureAnswering(const ProcedureAnswering&) = delete;
     ProcedureAnswering& operator=(const ProcedureAnswering&) = delete;
@@ -269,6 +273,7 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
         long long code;   // of what the caller receives
         long long event;  // 0: none
         bool committed;   // the rewritten options and the audit
+        const char* listAnswer = nullptr;  // of the list pass before the apply, when not `answer`
     };
     const Case cases[] = {
         {"done", "<App_GenericResp errorCode=\"0\" />", 0, Msg::CredentialsUpdated, true},
@@ -278,13 +283,14 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
         {"another class", "<App_PerformClientGroupResp errorCode=\"0\" />", 0xB0002, 0, false},
         {"no XML", "done", 0xB0002, 0, false},
         {"an empty answer", "", 0xB0002, 0, false},
+        {"an empty answer to the apply", "", 0xB0002, 0, false, "<App_GenericResp errorCode=\"0\" />"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql("UPDATE TM_SubTaskXMLOptions SET xmlValue = ?1", {DbValue(options)});
         sql("DELETE FROM EvEvents");
         sql("DELETE FROM EvGuiAudits");
-        ProcedureAnswering procedure(c.answer);
+        ProcedureAnswering procedure(c.answer, c.listAnswer);
         XmlAnswer answer = send(change(oldAccount, account("svc2", {"new-pw", 1}), false));
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(c.committed ? outcomeOf(answer).first : answer.failure().first, c.code) << answer.xml;
