@@ -258,22 +258,19 @@ TEST_F(UmdsProviderOperations, AnEnabledProxyNeedsAProxyClient) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const XmlAnswer answer = operate(kAdd, provider(0, c.name, kCompany, [&](App::UMDSProvider& p) {
-                                             auto* firewall = p.getObjectAccessor<App::FirewallTPPM>(true, P::firewall);
-                                             firewall->setint64(App::FirewallTPPMFields::enabled, c.enabled);
-                                             if (!c.withInformation) return;
-                                             std::vector<KzEntities::GenericEntity> clients;
-                                             for (const std::string& name : c.clients) {
-                                                 clients.emplace_back();
-                                                 clients.back().setstring(KzEntities::GenericEntityFields::clientName,
-                                                                          name);
-                                             }
-                                             firewall
-                                                 ->getObjectAccessor<App::FirewallTPPMProxyInformation>(
-                                                     true, App::FirewallTPPMFields::proxyInfo)
-                                                 ->setlistobject(App::FirewallTPPMProxyInformationFields::clients,
-                                                                 clients);
-                                         }));
+        const XmlAnswer answer = operate(
+            kAdd, provider(0, c.name, kCompany, [&](App::UMDSProvider& p) {
+                auto* firewall = p.getObjectAccessor<App::FirewallTPPM>(true, P::firewall);
+                firewall->setint64(App::FirewallTPPMFields::enabled, c.enabled);
+                if (!c.withInformation) return;
+                std::vector<KzEntities::GenericEntity> clients;
+                for (const std::string& name : c.clients) {
+                    clients.emplace_back();
+                    clients.back().setstring(KzEntities::GenericEntityFields::clientName, name);
+                }
+                firewall->getObjectAccessor<App::FirewallTPPMProxyInformation>(true, App::FirewallTPPMFields::proxyInfo)
+                    ->setlistobject(App::FirewallTPPMProxyInformationFields::clients, clients);
+            }));
         EXPECT_EQ(answer.failure().first, c.code) << answer.xml;
         EXPECT_EQ(answer.failure().second, c.code ? catalogue(Msg::DirectoryNotReachedThroughProxy) : "");
         EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSProviders WHERE domainName = ?1", {std::string(c.name)}),

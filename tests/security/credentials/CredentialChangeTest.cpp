@@ -270,9 +270,9 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
     struct Case {
         const char* what;
         const char* answer;
-        long long code;   // of what the caller receives
-        long long event;  // 0: none
-        bool committed;   // the rewritten options and the audit
+        long long code;                    // of what the caller receives
+        long long event;                   // 0: none
+        bool committed;                    // the rewritten options and the audit
         const char* listAnswer = nullptr;  // of the list pass before the apply, when not `answer`
     };
     const Case cases[] = {
