@@ -198,10 +198,13 @@ TEST_F(UmdsDirectoryLookups, DirectoryUserByDomainAndLogin) {
 }
 
 TEST_F(UmdsDirectoryLookups, NameWithoutBackslashAsksNothing) {
-    App::UserInfo user;
-    EXPECT_FALSE(umds.GetADUserEMailAddress(std::string("eve"), user));
-    EXPECT_TRUE(peer.received().empty());
-    EXPECT_FALSE(user.isSet(Info::user));
+    // Also a name that is a provider's domain as it stands.
+    for (const char* name : {"eve", "corp.example"}) {
+        App::UserInfo user;
+        EXPECT_FALSE(umds.GetADUserEMailAddress(std::string(name), user)) << name;
+        EXPECT_TRUE(peer.received().empty()) << name;
+        EXPECT_FALSE(user.isSet(Info::user)) << name;
+    }
 }
 
 TEST_F(UmdsDirectoryLookups, LocalAndRegisteredAddresses) {
@@ -309,7 +312,8 @@ TEST_F(UmdsDirectoryLookups, ExternalUserByAddress) {
     EXPECT_EQ(dan.getstring(Info::email), "dan@corp.example");
     EXPECT_FALSE(dan.isSet(Info::provider));
 
-    App::UserInfo unknown;
+    App::UserInfo unknown;  // the provider it came with is cleared
+    unknown.getObjectAccessor<KzEntities::ProviderEntity>(true, Info::provider)->setint64(ProviderE::providerId, 3);
     ASSERT_TRUE(umds.GetExternalUserByEMail(std::string("who@nowhere.example"), unknown));
     EXPECT_EQ(userName(unknown), "who@nowhere.example");
     EXPECT_EQ(unknown.getstring(Info::email), "who@nowhere.example");

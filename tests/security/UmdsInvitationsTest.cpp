@@ -183,21 +183,41 @@ TEST_P(FirstFailure, EndsTheGroupsWithItsText) {
 }
 
 // A procedure that cannot run mails no address; the groups are still added,
-// mailed and associated, and the answer is its failure, never "Success".
+// mailed and associated, and the answer is its failure, never "Success". A
+// group refused later is the reply, and the result stays the procedure's.
 TEST_F(Invitations, AProcedureThatCannotRunIsAnsweredAfterTheGroups) {
-    SmtpPeer peer(SmtpScript().withSessions(1));
-    mailServer(peer.port());
     ReplacedProcedure failing("AppConfigureInvitedUser", [](ProcedureCall&, std::string* error) {
         *error = "the invited users cannot be recorded";
         return 17;
     });
-    const Answer answer = invite(invitationOf({"new@example.com"}, {group("Sales", 4)}));
-    ASSERT_TRUE(peer.finished());
-    EXPECT_EQ(answer.result, 17);
-    EXPECT_EQ(answer.code, 17);
-    EXPECT_NE(answer.text.find("the invited users cannot be recorded"), std::string::npos) << answer.text;
-    EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<sales@corp.example>"}));
-    EXPECT_EQ(associated(), 1);
+    const struct {
+        const char* name;
+        std::vector<KzEntities::ExternalGroupEntity> groups;
+        long long code;
+        std::string text;
+    } cases[] = {
+        {"the groups done", {group("Sales", 4)}, 17, "the invited users cannot be recorded"},
+        {"a group without its provider id",
+         {group("Sales", 4), group("Support", 0)},
+         1,
+         "Failed to configure external group, providerDomainName is not available in input request."},
+        {"a group without its name",
+         {group("Sales", 4), group(nullptr, 4)},
+         1,
+         "Failed to configure external group, externalGroupName is not available in input request"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpPeer peer(SmtpScript().withSessions(1));
+        mailServer(peer.port());
+        const Answer answer = invite(invitationOf({"new@example.com"}, c.groups));
+        ASSERT_TRUE(peer.finished());
+        EXPECT_EQ(answer.result, 17);
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_NE(answer.text.find(c.text), std::string::npos) << answer.text;
+        EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<sales@corp.example>"}));
+        EXPECT_EQ(associated(), 1);
+    }
 }
 
 // A group refused after the procedure failed: the refusal is the answer, the

@@ -9,6 +9,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "security/UmdsConnectionValidation.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
@@ -238,6 +239,43 @@ TEST_F(UmdsProviderOperations, TheSaveAnswersAndACompanyIsMarkedBeforeItGoes) {
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSProviders WHERE id = 100"), 0);
     EXPECT_EQ(audits(Msg::DirectoryProviderDeleted), 0);
+}
+
+// An add with its firewall proxy enabled lists at least one proxy client,
+// or it is refused and stores nothing.
+TEST_F(UmdsProviderOperations, AnEnabledProxyNeedsAProxyClient) {
+    const struct {
+        const char* name;
+        int enabled;
+        bool withInformation;
+        std::vector<std::string> clients;
+        long code;
+    } cases[] = {
+        {"Enabled-None", 1, false, {}, kUmdsOperationFailed},
+        {"Enabled-Empty", 1, true, {}, kUmdsOperationFailed},
+        {"Enabled-One", 1, true, {"proxy1"}, 0},
+        {"Disabled-None", 0, false, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const XmlAnswer answer = operate(
+            kAdd, provider(0, c.name, kCompany, [&](App::UMDSProvider& p) {
+                auto* firewall = p.getObjectAccessor<App::FirewallTPPM>(true, P::firewall);
+                firewall->setint64(App::FirewallTPPMFields::enabled, c.enabled);
+                if (!c.withInformation) return;
+                std::vector<KzEntities::GenericEntity> clients;
+                for (const std::string& name : c.clients) {
+                    clients.emplace_back();
+                    clients.back().setstring(KzEntities::GenericEntityFields::clientName, name);
+                }
+                firewall->getObjectAccessor<App::FirewallTPPMProxyInformation>(true, App::FirewallTPPMFields::proxyInfo)
+                    ->setlistobject(App::FirewallTPPMProxyInformationFields::clients, clients);
+            }));
+        EXPECT_EQ(answer.failure().first, c.code) << answer.xml;
+        EXPECT_EQ(answer.failure().second, c.code ? catalogue(Msg::DirectoryNotReachedThroughProxy) : "");
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSProviders WHERE domainName = ?1", {std::string(c.name)}),
+                  c.code ? 0 : 1);
+    }
 }
 
 // The provider's name is held to its column on an add and a modify: one

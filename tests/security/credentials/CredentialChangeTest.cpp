@@ -80,17 +80,16 @@ std::pair<long long, std::string> outcomeOf(const XmlAnswer& answer) {
     return {listed.getint64(Listed::errorCode), listed.getstring(Listed::errorMessage)};
 }
 
-// While it lives, the database's AppCredPropsUpd answers its n-th call with
-// the n-th of `answers` (the last one every later call) whatever it is
-// asked: a database whose procedure answers in another form.
+// While it lives, the database's AppCredPropsUpd answers `answer` whatever
+// it is asked (`firstAnswer`, when given, to its first call: an apply's list
+// pass): a database whose procedure answers in another form.
 class ProcedureAnswering {
 public:
-    explicit ProcedureAnswering(const std::string& answer) : ProcedureAnswering(std::vector<std::string>{answer}) {}
-    explicit ProcedureAnswering(std::vector<std::string> answers)
+    explicit ProcedureAnswering(const std::string& answer, const char* firstAnswer = nullptr)
         : m_body(ServerProcedures::registerNative(
-              "AppCredPropsUpd",
-              [answers = std::move(answers), calls = std::make_shared<size_t>(0)](ProcedureCall& call, std::string*) {
-                  call.result.push_back({DbValue(answers[std::min((*calls)++, answers.size() - 1)])});
+              "AppCredPropsUpd", [answer, first = std::string(firstAnswer ? firstAnswer : answer),
+                                  calls = std::make_shared<int>(0)](ProcedureCall& call, std::string*) {
+                  call.result.push_back({DbValue((*calls)++ == 0 ? first : answer)});
                   return 0;
               })) {}
     ~ProcedureAnswering() { ServerProcedures::registerNative("AppCredPropsUpd", std::move(m_body)); }
@@ -272,9 +271,10 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
     struct Case {
         const char* what;
         const char* answer;
-        long long code;   // of what the caller receives
-        long long event;  // 0: none
-        bool committed;   // the rewritten options and the audit
+        long long code;                    // of what the caller receives
+        long long event;                   // 0: none
+        bool committed;                    // the rewritten options and the audit
+        const char* listAnswer = nullptr;  // of the list pass before the apply, when not `answer`
     };
     const Case cases[] = {
         {"done", "<App_GenericResp errorCode=\"0\" />", 0, Msg::CredentialsUpdated, true},
@@ -283,13 +283,15 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
          0xA00015, Msg::CredentialsUpdateRefused, true},
         {"another class", "<App_PerformClientGroupResp errorCode=\"0\" />", 0xB0002, 0, false},
         {"no XML", "done", 0xB0002, 0, false},
+        {"an empty answer", "", 0xB0002, 0, false},
+        {"an empty answer to the apply", "", 0xB0002, 0, false, "<App_GenericResp errorCode=\"0\" />"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql("UPDATE TM_SubTaskXMLOptions SET xmlValue = ?1", {DbValue(options)});
         sql("DELETE FROM EvEvents");
         sql("DELETE FROM EvGuiAudits");
-        ProcedureAnswering procedure(c.answer);
+        ProcedureAnswering procedure(c.answer, c.listAnswer);
         XmlAnswer answer = send(change(oldAccount, account("svc2", {"new-pw", 1}), false));
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(c.committed ? outcomeOf(answer).first : answer.failure().first, c.code) << answer.xml;
@@ -302,18 +304,6 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
         EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), c.committed ? 1 : 0);
         EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
     }
-}
-
-// The applying run answers an empty text after the listing run answered:
-// a failure, not the listing's answer again.
-TEST_F(CredentialChangeTest, AnEmptyAnswerOfTheApplyingRunIsAFailure) {
-    seedTaskOptions();
-    const std::string options = queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions");
-    ProcedureAnswering procedure(std::vector<std::string>{"<App_GenericResp errorCode=\"0\" />", ""});
-    XmlAnswer answer = send(change(oldAccount, account("svc2", {"new-pw", 1}), false));
-    EXPECT_EQ(answer.failure().first, 0xB0002) << answer.xml;
-    EXPECT_EQ(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions"), options);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
 }
 
 TEST_F(CredentialChangeTest, ACallerWithoutTheRightIsRefusedAndNothingChanges) {
