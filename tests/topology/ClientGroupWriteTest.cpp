@@ -6,8 +6,10 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
@@ -299,6 +301,21 @@ TEST_F(ClientGroupWrite, ADeletionInsideTheCallersTransactionIsTheCallersToUndo)
     }
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
+}
+
+// A deletion whose answer cannot be encoded answers the encoder's failure
+// with no text at all: the request text it was given is not sent back.
+TEST_F(ClientGroupWrite, ADeletionWhoseAnswerCannotBeEncodedLeavesNoRequestText) {
+    App::PerformClientGroupReq req = request({3, 20});
+    std::string xml;
+    ASSERT_EQ(req.serialize(xml, false), 0);
+    ASSERT_FALSE(xml.empty());
+    FrameTransaction tran("deleteClientGroup");
+    FkMessageTestHooks::failSerialize(true);
+    const long result = TopologyHandlers::of(WholeApp().app()).deleteClientGroup(0, 1, xml, req, tran, false);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_EQ(result, kXmlSerializeFailed);
+    EXPECT_EQ(xml, "");
 }
 
 }  // namespace client_group_write_test

@@ -276,6 +276,13 @@ TEST_F(ReplicationPairRequest, RefusalsAnswerTheirTextAndWriteNoPair) {
          0,
          "",
          {"E:\\kept>/rep/kept"}},
+        {"an update with more paths than pair ids",
+         request(kUnixSet, {{3, 302, "E:\\kept", "/rep/kept"}})
+             .text(itemId(Item::SourcePathForGuid), "E:\\more")
+             .text(itemId(Item::DestinationPathForGuid), "/rep/more"),
+         0,
+         "Failed to configure Replication Set.",
+         {"E:\\kept>/rep/kept"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/ArrayUsersFixture.h"
@@ -242,12 +243,14 @@ TEST_F(SnapInfoRequests, RemovalCases) {
         long long controlHost;
         GenericFailure answer;
         bool removed, arrayEnded;  // the entry gone; its SMArray row ended by the deconfiguration
+        bool encodeFails = false;  // the answer cannot be encoded: none is sent, nor the request text
     };
     const Case cases[] = {
         {"a storage policy uses it", "NetApp", true, 40, {Msg::ArrayUsedByStoragePolicy, usedText}, false, false},
         {"Dell EMC Isilon Snap is deconfigured first", "Dell EMC Isilon Snap", false, 40, {0, "Success"}, true, true},
         {"Dell EMC Isilon is not", "Dell EMC Isilon", false, 40, {0, "Success"}, true, false},
         {"an entry that is not stored", "NetApp", false, 77, {1016, missingText}, false, false},
+        {"an answer that cannot be encoded", "Dell EMC Isilon", false, 40, {0, "Success"}, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,12 +268,19 @@ TEST_F(SnapInfoRequests, RemovalCases) {
         request.setint64(EVGui::RemoveSnapInfoReqFields::controlHostId, c.controlHost);
         std::string xml, text;
         ASSERT_EQ(request.serialize(xml, true), 0);
+        FkMessageTestHooks::failSerialize(c.encodeFails);
         EXPECT_EQ(RemoveSnapInfo(nullptr, 1, xml, text, nullptr), c.answer.first);
-        KZGui::GenericResp answer;
-        ASSERT_EQ(answer.unserialize(xml), 0) << xml;
-        std::string answered;
-        EXPECT_EQ(genericResponseCode(answer, &answered), c.answer.first);
-        EXPECT_EQ(answered, c.answer.second);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(text, c.answer.second);
+        if (c.encodeFails) {
+            EXPECT_EQ(xml, "");
+        } else {
+            KZGui::GenericResp answer;
+            ASSERT_EQ(answer.unserialize(xml), 0) << xml;
+            std::string answered;
+            EXPECT_EQ(genericResponseCode(answer, &answered), c.answer.first);
+            EXPECT_EQ(answered, c.answer.second);
+        }
         EXPECT_EQ(number("SELECT count(*) FROM SMControlHost WHERE ControlHostId = 40"), c.removed ? 0 : 1);
         EXPECT_EQ(number("SELECT count(*) FROM SMArrayAlias"), c.removed ? 0 : 1);
         EXPECT_EQ(number("SELECT count(*) FROM SMArray WHERE DeleteTime IS NOT NULL"), c.arrayEnded ? 1 : 0);
