@@ -2,6 +2,7 @@
 #include "framework/GenericResponse.h"
 #include "framework/ReleaseCheck.h"
 #include "framework/RightsChecks.h"
+#include "framework/UserImpersonation.h"
 
 EvAppMgr::EvAppMgr() = default;
 
@@ -38,4 +39,8 @@ int EvAppMgr::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, cons
 
 void EvAppMgr::GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {
     ::GetCapabilityBits(first, second, capability);
+}
+
+bool EvAppMgr::doImpersonateUser(const char* user, const char* password) {
+    return ::doImpersonateUser(user, password);
 }

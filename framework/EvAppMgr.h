@@ -21,7 +21,8 @@ public:
 #include "EvAppMgrForwarders.inc"
 
     // The framework's own functions (framework/GenericResponse.h,
-    // ReleaseCheck.h, RightsChecks.h), the handler object's by name too.
+    // ReleaseCheck.h, RightsChecks.h, UserImpersonation.h), the handler
+    // object's by name too.
     static long returnGenericResp(const char* tag, std::string& out, long code, const char* text);
     static long handle_GenericResp(const char* tag, std::string& xml, std::string& text);
     static bool isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease,
@@ -32,4 +33,5 @@ public:
     static int HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
                                         std::string* responseText, bool raiseAlert);
     static void GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability);
+    static bool doImpersonateUser(const char* user, const char* password);
 };
