@@ -41,6 +41,4 @@ void EvAppMgr::GetCapabilityBits(unsigned long first, unsigned long second, unsi
     ::GetCapabilityBits(first, second, capability);
 }
 
-bool EvAppMgr::doImpersonateUser(const char* user, const char* password) {
-    return ::doImpersonateUser(user, password);
-}
+bool EvAppMgr::doImpersonateUser(const char* user, const char* password) { return ::doImpersonateUser(user, password); }
