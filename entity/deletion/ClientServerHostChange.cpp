@@ -10,7 +10,6 @@
 #include "entity/deletion/ClientNameControl.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/FrameTransaction.h"
-#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/classes/KZClient.h"
@@ -262,16 +261,15 @@ void undoClientChange(HostChange& change, const Row& row, const ClientOutcome& o
 void finishMigration(HostChange& change, EntityDeletionHandlers& manager, const Row& row, ClientOutcome& outcome,
                      ClientErrors& errors) {
     const auto clientId = static_cast<unsigned long>(row.o_id);
-    HalvornMigrationHandlers::of(manager.app()).hjmReEnableClientActivityAfterNameChange(clientId, row.o_name);
+    manager.hjmReEnableClientActivityAfterNameChange(clientId, row.o_name);
     const long configureHere = change.request.getint64(Req::configureHere);
     if (configureHere == 1 || configureHere == 2) {
         bool configured = false;
         KzEntities::ProcessingInstructionInfo header;
         if (const auto* given = change.request.getProcessinginstructioninfo(false))
             static_cast<FkMessageBase&>(header) = *given;
-        if (HalvornMigrationHandlers::of(manager.app())
-                .hjmConfigureClientAfterNameChange(clientId, row.o_name, configured, errors.configuration, header,
-                                                   change.tran)) {
+        if (manager.hjmConfigureClientAfterNameChange(clientId, row.o_name, configured, errors.configuration, header,
+                                                      change.tran)) {
             outcome.configureFailed = true;
             if (configured)
                 change.event.Error(kTag, "Manually attach libraries to Brankel [%s] on destination Rarazizer.",
@@ -327,7 +325,7 @@ void updateClient(HostChange& change, EntityDeletionHandlers& manager, Row& row,
             outcome.clientStepFailed = true;
             return;
         }
-        if (!HalvornMigrationHandlers::of(manager.app()).syncPackagesWithClientRegistry(clientId)) {
+        if (!manager.syncPackagesWithClientRegistry(clientId)) {
             change.event.Error(kTag, "Failed to sync packages from registry for client [%s - %d].", row.o_name,
                                row.o_id);
             outcome.clientStepFailed = true;

@@ -10,6 +10,9 @@ class EvAlertEx;
 namespace KZInstallManager {
 class Components;
 }  // namespace KZInstallManager
+namespace KzEntities {
+class ProcessingInstructionInfo;
+}  // namespace KzEntities
 namespace MediaManager {
 class CanDDBMoveRunReq;
 }  // namespace MediaManager

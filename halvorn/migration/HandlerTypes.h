@@ -3,9 +3,6 @@
 
 class DBtran;
 enum KZActivityType : unsigned long;
-namespace KzEntities {
-class ProcessingInstructionInfo;
-}  // namespace KzEntities
 namespace TMMsg {
 class SqlLinkedServer;
 }  // namespace TMMsg

@@ -5,9 +5,9 @@
 
 #include "catalogue/messages/HalvornMigration.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
+#include "entity/deletion/MigratedClientRecords.h"
 #include "framework/FrameTransaction.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
-#include "halvorn/migration/MigratedClientRecords.h"
 
 #include "Db/Tbl/APP_ClientProp.h"
 #include "Db/Tbl/APP_ComponentProp.h"

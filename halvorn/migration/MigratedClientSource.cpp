@@ -3,8 +3,8 @@
 // central server starts nothing on it any more.
 
 #include "catalogue/messages/HalvornMigration.h"
+#include "entity/deletion/MigratedClientRecords.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
-#include "halvorn/migration/MigratedClientRecords.h"
 
 #include "Db/Proc/APPSetActivityControl.h"
 #include "Db/Tbl/APP_Client.h"

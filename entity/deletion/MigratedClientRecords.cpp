@@ -1,4 +1,4 @@
-#include "halvorn/migration/MigratedClientRecords.h"
+#include "entity/deletion/MigratedClientRecords.h"
 
 #include "Db/Tbl/HJMDisabledEntities.h"
 #include "Db/Tbl/MMHost.h"

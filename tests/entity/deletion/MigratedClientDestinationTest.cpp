@@ -1,6 +1,7 @@
 #include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornMigration.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/FrameTransaction.h"
-#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
@@ -87,7 +88,7 @@ TEST_F(MigratedClientDestination, PackagesComeFromTheClientsRegistry) {
         SCOPED_TRACE(c.name);
         peer->on(InstallManagerService::kSyncPackages, c.answer);
         const size_t before = peer->received().size();
-        EXPECT_EQ(HalvornMigrationHandlers::of(WholeApp().app()).syncPackagesWithClientRegistry(5), c.result);
+        EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).syncPackagesWithClientRegistry(5), c.result);
         const std::vector<PeerMessage> received = peer->receivedAtLeast(before + 1);
         KZInstallManager::ClientSetup sent;
         const std::string& payload = received.back().payload;
@@ -149,7 +150,7 @@ TEST_F(MigratedClientDestination, WhatTheSourceSwitchedOffIsSwitchedOnAgain) {
             sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason) VALUES (5, 0, 0, ?1)",
                 {c.offlineReason});
 
-        EXPECT_EQ(HalvornMigrationHandlers::of(WholeApp().app()).hjmReEnableClientActivityAfterNameChange(5, "moved"),
+        EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).hjmReEnableClientActivityAfterNameChange(5, "moved"),
                   c.result);
         EXPECT_EQ(number("SELECT specialClientFlags FROM APP_Client WHERE id = 5"), c.flags);
         EXPECT_EQ(column("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = "
@@ -231,7 +232,7 @@ TEST_F(MigratedClientDestination, TheClientIsConfiguredHere) {
         std::string error;
         KzEntities::ProcessingInstructionInfo given = header();
         FrameTransaction tran("hjmConfigureClientAfterNameChange");
-        EXPECT_EQ(HalvornMigrationHandlers::of(WholeApp().app())
+        EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app())
                       .hjmConfigureClientAfterNameChange(static_cast<unsigned long>(c.clientId), "moved", configured,
                                                          error, given, tran),
                   c.code);
@@ -259,7 +260,7 @@ TEST_F(MigratedClientDestination, LibrariesNotAllAttachedLeaveNone) {
     std::string error;
     KzEntities::ProcessingInstructionInfo given = header();
     FrameTransaction tran("hjmConfigureClientAfterNameChange");
-    EXPECT_EQ(HalvornMigrationHandlers::of(WholeApp().app())
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app())
                   .hjmConfigureClientAfterNameChange(5, "moved", configured, error, given, tran),
               static_cast<long>(Msg::LibrariesNotAccessibleToBrankel));
     EXPECT_TRUE(configured);

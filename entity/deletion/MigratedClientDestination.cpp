@@ -5,8 +5,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/HalvornMigration.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
-#include "halvorn/migration/HalvornMigrationHandlers.h"
-#include "halvorn/migration/MigratedClientRecords.h"
+#include "entity/deletion/MigratedClientRecords.h"
 
 #include "Db/Proc/HJMSetLibrariesAccessible.h"
 #include "Db/Proc/HJM_IsClientLevelConfigure.h"
@@ -161,7 +160,7 @@ std::unique_ptr<MessageInfo> headerEnvelope(KzEntities::ProcessingInstructionInf
 }
 
 // The client reconfigured as a whole, or each agent its migration recorded.
-long reconfigure(HalvornMigrationHandlers& manager, unsigned long clientId,
+long reconfigure(EntityDeletionHandlers& manager, unsigned long clientId,
                  KzEntities::ProcessingInstructionInfo& header) {
     const int id = static_cast<int>(clientId);
     SprocWrapper<HJM_IsClientLevelConfigure, HJM_IsClientLevelConfigure_t> level(kConfigureTag, nullptr);
@@ -184,7 +183,7 @@ long reconfigure(HalvornMigrationHandlers& manager, unsigned long clientId,
                                        : "Serialize failed for agent level ReconfigReq.");
             return Msg::GUIMSG_XML_SERIAL_FAILED_ERR;
         }
-        EntityDeletionHandlers::of(manager.app()).onMsgReconfigureClient(envelope.get(), request);
+        manager.onMsgReconfigureClient(envelope.get(), request);
         TMMsg::GenericResp answer;
         if (answer.unserialize(request) == 0 && genericResponseCode(answer, nullptr) == 0) continue;
         if (clientLevel)
@@ -214,7 +213,7 @@ long attachLibraries(int id, const char* clientName, FrameTransaction& tran) {
 
 }  // namespace
 
-bool HalvornMigrationHandlers::syncPackagesWithClientRegistry(unsigned long clientId) {
+bool EntityDeletionHandlers::syncPackagesWithClientRegistry(unsigned long clientId) {
     KZInstallManager::ClientSetup request = packageSyncRequest(clientId);
     KZInstallManager::ClientSetup* reply = nullptr;
     const int status = SynchPackagesWithRemoteClients(&request, &reply);
@@ -242,8 +241,7 @@ bool HalvornMigrationHandlers::syncPackagesWithClientRegistry(unsigned long clie
 
 // Each statement stands alone: what changed before a failure stays, and the
 // records left are switched on by a later run.
-bool HalvornMigrationHandlers::hjmReEnableClientActivityAfterNameChange(unsigned long clientId,
-                                                                        const char* clientName) {
+bool EntityDeletionHandlers::hjmReEnableClientActivityAfterNameChange(unsigned long clientId, const char* clientName) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));
     const int id = static_cast<int>(clientId);
     APP_Client client(nullptr);
@@ -275,10 +273,10 @@ bool HalvornMigrationHandlers::hjmReEnableClientActivityAfterNameChange(unsigned
     return !host.found || markMediaServerOnline(id, now, kReEnableTag, clientName);
 }
 
-long HalvornMigrationHandlers::hjmConfigureClientAfterNameChange(unsigned long clientId, const char* clientName,
-                                                                 bool& clientConfigured, std::string& error,
-                                                                 KzEntities::ProcessingInstructionInfo& header,
-                                                                 FrameTransaction& tran) {
+long EntityDeletionHandlers::hjmConfigureClientAfterNameChange(unsigned long clientId, const char* clientName,
+                                                               bool& clientConfigured, std::string& error,
+                                                               KzEntities::ProcessingInstructionInfo& header,
+                                                               FrameTransaction& tran) {
     const int id = static_cast<int>(clientId);
     long code = reconfigure(*this, clientId, header);
     MediaServerRead host;
