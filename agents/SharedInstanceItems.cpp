@@ -101,6 +101,22 @@ bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool w
     return false;
 }
 
+bool storagePolicyAllowed(InstanceSetterCall& call, uint32_t policy, unsigned long warningEvent, DBtran* tran) {
+    int code = 0;
+    if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, tran)) {
+        char text[1024] = {};
+        EvGetLocText(static_cast<unsigned long>(code), text, sizeof text,
+                     static_cast<long long>(call.info()->requestValue()));
+        call.answer(0, text);
+        return false;
+    }
+    if (code == kAllowedWithWarning) {
+        call.event() << policyName(policy).c_str();
+        call.event().MajorEvent(warningEvent, 0, 0);
+    }
+    return true;
+}
+
 void storeArchiveConfiguration(InstanceSetterCall& call, unsigned long appId, long compression, long networkAgents,
                                long throttle) {
     CreateArchConfigArgs_t args;
@@ -122,20 +138,8 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
     std::list<std::string> applications;
     if (!listApplications(call, applications, tran)) return false;
     const bool create = call.operation() == kCreate;
-    if (create && departures.checkedOnCreate) {
-        int code = 0;
-        if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, tran)) {
-            char text[1024] = {};
-            EvGetLocText(static_cast<unsigned long>(code), text, sizeof text,
-                         static_cast<long long>(call.info()->requestValue()));
-            call.answer(0, text);
-            return false;
-        }
-        if (code == kAllowedWithWarning) {
-            event << policyName(policy).c_str();
-            event.MajorEvent(departures.warningEvent, 0, 0);
-        }
-    }
+    if (create && departures.checkedOnCreate && !storagePolicyAllowed(call, policy, departures.warningEvent, tran))
+        return false;
     unsigned long oldPolicy = 0;
     bool oldRead = create;
     for (const std::string& text : applications) {
