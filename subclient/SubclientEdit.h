@@ -120,3 +120,6 @@ public:
 // editor's result.
 bool finishEdit(SubclientEdit& edit);
 bool failEdit(SubclientEdit& edit);
+
+// Logs under `tag` that the subclient the request numbers has no application id.
+void logApplicationIdFailure(EvEvent& event, const char* tag, const EvSubClient& sc);
