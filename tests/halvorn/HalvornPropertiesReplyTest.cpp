@@ -65,12 +65,6 @@ protected:
         for (const ReplyItem& item : reply.items()) out.push_back(item.id);
         return out;
     }
-    static std::vector<ReplyItem> all(const Reply& reply, uint32_t id) {
-        std::vector<ReplyItem> out;
-        for (const ReplyItem& item : reply.items())
-            if (item.id == id) out.push_back(item);
-        return out;
-    }
     static std::string u32s(std::initializer_list<uint32_t> values) {
         std::string out;
         for (uint32_t v : values) out.append(reinterpret_cast<const char*>(&v), 4);
@@ -114,7 +108,7 @@ TEST_F(HalvornPropertiesReply, EveryRowInOrderAndTheJobPrioritiesOnlyWhenAsked) 
 
     param("AppPriority.33", "7");
     const Reply asked = load(kAdmin, kOpen, 1).reply;
-    const auto priorities = all(asked, 7142);
+    const auto priorities = asked.items(7142);
     Ids types;
     for (unsigned long type : AppTypeSet::supportedAppTypesInOrder)
         if (!AppTypeSet::prioritySkippedAppTypes(type)) types.push_back(static_cast<uint32_t>(type));
@@ -302,7 +296,7 @@ TEST_F(HalvornPropertiesReply, UpdateBaselineRows) {
         "(34, 0, 701)");
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, Node, Baseline, BaselineDeltaSP, "
         "BaselineDeltaUpdate) VALUES (2, 700, 1, 'node-a', 16, '12', '3'), (2, 701, 1, '', 2, '12', NULL)");
-    const auto rows = all(load().reply, 9245);
+    const auto rows = load().reply.items(9245);
     ASSERT_EQ(rows.size(), 2u);
     const auto name = [](const ReplyItem& row) { return std::string(row.data.c_str() + 4); };
     const auto delta = [](const ReplyItem& row) { return std::string(row.data.c_str() + 4 + 1024 + 4); };
