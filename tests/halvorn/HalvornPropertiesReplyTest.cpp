@@ -7,6 +7,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,23 +27,15 @@ using Ids = std::vector<uint32_t>;
 constexpr uint32_t kAdmin = 1, kAlice = 10, kCarol = 12;
 constexpr uint32_t kOpen = 1, kClosed = 2;
 
-class HalvornPropertiesReply : public RightsFixture {
+class HalvornPropertiesReply : public KeyFolderFixture {
 protected:
     void SetUp() override {
-        RightsFixture::SetUp();
-        const auto keys = std::filesystem::path(dbPath()).parent_path() / "keys";
-        std::filesystem::create_directories(keys);
-        setenv("KZ_KEY_DIR", keys.c_str(), 1);
+        KeyFolderFixture::SetUp();
         seedSession(1, 1);
         seedSession(2, 1).closed();
         seedHalvorn(2, "Halvorn").guid("guid-2");
         sql("INSERT INTO APP_Client (id, name, net_hostname, displayName) VALUES (2, 'server', 'server.lan', "
             "'Central server')");
-    }
-
-    void TearDown() override {
-        unsetenv("KZ_KEY_DIR");
-        RightsFixture::TearDown();
     }
 
     LegacyAnswer load(uint32_t user = kAdmin, uint32_t session = kOpen, uint32_t prioritySwitch = 0) {
