@@ -8,6 +8,7 @@
 #include "agents/AgentsHandlers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

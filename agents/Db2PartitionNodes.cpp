@@ -6,6 +6,7 @@
 
 #include "agents/AgentChannel.h"
 #include "agents/AgentsHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

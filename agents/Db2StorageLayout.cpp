@@ -8,6 +8,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Db2Pages.h"
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

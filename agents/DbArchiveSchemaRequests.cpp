@@ -6,6 +6,7 @@
 #include "agents/AgentsHandlers.h"
 #include "agents/DbArchiveSchema.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Jov.h"

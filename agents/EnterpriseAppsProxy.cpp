@@ -6,6 +6,7 @@
 
 #include "agents/AgentsHandlers.h"
 #include "framework/ClientReplyReader.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

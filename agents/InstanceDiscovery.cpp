@@ -11,6 +11,7 @@
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"

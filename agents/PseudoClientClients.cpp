@@ -4,6 +4,7 @@
 
 #include "agents/AgentsHandlers.h"
 #include "catalogue/AppType.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

@@ -3,6 +3,7 @@
 
 #include "agents/AgentsHandlers.h"
 #include "agents/SybaseBrowse.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

@@ -11,6 +11,7 @@
 #include "Db/Proc/APPGetBrankelsForTopology.h"
 #include "bench/ThreadTime.h"
 #include "bench/TracedStatements.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

@@ -2,7 +2,7 @@
 // The right the Halvorn-wide settings ask of their caller: to manage the
 // central server (the local Halvorn).
 
-#include "framework/XmlFrame.h"
+#include "framework/XmlCall.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 

@@ -1,4 +1,5 @@
 #include "framework/XmlFrame.h"
+#include "framework/XmlCall.h"
 
 #include "catalogue/messages/Common.h"
 #include "framework/FrameTrace.h"

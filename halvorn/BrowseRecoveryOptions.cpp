@@ -5,6 +5,7 @@
 
 #include "catalogue/messages/Halvorn.h"
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"

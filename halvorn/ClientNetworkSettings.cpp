@@ -3,6 +3,7 @@
 // is a generic response, code 0 on success too; a refusal carries the
 // security manager's text and raises alert 3020 with it.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/KzEntities.h"

@@ -5,6 +5,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "framework/CentralServerRight.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"

@@ -13,6 +13,7 @@
 #include "framework/GenericRespAnswers.h"
 #include "framework/PathConfinement.h"
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"

@@ -3,6 +3,7 @@
 // the request's transaction.
 
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"

@@ -11,6 +11,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/FrameTransaction.h"
 #include "framework/StoredInput.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"

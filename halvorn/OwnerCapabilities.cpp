@@ -8,6 +8,7 @@
 #include "Db/Tbl/UMUserandGroupEntityAssociation.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"

@@ -15,6 +15,7 @@
 #include "Db/Cursor/AppGetWebServerList.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"

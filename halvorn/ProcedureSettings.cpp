@@ -21,6 +21,7 @@
 #include "catalogue/messages/Halvorn.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"

@@ -3,6 +3,7 @@
 // record. No rights or session check: the ports are no secret of the caller's.
 
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/FkBrowser.h"

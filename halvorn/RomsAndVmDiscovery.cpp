@@ -10,6 +10,7 @@
 #include "catalogue/messages/Halvorn.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"

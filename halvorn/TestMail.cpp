@@ -8,6 +8,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "framework/CentralServerRight.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"

@@ -7,6 +7,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "framework/GenericRespAnswers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"

@@ -6,6 +6,7 @@
 #include "Db/Proc/CMPopulateCustodiansByDefinition.h"
 #include "Db/Proc/CMPopulateReferencesByDefinition.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "platform/base/FXString.h"

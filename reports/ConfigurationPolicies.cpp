@@ -8,6 +8,7 @@
 #include "Db/Proc/AppConfigurationPolicySet.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/CentralServerRight.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

@@ -5,6 +5,7 @@
 #include "Db/Tbl/archGroupCopy.h"
 #include "catalogue/messages/Common.h"
 #include "framework/StoredInput.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

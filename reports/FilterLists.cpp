@@ -9,6 +9,7 @@
 #include "catalogue/messages/Common.h"
 #include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"

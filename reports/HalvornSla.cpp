@@ -6,6 +6,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Reports.h"
 #include "framework/CentralServerRight.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

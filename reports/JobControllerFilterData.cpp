@@ -6,6 +6,7 @@
 #include "Db/Proc/AppGetJCFilterData.h"
 #include "catalogue/messages/Reports.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "platform/event/EvEvent.h"

@@ -8,6 +8,7 @@
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/JMBkpStats.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

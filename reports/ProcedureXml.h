@@ -3,6 +3,7 @@
 // frame and the run of the procedure on the request text.
 
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"

@@ -10,6 +10,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Reports.h"
 #include "framework/StoredInput.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -3,6 +3,7 @@
 
 #include "Db/Proc/AppReportsGetListing.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

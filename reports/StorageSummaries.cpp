@@ -9,6 +9,7 @@
 #include "Db/Proc/DbXMLRepTapeLibSummary.h"
 #include "Db/Proc/DbXMLStoragePolicyJobsSummary.h"
 #include "Db/Proc/DbXMLStoragePolicySummary.h"
+#include "framework/XmlCall.h"
 #include "msg/EVGui.h"
 #include "platform/entity/media/DataFreedupPrediction.h"
 #include "platform/event/EvEvent.h"

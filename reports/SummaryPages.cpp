@@ -12,6 +12,7 @@
 #include "catalogue/messages/Reports.h"
 #include "entity/browse/SummaryPageProcedure.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/TMMsg.h"

@@ -3,6 +3,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "framework/HandlerTable.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"

@@ -2,6 +2,7 @@
 // finds them in the caller's view; failures answer a KZGui::GenericResp.
 
 #include "Db/Proc/AppGetAnalyticsBZList.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"

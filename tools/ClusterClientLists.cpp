@@ -6,6 +6,7 @@
 #include "Db/Proc/AppGetInstalledZookeeperClients.h"
 #include "Db/Proc/AppSmartClientGroupForHACCluster.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

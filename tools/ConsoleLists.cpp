@@ -5,6 +5,7 @@
 #include "Db/Tbl/simInstalledPackages.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

@@ -5,6 +5,7 @@
 #include "Db/Proc/AppGettingStartedInfo.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

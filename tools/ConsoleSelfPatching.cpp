@@ -3,6 +3,7 @@
 // lacks, then those files streamed to it by name.
 
 #include "framework/PathConfinement.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/EVGui.h"
 #include "msg/UpdatePatches.h"

@@ -5,6 +5,7 @@
 #include "tools/ConsoleUpdates.h"
 
 #include "Db/Proc/GetGUIPatches.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXFile.h"

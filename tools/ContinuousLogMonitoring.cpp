@@ -7,6 +7,7 @@
 #include "Db/Proc/LMGetPoliciesToProcess.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/HandlerTable.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "msg/LogMonitoring.h"

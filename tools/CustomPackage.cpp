@@ -3,6 +3,7 @@
 // the package marked ready when the tool succeeded.
 
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

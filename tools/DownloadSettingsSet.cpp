@@ -7,6 +7,7 @@
 #include "catalogue/messages/Tools.h"
 #include "framework/FrameTransaction.h"
 #include "framework/GenericRespAnswers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

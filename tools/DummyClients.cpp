@@ -5,6 +5,7 @@
 
 #include "catalogue/messages/Tools.h"
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"

@@ -16,6 +16,7 @@
 #include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/GenericResponse.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

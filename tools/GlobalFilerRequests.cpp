@@ -4,6 +4,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

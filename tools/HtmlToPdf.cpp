@@ -5,6 +5,7 @@
 #include "tools/HtmlToPdf.h"
 
 #include "catalogue/messages/Tools.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/App.h"

@@ -4,6 +4,7 @@
 
 #include "Db/Proc/simPackageDetailsInfo.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/TMMsg.h"

@@ -2,6 +2,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "framework/StoredInput.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"

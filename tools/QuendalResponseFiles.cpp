@@ -10,6 +10,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
 #include "framework/ReleaseCheck.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"

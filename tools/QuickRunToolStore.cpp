@@ -7,6 +7,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

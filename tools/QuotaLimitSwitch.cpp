@@ -3,6 +3,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"

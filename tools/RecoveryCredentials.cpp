@@ -1,6 +1,7 @@
 #include "tools/RecoveryCredentials.h"
 
 #include "Db/Tbl/UMUsers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"

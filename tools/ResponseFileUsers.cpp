@@ -6,6 +6,7 @@
 #include "Db/Tbl/UMUsers.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

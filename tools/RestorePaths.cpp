@@ -2,6 +2,7 @@
 // them. Reads only; no session or rights check. The handler returns 1 when it
 // answered the paths, 0 after a failure.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/services/KZManageDBForJM.h"

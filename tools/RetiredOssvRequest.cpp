@@ -2,6 +2,7 @@
 // decodes is refused all the same, and its response is never sent.
 
 #include "catalogue/messages/Tools.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvEvent.h"

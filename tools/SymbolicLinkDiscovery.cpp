@@ -8,6 +8,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/messages/Common.h"
 #include "framework/ClientReplyReader.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

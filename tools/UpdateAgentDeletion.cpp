@@ -9,6 +9,7 @@
 #include "Db/Proc/SetPatchUpdateAgentInfo.h"
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/messages/Tools.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -4,6 +4,7 @@
 #include "Db/Proc/GetAssociatedAndQualifiedClientsForUA.h"
 #include "Db/Proc/GetClientListForUAConfig.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

@@ -13,6 +13,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
 #include "framework/StoredInput.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"

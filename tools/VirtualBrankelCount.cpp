@@ -3,6 +3,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"

@@ -7,7 +7,6 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/FrameTransaction.h"
 #include "framework/GenericRespAnswers.h"
-#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityStatus.h"

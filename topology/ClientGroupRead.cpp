@@ -10,7 +10,6 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
-#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"

@@ -4,6 +4,7 @@
 // never stays behind as the answer.
 
 #include "catalogue/messages/Topology.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

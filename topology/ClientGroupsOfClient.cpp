@@ -3,6 +3,7 @@
 
 #include "Db/Cursor/CGUpdateProp.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

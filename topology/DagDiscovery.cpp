@@ -7,6 +7,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

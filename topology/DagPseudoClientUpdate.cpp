@@ -5,6 +5,7 @@
 #include "Db/Proc/archCheckDataAcessNodeConfigurationAllowed.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/XmlCall.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"

@@ -8,6 +8,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "framework/XmlCall.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

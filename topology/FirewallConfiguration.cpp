@@ -7,6 +7,7 @@
 #include "Db/Tbl/App_FWOutGoingRoutes.h"
 #include "Db/Tbl/App_FirewallOptions.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/KZClientGroup.h"

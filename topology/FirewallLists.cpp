@@ -9,6 +9,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"

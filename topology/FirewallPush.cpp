@@ -7,6 +7,7 @@
 #include "Db/Proc/AppGetFWPushClientList.h"
 #include "Db/Tbl/APP_ClientGroupAssoc.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

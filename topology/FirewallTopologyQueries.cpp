@@ -6,6 +6,7 @@
 #include "Db/Proc/AppGetFirewallTopology.h"
 #include "Db/Tbl/App_FirewallOptions.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

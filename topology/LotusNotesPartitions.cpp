@@ -2,6 +2,7 @@
 // client that runs the Notes server; the client's answer tells only that it
 // answered, unless it is a generic response that names a failure.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"

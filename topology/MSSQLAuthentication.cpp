@@ -4,6 +4,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityStatus.h"

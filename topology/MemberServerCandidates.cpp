@@ -1,6 +1,7 @@
 #include "topology/MemberServerCandidates.h"
 
 #include "catalogue/messages/Topology.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/rows/CandidateClientRows.h"

@@ -7,6 +7,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

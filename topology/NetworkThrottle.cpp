@@ -7,6 +7,7 @@
 #include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/APP_NetworkThrottle.h"
 #include "Db/Tbl/APP_NetworkThrottleOptions.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -9,6 +9,7 @@
 #include "catalogue/messages/Topology.h"
 #include "framework/FrameTransaction.h"
 #include "framework/RequestPairState.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"

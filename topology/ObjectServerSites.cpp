@@ -13,6 +13,7 @@
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/TableWrapper.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"

@@ -6,6 +6,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

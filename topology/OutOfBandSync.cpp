@@ -4,6 +4,7 @@
 // target new or stopped. The answer is always a generic response.
 
 #include "catalogue/messages/Topology.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/AppIdInfo.h"

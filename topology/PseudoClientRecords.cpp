@@ -1,5 +1,6 @@
 #include "topology/PseudoClientRecords.h"
 
+#include "framework/XmlCall.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 

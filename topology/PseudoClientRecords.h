@@ -2,10 +2,11 @@
 // What the creations of DAG and object-server pseudo clients share: the
 // audit record and the entity of the new client in the answer.
 
-#include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 
 #include <string>
+
+struct XmlCall;
 
 // The audit record of a pseudo client created or changed, a row of the
 // request's transaction.

@@ -10,6 +10,7 @@
 #include "catalogue/messages/Topology.h"
 #include "framework/LegacyFrame.h"
 #include "framework/ReleaseCheck.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -9,6 +9,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/LegacyFrame.h"
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

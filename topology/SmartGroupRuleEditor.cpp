@@ -6,6 +6,7 @@
 #include "Db/Proc/AppSCGGetEnumValues.h"
 #include "Db/Proc/AppSCGGetPropertyDetails.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"

@@ -9,6 +9,7 @@
 #include "Db/Proc/AppAssocWBAPolicy.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

@@ -4,7 +4,6 @@
 // left; the change is audited by its difference.
 
 #include "Db/Proc/archCheckDataAcessNodeConfigurationAllowed.h"
-#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

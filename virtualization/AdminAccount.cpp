@@ -1,7 +1,6 @@
 #include "virtualization/AdminAccount.h"
 
 #include "catalogue/messages/Virtualization.h"
-#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

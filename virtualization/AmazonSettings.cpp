@@ -3,7 +3,6 @@
 // virtualization client's properties. Rows of the setting writer; the admin
 // check, the admin setup and the proxy servers are code beside them.
 
-#include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXString.h"
 #include "platform/entity/classes/EntityClasses.h"

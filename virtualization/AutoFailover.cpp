@@ -8,6 +8,7 @@
 #include "Db/Proc/AppVirtualAppOperation.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"

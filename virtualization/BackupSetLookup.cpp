@@ -5,6 +5,7 @@
 #include "Db/Proc/APPGetIndexServerProperties.h"
 #include "catalogue/AppType.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

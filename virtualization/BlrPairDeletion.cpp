@@ -2,6 +2,7 @@
 // for deletion in the pair store; the replication library removes it.
 
 #include "Db/Tbl/App_ReplicationGroup.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/BlockReplication.h"
 #include "msg/KzEntities.h"

@@ -2,6 +2,7 @@
 // names the operation, the pairs are read from the store and each head proxy
 // runs it on its pairs (BlrVSTasks).
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"

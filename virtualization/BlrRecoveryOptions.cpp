@@ -4,6 +4,7 @@
 // when the head refuses, the pair is written back as it was read.
 
 #include "catalogue/AppType.h"
+#include "framework/XmlCall.h"
 #include "msg/BlockReplication.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"

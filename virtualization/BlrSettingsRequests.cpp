@@ -4,6 +4,7 @@
 // read by a getter (the stored text decoded to prove it valid).
 
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"

@@ -1,5 +1,6 @@
 #include "virtualization/BlrXMLMsgHandler.h"
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/BlockReplication.h"
 #include "platform/entity/classes/KZClient.h"

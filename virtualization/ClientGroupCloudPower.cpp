@@ -12,6 +12,7 @@
 #include "catalogue/messages/Virtualization.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

@@ -13,6 +13,7 @@
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

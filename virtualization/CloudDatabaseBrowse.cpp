@@ -6,6 +6,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
 #include "framework/ReleaseCheck.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

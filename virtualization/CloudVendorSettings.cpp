@@ -4,7 +4,6 @@
 // the vendor's audit parameter after it when the request changed something.
 // OpenShift's Gluster credentials and Kubernetes' properties are code.
 
-#include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXString.h"

@@ -3,7 +3,6 @@
 // The stored list is replaced by the request's servers only when something
 // was added, deleted or modified.
 
-#include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvMessageContainer.h"

@@ -6,7 +6,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
-#include "framework/XmlFrame.h"
+#include "framework/XmlCall.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"

@@ -3,6 +3,7 @@
 // ESX servers, member servers and the "VMInfoProp_" properties. Only reads;
 // no stored password leaves the server.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

@@ -5,6 +5,7 @@
 
 #include "catalogue/AppType.h"
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -1,6 +1,5 @@
 #include "virtualization/InstanceSettings.h"
 
-#include "framework/XmlFrame.h"
 #include "platform/net/MessageInfo.h"
 
 const std::vector<InstancePropertyGroup>& instancePropertyGroups() {

@@ -2,6 +2,7 @@
 // The working state of one instance-setting request, shared by the groups of
 // settings that the request applies in order.
 
+#include "framework/XmlCall.h"
 #include "virtualization/VendorTable.h"
 
 #include <string>

@@ -4,6 +4,8 @@
 #include "Db/Proc/AppSetVMKeyPair.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/PathConfinement.h"
+#include "framework/UserImpersonation.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -120,8 +122,6 @@ int VirtualizationHandlers::onMsgSaveKeyPairReq(MessageInfo* info, std::string& 
         return 0;
     }));
 }
-
-bool VirtualizationHandlers::doImpersonateUser(const char*, const char*) { return true; }
 
 void VirtualizationHandlers::EncryptData(const std::string& data, std::string& passPhrase, std::string& result) {
     if (passPhrase.empty()) KZGlobalParam().get(KEY_WRAP_DEFAULT_PASS_PHRASE, passPhrase);

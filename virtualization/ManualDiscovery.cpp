@@ -15,6 +15,7 @@
 #include "framework/MessageWalker.h"
 #include "framework/ReleaseCheck.h"
 #include "framework/RequestItemCheck.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

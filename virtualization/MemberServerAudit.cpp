@@ -1,6 +1,5 @@
 #include "virtualization/MemberServerAudit.h"
 
-#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"

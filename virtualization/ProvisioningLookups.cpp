@@ -21,6 +21,7 @@
 #include "Db/Proc/LiveMountValidateRequest.h"
 #include "Db/Proc/VMP_ValidateVMName.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

@@ -6,6 +6,7 @@
 #include "Db/Tbl/APP_AdvanceSettings.h"
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/AppType.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

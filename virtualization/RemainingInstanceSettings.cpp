@@ -6,7 +6,6 @@
 // another step asked for; their alert comments always. A write that fails
 // fails the request, and only what was stored is recorded.
 
-#include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -10,6 +10,7 @@
 #include "catalogue/messages/Common.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/ReleaseCheck.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"

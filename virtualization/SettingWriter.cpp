@@ -1,6 +1,6 @@
 #include "virtualization/SettingWriter.h"
 
-#include "framework/XmlFrame.h"
+#include "framework/XmlCall.h"
 #include "virtualization/ProtectedTexts.h"
 
 #include <openssl/crypto.h>

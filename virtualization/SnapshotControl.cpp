@@ -4,7 +4,6 @@
 // the request leaves out is the stored one, so that a change of another
 // setting never wipes the array's account.
 
-#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"

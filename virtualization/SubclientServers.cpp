@@ -4,6 +4,7 @@
 
 #include "virtualization/SubclientServers.h"
 #include "catalogue/AppType.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ApplProperties.h"

@@ -10,6 +10,7 @@
 #include "framework/ClientReplyReader.h"
 #include "framework/ReleaseCheck.h"
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

@@ -6,7 +6,6 @@
 // the flag back and stops the request with the operation's code and text.
 
 #include "catalogue/messages/Virtualization.h"
-#include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "platform/db/DBtran.h"

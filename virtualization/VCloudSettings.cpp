@@ -2,7 +2,6 @@
 // audited by their difference), its admin account and, for a tenant of an
 // admin instance, the organisation and no access nodes of its own.
 
-#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/EntityClasses.h"

@@ -1,6 +1,7 @@
 #include "virtualization/VirtualServerRights.h"
 
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

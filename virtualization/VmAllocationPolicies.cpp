@@ -6,6 +6,7 @@
 
 #include "Db/Proc/AppHandleVMAllocationPolicy.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

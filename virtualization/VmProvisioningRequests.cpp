@@ -5,6 +5,7 @@
 #include "Db/Proc/VMP_SetVMTemplates.h"
 #include "Db/Tbl/APP_VMHost.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"

@@ -2,6 +2,7 @@
 // mount-point request goes to the client's server-manager library, and the
 // client's answer comes back as it is.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

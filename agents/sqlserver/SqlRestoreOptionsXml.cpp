@@ -7,6 +7,7 @@
 #include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/messages/AgentsSqlserver.h"
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"

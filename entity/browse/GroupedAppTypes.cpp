@@ -3,6 +3,7 @@
 
 #include "Db/Tbl/APP_jOVType.h"
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/TMMsg.h"
 #include "platform/event/EvEvent.h"

@@ -2,6 +2,7 @@
 #include "entity/commit/CompanyGlobalFilters.h"
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/GlobalFilterRecords.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"

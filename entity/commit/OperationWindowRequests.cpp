@@ -6,6 +6,7 @@
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/OperationWindowTexts.h"
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"

@@ -12,6 +12,7 @@
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"

@@ -12,6 +12,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "entity/commit/EntityCommitHandlers.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

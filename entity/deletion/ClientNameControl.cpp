@@ -5,6 +5,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

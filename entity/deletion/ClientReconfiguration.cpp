@@ -8,6 +8,7 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/InstallRequestAnswers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZInstallManager.h"

@@ -5,6 +5,7 @@
 
 #include "Db/Proc/AppGetClientListForNameControl.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"

@@ -5,6 +5,7 @@
 #include "Db/Proc/AppGetNodesForConfigurationPolicyAssociation.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"

@@ -15,6 +15,7 @@
 #include "framework/AgentVersionText.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/ClientApplicationList.h"

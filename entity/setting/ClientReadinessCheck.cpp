@@ -4,6 +4,7 @@
 #include "catalogue/messages/Common.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/InstallRequestAnswers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

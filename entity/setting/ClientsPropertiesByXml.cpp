@@ -1,6 +1,7 @@
 // The XML request that sets the content-indexing flag of listed clients.
 
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

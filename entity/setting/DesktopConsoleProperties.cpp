@@ -3,6 +3,7 @@
 // in the Halvorn's global parameters.
 
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/db/DBtran.h"

@@ -5,6 +5,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

@@ -5,6 +5,7 @@
 #include "Db/Proc/APPGetSubclientProperties.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"

@@ -7,6 +7,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/SubclientPolicyRights.h"
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

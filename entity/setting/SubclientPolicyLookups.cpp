@@ -14,6 +14,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"

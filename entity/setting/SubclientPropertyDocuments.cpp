@@ -5,6 +5,7 @@
 
 #include "Db/Proc/APPSetSubclientProperties.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/db/DBsupport.h"

@@ -5,6 +5,7 @@
 
 #include "Db/Proc/RptGetSLASummary.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "msg/KZGui.h"

@@ -13,6 +13,7 @@
 #include "framework/FrameTransaction.h"
 #include "framework/RightsChecks.h"
 #include "framework/StoredInput.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/metrics/HalvornMetricsHandlers.h"

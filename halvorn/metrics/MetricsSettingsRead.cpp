@@ -7,6 +7,7 @@
 #include "Db/Tbl/simInstalledPackages.h"
 #include "db/wrappers/TableWrapper.h"
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/metrics/HalvornMetricsHandlers.h"

@@ -11,6 +11,7 @@
 
 #include "framework/CentralServerRight.h"
 #include "framework/PathConfinement.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/App.h"

@@ -2,6 +2,7 @@
 // the fallback data path of imported storage built on it.
 
 #include "framework/CentralServerRight.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/MediaManager.h"

@@ -6,6 +6,7 @@
 
 #include "framework/CentralServerRight.h"
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/Common.h"

@@ -3,6 +3,7 @@
 // the database's error text (empty when stored).
 
 #include "framework/CentralServerRight.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 

@@ -13,11 +13,12 @@
 #include "catalogue/messages/HalvornMigration.h"
 #include "framework/CentralServerRight.h"
 #include "framework/PathConfinement.h"
+#include "framework/UserImpersonation.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
-#include "virtualization/VirtualizationHandlers.h"
 
 #include "Db/Proc/HJMGetAllHalvornSIDBXML.h"
 #include "Db/Proc/HJMReadQuestionFileXML.h"
@@ -78,12 +79,11 @@ constexpr auto kSetAnswers = XmlFrame::console(kAnswersTag)
 constexpr auto kGetStores = XmlFrame::ownResponse(kStoresTag, noStores);
 
 // Impersonates the user of `account` when it names both a user and a password.
-void impersonate(HalvornMigrationHandlers& manager, const Common::UserPassword* account) {
+void impersonate(const Common::UserPassword* account) {
     if (!account) return;
     const std::string user = account->getstring(Account::userName);
     const std::string& password = account->getpstringobjectByRef(Account::password).value;
-    if (!user.empty() && !password.empty())
-        VirtualizationHandlers::of(manager.app()).doImpersonateUser(user.c_str(), password.c_str());
+    if (!user.empty() && !password.empty()) doImpersonateUser(user.c_str(), password.c_str());
 }
 
 // The prefix and the name of question file `file` (prefix_name_Questions.xml,
@@ -109,7 +109,7 @@ bool matchesSearch(const std::string& file) {
 void HalvornMigrationHandlers::onMsgHJMProcessQuestionFile(MessageInfo* info, std::string& xml) {
     EVGui::HJMProcessQuestionFileReq request;
     runXmlFrame(kProcessQuestionFile, info, xml, &request, [&](XmlCall& call) -> long {
-        impersonate(*this, request.getObjectAccessor<Common::UserPassword>(false, ListReq::credentials));
+        impersonate(request.getObjectAccessor<Common::UserPassword>(false, ListReq::credentials));
         EVGui::HJMProcessQuestionFileResp response;
         const std::string requested = request.getstring(ListReq::folder);
         const std::string folder = pathOutsideServerFolders(requested);
@@ -144,7 +144,7 @@ void HalvornMigrationHandlers::onMsgHJMProcessQuestionFile(MessageInfo* info, st
 void HalvornMigrationHandlers::onMsgGetHJMQuestions(MessageInfo* info, std::string& xml) {
     EVGui::HJMReadQuestionFileReq request;
     runXmlFrame(kGetQuestions, info, xml, &request, [&](XmlCall& call) -> long {
-        impersonate(*this, request.getObjectAccessor<Common::UserPassword>(false, ReadReq::credentials));
+        impersonate(request.getObjectAccessor<Common::UserPassword>(false, ReadReq::credentials));
         const std::string requested = request.getstring(ReadReq::folder);
         const std::string folder = pathOutsideServerFolders(requested);
         if (folder.empty() || !FXPath::DoesPathExist(folder)) {

@@ -6,6 +6,7 @@
 // password goes in plain text to the procedure alone, never to a log.
 
 #include "framework/CentralServerRight.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/Common.h"

@@ -6,6 +6,7 @@
 #include "catalogue/messages/Halvorn.h"
 #include "catalogue/messages/HalvornRegistration.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 

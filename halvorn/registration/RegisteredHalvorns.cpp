@@ -1,6 +1,7 @@
 // The console's list of registered Halvorns, with the roles of the service
 // Halvorns of a router.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"

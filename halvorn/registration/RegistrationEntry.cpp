@@ -3,6 +3,7 @@
 // the status and a text.
 
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"

@@ -1,5 +1,6 @@
 // The registration status of a Halvorn, by its central server's host name.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/HalvornRegistration.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "halvorn/registration/NestedGenericAnswer.h"

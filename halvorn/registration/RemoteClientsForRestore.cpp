@@ -7,6 +7,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/HalvornRegistration.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 

@@ -1,5 +1,6 @@
 // The acknowledgement of an import of a remote central server's data.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 

@@ -3,6 +3,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "framework/HandlerTable.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "halvorn/registration/NestedGenericAnswer.h"

@@ -2,6 +2,7 @@
 // of the request's route, and on a failure (a failed commit too) the generic
 // response of the status and the member's text over what the member wrote.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"

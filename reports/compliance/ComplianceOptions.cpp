@@ -3,8 +3,8 @@
 // that cannot be read fails the request.
 
 #include "Db/Proc/SchedInsertComplianceJobOptions.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
-#include "framework/XmlFrame.h"
 #include "msg/Qr8ContentIndexing.h"
 #include "platform/log/EvDebug.h"
 #include "reports/compliance/ComplianceRoutes.h"

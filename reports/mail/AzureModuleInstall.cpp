@@ -3,6 +3,7 @@
 // answer carries the program's code. The caller needs the agent management
 // of that client.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

@@ -8,6 +8,7 @@
 #include "catalogue/messages/ReportsMail.h"
 #include "framework/DirectEntries.h"
 #include "framework/GenericResponse.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

@@ -1,5 +1,6 @@
 #include "reports/mail/MailRequestDecode.h"
 
+#include "framework/XmlCall.h"
 #include "platform/msg/KzXMLContextInfo.h"
 #include "platform/msg/XMLDecoder.h"
 

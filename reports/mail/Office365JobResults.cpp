@@ -7,6 +7,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "framework/DirectEntries.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

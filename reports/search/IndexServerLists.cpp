@@ -8,6 +8,7 @@
 #include "Db/Proc/AppGetIndexServerList.h"
 #include "Db/Proc/Qr8GetAnalyticsBZ.h"
 #include "Db/Proc/Qr8GetAnalyticsRoles.h"
+#include "framework/XmlCall.h"
 #include "platform/log/EvDebug.h"
 #include "reports/search/CloudNodeRecords.h"
 #include "reports/search/ReportsSearchHandlers.h"

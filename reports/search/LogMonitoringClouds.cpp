@@ -4,6 +4,7 @@
 
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/messages/ReportsSearch.h"
+#include "framework/XmlCall.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/stores/ContentIndexEngine.h"
 #include "platform/log/EvDebug.h"

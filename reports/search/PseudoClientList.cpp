@@ -7,6 +7,7 @@
 #include "Db/Proc/AppGetAnalyticsRoleDetails.h"
 #include "Db/Proc/AppGetIndexPoolDetails.h"
 #include "Db/Proc/Qr8GetAnalyticsBZ.h"
+#include "framework/XmlCall.h"
 #include "platform/log/EvDebug.h"
 #include "reports/search/CloudNodeRecords.h"
 #include "reports/search/ReportsSearchHandlers.h"

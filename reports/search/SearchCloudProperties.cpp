@@ -7,6 +7,7 @@
 #include "catalogue/messages/ReportsSearch.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/GenericResponse.h"
+#include "framework/XmlCall.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

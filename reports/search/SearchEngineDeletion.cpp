@@ -2,6 +2,7 @@
 
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/messages/ReportsSearch.h"
+#include "framework/XmlCall.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/entity/install/SoftwareInstallation.h"

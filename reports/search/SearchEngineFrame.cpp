@@ -1,6 +1,7 @@
 #include "reports/search/SearchEngineFrame.h"
 
 #include "framework/FrameTransaction.h"
+#include "framework/XmlCall.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"

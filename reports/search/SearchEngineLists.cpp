@@ -3,6 +3,7 @@
 #include "Db/Proc/AppGetCloudListWithStatus.h"
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/messages/ReportsSearch.h"
+#include "framework/XmlCall.h"
 #include "msg/EVGui.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/rows/CandidateClientRows.h"

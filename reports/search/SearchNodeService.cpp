@@ -1,6 +1,7 @@
 // The node test of the search engines: what a node's service URL answers.
 
 #include "catalogue/messages/ReportsSearch.h"
+#include "framework/XmlCall.h"
 #include "msg/EVGui.h"
 #include "platform/entity/stores/SearchNodeAddresses.h"
 #include "platform/event/EvEvent.h"

@@ -7,6 +7,7 @@
 #include "Db/Tbl/APP_AdvanceSettings.h"
 #include "catalogue/messages/ReportsSearch.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/install/SoftwareInstallation.h"

@@ -2,6 +2,7 @@
 // defaults, changed on the client, stored and audited.
 
 #include "catalogue/messages/ReportsSearch.h"
+#include "framework/XmlCall.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"

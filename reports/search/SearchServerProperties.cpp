@@ -4,6 +4,7 @@
 #include "Db/Proc/RptGetUpdateBaseline.h"
 #include "Db/Tbl/Qr8SearchServerCoreInfo.h"
 #include "catalogue/messages/ReportsSearch.h"
+#include "framework/XmlCall.h"
 #include "msg/EVGui.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/install/SoftwareInstallation.h"

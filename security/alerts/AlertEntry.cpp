@@ -8,6 +8,7 @@
 #include "catalogue/messages/Common.h"
 #include "framework/FrameTransaction.h"
 #include "framework/StoredInput.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/LogMonitoring.h"

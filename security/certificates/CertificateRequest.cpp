@@ -4,6 +4,7 @@
 
 #include "Db/Proc/APPGetClientCertificates.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"

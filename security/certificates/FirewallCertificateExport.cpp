@@ -6,6 +6,7 @@
 #include "catalogue/messages/SecurityCertificates.h"
 #include "framework/LegacyFrame.h"
 #include "framework/PathConfinement.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/stores/KZCertificate.h"

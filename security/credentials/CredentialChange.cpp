@@ -9,6 +9,7 @@
 #include "catalogue/messages/SecurityCredentials.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/GenericRespAnswers.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

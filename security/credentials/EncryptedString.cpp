@@ -3,6 +3,7 @@
 // the password nor the request text reaches the log.
 
 #include "catalogue/messages/Common.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvExternal.h"

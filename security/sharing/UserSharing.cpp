@@ -7,6 +7,7 @@
 #include "Db/Proc/sec_sharingGetUsersAndGroupsList.h"
 #include "Db/Proc/sec_sharingUpdateCapabilitesAndAssociations.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/GuiServer.h"

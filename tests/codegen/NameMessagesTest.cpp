@@ -3,6 +3,7 @@
 // the includes added, quoted texts and unknown ids left, and a second run
 // that changes nothing.
 
+#include "framework/XmlCall.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "framework/FrameTransaction.h"
 
 #include "framework/LegacyFrame.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"

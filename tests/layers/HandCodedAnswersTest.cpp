@@ -1,3 +1,4 @@
+#include "framework/XmlCall.h"
 #include "tests/layers/HandCodedAnswers.h"
 #include "tests/layers/LibrarySources.h"
 #include "tests/support/TempDir.h"

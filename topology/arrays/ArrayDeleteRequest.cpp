@@ -9,6 +9,7 @@
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/messages/TopologyArrays.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

@@ -5,6 +5,7 @@
 
 #include "Db/Proc/MM_SMXMLGetArrayDetails.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

@@ -14,6 +14,7 @@
 #include "Db/Proc/SMGetArrayVolumes.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

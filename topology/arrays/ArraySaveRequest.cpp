@@ -8,6 +8,7 @@
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/messages/TopologyArrays.h"
 #include "framework/PasswordWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

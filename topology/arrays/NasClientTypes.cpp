@@ -9,6 +9,7 @@
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/messages/Common.h"
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

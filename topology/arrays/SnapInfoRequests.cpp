@@ -10,6 +10,7 @@
 #include "catalogue/messages/TopologyArrays.h"
 #include "framework/PasswordWrapper.h"
 #include "framework/RightsChecks.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"

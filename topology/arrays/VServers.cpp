@@ -4,6 +4,7 @@
 // at a time in the process.
 
 #include "Db/Tbl/SMControlHost.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

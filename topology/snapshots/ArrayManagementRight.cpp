@@ -1,7 +1,7 @@
 #include "topology/snapshots/ArrayManagementRight.h"
 
 #include "framework/RightsChecks.h"
-#include "framework/XmlFrame.h"
+#include "framework/XmlCall.h"
 #include "platform/event/EvAlertEx.h"
 #include "topology/snapshots/TopologySnapshotsHandlers.h"
 

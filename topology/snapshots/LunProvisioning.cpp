@@ -3,6 +3,7 @@
 // to the service's calls of the operation and comes back as they filled it
 // in, failures of the service inside it.
 
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/StorageProvisioning.h"
 #include "platform/log/EvDebug.h"

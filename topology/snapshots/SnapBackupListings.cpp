@@ -8,6 +8,7 @@
 #include "Db/Proc/MM_SMGetSnapsOfSnapBackup.h"
 #include "Db/Proc/MM_SMGetVolumesOfSnapBackup.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"

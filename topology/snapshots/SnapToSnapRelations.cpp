@@ -11,6 +11,7 @@
 #include "Db/Tbl/SMSnapToSnap.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

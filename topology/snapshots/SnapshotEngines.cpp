@@ -4,6 +4,7 @@
 
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
 #include "Db/Tbl/SMSnapShotEngine.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"

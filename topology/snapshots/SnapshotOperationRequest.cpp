@@ -7,6 +7,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/messages/TopologySnapshots.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"

@@ -2,7 +2,7 @@
 
 #include "Db/Tbl/archGroupCopy.h"
 #include "catalogue/messages/Common.h"
-#include "framework/XmlFrame.h"
+#include "framework/XmlCall.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/services/KZManageDBForJM.h"

@@ -5,6 +5,7 @@
 #include "Db/Proc/MMGetMagLibVolReconResult.h"
 #include "catalogue/messages/TopologySnapshots.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvGuiAudit.h"

@@ -2,6 +2,7 @@
 
 #include "Db/Proc/MMGetMagLibVolReconResult.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"

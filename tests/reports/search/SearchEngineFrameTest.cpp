@@ -3,6 +3,7 @@
 // generic response always.
 
 #include "catalogue/messages/ReportsSearch.h"
+#include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

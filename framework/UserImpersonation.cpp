@@ -1,0 +1,3 @@
+#include "framework/UserImpersonation.h"
+
+bool doImpersonateUser(const char*, const char*) { return true; }
