@@ -36,25 +36,6 @@ constexpr unsigned long kDataPolicyRecord = 0x5300024C, kCommandLinePolicyRecord
 constexpr uint64_t kSubclientsFailOver = 0x4, kCommandLineFailOver = 0x2;
 constexpr const char* kNoCommandLine = "commandline subclient doesn't exist for backup set %lu";
 
-const char* compressionName(uint64_t compression) {
-    switch (compression) {
-    case 0: return "Client";
-    case 1: return "Brankel";
-    case 2: return "Storage Policy";
-    case 4: return "OFF";
-    default: return "Unknown";
-    }
-}
-
-unsigned long singleInstancingName(int64_t option) {
-    switch (option) {
-    case 0: return 0x53000305;
-    case 1: return 0x53000303;
-    case 2: return 0x53000304;
-    default: return 1;
-    }
-}
-
 template <class T>
 T numberOf(const char* value, unsigned length) {
     T number = 0;
