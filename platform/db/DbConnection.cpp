@@ -159,7 +159,10 @@ DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) 
     configureSqlite();
     static std::atomic<uint64_t> serials{0};
     m_serial = ++serials;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection serves one thread at a time (DbDatabase hands each thread its
+    // own), so SQLite takes no lock of the connection on each call: a column read
+    // is one call, and a list reads many.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         m_error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");

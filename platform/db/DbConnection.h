@@ -2,6 +2,8 @@
 // One SQLite connection of the database layer: WAL, busy timeout, foreign
 // keys on, prepared statements kept by SQL text, and the stack of
 // transactions open on it (the outermost as BEGIN, inner ones as savepoints).
+// It is used by one thread at a time, it and every result it hands out:
+// SQLite locks nothing of it on a call.
 
 #include "platform/db/DbValue.h"
 

@@ -13,7 +13,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace transaction_test {
 
@@ -126,6 +129,51 @@ TEST_F(Transactions, WriterOnAnotherThreadWaitsForTheFirst) {
     second.join();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(count("T"), 2);
+}
+
+// Threads at once, each on a connection of its own: each writes its rows in
+// its own transaction and reads them back while the others write. Their
+// connections, given back when they end, serve later threads, which see
+// every row.
+TEST_F(Transactions, ThreadsAtOnceEachWorkOnAConnectionOfTheirOwn) {
+    constexpr int kThreads = 6, kRows = 200;
+    std::vector<DbConnection*> used(kThreads, nullptr);
+    std::vector<long long> readBack(kThreads, -1);
+    std::atomic<int> holding{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            std::string error;
+            used[t] = DbDatabase::threadConnection(&error);
+            ++holding;
+            while (holding < kThreads) std::this_thread::yield();
+            DBtran tran;
+            if (tran.startTran() != 0) return;
+            for (int k = t * kRows; k < (t + 1) * kRows; ++k)
+                if (dbExecute(&tran, "INSERT INTO T VALUES (?1, ?2)", {k, "row " + std::to_string(k)}, &error) != 0)
+                    return;
+            if (tran.commitTran() != 0) return;
+            long long mine = 0;
+            if (dbEachRow(
+                    nullptr, "SELECT k, v FROM T WHERE k >= ?1 AND k < ?2 ORDER BY k", {t * kRows, (t + 1) * kRows},
+                    [&](const DbResult& row) {
+                        mine += row.textAt(1) == "row " + std::to_string(row.int64At(0)) ? 1 : 0;
+                    },
+                    &error) == 0)
+                readBack[t] = mine;
+        });
+    for (std::thread& thread : threads) thread.join();
+    const std::set<DbConnection*> distinct(used.begin(), used.end());
+    EXPECT_EQ(distinct.size(), static_cast<size_t>(kThreads));
+    EXPECT_EQ(distinct.count(nullptr), 0u);
+    for (long long rows : readBack) EXPECT_EQ(rows, kRows);
+    DbConnection* later = nullptr;
+    std::thread([&] {
+        std::string error;
+        later = DbDatabase::threadConnection(&error);
+    }).join();
+    EXPECT_EQ(distinct.count(later), 1u);
+    EXPECT_EQ(count("T"), kThreads * kRows);
 }
 
 TEST_F(Transactions, FailingCommitReportsTheDatabaseText) {
