@@ -30,31 +30,11 @@ namespace dbinstance {
 namespace {
 
 constexpr unsigned long kPendingCopyEvent = 0x500000CB;
-constexpr int kAllowedWithWarning = 0x500000CB;
 constexpr unsigned long kDataPolicyRecord = 0x5300024C, kCommandLinePolicyRecord = 0x5300024E,
                         kCompressionRecord = 0x530002F8, kNetworkAgentsRecord = 0x530002FC,
                         kThrottleRecord = 0x530002FB, kSingleInstancingRecord = 0x53000302;
 constexpr uint64_t kSubclientsFailOver = 0x4, kCommandLineFailOver = 0x2;
 constexpr const char* kNoCommandLine = "commandline subclient doesn't exist for backup set %lu";
-
-const char* compressionName(uint64_t compression) {
-    switch (compression) {
-    case 0: return "Client";
-    case 1: return "Brankel";
-    case 2: return "Storage Policy";
-    case 4: return "OFF";
-    default: return "Unknown";
-    }
-}
-
-unsigned long singleInstancingName(int64_t option) {
-    switch (option) {
-    case 0: return 0x53000305;
-    case 1: return 0x53000303;
-    case 2: return 0x53000304;
-    default: return 1;
-    }
-}
 
 template <class T>
 T numberOf(const char* value, unsigned length) {
@@ -145,18 +125,7 @@ bool Db2StorageItems::dataPolicy(uint32_t policy) {
     if (KZManageDBForJM::areBackupsRunningForInstance(m_call.header().instanceId,
                                                       KZManageDBForJM::getDefaultHalvornID(), tran))
         return refuseWhileJobsRun();
-    int code = 0;
-    if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, tran)) {
-        char text[1024] = {};
-        EvGetLocText(static_cast<unsigned long>(code), text, sizeof text,
-                     static_cast<long long>(m_call.info()->requestValue()));
-        m_call.answer(0, text);
-        return false;
-    }
-    if (code == kAllowedWithWarning) {
-        m_call.event() << policyName(policy).c_str();
-        m_call.event().MajorEvent(kPendingCopyEvent, 0, 0);
-    }
+    if (!storagePolicyAllowed(m_call, policy, kPendingCopyEvent, tran)) return false;
     if (int rc = m_instance.setDefaultDataSP(policy, tran)) {
         m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from setDefaultDataSP.", rc);
         return true;

@@ -62,22 +62,19 @@ public:
     explicit InformixSetter(InstanceSetterCall& call) : m_call(call), m_shared(call) {}
 
     long run() {
-        if (!m_call.start()) return m_call.result();
-        m_call.logPolicyItems();
-        switch (m_call.operation()) {
-        case dbinstance::kDelete: return m_call.deleteInstance();
-        case dbinstance::kCreate:
-            if (!m_call.beginSegment()) return 0;
-            if (!create()) return m_call.answered() ? dbinstance::kAnswered : 0;
+        const auto created = [this] {
+            if (!m_call.beginSegment() || !create()) return false;
             m_versionWanted = true;
-            break;
-        default:
-            if (!find() || !m_call.beginSegment()) return 0;
-        }
-        const long walked = walk();
-        if (walked != 1) return walked;
-        m_call.sendRecords();
-        return 1;
+            return true;
+        };
+        const auto walked = [this] {
+            const long end = walk();
+            if (end != 1) return end;
+            m_call.sendRecords();
+            return 1L;
+        };
+        return m_call.runOperation([this] { return m_call.deleteInstance(); }, created,
+                                   [this] { return find() && m_call.beginSegment(); }, walked);
     }
 
 private:

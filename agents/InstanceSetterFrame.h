@@ -100,6 +100,24 @@ public:
     bool start();
     long result() const { return m_result; }
     uint32_t operation() const { return m_operation; }
+    // The road of a setter after the start: the policy items logged, then
+    // `remove` for a delete; `create` for a create, or `find` the instance
+    // for a change, each false to end (kAnswered when the console was
+    // answered); then the item `walk`.
+    template <class Remove, class Create, class Find, class Walk>
+    long runOperation(Remove remove, Create create, Find find, Walk walk) {
+        if (!start()) return result();
+        logPolicyItems();
+        switch (operation()) {
+        case kDelete: return remove();
+        case kCreate:
+            if (!create()) return answered() ? kAnswered : 0;
+            break;
+        default:
+            if (!find()) return 0;
+        }
+        return walk();
+    }
     const char* tag() const { return m_descriptor.tag; }
 
     MessageInfo* info() const { return m_info; }

@@ -63,18 +63,9 @@ public:
     OracleSetter(InstanceSetterCall& call, EvMessageContainer* container) : m_call(call), m_container(container) {}
 
     long run() {
-        if (!m_call.start()) return m_call.result();
         m_fromCommandLine = m_call.info()->requesterType == kCommandLineRequester;
-        m_call.logPolicyItems();
-        switch (m_call.operation()) {
-        case dbinstance::kDelete: return removal();
-        case dbinstance::kCreate:
-            if (!create()) return m_call.answered() ? dbinstance::kAnswered : 0;
-            break;
-        default:
-            if (!find()) return 0;
-        }
-        return walk();
+        return m_call.runOperation([this] { return removal(); }, [this] { return create(); }, [this] { return find(); },
+                                   [this] { return walk(); });
     }
 
 private:

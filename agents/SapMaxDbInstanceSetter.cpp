@@ -36,18 +36,12 @@ public:
     explicit SapMaxDbSetter(InstanceSetterCall& call) : m_call(call), m_shared(call, kMaxDbDepartures) {}
 
     long run() {
-        if (!m_call.start()) return m_call.result();
-        m_call.logPolicyItems();
-        switch (m_call.operation()) {
-        case dbinstance::kDelete: return m_call.deleteInstance();
-        case dbinstance::kCreate:
-            if (!create()) return 0;
-            break;
-        default:
+        const auto find = [this] {
             m_instance = dbinstance::findSapInstance(m_call);
-            if (!m_instance) return 0;
-        }
-        return walk();
+            return m_instance != nullptr;
+        };
+        return m_call.runOperation([this] { return m_call.deleteInstance(); }, [this] { return create(); }, find,
+                                   [this] { return walk(); });
     }
 
 private:

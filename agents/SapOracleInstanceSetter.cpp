@@ -50,17 +50,8 @@ public:
     explicit SapOracleSetter(InstanceSetterCall& call) : m_call(call) {}
 
     long run() {
-        if (!m_call.start()) return m_call.result();
-        m_call.logPolicyItems();
-        switch (m_call.operation()) {
-        case dbinstance::kDelete: return m_call.deleteInstance();
-        case dbinstance::kCreate:
-            if (!create()) return m_call.answered() ? dbinstance::kAnswered : 0;
-            break;
-        default:
-            if (!find()) return 0;
-        }
-        return walk();
+        return m_call.runOperation([this] { return m_call.deleteInstance(); }, [this] { return create(); },
+                                   [this] { return find(); }, [this] { return walk(); });
     }
 
 private:

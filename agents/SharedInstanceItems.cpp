@@ -36,29 +36,9 @@ constexpr unsigned long kCommandLinePolicyRecord = 0x5300024E, kModeRecord = 0x5
                         kCommandLineDataPathRecord = 0x53000210;
 constexpr uint64_t kInstanceDataPath = 4, kCommandLineDataPath = 2, kStoredCommandLineDataPath = 1;
 
-const char* modeName(int64_t mode) {
-    switch (mode) {
-    case 0: return "Client";
-    case 1: return "Brankel";
-    case 2: return "Storage Policy";
-    case 4: return "OFF";
-    default: return "Unknown";
-    }
-}
-
 unsigned long encryptionName(int64_t flag) {
     static const unsigned long names[] = {0x530002FE, 0x53000300, 0x53000301, 0x530002FF};
     return flag >= 0 && flag < 4 ? names[flag] : 0;
-}
-
-// Any other option is named by message 1.
-unsigned long singleInstancingName(int64_t option) {
-    switch (option) {
-    case 0: return 0x53000305;
-    case 1: return 0x53000303;
-    case 2: return 0x53000304;
-    default: return 1;
-    }
 }
 
 // The instance's subclients, listed; false after the log line.
@@ -73,6 +53,25 @@ bool listApplications(InstanceSetterCall& call, std::list<std::string>& applicat
 }
 
 }  // namespace
+
+const char* compressionName(int64_t mode) {
+    switch (mode) {
+    case 0: return "Client";
+    case 1: return "Brankel";
+    case 2: return "Storage Policy";
+    case 4: return "OFF";
+    default: return "Unknown";
+    }
+}
+
+unsigned long singleInstancingName(int64_t option) {
+    switch (option) {
+    case 0: return 0x53000305;
+    case 1: return 0x53000303;
+    case 2: return 0x53000304;
+    default: return 1;
+    }
+}
 
 std::string policyName(uint32_t policy) {
     char name[1024] = {};
@@ -101,6 +100,22 @@ bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool w
     return false;
 }
 
+bool storagePolicyAllowed(InstanceSetterCall& call, uint32_t policy, unsigned long warningEvent, DBtran* tran) {
+    int code = 0;
+    if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, tran)) {
+        char text[1024] = {};
+        EvGetLocText(static_cast<unsigned long>(code), text, sizeof text,
+                     static_cast<long long>(call.info()->requestValue()));
+        call.answer(0, text);
+        return false;
+    }
+    if (code == kAllowedWithWarning) {
+        call.event() << policyName(policy).c_str();
+        call.event().MajorEvent(warningEvent, 0, 0);
+    }
+    return true;
+}
+
 void storeArchiveConfiguration(InstanceSetterCall& call, unsigned long appId, long compression, long networkAgents,
                                long throttle) {
     CreateArchConfigArgs_t args;
@@ -122,20 +137,8 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
     std::list<std::string> applications;
     if (!listApplications(call, applications, tran)) return false;
     const bool create = call.operation() == kCreate;
-    if (create && departures.checkedOnCreate) {
-        int code = 0;
-        if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, tran)) {
-            char text[1024] = {};
-            EvGetLocText(static_cast<unsigned long>(code), text, sizeof text,
-                         static_cast<long long>(call.info()->requestValue()));
-            call.answer(0, text);
-            return false;
-        }
-        if (code == kAllowedWithWarning) {
-            event << policyName(policy).c_str();
-            event.MajorEvent(departures.warningEvent, 0, 0);
-        }
-    }
+    if (create && departures.checkedOnCreate && !storagePolicyAllowed(call, policy, departures.warningEvent, tran))
+        return false;
     unsigned long oldPolicy = 0;
     bool oldRead = create;
     for (const std::string& text : applications) {
@@ -394,7 +397,7 @@ void SharedWalkItems::archiveConfiguration(ApplicationId& app, uint32_t mode) {
     const bool compareThird = !m_departures.archiveValuesWhenSent || m_thirdSent;
     bool changed = false;
     if (stored.compressionLocation != mode) {
-        m_call.record(kModeRecord, {modeName(stored.compressionLocation), modeName(mode)});
+        m_call.record(kModeRecord, {compressionName(stored.compressionLocation), compressionName(mode)});
         changed = true;
     }
     if (compareSecond && stored.value != second) {

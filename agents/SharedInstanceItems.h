@@ -21,6 +21,16 @@ class InstanceSetterCall;
 // The storage policy's name; empty when it cannot be read.
 std::string policyName(uint32_t policy);
 
+// The names change records give a compression place ("Unknown" for any
+// other) and a single-instancing option (message 1 for any other).
+const char* compressionName(int64_t mode);
+unsigned long singleInstancingName(int64_t option);
+
+// Whether `policy` may be associated on `tran`: a refusal answers the
+// console with its text; an association allowed with a warning raises
+// `warningEvent` naming the policy.
+bool storagePolicyAllowed(InstanceSetterCall& call, uint32_t policy, unsigned long warningEvent, DBtran* tran);
+
 // A refused association answers the console once: the text the subclient
 // object holds, when it holds one (else it has answered itself).
 void answerHeldRefusal(InstanceSetterCall& call);

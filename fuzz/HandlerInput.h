@@ -20,6 +20,17 @@ struct HandlerInput {
 
     bool legacy() const { return flags & kLegacy; }
 
+    // Who the caller bits name: the user, the user's name and the browser session.
+    struct Caller {
+        uint32_t userId;
+        const char* name;
+        uint32_t session;
+    };
+    const Caller& caller() const {
+        static const Caller kCallers[] = {{1, "admin", 1}, {10, "alice", 2}, {1, "admin", 3}, {11, "gone", 0}};
+        return kCallers[flags & kCallerMask];
+    }
+
     std::string encode() const { return name + '\0' + static_cast<char>(flags) + payload; }
 
     // False when `data` holds no name and flags.

@@ -25,13 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const HandlerKind kind = input.legacy() ? HandlerKind::Legacy : HandlerKind::Xml;
     if (checkHandler(input.name, kind) != CallStatus::Done) return 0;
     openFuzzDatabase();
-    struct Caller {
-        uint32_t userId;
-        const char* name;
-        uint32_t session;
-    };
-    static const Caller kCallers[] = {{1, "admin", 1}, {10, "alice", 2}, {1, "admin", 3}, {11, "gone", 0}};
-    const Caller& caller = kCallers[input.flags & HandlerInput::kCallerMask];
+    const HandlerInput::Caller& caller = input.caller();
 
     FuzzSession session;
     auto info = std::make_unique<MessageInfo>();

@@ -39,12 +39,7 @@ bool resolveSubclient(SubclientEdit& edit, const char* logName, bool& failed) {
     }
     sc.m_appId.setAppIdInfo(sc.requestNumbers(true));
     if (sc.m_appId.getApplicationId(sc.tran()) != 0) {
-        edit.event.Error(kTag,
-                         "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "
-                         "subClient=%d.",
-                         static_cast<int>(sc.m_cellId), static_cast<int>(sc.m_clientId), static_cast<int>(sc.m_appType),
-                         static_cast<int>(sc.m_instanceId), static_cast<int>(sc.m_backupSetId),
-                         static_cast<int>(sc.m_subclientId));
+        logApplicationIdFailure(edit.event, kTag, sc);
         failed = true;
         return false;
     }

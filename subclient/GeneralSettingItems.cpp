@@ -311,11 +311,7 @@ ItemEnd vssDestinationItem(SubclientEdit& edit) {
         edit.event.Error(kTag, "Error [%d] returned from setVSSDestination", rc);
         return ItemEnd::Fail;
     }
-    edit.sc.m_alert.SetComments(kDestinationChanged);
-    edit.sc.m_alert << stored.c_str() << wanted.c_str() << name.c_str();
-    edit.auditContainer.SetMessageID(static_cast<int>(kDestinationChanged), true);
-    edit.auditContainer << stored.c_str() << wanted.c_str() << name.c_str();
-    edit.sc.m_audit.addGUIAuditParam(edit.auditContainer, 0, 0, nullptr, nullptr);
+    edit.recordChange(kDestinationChanged, stored, wanted, name);
     return ItemEnd::Next;
 }
 

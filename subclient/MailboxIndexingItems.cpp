@@ -129,12 +129,7 @@ public:
             edit.recordChange(m_messageId);
             return ItemEnd::Next;
         }
-        EvSubClient& sc = edit.sc;
-        sc.m_alert.SetComments(m_messageId);
-        sc.m_alert << stored << wanted << name;
-        edit.auditContainer.SetMessageID(static_cast<int>(m_messageId), true);
-        edit.auditContainer << stored << wanted << name;
-        sc.m_audit.addGUIAuditParam(edit.auditContainer, 0, 0, nullptr, nullptr);
+        edit.recordChange(m_messageId, stored, wanted, name);
         return ItemEnd::Next;
     }
 

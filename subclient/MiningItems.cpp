@@ -40,16 +40,6 @@ SubclientConf* keptConf(SubclientEdit& edit) {
     return edit.sc.m_subclientConf;
 }
 
-// A change recorded with three texts.
-void recordThree(SubclientEdit& edit, uint32_t messageId, const std::string& first, const std::string& second,
-                 const std::string& third) {
-    edit.sc.m_alert.SetComments(messageId);
-    edit.sc.m_alert << first.c_str() << second.c_str() << third.c_str();
-    edit.auditContainer.SetMessageID(static_cast<int>(messageId), true);
-    edit.auditContainer << first.c_str() << second.c_str() << third.c_str();
-    edit.sc.m_audit.addGUIAuditParam(edit.auditContainer, 0, 0, nullptr, nullptr);
-}
-
 ItemEnd miningSourceItem(SubclientEdit& edit) {
     edit.sc.m_miningSourceAppId = edit.number();
     return ItemEnd::Next;
@@ -91,8 +81,8 @@ public:
             edit.event.Error(kTag, m_failure, rc);
             return ItemEnd::Fail;
         }
-        recordThree(edit, m_messageId, m_name(stored, edit.tran()), m_name(value, edit.tran()),
-                    subclientNameOf(*conf, edit.tran()));
+        edit.recordChange(m_messageId, m_name(stored, edit.tran()), m_name(value, edit.tran()),
+                          subclientNameOf(*conf, edit.tran()));
         return ItemEnd::Next;
     }
 
@@ -132,7 +122,7 @@ public:
             edit.event.Error(kTag, "%s", m_failure);
             return ItemEnd::Fail;
         }
-        recordThree(edit, m_messageId, stored, text, subclientNameOf(*conf, edit.tran()));
+        edit.recordChange(m_messageId, stored, text, subclientNameOf(*conf, edit.tran()));
         return ItemEnd::Next;
     }
 
@@ -162,7 +152,7 @@ ItemEnd miningPasswordItem(SubclientEdit& edit) {
     bool same = false;
     if (!edit.names.compareToOldPassword(stored, password.clear, same) || same) return ItemEnd::Next;
     if (conf->setMiningUserPassword(password.storedForm, edit.tran())) return ItemEnd::Fail;
-    recordThree(edit, kPasswordChanged, "xxxx", "yyyyyyy", subclientNameOf(*conf, edit.tran()));
+    edit.recordChange(kPasswordChanged, "xxxx", "yyyyyyy", subclientNameOf(*conf, edit.tran()));
     return ItemEnd::Next;
 }
 
@@ -287,7 +277,7 @@ ItemEnd owaServerItem(SubclientEdit& edit) {
         edit.event.Error(kTag, "Error [%d] returned from setOWAServerName", rc);
         return ItemEnd::Fail;
     }
-    recordThree(edit, kOwaChanged, stored, name, own);
+    edit.recordChange(kOwaChanged, stored, name, own);
     return ItemEnd::Next;
 }
 

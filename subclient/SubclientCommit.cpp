@@ -29,6 +29,7 @@
 #include "platform/security/EvSecurityNew.h"
 #include "subclient/EvSubClient.h"
 #include "subclient/SubclientContentChecks.h"
+#include "subclient/SubclientEdit.h"
 
 #include <algorithm>
 #include <array>
@@ -336,12 +337,7 @@ bool Commit::identity() {
         info.subclientId = sc.m_subclientId;
         sc.m_appId.setAppIdInfo(info);
         if (sc.m_appId.getApplicationId(nullptr) != 0) {
-            m_event.Error(kTag,
-                          "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "
-                          "subClient=%d.",
-                          static_cast<int>(sc.m_cellId), static_cast<int>(sc.m_clientId),
-                          static_cast<int>(sc.m_appType), static_cast<int>(sc.m_instanceId),
-                          static_cast<int>(sc.m_backupSetId), static_cast<int>(sc.m_subclientId));
+            logApplicationIdFailure(m_event, kTag, sc);
             return false;
         }
     } else {

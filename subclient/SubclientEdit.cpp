@@ -50,3 +50,10 @@ void SubclientEdit::auditName(uint32_t messageId, const char* name) {
     auditContainer << name;
     sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
 }
+
+void logApplicationIdFailure(EvEvent& event, const char* tag, const EvSubClient& sc) {
+    event.Error(
+        tag, "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d subClient=%d.",
+        static_cast<int>(sc.m_cellId), static_cast<int>(sc.m_clientId), static_cast<int>(sc.m_appType),
+        static_cast<int>(sc.m_instanceId), static_cast<int>(sc.m_backupSetId), static_cast<int>(sc.m_subclientId));
+}

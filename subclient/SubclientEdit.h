@@ -88,18 +88,19 @@ public:
     void keepText(EvSubClient::TextBuffer& buffer) const;
 
     // A change recorded under one message id on the alert and the audit,
-    // with the old and new value as arguments, or none for an on/off id.
-    template <class Old, class New>
-    void recordChange(uint32_t messageId, const Old& oldValue, const New& newValue) {
+    // with its arguments (the old and new value, and what else the message
+    // names), or none for an on/off id.
+    template <class Old, class... Rest>
+    void recordChange(uint32_t messageId, const Old& oldValue, const Rest&... rest) {
         sc.m_alert.SetComments(messageId);
-        sc.m_alert << oldValue << newValue;
-        auditChange(messageId, oldValue, newValue);
+        ((sc.m_alert << oldValue) << ... << rest);
+        auditChange(messageId, oldValue, rest...);
     }
     // The same on the audit alone.
-    template <class Old, class New>
-    void auditChange(uint32_t messageId, const Old& oldValue, const New& newValue) {
+    template <class Old, class... Rest>
+    void auditChange(uint32_t messageId, const Old& oldValue, const Rest&... rest) {
         auditContainer.SetMessageID(static_cast<int>(messageId), true);
-        auditContainer << oldValue << newValue;
+        ((auditContainer << oldValue) << ... << rest);
         sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
     }
     void recordChange(uint32_t messageId);
@@ -120,3 +121,6 @@ public:
 // editor's result.
 bool finishEdit(SubclientEdit& edit);
 bool failEdit(SubclientEdit& edit);
+
+// Logs under `tag` that the subclient the request numbers has no application id.
+void logApplicationIdFailure(EvEvent& event, const char* tag, const EvSubClient& sc);

@@ -121,12 +121,7 @@ Resolved resolveForBackupLevel(SubclientEdit& edit) {
     const Resolved resolved = lookUp(edit, record, edit.tran());
     if (resolved != Resolved::Fail) return resolved;
     if (sc.m_gotSubclientId)
-        edit.event.Error(kTag,
-                         "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "
-                         "subClient=%d.",
-                         static_cast<int>(sc.m_cellId), static_cast<int>(sc.m_clientId), static_cast<int>(sc.m_appType),
-                         static_cast<int>(sc.m_instanceId), static_cast<int>(sc.m_backupSetId),
-                         static_cast<int>(sc.m_subclientId));
+        logApplicationIdFailure(edit.event, kTag, sc);
     else
         edit.event.Error(kTag,
                          "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "

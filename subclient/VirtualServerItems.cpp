@@ -104,11 +104,7 @@ public:
             edit.event.Error(kTag, m_failure, rc);
             return ItemEnd::Fail;
         }
-        edit.sc.m_alert.SetComments(m_messageId);
-        edit.sc.m_alert << stored.c_str() << name.c_str() << subclient.c_str();
-        edit.auditContainer.SetMessageID(static_cast<int>(m_messageId), true);
-        edit.auditContainer << stored.c_str() << name.c_str() << subclient.c_str();
-        edit.sc.m_audit.addGUIAuditParam(edit.auditContainer, 0, 0, nullptr, nullptr);
+        edit.recordChange(m_messageId, stored, name, subclient);
         return ItemEnd::Next;
     }
 
@@ -139,11 +135,7 @@ ItemEnd transportModeItem(SubclientEdit& edit) {
         return ItemEnd::Fail;
     }
     const std::string subclient = subclientNameOf(conf, edit.tran());
-    edit.sc.m_alert.SetComments(kModeChanged);
-    edit.sc.m_alert << static_cast<uint64_t>(stored) << static_cast<uint64_t>(mode) << subclient.c_str();
-    edit.auditContainer.SetMessageID(static_cast<int>(kModeChanged), true);
-    edit.auditContainer << static_cast<uint64_t>(stored) << static_cast<uint64_t>(mode) << subclient.c_str();
-    edit.sc.m_audit.addGUIAuditParam(edit.auditContainer, 0, 0, nullptr, nullptr);
+    edit.recordChange(kModeChanged, static_cast<uint64_t>(stored), static_cast<uint64_t>(mode), subclient);
     return ItemEnd::Next;
 }
 

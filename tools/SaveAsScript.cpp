@@ -3,10 +3,8 @@
 // out), the checks of the script's information, and the hand-over to the
 // task manager, which writes the script.
 
-#include "Db/Proc/EntityIdToNameConverter.h"
 #include "catalogue/ScriptRefusal.h"
 #include "catalogue/messages/Common.h"
-#include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -20,6 +18,7 @@
 #include "platform/msg/XMLSerializer.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "tools/EntityIdNames.h"
 #include "tools/EvAppTaskMgr.h"
 #include "tools/XmlReqProcessHelper.h"
 
@@ -78,14 +77,8 @@ void logRequest(const char* label, const std::string& text) {
 // The request with the names of the entities it names, read without a transaction.
 Outcome nameEntities(std::string& xml) {
     logRequest("Stored proc input", xml);
-    SprocWrapper<EntityIdToNameConverter, EntityIdToNameConverter_t> converter(kTag, nullptr);
-    converter.getCursor()->setValues(xml.c_str());
-    xml.clear();
     std::string error;
-    if (converter.getXMLFromCursor(xml, &error, false, true) != 0) {
-        EvDebug::Error(kTag, "EntityIdToNameConverter procedure failed. Error: [%d] [%s].", -1, error.c_str());
-        return {kNamesNotConverted, error};
-    }
+    if (!nameEntityIds(kTag, xml, error)) return {kNamesNotConverted, error};
     logRequest("Stored proc output", xml);
     return {};
 }

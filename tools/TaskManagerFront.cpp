@@ -3,9 +3,7 @@
 // entity names of one reply, and the generic reply when the task manager
 // wrote none.
 
-#include "Db/Proc/EntityIdToNameConverter.h"
 #include "catalogue/messages/Tools.h"
-#include "db/wrappers/SprocWrapper.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
@@ -15,6 +13,7 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/services/EvAlertMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tools/EntityIdNames.h"
 #include "tools/EvAppTaskMgr.h"
 #include "tools/RestoreContentsAudit.h"
 #include "tools/TaskRunAs.h"
@@ -59,14 +58,8 @@ long namingEntities(std::string& xml) {
     KZPlatformInfo().getNumber("EventManager", "SKIPENTITYNAMEFIX", &skip);
     if (skip != 0) return 0;
     EvDebug::DebugLvl(kTag, 7, "Stored proc input : [%s]", xml.c_str());
-    SprocWrapper<EntityIdToNameConverter, EntityIdToNameConverter_t> converter(kTag, nullptr);
-    converter.getCursor()->setValues(xml.c_str());
-    xml.clear();
     std::string error;
-    if (converter.getXMLFromCursor(xml, &error, false, true) != 0) {
-        EvDebug::Error(kTag, "EntityIdToNameConverter procedure failed. Error: [%d] [%s].", -1, error.c_str());
-        return Msg::EntityNamesNotConverted;
-    }
+    if (!nameEntityIds(kTag, xml, error)) return Msg::EntityNamesNotConverted;
     EvDebug::DebugLvl(kTag, 7, "Stored proc output : [%s]", xml.c_str());
     return 0;
 }

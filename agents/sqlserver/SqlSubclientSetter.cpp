@@ -247,6 +247,17 @@ private:
         return reply();
     }
 
+    // The name of the request's client; false when it cannot be read (answered).
+    bool readClientName(std::string& name) {
+        KZClient client(m_request.ids[0], m_request.ids[1]);
+        if (int rc = client.getName(name)) {
+            m_call.event().DebugLvl(kTag, 7, "Failed to get client Name for client [%lu] ErrorString [%s]",
+                                    static_cast<unsigned long>(m_request.ids[1]), client.getErrorString(rc).c_str());
+            return fail(localized(SqlFailure::SubclientNotSet, "The client of the request cannot be read."));
+        }
+        return true;
+    }
+
     bool create(DBtran&) {
         if (m_request.nameCame && strcasecmp(m_request.name.c_str(), "default") == 0) {
             m_call.event().Error(kTag,
@@ -259,12 +270,7 @@ private:
         KZSQLFileSubClientConfig config(fileSubClient);
         KZSQLDatabase database(properties, nullptr);
         std::string clientName;
-        KZClient client(m_request.ids[0], m_request.ids[1]);
-        if (int rc = client.getName(clientName)) {
-            m_call.event().DebugLvl(kTag, 7, "Failed to get client Name for client [%lu] ErrorString [%s]",
-                                    static_cast<unsigned long>(m_request.ids[1]), client.getErrorString(rc).c_str());
-            return fail(localized(SqlFailure::SubclientNotSet, "The client of the request cannot be read."));
-        }
+        if (!readClientName(clientName)) return false;
         KZSQLDatabaseLayout layout;
         if (database.getDatabaseLayout(m_request.ids[4], layout) != 1) return agentFailure(database.getLastError());
         markAdditions(layout, m_request.selection);
@@ -384,12 +390,7 @@ private:
         KZSQLFileSubClient fileSubClient(properties);
         KZSQLFileSubClientConfig config(fileSubClient);
         std::string clientName;
-        KZClient client(m_request.ids[0], m_request.ids[1]);
-        if (int rc = client.getName(clientName)) {
-            m_call.event().DebugLvl(kTag, 7, "Failed to get client Name for client [%lu] ErrorString [%s]",
-                                    static_cast<unsigned long>(m_request.ids[1]), client.getErrorString(rc).c_str());
-            return fail(localized(SqlFailure::SubclientNotSet, "The client of the request cannot be read."));
-        }
+        if (!readClientName(clientName)) return false;
         const uint32_t* ids = m_request.ids;
         m_id.reset(new ApplicationId(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]));
         if (m_id->getApplicationId() != 0) {

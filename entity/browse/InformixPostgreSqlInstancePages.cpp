@@ -105,10 +105,7 @@ bool EntityBrowseHandlers::lookupInformixInstanceProperties(MessageInfo* info, u
 
     auto commandLine = page.commandLineSubclient();
     if (!commandLine) return false;
-    unsigned long policy = 0;
-    if (int rc = commandLine->getDataArchiveGroup(policy))
-        EvDebug::Error(page.tag, "Error [%d] returned from getDataArchiveGroup.", rc);
-    page.storagePolicy(Item::StoragePolicy, policy);
+    page.dataPolicy(*commandLine, Item::StoragePolicy);
     bool failsOver = false;
     int encryption = 0, singleInstancing = 0;
     if (Subclient* subclient = commandLine->getSubclient()) {
@@ -126,10 +123,7 @@ bool EntityBrowseHandlers::lookupInformixInstanceProperties(MessageInfo* info, u
         page.items.addInt(Item::SingleInstancing, 0);
     }
     page.archiveConfiguration(*commandLine, {Item::CompressionLocation, Item::ArchConfigValue, Item::NetworkThrottle});
-    policy = 0;
-    if (int rc = commandLine->getIndexArchiveGroup(policy))
-        EvDebug::Error(page.tag, "Error [%d] returned from getIndexArchiveGroup.", rc);
-    page.storagePolicy(Item::IndexStoragePolicy, policy, "IndexArchiveGroup");
+    page.indexPolicy(*commandLine, Item::IndexStoragePolicy);
     const uint64_t options = failsOver ? kCommandLineFailOver : 0;
     page.items.addBytes(Item::InformixOptionFlags, &options, sizeof options);
     return true;
@@ -189,10 +183,7 @@ bool EntityBrowseHandlers::lookupPostgreSQLInstanceProperties(MessageInfo* info,
         return true;
     }
     ApplicationId subclient(halvorn, static_cast<unsigned long>(subclientId));
-    unsigned long policy = 0;
-    if (int rc = subclient.getIndexArchiveGroup(policy))
-        EvDebug::Error(page.tag, "Error [%d] returned from getIndexArchiveGroup.", rc);
-    page.storagePolicy(Item::Db2ArchiveGroup, policy, "IndexArchiveGroup");
+    page.indexPolicy(subclient, Item::Db2ArchiveGroup);
     if (subclient.getApplicationId() == 0 && subclient.getSubclient()) {
         int streams = 0;
         page.number(Item::DatabaseLogStreams,

@@ -56,6 +56,20 @@ std::unique_ptr<ApplicationId> InstancePage::commandLineSubclient() {
     return subclient;
 }
 
+void InstancePage::dataPolicy(ApplicationId& subclient, ItemId id) {
+    unsigned long policy = 0;
+    if (int rc = subclient.getDataArchiveGroup(policy))
+        EvDebug::Error(tag, "Error [%d] returned from getDataArchiveGroup.", rc);
+    storagePolicy(id, policy);
+}
+
+void InstancePage::indexPolicy(ApplicationId& subclient, ItemId id) {
+    unsigned long policy = 0;
+    if (int rc = subclient.getIndexArchiveGroup(policy))
+        EvDebug::Error(tag, "Error [%d] returned from getIndexArchiveGroup.", rc);
+    storagePolicy(id, policy, "IndexArchiveGroup");
+}
+
 void InstancePage::archiveConfiguration(ApplicationId& subclient, std::initializer_list<ItemId> order) {
     unsigned long appId = 0;
     if (int rc = subclient.getAppId(appId)) EvDebug::Error(tag, "Error [%d] returned from getAppId.", rc);

@@ -55,6 +55,11 @@ public:
     // The command-line subclient; null after "Unable to get appid for
     // command line subclient.".
     std::unique_ptr<ApplicationId> commandLineSubclient();
+
+    // A subclient's data or index policy as the item `id` (a read failure
+    // logged, the policy 0).
+    void dataPolicy(ApplicationId& subclient, ItemId id);
+    void indexPolicy(ApplicationId& subclient, ItemId id);
     // Its archive configuration as items, in the order given.
     void archiveConfiguration(ApplicationId& subclient, std::initializer_list<ItemId> order);
 

@@ -100,10 +100,7 @@ bool EntityBrowseHandlers::lookupMySqlInstanceProperties(MessageInfo* info, unsi
         EvDebug::Error(kTag, "%s", "Unable to get appid for MySql command line subclient.");
     page.storagePolicy(Item::MySqlDataPolicy, policy, "IndexArchiveGroup");
     ApplicationId subclient(halvorn, static_cast<unsigned long>(subclientId));
-    policy = 0;
-    if (int rc = subclient.getIndexArchiveGroup(policy))
-        EvDebug::Error(kTag, "Error [%d] returned from getIndexArchiveGroup.", rc);
-    page.storagePolicy(Item::Db2ArchiveGroup, policy, "IndexArchiveGroup");
+    page.indexPolicy(subclient, Item::Db2ArchiveGroup);
     if (subclientId != 0 && subclient.getApplicationId() == 0 && subclient.getSubclient()) {
         int streams = 0;
         page.number(Item::LogBackupStreams,

@@ -109,19 +109,13 @@ bool defaultSubclientFailsOver(InstancePage& page) {
 bool commandLineItems(InstancePage& page, OracleInstance& instance, uint32_t& options) {
     auto commandLine = page.commandLineSubclient();
     if (!commandLine) return false;
-    unsigned long policy = 0;
-    if (int rc = commandLine->getDataArchiveGroup(policy))
-        EvDebug::Error(page.tag, "Error [%d] returned from getDataArchiveGroup.", rc);
-    page.storagePolicy(Item::StoragePolicy, policy);
+    page.dataPolicy(*commandLine, Item::StoragePolicy);
     Subclient& subclient = *commandLine->getSubclient();
     int value = 0;
     page.number(Item::SubclientEncryption, subclient.getEncryptionFlag(value), "getEncryptionFlag", value);
     page.archiveConfiguration(*commandLine, {Item::CompressionLocation, Item::ArchConfigValue, Item::NetworkThrottle});
-    policy = 0;
-    if (int rc = commandLine->getIndexArchiveGroup(policy))
-        EvDebug::Error(page.tag, "Error [%d] returned from getIndexArchiveGroup.", rc);
-    page.storagePolicy(page.appType == AppType::SapForMaxDb ? Item::Db2ArchiveGroup : Item::IndexStoragePolicy, policy,
-                       "IndexArchiveGroup");
+    page.indexPolicy(*commandLine,
+                     page.appType == AppType::SapForMaxDb ? Item::Db2ArchiveGroup : Item::IndexStoragePolicy);
     bool on = false;
     if (browse::storedOrDefault(subclient.isFailOverToSPdataPaths(on)))
         EvDebug::Error(page.tag,

@@ -133,10 +133,7 @@ bool EntityBrowseHandlers::lookupSybaseIQInstanceProperties(MessageInfo* info, u
     }
     ApplicationId subclient(halvorn, static_cast<unsigned long>(subclientId));
     if (subclientId == 0 || subclient.getApplicationId() != 0 || !subclient.getSubclient()) return true;
-    unsigned long policy = 0;
-    if (int rc = subclient.getIndexArchiveGroup(policy))
-        EvDebug::Error(page.tag, "Error [%d] returned from getIndexArchiveGroup.", rc);
-    page.storagePolicy(Item::Db2ArchiveGroup, policy, "IndexArchiveGroup");
+    page.indexPolicy(subclient, Item::Db2ArchiveGroup);
     int streams = 0;
     page.number(Item::DatabaseLogStreams,
                 SybaseIQBackpack(static_cast<unsigned long>(subclientId)).getLogBkpStream(streams),

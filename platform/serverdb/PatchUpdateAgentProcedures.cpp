@@ -29,6 +29,14 @@ int changes(ProcedureCall& call, long long* count) {
     return status;
 }
 
+// After a statement that ended with `rc`: its changed rows added to `total`; the first failure.
+int addChanges(ProcedureCall& call, int rc, long long& total) {
+    long long changed = 0;
+    if (rc == 0) rc = changes(call, &changed);
+    if (rc == 0) total += changed;
+    return rc;
+}
+
 // Client, local drive, enabled, follows the central cache, cache path, account
 // name, stored password, deleted, share path. A set creates the client's row
 // (oModified 0) or rewrites it (oModified 1); a delete marks it deleted.
@@ -108,10 +116,7 @@ int setContentConfig(ProcedureCall& call, std::string* error) {
                                "performOptimalSync, modified) "
                                "SELECT ?1, ifnull(max(id), 0), ?2, ?3, ?4 FROM simAllOmbrelRel",
                                {client, a[1], a[2], now()});
-            long long changed = 0;
-            if (rc == 0) rc = changes(call, &changed);
-            if (rc != 0) return rc;
-            count += changed;
+            if (int failed = addChanges(call, rc, count)) return failed;
         }
         return 0;
     });
@@ -209,10 +214,7 @@ int setApplianceOS(ProcedureCall& call, std::string* error) {
         for (long long id : systems) {
             rc = call.execute("INSERT OR IGNORE INTO PatchApplianceOS (clientId, simOperatingSystemId) VALUES (?1, ?2)",
                               {a[0], id});
-            long long changed = 0;
-            if (rc == 0) rc = changes(call, &changed);
-            if (rc != 0) return rc;
-            count += changed;
+            if (int failed = addChanges(call, rc, count)) return failed;
         }
         return 0;
     });

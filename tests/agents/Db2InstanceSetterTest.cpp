@@ -65,7 +65,7 @@ protected:
         sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'DB2 Version', "
             "'11.5', 1)",
             {static_cast<long long>(instanceNamed("db2inst1"))});
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instanceNamed("db2inst1");
     }
     static std::string subclientFlag(uint64_t subclient, const std::string& name) {
@@ -127,7 +127,7 @@ TEST_F(Db2InstanceSetterTest, ModifyStoresTheItemsAndChecksWithoutTheVersion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
-        clearRecords();
+        forgetAuditsAndAlerts();
         auto agent = serverAgent(0);
         RequestItems items = db2(3);
         sealedItem(items, Item::Db2UserCredential, c.user);
@@ -145,7 +145,7 @@ TEST_F(Db2InstanceSetterTest, ModifyStoresTheItemsAndChecksWithoutTheVersion) {
                                                                                 "  5300059B [/home/db2] [/opt/db2]"})
                                                     : std::vector<std::string>{});
     }
-    clearRecords();
+    forgetAuditsAndAlerts();
     auto agent = serverAgent(0);
     RequestItems items = db2(3);
     items.u32(itemId(Item::Db2AutoDetect), 7).u32(itemId(Item::Db2WordWidth), 64);
@@ -362,7 +362,7 @@ TEST_F(Db2InstanceSetterTest, DataPolicyIsRefusedWhileJobsRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        clearRecords();
+        forgetAuditsAndAlerts();
         sql("DELETE FROM APP_InstanceProp WHERE attrName = 'DB2 Home'");
         RequestItems items = db2(3);
         items.u32(itemId(Item::SubclientDataPolicy), c.policy).text(itemId(Item::Db2Home), "/home/after");
@@ -446,7 +446,7 @@ TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
                                 }))
         << "15947 = 5 names message 1";
 
-    clearRecords();
+    forgetAuditsAndAlerts();
     RequestItems both = db2(3);
     const uint64_t everyone = 6;
     both.add(itemId(Item::Db2FailOverFlags), &everyone, sizeof everyone);
@@ -509,7 +509,7 @@ TEST_F(Db2InstanceSetterTest, ArchiveConfigurationStopsAtTheFirstUnchangedComman
         sql("INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES (?1, " +
                 c.firstStored + "), (9901, " + c.secondStored + ")",
             {first});
-        clearRecords();
+        forgetAuditsAndAlerts();
         RequestItems items = db2(3);
         for (uint32_t throttle : c.throttle) items.u32(itemId(Item::NetworkThrottle), throttle);
         items.u32(itemId(Item::CompressionLocation), 2);
@@ -543,7 +543,7 @@ TEST_F(Db2InstanceSetterTest, SingleInstancingIsRecordedWhenStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        clearRecords();
+        forgetAuditsAndAlerts();
         if (c.trigger) sql(c.trigger);
         RequestItems items = db2(3);
         items.u32(itemId(Item::SingleInstancing), 1);

@@ -67,7 +67,7 @@ protected:
         RequestItems items = documentum(1, 0, fullDocument());
         end(items);
         EXPECT_EQ(send(items).reply.status(), 1u);
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instanceNamed("docs");
     }
 };

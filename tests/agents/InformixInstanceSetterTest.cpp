@@ -42,7 +42,7 @@ protected:
         end(items);
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instanceNamed("ifx1");
     }
     static uint64_t defaultSubclient(uint64_t instance) {
@@ -164,7 +164,7 @@ TEST_F(InformixInstanceSetterTest, ModifySplitsTheUserAndFindsTheInstanceByName)
         EXPECT_EQ(instanceProperty(instance, "Informix User Id"), c.name);
     }
 
-    clearRecords();
+    forgetAuditsAndAlerts();
     auto agent = serverAgent(0);
     RequestItems policy = ifx(3);
     policy.u32(itemId(Item::InformixLogPolicy), 3);

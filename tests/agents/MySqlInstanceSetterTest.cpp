@@ -73,7 +73,7 @@ protected:
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
         const uint64_t instance = instanceNamed("my1");
         EXPECT_NE(instance, 0u);
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instance;
     }
     // The init record as the agent received it: twelve texts, the
@@ -188,7 +188,7 @@ TEST_F(MySqlInstanceSetterTest, CreatesTheInstanceAfterTheCheckByRelease) {
                                         "  5300024B 0 0 0x5300024B (, /tmp/mysql.sock)",
                                         "  53000635 0 0 0x53000635 (0, 0)",
                                     }));
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(MySqlInstanceSetterTest, ModifyRecordsEverySettingAndRenamesOnlyForTheAge
     EXPECT_EQ(instanceProperty(instance, "MySQL Data Dir"), "/data/mysql");
     EXPECT_EQ(instanceProperty(instance, "MySQL Version"), "8.0.40");
 
-    clearRecords();
+    forgetAuditsAndAlerts();
     RequestItems proxy = mysql(3, static_cast<uint32_t>(instance));
     proxy.u32(itemId(Item::MySqlProxyBackup), 1);
     EXPECT_EQ(send(proxy).reply.status(), 1u);
@@ -241,7 +241,7 @@ TEST_F(MySqlInstanceSetterTest, ModifyRecordsEverySettingAndRenamesOnlyForTheAge
                                     "  550000CF 0 0 0x550000CF (my1)",
                                     "  53000454 0 0 0x53000454",
                                 }));
-    clearRecords();
+    forgetAuditsAndAlerts();
     EXPECT_EQ(send(proxy).reply.status(), 1u);
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "the same switch: no change";
 }
@@ -299,7 +299,7 @@ TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure)
         EXPECT_EQ(instanceNamed("my2"), 0u) << "nothing created";
         EXPECT_EQ(column("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1"), before)
             << "nothing stored";
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
 }
 

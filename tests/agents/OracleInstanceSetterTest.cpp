@@ -55,7 +55,7 @@ protected:
         sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'Oracle "
             "Version', '19c', 1)",
             {static_cast<long long>(instanceNamed("ora1"))});
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instanceNamed("ora1");
     }
     static std::vector<std::string> statusCommands(const ClientPeer& peer) { return oracleStatusCommands(peer); }
@@ -281,7 +281,7 @@ TEST_F(OracleInstanceSetterTest, OracleUserAndOptionBits) {
         EXPECT_EQ(instanceProperty(instance, "Oracle User"), c.name);
     }
 
-    clearRecords();
+    forgetAuditsAndAlerts();
     auto peer = agent(92);
     RequestItems on = ora(3);
     on.u32(itemId(Item::OracleOptionFlags), 0x1 | 0x2 | 0x4 | 0x8 | 0x20 | 0x10);

@@ -250,7 +250,7 @@ TEST_F(OracleRacInstanceSetterTest, NodesNeedTheRightsOnTheirClient) {
 TEST_F(OracleRacInstanceSetterTest, ReleaseFollowLogStreamsAndBrowseErrors) {
     const uint32_t client = racClient();
     auto peer = statusAgent(92, {"alpha.lan", "beta.lan", "server.lan"});
-    clearRecords();
+    forgetAuditsAndAlerts();
     RequestItems add = rac(2, 1, client, 0, "orcl1");
     add.u32(itemId(Item::SourceClient), kBeta).u32(itemId(Item::LogBackupStreams), 3).u32(itemId(Item::End), 0);
     const LegacyAnswer added = send(add);

@@ -46,7 +46,7 @@ protected:
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
         const uint64_t instance = instanceNamed("pg1");
         EXPECT_NE(instance, 0u);
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instance;
     }
 };
@@ -222,7 +222,7 @@ TEST_F(PostgreSqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFai
                   before);
         EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), applications);
         EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), c.records ? 1 : 0);
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
 }
 

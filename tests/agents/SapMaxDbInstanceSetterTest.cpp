@@ -35,7 +35,7 @@ protected:
         end(items);
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instanceNamed("max1");
     }
     static uint64_t commandLineOf(uint64_t instance) { return subclientNamed(instance, "(command line)"); }

@@ -54,7 +54,7 @@ protected:
         end(items);
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instanceNamed("sap1");
     }
     static void setSubclientProperty(uint64_t subclient, const std::string& name, const std::string& value) {

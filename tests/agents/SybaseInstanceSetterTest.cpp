@@ -60,7 +60,7 @@ protected:
         name(items, "syb1").text(itemId(Item::SybaseHome), "/sybase");
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instanceNamed("syb1");
     }
     static std::string backupServerRecord(const std::string& serverName) {
@@ -269,7 +269,7 @@ TEST_F(SybaseInstanceSetterTest, BackupServerChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.before();
-        clearRecords();
+        forgetAuditsAndAlerts();
         RequestItems items = syb(3, static_cast<uint32_t>(instance));
         items.u32(itemId(Item::SybaseBackupServerId), c.server);
         if (c.chosen) {
@@ -285,7 +285,7 @@ TEST_F(SybaseInstanceSetterTest, BackupServerChoice) {
 
     for (const std::string& record : {std::string(100, 'a'), std::string(216, 'a')}) {
         SCOPED_TRACE(record.size());
-        clearRecords();
+        forgetAuditsAndAlerts();
         RequestItems items = syb(3, static_cast<uint32_t>(instance));
         items.u32(itemId(Item::SybaseBackupServerId), 9).text(itemId(Item::SybaseHome), "/refused");
         items.add(itemId(Item::SybaseBackupServer), record.data(), static_cast<uint32_t>(record.size()));

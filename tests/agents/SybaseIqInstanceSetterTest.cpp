@@ -58,7 +58,7 @@ protected:
         end(items);
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        clearRecords();
+        forgetAuditsAndAlerts();
         return instanceNamed("iq1");
     }
     static uint64_t defaultSubclient(uint64_t instance) {
@@ -180,7 +180,7 @@ TEST_F(SybaseIqInstanceSetterTest, ItemsAndTheirRecords) {
                                 }))
         << "the old OCS empty; streams unchanged, no engine record";
 
-    clearRecords();
+    forgetAuditsAndAlerts();
     RequestItems streams = iq(3);
     streams.u32(itemId(Item::SybaseIqDataStreams), 5);
     sealedItem(streams, Item::SaPassword, "same-secret");
@@ -256,7 +256,7 @@ TEST_F(SybaseIqInstanceSetterTest, ATextIsRecordedOnlyOnceStored) {
             if (kept)
                 sql(std::string("CREATE TRIGGER keep BEFORE INSERT ON APP_InstanceProp WHEN NEW.attrName = '") +
                     row.property + "' BEGIN SELECT RAISE(ABORT, 'kept'); END");
-            clearRecords();
+            forgetAuditsAndAlerts();
             RequestItems items = iq(3);
             items.text(itemId(row.item), "/opt/x").u32(itemId(Item::NetAppSnapToTapeProxyEnabled), 1);
             ASSERT_EQ(send(items).reply.status(), 1u);

@@ -62,6 +62,14 @@ protected:
         std::string text{};
         uint32_t user = kAdmin, halvorn = 0;
     };
+    // A request and the items its answer holds.
+    struct AskedItems {
+        const char* what;
+        Ask ask;
+        std::vector<std::string> items;
+    };
+    // The item that ends a group.
+    static constexpr const char* kEnd = "2052=0";
     static LegacyAnswer ask(const std::string& handler, const Ask& a) {
         const uint32_t record[9] = {0,          0,           a.halvorn, a.client,     a.appType,
                                     a.instance, a.backupSet, a.flags,   a.pointInTime};
@@ -157,22 +165,19 @@ TEST_F(TableSpacesTest, TableSpacesComeInGroups) {
     holds(616, "", "TS1");
     sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType, modified) VALUES "
         "(61, 'Max Bar Streams', '4', 2, 0)");
-    const std::string end = "2052=0";
-    struct Case {
-        const char* what;
-        Ask ask;
-        std::vector<std::string> items;
-    } cases[] = {
+    const AskedItems cases[] = {
         {"Oracle: two holders in one group",
          oracle(),
-         {"10612=0", "10004:SYSTEM", end, "10004:USERS", "2013:602 default", "2013:612 users", end}},
-        {"Informix: the BAR streams after the groups", {kClient, kInformix, 61, 71}, {"10004:rootdbs", end, "12006=4"}},
+         {"10612=0", "10004:SYSTEM", kEnd, "10004:USERS", "2013:602 default", "2013:612 users", kEnd}},
+        {"Informix: the BAR streams after the groups",
+         {kClient, kInformix, 61, 71},
+         {"10004:rootdbs", kEnd, "12006=4"}},
         {"Db2: the second name and numbers, two holders in one group",
          {kClient, kDb2, 66, 76},
-         {"10004:TS1", "13157:db2a", "13159=3", "13164=900", "2013:606 default", "2013:616 logs", end, "10004:TS2",
-          "13157:db2b", "13159=4", "13164=901", end}},
+         {"10004:TS1", "13157:db2a", "13159=3", "13164=900", "2013:606 default", "2013:616 logs", kEnd, "10004:TS2",
+          "13157:db2b", "13159=4", "13164=901", kEnd}},
     };
-    for (const Case& c : cases) {
+    for (const AskedItems& c : cases) {
         SCOPED_TRACE(c.what);
         auto program = browseProgram(0, {"alpha.lan", "server.lan"});
         const LegacyAnswer answer = ask("onMsgGetTableSpace", c.ask);
@@ -185,8 +190,8 @@ TEST_F(TableSpacesTest, TableSpacesComeInGroups) {
     sql("DELETE FROM APP_OraBrowseTableSpace WHERE instanceId = 62");
     space(62, at, "", "USERS", "u1");
     EXPECT_EQ(itemsOf(ask("onMsgGetTableSpace", oracle()).reply),
-              (std::vector<std::string>{"10612=0", "10004:USERS", "2013:602 default", end, "10004:USERS",
-                                        "2013:612 users", end}))
+              (std::vector<std::string>{"10612=0", "10004:USERS", "2013:602 default", kEnd, "10004:USERS",
+                                        "2013:612 users", kEnd}))
         << "an Oracle row with a second name opens a group of its own";
 
     sql("DELETE FROM APP_OraBrowseTableSpace WHERE instanceId = 62");
@@ -196,7 +201,7 @@ TEST_F(TableSpacesTest, TableSpacesComeInGroups) {
     space(62, at, "PDB2", "USERS");
     EXPECT_EQ(
         itemsOf(ask("onMsgGetTableSpace", oracle()).reply),
-        (std::vector<std::string>{"10612=1", "10613:PDB1", "10004:USERS", end, "10613:PDB2", "10004:USERS", end}));
+        (std::vector<std::string>{"10612=1", "10613:PDB1", "10004:USERS", kEnd, "10613:PDB2", "10004:USERS", kEnd}));
 }
 
 // Nothing stored, or a forced refresh: the browse program refills the
@@ -412,25 +417,20 @@ TEST_F(TableSpacesTest, DataFilesOfOneTableSpace) {
     sql("INSERT INTO OracleDataFileInfo (id, number1, number2, number3, number4, addedTime, deletedTime) VALUES "
         "(11, 9, 9, 9, 9, 100, 0), (13, 0, 0, 0, 0, 100, 5000), (21, 1, 2, 3, 4, 0, 0)");
     const std::string d(1, KZ_ALTERNATE_PATH_DELIMITER);
-    const std::string end = "2052=0";
-    struct Case {
-        const char* what;
-        Ask ask;
-        std::vector<std::string> items;
-    } cases[] = {
+    const AskedItems cases[] = {
         {"Oracle: the names",
          {kClient, kOracle, 62, 72, 0, 0, "USERS"},
-         {"10005:users01.dbf", "2013:612 users", end, "10005:users02.dbf", end}},
+         {"10005:users01.dbf", "2013:612 users", kEnd, "10005:users02.dbf", kEnd}},
         {"a restore view before the deletion",
          {kClient, kOracle, 62, 72, 1, 4000, "USERS"},
-         {"10005:gone.dbf", "2013:602 default", end, "10005:users01.dbf", "2013:612 users", end, "10005:users02.dbf",
-          end}},
+         {"10005:gone.dbf", "2013:602 default", kEnd, "10005:users01.dbf", "2013:612 users", kEnd, "10005:users02.dbf",
+          kEnd}},
         {"Db2: the numbers after the name",
          {kClient, kDb2, 66, 76, 0, 0, "TS1"},
-         {"10005:/db2/ts1.c0" + d + "1" + d + "2" + d + "3" + d + "4", "2013:606 default", end}},
+         {"10005:/db2/ts1.c0" + d + "1" + d + "2" + d + "3" + d + "4", "2013:606 default", kEnd}},
         {"a table space with no files", {kClient, kOracle, 62, 72, 0, 0, "NONE"}, {}},
     };
-    for (const Case& c : cases) {
+    for (const AskedItems& c : cases) {
         SCOPED_TRACE(c.what);
         const LegacyAnswer answer = ask("onMsgGetDataFile", c.ask);
         EXPECT_EQ(itemsOf(answer.reply), c.items);
@@ -449,10 +449,9 @@ TEST_F(TableSpacesTest, PluggableDatabasesAndTheirTableSpaces) {
     space(62, at, "PDB1", "USERS");
     holds(602, "PDB1", "");
     holds(612, "PDB1", "USERS");
-    const std::string end = "2052=0";
     auto program = browseProgram(0, {"alpha.lan"});
     EXPECT_EQ(itemsOf(ask("onMsgGetPDBs", oracle()).reply),
-              (std::vector<std::string>{"10613:PDB1", "2013:602 default", end, "10613:PDB2", end}));
+              (std::vector<std::string>{"10613:PDB1", "2013:602 default", kEnd, "10613:PDB2", kEnd}));
     struct Case {
         const char* what;
         std::string pdb;
@@ -460,7 +459,7 @@ TEST_F(TableSpacesTest, PluggableDatabasesAndTheirTableSpaces) {
     } cases[] = {
         {"two holders of USERS",
          "PDB1",
-         {"10004:SYSTEM", "2013:602 default", end, "10004:USERS", "2013:602 default", end, "2013:612 users"}},
+         {"10004:SYSTEM", "2013:602 default", kEnd, "10004:USERS", "2013:602 default", kEnd, "2013:612 users"}},
         {"an empty PDB", "PDB2", {}},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <strings.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -14,6 +16,24 @@
 
 // A description text for comparing, "(null)" when there is none.
 inline std::string textOrNull(const char* value) { return value ? value : "(null)"; }
+
+// What every generated procedure and query states, checked against a row
+// `f` of expected facts (its desc, header, columns, tag, params, valuesFormat);
+// the schema each table checks in its own way.
+template <class Facts>
+void expectObjectFacts(const Facts& f) {
+    const DbObjectDesc& d = f.desc;
+    const std::string name = d.className;
+    EXPECT_STREQ(d.headerPath, f.header) << name;
+    EXPECT_EQ(std::string(d.label), std::string(d.headerType == 2 ? "Procedure " : "Cursor ") + name);
+    EXPECT_EQ(strcasecmp(d.dbName, d.className), 0) << name;
+    EXPECT_EQ(d.columnCount, f.columns) << name;
+    EXPECT_EQ(textOrNull(d.tag), textOrNull(f.tag)) << name;
+    EXPECT_STREQ(d.paramKinds, f.params) << name;
+    EXPECT_EQ(textOrNull(d.valuesFormat), textOrNull(f.valuesFormat)) << name;
+    EXPECT_EQ(d.primaryKeyCount + d.foreignKeyCount, 0) << name;
+    EXPECT_EQ(d.serialColumn, nullptr) << name;
+}
 
 template <class T>
 struct Probe : T {

@@ -76,8 +76,6 @@
 #include "tests/db/GeneratedObjectProbe.h"
 #include "tests/support/ServerDb.h"
 
-#include <strings.h>
-
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -206,18 +204,8 @@ const Facts kFacts[] = {
 
 TEST(HalvornAndFirewallFacts, EveryProcedureAndQueryStatesItsParts) {
     for (const Facts& f : kFacts) {
-        const DbObjectDesc& d = f.desc;
-        const std::string name = d.className;
-        EXPECT_STREQ(d.headerPath, f.header) << name;
-        EXPECT_EQ(std::string(d.label), std::string(d.headerType == 2 ? "Procedure " : "Cursor ") + name);
-        EXPECT_EQ(strcasecmp(d.dbName, d.className), 0) << name;
-        EXPECT_EQ(d.columnCount, f.columns) << name;
-        EXPECT_STREQ(d.schema, f.schema) << name;
-        EXPECT_EQ(textOrNull(d.tag), textOrNull(f.tag)) << name;
-        EXPECT_STREQ(d.paramKinds, f.params) << name;
-        EXPECT_EQ(textOrNull(d.valuesFormat), textOrNull(f.valuesFormat)) << name;
-        EXPECT_EQ(d.primaryKeyCount + d.foreignKeyCount, 0) << name;
-        EXPECT_EQ(d.serialColumn, nullptr) << name;
+        expectObjectFacts(f);
+        EXPECT_STREQ(f.desc.schema, f.schema) << f.desc.className;
     }
     // The revision-like tag fits the base's tag field as a 20-digit one does.
     AppPlanScheduleDeleteV2 schedule(nullptr);

@@ -28,8 +28,6 @@
 #include "tests/db/GeneratedObjectProbe.h"
 #include "tests/support/ServerDb.h"
 
-#include <strings.h>
-
 #include <cstring>
 #include <string>
 
@@ -84,20 +82,10 @@ const Facts kFacts[] = {
 
 TEST(LookupFacts, EveryClassStatesItsParts) {
     for (const Facts& f : kFacts) {
-        const DbObjectDesc& d = f.desc;
-        const std::string name = d.className;
-        EXPECT_STREQ(d.headerPath, f.header) << name;
-        EXPECT_EQ(std::string(d.label), std::string(d.headerType == 2 ? "Procedure " : "Cursor ") + name);
-        EXPECT_EQ(strcasecmp(d.dbName, d.className), 0) << name;
-        EXPECT_EQ(d.columnCount, f.columns) << name;
+        expectObjectFacts(f);
         if (f.schema) {
-            EXPECT_STREQ(d.schema, f.schema) << name;
+            EXPECT_STREQ(f.desc.schema, f.schema) << f.desc.className;
         }
-        EXPECT_EQ(textOrNull(d.tag), textOrNull(f.tag)) << name;
-        EXPECT_STREQ(d.paramKinds, f.params) << name;
-        EXPECT_EQ(textOrNull(d.valuesFormat), textOrNull(f.valuesFormat)) << name;
-        EXPECT_EQ(d.primaryKeyCount + d.foreignKeyCount, 0) << name;
-        EXPECT_EQ(d.serialColumn, nullptr) << name;
     }
 }
 

@@ -72,8 +72,6 @@
 
 #include <gtest/gtest.h>
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -203,22 +201,14 @@ std::string structOf() {
 
 TEST(ReportAndAgentObjectFacts, EveryProcedureAndQueryStatesItsParts) {
     for (const Facts& f : kFacts) {
+        expectObjectFacts(f);
         const DbObjectDesc& d = f.desc;
         const std::string name = d.className;
-        EXPECT_STREQ(d.headerPath, f.header) << name;
-        EXPECT_EQ(std::string(d.label), std::string(d.headerType == 2 ? "Procedure " : "Cursor ") + name);
-        EXPECT_EQ(strcasecmp(d.dbName, d.className), 0) << name;
-        EXPECT_EQ(d.columnCount, f.columns) << name;
         EXPECT_STREQ(d.schema, f.schema) << name;
-        EXPECT_EQ(textOrNull(d.tag), textOrNull(f.tag)) << name;
-        EXPECT_STREQ(d.paramKinds, f.params) << name;
-        EXPECT_EQ(textOrNull(d.valuesFormat), textOrNull(f.valuesFormat)) << name;
         EXPECT_EQ(d.templateLength, f.templateLength) << name;
         if (d.headerType == 3) {
             EXPECT_EQ(std::strlen(d.queryTemplate), static_cast<size_t>(f.templateLength)) << name;
         }
-        EXPECT_EQ(d.primaryKeyCount + d.foreignKeyCount, 0) << name;
-        EXPECT_EQ(d.serialColumn, nullptr) << name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,23 +27,15 @@ using Ids = std::vector<uint32_t>;
 constexpr uint32_t kAdmin = 1, kAlice = 10, kCarol = 12;
 constexpr uint32_t kOpen = 1, kClosed = 2;
 
-class HalvornPropertiesReply : public RightsFixture {
+class HalvornPropertiesReply : public KeyFolderFixture {
 protected:
     void SetUp() override {
-        RightsFixture::SetUp();
-        const auto keys = std::filesystem::path(dbPath()).parent_path() / "keys";
-        std::filesystem::create_directories(keys);
-        setenv("KZ_KEY_DIR", keys.c_str(), 1);
+        KeyFolderFixture::SetUp();
         seedSession(1, 1);
         seedSession(2, 1).closed();
         seedHalvorn(2, "Halvorn").guid("guid-2");
         sql("INSERT INTO APP_Client (id, name, net_hostname, displayName) VALUES (2, 'server', 'server.lan', "
             "'Central server')");
-    }
-
-    void TearDown() override {
-        unsetenv("KZ_KEY_DIR");
-        RightsFixture::TearDown();
     }
 
     LegacyAnswer load(uint32_t user = kAdmin, uint32_t session = kOpen, uint32_t prioritySwitch = 0) {
@@ -63,12 +55,6 @@ protected:
     static Ids ids(const Reply& reply) {
         Ids out;
         for (const ReplyItem& item : reply.items()) out.push_back(item.id);
-        return out;
-    }
-    static std::vector<ReplyItem> all(const Reply& reply, uint32_t id) {
-        std::vector<ReplyItem> out;
-        for (const ReplyItem& item : reply.items())
-            if (item.id == id) out.push_back(item);
         return out;
     }
     static std::string u32s(std::initializer_list<uint32_t> values) {
@@ -114,7 +100,7 @@ TEST_F(HalvornPropertiesReply, EveryRowInOrderAndTheJobPrioritiesOnlyWhenAsked) 
 
     param("AppPriority.33", "7");
     const Reply asked = load(kAdmin, kOpen, 1).reply;
-    const auto priorities = all(asked, 7142);
+    const auto priorities = asked.items(7142);
     Ids types;
     for (unsigned long type : AppTypeSet::supportedAppTypesInOrder)
         if (!AppTypeSet::prioritySkippedAppTypes(type)) types.push_back(static_cast<uint32_t>(type));
@@ -302,7 +288,7 @@ TEST_F(HalvornPropertiesReply, UpdateBaselineRows) {
         "(34, 0, 701)");
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, Node, Baseline, BaselineDeltaSP, "
         "BaselineDeltaUpdate) VALUES (2, 700, 1, 'node-a', 16, '12', '3'), (2, 701, 1, '', 2, '12', NULL)");
-    const auto rows = all(load().reply, 9245);
+    const auto rows = load().reply.items(9245);
     ASSERT_EQ(rows.size(), 2u);
     const auto name = [](const ReplyItem& row) { return std::string(row.data.c_str() + 4); };
     const auto delta = [](const ReplyItem& row) { return std::string(row.data.c_str() + 4 + 1024 + 4); };

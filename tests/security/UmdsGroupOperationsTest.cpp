@@ -12,6 +12,7 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "security/EvAppUMDS.h"
+#include "tests/support/AdminAndClerkFixture.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
@@ -69,27 +70,16 @@ EVGui::UMDSLocalGroupOp associate(long long id, const std::string& name) {
 // Providers: 4 CORP (directory on dc1), 6 DOWN (its machine does not
 // answer), 100 the company Acme. Users: 1 the administrator (session 7), 9
 // a clerk without rights (session 9). Group 30 "Laptop users" is local.
-class UmdsGroupOperations : public ServerDbTest {
+class UmdsGroupOperations : public AdminAndClerkFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        KZPassword().createEncryptKey();
-        seedUser(1, "admin", "admin");
-        seedUser(9, "clerk", "clerk");
-        seedSession(7, 1);
-        seedSession(9, 9);
+        AdminAndClerkFixture::SetUp();
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled) VALUES "
             "(4, 'CORP', 'dc1.corp.example', 'admin', ?1, 2, 1), (6, 'DOWN', 'dc9.down.example', 'admin', ?1, 2, 1), "
             "(100, 'Acme', '', '', '', 5, 1)",
             {sealPassword("secret")});
         sql("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (30, 'Laptop users', 0)");
         settings(false);
-    }
-    void TearDown() override {
-        KZPlatformInfo::setSettingsFile("");
-        unsetenv("KZ_KEY_DIR");
-        ServerDbTest::TearDown();
     }
 
     void settings(bool validationOff) {

@@ -10,6 +10,7 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "security/UmdsConnectionValidation.h"
+#include "tests/support/AdminAndClerkFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
@@ -48,16 +49,10 @@ DirectoryContent corp() {
 // stored), 100 the company Acme. Session 7 is the administrator's (user 1), 9
 // that of user 9, who holds no right; the local
 // communications service answers when `withSync` published it.
-class UmdsProviderOperations : public ServerDbTest {
+class UmdsProviderOperations : public AdminAndClerkFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        KZPassword().createEncryptKey();
-        seedUser(1, "admin", "admin");
-        seedUser(9, "clerk", "clerk");
-        seedSession(7, 1);
-        seedSession(9, 9);
+        AdminAndClerkFixture::SetUp();
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, flags) "
             "VALUES (4, 'CORP', 'dc1.corp.example.com', 'admin', ?1, 2, 1, 0), (100, 'Acme', '', '', '', 5, 1, 0)",
             {stored("secret")});
@@ -65,11 +60,6 @@ protected:
         localService.on(CKzNetwork::kAttachPortType,
                         {ClientPeer::single(CKzNetwork::kAttachPortReplyType,
                                             ClientPeer::be32(0) + ClientPeer::be32(1) + ClientPeer::be32(0))});
-    }
-    void TearDown() override {
-        KZPlatformInfo::setSettingsFile("");
-        unsetenv("KZ_KEY_DIR");
-        ServerDbTest::TearDown();
     }
 
     // The directory's hosts, the central server's own names and, with

@@ -19,28 +19,14 @@ namespace general_setting_items_test {
 
 class GeneralSettingItemsTest : public SubclientEditFixture {
 protected:
-    static std::string word(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
     static std::string text(const std::string& value) { return value + '\0'; }
-    bool sendOne(ItemId item, const std::string& value) {
-        RequestItems request = docsItems();
-        request.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()))
-            .u32(itemId(Item::SubclientCommit), 0);
-        return edited(send(request));
-    }
+    bool sendOne(ItemId item, const std::string& value) { return edited(sendItem(item, value)); }
 };
 
 // Each item on the file-system subclient, then the commit: the stored value
 // read back and the message the change is recorded under.
 TEST_F(GeneralSettingItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded) {
-    struct Case {
-        const char* what;
-        ItemId item;
-        std::string value;
-        const char* property;
-        const char* stored;
-        std::vector<std::string> recorded;  // the whole alerts
-    };
-    const Case cases[] = {
+    const StoredItem cases[] = {
         {"extended retention, set unread",
          Item::ExtendedStoragePolicyRetention,
          word(1),
@@ -113,13 +99,7 @@ TEST_F(GeneralSettingItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded)
          }},
         {"post-log backup on failure", Item::PostgreSqlPrePostLogOption, word(1), "PrePostOption", "16", {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        forgetRecords();
-        EXPECT_TRUE(sendOne(c.item, c.value));
-        EXPECT_EQ(property(docs, c.property), c.stored);
-        EXPECT_EQ(recordedAlerts(), c.recorded);
-    }
+    expectStoredAndRecorded(cases);
 }
 
 TEST_F(GeneralSettingItemsTest, AnEmptyLogCommandDeletesTheStoredOneAndTheSameOneChangesNothing) {

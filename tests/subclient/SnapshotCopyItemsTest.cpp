@@ -13,16 +13,7 @@
 
 namespace snapshot_copy_items_test {
 
-class SnapshotCopyItemsTest : public SubclientEditFixture {
-protected:
-    static std::string word(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
-    LegacyAnswer sendItem(ItemId item, const std::string& value) {
-        RequestItems items = docsItems();
-        items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()))
-            .u32(itemId(Item::SubclientCommit), 0);
-        return send(items);
-    }
-};
+class SnapshotCopyItemsTest : public SubclientEditFixture {};
 
 // Each item: the stored value and what it records; the same value again
 // records nothing, except where the original says it does.
@@ -30,15 +21,7 @@ TEST_F(SnapshotCopyItemsTest, EachItemStoresItsSettingAndRecordsAChange) {
     seedClient(8, "proxy8");
     const std::string on = EvEvent().evPrintf(0x53000319), halvorn = EvEvent().evPrintf(0x5300031B),
                       off = EvEvent().evPrintf(0x5300031A);
-    struct Case {
-        const char* what;
-        ItemId item;
-        std::string value;
-        const char* property;
-        const char* stored;
-        std::vector<std::string> recorded;
-    };
-    const Case cases[] = {
+    const StoredItem cases[] = {
         {"copy from the source",
          Item::SnapCopyUseSource,
          word(1),
@@ -122,14 +105,7 @@ TEST_F(SnapshotCopyItemsTest, EachItemStoresItsSettingAndRecordsAChange) {
              "  53000434 [0] [9]",
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        forgetRecords();
-        LegacyAnswer answer = sendItem(c.item, c.value);
-        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
-        EXPECT_EQ(property(docs, c.property), c.stored);
-        EXPECT_EQ(recordedAlerts(), c.recorded);
-    }
+    expectStoredAndRecorded(cases);
 }
 
 TEST_F(SnapshotCopyItemsTest, LeavingTheReplicationEngineInvalidatesItsAssociation) {

@@ -52,17 +52,8 @@ TEST_F(SubclientOptionItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded
         "(?1, 'DMRuleFlag', 7, '2', 0), (?1, 'UserDeletedStubsExpirationDays', 7, '-1', 0), "
         "(?1, 'KeepItemPastExpiryTime', 7, '1', 0)",
         {docs});
-    struct Case {
-        const char* what;
-        ItemId item;
-        std::string value;
-        const char* property;
-        const char* stored;
-        std::vector<std::string> recorded;  // the whole alerts
-    };
-    auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     auto text = [](const std::string& value) { return value + '\0'; };
-    const Case cases[] = {
+    const StoredItem cases[] = {
         {"snapshot-failure action",
          Item::SnapFailureAction,
          word(1),
@@ -164,16 +155,7 @@ TEST_F(SubclientOptionItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded
         // last: it changes the backup set, which the console then reads again
         {"archiving class carries the stored rule bit", Item::ArchivingClassOptions, word(1), "DMRuleFlag", "2050", {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        forgetRecords();
-        RequestItems request = docsItems();
-        request.add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
-            .u32(itemId(Item::SubclientCommit), 0);
-        EXPECT_TRUE(edited(send(request)));
-        EXPECT_EQ(property(docs, c.property), c.stored);
-        EXPECT_EQ(recordedAlerts(), c.recorded);
-    }
+    expectStoredAndRecorded(cases);
 }
 
 // The PST paths and the quota size are settings of the classic mailbox agent
@@ -182,7 +164,6 @@ TEST_F(SubclientOptionItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded
 TEST_F(SubclientOptionItemsTest, PstPathsAndQuotaSizeAreSettingsOfTheClassicMailboxAgent) {
     constexpr uint32_t kClassicMailbox = 54;
     const uint32_t mailbox = subclientRow(kClassicMailbox, "mailboxes");
-    auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     struct Case {
         ItemId item;
         std::string value;

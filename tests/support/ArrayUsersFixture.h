@@ -3,17 +3,16 @@
 // administrator, 7 without rights, 8 with Array Management on the array
 // entry 40 (an entity association of type 153 holding permission 50).
 
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstdint>
 
-class ArrayUsersFixture : public ServerDbTest {
+class ArrayUsersFixture : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         seedUser(8, "arrays", "arrays");
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(153, 40, 8, ?1)",

@@ -156,12 +156,6 @@ protected:
         unsigned long capacity = sizeof plain;
         return KZPassword().decrypt(stored.c_str(), plain, &capacity) ? plain : "<not a stored form>";
     }
-    static std::string instanceProperty(uint64_t instance, const std::string& name) {
-        const std::vector<std::string> values =
-            column("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +
-                   " AND attrName = '" + name + "' AND modified = 0");
-        return values.empty() ? std::string() : values[0];
-    }
     // The backup set and name of each subclient of `instance`, in the order made.
     static std::vector<std::string> subclientsOf(uint64_t instance) {
         return column(
@@ -204,7 +198,7 @@ protected:
     void expectModifies(const std::function<RequestItems()>& request, const std::vector<ModifyCase>& cases) {
         for (const ModifyCase& c : cases) {
             SCOPED_TRACE(c.name);
-            clearRecords();
+            forgetAuditsAndAlerts();
             RequestItems items = request();
             c.items(items);
             items.u32(itemId(Item::End), 0);
@@ -214,16 +208,6 @@ protected:
             EXPECT_EQ(recordedAlerts(), c.records);
             c.check();
         }
-    }
-    static uint64_t instanceNamed(const std::string& name) {
-        return static_cast<uint64_t>(
-            number("SELECT coalesce(max(id), 0) FROM APP_InstanceName WHERE name = '" + name + "'"));
-    }
-    static void clearRecords() {
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
-        sql("DELETE FROM EvAlertComments");
-        sql("DELETE FROM EvAlerts");
     }
 
     CBaseSecureSocket m_console;

@@ -54,6 +54,13 @@ std::vector<ReplyItem> Reply::items() const {
     return all;
 }
 
+std::vector<ReplyItem> Reply::items(uint32_t id) const {
+    std::vector<ReplyItem> out;
+    for (const ReplyItem& item : items())
+        if (item.id == id) out.push_back(item);
+    return out;
+}
+
 const ReplyItem& Reply::item(uint32_t id) const {
     for (const auto& f : frames)
         if (f.kind == 3)

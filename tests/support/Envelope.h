@@ -39,6 +39,8 @@ struct Reply {
     std::string statusText() const;
     // All tagged items of all Items frames, in order.
     std::vector<ReplyItem> items() const;
+    // The tagged items with `id`, in order.
+    std::vector<ReplyItem> items(uint32_t id) const;
     // The first item with `id`; fails the test when there is none.
     const ReplyItem& item(uint32_t id) const;
     bool ended() const;

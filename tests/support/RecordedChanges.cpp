@@ -83,6 +83,11 @@ std::vector<std::string> recordedEvents() {
 }
 
 void forgetRecords() {
-    for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvEvents", "EvAlertComments", "EvAlerts"})
+    forgetAuditsAndAlerts();
+    sql("DELETE FROM EvEvents");
+}
+
+void forgetAuditsAndAlerts() {
+    for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
         sql(std::string("DELETE FROM ") + table);
 }

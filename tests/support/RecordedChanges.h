@@ -33,3 +33,5 @@ std::vector<std::string> recordedEvents();
 // Forgets every audit record, event and alert written so far, so that the
 // readers above give those of the next request alone.
 void forgetRecords();
+// The same, keeping the events.
+void forgetAuditsAndAlerts();

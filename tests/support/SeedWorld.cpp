@@ -127,13 +127,7 @@ bool xmlAnswerFailed(const std::string& xml, long result) {
 }
 
 void send(const HandlerInput& input, const std::string& payload, SeedAnswer& answer) {
-    struct Caller {
-        uint32_t userId;
-        const char* name;
-        uint32_t session;
-    };
-    static const Caller kCallers[] = {{1, "admin", 1}, {10, "alice", 2}, {1, "admin", 3}, {11, "gone", 0}};
-    const Caller& caller = kCallers[input.flags & HandlerInput::kCallerMask];
+    const HandlerInput::Caller& caller = input.caller();
     Envelope envelope;
     envelope->userId = caller.userId;
     std::snprintf(envelope->userName, sizeof envelope->userName, "%s", caller.name);

@@ -338,7 +338,7 @@ protected:
         ownAccount(items, "sa", "first-secret");
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        clearRecords();
+        forgetAuditsAndAlerts();
         return static_cast<uint32_t>(instanceNamed(name));
     }
 };

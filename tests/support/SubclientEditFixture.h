@@ -8,6 +8,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 
 #include <cstdlib>
@@ -92,6 +93,20 @@ protected:
         return static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {kWeekly}));
     }
 
+    // The id of the instance `name`, 0 when there is none.
+    static uint64_t instanceNamed(const std::string& name) {
+        return static_cast<uint64_t>(
+            number("SELECT coalesce(max(id), 0) FROM APP_InstanceName WHERE name = '" + name + "'"));
+    }
+
+    // The current value of property `name` of `instance`, "" when none.
+    static std::string instanceProperty(uint64_t instance, const std::string& name) {
+        const std::vector<std::string> values =
+            column("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +
+                   " AND attrName = '" + name + "' AND modified = 0");
+        return values.empty() ? std::string() : values[0];
+    }
+
     // A subclient `name` of `appType` in backup set "weekly" of client 5, as a row.
     static uint32_t subclientRow(uint32_t appType, const std::string& name) {
         seedSubclient(5, appType, KZ_DEFAULT_INSTANCE_ID, 31, name).dataPolicy(1).logPolicy(1);
@@ -100,6 +115,38 @@ protected:
 
     LegacyAnswer send(const RequestItems& items, uint32_t user = kAdmin) {
         return callConsoleItems("onMsgGUIDataClient", items, user, kOpenSession);
+    }
+    // "docs" edited by one item, then the commit.
+    LegacyAnswer sendItem(ItemId item, const std::string& value) {
+        RequestItems items = docsItems();
+        items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()))
+            .u32(itemId(Item::SubclientCommit), 0);
+        return send(items);
+    }
+    // A number item's value.
+    static std::string word(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+
+    // An item on "docs", the property it stores with the value stored, and
+    // the whole alerts its change records.
+    struct StoredItem {
+        const char* what;
+        ItemId item;
+        std::string value;
+        const char* property;
+        const char* stored;
+        std::vector<std::string> recorded;
+    };
+    // Each item sent alone edits "docs", stores its value and records its change.
+    template <size_t N>
+    void expectStoredAndRecorded(const StoredItem (&cases)[N]) {
+        for (const StoredItem& c : cases) {
+            SCOPED_TRACE(c.what);
+            forgetRecords();
+            const LegacyAnswer answer = sendItem(c.item, c.value);
+            EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+            EXPECT_EQ(property(docs, c.property), c.stored);
+            EXPECT_EQ(recordedAlerts(), c.recorded);
+        }
     }
 
     // Whether the edit succeeded: the handler answered true and the host sent

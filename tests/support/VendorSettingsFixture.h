@@ -89,8 +89,4 @@ protected:
             if (one == id) return true;
         return false;
     }
-    static void clearRecords() {
-        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
-            sql(std::string("DELETE FROM ") + table);
-    }
 };

@@ -103,6 +103,20 @@ protected:
         KZPlatformInfo::setSettingsFile(file);
     }
 
+    // The audit of a change under vcenter's backup set: message `messageId`
+    // by the administrator, the entity path (down to `subclient` unless it is
+    // null), then `changes`.
+    static std::vector<std::string> vcenterAudit(const std::string& messageId, const char* subclient,
+                                                 const std::vector<std::string>& changes) {
+        std::vector<std::string> lines{messageId + " user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+                                       "  550000CE 0 0 0x550000CE (Virtual Server)",
+                                       "  550000CF 0 0 0x550000CF (vcenter)",
+                                       "  550000D0 0 0 0x550000D0 (defaultBackupSet)"};
+        if (subclient) lines.push_back(std::string("  550000D3 0 0 0x550000D3 (") + subclient + ")");
+        lines.insert(lines.end(), changes.begin(), changes.end());
+        return lines;
+    }
+
     // A power answer of the media-management service: its result and the machine's status.
     static std::vector<PeerReply> power(uint32_t result, uint32_t status) {
         return {ClientPeer::single(KZMMCloudVMInfo::kPowerManagement + 1,

@@ -28,15 +28,6 @@ namespace Details = EVGui::RarazizeSoftwareCacheDetailsFields;
 namespace Account = Common::UserPasswordFields;
 using Names = std::vector<std::string>;
 
-struct Answer {
-    long long code;
-    std::string text;
-    bool operator==(const Answer& other) const { return code == other.code && text == other.text; }
-};
-std::ostream& operator<<(std::ostream& out, const Answer& answer) {
-    return out << "{" << answer.code << ", \"" << answer.text << "\"}";
-}
-
 class DownloadSettingsSet : public DownloadSettingsFixture {
 protected:
     using Record = EVGui::RarazizeSoftwareCacheDetails;
@@ -53,12 +44,7 @@ protected:
         envelope.console(user);
         return callXml("onMsgXMLSetAutoPatchUpdateInfo", request, envelope);
     }
-    static Answer answerOf(const XmlAnswer& answer) {
-        KZGui::GenericResp response = answer.decode<KZGui::GenericResp>();
-        std::string text;
-        const long code = genericResponseCode(response, &text);
-        return {code, text};
-    }
+    static GenericFailure answerOf(const XmlAnswer& answer) { return answer.failureAs<KZGui::GenericResp>(); }
     static void account(Record& record, const FkField& field, const char* user, const char* password) {
         auto* credentials = record.getObjectAccessor<Common::UserPassword>(true, field);
         if (user) credentials->setstring(Account::userName, user);
@@ -129,7 +115,7 @@ TEST_F(DownloadSettingsSet, OnlyTheSettingsThatDifferAreWritten) {
         c.fill(record);
         const XmlAnswer answer = set(&record);
         EXPECT_EQ(answer.result, 0);
-        EXPECT_EQ(answerOf(answer), (Answer{0, "Successful"}));
+        EXPECT_EQ(answerOf(answer), (GenericFailure{0, "Successful"}));
         EXPECT_EQ(settingsWritten(), c.written);
         EXPECT_EQ(registry("dHOME"), "<none>");
     }
@@ -161,7 +147,7 @@ TEST_F(DownloadSettingsSet, EverySettingChangesAndReadsBack) {
     record.setint64(Details::httpUseToken, 1);
     record.setstring(Details::configFilePrefix, "pre");
     const XmlAnswer answer = set(&record);
-    EXPECT_EQ(answerOf(answer), (Answer{0, "Successful"})) << answer.xml;
+    EXPECT_EQ(answerOf(answer), (GenericFailure{0, "Successful"})) << answer.xml;
     const struct {
         const char* name;
         const char* value;
@@ -220,7 +206,7 @@ TEST_F(DownloadSettingsSet, ANewPatchDirectoryRecomputesTheCachesSpace) {
     std::ofstream(folder + "/readme") << "abc";
     Record record;
     record.setstring(Details::cacheDirectory, folder);
-    EXPECT_EQ(answerOf(set(&record)), (Answer{0, "Successful"}));
+    EXPECT_EQ(answerOf(set(&record)), (GenericFailure{0, "Successful"}));
     EXPECT_EQ(settingsWritten(), (Names{"RarazizePatchDirectory"}));
     EXPECT_EQ(registry("dHOME"), folder);
     const auto space = [](const char* name) {
@@ -234,14 +220,14 @@ TEST_F(DownloadSettingsSet, ANewPatchDirectoryRecomputesTheCachesSpace) {
 
     std::ofstream(folder + "/more") << "more";
     std::ofstream(tempDir().file("platform.ini"), std::ios::trunc) << "";
-    EXPECT_EQ(answerOf(set(&record)), (Answer{0, "Successful"}));
+    EXPECT_EQ(answerOf(set(&record)), (GenericFailure{0, "Successful"}));
     EXPECT_TRUE(settingsWritten().empty());
     EXPECT_EQ(space("Software Cache Current Space"), (Names{"1003"})) << "an unchanged directory is not measured";
     EXPECT_EQ(registry("dHOME"), folder) << "the mirror is written all the same";
 
     Record user;
     account(user, Details::cacheDirectoryAccount, "cacheuser", nullptr);
-    EXPECT_EQ(answerOf(set(&user)), (Answer{0, "Successful"}));
+    EXPECT_EQ(answerOf(set(&user)), (GenericFailure{0, "Successful"}));
     EXPECT_EQ(registry("sUser"), "cacheuser");
 }
 
@@ -260,7 +246,7 @@ TEST_F(DownloadSettingsSet, AFailedWriteEndsTheApplyingAndIsAnswered) {
         answer = set(&record);
     }
     EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answerOf(answer), (Answer{1, localized(Msg::HttpProxyServerNotSet)}));
+    EXPECT_EQ(answerOf(answer), (GenericFailure{1, localized(Msg::HttpProxyServerNotSet)}));
     EXPECT_EQ(setting("RarazizeFTPSite"), "ftp.changed.lan");
     EXPECT_EQ(setting("RarazizePatchHTTPProxyServer"), "http-proxy.lan");
     EXPECT_EQ(setting("RarazizeHTTPSite"), "https://updates.lan");
@@ -270,7 +256,7 @@ TEST_F(DownloadSettingsSet, AFailedWriteEndsTheApplyingAndIsAnswered) {
 // not make, or that does not decode, is answered with its code.
 TEST_F(DownloadSettingsSet, RequestsThatChangeNothing) {
     storeEverySetting();
-    EXPECT_EQ(answerOf(set(nullptr)), (Answer{0, "Successful"}));
+    EXPECT_EQ(answerOf(set(nullptr)), (GenericFailure{0, "Successful"}));
     Record record;
     record.setstring(Details::httpSite, "https://refused.lan");
     EvLogCapture capture;
@@ -296,9 +282,9 @@ TEST_F(DownloadSettingsSet, UnreadableCurrentSettingsWriteNothing) {
     settingsWritten();
     Record record;
     record.setstring(Details::ftpSite, "ftp.blocked.lan");
-    const Answer answer = answerOf(set(&record));
-    EXPECT_EQ(answer.code, 1);
-    EXPECT_NE(answer.text.find("getRarazizeHTTPUseToken"), std::string::npos) << answer.text;
+    const GenericFailure answer = answerOf(set(&record));
+    EXPECT_EQ(answer.first, 1);
+    EXPECT_NE(answer.second.find("getRarazizeHTTPUseToken"), std::string::npos) << answer.second;
     EXPECT_TRUE(settingsWritten().empty());
 }
 

@@ -34,15 +34,6 @@ constexpr uint32_t kAttach = CKzNetwork::kAttachServiceType, kXml = CKzNetwork::
 namespace Agent = EVGui::UpdateAgentInfoFields;
 namespace Operation = UpdatePatches::SoftwareCacheOperationFields;
 
-struct Answer {
-    long long code;
-    std::string text;
-    bool operator==(const Answer& other) const { return code == other.code && text == other.text; }
-};
-std::ostream& operator<<(std::ostream& out, const Answer& answer) {
-    return out << "{" << answer.code << ", \"" << answer.text << "\"}";
-}
-
 std::string localized(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
 
 // Clients 2 (the central server, server.lan, release 30 on OS 7), 5 alpha
@@ -130,7 +121,7 @@ protected:
         if (!dissociate.empty())
             lists->setlistobject(EVGui::UpdateAgentAssociationsFields::dissociate, entities(dissociate));
     }
-    Answer set(const EVGui::SetUpdateAgentInfoReq& request, uint32_t user = 1) {
+    GenericFailure set(const EVGui::SetUpdateAgentInfoReq& request, uint32_t user = 1) {
         envelope.console(user);
         const XmlAnswer answer = callXml("onMsgSetUpdateAgentInfo", request, envelope);
         EXPECT_EQ(answer.result, 0);
@@ -174,7 +165,7 @@ TEST_F(UpdateAgentSettings, AnAgentIsStoredChangedAssociatedAndDissociated) {
     std::vector<EVGui::PatchUAContentConfig> list(1);
     list[0].setint64(EVGui::PatchUAContentConfigFields::clientId, 5);
     configs->setlistobject(EVGui::PatchUAContentConfigsFields::configs, list);
-    EXPECT_EQ(set(created), (Answer{0, ""}));
+    EXPECT_EQ(set(created), (GenericFailure{0, ""}));
     EXPECT_TRUE(service.received().empty()) << "a cache that is not on a local drive is never shared";
     EXPECT_EQ(agentRow(5), "0 1 1 1 0 cacheuser [share5]") << "a new agent of an empty central cache is in sync";
     const long long id = agentId(5);
@@ -190,7 +181,7 @@ TEST_F(UpdateAgentSettings, AnAgentIsStoredChangedAssociatedAndDissociated) {
     EVGui::SetUpdateAgentInfoReq changed = agentRequest(5, "alpha", 4);
     agentOf(changed).setstring(Agent::swSharePath, "share5");
     associations(changed, {{6, 0}, {9, 1}}, {});
-    EXPECT_EQ(set(changed), (Answer{0, ""}));
+    EXPECT_EQ(set(changed), (GenericFailure{0, ""}));
     EXPECT_EQ(agentId(5), id) << "a later store changes the same row";
     EXPECT_EQ(agentRow(5), "1 0 0 0 3  [share5]") << "an association in optimal-sync mode marks the cache invalid";
     EXPECT_EQ(clientsAgent(6), std::to_string(id));
@@ -205,7 +196,7 @@ TEST_F(UpdateAgentSettings, AnAgentIsStoredChangedAssociatedAndDissociated) {
 
     EVGui::SetUpdateAgentInfoReq dissociated = agentRequest(5, "alpha", 0);
     associations(dissociated, {}, {{6, 0}, {9, 1}});
-    EXPECT_EQ(set(dissociated), (Answer{0, ""}));
+    EXPECT_EQ(set(dissociated), (GenericFailure{0, ""}));
     EXPECT_EQ(clientsAgent(6), "0");
     EXPECT_EQ(groupsAgent(9), 0);
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "storing raises no alert";
@@ -231,7 +222,7 @@ TEST_F(UpdateAgentSettings, TheOptimalSyncSettingDecidesWhetherAnAssociationInva
             settings("");
         EVGui::SetUpdateAgentInfoReq request = agentRequest(5, "alpha", 1);
         associations(request, {{6, 0}}, {});
-        EXPECT_EQ(set(request), (Answer{0, ""})) << c.name;
+        EXPECT_EQ(set(request), (GenericFailure{0, ""})) << c.name;
         EXPECT_EQ(agentRow(5), c.row) << c.name;
         EXPECT_EQ(column("SELECT performOptimalSync FROM PatchUAContentConfig WHERE clientId = 5"),
                   std::vector<std::string>{})
@@ -242,7 +233,7 @@ TEST_F(UpdateAgentSettings, TheOptimalSyncSettingDecidesWhetherAnAssociationInva
         agentOf(named)
             .getObjectAccessor<EVGui::PatchUAContentConfigs>(true, Agent::contentConfigs)
             ->setlistobject(EVGui::PatchUAContentConfigsFields::configs, list);
-        EXPECT_EQ(set(named), (Answer{0, ""})) << c.name;
+        EXPECT_EQ(set(named), (GenericFailure{0, ""})) << c.name;
         EXPECT_EQ(column("SELECT performOptimalSync FROM PatchUAContentConfig WHERE clientId = 5"),
                   std::vector<std::string>{c.storedSetting})
             << c.name;
@@ -266,10 +257,10 @@ TEST_F(UpdateAgentSettings, ANewAgentIsInSyncOnlyWhileTheCentralCacheHoldsNothin
         if (c.centralRow)
             sql(std::string("INSERT INTO PatchMultiCache (clientId, releaseId, osId, highestSP) VALUES ") +
                 c.centralRow);
-        EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (Answer{0, ""})) << c.name;
+        EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (GenericFailure{0, ""})) << c.name;
         EXPECT_EQ(agentRow(5), c.row) << c.name;
         sql("UPDATE PatchUpdateAgentInfo SET inSyncWithOQ = 0");
-        EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (Answer{0, ""})) << c.name;
+        EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (GenericFailure{0, ""})) << c.name;
         EXPECT_EQ(agentRow(5), "0 1 0 0 0  []") << "a changed agent keeps its mark: " << c.name;
     }
 }
@@ -280,7 +271,7 @@ TEST_F(UpdateAgentSettings, ANewAgentIsInSyncOnlyWhileTheCentralCacheHoldsNothin
 TEST_F(UpdateAgentSettings, AStoreIsWholeOrNothing) {
     EVGui::SetUpdateAgentInfoReq request = agentRequest(5, "alpha", 1);
     associations(request, {{6, 0}, {9, 1}}, {});
-    RequestFaults faults([&] { return set(request).code != 0; });
+    RequestFaults faults([&] { return set(request).first != 0; });
     const RequestRun whole = expectWholeOrNothing(faults);
     EXPECT_EQ(whole.changes.addedTo("PatchUpdateAgentInfo").size(), 1u);
     // The first write of each table it writes, failing, leaves nothing either.
@@ -294,14 +285,14 @@ TEST_F(UpdateAgentSettings, AStoreIsWholeOrNothing) {
     // The in-sync mark of the new agent, its second write of the agent's row.
     {
         FailingWrite mark("PatchUpdateAgentInfo", 2);
-        EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (Answer{1, localized(Msg::GUIMSG_GENERIC_FAILURE)}));
+        EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (GenericFailure{1, localized(Msg::GUIMSG_GENERIC_FAILURE)}));
     }
     EXPECT_EQ(agentRow(5), "");
     EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUAContentConfig"), 0);
 
     // A central cache that cannot be read leaves the new agent's mark unknown: not stored.
     sql("DROP TABLE PatchMultiCache");
-    EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (Answer{1, localized(Msg::GUIMSG_GENERIC_FAILURE)}));
+    EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (GenericFailure{1, localized(Msg::GUIMSG_GENERIC_FAILURE)}));
     EXPECT_EQ(agentRow(5), "");
 }
 
@@ -323,7 +314,7 @@ TEST_F(UpdateAgentSettings, AFailedShareStoresTheAgentWithoutAShareName) {
         service.on(kAttach, c.attach);
         EVGui::SetUpdateAgentInfoReq request = agentRequest(5, "alpha", 5);
         agentOf(request).setstring(Agent::swSharePath, "share5");
-        EXPECT_EQ(set(request), (Answer{0, ""})) << c.name;
+        EXPECT_EQ(set(request), (GenericFailure{0, ""})) << c.name;
         EXPECT_EQ(agentRow(5), "1 1 0 1 0  []") << c.name;
         sql("DELETE FROM PatchUpdateAgentInfo");
     }
@@ -331,7 +322,7 @@ TEST_F(UpdateAgentSettings, AFailedShareStoresTheAgentWithoutAShareName) {
     KZPlatformInfo::setSettingsFile(tempDir().file("unlisted.ini"));
     EVGui::SetUpdateAgentInfoReq unlisted = agentRequest(5, "alpha", 4);
     agentOf(unlisted).setstring(Agent::swSharePath, "share5");
-    EXPECT_EQ(set(unlisted), (Answer{0, ""})) << "a client the directory does not list";
+    EXPECT_EQ(set(unlisted), (GenericFailure{0, ""})) << "a client the directory does not list";
     EXPECT_EQ(agentRow(5), "1 0 0 1 0  []");
 }
 
@@ -343,7 +334,7 @@ TEST_F(UpdateAgentSettings, OperationsRunOnTheUpdateServiceAndAreAlerted) {
         const char* clientName;
         bool peer;
         long long serviceCode, messageId;
-        Answer expected;
+        GenericFailure expected;
         std::vector<std::string> alerts;
     } cases[] = {
         {"delete on alpha",
@@ -473,13 +464,13 @@ TEST_F(UpdateAgentSettings, ADeleteOfAnItemOutsideTheCacheIsRefusedBeforeAnythin
     for (const char* item : {"/etc/passwd", "..", "SP10/../../x", "a\\..\\b", "C:\\cache", "\\\\server\\share", ""}) {
         EVGui::SetUpdateAgentInfoReq request = agentRequest(5, "alpha", 0, 1);
         request.setliststring(EVGui::SetUpdateAgentInfoReqFields::items, {"fine/x", item});
-        EXPECT_EQ(set(request), (Answer{1, localized(Msg::SoftwareCacheItemRefused)})) << item;
+        EXPECT_EQ(set(request), (GenericFailure{1, localized(Msg::SoftwareCacheItemRefused)})) << item;
     }
     EXPECT_TRUE(service.received().empty());
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     EVGui::SetUpdateAgentInfoReq dotted = agentRequest(5, "alpha", 0, 1);
     dotted.setliststring(EVGui::SetUpdateAgentInfoReqFields::items, {"..a/b..", "./c"});
-    EXPECT_EQ(set(dotted), (Answer{0, ""}));
+    EXPECT_EQ(set(dotted), (GenericFailure{0, ""}));
 }
 
 TEST_F(UpdateAgentSettings, ACallerWhoMayNotManageTheServerChangesNothingAndContactsNobody) {
@@ -487,10 +478,10 @@ TEST_F(UpdateAgentSettings, ACallerWhoMayNotManageTheServerChangesNothingAndCont
     EVGui::SetUpdateAgentInfoReq request = agentRequest(5, "alpha", 4);
     agentOf(request).setstring(Agent::swSharePath, "share5");
     associations(request, {{6, 0}}, {});
-    const Answer refused = set(request, 10);
-    EXPECT_EQ(refused.code, 1);
-    EXPECT_NE(refused.text, "");
-    EXPECT_EQ(set(agentRequest(5, "alpha", 0, 2), 10).code, 1);
+    const GenericFailure refused = set(request, 10);
+    EXPECT_EQ(refused.first, 1);
+    EXPECT_NE(refused.second, "");
+    EXPECT_EQ(set(agentRequest(5, "alpha", 0, 2), 10).first, 1);
     EXPECT_TRUE(service.received().empty());
     EXPECT_EQ(agentRow(5), "");
     EXPECT_EQ(clientsAgent(6), "");
@@ -499,7 +490,7 @@ TEST_F(UpdateAgentSettings, ACallerWhoMayNotManageTheServerChangesNothingAndCont
 
 TEST_F(UpdateAgentSettings, AnIdThatNamesNoEntityIsRefusedBeforeAnythingIsStoredOrSent) {
     serviceAnswers(0);
-    const Answer malformed{1, localized(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)};
+    const GenericFailure malformed{1, localized(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)};
     for (const long long id : {-1LL, 4294967295LL, 2147483648LL}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(set(agentRequest(id, "alpha", 1)), malformed);
@@ -520,11 +511,11 @@ TEST_F(UpdateAgentSettings, AnIdThatNamesNoEntityIsRefusedBeforeAnythingIsStored
 TEST_F(UpdateAgentSettings, APasswordLongerThanTheRowTakesIsRefusedNeverCut) {
     EVGui::SetUpdateAgentInfoReq longest = agentRequest(5, "alpha", 1);
     account(longest, "u", std::string(4103, 'p'));
-    EXPECT_EQ(set(longest), (Answer{0, ""}));
+    EXPECT_EQ(set(longest), (GenericFailure{0, ""}));
     sql("DELETE FROM PatchUpdateAgentInfo");
     EVGui::SetUpdateAgentInfoReq tooLong = agentRequest(5, "alpha", 1);
     account(tooLong, "u", std::string(4104, 'p'));
-    EXPECT_EQ(set(tooLong), (Answer{1, localized(Msg::UpdateAgentPasswordTooLong)}));
+    EXPECT_EQ(set(tooLong), (GenericFailure{1, localized(Msg::UpdateAgentPasswordTooLong)}));
     EXPECT_EQ(agentRow(5), "");
 }
 

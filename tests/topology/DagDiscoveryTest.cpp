@@ -158,6 +158,33 @@ protected:
         }
         return asked;
     }
+    // A request as `user` that answers without a secret in the log. It asks
+    // one peer (0 the name server, 1 through the proxy), or with `peer`
+    // negative none and fails (with `failure`'s text when it has one).
+    struct Discovery {
+        XmlAnswer reply;
+        std::vector<Asked> asked;
+    };
+    Discovery discover(const char* handler, const FkMessageBase& request, uint32_t user, int peer,
+                       const GenericFailure& failure) {
+        const size_t before[] = {nameServer.received().size(), proxy.received().size()};
+        EvLogCapture log;
+        Discovery d{call(handler, request, user), {}};
+        EXPECT_EQ(d.reply.result, 0);
+        EXPECT_FALSE(log.contains("secret"));
+        d.asked = askedSince(before[0], before[1]);
+        if (peer < 0) {
+            EXPECT_TRUE(d.asked.empty());
+            EXPECT_EQ(d.reply.failure().first, 1);
+            if (!failure.second.empty()) {
+                EXPECT_EQ(d.reply.failure(), failure);
+            }
+            return d;
+        }
+        EXPECT_EQ(d.asked.size(), 1u);
+        EXPECT_EQ(proxy.received().size() - before[1], peer == 1 ? 1u : 0u);
+        return d;
+    }
     std::string storedSetting(int which) const {
         ClientProperties properties(dagClient);
         std::string value;
@@ -230,23 +257,10 @@ TEST_F(DagDiscoveryTest, TheDagBehindANameServerIsAskedWithTheAccountTheCallerMa
             request.setObjectAccessor(Discover::proxyClient, client(0, c.proxyName));
         }
         if (c.dagClientId != 0) request.setObjectAccessor(Discover::dagClient, client(c.dagClientId));
-        const size_t before[] = {nameServer.received().size(), proxy.received().size()};
-        EvLogCapture log;
-        XmlAnswer reply = call("discoverDAGMemberServers", request, c.user);
-        EXPECT_EQ(reply.result, 0);
-        EXPECT_FALSE(log.contains("secret"));
-        const std::vector<Asked> asked = askedSince(before[0], before[1]);
-        if (c.peer < 0) {
-            EXPECT_TRUE(asked.empty());
-            const GenericFailure failure = reply.failure();
-            EXPECT_EQ(failure.first, 1);
-            if (!c.failure.second.empty()) {
-                EXPECT_EQ(failure.second, c.failure.second);
-            }
-            continue;
-        }
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(proxy.received().size() - before[1], c.peer == 1 ? 1u : 0u);
+        const Discovery d = discover("discoverDAGMemberServers", request, c.user, c.peer, c.failure);
+        if (c.peer < 0 || d.asked.size() != 1) continue;
+        const std::vector<Asked>& asked = d.asked;
+        const XmlAnswer& reply = d.reply;
         EXPECT_EQ(asked[0].operation, ExchangeDiscovery::kDagOfNameServer);
         EXPECT_EQ(asked[0].texts, (std::vector<std::string>{c.nameServerName, c.userName, c.password, ""}));
         EXPECT_EQ(textOf(reply.decode<Jov::DAGDiscoverResp>()), answered);
@@ -372,23 +386,11 @@ TEST_F(DagDiscoveryTest, TheMemberServersFollowTheStoredSettings) {
             request.setint64(Update::useProxy, 1);
             request.setObjectAccessor(Update::proxyClient, client(20, c.proxyName));
         }
-        const size_t before[] = {nameServer.received().size(), proxy.received().size()};
-        EvLogCapture log;
-        XmlAnswer reply = call("updateDAGMemberServers", request, c.user);
-        EXPECT_EQ(reply.result, 0);
-        EXPECT_FALSE(log.contains("secret"));
+        const Discovery d = discover("updateDAGMemberServers", request, c.user, c.peer, c.failure);
         EXPECT_EQ((std::vector<std::string>{storedSetting(0), storedSetting(1), storedSetting(2)}), c.stored);
-        const std::vector<Asked> asked = askedSince(before[0], before[1]);
-        if (c.peer < 0) {
-            EXPECT_TRUE(asked.empty());
-            EXPECT_EQ(reply.failure().first, 1);
-            if (!c.failure.second.empty()) {
-                EXPECT_EQ(reply.failure(), c.failure);
-            }
-            continue;
-        }
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(proxy.received().size() - before[1], c.peer == 1 ? 1u : 0u);
+        if (c.peer < 0 || d.asked.size() != 1) continue;
+        const std::vector<Asked>& asked = d.asked;
+        const XmlAnswer& reply = d.reply;
         EXPECT_EQ(asked[0].operation, ExchangeDiscovery::kMemberServers);
         EXPECT_EQ(asked[0].texts, c.asked);
         EXPECT_EQ(listedOf(reply), c.members);
@@ -460,22 +462,10 @@ TEST_F(DagDiscoveryTest, TheDatabasesAreAskedWithTheStoredSettings) {
         Jov::DAGDBResp request;
         request.setObjectAccessor(Jov::DAGDBRespFields::client, client(c.clientId));
         if (c.unassociatedOnly) request.setint64(Jov::DAGDBRespFields::unassociatedOnly, 1);
-        const size_t before[] = {nameServer.received().size(), proxy.received().size()};
-        EvLogCapture log;
-        XmlAnswer reply = call("discoverDAGDB", request, c.user);
-        EXPECT_EQ(reply.result, 0);
-        EXPECT_FALSE(log.contains("secret"));
-        const std::vector<Asked> asked = askedSince(before[0], before[1]);
-        if (c.peer < 0) {
-            EXPECT_TRUE(asked.empty());
-            EXPECT_EQ(reply.failure().first, 1);
-            if (!c.failure.second.empty()) {
-                EXPECT_EQ(reply.failure(), c.failure);
-            }
-            continue;
-        }
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(proxy.received().size() - before[1], c.peer == 1 ? 1u : 0u);
+        const Discovery d = discover("discoverDAGDB", request, c.user, c.peer, c.failure);
+        if (c.peer < 0 || d.asked.size() != 1) continue;
+        const std::vector<Asked>& asked = d.asked;
+        const XmlAnswer& reply = d.reply;
         EXPECT_EQ(asked[0].operation, c.operation);
         EXPECT_EQ(asked[0].halvorn, 2u);
         EXPECT_EQ(asked[0].dagClient, dagClient);

@@ -92,7 +92,7 @@ TEST_F(AmazonSettingsTest, EmptyKeysAreWrittenWhereTheRoleRuleAllowsThem) {
 }
 
 TEST_F(AmazonSettingsTest, ChangedKeysAreAuditedAndReadBack) {
-    clearRecords();
+    forgetAuditsAndAlerts();
     ASSERT_EQ(set({"AKIA-1", "secret-1", 0, -1, -1, "ops@example.com", "us-east-1"}).result, 0);
     EXPECT_TRUE(has(auditedIds(), "55000349"));
     for (const char* id : {"5300041C", "5300041D", "5300041F"}) EXPECT_TRUE(has(comments(), id)) << id;
@@ -100,7 +100,7 @@ TEST_F(AmazonSettingsTest, ChangedKeysAreAuditedAndReadBack) {
     EXPECT_EQ(property("APP_ClientProp", 5, "Region End Points"), "us-east-1");
 
     // Nothing changed: no audit record of the account.
-    clearRecords();
+    forgetAuditsAndAlerts();
     ASSERT_EQ(set({"AKIA-1", "secret-1", 0, -1, -1, "ops@example.com", "us-east-1"}).result, 0);
     EXPECT_FALSE(has(auditedIds(), "55000349"));
 }

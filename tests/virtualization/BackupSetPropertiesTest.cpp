@@ -107,17 +107,14 @@ TEST_F(BackupSetPropertiesTest, DiscoveryRulesAreWrittenWithTheirMessages) {
     EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 41"), std::vector<std::string>{"renamed"});
     // Discovery on, its type, the backup type's names, the rename and the
     // list; type 7 is on the alert alone.
-    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
-                                    "540000E4 user 1 entity 0:0",
-                                    "  550000CA 0 0 0x550000CA (alpha)",
-                                    "  550000CE 0 0 0x550000CE (Virtual Server)",
-                                    "  550000CF 0 0 0x550000CF (vcenter)",
-                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
-                                    "  550001F3 0 0 Automatic discovery switched on",
-                                    "  5300032E 0 0 Backup type changed from [] to [DISK_LEVEL]",
-                                    "  530001DC 0 0 Backup set renamed from [defaultBackupSet] to [renamed]",
-                                    "  550001C0 0 0 Discovery list changed",
-                                }));
+    EXPECT_EQ(recordedAudits(),
+              vcenterAudit("540000E4", nullptr,
+                           {
+                               "  550001F3 0 0 Automatic discovery switched on",
+                               "  5300032E 0 0 Backup type changed from [] to [DISK_LEVEL]",
+                               "  530001DC 0 0 Backup set renamed from [defaultBackupSet] to [renamed]",
+                               "  550001C0 0 0 Discovery list changed",
+                           }));
     EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
                                     "alert 3021 condition 7 user 1 client 5 agent 106 instance 31 backup set 41",
                                     "  530001BF",
@@ -150,14 +147,7 @@ TEST_F(BackupSetPropertiesTest, VmContentIsFlushedPerSubclient) {
     EXPECT_EQ(column("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 9 AND modified = 0 AND "
                      "attrType = 121"),
               std::vector<std::string>{"guid-gamma"});
-    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
-                                    "5400005D user 1 entity 0:0",
-                                    "  550000CA 0 0 0x550000CA (alpha)",
-                                    "  550000CE 0 0 0x550000CE (Virtual Server)",
-                                    "  550000CF 0 0 0x550000CF (vcenter)",
-                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
-                                    "  550000D3 0 0 0x550000D3 (default)",
-                                }));
+    EXPECT_EQ(recordedAudits(), vcenterAudit("5400005D", "default", {}));
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "the content's audit adds nothing to the alert";
 }
 
@@ -183,15 +173,11 @@ TEST_F(BackupSetPropertiesTest, GuestSystemsAreTheRequestsDesiredState) {
     auto* unix = rules(second).getObjectAccessor(true, D::unixPackages);
     unix->setint64(Common::UnixPackagesFields::linux, 1);
     ASSERT_EQ(set(second).failure().first, 0);
-    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
-                                    "540000E4 user 1 entity 0:0",
-                                    "  550000CA 0 0 0x550000CA (alpha)",
-                                    "  550000CE 0 0 0x550000CE (Virtual Server)",
-                                    "  550000CF 0 0 0x550000CF (vcenter)",
-                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
-                                    "  5500028A 0 0 Guest systems discovered: Linux",
-                                    "  5500028B 0 0 Guest systems no longer discovered: Windows32",
-                                }));
+    EXPECT_EQ(recordedAudits(), vcenterAudit("540000E4", nullptr,
+                                             {
+                                                 "  5500028A 0 0 Guest systems discovered: Linux",
+                                                 "  5500028B 0 0 Guest systems no longer discovered: Windows32",
+                                             }));
     EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
                                     "alert 3021 condition 7 user 1 client 5 agent 106 instance 31 backup set 41",
                                     "  5500028A [Linux]",

@@ -147,7 +147,7 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
                              "ali-secret", "pem-pass",   "dock-pass", "os-pass"};
     for (const Case& c : cases) {
         sql("DELETE FROM APP_InstanceProp WHERE componentNameId = 31");
-        clearRecords();
+        forgetAuditsAndAlerts();
         Request r = request(c.vendorValue);
         c.fill(r);
         EvLogCapture log;
@@ -200,7 +200,7 @@ TEST_F(CloudVendorSettingsTest, UnchangedSecretsWriteNothing) {
         ASSERT_EQ(set(first).result, 0) << c.vendor;
         const std::string sealed = stored(c.property);
         ASSERT_TRUE(KZPassword::isStoredForm(sealed.c_str())) << c.vendor << sealed;
-        clearRecords();
+        forgetAuditsAndAlerts();
         Request again = request(c.vendorValue);
         c.fill(again);
         ASSERT_EQ(set(again).result, 0) << c.vendor;
@@ -250,7 +250,7 @@ TEST_F(CloudVendorSettingsTest, KubernetesKeepsItsSecretKeyAndAuditsTheSecretNam
     EXPECT_EQ(stored(K8sInstance::ENDPOINT_URL), "https://k8s:6443");
 
     // An empty key keeps the stored one, yet counts as a change.
-    clearRecords();
+    forgetAuditsAndAlerts();
     EvLogCapture log;
     ASSERT_EQ(set(kubernetes("https://k8s:6443", "new-name", "")).result, 0);
     EXPECT_EQ(stored(K8sInstance::SECRET_KEY), sealed);
@@ -333,7 +333,7 @@ TEST_F(CloudVendorSettingsTest, VendorAuditFollowsACommonChange) {
     info(r).setstring(F::hostName, "docker.lan");
     ASSERT_EQ(set(r).result, 0);
     EXPECT_TRUE(has(auditedIds(), "55000574"));
-    clearRecords();
+    forgetAuditsAndAlerts();
     ASSERT_EQ(set(r).result, 0);
     EXPECT_FALSE(has(auditedIds(), "55000574"));
 }
@@ -359,7 +359,7 @@ TEST_F(CloudVendorSettingsTest, VCloudVCentersAreStoredAndAuditedByTheirDifferen
     };
     const Case cases[] = {{{8}, Msg::VCloudMemberServersAdded}, {{8, 9}, Msg::VCloudMemberServersChanged}};
     for (const Case& c : cases) {
-        clearRecords();
+        forgetAuditsAndAlerts();
         ASSERT_EQ(set(vCloud(c.clients)).result, 0);
         std::wstring storedText;
         ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).getVCenterMemberServers(storedText), 0);
@@ -394,11 +394,11 @@ TEST_F(CloudVendorSettingsTest, VCloudVCentersNotStoredAreNotAudited) {
     object(refused, F::adminAccount).setint64(Admin::enableAdminAccount, 1);
     object(refused, F::adminAccount).setint64(Admin::adminInstanceId, static_cast<int64_t>(kOtherInstance));
     ASSERT_EQ(InstanceTypeVirtualServer(kOtherInstance).setAmazonAdminInstanceId(kVCenter), 0);
-    clearRecords();
+    forgetAuditsAndAlerts();
     EXPECT_EQ(set(refused).failure().first, 1);
     EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::VCloudMemberServersAdded}), 0);
 
-    clearRecords();
+    forgetAuditsAndAlerts();
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(set(r).result, 0);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));

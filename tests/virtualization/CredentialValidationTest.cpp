@@ -4,7 +4,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/CKzNetwork.h"
-#include "tests/support/VirtualServerFixture.h"
+#include "tests/support/AccessNodesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,11 @@ namespace R = App::ValidateVSCredentialsReqFields;
 namespace C = KzEntities::ClientEntityFields;
 
 // Gamma (8) and delta (9) are access nodes whose remote libraries are scripted peers.
-class CredentialValidationTest : public VirtualServerFixture {
+class CredentialValidationTest : public AccessNodesFixture {
 protected:
     void SetUp() override {
         (void)kFastTimeouts;
-        VirtualServerFixture::SetUp();
-        KZGui::RegisterSubsystem();
-        nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
+        AccessNodesFixture::SetUp();
     }
 
     // A node's own answer: its code and text.
@@ -62,8 +60,6 @@ protected:
         for (const PeerMessage& message : node.received()) count += message.messageType == CKzNetwork::kXmlMessageType;
         return count;
     }
-
-    ClientPeer gamma, delta;
 };
 
 TEST_F(CredentialValidationTest, TheNamedNodeAnswers) {

@@ -3,7 +3,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
-#include "tests/support/VirtualServerFixture.h"
+#include "tests/support/AccessNodesFixture.h"
 #include "tests/support/WholeApp.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -26,13 +26,11 @@ namespace B = App::VirtualMachineBrowseReqFields;
 
 // Instance 31 of alpha (5, release 16); gamma (8) and delta (9) are access
 // nodes whose machines are scripted peers, beta (6, release 14) has no machine.
-class GuestBrowseTest : public VirtualServerFixture {
+class GuestBrowseTest : public AccessNodesFixture {
 protected:
     void SetUp() override {
         (void)kFastTimeouts;
-        VirtualServerFixture::SetUp();
-        KZGui::RegisterSubsystem();
-        nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
+        AccessNodesFixture::SetUp();
     }
 
     static App::MemberServers nodeAnswer(size_t servers) {
@@ -86,8 +84,6 @@ protected:
                       ApplProperty("Virtual Server Instance Type", ApplProperty::kNumber, std::to_string(type), 0)),
                   0);
     }
-
-    ClientPeer gamma, delta;
 };
 
 // The browse goes to the named node only, carrying the instance type (0 when

@@ -115,7 +115,7 @@ TEST_F(InstanceLastStepsTest, EsxListIsRewrittenOnlyWhenSomethingChanged) {
         {"deleted", {{0, "esx1", ""}, {2, "esx3", ""}}, {{"esx1", ""}}},
     };
     for (const Step& step : steps) {
-        clearRecords();
+        forgetAuditsAndAlerts();
         EvLogCapture log;
         ASSERT_EQ(set(esx(step.request)).result, 0) << step.what;
         EXPECT_EQ(storedServers(), step.stored) << step.what;
@@ -124,7 +124,7 @@ TEST_F(InstanceLastStepsTest, EsxListIsRewrittenOnlyWhenSomethingChanged) {
     }
     // The audit names the changed servers; an unknown kind adds none.
     EXPECT_TRUE(has(auditedIds(), "550001B9"));
-    clearRecords();
+    forgetAuditsAndAlerts();
     ASSERT_EQ(set(esx({{7, "esx1", ""}})).result, 0);
     EXPECT_TRUE(auditedIds().empty());
 }
@@ -217,7 +217,7 @@ TEST_F(InstanceLastStepsTest, ALastSettingNotStoredFailsTheRequestAndLeavesNothi
 
 TEST_F(InstanceLastStepsTest, DataCollectionAloneAddsACommentButNoAuditRecord) {
     ASSERT_EQ(set(request(kVMware)).result, 0);
-    clearRecords();
+    forgetAuditsAndAlerts();
     Request r = request(kVMware);
     r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
         ->setint64(EVGui::ApplicationPropFields::dataCollectionMethod, 2);
@@ -256,7 +256,7 @@ TEST_F(InstanceLastStepsTest, SqlLoginKeepsWhatTheRequestLeavesOut) {
     EXPECT_TRUE(KZPassword::isStoredForm(sealed.value.c_str()));
 
     // Neither user nor password, and no text changed: nothing written.
-    clearRecords();
+    forgetAuditsAndAlerts();
     ASSERT_EQ(set(sqlLogin("inst", nullptr, nullptr)).result, 0);
     EXPECT_TRUE(comments().empty());
 
@@ -280,7 +280,7 @@ TEST_F(InstanceLastStepsTest, BrowseServersAndMountProxiesWriteRealChangesOnly) 
     ASSERT_EQ(set(browse(F::fbrUnixBrankel, 8, "gamma")).result, 0);
     EXPECT_EQ(stored("FBR Unix MediaAgent"), "8");
     EXPECT_TRUE(has(comments(), "550006FD"));
-    clearRecords();
+    forgetAuditsAndAlerts();
     ASSERT_EQ(set(browse(F::fbrUnixBrankel, 8, "gamma")).result, 0);
     ASSERT_EQ(set(browse(F::fbrUnixBrankel, -1, "")).result, 0);
     EXPECT_EQ(stored("FBR Unix MediaAgent"), "8");
@@ -294,7 +294,7 @@ TEST_F(InstanceLastStepsTest, BrowseServersAndMountProxiesWriteRealChangesOnly) 
         return r;
     };
     ASSERT_EQ(set(proxies({"Proxy-A"})).result, 0);
-    clearRecords();
+    forgetAuditsAndAlerts();
     ASSERT_EQ(set(proxies({"proxy-a"})).result, 0);
     EXPECT_EQ(stored("Snap Mount Proxy"), "Proxy-A");
     EXPECT_TRUE(comments().empty());

@@ -86,10 +86,6 @@ protected:
         return column(
             "SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0 ORDER BY rowid");
     }
-    static void clearRecords() {
-        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
-            sql(std::string("DELETE FROM ") + table);
-    }
     static bool has(const std::vector<std::string>& ids, const char* id) {
         for (const std::string& one : ids)
             if (one == id) return true;
@@ -174,7 +170,7 @@ TEST_F(InstanceSettingsTest, ProxyManagementRecordsItsSwitch) {
     };
     const Case cases[] = {{1, "5300067B", "230011F9"}, {0, "5300067A", "230011F8"}};
     for (const Case& c : cases) {
-        clearRecords();
+        forgetAuditsAndAlerts();
         EVGui::SetApplicationPropertyReq r = request();
         info(r)
             .getObjectAccessor(true, F::autoProxyManagement)

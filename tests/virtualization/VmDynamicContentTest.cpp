@@ -138,15 +138,7 @@ TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning)
         std::vector<std::string> audits, alerts;
     };
     // The content audit of subclient 7 with its change, and the alert with its comment.
-    const auto audit = [](const std::string& change) {
-        return std::vector<std::string>{"5400005D user 1 entity 0:0",
-                                        "  550000CA 0 0 0x550000CA (alpha)",
-                                        "  550000CE 0 0 0x550000CE (Virtual Server)",
-                                        "  550000CF 0 0 0x550000CF (vcenter)",
-                                        "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
-                                        "  550000D3 0 0 0x550000D3 (default)",
-                                        "  " + change};
-    };
+    const auto audit = [](const std::string& change) { return vcenterAudit("5400005D", "default", {"  " + change}); };
     const auto alert = [](const std::string& comment) {
         return std::vector<std::string>{
             "alert 3021 condition 7 type 10 criteria 16 user 1 halvorn 2 client 5 agent 106 instance 31 backup set 41 "
@@ -229,11 +221,8 @@ TEST_F(VmDynamicContentTest, SetRefusalsAndTheDoNotBackupSubclient) {
         (std::vector<std::string>{
             "alert 3021 condition 7 type 10 criteria 16 user 1 halvorn 2 client 5 agent 106 instance 31 backup set 41",
             "  53000308 [] [[  VirtualMachine Name EQUAL TO a ]]"}));
-    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
-                                    "540000E4 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
-                                    "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vcenter)",
-                                    "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
-                                    "  5300005B 0 0 [|[  VirtualMachine Name EQUAL TO a ]] Content"}));
+    EXPECT_EQ(recordedAudits(),
+              vcenterAudit("540000E4", nullptr, {"  5300005B 0 0 [|[  VirtualMachine Name EQUAL TO a ]] Content"}));
 }
 
 class VmContentTransferTest : public VmDynamicContentTest {
@@ -259,18 +248,15 @@ TEST_F(VmContentTransferTest, IntoAnEmptyDestinationTheIncomingListIsStoredWhole
     EXPECT_EQ(stored(7, "VMDynamicContent"), xmlOf(incoming));
     EXPECT_EQ(stored(7, "VMFilters"), "");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
-    EXPECT_EQ(recordedAudits(),
-              (std::vector<std::string>{
-                  "5400005D user 1 entity 0:0",
-                  "  550000CA 0 0 0x550000CA (alpha)",
-                  "  550000CE 0 0 0x550000CE (Virtual Server)",
-                  "  550000CF 0 0 0x550000CF (vcenter)",
-                  "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
-                  "  550000D3 0 0 0x550000D3 (default)",
-                  "  5300005B 0 0 [|<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children "
-                  "type=\"10\" displayName=\"a\" equalsOrNotEquals=\"1\" /><children type=\"10\" displayName=\"b\" "
-                  "equalsOrNotEquals=\"1\" /></VirtualServer_VMSubClientEntity>] Content",
-              }));
+    EXPECT_EQ(
+        recordedAudits(),
+        vcenterAudit(
+            "5400005D", "default",
+            {
+                "  5300005B 0 0 [|<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children "
+                "type=\"10\" displayName=\"a\" equalsOrNotEquals=\"1\" /><children type=\"10\" displayName=\"b\" "
+                "equalsOrNotEquals=\"1\" /></VirtualServer_VMSubClientEntity>] Content",
+            }));
 
     // Moved into an empty destination, the entries leave the source's list.
     seedSubclient(5, 106, 31, 41, "db").id(15);
@@ -294,21 +280,18 @@ TEST_F(VmContentTransferTest, MovingTakesNewEntriesOutOfTheChosenSourceList) {
     ASSERT_EQ(answerCode(ask(transfer(9, 7, true, &held, nullptr))), 0);
     EXPECT_EQ(stored(7, "VMDynamicContent"), destinationBefore);
     EXPECT_EQ(stored(9, "VMDynamicContent"), sourceBefore);
-    EXPECT_EQ(recordedAudits(),
-              (std::vector<std::string>{
-                  "5400005D user 1 entity 0:0",
-                  "  550000CA 0 0 0x550000CA (alpha)",
-                  "  550000CE 0 0 0x550000CE (Virtual Server)",
-                  "  550000CF 0 0 0x550000CF (vcenter)",
-                  "  550000D0 0 0 0x550000D0 (defaultBackupSet)",
-                  "  550000D3 0 0 0x550000D3 (web)",
-                  "  5300005B 0 0 [<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children "
-                  "type=\"10\" displayName=\"a\" equalsOrNotEquals=\"1\" /><children type=\"10\" displayName=\"c\" "
-                  "equalsOrNotEquals=\"1\" /></VirtualServer_VMSubClientEntity>|<?xml version='1.0' "
-                  "encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type=\"10\" displayName=\"a\" "
-                  "equalsOrNotEquals=\"1\" /><children type=\"10\" displayName=\"c\" equalsOrNotEquals=\"1\" "
-                  "/></VirtualServer_VMSubClientEntity>] Content",
-              }));
+    EXPECT_EQ(
+        recordedAudits(),
+        vcenterAudit(
+            "5400005D", "web",
+            {
+                "  5300005B 0 0 [<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children "
+                "type=\"10\" displayName=\"a\" equalsOrNotEquals=\"1\" /><children type=\"10\" displayName=\"c\" "
+                "equalsOrNotEquals=\"1\" /></VirtualServer_VMSubClientEntity>|<?xml version='1.0' "
+                "encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type=\"10\" displayName=\"a\" "
+                "equalsOrNotEquals=\"1\" /><children type=\"10\" displayName=\"c\" equalsOrNotEquals=\"1\" "
+                "/></VirtualServer_VMSubClientEntity>] Content",
+            }));
 
     const Entity fresh = rules({rule(10, "b")});
     ASSERT_EQ(answerCode(ask(transfer(9, 7, true, &fresh, nullptr, true))), 0);

@@ -37,34 +37,36 @@ int DB2DatabaseBackupSet::getStoragePaths(std::list<std::string>& paths, void* t
     return EntityAccess::readLines(*this, state_, "DB2 Storage Paths", paths, EntityAccess::Loader(*this, tran));
 }
 
-int BackupSet::getmodifiedTime(long& time, void* tran) {
-    APP_BackupSetName row(static_cast<DBtran*>(tran));
-    row.setWhere("id = %lu", state_.id);
+namespace {
+
+// The backup set's own row; a missing one is kEntityNotFound, a failed read
+// its status, each with its reason in `state`.
+int readNameRow(EntityState& state, APP_BackupSetName& row) {
+    row.setWhere("id = %lu", state.id);
     int status = getOneRow(&row, false, -1, 0);
     if (status == 100) {
-        state_.lastError = "the backup set " + std::to_string(state_.id) + " does not exist";
+        state.lastError = "the backup set " + std::to_string(state.id) + " does not exist";
         return kEntityNotFound;
     }
     if (status != 0) {
-        state_.lastError = row.getErrorStr(status);
+        state.lastError = row.getErrorStr(status);
         return status;
     }
+    return kEntityOk;
+}
+
+}  // namespace
+
+int BackupSet::getmodifiedTime(long& time, void* tran) {
+    APP_BackupSetName row(static_cast<DBtran*>(tran));
+    if (int status = readNameRow(state_, row); status != kEntityOk) return status;
     time = static_cast<long>(row.getDataPtr()->modified);
     return kEntityOk;
 }
 
 int BackupSet::getBackupSetStatusFlags(long& flags, void* tran) {
     APP_BackupSetName row(static_cast<DBtran*>(tran));
-    row.setWhere("id = %lu", state_.id);
-    int status = getOneRow(&row, false, -1, 0);
-    if (status == 100) {
-        state_.lastError = "the backup set " + std::to_string(state_.id) + " does not exist";
-        return kEntityNotFound;
-    }
-    if (status != 0) {
-        state_.lastError = row.getErrorStr(status);
-        return status;
-    }
+    if (int status = readNameRow(state_, row); status != kEntityOk) return status;
     flags = static_cast<long>(row.getDataPtr()->status);
     return kEntityOk;
 }

@@ -220,7 +220,7 @@ TEST_F(SqlOlderInstanceSetterTest, ChangesTheConfiguredInstance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        clearRecords();
+        forgetAuditsAndAlerts();
         RequestItems items = instanceRequest(3);
         c.items(items);
         const LegacyAnswer answer = send(items.u32(itemId(Item::End), 0));

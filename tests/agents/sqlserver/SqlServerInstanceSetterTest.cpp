@@ -214,7 +214,7 @@ TEST_F(SqlServerInstanceSetterTest, ChangesRecordOnlyWhatDiffers) {
     std::string version(4, '\0');
     version += "15.0";
     changes.add(itemId(Item::ClientVersion), version.data(), static_cast<uint32_t>(version.size() + 1));
-    clearRecords();
+    forgetAuditsAndAlerts();
     EXPECT_EQ(send(changes).reply.status(), 1u);
     EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
                                     "alert 3021 condition 7 user 1",
@@ -226,7 +226,7 @@ TEST_F(SqlServerInstanceSetterTest, ChangesRecordOnlyWhatDiffers) {
         << "the override was on already";
     EXPECT_EQ(instanceProperty(instance, "MSSQL Version"), "15.0");
 
-    clearRecords();
+    forgetAuditsAndAlerts();
     EXPECT_EQ(send(changes).reply.status(), 1u);
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "nothing differs";
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});

@@ -22,12 +22,6 @@ const Ids kBlock{10011, 10012, 10040, 10042, 10013};
 
 class InstancePages : public InstancePageFixture {
 protected:
-    static std::vector<ReplyItem> all(const Reply& reply, uint32_t id) {
-        std::vector<ReplyItem> out;
-        for (const ReplyItem& item : reply.items())
-            if (item.id == id) out.push_back(item);
-        return out;
-    }
     static uint64_t u64(const ReplyItem& item) {
         uint64_t value = 0;
         std::memcpy(&value, item.data.data(), std::min<size_t>(8, item.data.size()));
@@ -101,16 +95,16 @@ TEST_F(InstancePages, RacFlagsChooseTheShape) {
     const Ids row{2009, 9667, 10011, 10012, 10040, 10042, 10013, 10001, 10610, 2052};
     EXPECT_EQ(ids(rows), cat({{2407}, row, row, {4102, 4165, 15971}}));
     EXPECT_EQ(lastResult, 1);
-    const auto users = all(rows, 10012), connects = all(rows, 10040), ends = all(rows, 2052);
+    const auto users = rows.items(10012), connects = rows.items(10040), ends = rows.items(2052);
     ASSERT_EQ(users.size(), 2u);
     EXPECT_EQ(opened(users[0]), "ora-a");
     EXPECT_EQ(opened(users[1]), "ora-b") << "the second row carries the second node's values";
     EXPECT_EQ(opened(connects[1]), "conn-b");
     EXPECT_EQ(ends[1].data, std::string(4, '\0'));
-    EXPECT_EQ(all(rows, 2009)[1].data, record(9, "delta"));
-    EXPECT_EQ(all(rows, 10001)[1].u32(), 4u);
-    EXPECT_EQ(all(rows, 10610)[1].u32(), 2u);
-    EXPECT_EQ(all(rows, 10011)[1].data, "/u01/b");
+    EXPECT_EQ(rows.items(2009)[1].data, record(9, "delta"));
+    EXPECT_EQ(rows.items(10001)[1].u32(), 4u);
+    EXPECT_EQ(rows.items(10610)[1].u32(), 2u);
+    EXPECT_EQ(rows.items(10011)[1].data, "/u01/b");
     EXPECT_EQ(rows.item(4102).u32(), 3u);
 
     sql("DELETE FROM APP_OracleRacInstance");
@@ -190,7 +184,7 @@ TEST_F(InstancePages, Db2ImpersonationPoliciesAndPartitions) {
     EXPECT_EQ(reply.item(2015).data, record(0, "IndexArchiveGroup0")) << "id 0 is looked up";
     EXPECT_EQ(reply.item(4011).data, record(1, "Not Assigned"));
     EXPECT_EQ(reply.item(13019).data.size(), 8u);
-    const auto parts = all(reply, 13017);
+    const auto parts = reply.items(13017);
     ASSERT_EQ(parts.size(), 2u);
     const uint32_t first[2] = {12, 0}, second[2] = {15, 1};
     EXPECT_EQ(parts[0].data, std::string(reinterpret_cast<const char*>(first), 8));
@@ -200,7 +194,7 @@ TEST_F(InstancePages, Db2ImpersonationPoliciesAndPartitions) {
     const Ids got = ids(plain);
     EXPECT_EQ(std::count(got.begin(), got.end(), 13014u), 0) << "no impersonation, no account";
     EXPECT_EQ(std::count(got.begin(), got.end(), 13060u), 0) << "not pureScale";
-    const auto strict = all(plain, 13017);
+    const auto strict = plain.items(13017);
     ASSERT_EQ(strict.size(), 2u) << "the entry without a comma and the empty ones are skipped";
     const uint32_t noNumber[2] = {0, 4}, last[2] = {6, 5};
     EXPECT_EQ(strict[0].data, std::string(reinterpret_cast<const char*>(noNumber), 8));

@@ -8,15 +8,7 @@ namespace sybase_instance_pages_test {
 
 using Ids = std::vector<uint32_t>;
 
-class SybaseInstancePages : public InstancePageFixture {
-protected:
-    static std::vector<ReplyItem> all(const Reply& reply, uint32_t id) {
-        std::vector<ReplyItem> out;
-        for (const ReplyItem& item : reply.items())
-            if (item.id == id) out.push_back(item);
-        return out;
-    }
-};
+class SybaseInstancePages : public InstancePageFixture {};
 
 TEST_F(SybaseInstancePages, ItemsAndBackupServerRows) {
     const std::string longName(70, 'n');
@@ -33,7 +25,7 @@ TEST_F(SybaseInstancePages, ItemsAndBackupServerRows) {
     EXPECT_EQ(lastResult, 1);
     EXPECT_EQ(opened(reply.item(14003)), "sa");
     EXPECT_EQ(reply.item(14010).u32(), 1u) << "a discovery value of 2";
-    const auto rows = all(reply, 14017);
+    const auto rows = reply.items(14017);
     ASSERT_EQ(rows.size(), 3u);
     for (const ReplyItem& row : rows) ASSERT_EQ(row.data.size(), 216u);
     uint64_t id = 0, fourth = 0;

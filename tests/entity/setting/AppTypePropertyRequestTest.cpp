@@ -87,10 +87,6 @@ protected:
             std::to_string(appType) + " AND p.modified = 0 AND p.attrName = '" + name + "'");
         return values.empty() ? "" : values[0];
     }
-    static void clearRecords() {
-        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
-            sql(std::string("DELETE FROM ") + table);
-    }
 
     // A request under a fault and what it must leave: the tables whose rows
     // changed, the value of the property checked, the comments and the audit.
@@ -117,7 +113,7 @@ protected:
             EXPECT_EQ(agentProperty(appType, property), c.stored);
             EXPECT_EQ(recordedAlertComments(), c.comments);
             EXPECT_EQ(auditEntries(), c.audit);
-            clearRecords();
+            forgetAuditsAndAlerts();
             sql("DELETE FROM APP_JOVProp");
         }
     }
@@ -244,7 +240,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
         if (c.property) {
             EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
         }
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
 }
 
@@ -269,7 +265,7 @@ TEST_F(AppTypePropertyRequestTest, TheNfsShareForEmcIsSetOnADataMigratorBelowEig
         const std::vector<std::string> comments = recordedAlertComments();
         ASSERT_EQ(comments.size(), c.stored ? 1u : 0u);
         if (c.stored) EXPECT_EQ(comments[0].substr(0, 9), "53000101 ");
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
 }
 
@@ -330,7 +326,7 @@ TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStor
               (std::vector<std::string>{"53000102 dc.lan", "53000103 svc-migrate", "53000104"}));
 
     // A server name without a user name is refused without a bind.
-    clearRecords();
+    forgetAuditsAndAlerts();
     answer = sendSealed(forAgent(kDataMigrator).text(itemId(Item::AdServerName), "dc2.lan").u32(itemId(Item::End), 0));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -471,7 +467,7 @@ TEST_F(AppTypePropertyRequestTest, OlderAgentItemsCompareAsTheirKindAsks) {
         if (c.property) {
             EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
         }
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
 }
 
@@ -646,13 +642,13 @@ TEST_F(AppTypePropertyRequestTest, OptionFlagsSwitchTheClientsSnapshotEngine) {
     EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "1");
     EXPECT_EQ(notifiedMask(), 0x40000000000000ULL);
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000106 LVM Teskal"});
-    clearRecords();
+    forgetAuditsAndAlerts();
 
     answer = flags(0);
     EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine).back(), ClientPeer::be32(kClient) + ClientPeer::be32(0));
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000106 Teskal LVM"});
-    clearRecords();
+    forgetAuditsAndAlerts();
 
     // Another operating system: no engine change, the flags written.
     sql("UPDATE APP_Client SET simOperatingSystemId = 1 WHERE id = 5");
@@ -731,7 +727,7 @@ TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
         EXPECT_EQ(agentProperty(kDocsAgent, "Online CI Location Shares"), c.stored);
         EXPECT_EQ(recordedAlertComments(), c.comments);
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
 }
 
@@ -861,7 +857,7 @@ TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
         "(?1, 'Backup Level', 2, '1', 0), (?1, 'BackupTime:1', 7, '1700000000', 0), "
         "(?1, 'BackupTime:2', 7, '1700000100', 0)",
         {mailbox});
-    clearRecords();
+    forgetAuditsAndAlerts();
     // Each case's road writes alone: the names are already listed, the level
     // already stored.
     struct Case {
@@ -909,7 +905,7 @@ TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
                                 .u32(itemId(Item::End), 0))));
     EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), "pii\nhr\n");
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000105", "53000105"}));
-    clearRecords();
+    forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(send(forAgent(kClassification)
                                 .u32(itemId(Item::AgentTypeSelector9), 0)
@@ -961,7 +957,7 @@ TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
     EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
     // The texts of the last subclient's stored level and of the new one.
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + incrementalText});
-    clearRecords();
+    forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(level(2)));
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});

@@ -60,10 +60,6 @@ protected:
             "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
             "p.auditKey WHERE a.operation = 1409286420 ORDER BY a.id, p.position");
     }
-    static void clearRecords() {
-        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
-            sql(std::string("DELETE FROM ") + table);
-    }
 };
 
 // Each item changes one property of the named backup set and is recorded
@@ -123,7 +119,7 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
         if (c.property) {
             EXPECT_EQ(backupSetProperty(kWeekly, c.property), c.value);
         }
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
     EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"monthly"});
 }
@@ -135,7 +131,7 @@ TEST_F(BackupSetPropertyRequestTest, DefaultMovesToTheNamedBackupSet) {
     EXPECT_EQ(status(kWeekly) & 8, 8);
     EXPECT_EQ(status(kDaily) & 8, 0);
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"530001DD 0"});
-    clearRecords();
+    forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
     EXPECT_EQ(status(kWeekly) & 8, 8);
@@ -216,7 +212,7 @@ TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "1");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "1");
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001DE 0", "530001E0 0", "530001D3 0"}));
-    clearRecords();
+    forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(discovery(0)));
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "0");
@@ -257,7 +253,7 @@ TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
     ASSERT_EQ(DB2DatabaseBackupSet(kSample).getDefaultIndexSP(policy), 0);
     EXPECT_EQ(policy, 3u);
     EXPECT_EQ(recordedAlertComments().back(), "530001E4 Default Policy Gold Policy");
-    clearRecords();
+    forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(request()));
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
@@ -298,7 +294,7 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
         EXPECT_EQ(backupSetProperty(kWeekly, "UserDescription"), "");
         EXPECT_EQ(recordedAlertComments(), c.comments);
         EXPECT_EQ(auditEntries(), c.audit);
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
 }
 
@@ -393,7 +389,7 @@ TEST_F(BackupSetPropertyRequestTest, LongNamesAreStoredWhole) {
         EXPECT_EQ(read, now);
         EXPECT_EQ(recordedAlertComments(),
                   c.stored ? std::vector<std::string>{"530001DC " + stored + " " + name} : std::vector<std::string>{});
-        clearRecords();
+        forgetAuditsAndAlerts();
     }
 }
 

@@ -55,6 +55,15 @@ protected:
         peer->on(static_cast<uint32_t>(type),
                  {ClientPeer::single(static_cast<uint32_t>(type) + 1, ClientPeer::be32(status) + text)});
     }
+    // A fresh service that answers `type` with `status` (and `text`), or with
+    // `status` negative no service in the settings.
+    void serviceAnswers(unsigned long type, int status, const std::string& text = "") {
+        freshPeer();
+        if (status < 0)
+            KZPlatformInfo::setSettingsFile("");
+        else
+            answer(type, static_cast<uint32_t>(status), text);
+    }
     std::vector<std::string> payloads() const {
         std::vector<std::string> out;
         for (const PeerMessage& message : peer->received()) out.push_back(message.payload);
@@ -134,11 +143,7 @@ TEST_F(ClientInstallRequests, UpgradesThroughTheInstallManager) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        freshPeer();
-        if (c.serviceStatus < 0)
-            KZPlatformInfo::setSettingsFile("");
-        else
-            answer(InstallManagerService::kUpgradeClient, static_cast<uint32_t>(c.serviceStatus));
+        serviceAnswers(InstallManagerService::kUpgradeClient, c.serviceStatus);
         Envelope env;
         env->userId = c.user;
         const XmlAnswer reply = callXmlText("onMsgUpgradeClient", c.request, env);
@@ -342,11 +347,7 @@ TEST_F(ClientInstallRequests, ProcessesAClientSetupOnTheServer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        freshPeer();
-        if (c.serviceStatus < 0)
-            KZPlatformInfo::setSettingsFile("");
-        else
-            answer(InstallManagerService::kProcessClientSetup, static_cast<uint32_t>(c.serviceStatus), c.answered);
+        serviceAnswers(InstallManagerService::kProcessClientSetup, c.serviceStatus, c.answered);
         std::string xml = c.request;
         EXPECT_EQ(EntitySettingHandlers::of(WholeApp().app()).onMsgProcessClientSetup(xml), c.result);
         EXPECT_NE(xml.rfind("<?xml", 0), 0u) << "the reply goes without its declaration: " << xml;

@@ -87,22 +87,6 @@ protected:
             "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
             "p.auditKey ORDER BY a.id, p.position");
     }
-    static std::string instanceProperty(uint64_t instance, const std::string& name) {
-        const std::vector<std::string> values =
-            column("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +
-                   " AND attrName = '" + name + "' AND modified = 0");
-        return values.empty() ? std::string() : values[0];
-    }
-    static uint64_t instanceNamed(const std::string& name) {
-        return static_cast<uint64_t>(
-            number("SELECT coalesce(max(id), 0) FROM APP_InstanceName WHERE name = '" + name + "'"));
-    }
-    static void clearRecords() {
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
-        sql("DELETE FROM EvAlertComments");
-        sql("DELETE FROM EvAlerts");
-    }
 
     CBaseSecureSocket m_console;
 };
@@ -133,7 +117,7 @@ TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        clearRecords();
+        forgetAuditsAndAlerts();
         const LegacyAnswer answer = send(c.items, c.user);
         EXPECT_EQ(edited(answer), c.success);
         if (c.status.empty()) continue;
@@ -177,7 +161,7 @@ TEST_F(InstancePropertiesTest, LotusNotesListsAreReplacedWhenTheRequestCarriesTh
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
     EXPECT_EQ(alertComments(), std::vector<std::string>{"530001FC 0"});
 
-    clearRecords();
+    forgetAuditsAndAlerts();
     EXPECT_TRUE(edited(send(request(kNotesDoc, 40))));
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
     EXPECT_TRUE(alertComments().empty()) << "nothing changed, no alert";
@@ -233,7 +217,7 @@ TEST_F(InstancePropertiesTest, ADataMigratorInstanceThatCannotBeStoredFailsTheRe
     created.text(itemId(Item::StubsLocation), "\\\\filer\\stubs").u32(itemId(Item::TimeToWaitAfterMax), 30);
     ASSERT_EQ(send(created).reply.status(), 1u);
     const uint64_t id = instanceNamed("archive");
-    clearRecords();
+    forgetAuditsAndAlerts();
     RequestItems changed = request(kFsdm, static_cast<uint32_t>(id));
     changed.text(itemId(Item::StubsLocation), "\\\\filer2\\stubs").u32(itemId(Item::TimeToWaitAfterMax), 45);
     constexpr int kWrites = 4;  // each current row closed, a new one added
@@ -500,7 +484,7 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "");
 
     directory.on(KzADuserInfo::kBind, {ClientPeer::single(KzADuserInfo::kBind + 1, ClientPeer::be32(0))});
-    clearRecords();
+    forgetAuditsAndAlerts();
     EXPECT_EQ(sendSealed(credentials("svc", "right")).reply.status(), 1u);
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
@@ -547,14 +531,14 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.property);
-        clearRecords();
+        forgetAuditsAndAlerts();
         EXPECT_EQ(sendSealed(withPassword(c.item, sealed("s3cret"))).reply.status(), 1u);
         const std::string stored = instanceProperty(id, c.property);
         EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
         EXPECT_EQ(stored.find("s3cret"), std::string::npos) << "never stored in the clear";
         EXPECT_EQ(alertComments(), std::vector<std::string>{c.comment});
 
-        clearRecords();
+        forgetAuditsAndAlerts();
         const RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(sendSealed(withPassword(c.item, sealed("s3cret"))).reply.status(), 1u);
         EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty()) << "the same password writes nothing";
@@ -611,7 +595,7 @@ TEST_F(InstancePropertiesTest, CreatesRenamesAndSetsAConnectorInstance) {
     EXPECT_EQ(instanceNamed("Ora2"), 0u);
 
     // A rename and a changed setting; the type without path settings ignores them.
-    clearRecords();
+    forgetAuditsAndAlerts();
     RequestItems update = request(AppType::Endpoint, static_cast<uint32_t>(id));
     update.u32(itemId(Item::Operation), 3)
         .text(itemId(Item::SubclientInstanceName), "Production")

@@ -9,6 +9,7 @@
 #include "platform/msg/XMLDecoder.h"
 #include "platform/services/OnDemandServiceClient.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/halvorn/registration/RemoteHalvornFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
@@ -27,27 +28,16 @@ namespace remote_client_list_test {
 
 using Odshjm = ODSHJMClientForRemoteOQ;
 
-// Registered Halvorn 3, its central server cs2 (client 10, cs2.lan) a
-// scripted peer; client 30 "here1" (GUID C-HERE) is a client of this Halvorn
-// that the remote side also lists, client 31 "taken1" one taken over from
-// Halvorn 3 already.
-class RemoteClientListTest : public RightsFixture {
+// Client 30 "here1" (GUID C-HERE) is a client of this Halvorn that the
+// remote side also lists, client 31 "taken1" one taken over from Halvorn 3
+// already.
+class RemoteClientListTest : public RemoteHalvornFixture {
 protected:
     void SetUp() override {
-        RightsFixture::SetUp();
-        App::RegisterSubsystem();
+        RemoteHalvornFixture::SetUp();
         sql("INSERT INTO APP_Client (id, name, net_hostname, GUID, origHJId, specialClientFlags) VALUES (10, 'cs2', "
             "'cs2.lan', '', 0, 0), (30, 'here1', 'here1.lan', 'C-HERE', 0, 0), (31, 'taken1', 'taken1.lan', 'C-T1', 3, "
             "512)");
-        seedHalvorn(2, "a").number(1).client(2).guid("G2");
-        seedHalvorn(3, "b").number(2).client(10).guid("G3").type(1);
-        peer = std::make_unique<ClientPeer>();
-        peer->publish("cs2.lan", tempDir().file("platform.ini"));
-    }
-    void TearDown() override {
-        peer.reset();
-        KZPlatformInfo::setSettingsFile("");
-        RightsFixture::TearDown();
     }
     static App::GetRemoteClientsForRestoreReq request(long long noRemoteFetch) {
         App::GetRemoteClientsForRestoreReq request;
@@ -74,9 +64,6 @@ protected:
             asked += message.messageType == Odshjm::kRemoteClientList ? 1 : 0;
         return asked;
     }
-
-    Envelope envelope;
-    std::unique_ptr<ClientPeer> peer;
 };
 
 TEST_F(RemoteClientListTest, TheRemoteListIsMarkedWithWhatIsHere) {

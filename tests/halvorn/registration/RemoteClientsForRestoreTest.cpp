@@ -4,6 +4,7 @@
 #include "msg/KzEntities.h"
 #include "platform/services/OnDemandServiceClient.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/halvorn/registration/RemoteHalvornFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
@@ -24,29 +25,18 @@ using Odshjm = ODSHJMClientForRemoteOQ;
 
 constexpr long long kRemoteClient = 512;
 
-// This Halvorn (2, GUID G2) and registered Halvorn 3 (GUID G3), its central server cs2 (client 10,
-// cs2.lan) a scripted peer; client 30 "here1" (GUID C-HERE) is a client of
-// this Halvorn that the remote side also names. Every added client has
-// installed packages unless it is called "pseudo*".
-class RemoteClientsForRestoreTest : public RightsFixture {
+// Client 30 "here1" (GUID C-HERE) is a client of this Halvorn that the
+// remote side also names. Every added client has installed packages unless
+// it is called "pseudo*".
+class RemoteClientsForRestoreTest : public RemoteHalvornFixture {
 protected:
     void SetUp() override {
-        RightsFixture::SetUp();
-        App::RegisterSubsystem();
+        RemoteHalvornFixture::SetUp();
         seedClient(10, "cs2").host("cs2.lan");
         seedClient(30, "here1").host("here1.lan").guid("C-HERE");
-        seedHalvorn(2, "a").number(1).client(2).guid("G2");
-        seedHalvorn(3, "b").number(2).client(10).guid("G3").type(1);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (30, 1)");
         sql("CREATE TRIGGER packagesOfAdded AFTER INSERT ON APP_Client WHEN NEW.name NOT LIKE 'pseudo%' BEGIN "
             "INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (NEW.id, 1); END");
-        peer = std::make_unique<ClientPeer>();
-        peer->publish("cs2.lan", tempDir().file("platform.ini"));
-    }
-    void TearDown() override {
-        peer.reset();
-        KZPlatformInfo::setSettingsFile("");
-        RightsFixture::TearDown();
     }
 
     static PeerReply status(unsigned long request, uint32_t value, const std::string& texts = std::string(1, '\0')) {
@@ -89,9 +79,6 @@ protected:
             "SELECT p.messageId || ':' || p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey "
             "= a.recordKey WHERE a.operation = 1409286577 ORDER BY p.position");
     }
-
-    Envelope envelope;
-    std::unique_ptr<ClientPeer> peer;
 };
 
 TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheirCertificate) {

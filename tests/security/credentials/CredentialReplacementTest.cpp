@@ -216,19 +216,34 @@ protected:
         return options;
     }
 
+    // One run of the updaters in a transaction of their own, with the audit,
+    // the two flags and the answer text they share.
+    struct Update {
+        DBtran tran;
+        int started = tran.startTran();
+        EvGuiAudit audit{&tran};
+        bool changed = false, audited = false;
+        std::string xml;
+    };
+    long tasks(Update& u) {
+        return manager.updateTasksCredentials(&oldCredentials, &newCredentials, &u.tran, u.xml, u.changed, u.audit,
+                                              u.audited);
+    }
+    long contents(Update& u) {
+        return manager.updateVMDynamicContentCredentials(&oldCredentials, &newCredentials, &u.tran, u.xml, u.changed,
+                                                         u.audit, u.audited);
+    }
+
     std::string matching, unrelated, dynamicContent;
 };
 
 TEST_F(StoredOptionsTest, TheJobOptionsThatHoldTheCredentialAreRewrittenAndAudited) {
-    DBtran tran;
-    ASSERT_EQ(tran.startTran(), 0);
-    EvGuiAudit audit(&tran);
-    bool changed = false, audited = false;
-    std::string xml;
-    ASSERT_EQ(manager.updateTasksCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit, audited), 0);
-    ASSERT_EQ(tran.commitTran(), 0);
-    EXPECT_TRUE(changed);
-    EXPECT_TRUE(audited);
+    Update u;
+    ASSERT_EQ(u.started, 0);
+    ASSERT_EQ(tasks(u), 0);
+    ASSERT_EQ(u.tran.commitTran(), 0);
+    EXPECT_TRUE(u.changed);
+    EXPECT_TRUE(u.audited);
 
     for (int subTask : {5, 7}) {
         TMMsg::JobOption options;
@@ -249,7 +264,7 @@ TEST_F(StoredOptionsTest, TheJobOptionsThatHoldTheCredentialAreRewrittenAndAudit
 
     // Sub-task 5 is named; sub-task 7 has no task, so its names are empty and it adds no line.
     std::vector<std::pair<int, std::string>> lines;
-    for (const EvGuiParam& param : audit.params())
+    for (const EvGuiParam& param : u.audit.params())
         lines.emplace_back(param.m_container.GetMessageID(), param.m_container.render());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].first, Msg::AuditTaskName);
@@ -263,18 +278,13 @@ TEST_F(StoredOptionsTest, TheJobOptionsThatHoldTheCredentialAreRewrittenAndAudit
 }
 
 TEST_F(StoredOptionsTest, TheDynamicContentOfCurrentRowsIsRewrittenAndUnchangedRulesKeepTheirStoredForm) {
-    DBtran tran;
-    ASSERT_EQ(tran.startTran(), 0);
-    EvGuiAudit audit(&tran);
-    bool changed = false, audited = false;
-    std::string xml;
-    ASSERT_EQ(manager.updateVMDynamicContentCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit,
-                                                        audited),
-              0);
-    ASSERT_EQ(tran.commitTran(), 0);
-    EXPECT_TRUE(changed);
-    EXPECT_TRUE(audited);
-    EXPECT_EQ(audit.numParam(), 1u);
+    Update u;
+    ASSERT_EQ(u.started, 0);
+    ASSERT_EQ(contents(u), 0);
+    ASSERT_EQ(u.tran.commitTran(), 0);
+    EXPECT_TRUE(u.changed);
+    EXPECT_TRUE(u.audited);
+    EXPECT_EQ(u.audit.numParam(), 1u);
 
     VirtualServer::VMSubClientEntity content;
     ASSERT_EQ(content.unserialize(queryText("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = 30")), 0);
@@ -293,30 +303,22 @@ TEST_F(StoredOptionsTest, TheDynamicContentOfCurrentRowsIsRewrittenAndUnchangedR
 TEST_F(StoredOptionsTest, NothingToReplaceChangesNoRowAndSetsNoFlag) {
     const Common::UserPassword nobody = account("nobody", {"x", 1});
     oldCredentials = nobody;
-    DBtran tran;
-    ASSERT_EQ(tran.startTran(), 0);
-    EvGuiAudit audit(&tran);
-    bool changed = false, audited = false;
-    std::string xml;
-    EXPECT_EQ(manager.updateTasksCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit, audited), 0);
-    EXPECT_EQ(manager.updateVMDynamicContentCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit,
-                                                        audited),
-              0);
-    ASSERT_EQ(tran.commitTran(), 0);
-    EXPECT_FALSE(changed);
-    EXPECT_FALSE(audited);
+    Update u;
+    ASSERT_EQ(u.started, 0);
+    EXPECT_EQ(tasks(u), 0);
+    EXPECT_EQ(contents(u), 0);
+    ASSERT_EQ(u.tran.commitTran(), 0);
+    EXPECT_FALSE(u.changed);
+    EXPECT_FALSE(u.audited);
     EXPECT_EQ(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions WHERE subTaskId = 5"), matching);
     EXPECT_EQ(queryText("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = 30"), dynamicContent);
 }
 
 TEST_F(StoredOptionsTest, AStoredDocumentThatDoesNotDecodeEndsTheUpdate) {
     sql("UPDATE TM_SubTaskXMLOptions SET xmlValue = '<Other_Root/>' WHERE subTaskId = 6");
-    DBtran tran;
-    ASSERT_EQ(tran.startTran(), 0);
-    EvGuiAudit audit(&tran);
-    bool changed = false, audited = false;
-    std::string xml;
-    EXPECT_NE(manager.updateTasksCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit, audited), 0);
+    Update u;
+    ASSERT_EQ(u.started, 0);
+    EXPECT_NE(tasks(u), 0);
 }
 
 // Three hundred sub-tasks and subclients more, every seventh holding the old
@@ -351,18 +353,13 @@ TEST_F(StoredOptionsTest, ASeededReplacementChangesAndAuditsAsBefore) {
                 "(?1, 'Virtual Server Dyanimc Content', ?2, ?3)",
                 {id, content.getSerializedXMLString(), id % 19 == 0 ? 5 : 0});
     }
-    DBtran tran;
-    ASSERT_EQ(tran.startTran(), 0);
-    EvGuiAudit audit(&tran);
-    bool changed = false, audited = false;
-    std::string xml;
-    ASSERT_EQ(manager.updateTasksCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit, audited), 0);
-    ASSERT_EQ(manager.updateVMDynamicContentCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit,
-                                                        audited),
-              0);
-    ASSERT_EQ(tran.commitTran(), 0);
-    EXPECT_TRUE(changed);
-    EXPECT_TRUE(audited);
+    Update u;
+    ASSERT_EQ(u.started, 0);
+    ASSERT_EQ(tasks(u), 0);
+    ASSERT_EQ(contents(u), 0);
+    ASSERT_EQ(u.tran.commitTran(), 0);
+    EXPECT_TRUE(u.changed);
+    EXPECT_TRUE(u.audited);
 
     // Every stored credential opened, document by document, then the audit lines.
     std::string outcome;
@@ -398,7 +395,7 @@ TEST_F(StoredOptionsTest, ASeededReplacementChangesAndAuditsAsBefore) {
         if (auto* rules = content.getlistobject<VirtualServer::VMSubClientEntity>(Vm::children, false))
             for (auto& rule : *rules) describe(*rule.getObjectAccessor(true, Vm::credentials));
     }
-    for (const EvGuiParam& param : audit.params())
+    for (const EvGuiParam& param : u.audit.params())
         outcome += "\naudit " + std::to_string(param.m_container.GetMessageID()) + " " + param.m_container.render();
     EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(outcome)), "a49dc438c8c9aff0210b64238eaad950d33104947eb1e7a7e7618008313fff0d")
         << outcome.substr(0, 2000);

@@ -8,6 +8,7 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
@@ -22,12 +23,10 @@ namespace array_lists_test {
 
 constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
 
-class ArrayLists : public ServerDbTest {
+class ArrayLists : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         // User 7 manages array 12 alone.
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(153, 12, 7, 1125899906842624)");  // Array Management (permission 50)

@@ -8,6 +8,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -25,13 +26,11 @@ namespace nas_client_types_test {
 // Clients: 30 a cluster (type 1) with vServer 31 (type 2, entry 60); 32 a
 // file server of type 3 with vServer 33; 34 a file server of type 1; 35 a
 // second cluster (type 1, entry 70).
-class NasClientTypes : public ServerDbTest {
+class NasClientTypes : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
+        AdminAndOperatorFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
         sql("INSERT OR IGNORE INTO APP_Client (id, name, net_hostname) VALUES (1, 'first', ''), (2, 'halvorn', ''), "
             "(30, 'cluster1', ''), (31, 'svm1', 'svm1.lan'), (32, 'fs3', ''), (33, 'svm3', ''), (34, 'fs1', ''), "
             "(35, 'cluster2', '')");

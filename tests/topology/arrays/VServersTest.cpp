@@ -10,6 +10,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/thread/KzCriticalSection.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -30,13 +31,11 @@ extern KzCriticalSection CriticalSectionToAddVServer;
 
 namespace vservers_test {
 
-class VServers : public ServerDbTest {
+class VServers : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
+        AdminAndOperatorFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
         sql("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (1, 'first'), (2, 'halvorn'), (30, 'cluster1')");
         sql("INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
             "'SMCONFIG_NAME_USE_TUNNELING')");

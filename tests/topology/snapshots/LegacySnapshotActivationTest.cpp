@@ -6,6 +6,7 @@
 
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
@@ -24,12 +25,10 @@ struct ActivationWords {
     uint32_t unused, clientId, volumeId, activate;
 };
 
-class LegacySnapshotActivation : public ServerDbTest {
+class LegacySnapshotActivation : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         seedSession(7, 1);
         seedClient(5, "db1").host("db1.lan");
         seedClient(6, "we\"b").host("web.lan");

@@ -5,6 +5,7 @@
 // directories of client 5 at time 1000 and of client 6 at time 2000;
 // replication volumes 70 (destination 80, state 3) and 71 (no destination).
 
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -52,12 +53,10 @@ Entry entryOf(const std::string& data) {
     return e;
 }
 
-class LegacySnapshotBrowse : public ServerDbTest {
+class LegacySnapshotBrowse : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         seedSession(7, 1);
         seedSession(8, 1).closed();
         seedClient(5, "db1");

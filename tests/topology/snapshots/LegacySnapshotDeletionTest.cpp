@@ -15,6 +15,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
@@ -111,12 +112,10 @@ struct Machines {
     ClientPeer replication, db1, importer;
 };
 
-class LegacySnapshotDeletion : public ServerDbTest {
+class LegacySnapshotDeletion : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         seedSession(7, 1);
         seedClient(5, "db1").host("db1.lan");
         seedClient(6, "import1").host("imp.lan");

@@ -6,6 +6,7 @@
 
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
@@ -23,12 +24,10 @@ namespace legacy_snapshot_recovery_test {
 
 constexpr uint32_t kHalvorn = 4106, kPair = 9075, kClient = 11602, kPolicy = 11642, kEnd = 2052;
 
-class LegacySnapshotRecovery : public ServerDbTest {
+class LegacySnapshotRecovery : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         seedSession(7, 1);
         seedClient(5, "db1");
         client.publish("db1", tempDir().file("platform.ini"));

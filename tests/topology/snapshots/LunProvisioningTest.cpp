@@ -8,6 +8,7 @@
 #include "platform/services/KZMMSProvAPI.h"
 #include "platform/services/KZSProvClientAPI.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
@@ -59,12 +60,10 @@ std::vector<Lun> lunsOf(SP::MMSProvInfo& info) {
     return out;
 }
 
-class LunProvisioning : public ServerDbTest {
+class LunProvisioning : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(153, 12, 7, 1125899906842624)");
         std::ofstream(tempDir().file("platform.ini"))

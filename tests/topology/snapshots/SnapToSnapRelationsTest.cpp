@@ -9,6 +9,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
@@ -30,12 +31,10 @@ const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
 constexpr long kUndecodable = Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
 
-class SnapToSnapRelations : public ServerDbTest {
+class SnapToSnapRelations : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(153, 12, 7, 1125899906842624), (153, 13, 7, 1125899906842624)");
         sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName, SMHostPassword) "

@@ -10,6 +10,7 @@
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -21,12 +22,10 @@
 
 namespace snapshot_engines_test {
 
-class SnapshotEngines : public ServerDbTest {
+class SnapshotEngines : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(2009, 5, 7, 4)");
         seedClient(5, "db1");

@@ -6,6 +6,7 @@
 #include "catalogue/messages/TopologySnapshots.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
+#include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
@@ -21,12 +22,10 @@ namespace volume_reconciliation_pruning_test {
 
 constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
 
-class VolumeReconciliationPruning : public ServerDbTest {
+class VolumeReconciliationPruning : public AdminAndOperatorFixture {
 protected:
     void SetUp() override {
-        ServerDbTest::SetUp();
-        seedUser(1, "admin", "admin");
-        seedUser(7, "op", "op");
+        AdminAndOperatorFixture::SetUp();
         sql("INSERT INTO MMVolReconDanglingJob (AdminJobId, JobId) VALUES (50, 901), (50, 902)");
         sql("INSERT INTO MMVolReconDanglingVolume (AdminJobId, VolumeId) VALUES (50, 31), (50, 32)");
     }
