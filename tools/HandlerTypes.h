@@ -9,7 +9,6 @@ class DBtran;
 class XmlMessageHandler;
 namespace EVGui {
 class ClientFileInfo;
-class ROMSPropResp;
 }  // namespace EVGui
 namespace KzEntities {
 enum EntityType : int;

@@ -3,6 +3,7 @@
 // ESX servers, member servers and the "VMInfoProp_" properties. Only reads;
 // no stored password leaves the server.
 
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -667,7 +668,8 @@ long VirtualizationHandlers::getVirtualServerApplicationProps(MessageInfo* info,
         unsigned long clientId = requestedClient;
         unsigned long instanceId = static_cast<uint32_t>(appId->getint64(EVGui::AppIdFields::instanceId));
         const unsigned long backupSetId = static_cast<uint32_t>(appId->getint64(EVGui::AppIdFields::backupSetId));
-        if (backupSetId != 0 && !GetVMParentInstanceId(backupSetId, clientId, instanceId))
+        if (backupSetId != 0 &&
+            !EntityLookupHandlers::of(app()).GetVMParentInstanceId(backupSetId, clientId, instanceId))
             event.DebugLvl(kTag, 2,
                            "Could not get parent instance details for VM backupset[%d], assuming the request has "
                            "pseudo client and instanceId",

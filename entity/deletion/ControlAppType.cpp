@@ -28,7 +28,6 @@
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
-#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -194,9 +193,8 @@ bool AgentDeletion::workflowsRemoved() {
     int rows = 0, status;
     while ((status = getNextRow(&workflows, &rows, -1, 0)) == 0) {
         const APP_ZIPWorkFlowName_t* row = workflows.getDataPtr();
-        if (!TopologySnapshotsHandlers::of(m_manager.app())
-                 .deleteWorkflow(static_cast<unsigned long>(row->id), row->name, m_call.requestValue(),
-                                 &m_call.info()->socket, &m_tran))
+        if (!m_manager.deleteWorkflow(static_cast<unsigned long>(row->id), row->name, m_call.requestValue(),
+                                      &m_call.info()->socket, &m_tran))
             return false;
     }
     if (status != kNoMoreRows)
@@ -214,10 +212,9 @@ bool AgentDeletion::workflowsRemoved() {
     }
     auto name = names.begin();
     for (unsigned long unit : units)
-        if (!TopologySnapshotsHandlers::of(m_manager.app())
-                 .deleteSnapshotVolumeUnit(m_ids.halvornId, m_ids.clientId, m_type, unit, *name++,
-                                           m_call.info()->browserSessionId, m_call.userId(), m_call.requestValue(),
-                                           &m_call.info()->socket, &m_tran))
+        if (!m_manager.deleteSnapshotVolumeUnit(m_ids.halvornId, m_ids.clientId, m_type, unit, *name++,
+                                                m_call.info()->browserSessionId, m_call.userId(), m_call.requestValue(),
+                                                &m_call.info()->socket, &m_tran))
             return false;
     return true;
 }

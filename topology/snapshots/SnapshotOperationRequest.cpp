@@ -7,6 +7,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/messages/TopologySnapshots.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -27,7 +28,6 @@
 #include "topology/snapshots/SnapshotOperationJson.h"
 #include "topology/snapshots/SnapshotOperationRights.h"
 #include "topology/snapshots/TopologySnapshotsHandlers.h"
-#include "virtualization/VirtualizationHandlers.h"
 
 #include <set>
 #include <string>
@@ -141,7 +141,7 @@ bool hypervisorPassword(TopologySnapshotsHandlers& manager, const EVGui::AppId& 
     if (Instance(instance).isVMInstance(vmInstance) == 0 && vmInstance && client != 0 &&
         ClientProperties(client).getUseIndexingV2ForVSA(indexingV2) == 0 && indexingV2) {
         unsigned long parentClient = 0, parentInstance = instance;
-        if (VirtualizationHandlers::of(manager.app())
+        if (EntityLookupHandlers::of(manager.app())
                 .GetVMParentInstanceId(static_cast<unsigned long>(appId.getint64(A::backupSetId)), parentClient,
                                        parentInstance))
             instance = parentInstance;

@@ -8,6 +8,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
@@ -39,7 +40,6 @@ constexpr const char* kGetTag = "onMsgGetSnapshotVolumeUnits";
 constexpr const char* kUnitTag =
     "bool EvAppMgr::lookupPropsForSVU(MsgGetSnapshotVolumeUnits*, SnapshotVolumeUnitNameItem*, bool)";
 constexpr const char* kSetTag = "MsgSetSnapshotVolumeUnit";
-constexpr const char* kDeleteTag = "deleteSnapshotVolumeUnit";
 
 constexpr auto kGetUnits =
     LegacyFrame<MsgGetSnapshotVolumeUnits>::tagged(kGetTag).replies(ReplyCode::SnapshotVolumeUnits).checksSession();
@@ -184,11 +184,13 @@ private:
                            static_cast<int>(rc), error.c_str());
         const MessageInfo* info = m_call.info();
         for (const auto& [id, name] : workflows)
-            if (!m_manager.deleteWorkflow(id, name, m_call.requestValue(), &info->socket, tran))
+            if (!EntityDeletionHandlers::of(m_manager.app())
+                     .deleteWorkflow(id, name, m_call.requestValue(), &info->socket, tran))
                 return answeredElsewhere();
-        if (!m_manager.deleteSnapshotVolumeUnit(m_halvornId, m_clientId, m_appType, m_unit.unitId, m_unit.name,
-                                                info->browserSessionId, m_call.userId(), m_call.requestValue(),
-                                                &info->socket, tran))
+        if (!EntityDeletionHandlers::of(m_manager.app())
+                 .deleteSnapshotVolumeUnit(m_halvornId, m_clientId, m_appType, m_unit.unitId, m_unit.name,
+                                           info->browserSessionId, m_call.userId(), m_call.requestValue(),
+                                           &info->socket, tran))
             return answeredElsewhere();
         if (long rc = tran.commitOwned(&error)) {
             EvDebug::Error(kSetTag, "Failed to commit transaction [%d]: %s", static_cast<int>(rc), error.c_str());
@@ -286,36 +288,4 @@ long TopologySnapshotsHandlers::onMsgSetSnapshotVolumeUnit(MessageInfo* info) {
         UnitSetRequest(*this, call).run();
         return 0;
     });
-}
-
-bool TopologySnapshotsHandlers::deleteWorkflow(unsigned long workflowId, const std::string& workflowName,
-                                               long long requestValue, const CYulSocket* socket, DBtran* tran) {
-    int errorCode = 0;
-    if (LibConfigAppClientProp(0LL, tran).deleteWorkflow(workflowId, workflowName, errorCode, tran) == 1) return true;
-    EvEvent event;
-    event.setLocaleId(requestValue);
-    sendLegacyStatus(requestValue, socket, 0, formatted(event, static_cast<unsigned long>(errorCode), workflowName));
-    return false;
-}
-
-bool TopologySnapshotsHandlers::deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long clientId,
-                                                         unsigned long appType, unsigned long unitId,
-                                                         const std::string& unitName, unsigned long browserSessionId,
-                                                         unsigned long userId, long long requestValue,
-                                                         const CYulSocket* socket, DBtran* tran) {
-    if (!browserSessionOpen(browserSessionId, kDeleteTag)) return false;
-    EvEvent event;
-    event.setLocaleId(requestValue);
-    const unsigned long locale = static_cast<unsigned long>(static_cast<unsigned long long>(requestValue) >> 48);
-    int errorCode = 0;
-    std::string errorText;
-    if (LibConfigAppClientProp(0LL, tran).deleteSnapshotVolumeUnit(halvornId, clientId, appType, unitId,
-                                                                   static_cast<long long>(userId), errorCode, errorText,
-                                                                   locale, tran) == 1)
-        return true;
-    sendLegacyStatus(requestValue, socket, 0,
-                     errorCode == static_cast<int>(Msg::GUIMSG_SVU_CONFIG_FAILED)
-                         ? formatted(event, Msg::GUIMSG_SVU_CONFIG_FAILED, unitName)
-                         : errorText);
-    return false;
 }

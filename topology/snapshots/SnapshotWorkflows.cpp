@@ -7,6 +7,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityConstants.h"
@@ -246,8 +247,9 @@ private:
                            static_cast<int>(rc));
             return refuse(Msg::SnapshotWorkflowDeleteNotStarted, {m_workflow.name});
         }
-        if (!m_manager.deleteWorkflow(m_workflow.workflowId, m_workflow.name, m_call.requestValue(),
-                                      &m_call.info()->socket, tran))
+        if (!EntityDeletionHandlers::of(m_manager.app())
+                 .deleteWorkflow(m_workflow.workflowId, m_workflow.name, m_call.requestValue(), &m_call.info()->socket,
+                                 tran))
             return answeredElsewhere();
         if (long rc = tran.commitOwned(&error)) {
             EvDebug::Error(kSetTag, "Delete Workflow [%s]: Failed to commit [%d]: %s", m_workflow.name.c_str(),

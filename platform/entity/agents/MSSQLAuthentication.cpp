@@ -1,7 +1,7 @@
 #include "platform/entity/classes/Adapters.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/ApplicationRows.h"
 
 #include <vector>
 
@@ -24,9 +24,7 @@ int MSSQLAuthentication::getMSSQLAuthentication(unsigned long instanceId, unsign
     password.clear();
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc =
-            dbQuery(static_cast<DBtran*>(tran), "SELECT clientId FROM APP_Application WHERE instance = ?1 LIMIT 1",
-                    {static_cast<long long>(instanceId)}, &rows, &error))
+    if (long rc = ApplicationRows::clientOfInstance(instanceId, rows, static_cast<DBtran*>(tran), &error))
         return fail(static_cast<int>(rc),
                     "reading the client of instance " + std::to_string(instanceId) + " failed: " + error);
     if (rows.empty()) return fail(100, "the instance " + std::to_string(instanceId) + " has no client");

@@ -1,14 +1,10 @@
 #include "platform/entity/agents/OraTableSpace.h"
 
 #include "platform/base/Utf8Cut.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/OracleObjectRows.h"
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-constexpr int kSpaceObject = 5;
-}
 
 OraTableSpace::OraTableSpace(unsigned long instanceId, unsigned long backupSetId, int)
     : m_instanceId(instanceId), m_backupSetId(backupSetId) {}
@@ -16,11 +12,7 @@ OraTableSpace::OraTableSpace(unsigned long instanceId, unsigned long backupSetId
 int OraTableSpace::FindPDBs(const std::string&, std::list<OraclePDBGetProp_t>& databases, unsigned long subclientId,
                             int) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(nullptr,
-                              "SELECT C.pdbName FROM APP_OraSubclientContent C JOIN APP_Application A "
-                              "ON A.id = C.subclientId AND A.instance = ?1 "
-                              "WHERE C.subclientId = ?2 AND C.tableSpaceName = '' ORDER BY C.pdbName",
-                              {m_instanceId, subclientId}, &rows, &m_error))
+    if (long status = OracleObjectRows::subclientDatabases(m_instanceId, subclientId, rows, &m_error))
         return static_cast<int>(status);
     for (const DbRow& row : rows) {
         OraclePDBGetProp_t database;
@@ -34,11 +26,7 @@ int OraTableSpace::StartList() {
     m_spaces.clear();
     m_next = 0;
     std::vector<DbRow> rows;
-    if (long status = dbQuery(nullptr,
-                              "SELECT DISTINCT T.name FROM OracleObjects O JOIN OracleTableSpaces T ON T.id = O.objId "
-                              "WHERE O.instId = ?1 AND O.type = ?2 AND T.deleteFlag = 0 ORDER BY T.name",
-                              {m_instanceId, kSpaceObject}, &rows, &m_error))
-        return static_cast<int>(status);
+    if (long status = OracleObjectRows::tableSpaceNames(m_instanceId, rows, &m_error)) return static_cast<int>(status);
     for (const DbRow& row : rows) m_spaces.push_back(row[0].asText());
     return 0;
 }
@@ -52,30 +40,23 @@ int OraTableSpace::getNext(OraTblGetProp_t& space) {
 }
 
 int OraTableSpace::CheckBackup(const std::string& name, unsigned long subclientId) {
-    std::vector<DbRow> rows;
-    if (long status = dbQuery(nullptr,
-                              "SELECT 1 FROM OracleObjects O JOIN OracleTableSpaces T ON T.id = O.objId "
-                              "WHERE O.instId = ?1 AND O.type = ?2 AND O.subClientId = ?3 AND T.name = ?4 "
-                              "AND T.deleteFlag = 0 LIMIT 1",
-                              {m_instanceId, kSpaceObject, subclientId, name}, &rows, &m_error))
+    bool backsUp = false;
+    if (long status = OracleObjectRows::backsUpTableSpace(m_instanceId, subclientId, name, backsUp, &m_error))
         return static_cast<int>(status);
-    return rows.empty() ? 1 : 0;
+    return backsUp ? 0 : 1;
 }
 
 int OraTableSpace::SetBackup(const std::string& name, unsigned long subclientId, void* tran) {
     DBtran* db = static_cast<DBtran*>(tran);
     std::vector<DbRow> rows;
-    if (long status = dbQuery(db,
-                              "SELECT O.objId FROM OracleObjects O JOIN OracleTableSpaces T ON T.id = O.objId "
-                              "WHERE O.instId = ?1 AND O.type = ?2 AND T.name = ?3 AND T.deleteFlag = 0",
-                              {m_instanceId, kSpaceObject, name}, &rows, &m_error))
+    if (long status = OracleObjectRows::tableSpaceObject(m_instanceId, name, rows, db, &m_error))
         return static_cast<int>(status);
     if (rows.empty()) {
         m_error = "the instance has no table space [" + name + "]";
         return kNoSpace;
     }
-    return static_cast<int>(dbExecute(db, "UPDATE OracleObjects SET subClientId = ?1 WHERE objId = ?2 AND type = ?3",
-                                      {subclientId, rows[0][0].asInt64(), kSpaceObject}, &m_error));
+    return static_cast<int>(OracleObjectRows::assignObject(rows[0][0].asInt64(), OracleObjectRows::kTableSpaceObject,
+                                                           subclientId, db, &m_error));
 }
 
 namespace {

@@ -1,17 +1,13 @@
 #include "platform/entity/classes/Adapters.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
+#include "platform/entity/rows/OracleRacRows.h"
 
 #include <vector>
 
 namespace {
 
-constexpr const char* kColumns =
-    "id, instaceId, clientId, threadId, instanceNumber, status, flag, name, oracleHome, oracleUser, parellelInstance, "
-    "InstanceOraUser, InstanceOraPasswd, InstanceOraService, tnsAdmin, sbtLibName, ntPassword";
-
-// The record's fields in the order of kColumns, the row id first.
+// The record's fields in the order of the node rows' columns, the row id first.
 std::vector<DbValue> valuesOf(const OracleRacInstanceInfo& node) {
     std::vector<DbValue> values;
     for (uint64_t number :
@@ -31,10 +27,7 @@ int OracleRacInstance::getRacInstanceList(unsigned long instanceId, std::list<Or
                                           void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc =
-            dbQuery(static_cast<DBtran*>(tran),
-                    std::string("SELECT ") + kColumns + " FROM APP_OracleRacInstance WHERE instaceId = ?1 ORDER BY id",
-                    {static_cast<long long>(instanceId)}, &rows, &error))
+    if (long rc = OracleRacRows::nodesOf(instanceId, rows, static_cast<DBtran*>(tran), &error))
         return fail(static_cast<int>(rc),
                     "reading the nodes of RAC instance " + std::to_string(instanceId) + " failed: " + error);
     nodes.clear();
@@ -70,28 +63,16 @@ int OracleRacInstance::setRacInstanceList(const std::list<OracleRacInstanceInfo>
         std::vector<DbValue> values = valuesOf(*node);
         if (node->id == 0) {
             values.erase(values.begin());
-            status = dbExecute(t,
-                               "INSERT INTO APP_OracleRacInstance (instaceId, clientId, threadId, instanceNumber, "
-                               "status, flag, name, oracleHome, oracleUser, parellelInstance, InstanceOraUser, "
-                               "InstanceOraPasswd, InstanceOraService, tnsAdmin, sbtLibName, ntPassword) VALUES (?1, "
-                               "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)",
-                               values, &error);
+            status = OracleRacRows::addNode(values, t, &error);
             continue;
         }
-        std::vector<DbRow> found;
-        status = dbQuery(t, "SELECT 1 FROM APP_OracleRacInstance WHERE id = ?1", {values[0]}, &found, &error);
-        if (status == 0 && found.empty()) {
+        bool found = false;
+        status = OracleRacRows::hasNode(values[0], found, t, &error);
+        if (status == 0 && !found) {
             status = -1;
             error = "no RAC node of id " + std::to_string(node->id);
         }
-        if (status == 0)
-            status = dbExecute(t,
-                               "UPDATE APP_OracleRacInstance SET instaceId = ?2, clientId = ?3, threadId = ?4, "
-                               "instanceNumber = ?5, status = ?6, flag = ?7, name = ?8, oracleHome = ?9, oracleUser = "
-                               "?10, parellelInstance = ?11, InstanceOraUser = ?12, InstanceOraPasswd = ?13, "
-                               "InstanceOraService = ?14, tnsAdmin = ?15, sbtLibName = ?16, ntPassword = ?17 WHERE "
-                               "id = ?1",
-                               values, &error);
+        if (status == 0) status = OracleRacRows::replaceNode(values, t, &error);
     }
     if (status == 0) status = t.commitIfOwnTran(&error);
     if (status) return fail(static_cast<int>(status), "storing RAC nodes failed: " + error);
@@ -104,8 +85,7 @@ int OracleRacInstance::removeRacInstanceList(const std::list<OracleRacInstanceIn
     std::string error;
     long status = t.ensureTran(&error);
     for (auto node = nodes.begin(); status == 0 && node != nodes.end(); ++node)
-        status =
-            dbExecute(t, "DELETE FROM APP_OracleRacInstance WHERE id = ?1", {static_cast<long long>(node->id)}, &error);
+        status = OracleRacRows::removeNode(static_cast<long long>(node->id), t, &error);
     if (status == 0) status = t.commitIfOwnTran(&error);
     if (status) return fail(static_cast<int>(status), "removing RAC nodes failed: " + error);
     return 0;

@@ -1,7 +1,7 @@
 #include "platform/entity/agents/OraDataFile.h"
 #include "platform/entity/agents/OraTableSpace.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/OracleObjectRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>
@@ -12,20 +12,19 @@
 
 namespace {
 
-const int kTableSpaceObject = 5;
-const int kDataFileObject = 1;
+using OracleObjectRows::kDataFileObject;
+using OracleObjectRows::kTableSpaceObject;
 
-// The objects of the instance whose subclients have `owner` in `ownerColumn`
-// of APP_Application (a backup set, or a client).
-int deleteObjects(const char* tag, int type, unsigned long instanceId, const char* ownerColumn, unsigned long owner,
-                  DBtran* tran) {
+using OracleObjectRows::Owner;
+
+// The objects of the instance whose subclients are of the owner.
+int deleteObjects(const char* tag, OracleObjectRows::ObjectType type, unsigned long instanceId, Owner owner,
+                  unsigned long ownerId, DBtran* tran) {
     std::string error;
-    long status = dbExecute(tran,
-                            std::string("DELETE FROM OracleObjects WHERE type = ?3 AND instId = ?1 AND subClientId IN "
-                                        "(SELECT id FROM APP_Application WHERE instance = ?1 AND ") +
-                                ownerColumn + " = ?2)",
-                            {instanceId, owner, type}, &error);
-    if (status) EvDebug::Error(tag, "Instance [%lu], %s [%lu]: %s", instanceId, ownerColumn, owner, error.c_str());
+    long status = OracleObjectRows::removeOwnedObjects(type, instanceId, owner, ownerId, tran, &error);
+    if (status)
+        EvDebug::Error(tag, "Instance [%lu], %s [%lu]: %s", instanceId,
+                       owner == Owner::BackupSet ? "backupSet" : "clientId", ownerId, error.c_str());
     return static_cast<int>(status);
 }
 
@@ -33,29 +32,27 @@ int deleteObjects(const char* tag, int type, unsigned long instanceId, const cha
 
 int OraTableSpace::DeleteBySubclientId(unsigned long subclientId, DBtran* tran) {
     std::string error;
-    long status = dbExecute(tran,
-                            "DELETE FROM OracleObjects WHERE type = ?4 AND subClientId = ?1 AND instId = ?2 AND "
-                            "(?3 = 0 OR subClientId IN (SELECT id FROM APP_Application WHERE backupSet = ?3))",
-                            {subclientId, m_instanceId, m_backupSetId, kTableSpaceObject}, &error);
+    long status = OracleObjectRows::removeSubclientTableSpaces(subclientId, m_instanceId, m_backupSetId, tran, &error);
     if (status) EvDebug::Error("OraTableSpace::DeleteBySubclientId", "Subclient [%lu]: %s", subclientId, error.c_str());
     return static_cast<int>(status);
 }
 
 int OraTableSpace::DeleteByBackupsetId(DBtran* tran) {
-    return deleteObjects("OraTableSpace::DeleteByBackupsetId", kTableSpaceObject, m_instanceId, "backupSet",
+    return deleteObjects("OraTableSpace::DeleteByBackupsetId", kTableSpaceObject, m_instanceId, Owner::BackupSet,
                          m_backupSetId, tran);
 }
 
 int OraTableSpace::DeleteByInstanceId(unsigned long clientId, DBtran* tran) {
-    return deleteObjects("OraTableSpace::DeleteByInstanceId", kTableSpaceObject, m_instanceId, "clientId", clientId,
+    return deleteObjects("OraTableSpace::DeleteByInstanceId", kTableSpaceObject, m_instanceId, Owner::Client, clientId,
                          tran);
 }
 
 int OraDataFile::DeleteByBackupsetId(DBtran* tran) {
-    return deleteObjects("OraDataFile::DeleteByBackupsetId", kDataFileObject, m_instanceId, "backupSet", m_backupSetId,
-                         tran);
+    return deleteObjects("OraDataFile::DeleteByBackupsetId", kDataFileObject, m_instanceId, Owner::BackupSet,
+                         m_backupSetId, tran);
 }
 
 int OraDataFile::DeleteByInstanceId(unsigned long clientId, DBtran* tran) {
-    return deleteObjects("OraDataFile::DeleteByInstanceId", kDataFileObject, m_instanceId, "clientId", clientId, tran);
+    return deleteObjects("OraDataFile::DeleteByInstanceId", kDataFileObject, m_instanceId, Owner::Client, clientId,
+                         tran);
 }

@@ -2,10 +2,10 @@
 // "key<TAB>path<TAB>path...", and the destination volumes of a
 // snapshot-volume subclient, lines "key<TAB>destination".
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/agents/PropertyLines.h"
+#include "platform/entity/rows/ApplicationRows.h"
 
 #include <list>
 #include <string>
@@ -94,24 +94,18 @@ int ReplicationSubclientConfiguration::sendVolMap(void* tran) {
 
 int ReplicationSubclientConfiguration::getOverlappingSubclients(std::list<unsigned long long>& subclients, void* tran) {
     subclients.clear();
-    std::vector<DbRow> rows;
-    std::string error;
+    std::vector<unsigned long> others;
     unsigned long self = 0;
     getSubclientId(self);
     // The other live subclients of the same agent on the same client.
-    if (dbQuery(static_cast<DBtran*>(tran),
-                "SELECT o.id FROM APP_Application s JOIN APP_Application o ON o.clientId = s.clientId AND "
-                "o.appTypeId = s.appTypeId AND o.id <> s.id AND (o.subclientStatus & 4) = 0 WHERE s.id = ?1 "
-                "ORDER BY o.id",
-                {static_cast<long long>(self)}, &rows, &error))
-        return kEntityNoStore;
+    if (ApplicationRows::siblingSubclients(self, others, static_cast<DBtran*>(tran), nullptr)) return kEntityNoStore;
     begin();
-    for (const DbRow& row : rows) {
-        ReplicationSubclientConfiguration other(static_cast<unsigned long>(row[0].asInt64()));
+    for (unsigned long id : others) {
+        ReplicationSubclientConfiguration other(id);
         if (int rc = other.initContent(tran, true, false)) return rc;
         for (auto entry = other.begin(); entry != other.end(); other.getNextVolItem(entry))
             if (contentByType_.count(entry->first)) {
-                subclients.push_back(static_cast<unsigned long long>(row[0].asInt64()));
+                subclients.push_back(id);
                 break;
             }
     }

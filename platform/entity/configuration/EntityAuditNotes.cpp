@@ -1,8 +1,8 @@
 // The audit notes of entities: rows of APP_EntityAuditNote, one a note.
 
 #include "msg/App.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/configuration/EntityProperties.h"
+#include "platform/entity/rows/EntityAuditNoteRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <ctime>
@@ -21,11 +21,9 @@ int EntityProperties::setEntityAuditProperties(int entityType, int entityId, int
                 error = "An audit note could not be encoded [" + std::to_string(status) + "]";
                 return status;
             }
-            if (long status = dbExecute(
-                    tran,
-                    "INSERT INTO APP_EntityAuditNote (entityType, entityId, userId, created, "
-                    "note, entry) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                    {entityType, entityId, userId, now, note.getstring(App::EntityAuditFields::note), xml}, &error))
+            if (long status = EntityAuditNoteRows::add(
+                    {entityType, entityId, userId, now, note.getstring(App::EntityAuditFields::note), xml}, tran,
+                    error))
                 return static_cast<int>(status);
         }
         return 0;
@@ -38,10 +36,7 @@ int EntityProperties::getEntityAuditProperties(int entityType, int entityId, std
     if (m_errorCode) return static_cast<int>(m_errorCode);
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(m_tran,
-                              "SELECT entry, userId, created FROM APP_EntityAuditNote WHERE entityType = ?1 AND "
-                              "entityId = ?2 ORDER BY id",
-                              {entityType, entityId}, &rows, &error)) {
+    if (long status = EntityAuditNoteRows::notes(entityType, entityId, rows, m_tran, error)) {
         EvDebug::Error(kTag, "Failed to read the audit notes: %s", error.c_str());
         return failWith(static_cast<int>(status), error);
     }

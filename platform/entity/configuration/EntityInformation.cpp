@@ -1,12 +1,14 @@
 #include "platform/entity/configuration/EntityInformation.h"
 
 #include "msg/KzEntities.h"
-#include "platform/entity/rows/RowQueries.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/EntityNameRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/ClassDefinitions.h"
 #include "platform/msg/XMLDecoder.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -16,26 +18,20 @@ constexpr long kUnknownName = 100;
 
 namespace E = KzEntities::GenericEntityFields;
 
-// How one kind of entity names itself and where its names are stored.
+// How one kind of entity names itself and where its names are read.
 struct EntityNaming {
     long long type;
     FkField id, name;
-    const char* nameOfId;  // ?1 the id
-    const char* idOfName;  // ?1 the name, ?2 the domain
+    long (*nameOfId)(unsigned long id, std::optional<std::string>& name, DBtran* tran, std::string* error);
+    long (*idOfName)(const std::string& name, const std::string& domain, const std::string& plain,
+                     std::vector<DbRow>& found, std::string& error);
 };
 
 const EntityNaming kNamings[] = {
-    {13, E::userId, E::userName, "SELECT name FROM UMUsers WHERE id = ?1",
-     "SELECT id FROM UMUsers WHERE name = ?1 UNION ALL SELECT id FROM UMUsers WHERE login = ?1 AND umDSproviderId "
-     "<> 0 LIMIT 1"},
-    {15, E::userGroupId, E::userGroupName, "SELECT name FROM UMGroups WHERE id = ?1",
-     "SELECT id FROM UMGroups WHERE name = ?1 AND ?2 = '' UNION ALL SELECT g.id FROM UMGroups g JOIN UMDSProviders p "
-     "ON p.id = g.umdsProviderId WHERE g.name = ?3 AND p.domainName = ?2 COLLATE NOCASE LIMIT 1"},
-    {62, E::groupId, E::groupName, "SELECT name FROM UMGroups WHERE id = ?1",
-     "SELECT g.id FROM UMGroups g JOIN UMDSProviders p ON p.id = g.umdsProviderId WHERE g.name = ?3 AND "
-     "p.domainName = ?2 COLLATE NOCASE LIMIT 1"},
-    {3, E::clientId, E::clientName, "SELECT name FROM APP_Client WHERE id = ?1",
-     "SELECT id FROM APP_Client WHERE name = ?1 LIMIT 1"},
+    {13, E::userId, E::userName, EntityNameRows::userName, EntityNameRows::userOfName},
+    {15, E::userGroupId, E::userGroupName, EntityNameRows::groupName, EntityNameRows::userGroupOfName},
+    {62, E::groupId, E::groupName, EntityNameRows::groupName, EntityNameRows::directoryGroupOfName},
+    {3, E::clientId, E::clientName, ClientRows::name, EntityNameRows::clientOfName},
 };
 
 // The domain and the plain name of an entity's name: a directory group's
@@ -60,16 +56,17 @@ long complete(KzEntities::GenericEntity& entity, bool namesToIds) {
         if (naming.type != type) continue;
         const bool hasId = entity.isSet(naming.id) && entity.getint64(naming.id) >= 1;
         const std::string name = entity.getstring(naming.name);
-        std::vector<DbRow> found;
         std::string error;
         long status = 0;
         if (!namesToIds && hasId && name.empty()) {
-            status = RowQueries::rows(nullptr, naming.nameOfId, {entity.getint64(naming.id)}, found, &error);
-            if (status == 0 && !found.empty()) entity.setstring(naming.name, found.front()[0].asText());
+            std::optional<std::string> stored;
+            status = naming.nameOfId(static_cast<unsigned long>(entity.getint64(naming.id)), stored, nullptr, &error);
+            if (status == 0 && stored) entity.setstring(naming.name, *stored);
         } else if (namesToIds && !hasId && !name.empty()) {
             std::string domain, plain;
             splitName(naming, entity, name, domain, plain);
-            status = RowQueries::rows(nullptr, naming.idOfName, {name, domain, plain}, found, &error);
+            std::vector<DbRow> found;
+            status = naming.idOfName(name, domain, plain, found, error);
             if (status == 0 && found.empty()) {
                 EvDebug::Error(kTag, "No entity of type [%lld] is named [%s]", type, name.c_str());
                 return kUnknownName;

@@ -6,9 +6,9 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/NetworkSettingOwner.h"
 #include "platform/entity/configuration/EntityProperties.h"
+#include "platform/entity/rows/EntitySettingRows.h"
 
 #include <vector>
 
@@ -33,10 +33,6 @@ KzEntities::GenericEntity target(const DbValue& clientId, const DbValue& groupId
     return entity;
 }
 
-constexpr const char* kTargetName =
-    "CASE WHEN t.forClientId <> 0 THEN (SELECT name FROM APP_Client WHERE id = t.forClientId) "
-    "ELSE (SELECT name FROM APP_ClientGroup WHERE id = t.forClientGroupId) END";
-
 }  // namespace
 
 int EntityProperties::getFirewall(const KzEntities::GenericEntity& entity, App::FireWallConfiguration& configuration) {
@@ -44,16 +40,8 @@ int EntityProperties::getFirewall(const KzEntities::GenericEntity& entity, App::
     if (!ownerOf(entity, owner)) return failWith(kNotAnOwner, "the entity is no client or client group");
     std::vector<DbRow> restrictions, options;
     std::string error;
-    long rc = dbQuery(m_tran,
-                      std::string("SELECT t.forClientId, t.forClientGroupId, ") + kTargetName +
-                          ", t.restrictionType FROM APP_Firewall t" + owner.flagged() + " ORDER BY t.id",
-                      {owner.id}, &restrictions, &error);
-    if (rc == 0)
-        rc = dbQuery(m_tran,
-                     "SELECT isDMZ, tunnelconnectionPort, keepAliveSeconds, tunnelInitSeconds, foreceSSL, lockDown, "
-                     "bindOpenPortsOnly, isRoamingClient, extendedProperties FROM App_FirewallOptions" +
-                         owner.flagged() + " ORDER BY id LIMIT 1",
-                     {owner.id}, &options, &error);
+    long rc = EntitySettingRows::restrictions(owner, restrictions, m_tran, error);
+    if (rc == 0) rc = EntitySettingRows::options(owner, options, m_tran, error);
     if (rc != 0) return failWith(static_cast<int>(rc), error);
     std::vector<App::RestrictionTo> list;
     for (const DbRow& row : restrictions) {
@@ -87,22 +75,9 @@ int EntityProperties::getNetworkThrottle(const KzEntities::GenericEntity& entity
     if (!ownerOf(entity, owner)) return failWith(kNotAnOwner, "the entity is no client or client group");
     std::vector<DbRow> destinations, options, enabled;
     std::string error;
-    long rc = dbQuery(m_tran,
-                      std::string("SELECT t.forClientId, t.forClientGroupId, ") + kTargetName +
-                          " FROM APP_NetworkThrottle t" + owner.where() + " ORDER BY t.id",
-                      {owner.id}, &destinations, &error);
-    if (rc == 0)
-        rc = dbQuery(
-            m_tran,
-            "SELECT NetworkThrottleOptions FROM APP_NetworkThrottleOptions" + owner.where() + " ORDER BY id LIMIT 1",
-            {owner.id}, &options, &error);
-    if (rc == 0)
-        rc = dbQuery(m_tran,
-                     owner.isClient ? "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = "
-                                      "'Network Throttle Enabled' AND modified = 0 ORDER BY id DESC LIMIT 1"
-                                    : "SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND "
-                                      "attrName = 'Network Throttle Enabled' AND modified = 0 ORDER BY id DESC LIMIT 1",
-                     {owner.id}, &enabled, &error);
+    long rc = EntitySettingRows::throttleDestinations(owner, destinations, m_tran, error);
+    if (rc == 0) rc = EntitySettingRows::throttleSchedule(owner, options, m_tran, error);
+    if (rc == 0) rc = EntitySettingRows::throttleSwitch(owner, enabled, m_tran, error);
     if (rc != 0) return failWith(static_cast<int>(rc), error);
     std::vector<KzEntities::GenericEntity> list;
     for (const DbRow& row : destinations) list.push_back(target(row[0], row[1], row[2]));
@@ -124,8 +99,7 @@ int EntityProperties::getHTTPProxySettings(App::GetHTTPProxySettingsReq& request
     if (!entity || !ownerOf(*entity, owner)) return failWith(kNotAnOwner, "the entity is no client or client group");
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(m_tran, "SELECT settings FROM APP_HTTPProxySettings WHERE entityType = ?1 AND entityId = ?2",
-                          {owner.isClient ? kClientKind : kClientGroupKind, owner.id}, &rows, &error))
+    if (long rc = EntitySettingRows::proxySettings(owner, rows, m_tran, error))
         return failWith(static_cast<int>(rc), error);
     if (rows.empty() || rows[0][0].asText().empty()) {
         settings.setint64(App::HTTPProxySettingsFields::useProxy, 0);

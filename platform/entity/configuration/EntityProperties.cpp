@@ -1,9 +1,9 @@
 #include "platform/entity/configuration/EntityProperties.h"
 
 #include "msg/App.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/VmBackupSetRows.h"
 #include "platform/entity/services/WorkQueue.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/GenericResponse.h"
@@ -105,11 +105,7 @@ int EntityProperties::MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned
                                                 unsigned long backupSetId) {
     std::vector<DbRow> children;
     std::string error;
-    long status = dbQuery(m_tran,
-                          "SELECT DISTINCT V.ChildBackupSetId FROM APP_VMBackupSet V WHERE V.ParentBackupSetId IN "
-                          "(SELECT backupSet FROM APP_Application WHERE clientId = ?1 AND instance = ?2 "
-                          "AND (?3 = 0 OR backupSet = ?3)) ORDER BY 1",
-                          {clientId, instanceId, backupSetId}, &children, &error);
+    long status = VmBackupSetRows::children(clientId, instanceId, backupSetId, children, m_tran, error);
     for (const DbRow& child : children) {
         if (status) break;
         BackupSet backupSet(static_cast<unsigned long>(child[0].asInt64()));

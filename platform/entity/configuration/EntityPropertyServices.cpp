@@ -5,8 +5,10 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/rows/DirectoryEntryRows.h"
+#include "platform/entity/rows/InstanceConfigurationRows.h"
+#include "platform/entity/rows/PlanRows.h"
 #include "platform/entity/rows/WorkflowRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
@@ -261,10 +263,7 @@ bool LibConfigInstanceProp::CheckIfAdminInstance(int instanceId, bool& isAdmin) 
     isAdmin = false;
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(m_tran,
-                              "SELECT 1 FROM APP_InstanceProp WHERE attrName = 'Admin Instance Id' AND modified = 0 "
-                              "AND attrVal = ?1 AND componentNameId <> ?2 LIMIT 1",
-                              {std::to_string(instanceId), instanceId}, &rows, &error)) {
+    if (long status = InstanceConfigurationRows::namedAsAdmin(instanceId, rows, m_tran, error)) {
         failWith(static_cast<int>(status), error);
         return false;
     }
@@ -288,11 +287,7 @@ LibconfigAppPlanConfig::LibconfigAppPlanConfig(int userId, int localeId, DBtran*
 int LibconfigAppPlanConfig::GetPlanObject(int planId, int, int, int, int, Api::PlanInfo& plan) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(m_tran,
-                          "SELECT p.id, (SELECT attrVal FROM App_PlanProp WHERE componentNameId = p.id AND "
-                          "attrName = 'Storage Policy Id' AND modified = 0) FROM App_Plan p WHERE p.id = ?1",
-                          {planId}, &rows, &error))
-        return failWith(static_cast<int>(rc), error);
+    if (long rc = PlanRows::storagePolicy(planId, rows, m_tran, error)) return failWith(static_cast<int>(rc), error);
     if (rows.empty()) return failWith(kEntityNotFound, "no plan " + std::to_string(planId));
     if (rows[0][1].isNull()) return kEntityOk;
     auto* storage = plan.getObjectAccessor<App::StoragePolicyInfoResp>(true, Api::PlanInfoFields::storage);
@@ -305,10 +300,7 @@ bool LibconfigAppPlanConfig::GetPlanDefaultBrankels(int planId, int& storagePoli
                                                     bool) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(m_tran,
-                "SELECT attrName, attrVal FROM App_PlanProp WHERE componentNameId = ?1 AND modified = 0 AND attrName "
-                "IN ('Storage Policy Id', 'Default Brankel') AND EXISTS (SELECT 1 FROM App_Plan WHERE id = ?1)",
-                {planId}, &rows, &error) != 0) {
+    if (PlanRows::defaults(planId, rows, m_tran, error) != 0) {
         failWith(kEntityNotFound, error);
         return false;
     }
@@ -343,8 +335,7 @@ int SharingConfig::addMissingInfo(App::ShareInfo* share, std::string&, App::Gene
         std::vector<DbRow> rows;
         std::string error;
         if (slash != std::string::npos &&
-            dbQuery(m_tran, "SELECT id FROM UMDSProviders WHERE domainName = ?1 ORDER BY id LIMIT 1",
-                    {name.substr(0, slash)}, &rows, &error) != 0) {
+            DirectoryEntryRows::providerOfDomain(name.substr(0, slash), rows, m_tran, error) != 0) {
             failWith(kEntityNotFound, error);
         } else if (slash == std::string::npos || rows.empty()) {
             failWith(kEntityNotFound, "No directory provider serves the domain of [" + name + "].");

@@ -3,8 +3,8 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/configuration/EntityProperties.h"
+#include "platform/entity/rows/SecurityAssociationRows.h"
 
 #include <vector>
 
@@ -56,10 +56,7 @@ int EntityProperties::setSecurityNew(FkMessageBase& associations, bool, int enti
         // An association that names no one gives its permissions to the entity's owners.
         if (!holders || holders->empty()) {
             std::string error;
-            if (long status = dbExecute(m_tran,
-                                        "UPDATE UMUserandGroupEntityAssociation SET capabilities = capabilities | ?1 "
-                                        "WHERE entityType = ?2 AND objectId = ?3 AND ownerUserId <> 0",
-                                        {capabilities, type, entityId}, &error)) {
+            if (long status = SecurityAssociationRows::grantOwners(capabilities, type, entityId, m_tran, error)) {
                 m_errorCode = status;
                 m_errorMessage = error;
                 return static_cast<int>(status);
@@ -70,15 +67,10 @@ int EntityProperties::setSecurityNew(FkMessageBase& associations, bool, int enti
             const long long userId = holder.getint64(Entity::userId), groupId = holder.getint64(Entity::userGroupId);
             if (userId == 0 && groupId == 0) continue;
             std::string error;
-            long status = dbExecute(m_tran,
-                                    "DELETE FROM UMUserandGroupEntityAssociation WHERE entityType = ?1 AND "
-                                    "objectId = ?2 AND userId = ?3 AND groupId = ?4 AND ownerUserId = 0",
-                                    {type, entityId, userId, groupId}, &error);
+            long status = SecurityAssociationRows::removeHolder(type, entityId, userId, groupId, m_tran, error);
             if (status == 0)
-                status = dbExecute(m_tran,
-                                   "INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, "
-                                   "capabilities, entityType, objectId, ownerUserId) VALUES (?1, ?2, 0, ?3, ?4, ?5, 0)",
-                                   {userId, groupId, capabilities, type, entityId}, &error);
+                status =
+                    SecurityAssociationRows::addHolder(userId, groupId, capabilities, type, entityId, m_tran, error);
             if (status) {
                 m_errorCode = status;
                 m_errorMessage = error;

@@ -3,8 +3,8 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/configuration/EntityProperties.h"
+#include "platform/entity/rows/FirewallTppmRows.h"
 
 #include <string>
 #include <vector>
@@ -26,24 +26,18 @@ int EntityProperties::setTppm(const std::vector<App::FirewallTPPM>& settings, co
     const long long provider = entity.getint64(Entity::providerId);
     std::string error;
     const int rc = wholeOrNothing(m_tran, "EntityProperties::setTppm", error, [&](DBtran* tran) -> int {
-        if (long status =
-                dbExecute(tran, "DELETE FROM APP_FirewallTPPM WHERE fromEntityType = ?1 AND fromEntityId = ?2",
-                          {kProviderKind, provider}, &error))
+        if (long status = FirewallTppmRows::removeFrom(kProviderKind, provider, tran, error))
             return static_cast<int>(status);
         for (App::FirewallTPPM setting : settings) {  // a copy: the readers of nested records are not const
             auto* proxy = setting.getObjectAccessor<App::FirewallTPPMProxyInformation>(false, Tppm::proxyInfo);
             auto* clients = proxy ? proxy->getlistobject<KzEntities::GenericEntity>(Proxy::clients, false) : nullptr;
             if (!clients) continue;
             for (const KzEntities::GenericEntity& client : *clients)
-                if (long status = dbExecute(
-                        tran,
-                        "INSERT INTO APP_FirewallTPPM (tppmType, fromEntityType, fromEntityId, fromPortNumber, "
-                        "toEntityType, toEntityId, toPortNumber, status, tppmParams) "
-                        "VALUES (?1, ?2, ?3, 0, ?4, ?5, ?6, ?7, '')",
-                        {setting.getint64(Tppm::tppmType), kProviderKind, provider, kClientKind,
-                         client.getint64(Entity::clientId), proxy->getint64(Proxy::port),
-                         setting.getint64(Tppm::enabled) != 0 ? 1LL : 0LL},
-                        &error))
+                if (long status =
+                        FirewallTppmRows::add({setting.getint64(Tppm::tppmType), kProviderKind, provider, kClientKind,
+                                               client.getint64(Entity::clientId), proxy->getint64(Proxy::port),
+                                               setting.getint64(Tppm::enabled) != 0 ? 1LL : 0LL},
+                                              tran, error))
                     return static_cast<int>(status);
         }
         return 0;

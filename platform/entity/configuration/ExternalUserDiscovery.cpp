@@ -1,7 +1,7 @@
 #include "platform/base/FXString.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/configuration/EntityProperties.h"
-#include "platform/entity/rows/RowQueries.h"
+#include "platform/entity/rows/DirectoryEntryRows.h"
 #include "platform/security/DirectoryProviders.h"
 #include "platform/services/KzADuserInfo.h"
 
@@ -64,10 +64,8 @@ int EntityProperties::discoverAndAddExternalUserAndGroup(unsigned long, std::vec
         std::string reason = "it is not in the directory";
         for (const DirectoryProvider& provider : providers) {
             bool known = false;
-            if (long status = RowQueries::any(m_tran,
-                                              isUser ? "SELECT 1 FROM UMUsers WHERE login = ?1 AND umDSproviderId = ?2"
-                                                     : "SELECT 1 FROM UMGroups WHERE name = ?1 AND umdsProviderId = ?2",
-                                              {name.name, provider.id}, known, &error))
+            if (long status = isUser ? DirectoryEntryRows::hasUser(name.name, provider.id, known, m_tran, error)
+                                     : DirectoryEntryRows::hasGroup(name.name, provider.id, known, m_tran, error))
                 return failWith(static_cast<int>(status), error);
             if (known) return 0;
             KzADuserInfo connection;
@@ -76,25 +74,14 @@ int EntityProperties::discoverAndAddExternalUserAndGroup(unsigned long, std::vec
             if (isUser) {
                 std::unique_ptr<UserInformation> user = connection.getUserInfo(FXString::ToWString(name.name));
                 if (!user || !user->hasUserData()) continue;
-                status = RowQueries::execute(
-                    m_tran,
-                    "INSERT INTO UMUsers (name, login, umDSproviderId, email, enabled) VALUES "
-                    "(?1, ?2, ?3, ?4, 1)",
-                    {provider.domainName + "\\" + name.name, name.name, provider.id, FXString::ToString(user->email)},
-                    &error);
+                status = DirectoryEntryRows::addUser(provider.domainName + "\\" + name.name, name.name, provider.id,
+                                                     FXString::ToString(user->email), m_tran, error);
             } else {
                 bool exists = false;
                 std::wstring email;
                 if (connection.DoesGroupExist(FXString::ToWString(name.name), exists, email) != 1 || !exists) continue;
-                status = RowQueries::execute(m_tran,
-                                             "INSERT INTO UMGroups (name, umdsProviderId, email) VALUES (?1, ?2, ?3)",
-                                             {name.name, provider.id, FXString::ToString(email)}, &error);
-                if (status == 0)
-                    status = RowQueries::execute(m_tran,
-                                                 "INSERT INTO UMDSgroups (id, umdsProviderId, enabled, name, email) "
-                                                 "SELECT id, umdsProviderId, 1, name, email FROM UMGroups WHERE name = "
-                                                 "?1 AND umdsProviderId = ?2",
-                                                 {name.name, provider.id}, &error);
+                status = DirectoryEntryRows::addGroup(name.name, provider.id, FXString::ToString(email), m_tran, error);
+                if (status == 0) status = DirectoryEntryRows::addDirectoryGroup(name.name, provider.id, m_tran, error);
             }
             return status ? failWith(static_cast<int>(status), error) : 0;
         }

@@ -1,9 +1,10 @@
 #include "platform/entity/classes/Adapters.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/InstanceConfigurationRows.h"
 #include "platform/entity/services/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 
@@ -27,22 +28,6 @@ std::string firstLine(const std::string& lines) {
     return line;
 }
 
-// The tables whose rows belong to an instance of a client's agent: the table
-// and its client, agent type and instance columns.
-struct InstanceRows {
-    const char* table;
-    const char* client;
-    const char* appType;
-    const char* instance;
-};
-constexpr InstanceRows kInstanceRows[] = {
-    {"APP_Application", "clientId", "appTypeId", "instance"},
-    {"TM_AssocEntity", "clientId", "appTypeId", "instanceId"},
-    {"APP_ActivityControl", "clientId", "appTypeId", "instanceId"},
-    {"APP_OpWindowRule", "clientId", "appTypeId", "instanceId"},
-    {"UMRoleAssociations", "clientId", "appTypeId", "instanceId"},
-};
-
 }  // namespace
 
 int InstanceMove::findInstance(const std::string& instanceName, const std::string& lines, const std::string& toClient,
@@ -56,18 +41,13 @@ int InstanceMove::findInstance(const std::string& instanceName, const std::strin
     };
     std::vector<DbRow> rows;
     std::string dbError;
-    if (dbQuery(db, "SELECT id FROM APP_Client WHERE name = ?1", {toClient}, &rows, &dbError))
-        return refuse(kInstanceMoveDatabaseError, dbError);
+    if (ClientRows::named(toClient, rows, db, &dbError)) return refuse(kInstanceMoveDatabaseError, dbError);
     if (rows.empty()) return refuse(kInstanceMoveNoDestination, "No client named [" + toClient + "].");
     target.toClientId = static_cast<unsigned long>(rows.front()[0].asInt64());
 
     const std::string source = firstLine(lines);
     rows.clear();
-    if (dbQuery(db,
-                "SELECT DISTINCT a.clientId, a.instance FROM APP_Application a JOIN APP_InstanceName i ON i.id = "
-                "a.instance JOIN APP_Client c ON c.id = a.clientId WHERE i.name = ?1 AND a.appTypeId = ?2 AND "
-                "(?3 = '' OR c.name = ?3) ORDER BY a.clientId",
-                {instanceName, appTypeId, source}, &rows, &dbError))
+    if (InstanceConfigurationRows::named(instanceName, appTypeId, source, rows, db, dbError))
         return refuse(kInstanceMoveDatabaseError, dbError);
     if (rows.empty())
         return refuse(kInstanceMoveNoInstance, "No instance [" + instanceName + "] of agent type " +
@@ -107,15 +87,13 @@ int InstanceMove::moveToClient(const std::string& instanceName, const std::strin
         wrapper.rollbackIfOwnTran(nullptr);
         return static_cast<int>(status);
     }
-    for (const InstanceRows& rows : kInstanceRows) {
-        const std::string sql = std::string("UPDATE ") + rows.table + " SET " + rows.client + " = ?1 WHERE " +
-                                rows.client + " = ?2 AND " + rows.appType + " = ?3 AND " + rows.instance + " = ?4";
-        if (dbExecute(wrapper, sql, {target.toClientId, target.fromClientId, appTypeId, target.instanceId}, &error)) {
-            EvDebug::Error(kTag, "Failed to move rows of %s: [%s].", rows.table, error.c_str());
-            wrapper.rollbackIfOwnTran(nullptr);
-            status = kInstanceMoveDatabaseError;
-            return fail(kInstanceMoveDatabaseError, error);
-        }
+    const char* table = "";
+    if (InstanceConfigurationRows::move(target.instanceId, appTypeId, target.fromClientId, target.toClientId, table,
+                                        wrapper, error)) {
+        EvDebug::Error(kTag, "Failed to move rows of %s: [%s].", table, error.c_str());
+        wrapper.rollbackIfOwnTran(nullptr);
+        status = kInstanceMoveDatabaseError;
+        return fail(kInstanceMoveDatabaseError, error);
     }
     for (unsigned long client : {target.fromClientId, target.toClientId})
         if (!CWorkQueueRequest::SubmitWorkQueueRequest(kClientUpdateToken, client, 0, "", nullptr, false, false,

@@ -4,8 +4,8 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/configuration/EntityPropertyServices.h"
+#include "platform/entity/rows/InstanceConfigurationRows.h"
 
 #include <string>
 #include <vector>
@@ -13,14 +13,6 @@
 namespace {
 
 constexpr long long kVirtualServerAgent = 106;
-
-// Instance, its name, agent, agent name, client, client name; one row per
-// instance of the client (of the named agent when `appTypeId` is not 0).
-constexpr char kInstancesOfClient[] =
-    "SELECT DISTINCT a.instance, ifnull(i.name, ''), a.appTypeId, ifnull(t.name, ''), a.clientId, c.name "
-    "FROM APP_Application a JOIN APP_Client c ON c.id = a.clientId "
-    "LEFT JOIN APP_InstanceName i ON i.id = a.instance LEFT JOIN APP_jOVType t ON t.type = a.appTypeId "
-    "WHERE a.clientId = ?1 AND a.instance > 0 AND (?2 = 0 OR a.appTypeId = ?2) ORDER BY a.appTypeId, a.instance";
 
 App::InstanceProperties instanceOf(const DbRow& row) {
     namespace I = KzEntities::InstanceEntityFields;
@@ -52,10 +44,9 @@ int LibConfigInstanceProp::getInstanceProperties(std::string& xml, BinaryBuffer*
          *associations->getlistobject<KzEntities::GenericEntity>(App::AssociationsFields::entities, true)) {
         std::vector<DbRow> rows;
         std::string error;
-        if (long rc = dbQuery(m_tran, kInstancesOfClient,
-                              {entity.getint64(KzEntities::GenericEntityFields::clientId),
-                               entity.getint64(KzEntities::GenericEntityFields::appTypeId)},
-                              &rows, &error))
+        if (long rc = InstanceConfigurationRows::ofClient(entity.getint64(KzEntities::GenericEntityFields::clientId),
+                                                          entity.getint64(KzEntities::GenericEntityFields::appTypeId),
+                                                          rows, m_tran, error))
             return failWith(static_cast<int>(rc), error);
         for (const DbRow& row : rows) instances.push_back(instanceOf(row));
     }

@@ -1,9 +1,9 @@
 #include "platform/entity/configuration/KzNameChange.h"
 
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/classes/ArchiveManagerOQ.h"
+#include "platform/entity/rows/HostNameRows.h"
 #include "platform/settings/KZPlatformInfo.h"
 
 #include <strings.h>
@@ -32,8 +32,7 @@ int KzNameChange::setOptHostName(const std::string& newHostName, const std::stri
         return kRefused;
     }
     std::vector<DbRow> rows;
-    if (dbQuery(nullptr, "SELECT net_hostname FROM APP_Client WHERE id = ?1", {kServerClient}, &rows, &m_error))
-        return kRefused;
+    if (HostNameRows::hostName(kServerClient, rows, nullptr, m_error)) return kRefused;
     const std::string current = rows.empty() ? std::string() : rows.front()[0].asText();
     if (strcasecmp(current.c_str(), oldHostName.c_str()) != 0) {
         m_error = "The old host name [" + oldHostName + "] is not this server's host name [" + current + "].";
@@ -44,9 +43,7 @@ int KzNameChange::setOptHostName(const std::string& newHostName, const std::stri
         return kNothingToChange;
     }
     rows.clear();
-    if (dbQuery(nullptr, "SELECT name FROM APP_Client WHERE id <> ?1 AND lower(net_hostname) = lower(?2)",
-                {kServerClient, newHostName}, &rows, &m_error))
-        return kRefused;
+    if (HostNameRows::othersOfHostName(kServerClient, newHostName, rows, nullptr, m_error)) return kRefused;
     if (!rows.empty()) {
         m_error = "The host name [" + newHostName + "] belongs to client [" + rows.front()[0].asText() + "].";
         return kRefused;
@@ -65,20 +62,12 @@ bool KzNameChange::doNameChangeGUI_DBUpdate(std::vector<unsigned long>& clients)
         if (status) tran.rollbackIfOwnTran(nullptr);
         return status == 0;
     };
-    if (!step(dbQuery(tran,
-                      "SELECT id, net_hostname, oqHostName FROM APP_Client WHERE id = ?1 OR (id > 0 AND "
-                      "lower(oqHostName) = lower(?2)) ORDER BY id",
-                      {kServerClient, m_oldHostName}, &rows, &m_error)))
-        return false;
+    if (!step(HostNameRows::clientAndServed(kServerClient, m_oldHostName, rows, tran, m_error))) return false;
     for (const DbRow& row : rows) replaced.push_back({row[0].asInt64(), row[1].asText(), row[2].asText()});
-    if (!step(dbExecute(tran, "UPDATE APP_Client SET net_hostname = ?1 WHERE id = ?2", {m_newHostName, kServerClient},
-                        &m_error)) ||
-        (m_updateOwnServerName && !step(dbExecute(tran, "UPDATE APP_Client SET oqHostName = ?1 WHERE id = ?2",
-                                                  {m_newHostName, kServerClient}, &m_error))) ||
-        !step(dbExecute(tran,
-                        "UPDATE APP_Client SET oqHostName = ?1 WHERE id > 0 AND id <> ?2 AND lower(oqHostName) = "
-                        "lower(?3)",
-                        {m_newHostName, kServerClient, m_oldHostName}, &m_error)))
+    if (!step(HostNameRows::setHostName(kServerClient, m_newHostName, tran, m_error)) ||
+        (m_updateOwnServerName &&
+         !step(HostNameRows::setServerHostName(kServerClient, m_newHostName, tran, m_error))) ||
+        !step(HostNameRows::moveServed(kServerClient, m_newHostName, m_oldHostName, tran, m_error)))
         return false;
     if (const int status = ArchiveManagerOQ().renameArchPipeLine(kServerClient, m_oldHostName, m_newHostName, tran)) {
         m_error = "the archive pipelines of the server could not be renamed (" + std::to_string(status) + ")";
@@ -110,8 +99,7 @@ bool KzNameChange::doNameChangeDBRollBack() {
         return false;
     }
     for (const Replaced& row : m_replaced)
-        if (dbExecute(tran, "UPDATE APP_Client SET net_hostname = ?1, oqHostName = ?2 WHERE id = ?3",
-                      {row.netHostName, row.oqHostName, row.clientId}, &error)) {
+        if (HostNameRows::setHostNames(row.clientId, row.netHostName, row.oqHostName, tran, error)) {
             tran.rollbackIfOwnTran(nullptr);
             m_error = error;
             return false;

@@ -1,7 +1,7 @@
 #include "platform/entity/configuration/LibConfig_MHJ.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
+#include "platform/entity/rows/HalvornMetadataRows.h"
 
 #include <ctime>
 #include <vector>
@@ -25,20 +25,12 @@ int LibConfig_MHJ::AddHalvornMetaData(int kind, App::HalvornMetadata metadata, b
         m_error = "Halvorn metadata cannot be written";
         return kEntityBadValue;
     }
-    return static_cast<int>(dbExecute(m_tran,
-                                      "INSERT INTO APP_HalvornMetadata (halvornGUID, kind, metadata, modified) VALUES "
-                                      "(?1, ?2, ?3, ?4) ON CONFLICT (halvornGUID) DO UPDATE SET kind = ?2, metadata = "
-                                      "?3, modified = ?4",
-                                      {guid, kind, xml, now()}, &m_error));
+    return static_cast<int>(HalvornMetadataRows::store(guid, kind, xml, now(), m_tran, m_error));
 }
 
 int LibConfig_MHJ::GetHalvornMetadata(int, App::HalvornMetadata& metadata) {
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(m_tran,
-                          "SELECT h.oqGUID, m.metadata FROM APP_Halvorn h LEFT JOIN APP_HalvornMetadata m ON "
-                          "m.halvornGUID = h.oqGUID WHERE h.id = 2",
-                          {}, &rows, &m_error))
-        return static_cast<int>(rc);
+    if (long rc = HalvornMetadataRows::own(rows, m_tran, m_error)) return static_cast<int>(rc);
     if (rows.empty()) {
         m_error = "This Halvorn has no row";
         return kEntityNotFound;
@@ -55,17 +47,11 @@ int LibConfig_MHJ::GetHalvornMetadata(int, App::HalvornMetadata& metadata) {
 
 int LibConfig_MHJ::GetDefaultHalvornConfiguration(std::string& configuration) {
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(m_tran, "SELECT configuration FROM APP_DefaultHalvornConfiguration WHERE id = 1", {}, &rows,
-                          &m_error))
-        return static_cast<int>(rc);
+    if (long rc = HalvornMetadataRows::defaultConfiguration(rows, m_tran, m_error)) return static_cast<int>(rc);
     configuration = rows.empty() ? std::string() : rows[0][0].asText();
     return 0;
 }
 
 int LibConfig_MHJ::SetDefaultHalvornConfiguration(std::string& configuration) {
-    return static_cast<int>(
-        dbExecute(m_tran,
-                  "INSERT INTO APP_DefaultHalvornConfiguration (id, configuration, modified) VALUES "
-                  "(1, ?1, ?2) ON CONFLICT (id) DO UPDATE SET configuration = ?1, modified = ?2",
-                  {configuration, now()}, &m_error));
+    return static_cast<int>(HalvornMetadataRows::setDefaultConfiguration(configuration, now(), m_tran, m_error));
 }

@@ -1,6 +1,6 @@
 #include "platform/entity/configuration/OstrandClient.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/settings/KZPlatformInfo.h"
 
 #include <string>
@@ -11,10 +11,7 @@ bool GetOstrandClientId(unsigned long& clientId) {
     if (!KZPlatformInfo().getRarazizerClientName(name, sizeof name)) return false;
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(nullptr, "SELECT id FROM APP_Client WHERE name = ?1 ORDER BY id LIMIT 1", {std::string(name)}, &rows,
-                &error) != 0 ||
-        rows.empty())
-        return false;
+    if (ClientRows::firstNamed(name, false, rows, nullptr, &error) != 0 || rows.empty()) return false;
     clientId = static_cast<unsigned long>(rows[0][0].asInt64());
     return true;
 }

@@ -6,9 +6,9 @@
 #include "msg/App.h"
 #include "msg/JobManager.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/configuration/EntityPropertyServices.h"
+#include "platform/entity/rows/LocalJobRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/services/XMLHandler.h"
@@ -22,22 +22,14 @@ constexpr long long kLocalHalvorn = 2;
 // recorded on `tran`.
 long recordJob(DBtran* tran, unsigned long userId, long long& jobId, std::string& error) {
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(tran,
-                          "SELECT 1 + max(ifnull((SELECT max(jobId) FROM JMJobInfo WHERE halvornId = ?1), 0), "
-                          "ifnull((SELECT max(jobId) FROM JMAdminJobStatsTable WHERE halvornId = ?1), 0))",
-                          {kLocalHalvorn}, &rows, &error))
-        return rc;
+    if (long rc = LocalJobRows::nextJobId(kLocalHalvorn, rows, tran, error)) return rc;
     jobId = rows.at(0).at(0).asInt64();
-    return dbExecute(tran,
-                     "INSERT INTO JMJobInfo (jobId, halvornId, userId, jobStartTime) VALUES (?1, ?2, ?3, "
-                     "CAST(strftime('%s', 'now') AS INTEGER))",
-                     {jobId, kLocalHalvorn, static_cast<long long>(userId)}, &error);
+    return LocalJobRows::record(jobId, kLocalHalvorn, static_cast<long long>(userId), tran, error);
 }
 
 void forgetJob(long long jobId) {
     std::string error;
-    if (dbExecute(nullptr, "DELETE FROM JMJobInfo WHERE jobId = ?1 AND halvornId = ?2", {jobId, kLocalHalvorn},
-                  &error) != 0)
+    if (LocalJobRows::forget(jobId, kLocalHalvorn, nullptr, error) != 0)
         EvDebug::Error(kTag, "The job [%lld] the job manager did not take stays recorded: %s", jobId, error.c_str());
 }
 

@@ -3,9 +3,9 @@
 #include "Db/Tbl/SMControlHost.h"
 #include "msg/App.h"
 #include "msg/Common.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/configuration/EntityProperties.h"
+#include "platform/entity/rows/ControlHostRows.h"
 #include "platform/password/KZPassword.h"
 
 #include <openssl/crypto.h>
@@ -59,20 +59,11 @@ namespace {
 
 constexpr int kNoSuchEntry = 100;
 
-// The entry the condition selects, the first by number.
-int readEntry(const char* condition, const std::vector<DbValue>& values, SMControlHost_t& host, DBtran* tran) {
+// The entry a read of `status` found in `rows`, if any, in `host`.
+int readEntry(long status, const std::vector<DbRow>& rows, SMControlHost_t& host) {
     delete[] host.Properties;
     std::memset(static_cast<void*>(&host), 0, sizeof host);
-    std::vector<DbRow> rows;
-    std::string error;
-    if (long status = dbQuery(tran,
-                              std::string("SELECT ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, "
-                                          "SMHostIP, SMHostName, SMHostUserName, SMHostPassword, SMHostFlags, "
-                                          "SMHostDescription, SMHostOption, SourceId, ClientId, Flags, "
-                                          "UniqueIdentifier, CredentialId FROM SMControlHost WHERE ") +
-                                  condition + " ORDER BY ControlHostId LIMIT 1",
-                              values, &rows, &error))
-        return static_cast<int>(status);
+    if (status) return static_cast<int>(status);
     if (rows.empty()) return 0;
     const DbRow& row = rows[0];
     host.ControlHostId = static_cast<int>(row[0].asInt64());
@@ -94,57 +85,59 @@ int readEntry(const char* condition, const std::vector<DbValue>& values, SMContr
     return 0;
 }
 
-int updateEntry(const char* assignment, int controlHostId, long long value, DBtran* tran) {
-    std::string error;
-    if (long status = dbExecute(tran,
-                                std::string("UPDATE SMControlHost SET ") + assignment +
-                                    ", ModifiedTime = datetime('now') WHERE ControlHostId = ?1",
-                                {controlHostId, value}, &error))
-        return static_cast<int>(status);
-    std::vector<DbRow> changed;
-    if (long status = dbQuery(tran, "SELECT changes()", {}, &changed, &error)) return static_cast<int>(status);
-    return changed[0][0].asInt64() == 0 ? kNoSuchEntry : 0;
-}
+// The answer of a change of an entry: kNoSuchEntry when there is none.
+int updated(long status, bool changed) { return status ? static_cast<int>(status) : changed ? 0 : kNoSuchEntry; }
 
 }  // namespace
 
 int SMControlHostDB::getInfo(int controlHostId, SMControlHost_t& host, DBtran* tran) {
-    return readEntry("ControlHostId = ?1", {controlHostId}, host, tran);
+    std::vector<DbRow> rows;
+    std::string error;
+    return readEntry(ControlHostRows::byId(controlHostId, rows, tran, error), rows, host);
 }
 
 int SMControlHostDB::getInfoByArrayId(const std::string& arrayName, SMControlHost_t& host, DBtran* tran) {
-    return readEntry("SMArrayId = ?1 COLLATE BINARY", {arrayName}, host, tran);
+    std::vector<DbRow> rows;
+    std::string error;
+    return readEntry(ControlHostRows::byArray(arrayName, rows, tran, error), rows, host);
 }
 
 int SMControlHostDB::getInfoByArrayIdAndUniqueId(const std::string& arrayName, const std::string& uniqueIdentifier,
                                                  SMControlHost_t& host, DBtran* tran) {
-    return readEntry("SMArrayId = ?1 COLLATE BINARY AND UniqueIdentifier = ?2 COLLATE BINARY",
-                     {arrayName, uniqueIdentifier}, host, tran);
+    std::vector<DbRow> rows;
+    std::string error;
+    return readEntry(ControlHostRows::byArrayAndUniqueId(arrayName, uniqueIdentifier, rows, tran, error), rows, host);
 }
 
 int SMControlHostDB::getInfoByHostName(const std::string& hostName, SMControlHost_t& host, DBtran* tran) {
-    return readEntry("SMHostName = ?1 COLLATE BINARY", {hostName}, host, tran);
+    std::vector<DbRow> rows;
+    std::string error;
+    return readEntry(ControlHostRows::byHostName(hostName, rows, tran, error), rows, host);
 }
 
 int SMControlHostDB::getInfoByClientId(int clientId, SMControlHost_t& host, DBtran* tran) {
-    return readEntry("ClientId = ?1", {clientId}, host, tran);
+    std::vector<DbRow> rows;
+    std::string error;
+    return readEntry(ControlHostRows::byClient(clientId, rows, tran, error), rows, host);
 }
 
 int SMControlHostDB::updateHostFlags(int controlHostId, int flags, DBtran* tran) {
-    return updateEntry("SMHostFlags = ?2", controlHostId, flags, tran);
+    bool changed = false;
+    std::string error;
+    return updated(ControlHostRows::setHostFlags(controlHostId, flags, changed, tran, error), changed);
 }
 
 int SMControlHostDB::updateCredentialAssocId(int controlHostId, int associationId, DBtran* tran) {
-    return updateEntry("CredentialId = ?2", controlHostId, associationId < 0 ? 0 : associationId, tran);
+    bool changed = false;
+    std::string error;
+    return updated(
+        ControlHostRows::setCredential(controlHostId, associationId < 0 ? 0 : associationId, changed, tran, error),
+        changed);
 }
 
 int SMControlHostDB::updateLoginByArrayId(const std::string& arrayName, const std::string& userName,
                                           const std::string& storedPassword, DBtran* tran, std::string& error) {
-    return static_cast<int>(
-        dbExecute(tran,
-                  "UPDATE SMControlHost SET SMHostUserName = ?2, SMHostPassword = ?3, ModifiedTime = "
-                  "datetime('now') WHERE SMArrayId = ?1 COLLATE BINARY",
-                  {arrayName, userName, storedPassword}, &error));
+    return static_cast<int>(ControlHostRows::setArrayLogin(arrayName, userName, storedPassword, tran, error));
 }
 
 int EntityProperties::SetArrayDetails(int, Common::OperationType operation, App::VirtualServerInstance* instance,
@@ -158,10 +151,7 @@ int EntityProperties::SetArrayDetails(int, Common::OperationType operation, App:
     std::string sealed = storedForm(password);
     OPENSSL_cleanse(password.value.data(), password.value.size());
     std::string error;
-    const long status = dbExecute(tran ? tran : m_tran,
-                                  "UPDATE SMControlHost SET SMHostUserName = ?1, SMHostPassword = ?2 WHERE "
-                                  "ControlHostId = ?3",
-                                  {user, sealed, arrayId}, &error);
+    const long status = ControlHostRows::setLogin(arrayId, user, sealed, tran ? tran : m_tran, error);
     OPENSSL_cleanse(sealed.data(), sealed.size());
     if (status) return failWith(static_cast<int>(status), error);
     return tran ? 0 : commitOwn();

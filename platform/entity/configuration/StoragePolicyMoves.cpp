@@ -4,7 +4,7 @@
 #include "platform/entity/configuration/EntityPropertyServices.h"
 
 #include "catalogue/AppType.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/StoragePolicyRows.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 
@@ -15,16 +15,20 @@ namespace {
 
 constexpr const char* kTag = "StoragePolicyMoves";
 
-long query(DBtran* tran, const char* sql, const std::vector<DbValue>& params, std::vector<DbRow>& rows) {
+// Runs a read of StoragePolicyRows (`run(error)`), logging its failure.
+template <class Read>
+long query(Read run) {
     std::string error;
-    const long status = dbQuery(tran, sql, params, &rows, &error);
+    const long status = run(error);
     if (status) EvDebug::Error(kTag, "Reading storage-policy rows failed: %s", error.c_str());
     return status;
 }
 
-long execute(DBtran* tran, const char* sql, const std::vector<DbValue>& params) {
+// Runs a write of StoragePolicyRows (`run(error)`), logging its failure.
+template <class Write>
+long execute(Write run) {
     std::string error;
-    const long status = dbExecute(tran, sql, params, &error);
+    const long status = run(error);
     if (status) EvDebug::Error(kTag, "Writing storage-policy rows failed: %s", error.c_str());
     return status;
 }
@@ -34,10 +38,8 @@ long execute(DBtran* tran, const char* sql, const std::vector<DbValue>& params) 
 bool PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(int policy, int& code, DBtran* tran) {
     std::vector<DbRow> rows;
     code = 0;
-    if (query(tran,
-              "SELECT g.AuxCopyAlertGB > 0 AND ifnull(p.pendingGB, 0) >= g.AuxCopyAlertGB FROM archGroup g "
-              "LEFT JOIN archGroupPendingCopy p ON p.archGroupId = g.id WHERE g.id = ?1",
-              {policy}, rows) != 0 ||
+    if (query([&](std::string& error) { return StoragePolicyRows::pendingCopyAlert(policy, rows, tran, error); }) !=
+            0 ||
         rows.empty()) {
         code = kNoSuchPolicy;
         return false;
@@ -53,11 +55,7 @@ bool LibConfigSubClientProp::IsLogPolicyAtSPLevelSupportAppType(const int& appTy
 int KZMMDBCopyFailover::areDPCandidatesAcceptable(int policy, int, int, bool& acceptable, int& reason,
                                                   EvMessageContainer& messages, DBtran* tran) {
     std::vector<DbRow> rows;
-    if (query(tran,
-              "SELECT p.HostClientId, ifnull(c.name, '') FROM MMDataPath p JOIN archGroupCopy g ON g.id = p.CopyId "
-              "LEFT JOIN APP_Client c ON c.id = p.HostClientId WHERE g.archGroupId = ?1 AND NOT EXISTS "
-              "(SELECT 1 FROM MMNDMPHostInfo n WHERE n.ClientId = p.HostClientId) ORDER BY p.DataPathId LIMIT 1",
-              {policy}, rows) != 0)
+    if (query([&](std::string& error) { return StoragePolicyRows::remoteDataPath(policy, rows, tran, error); }) != 0)
         return -1;
     acceptable = rows.empty();
     if (!acceptable) {
@@ -69,16 +67,16 @@ int KZMMDBCopyFailover::areDPCandidatesAcceptable(int policy, int, int, bool& ac
 }
 
 int MMResourceToJobDB::releaseAllCachedResources(unsigned long subclientId, unsigned long policy, DBtran* tran) {
-    return static_cast<int>(
-        execute(tran, "DELETE FROM MMResourceToJob WHERE appId = ?1 AND archGroupId = ?2", {subclientId, policy}));
+    return static_cast<int>(execute(
+        [&](std::string& error) { return StoragePolicyRows::releaseResources(subclientId, policy, tran, error); }));
 }
 
 template <class Record, int Kind>
 int AMSnapshotProp<Record, Kind>::lookupProp(unsigned long policy) {
     m_record = Record();
     std::vector<DbRow> rows;
-    if (long status = query(m_tran, "SELECT enabled FROM archGroupSnapProp WHERE archGroupId = ?1 AND kind = ?2",
-                            {policy, Kind}, rows))
+    if (long status = query(
+            [&](std::string& error) { return StoragePolicyRows::snapshotProperty(policy, Kind, rows, m_tran, error); }))
         return static_cast<int>(status);
     if (!rows.empty()) m_record.enabled = static_cast<int32_t>(rows[0][0].asInt64());
     return 0;
@@ -92,33 +90,31 @@ constexpr int kMaterializeJob = 1, kCatalogJob = 2;
 }
 
 int AMMaterializeSnapshotProp::pickForeignJobs(unsigned long subclientId) {
-    return static_cast<int>(execute(m_tran,
-                                    "UPDATE AMPendingSnapJob SET archGroupId = (SELECT dataArchGrpID FROM "
-                                    "APP_Application WHERE id = ?1) WHERE appId = ?1 AND kind = ?2 AND disabled = 0",
-                                    {subclientId, kMaterializeJob}));
+    return static_cast<int>(execute([&](std::string& error) {
+        return StoragePolicyRows::moveToDataPolicy(subclientId, kMaterializeJob, m_tran, error);
+    }));
 }
 
 int ArchiveManagerOQ::disablePendingSnapsForCatalog(unsigned long subclientId, unsigned long policy, int& disabled, int,
                                                     unsigned long userId, DBtran* tran) {
     std::vector<DbRow> rows;
-    const char* pending = "appId = ?1 AND archGroupId = ?2 AND kind = ?3 AND disabled = 0";
-    if (long status = query(tran, (std::string("SELECT COUNT(*) FROM AMPendingSnapJob WHERE ") + pending).c_str(),
-                            {subclientId, policy, kCatalogJob}, rows))
+    if (long status = query([&](std::string& error) {
+            return StoragePolicyRows::pendingSnapJobs(subclientId, policy, kCatalogJob, rows, tran, error);
+        }))
         return static_cast<int>(status);
     disabled = static_cast<int>(rows[0][0].asInt64());
     if (disabled == 0) return 0;
-    return static_cast<int>(execute(
-        tran, (std::string("UPDATE AMPendingSnapJob SET disabled = 1, disabledBy = ?4 WHERE ") + pending).c_str(),
-        {subclientId, policy, kCatalogJob, userId}));
+    return static_cast<int>(execute([&](std::string& error) {
+        return StoragePolicyRows::disablePendingSnapJobs(subclientId, policy, kCatalogJob, userId, tran, error);
+    }));
 }
 
 int ArchiveManagerOQ::hasJobsPendingMaterialize(unsigned long subclientId, unsigned long policy, int& count,
                                                 DBtran* tran) {
     std::vector<DbRow> rows;
-    if (long status = query(tran,
-                            "SELECT COUNT(*) FROM AMPendingSnapJob WHERE appId = ?1 AND archGroupId = ?2 AND kind = ?3 "
-                            "AND disabled = 0",
-                            {subclientId, policy, kMaterializeJob}, rows))
+    if (long status = query([&](std::string& error) {
+            return StoragePolicyRows::pendingSnapJobs(subclientId, policy, kMaterializeJob, rows, tran, error);
+        }))
         return static_cast<int>(status);
     count = static_cast<int>(rows[0][0].asInt64());
     return 0;

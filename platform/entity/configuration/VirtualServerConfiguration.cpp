@@ -6,10 +6,13 @@
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/configuration/EntityPropertyServices.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/DirectoryEntryRows.h"
+#include "platform/entity/rows/InstanceConfigurationRows.h"
+#include "platform/entity/rows/VmBackupSetRows.h"
 #include "platform/event/EvExternal.h"
 
 #include <openssl/crypto.h>
@@ -29,10 +32,7 @@ int LibConfigInstanceProp::UpdateInstanceProperties(std::string& xml, BinaryBuff
     const long long appTypeId = entity->getint64(KzEntities::InstanceEntityFields::appTypeId);
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(m_tran,
-                          "SELECT 1 FROM APP_Application WHERE instance = ?1 AND clientId = ?2 AND appTypeId = ?3 "
-                          "LIMIT 1",
-                          {instanceId, clientId, appTypeId}, &rows, &error))
+    if (long rc = InstanceConfigurationRows::onClient(instanceId, clientId, appTypeId, rows, m_tran, error))
         return failWith(static_cast<int>(rc), error);
     if (rows.empty())
         return failWith(kEntityNotFound, "instance " + std::to_string(instanceId) + " of agent " +
@@ -73,19 +73,15 @@ int LibConfigSecurityProp::updateUserGroup(std::string& xml, BinaryBuffer*) {
         const long long groupId = entity ? entity->getint64(KzEntities::UserGroupEntityFields::userGroupId) : 0;
         std::vector<DbRow> rows;
         std::string error;
-        if (long rc = dbQuery(m_tran, "SELECT 1 FROM UMGroups WHERE id = ?1", {groupId}, &rows, &error))
+        if (long rc = DirectoryEntryRows::userGroup(groupId, rows, m_tran, error))
             return failWith(static_cast<int>(rc), error);
         if (rows.empty()) return failWith(kEntityNotFound, "user group " + std::to_string(groupId) + " does not exist");
         FkMessageBase* endpoint = group.getObjectAccessor(false, G::endpoint);
         if (!endpoint) continue;
-        if (long rc = dbExecute(m_tran,
-                                "INSERT INTO UMUserGroupEndpoints (groupId, kind, sessionUrl, sessionsUrl) VALUES "
-                                "(?1, ?2, ?3, ?4) ON CONFLICT (groupId) DO UPDATE SET kind = excluded.kind, "
-                                "sessionUrl = excluded.sessionUrl, sessionsUrl = excluded.sessionsUrl",
-                                {groupId, endpoint->getint64(App::Record912Fields::kind),
-                                 endpoint->getstring(App::Record912Fields::sessionUrl),
-                                 endpoint->getstring(App::Record912Fields::sessionsUrl)},
-                                &error))
+        if (long rc = DirectoryEntryRows::setGroupEndpoint(groupId, endpoint->getint64(App::Record912Fields::kind),
+                                                           endpoint->getstring(App::Record912Fields::sessionUrl),
+                                                           endpoint->getstring(App::Record912Fields::sessionsUrl),
+                                                           m_tran, error))
             return failWith(static_cast<int>(rc), error);
     }
     return commitOwn();
@@ -95,12 +91,12 @@ int LibConfigBackupSetProp::setIndexServerForBackupSets(const std::vector<std::s
                                                         const std::string& indexServerName, DBtran* tran) {
     std::vector<DbRow> server;
     std::string error;
-    if (long rc = dbQuery(tran, "SELECT id FROM APP_Client WHERE name = ?1", {indexServerName}, &server, &error))
+    if (long rc = ClientRows::named(indexServerName, server, tran, &error))
         return failWith(static_cast<int>(rc), error);
     if (server.empty()) return failWith(kEntityNotFound, "index server [" + indexServerName + "] is not a client");
     for (const std::string& guid : guids) {
         std::vector<DbRow> backupSet;
-        if (long rc = dbQuery(tran, "SELECT id FROM APP_BackupSetName WHERE GUID = ?1", {guid}, &backupSet, &error))
+        if (long rc = VmBackupSetRows::withGuid(guid, backupSet, tran, error))
             return failWith(static_cast<int>(rc), error);
         if (backupSet.empty()) return failWith(kEntityNotFound, "no backup set has GUID [" + guid + "]");
         VirtualServerBackupSet entity(static_cast<unsigned long>(backupSet[0][0].asInt64()));

@@ -2,10 +2,10 @@
 // exactly, kept as rows of APP_VMContentAssociation in step with its content.
 
 #include "msg/VirtualServer.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/configuration/EntityPropertyServices.h"
+#include "platform/entity/rows/VmContentAssociationRows.h"
 
 #include <string>
 #include <utility>
@@ -38,8 +38,8 @@ void exactVMs(Rule& entity, std::vector<std::pair<int64_t, std::string>>& vms) {
 bool LibConfigSubClientProp::UpdateVMSubclientAssociation(unsigned long subclientId) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(m_tran, "SELECT 1 FROM APP_Application WHERE id = ?1 AND appTypeId = ?2",
-                          {static_cast<long long>(subclientId), kVirtualServerAgent}, &rows, &error)) {
+    if (long rc = VmContentAssociationRows::subclientOfAgent(static_cast<long long>(subclientId), kVirtualServerAgent,
+                                                             rows, m_tran, error)) {
         failWith(static_cast<int>(rc), error);
         return false;
     }
@@ -62,15 +62,12 @@ bool LibConfigSubClientProp::UpdateVMSubclientAssociation(unsigned long subclien
     std::vector<std::pair<int64_t, std::string>> vms;
     exactVMs(content, vms);
     const auto id = static_cast<long long>(subclientId);
-    if (long rc = dbExecute(m_tran, "DELETE FROM APP_VMContentAssociation WHERE subclientId = ?1", {id}, &error)) {
+    if (long rc = VmContentAssociationRows::removeAll(id, m_tran, error)) {
         failWith(static_cast<int>(rc), error);
         return false;
     }
     for (const auto& [type, name] : vms)
-        if (long rc = dbExecute(m_tran,
-                                "INSERT OR IGNORE INTO APP_VMContentAssociation (subclientId, ruleType, vmName) "
-                                "VALUES (?1, ?2, ?3)",
-                                {id, type, name}, &error)) {
+        if (long rc = VmContentAssociationRows::add(id, type, name, m_tran, error)) {
             failWith(static_cast<int>(rc), error);
             return false;
         }

@@ -4,10 +4,10 @@
 // policy that exists.
 
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/AgentInstallRows.h"
 
 #include <string>
 #include <vector>
@@ -24,10 +24,7 @@ struct InstanceSubclient {
 int instanceSubclients(unsigned long instanceId, std::vector<InstanceSubclient>& subclients, void* tran,
                        std::string& error) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT id, dataArchGrpID, subclientStatus & 4 FROM APP_Application WHERE instance = ?1 "
-                              "ORDER BY id",
-                              {instanceId}, &rows, &error))
+    if (long status = AgentInstallRows::instanceSubclients(instanceId, rows, static_cast<DBtran*>(tran), error))
         return static_cast<int>(status);
     if (rows.empty()) {
         error = "the instance " + std::to_string(instanceId) + " has no subclient";
@@ -75,10 +72,8 @@ int App_InstallHelper::SetStoragePolicy(unsigned int clientId, unsigned int appT
                                         unsigned int storagePolicyId, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT count(*) FROM APP_Application WHERE instance = ?1 AND clientId = ?2 AND "
-                              "appTypeId = ?3",
-                              {instanceId, clientId, appTypeId}, &rows, &error))
+    if (long status = AgentInstallRows::instanceSubclientCount({instanceId, clientId, appTypeId}, rows,
+                                                               static_cast<DBtran*>(tran), error))
         return fail(static_cast<int>(status), error);
     if (rows.empty() || rows[0][0].asInt64() == 0)
         return fail(kEntityNotFound, "the instance " + std::to_string(instanceId) + " is not an instance of agent " +
@@ -89,15 +84,13 @@ int App_InstallHelper::SetStoragePolicy(unsigned int clientId, unsigned int appT
         if (entry.deleted) continue;
         const unsigned long policy = storagePolicyId ? storagePolicyId : entry.storagePolicy;
         rows.clear();
-        if (long status =
-                dbQuery(static_cast<DBtran*>(tran), "SELECT 1 FROM archGroup WHERE id = ?1", {policy}, &rows, &error))
+        if (long status = AgentInstallRows::storagePolicy(policy, rows, static_cast<DBtran*>(tran), error))
             return fail(static_cast<int>(status), error);
         if (rows.empty())
             return fail(kEntityNotFound, "the subclient " + std::to_string(entry.id) + " has no storage policy " +
                                              (policy ? std::to_string(policy) : std::string("set")));
         if (policy != entry.storagePolicy &&
-            dbExecute(static_cast<DBtran*>(tran), "UPDATE APP_Application SET dataArchGrpID = ?1 WHERE id = ?2",
-                      {policy, entry.id}, &error) != 0)
+            AgentInstallRows::setDataStoragePolicy(entry.id, policy, static_cast<DBtran*>(tran), error) != 0)
             return fail(kEntityNotFound, error);
     }
     return kEntityOk;
@@ -114,10 +107,7 @@ int App_InstallHelper::UndeleteAgent(unsigned int clientId, unsigned int appType
     if (!undeleteChildren) return kEntityOk;
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT id FROM APP_Application WHERE clientId = ?1 AND appTypeId = ?2 AND "
-                              "(subclientStatus & 4) <> 0 ORDER BY id",
-                              {clientId, appTypeId}, &rows, &error))
+    if (long status = AgentInstallRows::deletedSubclients(clientId, appTypeId, rows, static_cast<DBtran*>(tran), error))
         return fail(static_cast<int>(status), error);
     for (const DbRow& row : rows) {
         Subclient subclient(static_cast<unsigned long>(row[0].asInt64()));
@@ -131,11 +121,7 @@ int App_InstallHelper::UndeleteAgent(unsigned int clientId, unsigned int appType
 // The client's current deletion marks ("Deleted" and the client platform's) become history.
 int App_InstallHelper::UndeleteClient(unsigned int clientId, void* tran) {
     std::string error;
-    if (long status = dbExecute(static_cast<DBtran*>(tran),
-                                "UPDATE APP_ClientProp SET modified = CAST(strftime('%s','now') AS INTEGER) WHERE "
-                                "componentNameId = ?1 AND attrName IN ('Deleted', 'Deleted Platform:4') AND "
-                                "modified = 0",
-                                {clientId}, &error))
+    if (long status = AgentInstallRows::retireDeletionMarks(clientId, static_cast<DBtran*>(tran), error))
         return fail(static_cast<int>(status), error);
     return kEntityOk;
 }

@@ -2,10 +2,10 @@
 
 #include "platform/entity/install/KZUpdates.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/db/PropertyNames.h"
 #include "platform/entity/ApplProperty.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 
@@ -55,8 +55,7 @@ int KZUpdates::UpdateCacheStatistics(bool) {
     }
     std::vector<DbRow> rows;
     std::string error;
-    if (const long rc =
-            dbQuery(nullptr, "SELECT clientId FROM APP_platform WHERE platformType = 1 LIMIT 1", {}, &rows, &error)) {
+    if (const long rc = ClientRows::serverClient(rows, &error)) {
         EvDebug::Error(kTag, "The central server's client cannot be read: %s", error.c_str());
         return static_cast<int>(rc);
     }

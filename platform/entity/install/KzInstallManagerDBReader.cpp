@@ -2,7 +2,8 @@
 
 #include "Db/Proc/simGetClientPackageSPVersion.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/SoftwarePackageRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>
@@ -15,8 +16,7 @@ constexpr int kBrankelPlatform = 2;
 bool KzInstallManagerDBReader::isBrankel(unsigned long clientId) const {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(m_tran, "SELECT 1 FROM APP_Platform WHERE clientId = ?1 AND platformType = ?2 LIMIT 1",
-                {clientId, kBrankelPlatform}, &rows, &error) != 0) {
+    if (ClientRows::hasPlatform(clientId, kBrankelPlatform, rows, m_tran, &error) != 0) {
         EvDebug::Error("KzInstallManagerDBReader::isBrankel", "Reading the platforms of client [%lu] failed: %s",
                        clientId, error.c_str());
         return false;
@@ -30,9 +30,7 @@ bool KzInstallManagerDBReader::GetPackageStatus(unsigned long clientId, unsigned
     servicePack = 0;
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(m_tran,
-                "SELECT IsActive, HighestSP FROM simInstalledPackages WHERE ClientId = ?1 AND simPackageID = ?2",
-                {clientId, packageId}, &rows, &error) != 0) {
+    if (SoftwarePackageRows::packageStatus(clientId, packageId, rows, m_tran, &error) != 0) {
         EvDebug::Error("KzInstallManagerDBReader::GetPackageStatus", "Reading the packages of client [%lu] failed: %s",
                        clientId, error.c_str());
         return false;
@@ -47,8 +45,7 @@ bool KzInstallManagerDBReader::GetPackageStatus(unsigned long clientId, unsigned
 bool KzInstallManagerDBReader::GetReleaseStringFromReleaseId(std::string& text, unsigned long releaseId) const {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(m_tran, "SELECT versionText FROM simReleaseName WHERE releaseId = ?1", {releaseId}, &rows, &error) !=
-        0) {
+    if (SoftwarePackageRows::releaseVersionText(releaseId, rows, m_tran, &error) != 0) {
         EvDebug::Error("KzInstallManagerDBReader::GetReleaseStringFromReleaseId",
                        "Reading the version text of release [%lu] failed: %s", releaseId, error.c_str());
         return false;

@@ -1,6 +1,6 @@
 #include "platform/entity/install/OSTypes.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/OperatingSystemRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <map>
@@ -29,7 +29,7 @@ OSTypesTable& table() {
 long SetOSTypesInfo() {
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(nullptr, "SELECT id, name FROM SimOperatingSystem", {}, &rows, &error)) {
+    if (long status = OperatingSystemRows::systems(rows, &error)) {
         EvDebug::Error("SetOSTypesInfo", "Unable to read the operating systems: [%s]", error.c_str());
         return status;
     }

@@ -1,9 +1,12 @@
 #include "platform/entity/install/SoftwareInstallation.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/MediaRows.h"
+#include "platform/entity/rows/OperatingSystemRows.h"
+#include "platform/entity/rows/PatchRows.h"
+#include "platform/entity/rows/SoftwarePackageRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <strings.h>
@@ -11,27 +14,10 @@
 
 namespace {
 
-// The active installed package that serves `appType` on the client.
-const char* const kInstalledPackage =
-    "SELECT ifnull(R.release, ''), ifnull(R.buildNum, 0), P.HighestSP, C.releaseId, ifnull(P.AdditionalPatches, ''), "
-    "P.Baseline, C.name FROM APP_Client C "
-    "JOIN simPackageAppType A ON A.appTypeId = ?2 AND A.simOperatingSystemId = C.simOperatingSystemId "
-    "JOIN simInstalledPackages P ON P.ClientId = C.id AND P.simPackageID = A.simPackageID AND P.IsActive = 1 "
-    "LEFT JOIN simAllOmbrelRel R ON R.id = C.releaseId WHERE C.id = ?1 ORDER BY P.id DESC LIMIT 1";
-
-// The client's newest active installed package, whatever it serves.
-const char* const kNewestPackage =
-    "SELECT ifnull(R.release, ''), ifnull(R.buildNum, 0), P.HighestSP, C.releaseId, ifnull(P.AdditionalPatches, ''), "
-    "P.Baseline, C.name FROM APP_Client C "
-    "JOIN simInstalledPackages P ON P.ClientId = C.id AND P.IsActive = 1 "
-    "LEFT JOIN simAllOmbrelRel R ON R.id = C.releaseId WHERE C.id = ?1 ORDER BY P.id DESC LIMIT 1";
-
 // Application type 0 asks for the client's newest package.
 bool installedPackage(void* tran, long long client, long long appType, DbRow& row) {
     std::vector<DbRow> rows;
-    if (dbQuery(static_cast<DBtran*>(tran), appType == 0 ? kNewestPackage : kInstalledPackage,
-                appType == 0 ? std::vector<DbValue>{client} : std::vector<DbValue>{client, appType}, &rows,
-                nullptr) != 0 ||
+    if (SoftwarePackageRows::installedPackage(client, appType, rows, static_cast<DBtran*>(tran), nullptr) != 0 ||
         rows.empty())
         return false;
     row = rows[0];
@@ -61,9 +47,7 @@ int KZSimDb::setFocus(const char* focus) {
 bool KZSimDb::isArchiveGroupDeleted(const std::string&, bool& deleted, unsigned long clientId, void* tran) {
     std::vector<DbRow> rows;
     m_lastErrorText.clear();
-    if (const long status =
-            dbQuery(static_cast<DBtran*>(tran), "SELECT count(*) FROM MMDataPath WHERE HostClientId = ?1",
-                    {static_cast<long long>(clientId)}, &rows, &m_lastErrorText)) {
+    if (const long status = MediaRows::dataPathCount(clientId, rows, static_cast<DBtran*>(tran), &m_lastErrorText)) {
         m_lastError = static_cast<int>(status);
         return false;
     }
@@ -74,8 +58,7 @@ bool KZSimDb::isArchiveGroupDeleted(const std::string&, bool& deleted, unsigned 
 
 int KZSimDb::getOSType(long long simOperatingSystemId, void* tran) {
     std::vector<DbRow> rows;
-    if (dbQuery(static_cast<DBtran*>(tran), "SELECT type FROM SimOperatingSystem WHERE id = ?1", {simOperatingSystemId},
-                &rows, nullptr) != 0 ||
+    if (OperatingSystemRows::systemType(simOperatingSystemId, rows, static_cast<DBtran*>(tran), nullptr) != 0 ||
         rows.empty())
         return 0;
     const std::string type = rows[0][0].asText();
@@ -87,8 +70,7 @@ int KZSimDb::getOSType(long long simOperatingSystemId, void* tran) {
 
 int KZSimOS::lookupSystemOS(unsigned long osId, void* tran) {
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT id, name FROM SimOperatingSystem WHERE id = ?1",
-                          {static_cast<long long>(osId)}, &rows, nullptr))
+    if (long rc = OperatingSystemRows::system(osId, rows, static_cast<DBtran*>(tran), nullptr))
         return static_cast<int>(rc);
     if (rows.empty()) return kEntityNotFound;
     m_osId = static_cast<unsigned long>(rows[0][0].asInt64());
@@ -99,10 +81,7 @@ int KZSimOS::lookupSystemOS(unsigned long osId, void* tran) {
 int KZSimDb::GetReleaseString(unsigned long clientId, std::string& release, unsigned long& releaseNumber, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT C.releaseId, ifnull(R.release, '') FROM APP_Client C LEFT JOIN simAllOmbrelRel R ON "
-                          "R.id = C.releaseId WHERE C.id = ?1 AND C.releaseId <> 0",
-                          {static_cast<long long>(clientId)}, &rows, &error)) {
+    if (long rc = SoftwarePackageRows::clientRelease(clientId, rows, static_cast<DBtran*>(tran), &error)) {
         EvDebug::Error("KZSimDb::GetReleaseString", "Reading the release of client [%lu] failed: %s", clientId,
                        error.c_str());
         return static_cast<int>(rc);
@@ -115,9 +94,7 @@ int KZSimDb::GetReleaseString(unsigned long clientId, std::string& release, unsi
 
 int KZSimSystemOS::getClientOS(unsigned long clientId, void* tran) {
     std::vector<DbRow> rows;
-    if (dbQuery(static_cast<DBtran*>(tran), "SELECT simOperatingSystemId FROM APP_Client WHERE id = ?1",
-                {static_cast<long long>(clientId)}, &rows, nullptr) != 0 ||
-        rows.empty())
+    if (OperatingSystemRows::clientSystemId(clientId, rows, static_cast<DBtran*>(tran), nullptr) != 0 || rows.empty())
         return 0;
     return static_cast<int>(rows[0][0].asInt64());
 }
@@ -125,8 +102,7 @@ int KZSimSystemOS::getClientOS(unsigned long clientId, void* tran) {
 int KZSimOperatingSystem::IsNAS(int osNumber, bool& isNas) {
     isNas = false;
     std::vector<DbRow> rows;
-    if (const long status = dbQuery(m_tran, "SELECT 1 FROM SimOperatingSystem WHERE id = ?1 AND type = 'NAS'",
-                                    {static_cast<long long>(osNumber)}, &rows, nullptr))
+    if (const long status = OperatingSystemRows::nasSystem(osNumber, rows, m_tran, nullptr))
         return static_cast<int>(status);
     isNas = !rows.empty();
     return 0;
@@ -136,10 +112,7 @@ int KZSimOperatingSystem::GetSIMOperatingSystemInfoByClientId(unsigned long clie
                                                               std::string& subType, std::string& release,
                                                               std::string& processor, unsigned long& osId) {
     std::vector<DbRow> rows;
-    if (const long status = dbQuery(m_tran,
-                                    "SELECT O.id, O.type, O.name, O.release FROM APP_Client C "
-                                    "JOIN SimOperatingSystem O ON O.id = C.simOperatingSystemId WHERE C.id = ?1",
-                                    {static_cast<long long>(clientId)}, &rows, nullptr))
+    if (const long status = OperatingSystemRows::clientSystem(clientId, rows, m_tran, nullptr))
         return static_cast<int>(status);
     if (rows.empty()) return kEntityNotFound;
     osId = static_cast<unsigned long>(rows[0][0].asInt64());
@@ -164,11 +137,7 @@ int CKZPatchesUpdateDBServer::GetUpdateStatus(unsigned long clientId, unsigned l
 int CKZPatchesUpdateDBServer::GetUpdateStatus(unsigned long clientId, _BaselineStatus& status, bool) {
     status = _BaselineStatus();
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(nullptr,
-                          "SELECT ifnull(MAX(Baseline), 0), ifnull(group_concat(NULLIF(MissingPatches, ''), char(10)), "
-                          "'') FROM simInstalledPackages WHERE ClientId = ?1 AND IsActive <> 0",
-                          {static_cast<long long>(clientId)}, &rows, nullptr))
-        return static_cast<int>(rc);
+    if (long rc = SoftwarePackageRows::updateSummary(clientId, rows, nullptr)) return static_cast<int>(rc);
     status.status = static_cast<int>(rows[0][0].asInt64());
     status.message = rows[0][1].asText();
     return 0;
@@ -181,11 +150,7 @@ constexpr char kNodeProperty[] = "OQ Node";
 int CKZPatchesUpdateDBServer::isOQNode(unsigned long clientId, bool& node) {
     node = false;
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(nullptr,
-                          "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                          "modified = 0",
-                          {static_cast<long long>(clientId), kNodeProperty}, &rows, nullptr))
-        return static_cast<int>(rc);
+    if (long rc = PatchRows::currentProperty(clientId, kNodeProperty, rows, nullptr)) return static_cast<int>(rc);
     node = !rows.empty() && rows[0][0].asInt64() != 0;
     return 0;
 }
@@ -193,11 +158,7 @@ int CKZPatchesUpdateDBServer::isOQNode(unsigned long clientId, bool& node) {
 int CKZPatchesUpdateDBServer::GetAllOQClientIds(std::vector<int>& clients) {
     clients.clear();
     std::vector<DbRow> rows;
-    if (long rc = dbQuery(nullptr,
-                          "SELECT DISTINCT componentNameId FROM APP_ClientProp WHERE attrName = ?1 AND modified = 0 "
-                          "AND CAST(attrVal AS INTEGER) <> 0 ORDER BY componentNameId",
-                          {kNodeProperty}, &rows, nullptr))
-        return static_cast<int>(rc);
+    if (long rc = PatchRows::clientsFlagged(kNodeProperty, rows, nullptr)) return static_cast<int>(rc);
     for (const DbRow& row : rows) clients.push_back(static_cast<int>(row[0].asInt64()));
     return 0;
 }
@@ -213,12 +174,7 @@ int CKZPatchesUpdateDBServer::GetUpdateInfo(int clientId, std::string& text, uns
 bool CKZPatchesUpdateDBServer::GetCacheSourceForClient(int clientId, int& agentId, int& agentClientId, int&, int&,
                                                        DBtran* tran) {
     std::vector<DbRow> rows;
-    if (dbQuery(tran,
-                "SELECT CAST(p.attrVal AS INTEGER), a.clientId FROM APP_ClientProp p LEFT JOIN PatchUpdateAgentInfo a "
-                "ON a.id = CAST(p.attrVal AS INTEGER) WHERE p.componentNameId = ?1 AND p.attrName = 'UPDATE CACHE "
-                "AGENT ID' AND p.modified = 0",
-                {clientId}, &rows, nullptr) != 0)
-        return false;
+    if (PatchRows::cacheSource(clientId, rows, tran, nullptr) != 0) return false;
     if (rows.empty() || rows[0][0].asInt64() == 0) {
         agentId = agentClientId = 0;
         return true;
@@ -231,17 +187,13 @@ bool CKZPatchesUpdateDBServer::GetCacheSourceForClient(int clientId, int& agentI
 
 int KZInstalledPackages::DeletePackageInfoForClient(unsigned long clientId, bool) {
     std::string error;
-    return static_cast<int>(
-        dbExecute(m_tran, "DELETE FROM simInstalledPackages WHERE ClientId = ?1", {clientId}, &error));
+    return static_cast<int>(SoftwarePackageRows::removeInstalled(clientId, m_tran, &error));
 }
 
 int KZInstalledPackages::IsPackageInstalled(unsigned long clientId, unsigned long packageId, bool& installed) {
     installed = false;
     std::vector<DbRow> rows;
-    const long status = dbQuery(m_tran,
-                                "SELECT 1 FROM simInstalledPackages WHERE ClientId = ?1 AND simPackageID = ?2 AND "
-                                "IsActive = 1 LIMIT 1",
-                                {clientId, packageId}, &rows, nullptr);
+    const long status = SoftwarePackageRows::activePackage(clientId, packageId, rows, m_tran, nullptr);
     if (status != 0) return static_cast<int>(status);
     installed = !rows.empty();
     return 0;
@@ -249,11 +201,7 @@ int KZInstalledPackages::IsPackageInstalled(unsigned long clientId, unsigned lon
 
 int KZInstalledPackages::GetServicePackLevel(unsigned long clientId, int& level, int& minorVersion) {
     std::vector<DbRow> rows;
-    const long status = dbQuery(m_tran,
-                                "SELECT ifnull(HighestSP, 0), ifnull(SpMinorVersion, 0) FROM simInstalledPackages "
-                                "WHERE ClientId = ?1 AND IsActive = 1 ORDER BY HighestSP DESC, SpMinorVersion DESC "
-                                "LIMIT 1",
-                                {clientId}, &rows, nullptr);
+    const long status = SoftwarePackageRows::servicePackLevel(clientId, rows, m_tran, nullptr);
     if (status != 0) return static_cast<int>(status);
     if (rows.empty()) return kNoPackageRow;
     level = static_cast<int>(rows[0][0].asInt64());
@@ -264,10 +212,8 @@ int KZInstalledPackages::GetServicePackLevel(unsigned long clientId, int& level,
 int KZSimDb::updateSimClientApplication(unsigned long clientId, unsigned long osId, const std::string& release,
                                         int kind, unsigned long appType, int flags, int packageId, DBtran* tran) {
     std::string error;
-    if (dbExecute(tran,
-                  "INSERT INTO simClientApps (clientId, simOperatingSystemId, release, kind, appTypeId, flags, "
-                  "simPackageID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                  {clientId, osId, release, kind, appType, flags, packageId}, &error) != 0) {
+    if (SoftwarePackageRows::addClientApplication({clientId, osId, release, kind, appType, flags, packageId}, tran,
+                                                  &error) != 0) {
         EvDebug::Error("KZSimDb::updateSimClientApplication", "%s", error.c_str());
         return 0;
     }
@@ -279,10 +225,7 @@ int KZSimDb::createRowInJOVNameTbl(KZApplicationType& agent, int, DBtran* tran) 
     agent.getClientId(clientId);
     agent.getAppTypeId(appType);
     std::string error;
-    const long status = dbExecute(tran,
-                                  "INSERT INTO APP_JOVName (clientId, appTypeId) SELECT ?1, ?2 WHERE NOT EXISTS "
-                                  "(SELECT 1 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2)",
-                                  {clientId, appType}, &error);
+    const long status = SoftwarePackageRows::addJobOptionsName(clientId, appType, tran, &error);
     if (status) EvDebug::Error("KZSimDb::createRowInJOVNameTbl", "%s", error.c_str());
     return static_cast<int>(status);
 }

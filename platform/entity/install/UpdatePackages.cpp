@@ -5,8 +5,8 @@
 
 #include "msg/TMMsg.h"
 #include "platform/db/DbIdList.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/install/SoftwareInstallation.h"
+#include "platform/entity/rows/SoftwarePackageRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 
@@ -52,10 +52,7 @@ bool CKZPatchesUpdateDBServer::AddNewAdditionalPackages() {
     if (!cachedPackages(cached)) return false;
     for (const auto& [id, name] : cached) {
         const long long platform = id >= kFirstUnixPackage && id <= kLastUnixPackage ? 1 : 0;
-        if (dbExecute(
-                nullptr,
-                "INSERT OR IGNORE INTO simInstallPackages (id, name, platform, additional) VALUES (?1, ?2, ?3, 1)",
-                {id, name, platform}, &m_lastError) != 0) {
+        if (SoftwarePackageRows::addAdditionalPackage(id, name, platform, &m_lastError) != 0) {
             EvDebug::Error(kTag, "The additional package [%lld] cannot be registered: %s", id, m_lastError.c_str());
             return false;
         }
@@ -67,9 +64,7 @@ bool CKZPatchesUpdateDBServer::ComputeMissingAdditionalPackages(std::vector<int>
     std::map<long long, std::string> cached;
     if (!cachedPackages(cached)) return false;
     std::vector<DbRow> rows;
-    if (dbQuery(nullptr, "SELECT id FROM simInstallPackages WHERE additional = 1 ORDER BY id", {}, &rows,
-                &m_lastError) != 0)
-        return false;
+    if (SoftwarePackageRows::additionalPackages(rows, &m_lastError) != 0) return false;
     for (const DbRow& row : rows)
         if (!cached.count(row[0].asInt64())) missing.push_back(static_cast<int>(row[0].asInt64()));
     return true;
@@ -84,11 +79,7 @@ bool CKZPatchesUpdateDBServer::insertInstAndPostInstCmds(TMMsg::InstallPackageLi
     for (const TMMsg::InstallPackageInfo& package : *packages) packageIds.push_back(package.getint64(Package::id));
     const std::string ids = dbIdList(packageIds);
     std::vector<DbRow> rows;
-    if (dbQuery(nullptr,
-                "SELECT id, installCommand, postInstallCommand FROM simInstallPackages WHERE id IN "
-                "(SELECT value FROM json_each(?1))",
-                {ids}, &rows, &m_lastError) != 0)
-        return false;
+    if (SoftwarePackageRows::packageCommands(ids, rows, &m_lastError) != 0) return false;
     std::map<long long, const DbRow*> commands;
     for (const DbRow& row : rows) commands[row[0].asInt64()] = &row;
     for (TMMsg::InstallPackageInfo& package : *packages) {

@@ -3,9 +3,9 @@
 
 #include "catalogue/messages/Common.h"
 #include "msg/UpdatePatches.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/install/SoftwareInstallation.h"
+#include "platform/entity/rows/PatchRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -126,11 +126,7 @@ int CKZPatchesUpdateDBServer::SetUpdateAgentCacheStatus(int clientId, int inSync
                                                         bool setPackageStatus) {
     std::string error;
     const long status =
-        dbExecute(nullptr,
-                  "UPDATE PatchUpdateAgentInfo SET inSyncWithOQ = CASE WHEN ?4 THEN ?2 ELSE inSyncWithOQ "
-                  "END, packageStatus = CASE WHEN ?5 THEN ?3 ELSE packageStatus END WHERE clientId = ?1 "
-                  "AND isDeleted = 0",
-                  {clientId, inSync, packageStatus, setInSync ? 1 : 0, setPackageStatus ? 1 : 0}, &error);
+        PatchRows::setCacheStatus({clientId, inSync, packageStatus, setInSync, setPackageStatus}, &error);
     if (status != 0)
         EvDebug::Error(kTag, "The cache status of the update agent of client [%d] cannot be set: %s", clientId,
                        error.c_str());

@@ -1,6 +1,6 @@
 #include "platform/entity/media/DataFreedupPrediction.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/StoragePolicyRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <pugixml.hpp>
@@ -17,15 +17,6 @@ constexpr const char* kTag = "generateDataFreedupPredictionRpt";
 constexpr int kNotADocument = 9400;
 constexpr long long kSecondsPerDay = 86400;
 
-// A copy's jobs free their data once they ended a retention ago; a copy
-// without retention keeps its data.
-constexpr const char* kFreedJobs =
-    "FROM archCopyJobData d WHERE d.copyId = c.id AND r.retentionDays > 0 "
-    "AND d.endTime + r.retentionDays * 86400 <= ?2";
-const std::string kCopies = std::string("SELECT c.id, c.name, ifnull(r.retentionDays, 0), (SELECT count(*) ") +
-                            kFreedJobs + "), (SELECT ifnull(sum(d.dataWritten), 0) " + kFreedJobs +
-                            ") FROM archGroupCopy c LEFT JOIN archCopyRetention r ON r.copyId = c.id "
-                            "WHERE c.archGroupId = ?1 ORDER BY c.copy, c.id";
 const char* const kCopyAttributes[] = {"copyId", "copyName", "retentionDays", "jobs", "dataFreedUp"};
 
 // The time `days` from now; a horizon beyond the range of times is its end.
@@ -50,8 +41,8 @@ int generateDataFreedupPredictionRpt(std::string request, std::string& response)
     const long long days = asked.document_element().attribute("days").as_llong(0);
     std::string error;
     std::vector<DbRow> policies, copies;
-    long rc = dbQuery(nullptr, "SELECT name FROM archGroup WHERE id = ?1", {policyId}, &policies, &error);
-    if (rc == 0 && !policies.empty()) rc = dbQuery(nullptr, kCopies, {policyId, horizon(days)}, &copies, &error);
+    long rc = StoragePolicyRows::policyName(policyId, policies, &error);
+    if (rc == 0 && !policies.empty()) rc = StoragePolicyRows::freedByCopy(policyId, horizon(days), copies, &error);
     if (rc != 0) {
         EvDebug::Error(kTag, "The copies of storage policy [%lld] could not be read: %s", policyId, error.c_str());
         return static_cast<int>(rc);

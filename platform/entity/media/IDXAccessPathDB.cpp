@@ -1,6 +1,6 @@
 #include "platform/entity/media/IDXAccessPathDB.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/DedupStoreRows.h"
 
 int IDXAccessPathDB::getListOfIndexPathForHostAndCacheType(unsigned long clientId, int cacheType,
                                                            std::vector<IdxAccessPath_t>& list, int& count,
@@ -8,8 +8,7 @@ int IDXAccessPathDB::getListOfIndexPathForHostAndCacheType(unsigned long clientI
     list.clear();
     count = 0;
     std::vector<DbRow> rows;
-    if (long status = dbQuery(tran, "SELECT path FROM IdxAccessPath WHERE clientId = ?1 AND cacheType = ?2 ORDER BY id",
-                              {static_cast<long long>(clientId), static_cast<long long>(cacheType)}, &rows, nullptr))
+    if (long status = DedupStoreRows::accessPaths(clientId, cacheType, rows, tran, nullptr))
         return static_cast<int>(status);
     for (const DbRow& row : rows) list.push_back({row[0].asText()});
     count = static_cast<int>(list.size());

@@ -1,7 +1,7 @@
 #include "platform/entity/media/IDXSIDBStoreDB.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/media/MMDebug.h"
+#include "platform/entity/rows/DedupStoreRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>
@@ -13,10 +13,8 @@ int IDXSIDBStoreDB::OnToggleDDBActivity(SToggleDDBActParams& params) {
     if (params.ddbActivityEnabled && params.markMaintenanceStores) {
         std::vector<DbRow> rows;
         std::string error;
-        if (long rc = dbQuery(nullptr,
-                              "UPDATE IdxSIDBStore SET Flags = Flags | ?1 WHERE (Flags & ?2) != 0"
-                              " AND (?3 = 0 OR SIDBStoreId = ?3) RETURNING SIDBStoreId",
-                              {kStoreMarkedForResync, kStoreInMaintenance, params.storeId}, &rows, &error)) {
+        if (long rc = DedupStoreRows::markStores({kStoreMarkedForResync, kStoreInMaintenance, params.storeId}, rows,
+                                                 &error)) {
             EvDebug::Error(tag, "The stores in maintenance mode could not be marked for resync: %s", error.c_str());
             return static_cast<int>(rc);
         }

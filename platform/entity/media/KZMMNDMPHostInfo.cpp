@@ -1,7 +1,8 @@
 #include "platform/entity/media/KZMMNDMPHostInfo.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/MediaRows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,13 +39,7 @@ int KZMMNDMPHostInfo::getNDMPHostInfoByClientIdAndOSType(int clientId, int osTyp
                                                          void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT ifnull(C.net_hostname, ''), N.Login, N.ListenPort, N.FirmwareRevision, N.OSType, "
-                          "N.CapabilityFlags, "
-                          "N.Password "
-                          "FROM MMNDMPHostInfo N LEFT JOIN APP_Client C ON C.id = N.ClientId "
-                          "WHERE N.ClientId = ?1 AND (?2 = 0 OR N.OSType = ?2) ORDER BY N.NDMPHostId LIMIT 1",
-                          {clientId, osType}, &rows, &error))
+    if (long rc = MediaRows::ndmpHost(clientId, osType, rows, static_cast<DBtran*>(tran), &error))
         return fail(static_cast<int>(rc), error);
     if (rows.empty()) return fail(kEntityNotFound, "No NDMP host is configured for client " + std::to_string(clientId));
     record = MMNDMPHostInfoMsg();
@@ -63,27 +58,22 @@ int KZMMNDMPHostInfo::setLoginAndPasswd(const char* clientName, const char* logi
         return fail(kEntityBadValue, "A client name, login and password are needed");
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT id FROM APP_Client WHERE name = ?1",
-                          {std::string(clientName)}, &rows, &error))
+    if (long rc = ClientRows::named(clientName, rows, static_cast<DBtran*>(tran), &error))
         return fail(static_cast<int>(rc), error);
     if (rows.empty()) return fail(kEntityNotFound, std::string("No client is named ") + clientName);
     const long long clientId = rows[0][0].asInt64();
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT count(*) FROM MMNDMPHostInfo WHERE ClientId = ?1",
-                          {clientId}, &rows, &error))
+    if (long rc = MediaRows::ndmpHostCount(clientId, rows, static_cast<DBtran*>(tran), &error))
         return fail(static_cast<int>(rc), error);
     if (rows[0][0].asInt64() == 0)
         return fail(kEntityNotFound, std::string("No NDMP host is configured for client ") + clientName);
-    if (long rc = dbExecute(static_cast<DBtran*>(tran),
-                            "UPDATE MMNDMPHostInfo SET Login = ?2, Password = ?3 WHERE ClientId = ?1",
-                            {clientId, std::string(login), std::string(password)}, &error))
+    if (long rc = MediaRows::setNdmpLogin({clientId, login, password}, static_cast<DBtran*>(tran), &error))
         return fail(static_cast<int>(rc), error);
     return 0;
 }
 
 int KZMMNDMPHostInfo::deleteNDMPHost(unsigned long clientId, void* tran) {
     std::string error;
-    if (long rc =
-            dbExecute(static_cast<DBtran*>(tran), "DELETE FROM MMNDMPHostInfo WHERE ClientId = ?1", {clientId}, &error))
+    if (long rc = MediaRows::removeNdmpHost(clientId, static_cast<DBtran*>(tran), &error))
         return fail(static_cast<int>(rc), error);
     return 0;
 }

@@ -1,7 +1,8 @@
 #include "platform/entity/media/KZMMmountPath.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/install/KzInstallManagerDBReader.h"
+#include "platform/entity/rows/ClientGroupRows.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/kzsDatabuf.h"
 
@@ -32,10 +33,7 @@ int KZMMmountPath::performStartStopPruningConfig(const MMStartStopOnGoingPruning
     const bool listed = request.clientCount > 0 && request.clientIds != nullptr;
     if (listed) {
         for (uint32_t i = 0; i < request.clientCount; ++i) members.push_back({DbValue(request.clientIds[i])});
-    } else if (long status = dbQuery(nullptr,
-                                     "SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 ORDER BY "
-                                     "clientId",
-                                     {request.clientGroupId}, &members, &m_error)) {
+    } else if (long status = ClientGroupRows::memberIds(nullptr, request.clientGroupId, members, m_error)) {
         return fail(static_cast<int>(status));
     }
     KzInstallManagerDBReader installed;
@@ -67,9 +65,7 @@ int KZMMmountPath::fail(int code) {
 
 int KZMMmountPath::sendTo(unsigned long brankelId, const MMStartStopOnGoingPruningReq& request) {
     std::vector<DbRow> rows;
-    if (long status =
-            dbQuery(nullptr, "SELECT net_hostname FROM APP_Client WHERE id = ?1", {brankelId}, &rows, &m_error))
-        return static_cast<int>(status);
+    if (long status = ClientRows::netHostName(brankelId, rows, &m_error)) return static_cast<int>(status);
     if (rows.empty()) {
         m_error = "there is no Brankel " + std::to_string(brankelId);
         return kNoBrankel;

@@ -1,18 +1,13 @@
 #include "platform/entity/media/KZSnapInfo.h"
 
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
+#include "platform/entity/rows/SnapshotArrayRows.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr const char* kColumns =
-    "SELECT ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostIP, SMHostName, SMHostPortNumber, "
-    "SMHostUserName, SMHostPassword, SMHostFlags, SMHostStatus, SMHostDescription, SnapShotEngineName, SMHostOption "
-    "FROM SMControlHost";
 
 _AppSnapInfo entryOf(const DbRow& row) {
     _AppSnapInfo entry;
@@ -39,8 +34,7 @@ KZSnapInfo::KZSnapInfo(unsigned long, unsigned long controlHostId) : m_controlHo
 
 int KZSnapInfo::getSnapInfoList(std::list<_AppSnapInfo>& list, DBtran* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(tran, std::string(kColumns) + " ORDER BY ControlHostId", {}, &rows, &m_error))
-        return static_cast<int>(status);
+    if (long status = SnapshotArrayRows::controlHosts(tran, rows, &m_error)) return static_cast<int>(status);
     for (const DbRow& row : rows) list.push_back(entryOf(row));
     return 0;
 }
@@ -48,8 +42,7 @@ int KZSnapInfo::getSnapInfoList(std::list<_AppSnapInfo>& list, DBtran* tran) {
 int KZSnapInfo::read(DBtran* tran) {
     if (m_read) return 0;
     std::vector<DbRow> rows;
-    if (long status =
-            dbQuery(tran, std::string(kColumns) + " WHERE ControlHostId = ?1", {m_controlHostId}, &rows, &m_error))
+    if (long status = SnapshotArrayRows::controlHost(tran, m_controlHostId, rows, &m_error))
         return static_cast<int>(status);
     if (rows.empty()) {
         m_error = "The array entry [" + std::to_string(m_controlHostId) + "] does not exist.";
@@ -83,11 +76,8 @@ int KZSnapInfo::remove(DBtran* tran) {
     if (long status = wrapper.ensureTran(&m_error)) return static_cast<int>(status);
     m_read = false;
     int status = read(wrapper);
-    for (const char* statement :
-         {"DELETE FROM SMArrayAlias WHERE ControlHostId = ?1", "DELETE FROM SMArrayController WHERE ControlHostId = ?1",
-          "UPDATE SMArrayCtrlHostMap SET DeleteTime = datetime('now') WHERE ControlHostId = ?1 AND DeleteTime IS NULL",
-          "DELETE FROM SMControlHost WHERE ControlHostId = ?1"})
-        if (status == 0) status = static_cast<int>(dbExecute(wrapper, statement, {m_controlHostId}, &m_error));
+    if (status == 0)
+        status = static_cast<int>(SnapshotArrayRows::removeControlHost(wrapper, m_controlHostId, &m_error));
     std::string ended;
     if (status != 0) {
         wrapper.rollbackIfOwnTran(&ended);

@@ -1,15 +1,14 @@
 #include "platform/entity/media/MMConfigsDB.h"
 
 #include "Db/Tbl/MMConfigs.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/MediaRows.h"
 
 #include <vector>
 
 int MMConfigsDB::getConfigParamValue(const std::string& name, int& value, DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long status = dbQuery(tran, "SELECT value FROM MMConfigs WHERE name = ?1", {name}, &rows, &error))
-        return static_cast<int>(status);
+    if (long status = MediaRows::configValue(name, rows, tran, &error)) return static_cast<int>(status);
     if (rows.empty()) return 100;
     value = static_cast<int>(rows[0][0].asInt64());
     return 0;
@@ -18,10 +17,7 @@ int MMConfigsDB::getConfigParamValue(const std::string& name, int& value, DBtran
 int MMConfigsDB::getValue(const std::string& name, MMConfigs_t& row, DBtran* tran, MMS2BaseError& error) {
     std::vector<DbRow> rows;
     std::string text;
-    if (long status = dbQuery(tran,
-                              "SELECT name, value, bExposeInGUI, nType, nMin, nMax, nConfigSubSystemId, "
-                              "fallBackValueName FROM MMConfigs WHERE name = ?1",
-                              {name}, &rows, &text)) {
+    if (long status = MediaRows::config(name, rows, tran, &text)) {
         error.set(static_cast<int>(status), text);
         return 1;
     }

@@ -1,12 +1,11 @@
 #include "platform/entity/media/MMDrivePoolDB.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/MediaRows.h"
 
 int MMDrivePoolDB::getListByHostId(unsigned long hostClientId, std::vector<long long>& pools, int& count, DBtran* tran,
                                    std::string* error) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(tran, "SELECT DrivePoolId FROM MMDrivePool WHERE ClientId = ?1 ORDER BY DrivePoolId",
-                              {static_cast<long long>(hostClientId)}, &rows, error))
+    if (long status = MediaRows::drivePoolsOfHost(static_cast<long long>(hostClientId), rows, tran, error))
         return static_cast<int>(status);
     pools.clear();
     for (const DbRow& row : rows) pools.push_back(row[0].asInt64());

@@ -1,6 +1,6 @@
 #include "platform/entity/media/MMMountPathDB.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/MediaRows.h"
 
 #include <algorithm>
 #include <string>
@@ -13,9 +13,7 @@ constexpr int kNoRow = 100;
 int MMMountPathDB::getInfo(int mountPathId, MMMountPath_t& mountPath, DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(tran, "SELECT MountPathId, MountPathName, LibraryId FROM MMMountPath WHERE MountPathId = ?1",
-                          {mountPathId}, &rows, &error))
-        return static_cast<int>(rc);
+    if (long rc = MediaRows::mountPath(mountPathId, rows, tran, &error)) return static_cast<int>(rc);
     if (rows.empty()) return kNoRow;
     mountPath.mountPathId = static_cast<int32_t>(rows[0][0].asInt64());
     const std::string name = rows[0][1].asText();

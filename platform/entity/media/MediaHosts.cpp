@@ -1,7 +1,7 @@
 #include "platform/entity/media/MediaHosts.h"
 
 #include "Db/Tbl/MMHost.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/MediaRows.h"
 
 #include <cstring>
 #include <string>
@@ -18,12 +18,7 @@ int MMHostDB::getInfo(int clientId, MMHost_t& row, DBtran* tran) {
     std::memset(static_cast<void*>(&row), 0, sizeof row);
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc =
-            dbQuery(tran,
-                    "SELECT ClientId, MmHostType, MmHostSoftState, MmHostEnabled, OfflineReason, Attribute FROM MMHost "
-                    "WHERE ClientId = ?1",
-                    {clientId}, &rows, &error))
-        return static_cast<int>(rc);
+    if (long rc = MediaRows::host(clientId, rows, tran, &error)) return static_cast<int>(rc);
     if (rows.empty()) return kNoRow;
     row.ClientId = static_cast<int>(rows[0][0].asInt64());
     row.MmHostType = static_cast<int>(rows[0][1].asInt64());

@@ -1,6 +1,7 @@
 #include "platform/entity/media/MediaManagerStores.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/DedupStoreRows.h"
+#include "platform/entity/rows/MediaRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>
@@ -9,8 +10,7 @@
 int KZMMDBBrankel::getBrankelAttribute(unsigned long clientId, int& attribute) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(nullptr, "SELECT Attribute FROM MMHost WHERE ClientId = ?1", {clientId}, &rows, &error) != 0 ||
-        rows.empty()) {
+    if (MediaRows::hostAttribute(clientId, rows, &error) != 0 || rows.empty()) {
         EvDebug::Error("KZMMDBBrankel::getBrankelAttribute", "No attribute for media server [%lu]. %s", clientId,
                        error.c_str());
         return -1;
@@ -21,8 +21,7 @@ int KZMMDBBrankel::getBrankelAttribute(unsigned long clientId, int& attribute) {
 
 int KZMMDBBrankel::setBrankelAttributeByMask(unsigned long clientId, int attribute, int mask, DBtran* tran) {
     std::string error;
-    long status = dbExecute(tran, "UPDATE MMHost SET Attribute = (Attribute & ~?3) | (?2 & ?3) WHERE ClientId = ?1",
-                            {clientId, attribute, mask}, &error);
+    long status = MediaRows::setHostAttributeByMask(clientId, attribute, mask, tran, &error);
     if (status)
         EvDebug::Error("KZMMDBBrankel::setBrankelAttributeByMask", "Media server [%lu]: %s", clientId, error.c_str());
     return static_cast<int>(status);
@@ -33,9 +32,7 @@ IDXSIDBSubStoreDB::IDXSIDBSubStoreDB(int) {}
 int IDXSIDBSubStoreDB::updateSIDBSubStoreSubClientAssociation(unsigned long subclientId, unsigned long newSubclientId,
                                                               DBtran* tran) {
     std::string error;
-    long status =
-        dbExecute(tran, "UPDATE IdxSIDBSubStore SET DDBBackupSubclientId = ?2 WHERE DDBBackupSubclientId = ?1",
-                  {subclientId, newSubclientId}, &error);
+    long status = DedupStoreRows::moveSubStoreBackups(subclientId, newSubclientId, tran, &error);
     if (status)
         EvDebug::Error("IDXSIDBSubStoreDB::updateSIDBSubStoreSubClientAssociation", "Subclient [%lu]: %s", subclientId,
                        error.c_str());

@@ -1,7 +1,7 @@
 #include "platform/entity/media/MediaServerRetirementRecords.h"
 
-#include "platform/db/DbConnection.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/DedupStoreRows.h"
+#include "platform/entity/rows/MediaRows.h"
 #include "platform/log/EvDebug.h"
 
 namespace MediaServerRetirementRecords {
@@ -12,33 +12,37 @@ constexpr const char* kTag = "MediaServerRetirementRecords";
 constexpr int kMountPathMove = 1, kPartitionMove = 2;
 constexpr int kReconstructionJob = 80;
 
-int readIds(const char* sql, const std::vector<DbValue>& params, std::vector<int>& ids) {
+// What a read of ids found.
+struct Found {
     std::vector<DbRow> rows;
     std::string error;
+};
+
+// The first column of the rows found as ids, unless the read failed with
+// `status`; `what` and `owner` name them in the log.
+int idsOf(long status, const Found& found, const char* what, int owner, std::vector<int>& ids) {
     ids.clear();
-    if (dbQuery(nullptr, sql, params, &rows, &error) != 0) {
-        EvDebug::Error(kTag, "Failed to read [%s]: %s", sql, error.c_str());
+    if (status != 0) {
+        EvDebug::Error(kTag, "Failed to read the %s of [%d]: %s", what, owner, found.error.c_str());
         return -1;
     }
-    for (const DbRow& row : rows) ids.push_back(static_cast<int>(row[0].asInt64()));
+    for (const DbRow& row : found.rows) ids.push_back(static_cast<int>(row[0].asInt64()));
     return 0;
 }
 
 int moveJobsOnHost(int hostId, int kind, std::vector<int>& jobIds) {
-    return readIds(
-        "SELECT DISTINCT m.jobId FROM MMMoveJobHost m JOIN JMJobInfo j ON j.jobId = m.jobId WHERE "
-        "m.ClientId = ?1 AND m.kind = ?2 AND j.state NOT IN (2, 5) ORDER BY m.jobId",
-        {hostId, kind}, jobIds);
+    Found found;
+    return idsOf(MediaRows::moveJobsOnHost(hostId, kind, found.rows, &found.error), found, "move jobs", hostId, jobIds);
 }
 
-int changeFlags(const char* sql, int storeId, long long flag) {
+int changeFlags(int storeId, long long flag, bool set) {
     std::string error;
-    if (dbExecute(nullptr, sql, {storeId, flag}, &error) != 0) {
+    int changes = 0;
+    if (DedupStoreRows::changeStoreFlag(storeId, flag, set, changes, &error) != 0) {
         EvDebug::Error(kTag, "Failed to change the flags of store [%d]: %s", storeId, error.c_str());
         return -1;
     }
-    DbConnection* connection = dbConnection(nullptr, &error);
-    if (!connection || connection->changes() == 0) {
+    if (changes == 0) {
         EvDebug::Error(kTag, "No store [%d].", storeId);
         return -1;
     }
@@ -49,7 +53,9 @@ int changeFlags(const char* sql, int storeId, long long flag) {
 
 int isHostPartOfGluster(int hostId, bool& part) {
     std::vector<int> hosts;
-    if (readIds("SELECT ClientId FROM MMGlusterHost WHERE ClientId = ?1", {hostId}, hosts) != 0) return -1;
+    Found found;
+    if (idsOf(MediaRows::glusterHost(hostId, found.rows, &found.error), found, "Gluster hosts", hostId, hosts) != 0)
+        return -1;
     part = !hosts.empty();
     return 0;
 }
@@ -63,26 +69,27 @@ int partitionMoveJobsOnHost(int hostId, std::vector<int>& jobIds) {
 }
 
 int corruptedSubStoresOfHost(int hostId, std::vector<int>& subStoreIds) {
-    return readIds("SELECT SubStoreId FROM IdxSIDBCorruptedSubStore WHERE HostClientId = ?1 ORDER BY SubStoreId",
-                   {hostId}, subStoreIds);
+    Found found;
+    return idsOf(DedupStoreRows::corruptedSubStoresOfHost(hostId, found.rows, &found.error), found,
+                 "corrupted sub stores of host", hostId, subStoreIds);
 }
 
 int corruptedSubStoresOfJob(int jobId, std::vector<int>& subStoreIds) {
-    return readIds("SELECT SubStoreId FROM IdxDDBReconJobSubStore WHERE jobId = ?1 ORDER BY SubStoreId", {jobId},
-                   subStoreIds);
+    Found found;
+    return idsOf(DedupStoreRows::corruptedSubStoresOfJob(jobId, found.rows, &found.error), found,
+                 "corrupted sub stores of job", jobId, subStoreIds);
 }
 
 int reconstructionJobs(std::vector<int>& jobIds) {
-    return readIds("SELECT jobId FROM JMAdminJobInfoTable WHERE opType = ?1 ORDER BY jobId", {kReconstructionJob},
-                   jobIds);
+    Found found;
+    return idsOf(DedupStoreRows::adminJobs(kReconstructionJob, found.rows, &found.error), found, "jobs of operation",
+                 kReconstructionJob, jobIds);
 }
 
 int storeInfo(int storeId, DedupStoreRecord& store) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(nullptr, "SELECT SIDBStoreId, SIDBStoreName, Flags FROM IdxSIDBStore WHERE SIDBStoreId = ?1", {storeId},
-                &rows, &error) != 0 ||
-        rows.empty()) {
+    if (DedupStoreRows::store(storeId, rows, &error) != 0 || rows.empty()) {
         EvDebug::Error(kTag, "No store [%d]: %s", storeId, error.c_str());
         return -1;
     }
@@ -92,12 +99,8 @@ int storeInfo(int storeId, DedupStoreRecord& store) {
     return 0;
 }
 
-int setStoreFlag(int storeId, long long flag) {
-    return changeFlags("UPDATE IdxSIDBStore SET Flags = Flags | ?2 WHERE SIDBStoreId = ?1", storeId, flag);
-}
+int setStoreFlag(int storeId, long long flag) { return changeFlags(storeId, flag, true); }
 
-int unsetStoreFlag(int storeId, long long flag) {
-    return changeFlags("UPDATE IdxSIDBStore SET Flags = Flags & ~?2 WHERE SIDBStoreId = ?1", storeId, flag);
-}
+int unsetStoreFlag(int storeId, long long flag) { return changeFlags(storeId, flag, false); }
 
 }  // namespace MediaServerRetirementRecords

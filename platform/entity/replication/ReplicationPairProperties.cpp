@@ -4,10 +4,10 @@
 // written reads as 0 or the empty text.
 
 #include "platform/db/DbConnection.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/replication/ReplicationPairList.h"
+#include "platform/entity/rows/ReplicationRows.h"
 
 #include <strings.h>
 
@@ -44,24 +44,21 @@ enum PairProperty : int {
 
 bool isText(PairProperty property) { return property >= 10000; }
 
-const char* column(PairProperty property) { return isText(property) ? "stringVal" : "intVal"; }
-
 unsigned long pairIdOf(FileReplicationSubClient& pair) {
     unsigned long id = 0;
     pair.getSubclientId(id);
     return id;
 }
 
+ReplicationRows::PairProperty rowsOf(FileReplicationSubClient& pair, PairProperty property) {
+    return {pairIdOf(pair), static_cast<int>(property), isText(property)};
+}
+
 // The value as of the pair's reference time (0: the current one); NULL when none.
 int readValue(FileReplicationSubClient& pair, long long refTime, PairProperty property, DbValue& value,
               std::string& error, void* tran) {
-    std::string sql = std::string("SELECT ") + column(property) + " FROM APP_ScReplicationPair WHERE pairId = ?1 AND ";
-    sql += refTime == 0 ? "propType = ?2 AND modified = 0"
-                        : "propType = ?2 AND created <= ?3 AND (modified = 0 OR modified > ?3) ORDER BY created DESC "
-                          "LIMIT 1";
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran), sql, {pairIdOf(pair), static_cast<int>(property), refTime},
-                              &rows, &error))
+    if (long status = ReplicationRows::value(rowsOf(pair, property), refTime, rows, static_cast<DBtran*>(tran), &error))
         return static_cast<int>(status);
     value = rows.empty() ? DbValue() : rows.front()[0];
     return kEntityOk;
@@ -73,27 +70,15 @@ int writeValue(FileReplicationSubClient& pair, PairProperty property, const DbVa
                void* tran) {
     DBtran* t = static_cast<DBtran*>(tran);
     const long long now = static_cast<long long>(std::time(nullptr));
-    const unsigned long id = pairIdOf(pair);
-    const std::string where = " WHERE pairId = ?1 AND propType = ?2 AND modified = 0";
+    const ReplicationRows::PairProperty stored = rowsOf(pair, property);
     std::vector<DbRow> rows;
-    if (long status =
-            dbQuery(t, std::string("SELECT created, ") + column(property) + " FROM APP_ScReplicationPair" + where,
-                    {id, static_cast<int>(property)}, &rows, &error))
-        return static_cast<int>(status);
+    if (long status = ReplicationRows::currentValue(stored, rows, t, &error)) return static_cast<int>(status);
     if (!rows.empty() && !rows[0][1].isNull() && rows[0][1].asText() == value.asText()) return kEntityOk;
     if (!rows.empty() && rows[0][0].asInt64() >= now)
-        return static_cast<int>(
-            dbExecute(t, std::string("UPDATE APP_ScReplicationPair SET ") + column(property) + " = ?3" + where,
-                      {id, static_cast<int>(property), value}, &error));
+        return static_cast<int>(ReplicationRows::setCurrentValue(stored, value, t, &error));
     if (!rows.empty())
-        if (long status = dbExecute(t, "UPDATE APP_ScReplicationPair SET modified = ?3" + where,
-                                    {id, static_cast<int>(property), now}, &error))
-            return static_cast<int>(status);
-    return static_cast<int>(dbExecute(t,
-                                      std::string("INSERT INTO APP_ScReplicationPair (pairId, propType, created, "
-                                                  "modified, ") +
-                                          column(property) + ") VALUES (?1, ?2, ?3, 0, ?4)",
-                                      {id, static_cast<int>(property), now, value}, &error));
+        if (long status = ReplicationRows::retireCurrentValue(stored, now, t, &error)) return static_cast<int>(status);
+    return static_cast<int>(ReplicationRows::addValue(stored, now, value, t, &error));
 }
 
 // A stored value as a getter answers it: NULL (none stored) as 0 or the empty text.
@@ -219,15 +204,9 @@ int FileReplicationSubClient::getIsPseudoPair(bool& value, void* tran) {
 // Whether the pair had any current property at its reference time (0: now).
 int FileReplicationSubClient::doesPairExist(bool& existed, void* tran) {
     const long long refTime = state_.refTime;
-    std::vector<DbRow> rows;
-    if (long status =
-            dbQuery(static_cast<DBtran*>(tran),
-                    refTime == 0 ? "SELECT 1 FROM APP_ScReplicationPair WHERE pairId = ?1 AND modified = 0 LIMIT 1"
-                                 : "SELECT 1 FROM APP_ScReplicationPair WHERE pairId = ?1 AND created <= ?2 AND "
-                                   "(modified = 0 OR modified > ?2) LIMIT 1",
-                    {pairIdOf(*this), refTime}, &rows, &state_.lastError))
+    if (long status = ReplicationRows::pairExists(pairIdOf(*this), refTime, existed, static_cast<DBtran*>(tran),
+                                                  &state_.lastError))
         return static_cast<int>(status);
-    existed = !rows.empty();
     return kEntityOk;
 }
 
@@ -251,40 +230,29 @@ int ListedReplicationPair::getOutOfBandSyncState(int& value, void*) { return thi
 int ListedReplicationPair::getIsPseudoPair(bool& value, void*) { return this->value(kIsPseudoPair, value); }
 
 namespace {
-
 constexpr int kDeletedSubclient = 0x4;
-
-// The rows of the set's pairs that hold at the reference time: ?1 agent,
-// ?2 set, ?3 the time.
-std::string heldAt(long long refTime) {
-    return refTime == 0 ? " AND modified = 0" : " AND created <= ?3 AND (modified = 0 OR modified > ?3)";
-}
-const std::string kPairsOfSet = "(SELECT id FROM APP_Application WHERE appTypeId = ?1 AND backupSet = ?2)";
-
 }  // namespace
 
 int readReplicationPairs(unsigned long appType, unsigned long backupSetId, long long refTime,
                          std::map<unsigned long, ListedReplicationPair>& pairs, std::string& error, void* tran) {
     DBtran* t = static_cast<DBtran*>(tran);
     pairs.clear();
-    const std::vector<DbValue> params = {static_cast<long long>(appType), static_cast<long long>(backupSetId), refTime};
+    const ReplicationRows::SetPairs set = {static_cast<long long>(appType), static_cast<long long>(backupSetId),
+                                           refTime};
     const auto pairOf = [&](const DbResult& row) -> ListedReplicationPair* {
         const auto found = pairs.find(static_cast<unsigned long>(row.int64At(0)));
         return found == pairs.end() ? nullptr : &found->second;
     };
-    if (long status = dbEachRow(
-            t, "SELECT id, subclientStatus FROM APP_Application WHERE appTypeId = ?1 AND backupSet = ?2", params,
+    if (long status = ReplicationRows::eachSetPair(
+            set,
             [&](const DbResult& row) {
                 pairs[static_cast<unsigned long>(row.int64At(0))].deleted = (row.int64At(1) & kDeletedSubclient) != 0;
             },
-            &error))
+            t, &error))
         return static_cast<int>(status);
     // The marks that are subclient properties; of two rows of one name the later one holds, as in a lookup.
-    if (long status = dbEachRow(
-            t,
-            "SELECT componentNameId, attrName, attrVal FROM APP_SubClientProp WHERE componentNameId IN " + kPairsOfSet +
-                " AND attrName IN ('Uninstalled', 'Hidden')" + heldAt(refTime) + " ORDER BY componentNameId, id",
-            params,
+    if (long status = ReplicationRows::eachSetPairMark(
+            set,
             [&](const DbResult& row) {
                 ListedReplicationPair* pair = pairOf(row);
                 if (!pair) return;
@@ -292,19 +260,16 @@ int readReplicationPairs(unsigned long appType, unsigned long backupSetId, long 
                 const bool on = EntityAccess::parse(row.textAt(2) ? row.textAt(2) : "", value) && value;
                 (strcasecmp(row.textAt(1), "Hidden") == 0 ? pair->hidden : pair->uninstalled) = on;
             },
-            &error))
+            t, &error))
         return static_cast<int>(status);
     // Of a property's rows that held at the time, the one created last.
-    return static_cast<int>(dbEachRow(
-        t,
-        "SELECT pairId, propType, intVal, stringVal FROM APP_ScReplicationPair WHERE pairId IN " + kPairsOfSet +
-            heldAt(refTime) + " ORDER BY pairId, propType, created",
-        params,
+    return static_cast<int>(ReplicationRows::eachSetPairProperty(
+        set,
         [&](const DbResult& row) {
             if (ListedReplicationPair* pair = pairOf(row)) {
                 const PairProperty type = static_cast<PairProperty>(row.int64At(1));
                 pair->keep(type, row.valueAt(isText(type) ? 3 : 2));
             }
         },
-        &error));
+        t, &error));
 }

@@ -8,7 +8,7 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/EntityStore.h"
-#include "platform/entity/rows/RowQueries.h"
+#include "platform/entity/rows/ReplicationRows.h"
 
 #include <vector>
 
@@ -103,14 +103,7 @@ long listedSets(const std::list<unsigned long>& ids, std::map<unsigned long, Lis
     if (ids.empty()) return 0;
     const std::string list = dbIdList(std::vector<unsigned long>(ids.begin(), ids.end()));
     std::vector<DbRow> found;
-    if (long status = RowQueries::rows(
-            nullptr,
-            "SELECT L.value, S.id IS NOT NULL, S.name, ifnull(S.status, 0), ifnull(S.modified, 0), "
-            "(SELECT A.clientId FROM APP_Application A WHERE A.backupSet = L.value ORDER BY A.id LIMIT 1), "
-            "(SELECT min(A.id) FROM APP_Application A WHERE A.backupSet = L.value AND (A.subclientStatus & 8) = 8) "
-            "FROM json_each(?1) L LEFT JOIN APP_BackupSetName S ON S.id = L.value",
-            {DbValue(list)}, found, error))
-        return status;
+    if (long status = ReplicationRows::setHeads(list, found, error)) return status;
     for (const DbRow& row : found) {
         ListedReplicationSet& set = sets[static_cast<unsigned long>(row[0].asInt64())];
         set.found = row[1].asInt64() != 0;

@@ -2,46 +2,24 @@
 // the snap-engine association, the destination's block-level driver, the
 // conflict test of a new pair, and the destination paths of a client.
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/replication/DataPairConflict.h"
 #include "platform/entity/replication/ReplicationPairs.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/ReplicationRows.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kPairsOfSetWithSourcePath =
-    "SELECT A.id, A.clientId, A.backupSet, R.stringVal FROM APP_Application A "
-    "JOIN APP_ScReplicationPair R ON R.pairId = A.id AND R.propType = 10001 AND R.modified = 0 "
-    "WHERE A.backupSet = ?1 AND R.stringVal = ?2 COLLATE NOCASE ORDER BY A.id";
-
-// The pairs of every set whose destination is client ?1, with their
-// destination paths; ?2 narrows them to one path (compared ignoring case).
-std::string pairsOnDestination(bool onePath) {
-    return std::string(
-               "SELECT A.id, A.backupSet, R.stringVal FROM APP_BackupSetProp B "
-               "JOIN APP_Application A ON A.backupSet = B.componentNameId "
-               "JOIN APP_ScReplicationPair R ON R.pairId = A.id AND R.propType = 10002 AND R.modified = 0 "
-               "WHERE B.attrType = 7 AND B.attrName = 'FLR Destination HostId' AND B.modified = 0 "
-               "AND B.attrVal = CAST(?1 AS TEXT) COLLATE BINARY") +
-           (onePath ? " AND R.stringVal = ?2 COLLATE NOCASE" : "") + " ORDER BY A.id";
-}
-
 template <size_t N>
 void copyText(char (&field)[N], const std::string& text) {
     std::snprintf(field, N, "%s", text.c_str());
-}
-
-std::string nameOf(const char* sql, unsigned long long id, void* tran) {
-    std::vector<DbRow> rows;
-    if (dbQuery(static_cast<DBtran*>(tran), sql, {static_cast<long long>(id)}, &rows, nullptr) != 0 || rows.empty())
-        return std::string();
-    return rows[0][0].asText();
 }
 
 // The first visible pair among `rows` (pair id first, then client, set and
@@ -55,8 +33,11 @@ bool firstVisible(const std::vector<DbRow>& rows, int clientColumn, unsigned lon
         record.clientId = clientColumn >= 0 ? static_cast<uint64_t>(row[clientColumn].asInt64()) : destinationClient;
         record.repSetId = static_cast<uint64_t>(row[setColumn].asInt64());
         record.pairId = pairId;
-        copyText(record.clientName, nameOf("SELECT name FROM APP_Client WHERE id = ?1", record.clientId, tran));
-        copyText(record.repSetName, nameOf("SELECT name FROM APP_BackupSetName WHERE id = ?1", record.repSetId, tran));
+        std::optional<std::string> clientName, setName;
+        ClientRows::name(static_cast<unsigned long>(record.clientId), clientName, static_cast<DBtran*>(tran), nullptr);
+        ReplicationRows::setName(record.repSetId, setName, static_cast<DBtran*>(tran), nullptr);
+        copyText(record.clientName, clientName.value_or(""));
+        copyText(record.repSetName, setName.value_or(""));
         copyText(record.path, row[pathColumn].asText());
         return true;
     }
@@ -96,10 +77,8 @@ int FileReplicationBackupSet::isTeskalInstalledOnDestination(bool& installed, vo
     int destination = 0;
     if (int status = getDestinationHostId(destination, tran)) return status;
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran),
-                              "SELECT COUNT(*) FROM APP_ClientProp WHERE componentNameId = ?1 AND modified = 0 AND "
-                              "attrName LIKE 'TeskalDriverInstalled:%' AND attrVal NOT IN ('', '0')",
-                              {destination}, &rows, &state_.lastError))
+    if (long status =
+            ReplicationRows::installedDrivers(destination, rows, static_cast<DBtran*>(tran), &state_.lastError))
         return static_cast<int>(status);
     installed = destination != 0 && rows[0][0].asInt64() > 0;
     return kEntityOk;
@@ -117,11 +96,11 @@ int FileReplicationBackupSet::doesNewPairConflict(bool& conflict, const std::str
     int destination = 0;
     if (int status = getDestinationHostId(destination, tran)) return status;
     std::vector<DbRow> sources, destinations;
-    if (long status = dbQuery(static_cast<DBtran*>(tran), kPairsOfSetWithSourcePath, {setId, sourcePath}, &sources,
-                              &state_.lastError))
+    DBtran* db = static_cast<DBtran*>(tran);
+    if (long status = ReplicationRows::pairsWithSourcePath(setId, sourcePath, sources, db, &state_.lastError))
         return static_cast<int>(status);
-    if (long status = dbQuery(static_cast<DBtran*>(tran), pairsOnDestination(true), {destination, destinationPath},
-                              &destinations, &state_.lastError))
+    if (long status =
+            ReplicationRows::pairsOnDestinationPath(destination, destinationPath, destinations, db, &state_.lastError))
         return static_cast<int>(status);
     const bool sourceTaken = !sourcePath.empty() && firstVisible(sources, 1, 0, 2, 3, 1, sourceConflict, tran);
     const bool destinationTaken =
@@ -134,7 +113,7 @@ int FileReplicationBackupSet::doesNewPairConflict(bool& conflict, const std::str
 int ClientApplicationList::GetAllCDRDestinationPathsByClient(unsigned long clientId, std::list<std::string>& paths,
                                                              void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran), pairsOnDestination(false), {clientId}, &rows, nullptr))
+    if (long status = ReplicationRows::pairsOnDestination(clientId, rows, static_cast<DBtran*>(tran), nullptr))
         return static_cast<int>(status);
     paths.clear();
     for (const DbRow& row : rows)

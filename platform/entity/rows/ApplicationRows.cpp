@@ -160,4 +160,32 @@ long removeSubclient(unsigned long subclientId, int subclientKind, DBtran* tran,
     return execute(tran, "DELETE FROM APP_Application WHERE id = ?1", {subclientId}, error);
 }
 
+long backupSetOf(unsigned long subclientId, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran, "SELECT backupSet FROM APP_Application WHERE id = ?1", {static_cast<long long>(subclientId)},
+                found, error);
+}
+
+long srmActionSubclient(unsigned long backupSetId, unsigned long asking, std::vector<DbRow>& found, DBtran* tran,
+                        std::string* error) {
+    return rows(tran,
+                "SELECT A.id FROM APP_Application A JOIN APP_SubClientProp P ON P.componentNameId = A.id "
+                "WHERE A.backupSet = ?1 AND P.attrName = 'IncludeSRMaction' AND P.modified = 0 "
+                "AND P.attrVal = '1' ORDER BY A.id = ?2, A.id LIMIT 1",
+                {static_cast<long long>(backupSetId), static_cast<long long>(asking)}, found, error);
+}
+
+long clientOfInstance(unsigned long instanceId, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return rows(tran, "SELECT clientId FROM APP_Application WHERE instance = ?1 LIMIT 1",
+                {static_cast<long long>(instanceId)}, found, error);
+}
+
+long siblingSubclients(unsigned long subclientId, std::vector<unsigned long>& siblings, DBtran* tran,
+                       std::string* error) {
+    return numbers(tran,
+                   "SELECT o.id FROM APP_Application s JOIN APP_Application o ON o.clientId = s.clientId AND "
+                   "o.appTypeId = s.appTypeId AND o.id <> s.id AND (o.subclientStatus & 4) = 0 WHERE s.id = ?1 "
+                   "ORDER BY o.id",
+                   {static_cast<long long>(subclientId)}, siblings, error);
+}
+
 }  // namespace ApplicationRows

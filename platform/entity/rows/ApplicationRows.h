@@ -76,5 +76,16 @@ long setStoragePolicy(unsigned long subclientId, StoragePolicy kind, unsigned lo
 // Removes the subclient's properties, its content rows (owner kind
 // `subclientKind`) and its row, stopping at the first failure.
 long removeSubclient(unsigned long subclientId, int subclientKind, DBtran* tran, std::string* error);
+// The backup set of the subclient (no row when there is none): backupSet.
+long backupSetOf(unsigned long subclientId, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// The subclient of the backup set whose property "IncludeSRMaction" is on,
+// one other than `asking` first (no row when none): id.
+long srmActionSubclient(unsigned long backupSetId, unsigned long asking, std::vector<DbRow>& found, DBtran* tran,
+                        std::string* error);
+// The client of one of the instance's subclients (no row when it has none): clientId.
+long clientOfInstance(unsigned long instanceId, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// The other live subclients of the subclient's agent on its client, by id.
+long siblingSubclients(unsigned long subclientId, std::vector<unsigned long>& siblings, DBtran* tran,
+                       std::string* error);
 
 }  // namespace ApplicationRows

@@ -189,4 +189,9 @@ long removePairs(DBtran* tran, const std::string& pairs, std::string& error) {
                    {pairs}, &error);
 }
 
+long memberIds(DBtran* tran, long long groupId, std::vector<DbRow>& found, std::string& error) {
+    return rows(tran, "SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 ORDER BY clientId", {groupId},
+                found, &error);
+}
+
 }  // namespace ClientGroupRows

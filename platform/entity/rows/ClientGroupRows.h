@@ -77,5 +77,7 @@ long firstUnknownPair(DBtran* tran, const std::string& pairs, std::vector<DbRow>
 // Each membership of the array not yet stored, once, in the order the array first names it.
 long addPairs(DBtran* tran, const std::string& pairs, std::string& error);
 long removePairs(DBtran* tran, const std::string& pairs, std::string& error);
+// The ids of the group's members, lowest first: clientId.
+long memberIds(DBtran* tran, long long groupId, std::vector<DbRow>& found, std::string& error);
 
 }  // namespace ClientGroupRows

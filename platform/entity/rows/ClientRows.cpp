@@ -240,4 +240,23 @@ long deactivatePackage(unsigned long clientId, unsigned long package, DBtran* tr
                    {clientId, package}, error);
 }
 
+long serverClient(std::vector<DbRow>& found, std::string* error) {
+    return rows(nullptr, "SELECT clientId FROM APP_platform WHERE platformType = 1 LIMIT 1", {}, found, error);
+}
+
+long hasPlatform(unsigned long clientId, int platformType, std::vector<DbRow>& found, DBtran* tran,
+                 std::string* error) {
+    return rows(tran, "SELECT 1 FROM APP_Platform WHERE clientId = ?1 AND platformType = ?2 LIMIT 1",
+                {clientId, platformType}, found, error);
+}
+
+long migratedAppTypes(unsigned long clientId, std::vector<DbRow>& found, std::string* error) {
+    return rows(nullptr, "SELECT appTypeId FROM HJMMigratedClientAppTypes WHERE clientId = ?1 ORDER BY appTypeId",
+                {static_cast<long long>(clientId)}, found, error);
+}
+
+long netHostName(unsigned long clientId, std::vector<DbRow>& found, std::string* error) {
+    return rows(nullptr, "SELECT net_hostname FROM APP_Client WHERE id = ?1", {clientId}, found, error);
+}
+
 }  // namespace ClientRows

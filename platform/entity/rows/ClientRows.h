@@ -112,4 +112,13 @@ long activePackageCount(unsigned long clientId, unsigned long package, std::vect
 // Marks the client's installed package inactive (simInstalledPackages).
 long deactivatePackage(unsigned long clientId, unsigned long package, DBtran* tran, std::string* error);
 
+// The central server's own client (platform type 1), at most one row: clientId.
+long serverClient(std::vector<DbRow>& found, std::string* error);
+// A row when the client has a platform of `platformType`.
+long hasPlatform(unsigned long clientId, int platformType, std::vector<DbRow>& found, DBtran* tran, std::string* error);
+// The agents the client had on the Halvorn it migrated from, by type: appTypeId.
+long migratedAppTypes(unsigned long clientId, std::vector<DbRow>& found, std::string* error);
+// The client's network host name (no row when the client has none).
+long netHostName(unsigned long clientId, std::vector<DbRow>& found, std::string* error);
+
 }  // namespace ClientRows

@@ -25,4 +25,40 @@ long removeNodesOf(long long instanceId, DBtran* tran, std::string* error) {
     return RowQueries::removeCounted(tran, "FROM APP_OracleRacInstance WHERE instaceId = ?1", {instanceId}, error);
 }
 
+long nodesOf(unsigned long instanceId, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
+    return RowQueries::rows(
+        tran,
+        "SELECT id, instaceId, clientId, threadId, instanceNumber, status, flag, name, oracleHome, "
+        "oracleUser, parellelInstance, InstanceOraUser, InstanceOraPasswd, InstanceOraService, "
+        "tnsAdmin, sbtLibName, ntPassword FROM APP_OracleRacInstance WHERE instaceId = ?1 ORDER BY id",
+        {static_cast<long long>(instanceId)}, found, error);
+}
+
+long addNode(const std::vector<DbValue>& values, DBtran* tran, std::string* error) {
+    return RowQueries::execute(tran,
+                               "INSERT INTO APP_OracleRacInstance (instaceId, clientId, threadId, instanceNumber, "
+                               "status, flag, name, oracleHome, oracleUser, parellelInstance, InstanceOraUser, "
+                               "InstanceOraPasswd, InstanceOraService, tnsAdmin, sbtLibName, ntPassword) VALUES (?1, "
+                               "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)",
+                               values, error);
+}
+
+long hasNode(const DbValue& id, bool& found, DBtran* tran, std::string* error) {
+    return RowQueries::any(tran, "SELECT 1 FROM APP_OracleRacInstance WHERE id = ?1", {id}, found, error);
+}
+
+long replaceNode(const std::vector<DbValue>& values, DBtran* tran, std::string* error) {
+    return RowQueries::execute(tran,
+                               "UPDATE APP_OracleRacInstance SET instaceId = ?2, clientId = ?3, threadId = ?4, "
+                               "instanceNumber = ?5, status = ?6, flag = ?7, name = ?8, oracleHome = ?9, oracleUser = "
+                               "?10, parellelInstance = ?11, InstanceOraUser = ?12, InstanceOraPasswd = ?13, "
+                               "InstanceOraService = ?14, tnsAdmin = ?15, sbtLibName = ?16, ntPassword = ?17 WHERE "
+                               "id = ?1",
+                               values, error);
+}
+
+long removeNode(long long id, DBtran* tran, std::string* error) {
+    return RowQueries::execute(tran, "DELETE FROM APP_OracleRacInstance WHERE id = ?1", {id}, error);
+}
+
 }  // namespace OracleRacRows

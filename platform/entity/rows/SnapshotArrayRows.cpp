@@ -49,4 +49,31 @@ long reviveHostLink(DBtran* tran, long long arrayId, long long controlHostId, st
                    {arrayId, controlHostId}, error);
 }
 
+namespace {
+
+constexpr const char* kControlHosts =
+    "SELECT ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostIP, SMHostName, SMHostPortNumber, "
+    "SMHostUserName, SMHostPassword, SMHostFlags, SMHostStatus, SMHostDescription, SnapShotEngineName, SMHostOption "
+    "FROM SMControlHost";
+
+}  // namespace
+
+long controlHosts(DBtran* tran, std::vector<DbRow>& found, std::string* error) {
+    return rows(tran, std::string(kControlHosts) + " ORDER BY ControlHostId", {}, found, error);
+}
+
+long controlHost(DBtran* tran, unsigned long controlHostId, std::vector<DbRow>& found, std::string* error) {
+    return rows(tran, std::string(kControlHosts) + " WHERE ControlHostId = ?1", {controlHostId}, found, error);
+}
+
+long removeControlHost(DBtran* tran, unsigned long controlHostId, std::string* error) {
+    long status = 0;
+    for (const char* statement :
+         {"DELETE FROM SMArrayAlias WHERE ControlHostId = ?1", "DELETE FROM SMArrayController WHERE ControlHostId = ?1",
+          "UPDATE SMArrayCtrlHostMap SET DeleteTime = datetime('now') WHERE ControlHostId = ?1 AND DeleteTime IS NULL",
+          "DELETE FROM SMControlHost WHERE ControlHostId = ?1"})
+        if (status == 0) status = execute(tran, statement, {controlHostId}, error);
+    return status;
+}
+
 }  // namespace SnapshotArrayRows

@@ -4,7 +4,7 @@
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "platform/base/Utf8Wide.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/InviteMailTemplateRows.h"
 #include "platform/entity/services/MailMessage.h"
 #include "platform/entity/stores/KZHalvorn.h"
 #include "platform/log/EvDebug.h"
@@ -86,10 +86,7 @@ bool readMail(const std::string& sendMailInfo, SmtpMail& mail) {
 // database's code, or InviteMailTemplateMissing.
 int readTemplate(int invitationValue, int inviteMailValue, SmtpMail& mail, std::string& error) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(nullptr,
-                              "SELECT senderAddress, subject, body FROM InviteMailTemplates WHERE invitationValue = ?1 "
-                              "AND inviteMailValue = ?2",
-                              {invitationValue, inviteMailValue}, &rows, &error))
+    if (long status = InviteMailTemplateRows::templateOf(invitationValue, inviteMailValue, rows, &error))
         return static_cast<int>(status);
     if (rows.empty()) {
         error = "No customised invitation template is stored.";

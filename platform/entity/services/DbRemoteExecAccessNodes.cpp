@@ -4,8 +4,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
-#include "platform/db/DbIdList.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/AccessNodeRows.h"
 #include "platform/entity/services/DbRemoteExecUtil.h"
 
 #include <strings.h>
@@ -35,9 +34,8 @@ int addMember(std::list<unsigned long long>& nodes, App::MemberServer& member) {
     if (!entity->isSet(G::clientGroupId)) return 0;
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(nullptr, "SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 ORDER BY clientId",
-                {static_cast<long long>(static_cast<uint32_t>(entity->getint64(G::clientGroupId)))}, &rows,
-                &error) != 0)
+    if (AccessNodeRows::groupClients(static_cast<long long>(static_cast<uint32_t>(entity->getint64(G::clientGroupId))),
+                                     rows, &error) != 0)
         return 1;
     for (const DbRow& row : rows) add(nodes, static_cast<unsigned long long>(row[0].asInt64()));
     return 0;
@@ -71,21 +69,13 @@ int addInstanceNodes(std::list<unsigned long long>& nodes, const InstanceNodeTex
     return 0;
 }
 
-// The current "VS Member Servers" and "Proxy Servers" of the instances that
-// `instances` selects (?1 its one parameter), in instance order; an
-// instance without its name row holds none, and of two current rows of one
-// name the later one holds.
-int readInstanceNodeTexts(const std::string& instances, const DbValue& param, std::vector<InstanceNodeTexts>& out) {
+// The current "VS Member Servers" and "Proxy Servers" of the instances, in
+// instance order; an instance without its name row holds none, and of two
+// current rows of one name the later one holds.
+int readInstanceNodeTexts(AccessNodeRows::Instances instances, long long id, std::vector<InstanceNodeTexts>& out) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(nullptr,
-                "SELECT p.componentNameId, p.attrName, p.attrVal FROM APP_InstanceProp p JOIN APP_InstanceName n ON "
-                "n.id = p.componentNameId WHERE p.componentNameId IN (" +
-                    instances +
-                    ") AND p.componentNameId <> 0 AND p.modified = 0 AND p.attrName IN ('VS Member Servers', "
-                    "'Proxy Servers') ORDER BY p.componentNameId, p.id",
-                {param}, &rows, &error) != 0)
-        return 1;
+    if (AccessNodeRows::memberTexts(instances, id, rows, &error) != 0) return 1;
     for (const DbRow& row : rows) {
         const long long instanceId = row[0].asInt64();
         if (out.empty() || out.back().instanceId != instanceId) out.push_back({instanceId, {}, {}});
@@ -95,9 +85,9 @@ int readInstanceNodeTexts(const std::string& instances, const DbValue& param, st
     return 0;
 }
 
-int addNodesOfInstances(std::list<unsigned long long>& nodes, const std::string& instances, const DbValue& param) {
+int addNodesOfInstances(std::list<unsigned long long>& nodes, AccessNodeRows::Instances instances, long long id) {
     std::vector<InstanceNodeTexts> texts;
-    if (readInstanceNodeTexts(instances, param, texts) != 0) return 1;
+    if (readInstanceNodeTexts(instances, id, texts) != 0) return 1;
     for (const InstanceNodeTexts& instance : texts)
         if (addInstanceNodes(nodes, instance) != 0) return 1;
     return 0;
@@ -108,11 +98,7 @@ int keepNodesWithAgent(std::list<unsigned long long>& nodes, unsigned long appTy
     if (nodes.empty()) return 0;
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(nullptr,
-                "SELECT DISTINCT clientId FROM APP_JOVName WHERE appTypeId = ?2 AND clientId IN (SELECT value FROM "
-                "json_each(?1))",
-                {dbIdList(nodes), static_cast<long long>(appType)}, &rows, &error) != 0)
-        return 1;
+    if (AccessNodeRows::clientsWithAgent(nodes, appType, rows, &error) != 0) return 1;
     std::set<unsigned long long> holding;
     for (const DbRow& row : rows) holding.insert(static_cast<unsigned long long>(row[0].asInt64()));
     nodes.remove_if([&](unsigned long long node) { return holding.count(node) == 0; });
@@ -124,8 +110,7 @@ int keepNodesWithAgent(std::list<unsigned long long>& nodes, unsigned long appTy
 int DbRemoteExecUtil::GetAccessNodes(std::list<unsigned long long>& nodes, unsigned long clientId,
                                      unsigned long appType) {
     std::list<unsigned long long> found;
-    if (addNodesOfInstances(found, "SELECT instance FROM APP_Application WHERE clientId = ?1",
-                            static_cast<long long>(clientId)) != 0)
+    if (addNodesOfInstances(found, AccessNodeRows::Instances::OfClient, static_cast<long long>(clientId)) != 0)
         return 1;
     DbRemoteExecUtil client(clientId);
     if (client.IsCloudDBInstance()) add(found, client.m_proxyId);
@@ -136,7 +121,8 @@ int DbRemoteExecUtil::GetAccessNodes(std::list<unsigned long long>& nodes, unsig
 
 int DbRemoteExecUtil::GetAccessNodesForCloudApps(std::list<unsigned long long>& nodes, unsigned long instanceId,
                                                  unsigned long appType, unsigned long clientId, int) {
-    if (instanceId != 0) return addNodesOfInstances(nodes, "?1", static_cast<long long>(instanceId));
+    if (instanceId != 0)
+        return addNodesOfInstances(nodes, AccessNodeRows::Instances::One, static_cast<long long>(instanceId));
     return GetAccessNodes(nodes, clientId, appType);
 }
 

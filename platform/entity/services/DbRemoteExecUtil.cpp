@@ -1,6 +1,6 @@
 #include "platform/entity/services/DbRemoteExecUtil.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/AccessNodeRows.h"
 #include "platform/settings/KZPlatformInfo.h"
 
 #include <string>
@@ -19,10 +19,7 @@ CYulError failure(const char* function, const std::string& text) {
 bool DbRemoteExecUtil::IsCloudDBInstance(DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(tran,
-                "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0",
-                {static_cast<long long>(m_clientId), std::string(kProxyProperty)}, &rows, &error) != 0 ||
-        rows.empty())
+    if (AccessNodeRows::clientProperty(m_clientId, kProxyProperty, rows, tran, &error) != 0 || rows.empty())
         return false;
     const std::string value = rows[0][0].asText();
     m_proxyId = value.find_first_not_of("0123456789") == std::string::npos && !value.empty() && value.size() < 11
@@ -52,9 +49,7 @@ CYulError DbRemoteExecUtil::runOn(unsigned long clientId, const FkMessageBase& r
     m_runClientId = clientId;
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(tran, "SELECT net_hostname FROM APP_Client WHERE id = ?1", {static_cast<long long>(clientId)}, &rows,
-                &error) != 0 ||
-        rows.empty() || rows[0][0].asText().empty())
+    if (AccessNodeRows::hostName(clientId, rows, tran, &error) != 0 || rows.empty() || rows[0][0].asText().empty())
         return failure("DbRemoteExecUtil::Run", "The client " + std::to_string(clientId) + " has no network host name");
     return CKzNetwork::ExecRemoteCmdAndWait(rows[0][0].asText(), request, KZPlatformInfo().getLocalMachineName(),
                                             response, timeoutSeconds, 0);

@@ -3,9 +3,9 @@
 #include "Db/Tbl/MMHost.h"
 #include "catalogue/messages/Common.h"
 #include "platform/base/HtmlText.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/media/MediaHosts.h"
+#include "platform/entity/rows/ReadinessRows.h"
 #include "platform/entity/services/NetworkCheckReasons.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -38,8 +38,7 @@ EvHalvornReadiness::EvHalvornReadiness(unsigned long readinessId, unsigned long 
 bool EvHalvornReadiness::performReadinessCheck(bool includeMediaServer) {
     std::vector<DbRow> runs;
     std::string error;
-    if (dbQuery(nullptr, "SELECT clientId FROM RptHJReadinessRun WHERE id = ?1", {m_readinessId}, &runs, &error) != 0 ||
-        runs.empty()) {
+    if (ReadinessRows::runClient(m_readinessId, runs, &error) != 0 || runs.empty()) {
         EvDebug::Error(kTag, "Readiness run [%lu] is not recorded: %s", m_readinessId, error.c_str());
         return false;
     }

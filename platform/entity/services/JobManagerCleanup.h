@@ -33,9 +33,6 @@ public:
     bool areJobsRunningForSubClnt(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                   unsigned long backupSetId, unsigned long subclientId);
     void closeConnection() {}
-
-private:
-    bool running(const char* where, const std::vector<DbValue>& params);
 };
 
 // Activity control of the client's agent.

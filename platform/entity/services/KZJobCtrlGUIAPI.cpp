@@ -1,7 +1,7 @@
 #include "platform/entity/services/KZJobCtrlGUIAPI.h"
 
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/JobManagerRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 
@@ -23,16 +23,14 @@ bool KZJobCtrlGUIAPI::stop(int) {
     std::string error;
     if (tran.startTran() != 0) return false;
     std::vector<DbRow> rows;
-    if (dbQuery(&tran, "SELECT COALESCE(MAX(requestId), 0) + 1 FROM JMJobControlRequest", {}, &rows, &error) != 0) {
+    if (JobManagerRows::nextControlRequest(rows, &tran, &error) != 0) {
         EvDebug::Error(kTag, "Stop request not queued: %s", error.c_str());
         return false;
     }
     const long long requestId = rows.front()[0].asInt64();
     for (long jobId : m_jobIds)
-        if (dbExecute(&tran,
-                      "INSERT INTO JMJobControlRequest (requestId, jobId, operation, reason) VALUES (?1, ?2, "
-                      "?3, ?4)",
-                      {requestId, static_cast<long long>(jobId), kStop, m_reason}, &error) != 0) {
+        if (JobManagerRows::queueControlRequest({requestId, static_cast<long long>(jobId), kStop, m_reason}, &tran,
+                                                &error) != 0) {
             EvDebug::Error(kTag, "Stop request not queued: %s", error.c_str());
             return false;
         }

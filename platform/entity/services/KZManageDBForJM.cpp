@@ -1,6 +1,6 @@
 #include "platform/entity/services/KZManageDBForJM.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/JobManagerRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>
@@ -8,35 +8,30 @@
 
 namespace {
 
-// Whether the query finds a running job; `unreadable` when it cannot run.
-bool anyJob(const char* tag, const std::string& where, const std::vector<DbValue>& params, bool unreadable,
-            DBtran* tran) {
-    std::vector<DbRow> rows;
-    std::string error;
-    if (dbQuery(tran,
-                "SELECT 1 FROM JMJobInfo i JOIN JMJobStats s ON s.jobId = i.jobId AND s.halvornId = i.halvornId " +
-                    where + " LIMIT 1",
-                params, &rows, &error) != 0) {
+// `running` as a read of the running jobs found it; `unreadable` after a
+// log line when the read failed.
+bool runningOr(const char* tag, long status, bool running, const std::string& error, bool unreadable) {
+    if (status != 0) {
         EvDebug::Error(tag, "Reading the running jobs failed: %s", error.c_str());
         return unreadable;
     }
-    return !rows.empty();
+    return running;
 }
 
 }  // namespace
 
 bool KZManageDBForJM::areBackupsRunningForSubClient(unsigned long subclientId, bool, bool, DBtran* tran) {
-    return anyJob("KZManageDBForJM::areBackupsRunningForSubClient", "WHERE s.appId = ?1", {subclientId}, false, tran);
+    bool running = false;
+    std::string error;
+    const long status = JobManagerRows::anyJobOfSubclient(subclientId, running, tran, &error);
+    return runningOr("KZManageDBForJM::areBackupsRunningForSubClient", status, running, error, false);
 }
 
 bool KZManageDBForJM::areJobsRunningForAppId(unsigned long appId, unsigned long long& jobId, DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
     jobId = 0;
-    if (dbQuery(tran,
-                "SELECT i.jobId FROM JMJobInfo i JOIN JMJobStats s ON s.jobId = i.jobId AND s.halvornId = i.halvornId "
-                "WHERE s.appId = ?1 ORDER BY i.jobId LIMIT 1",
-                {appId}, &rows, &error) != 0) {
+    if (JobManagerRows::firstJobOfSubclient(appId, rows, tran, &error) != 0) {
         EvDebug::Error("KZManageDBForJM::areJobsRunningForAppId", "Reading the running jobs failed: %s", error.c_str());
         return true;
     }
@@ -49,11 +44,7 @@ int KZManageDBForJM::GetAppIdFromJobId(unsigned long halvornId, long long jobId,
                                        unsigned long& appId) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(
-            nullptr,
-            "SELECT s.appId, ifnull(a.appTypeId, 0) FROM JMJobStats s LEFT JOIN APP_Application a ON a.id = s.appId "
-            "WHERE s.jobId = ?1 AND s.halvornId = ?2",
-            {jobId, halvornId}, &rows, &error) != 0) {
+    if (JobManagerRows::jobSubclient(jobId, halvornId, rows, &error) != 0) {
         EvDebug::Error("KZManageDBForJM::GetAppIdFromJobId", "Reading job [%lld] failed: %s", jobId, error.c_str());
         return -1;
     }
@@ -66,8 +57,7 @@ int KZManageDBForJM::GetAppIdFromJobId(unsigned long halvornId, long long jobId,
 int KZManageDBForJM::GetAppIDForBackupJob(long long jobId, unsigned long halvornId, unsigned long& appId) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(nullptr, "SELECT appId FROM JMBkpStats WHERE jobId = ?1 AND halvornId = ?2", {jobId, halvornId}, &rows,
-                &error) != 0) {
+    if (JobManagerRows::backupJobSubclient(jobId, halvornId, rows, &error) != 0) {
         EvDebug::Error("KZManageDBForJM::GetAppIDForBackupJob", "Reading backup job [%lld] failed: %s", jobId,
                        error.c_str());
         return -1;
@@ -79,54 +69,38 @@ int KZManageDBForJM::GetAppIDForBackupJob(long long jobId, unsigned long halvorn
 
 int KZManageDBForJM::cleanCDRJobByPairID(unsigned long pairId, DBtran* tran) {
     std::string error;
-    if (dbExecute(tran,
-                  "DELETE FROM JMJobInfo WHERE EXISTS (SELECT 1 FROM JMJobStats s WHERE s.jobId = JMJobInfo.jobId "
-                  "AND s.halvornId = JMJobInfo.halvornId AND s.appId = ?1)",
-                  {pairId}, &error) == 0)
-        return 1;
+    if (JobManagerRows::removePairJobs(pairId, tran, &error) == 0) return 1;
     EvDebug::Error("KZManageDBForJM::cleanCDRJobByPairID", "The jobs of pair [%lu] were not removed: %s", pairId,
                    error.c_str());
     return 0;
 }
 
 bool KZManageDBForJM::areBackupsRunningForInstance(unsigned long instanceId, unsigned long halvornId, DBtran* tran) {
-    return anyJob("KZManageDBForJM::areBackupsRunningForInstance",
-                  "JOIN APP_Application a ON a.id = s.appId WHERE a.instance = ?1 AND i.halvornId = ?2",
-                  {instanceId, halvornId}, true, tran);
+    bool running = false;
+    std::string error;
+    const long status = JobManagerRows::anyJobOfInstance(instanceId, halvornId, running, tran, &error);
+    return runningOr("KZManageDBForJM::areBackupsRunningForInstance", status, running, error, true);
 }
 
 bool KZManageDBForJM::areCommandLineBackupsRunningForInstance(unsigned long instanceId, DBtran* tran) {
-    return anyJob("KZManageDBForJM::areCommandLineBackupsRunningForInstance",
-                  "JOIN APP_Application a ON a.id = s.appId JOIN APP_SubClientProp p ON p.componentNameId = a.id "
-                  "WHERE a.instance = ?1 AND p.attrName = 'CommandLineSubclient' AND p.modified = 0 AND "
-                  "p.attrVal = '1'",
-                  {instanceId}, true, tran);
+    bool running = false;
+    std::string error;
+    const long status = JobManagerRows::anyCommandLineJobOfInstance(instanceId, running, tran, &error);
+    return runningOr("KZManageDBForJM::areCommandLineBackupsRunningForInstance", status, running, error, true);
 }
 
 bool KZManageDBForJM::isAdminTypeJobRunning(int opType, unsigned long id, unsigned long halvornId, DBtran* tran, bool) {
-    std::vector<DbRow> rows;
+    bool running = false;
     std::string error;
-    if (dbQuery(tran,
-                "SELECT 1 FROM JMJobInfo i JOIN JMAdminJobStatsTable a ON a.jobId = i.jobId AND a.halvornId = "
-                "i.halvornId WHERE i.opType = ?1 AND a.archGrpID = ?2 AND i.halvornId = ?3 LIMIT 1",
-                {opType, id, halvornId}, &rows, &error) != 0) {
-        EvDebug::Error("KZManageDBForJM::isAdminTypeJobRunning", "Reading the running jobs failed: %s", error.c_str());
-        return true;
-    }
-    return !rows.empty();
+    const long status = JobManagerRows::anyAdminJob(opType, id, halvornId, running, tran, &error);
+    return runningOr("KZManageDBForJM::isAdminTypeJobRunning", status, running, error, true);
 }
 
 bool KZManageDBForJM::getLastSuccessfulBkpTimeForSysStateBkp(unsigned long halvornId, unsigned long backupSetId, int,
                                                              int, unsigned long& time, DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(tran,
-                "SELECT max(b.servEndDate) FROM JMBkpStats b JOIN APP_Application a ON a.id = b.appId "
-                "WHERE b.halvornId = ?1 AND a.backupSet = ?2 AND b.status = 1 AND (?3 = 0 OR b.servEndDate <= ?3) "
-                "AND EXISTS (SELECT 1 FROM APP_SubClientProp p WHERE p.componentNameId = a.id AND "
-                "p.attrName = 'System State Subclient' AND p.modified = 0 AND p.attrVal NOT IN ('', '0'))",
-                {static_cast<long long>(halvornId), static_cast<long long>(backupSetId), static_cast<long long>(time)},
-                &rows, &error) != 0) {
+    if (JobManagerRows::lastSystemStateBackup(halvornId, backupSetId, time, rows, tran, &error) != 0) {
         EvDebug::Error("KZManageDBForJM::getLastSuccessfulBkpTimeForSysStateBkp",
                        "Reading the system-state backups failed: %s", error.c_str());
         return false;
@@ -141,10 +115,7 @@ bool KZManageDBForJM::getJobOptions(unsigned long halvornId, long long jobId, co
     values.clear();
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(tran,
-                "SELECT id, optionValue FROM JMJobOptions WHERE jobId = ?1 AND halvornId = ?2 AND optionName = ?3 "
-                "ORDER BY id",
-                {jobId, halvornId, optionName}, &rows, &error) != 0) {
+    if (JobManagerRows::jobOptions(halvornId, jobId, optionName, rows, tran, &error) != 0) {
         EvDebug::Error("KZManageDBForJM::getJobOptions", "Reading option [%s] of job [%lld] failed: %s",
                        optionName.c_str(), jobId, error.c_str());
         return false;

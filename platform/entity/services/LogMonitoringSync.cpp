@@ -3,7 +3,7 @@
 #include "catalogue/messages/Common.h"
 #include "msg/LogMonitoring.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/LogMonitoringRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/ClientStatusExchange.h"
 
@@ -30,16 +30,11 @@ long recordState(const std::vector<KzEntities::GenericEntity>& entities, int sta
     }
     const long long now = static_cast<long long>(std::time(nullptr));
     for (const KzEntities::GenericEntity& entity : entities)
-        if (long rc = dbExecute(
-                &tran,
-                "INSERT INTO LMContinuousState (clientGroupId, clientId, appTypeId, instanceId, "
-                "backupSetId, subclientId, state, modified) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) "
-                "ON CONFLICT (clientGroupId, clientId, appTypeId, instanceId, backupSetId, "
-                "subclientId) DO UPDATE SET state = excluded.state, modified = excluded.modified",
+        if (long rc = LogMonitoringRows::recordState(
                 {entity.getint64(E::clientGroupId), entity.getint64(E::clientId), entity.getint64(E::appTypeId),
                  entity.getint64(E::instanceId), entity.getint64(E::backupSetId), entity.getint64(E::subclientId),
                  static_cast<long long>(state), now},
-                error)) {
+                &tran, error)) {
             tran.rollbackTran();
             return rc;
         }

@@ -1,6 +1,6 @@
 #include "platform/entity/services/OracleBackupContent.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/OracleObjectRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <ctime>
@@ -10,17 +10,7 @@
 
 namespace {
 
-constexpr int kDataFileObject = 1;
 constexpr const char* kTag = "OracleBackupContent";
-
-// The instance's data files there at ?2 (seconds since 1970): found by then
-// and not gone before it; a file the browse recorded nothing of is there
-// while it is not deleted.
-constexpr const char* kFilesAt =
-    " FROM OracleDataFiles F JOIN OracleObjects O ON O.objId = F.id AND O.type = ?3 "
-    "JOIN OracleTableSpaces T ON T.id = O.parentId LEFT JOIN OracleDataFileInfo I ON I.id = F.id "
-    "WHERE F.instId = ?1 AND CASE WHEN I.id IS NULL THEN F.deleteFlag = 0 "
-    "ELSE I.addedTime <= ?2 AND (I.deletedTime = 0 OR I.deletedTime > ?2) END";
 
 }  // namespace
 
@@ -28,9 +18,8 @@ int JovBackup::getDataSize(int, int, Jov::OraDataSize& size) {
     namespace S = Jov::OraDataSizeFields;
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(nullptr, std::string("SELECT ifnull(sum(I.bytes), 0)") + kFilesAt,
-                          {size.getint64(S::instanceId), static_cast<long long>(std::time(nullptr)), kDataFileObject},
-                          &rows, &error)) {
+    if (long rc = OracleObjectRows::instanceDataSize(size.getint64(S::instanceId),
+                                                     static_cast<long long>(std::time(nullptr)), rows, &error)) {
         EvDebug::Error(kTag, "The size of instance [%lld] could not be read: %s",
                        static_cast<long long>(size.getint64(S::instanceId)), error.c_str());
         return static_cast<int>(rc);
@@ -44,9 +33,7 @@ int GetDatabaseContent(Jov::OraDatabaseContent& content) {
     const long long at = content.getint64(C::pointInTime) ? content.getint64(C::pointInTime) : std::time(nullptr);
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(
-            nullptr, std::string("SELECT T.pdbId, T.id, F.name") + kFilesAt + " ORDER BY T.pdbId, T.name, T.id, F.name",
-            {content.getint64(C::instanceId), at, kDataFileObject}, &rows, &error)) {
+    if (long rc = OracleObjectRows::instanceDataFiles(content.getint64(C::instanceId), at, rows, &error)) {
         EvDebug::Error(kTag, "The data files of instance [%lld] could not be read: %s",
                        static_cast<long long>(content.getint64(C::instanceId)), error.c_str());
         return static_cast<int>(rc);

@@ -1,6 +1,6 @@
 #include "platform/entity/services/WorkQueue.h"
 
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/WorkQueueRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 
@@ -11,11 +11,8 @@ int CWorkQueueRequest::SubmitWorkQueueRequest(int token, unsigned long clientId,
                                               bool flag3) {
     const int flags = (flag1 ? 1 : 0) | (flag2 ? 2 : 0) | (flag3 ? 4 : 0);
     std::string error;
-    if (dbExecute(static_cast<DBtran*>(context),
-                  "INSERT INTO APP_WorkQueue (token, clientId, secondId, details, flags, queued) "
-                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                  {token, clientId, secondId, details, flags, static_cast<long long>(std::time(nullptr))},
-                  &error) != 0) {
+    if (WorkQueueRows::queue({token, clientId, secondId, details, flags, static_cast<long long>(std::time(nullptr))},
+                             static_cast<DBtran*>(context), &error) != 0) {
         EvDebug::Error("CWorkQueueRequest", "Work item [%d] for client [%lu] not queued: %s", token, clientId,
                        error.c_str());
         return 0;

@@ -7,12 +7,10 @@
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"
-#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -248,54 +246,6 @@ TEST_F(SnapshotVolumeUnits, RequestsOutOfOrderOrOutOfRightsAreRefusedOnce) {
         EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
         EXPECT_EQ(workflows(), (Lines{"70:wfA:50", "71:wfB:50", "72:wfForeign:60"}));
         EXPECT_TRUE(audits().empty());
-    }
-}
-
-TEST_F(SnapshotVolumeUnits, TheDeletionOfAClosedSessionAnswersNothing) {
-    Envelope envelope;
-    envelope.console(1, kClosedSession);
-    bool deleted = true;
-    const Reply reply = envelope.run([&](MessageInfo* info) {
-        deleted = TopologySnapshotsHandlers::of(WholeApp().app())
-                      .deleteSnapshotVolumeUnit(2, 5, kAgent, kUnit, "unitA", kClosedSession, 1,
-                                                static_cast<long long>(info->requestValue()), &info->socket, nullptr);
-    });
-    EXPECT_FALSE(deleted);
-    EXPECT_TRUE(reply.empty());
-    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
-}
-
-TEST_F(SnapshotVolumeUnits, TheDeletionAnswersItsOwnFailure) {
-    // A unit that is not the client's: the entity store's text; a failing removal: the unit's message.
-    struct Case {
-        const char* name;
-        uint32_t client;
-        bool failingRemoval;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"another client's unit", 6, false,
-         "the subclient 50 is not under the given client, agent, instance and "
-         "backup set"},
-        {"a failing removal", 5, true, text(Msg::GUIMSG_SVU_CONFIG_FAILED, {"unitA"})},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<FailingWrite> fault;
-        if (c.failingRemoval) fault = std::make_unique<FailingWrite>("APP_Application", 1);
-        Envelope envelope;
-        envelope.console(1, kOpenSession);
-        bool deleted = true;
-        const Reply reply = envelope.run([&](MessageInfo* info) {
-            deleted =
-                TopologySnapshotsHandlers::of(WholeApp().app())
-                    .deleteSnapshotVolumeUnit(2, c.client, kAgent, kUnit, "unitA", kOpenSession, 1,
-                                              static_cast<long long>(info->requestValue()), &info->socket, nullptr);
-        });
-        EXPECT_FALSE(deleted);
-        EXPECT_EQ(reply.status(), 0u);
-        EXPECT_EQ(reply.statusText(), c.text);
-        EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
     }
 }
 

@@ -1,7 +1,7 @@
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
-#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST_F(VmParentInstanceTest, TheHypervisorClientAndInstanceOfAVmBackupSet) {
     for (const auto& c : cases) {
         EvLogCapture log;
         unsigned long client = 0, instance = 0;
-        EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).GetVMParentInstanceId(c.backupSet, client, instance),
+        EXPECT_EQ(EntityLookupHandlers::of(WholeApp().app()).GetVMParentInstanceId(c.backupSet, client, instance),
                   c.found)
             << c.name;
         EXPECT_EQ(client, c.client) << c.name;

@@ -16,7 +16,6 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPI_Base.h"
 #include "platform/settings/KZPI_Focus.h"
-#include "tools/ToolsHandlers.h"
 
 #include <cstdlib>
 #include <string>
@@ -83,7 +82,7 @@ bool sameSettings(const FkMessageBase& current, const FkMessageBase& wanted) {
 
 }  // namespace
 
-long ToolsHandlers::onMsgROMSSettingsControl(MessageInfo* info, std::string& xml) {
+long HalvornHandlers::onMsgROMSSettingsControl(MessageInfo* info, std::string& xml) {
     EVGui::ROMSPropReq request;
     EVGui::ROMSPropResp response;
     response.getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::ROMSPropRespFields::status)
@@ -95,7 +94,7 @@ long ToolsHandlers::onMsgROMSSettingsControl(MessageInfo* info, std::string& xml
         } else if (!sameSettings(*request.getObjectAccessor(true, EVGui::ROMSPropReqFields::current),
                                  *request.getObjectAccessor(true, EVGui::ROMSPropReqFields::settings))) {
             std::string requestText = call.xml;
-            HalvornHandlers::of(app()).onMsgSetROMSSettingsOption(call.info, requestText, &response);
+            onMsgSetROMSSettingsOption(call.info, requestText, &response);
             // The agent reloads only what the setter stored: a refusal or a
             // failed write leaves it as it runs.
             settingsChanged = response.getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::ROMSPropRespFields::status)
@@ -107,7 +106,7 @@ long ToolsHandlers::onMsgROMSSettingsControl(MessageInfo* info, std::string& xml
     return 0;
 }
 
-long ToolsHandlers::onMsgGetROMSSettingsOption(MessageInfo* info, EVGui::ROMSPropResp* response) {
+long HalvornHandlers::onMsgGetROMSSettingsOption(MessageInfo* info, EVGui::ROMSPropResp* response) {
     const std::string commandLine = agentCommandLine();
     response->getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::ROMSPropRespFields::status)
         ->setint64(Status::errorCode, 0);
@@ -132,7 +131,7 @@ long ToolsHandlers::onMsgGetROMSSettingsOption(MessageInfo* info, EVGui::ROMSPro
     return result;
 }
 
-bool ToolsHandlers::StartProcess(const char* commandLine, unsigned wait) {
+bool HalvornHandlers::StartProcess(const char* commandLine, unsigned wait) {
     const std::string line = commandLine ? commandLine : "";
     const size_t blank = line.find(' ');
     // The process library puts the program before its arguments itself.

@@ -3,6 +3,7 @@
 // agent only once the setter stored it, records that differ in the
 // monitoring status alone, and the agent missing or failing.
 
+#include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -12,7 +13,6 @@
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
-#include "tools/ToolsHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -259,11 +259,12 @@ TEST_F(RomsSettings, StartProcessRunsTheProgramOfTheLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_TRUE(ToolsHandlers::of(WholeApp().app()).StartProcess(c.line.c_str(), 0));
+        EXPECT_TRUE(HalvornHandlers::of(WholeApp().app()).StartProcess(c.line.c_str(), 0));
         EXPECT_EQ(home.runs(kAgent), c.runs);
     }
     home.script("SlowAgent.exe", "exec sleep 3");
-    EXPECT_FALSE(ToolsHandlers::of(WholeApp().app()).StartProcess((home.folder() + "/SlowAgent.exe /I:A").c_str(), 1));
+    EXPECT_FALSE(
+        HalvornHandlers::of(WholeApp().app()).StartProcess((home.folder() + "/SlowAgent.exe /I:A").c_str(), 1));
 }
 
 }  // namespace roms_settings_test

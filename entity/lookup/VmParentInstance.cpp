@@ -1,15 +1,15 @@
 // The client and virtualization instance that own a VM's backup set.
 
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/App_ExecuteSP.h"
 #include "platform/event/EvEvent.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLDecoder.h"
-#include "virtualization/VirtualizationHandlers.h"
 
-bool VirtualizationHandlers::GetVMParentInstanceId(unsigned long backupSetId, unsigned long& clientId,
-                                                   unsigned long& instanceId) {
+bool EntityLookupHandlers::GetVMParentInstanceId(unsigned long backupSetId, unsigned long& clientId,
+                                                 unsigned long& instanceId) {
     constexpr const char* kTag = "GetVMParentInstanceId";
     EvEvent event;
     if (backupSetId == 0) {
