@@ -31,7 +31,8 @@ App::FireWallConfiguration restrictionsOf(const std::vector<App::RestrictionTo>&
 }
 
 std::vector<std::string> groupRestrictions() {
-    return column("SELECT forClientId || ':' || restrictionType FROM APP_Firewall WHERE clientGroupId = 20 ORDER BY id");
+    return column(
+        "SELECT forClientId || ':' || restrictionType FROM APP_Firewall WHERE clientGroupId = 20 ORDER BY id");
 }
 
 class EntitySettingWritesTest : public ServerDbTest {};
