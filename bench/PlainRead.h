@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,7 @@ private:
 
 // The entries one call answers, -1 when it fails; `numbers` are the handler's further arguments.
 inline long long entries(const xml_list_bench::Call& call, const std::vector<unsigned long>& numbers) {
-    MessageInfo info;
-    info.userId = call.user;
-    info.setRequestValue(MessageInfo::makeRequestValue(0, 41));
-    std::string xml = call.request;
-    long result = 0;
-    if (callXmlHandler(call.handler, &info, xml, result, numbers) != CallStatus::Done || result != 0) return -1;
-    return xml_list_bench::count(xml, call.entryTag);
+    return xml_list_bench::entriesOf(call, xml_list_bench::reply(call, numbers));
 }
 
 // `call` on the database at `path` against its own statements read
@@ -79,11 +74,12 @@ inline void againstItsStatements(benchmark::State& state, const std::string& pat
         state,
         [&] {
             seeded_clients::StatementCount counted;
-            const long long found = entries(call, numbers);
+            std::optional<std::string> reply = xml_list_bench::reply(call, numbers);
             statements += counted.statements();
             ++runs;
-            return found;
+            return reply;
         },
+        [&](const std::optional<std::string>& reply) { return xml_list_bench::entriesOf(call, reply); },
         [&] {
             raw.run();
             return answered;

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace seeded_clients {
@@ -222,13 +223,15 @@ long long procedureRows(SetUp setUp) {
 }
 
 // Reads a list once through `body` and once through `raw` per iteration,
-// each answering the rows it read, after an untimed read of each that fills
-// the page cache and checks that both return as many rows. Reports each
-// side's CPU time per read ("body_ms", "raw_ms") and "ratio", body / raw:
-// timed in turn, both sides see the same machine.
-template <class Body, class Raw>
-void sideBySide(benchmark::State& state, Body&& body, Raw&& raw) {
-    const long long rows = body();
+// after an untimed read of each that fills the page cache and checks that
+// both return as many rows. `body()` answers its reply, of which `rowsOf`
+// counts the rows after the timed section, each iteration; `raw()` answers
+// the rows it read. Reports each side's CPU time per read ("body_ms",
+// "raw_ms") and "ratio", body / raw: timed in turn, both sides see the same
+// machine.
+template <class Body, class RowsOf, class Raw>
+void sideBySide(benchmark::State& state, Body&& body, RowsOf&& rowsOf, Raw&& raw) {
+    const long long rows = rowsOf(body());
     if (rows < 0 || raw() != rows) {
         state.SkipWithError("the body fails or returns other rows than its raw side");
         return;
@@ -236,17 +239,30 @@ void sideBySide(benchmark::State& state, Body&& body, Raw&& raw) {
     double bodySeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
         const double start = threadSeconds();
-        benchmark::DoNotOptimize(body());
+        auto reply = body();
         const double middle = threadSeconds();
+        const long long answered = rowsOf(std::move(reply));
+        const double rawStart = threadSeconds();
         benchmark::DoNotOptimize(raw());
         bodySeconds += middle - start;
-        rawSeconds += threadSeconds() - middle;
+        rawSeconds += threadSeconds() - rawStart;
+        if (answered != rows) {
+            state.SkipWithError("the body answers other rows than at its first read");
+            break;
+        }
     }
     const double reads = static_cast<double>(state.iterations());
     state.counters["body_ms"] = 1e3 * bodySeconds / reads;
     state.counters["raw_ms"] = 1e3 * rawSeconds / reads;
     state.counters["ratio"] = bodySeconds / rawSeconds;
     state.counters["rows"] = static_cast<double>(rows);
+}
+
+// As above, `body()` answering the rows it read.
+template <class Body, class Raw>
+void sideBySide(benchmark::State& state, Body&& body, Raw&& raw) {
+    sideBySide(
+        state, body, [](long long rows) { return rows; }, raw);
 }
 
 // Counts the statements the thread's connection runs while it lives.

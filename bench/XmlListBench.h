@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ inline long long count(const std::string& xml, const char* tag) {
     return found;
 }
 
-// The entries the handler answers, or -1 when it fails.
-inline long long entries(const Call& call) {
+// The handler's reply to `call` with `numbers` as its further numbers, or
+// none when it fails.
+inline std::optional<std::string> reply(const Call& call, const std::vector<unsigned long>& numbers) {
     MessageInfo info;
     info.userId = call.user;
     info.browserSessionId = call.session;
@@ -49,11 +51,21 @@ inline long long entries(const Call& call) {
     info.setRequestValue(MessageInfo::makeRequestValue(0, 41));
     std::string xml = call.request;
     long result = 0;
-    if (callXmlHandler(call.handler, &info, xml, result, call.numbers) != CallStatus::Done || result != 0) return -1;
-    return count(xml, call.entryTag);
+    if (callXmlHandler(call.handler, &info, xml, result, numbers) != CallStatus::Done || result != 0) return {};
+    return xml;
+}
+inline std::optional<std::string> reply(const Call& call) { return reply(call, call.numbers); }
+
+// The entries of `reply` to `call`, -1 for none.
+inline long long entriesOf(const Call& call, const std::optional<std::string>& reply) {
+    return reply ? count(*reply, call.entryTag) : -1;
 }
 
-// The handler against `raw()`, which answers the entries it read.
+// The entries the handler answers, or -1 when it fails.
+inline long long entries(const Call& call) { return entriesOf(call, reply(call)); }
+
+// The handler against `raw()`, which answers the entries it read; the
+// handler's reply is counted after its timed section.
 template <class Raw>
 void sideBySide(benchmark::State& state, const Call& call, Raw&& raw) {
     long long statements = 0, runs = 0, answered = 0;
@@ -61,13 +73,12 @@ void sideBySide(benchmark::State& state, const Call& call, Raw&& raw) {
         state,
         [&] {
             seeded_clients::StatementCount counted;
-            const long long found = entries(call);
+            std::optional<std::string> answer = reply(call);
             statements += counted.statements();
-            answered = found;
             ++runs;
-            return found;
+            return answer;
         },
-        raw);
+        [&](const std::optional<std::string>& answer) { return answered = entriesOf(call, answer); }, raw);
     state.counters["statements"] = static_cast<double>(statements) / std::max(1LL, runs);
     state.counters["statements_per_entry"] = state.counters["statements"] / std::max(1LL, answered);
 }

@@ -2,7 +2,7 @@
 // 1,000 and 10,000 groups, a third firewalled through each kind of row in
 // turn, a third with rows that do not count (flag 4, a trivial configuration
 // of a direct network) and a third without rows; and the TPPM proxy list
-// (onMsgGetFWProxyClientsForTppm) over 1,000 and 10,000 clients in DMZ
+// (onMsgGetFWProxyClientsForTppm) over 1,000, 10,000 and 40,000 clients in DMZ
 // groups of 100, for the administrator. Each side by side with one raw
 // prepared query that finds the same entities in the same run; the
 // handlers' statements per entity are a counter.
@@ -129,4 +129,4 @@ void tppmProxies(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(firewalledGroups)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(tppmProxies)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(tppmProxies)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,10 @@
 // applications, and the provider list (HandleUMDSMsg, 0x0D00060F) over the
 // same providers, each password sealed for the caller's open browser session,
 // both for the administrator and side by side with the handler's own
-// statements replayed raw in the same run.
+// statements replayed raw in the same run (the provider list also beside its
+// statements read plainly, every column).
 
+#include "bench/PlainRead.h"
 #include "bench/SeededClients.h"
 #include "bench/ThreadTime.h"
 #include "bench/XmlListBench.h"
@@ -54,10 +56,11 @@ void identityServers(benchmark::State& state) {
                                          {"getIdentityServers", request, seeded_clients::kAdmin, "<identityServers "});
 }
 
-// The raw side also seals the list's passwords as the list must, each
-// alone with a nonce of its own on one cipher context of the connection
-// ("seal_ms" of "raw_ms").
-void providerList(benchmark::State& state) {
+// The raw side, the list's statements read by `Reader`, also seals the
+// list's passwords as the list must, each alone with a nonce of its own on
+// one cipher context of the connection ("seal_ms" of "raw_ms").
+template <class Reader>
+void providerListBeside(benchmark::State& state) {
     EVGui::RegisterSubsystem();
     const std::string& path = database(static_cast<int>(state.range(0)));
     CBaseSecureSocket connection;
@@ -69,7 +72,7 @@ void providerList(benchmark::State& state) {
                                     kSession,
                                     &connection};
     long long answered = -1;
-    RawStatements raw(path, tracedStatements([&] { answered = xml_list_bench::entries(call); }));
+    Reader raw(path, tracedStatements([&] { answered = xml_list_bench::entries(call); }));
     double sealSeconds = 0;
     xml_list_bench::sideBySide(state, call, [&] {
         raw.run();
@@ -84,7 +87,13 @@ void providerList(benchmark::State& state) {
     state.counters["seal_ms"] = 1e3 * sealSeconds / std::max<double>(1, static_cast<double>(state.iterations()) + 1);
 }
 
+// Beside its statements replayed raw, one column a row.
+void providerList(benchmark::State& state) { providerListBeside<RawStatements>(state); }
+// Beside its statements read plainly, every column.
+void providerListPlainRead(benchmark::State& state) { providerListBeside<plain_read::PlainRead>(state); }
+
 }  // namespace
 
 BENCHMARK(identityServers)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(providerList)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(providerListPlainRead)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

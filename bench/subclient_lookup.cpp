@@ -1,5 +1,5 @@
 // The subclient lookup (onMsgGetSubClients, full mode) of the administrator
-// over one Unix file-system backup set of 100, 1,000 and 10,000 subclients,
+// over one Unix file-system backup set of 100, 1,000, 10,000 and 40,000 subclients,
 // each with a few properties, two content rows, a filter row and storage
 // policies (the index one differs on every second subclient), into a
 // socket that another thread drains; side by side with raw reads of the
@@ -137,4 +137,4 @@ void lookup(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(lookup)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(lookup)->Arg(100)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

@@ -29,10 +29,15 @@ const char kCandidates[] =
     "ORDER BY u.id LIMIT 1), '') FROM APP_Client c WHERE c.id > 0 AND NOT EXISTS (SELECT 1 FROM APP_ClientProp d "
     "WHERE d.componentNameId = c.id AND d.attrName = 'Deleted' AND d.modified = 0 AND d.attrVal = '1')";
 
-// The handler's answer: the agents and candidates it lists.
-long long handlerRows(EvAppMgr& manager, MessageInfo& info, const std::string& request) {
+// The handler's reply.
+std::string handlerReply(EvAppMgr& manager, MessageInfo& info, const std::string& request) {
     std::string xml = request;
     manager.onMsgGetUpdateAgentInfo(&info, xml);
+    return xml;
+}
+
+// The agents and candidates `xml` lists, -1 when it does not decode.
+long long listedRows(const std::string& xml) {
     EVGui::GetUpdateAgentInfoRsp response;
     if (response.unserialize(xml) != 0) return -1;
     const auto* agents =
@@ -84,12 +89,12 @@ void updateAgents(benchmark::State& state) {
     long long statements = 0;
     {
         seeded_clients::StatementCount count;
-        handlerRows(manager, info, request);
+        handlerReply(manager, info, request);
         statements = count.statements();
     }
     state.counters["statements_per_agent"] = static_cast<double>(statements) / seeded_clients::kAgents;
     seeded_clients::sideBySide(
-        state, [&] { return handlerRows(manager, info, request); }, raw);
+        state, [&] { return handlerReply(manager, info, request); }, listedRows, raw);
     state.counters["per_agent_us"] = 1e3 * state.counters["body_ms"] / seeded_clients::kAgents;
 }
 // The same list over 1,000, 10,000 and 40,000 clients beside its own

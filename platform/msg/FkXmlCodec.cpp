@@ -121,8 +121,9 @@ public:
     explicit XmlOut(std::string& buffer, size_t used = 0)
         : m_buffer(buffer), m_cursor(buffer.data() + used), m_end(buffer.data() + buffer.size()) {}
 
+    // Inlined into each writer of a value: a call for each would cost as much as the writing.
     template <class... Parts>
-    void put(const Parts&... parts) {
+    __attribute__((always_inline)) void put(const Parts&... parts) {
         char* p = room((sizeOf(parts) + ...));
         ((p = write(p, parts)), ...);
         m_cursor = p;

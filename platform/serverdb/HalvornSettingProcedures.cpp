@@ -10,6 +10,7 @@
 #include "msg/KZGui.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/password/KZPassword.h"
+#include "platform/security/ThirdPartyApplications.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kNotADocument = 9400;
-constexpr long long kOAuthApplication = 3;
 constexpr long long kListRequest = 1;
 
 namespace AppFields = App::ClientThirdPartyAppPropFields;
@@ -42,30 +42,23 @@ int answerGeneric(ProcedureCall& call, long code, const std::string& text, const
     return call.answerXml(response, procedure, error);
 }
 
-// The applications of `where` (over App_ThirdPartyApp a and UMUsers u),
-// secrets left out, in key order.
-int readApplications(ProcedureCall& call, const std::string& where, const std::vector<DbValue>& params,
-                     std::vector<App::ClientThirdPartyAppProp>& apps) {
-    std::vector<DbRow> rows;
-    if (int rc = call.query("SELECT a.id, a.appType, a.appKey, ifnull(a.appName, ''), ifnull(a.appDescription, ''), "
-                            "a.isEnabled, a.ownerId, ifnull(u.login, '') FROM App_ThirdPartyApp a "
-                            "LEFT JOIN UMUsers u ON u.id = a.ownerId WHERE " +
-                                where + " ORDER BY a.appKey",
-                            params, &rows))
-        return rc;
-    for (const DbRow& row : rows) {
-        App::ClientThirdPartyAppProp app;
-        app.setint64(AppFields::appId, row[0].asInt64());
-        app.setint64(AppFields::appType, row[1].asInt64());
-        app.setstring(AppFields::appKey, row[2].asText());
-        app.setstring(AppFields::appName, row[3].asText());
-        app.setstring(AppFields::appDescription, row[4].asText());
-        app.setint64(AppFields::isEnabled, row[5].asInt64());
-        app.setint64(AppFields::ownerId, row[6].asInt64());
-        app.setstring(AppFields::ownerName, row[7].asText());
-        apps.push_back(app);
-    }
-    return 0;
+// `app` as its lists' message, its secret left out.
+App::ClientThirdPartyAppProp applicationMessage(const ListedApplication& app) {
+    App::ClientThirdPartyAppProp message;
+    message.setint64(AppFields::appId, app.id());
+    message.setint64(AppFields::appType, app.type());
+    message.setstring(AppFields::appKey, std::string(app.key()));
+    message.setstring(AppFields::appName, std::string(app.name()));
+    message.setstring(AppFields::appDescription, std::string(app.description()));
+    message.setint64(AppFields::isEnabled, app.enabled());
+    message.setint64(AppFields::ownerId, app.ownerId());
+    message.setstring(AppFields::ownerName, std::string(app.ownerLogin()));
+    return message;
+}
+
+// Adds each application it is handed to `apps`.
+EachApplication appendTo(std::vector<App::ClientThirdPartyAppProp>& apps) {
+    return [&apps](const ListedApplication& app) { apps.push_back(applicationMessage(app)); };
 }
 
 // ?1 an App::GetClientThirdPartyAppPropReq: the list of one type (0: every
@@ -86,8 +79,8 @@ int thirdPartyApps(ProcedureCall& call, std::string* error) {
         return call.answerXml(response, kName, error);
     }
     std::vector<App::ClientThirdPartyAppProp> apps;
-    if (int rc = readApplications(call, "?1 = 0 OR a.appType = ?1", {DbValue(request.getint64(Q::appType))}, apps))
-        return failed(call, rc, error);
+    if (const long rc = eachApplicationOfType(call.connection(), request.getint64(Q::appType), appendTo(apps), error))
+        return static_cast<int>(rc);
     response.getObjectAccessor<App::GenericEntityResponse>(true, R::response)
         ->setint64(App::GenericEntityResponseFields::errorCode, 0);
     if (!apps.empty()) response.setlistobject(R::apps, apps);
@@ -100,10 +93,9 @@ int oauthApps(ProcedureCall& call, std::string* error) {
     App::HJGetApplicationInfoReq request;
     if (!readRequest(call, request, kName, error)) return kNotADocument;
     std::vector<App::ClientThirdPartyAppProp> apps;
-    if (int rc = readApplications(
-            call, "a.appType = ?1 AND (?2 = '' OR a.appKey = ?2)",
-            {DbValue(kOAuthApplication), DbValue(request.getstring(App::HJGetApplicationInfoReqFields::appKey))}, apps))
-        return failed(call, rc, error);
+    if (const long rc = eachOAuthApplication(
+            call.connection(), request.getstring(App::HJGetApplicationInfoReqFields::appKey), appendTo(apps), error))
+        return static_cast<int>(rc);
     App::HJGetApplicationInfoResp response;
     if (!apps.empty()) response.setlistobject(App::HJGetApplicationInfoRespFields::apps, apps);
     return call.answerXml(response, kName, error);
@@ -140,7 +132,7 @@ int oauthOperation(ProcedureCall& call, std::string* error) {
     std::vector<DbRow> found;
     if (int rc = call.query("SELECT appType FROM App_ThirdPartyApp WHERE appKey = ?1", {DbValue(key)}, &found))
         return failed(call, rc, error);
-    const bool exists = !found.empty() && found[0][0].asInt64() == kOAuthApplication;
+    const bool exists = !found.empty() && found[0][0].asInt64() == kOAuthApplicationType;
     const long long operation = request.getint64(Q::operation);
     const DbValue name(app->getstring(AppFields::appName)), description(app->getstring(AppFields::appDescription)),
         enabled(app->getint64(AppFields::isEnabled));
@@ -152,7 +144,7 @@ int oauthOperation(ProcedureCall& call, std::string* error) {
                 "INSERT INTO App_ThirdPartyApp (appType, appKey, appName, appSecret, appDescription, "
                 "isEnabled, created, modified) VALUES (?1, ?2, ?3, ?4, ?5, ?6, "
                 "strftime('%s', 'now'), strftime('%s', 'now'))",
-                {DbValue(kOAuthApplication), DbValue(key), name, DbValue(sealed), description, enabled});
+                {DbValue(kOAuthApplicationType), DbValue(key), name, DbValue(sealed), description, enabled});
         });
     } else if (operation == 2 || operation == 3) {
         if (!exists) return answerGeneric(call, 1, "No OAuth application [" + key + "].", kName, error);

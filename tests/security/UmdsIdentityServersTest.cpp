@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,44 @@ TEST_F(UmdsIdentityServers, ASeededListAnswersEveryServer) {
         EXPECT_EQ(errorCode(answer), 0) << answer.xml;
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest)
             << "user " << c.user << ": " << listed(answer).size() << " servers";
+    }
+}
+
+// Each application as stored: its owner's id and login, its name, id and key,
+// one of a key longer than the applications' requests carry too; one of
+// another type or of no user is no identity server or has an empty owner.
+TEST_F(UmdsIdentityServers, ApplicationsAreListedAsStored) {
+    const std::string longKey(50, 'k');
+    sql("INSERT INTO App_ThirdPartyApp (id, appType, appKey, appName, ownerId, isEnabled) VALUES "
+        "(7, 2, ?1, 'Long', 11, 1), (8, 2, 'z-app', NULL, 99, 0)",
+        {longKey});
+    const XmlAnswer answer = call(request(-1), 1);
+    auto response = answer.decode<App::GetIdentityServersResponse>();
+    auto* list =
+        response.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, false);
+    ASSERT_NE(list, nullptr) << answer.xml;
+    ASSERT_EQ(list->size(), 7u) << answer.xml;
+    struct Expected {
+        long long id;
+        const char* key;
+        const char* name;
+        long long ownerId;
+        const char* ownerLogin;
+    } expected[] = {{2, "a-app", "Azure", 1, "admin"},
+                    {1, "b-app", "Okta", 1, "admin"},
+                    {7, longKey.c_str(), "Long", 11, "bob"},
+                    {8, "z-app", "", 99, ""}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].key);
+        App::IdentityServer& server = (*list)[i];
+        EXPECT_EQ(server.getint64(Server::id), expected[i].id);
+        EXPECT_EQ(server.getstring(Server::appKey), expected[i].key);
+        EXPECT_EQ(server.getstring(Server::name), expected[i].name);
+        EXPECT_EQ(server.getint64(Server::kind), 1);
+        auto* owner = server.getObjectAccessor<App::UMDSProviderShortName>(false, Server::owner);
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(owner->getint64(App::UMDSProviderShortNameFields::providerId), expected[i].ownerId);
+        EXPECT_EQ(owner->getstring(App::UMDSProviderShortNameFields::providerName), expected[i].ownerLogin);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
+#include "platform/base/Utf8Cut.h"
+#include "platform/db/DbConnection.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "topology/snapshots/TopologySnapshotsHandlers.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr long kFailed = 0;
 constexpr long kSucceeded = 1;
 constexpr long long kHiddenFromVendors = 1;  // SnapShotEngineFlags bit 0
+// The columns of the engines' procedure, and the bytes its record keeps of a name.
+enum EngineColumn { kEngineId, kEngineName };
+constexpr size_t kEngineNameBytes = sizeof(MM_SMXMLGetSnapEngines_t::engineName) - 1;
 
 // The answer of a failure of the frame's own: status 0 and the text.
 template <class Response, const FkField& errorInfo>
@@ -45,9 +50,8 @@ void setStatus(FkMessageBase& response, const FkField& errorInfo, long status, c
 }
 
 // An entry of `id` and `name` made at the end of `list`, with room for them.
-void addIdName(std::vector<EVGui::IdName>& list, long long id, const char* name) {
+void addIdName(std::vector<EVGui::IdName>& list, long long id, std::string_view text) {
     EVGui::IdName& entry = list.emplace_back();
-    const std::string_view text(name);
     entry.reserveFields(2, text.size() + 1);
     entry.setint64(EVGui::IdNameFields::id, id);
     entry.setstring(EVGui::IdNameFields::name, text);
@@ -144,9 +148,14 @@ long TopologySnapshotsHandlers::onMsgGetSnapShotEngine(MessageInfo* info, std::s
         MM_SMXMLGetSnapEngines engines(nullptr);
         engines.setValues(call.xml.c_str(), native);
         auto* list = response.getlistobject<EVGui::IdName>(E::engines, true);
+        // Each engine made from its row where the cursor holds it, its name cut as the record would.
+        const DbResult* row = nullptr;
         int status = 0;
-        while ((status = getNextRow(&engines, nullptr, 0, 0)) == 0)
-            addIdName(*list, static_cast<uint32_t>(engines.getDataPtr()->engineId), engines.getDataPtr()->engineName);
+        while ((status = getNextResult(&engines, &row)) == 0) {
+            const char* name = row->textAt(kEngineName);
+            addIdName(*list, static_cast<uint32_t>(static_cast<int>(row->int64At(kEngineId))),
+                      utf8PrefixWithin(name ? name : "", kEngineNameBytes));
+        }
         if (status == 100) {
             setStatus(response, E::errorInfo, kSucceeded, "");
         } else {

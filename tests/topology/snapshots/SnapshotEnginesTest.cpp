@@ -81,6 +81,19 @@ TEST_F(SnapshotEngines, TheEnginesFollowTheNativeEngineSetting) {
     EXPECT_EQ(idNames(response, E::engines), (List{{4, "hds"}, {1, "native"}, {2, "ontap"}, {3, "ontap2"}}));
 }
 
+TEST_F(SnapshotEngines, AnEngineNameIsCutToItsFieldBetweenCharacters) {
+    namespace E = EVGui::GetSnapShotEngineRespFields;
+    // 511 bytes and a two-byte character that would end past the field's 512.
+    const std::string front(511, 'a');
+    sql("INSERT INTO SMSnapShotEngine (SnapShotEngineId, SnapVendorName, SnapEngineName, Capabilities, "
+        "SnapShotEngineFlags) VALUES (5, 'NetApp', ?1, 0, 0), (6, 'NetApp', ?2, 0, 0)",
+        {front + "\xc3\xa9" + "tail", std::string(512, 'b') + "c"});
+    auto response =
+        run("onMsgGetSnapShotEngine", "<EVGui_GetSnapShotEngineReq/>").decode<EVGui::GetSnapShotEngineResp>();
+    using List = std::vector<std::pair<long long, std::string>>;
+    EXPECT_EQ(idNames(response, E::engines), (List{{5, front}, {6, std::string(512, 'b')}}));
+}
+
 TEST_F(SnapshotEngines, EachVendorOnceFromItsFirstRowShown) {
     namespace N = EVGui::GetSnapShotVendorRespFields;
     namespace C = EVGui::GetSnapVendorsRespFields;
