@@ -50,18 +50,19 @@ const RecipientTable* const kRecipientTables[] = {&kUsers, &kUserGroups, &kDirec
 const RecipientTable& tableOf(Recipients kind) { return *kRecipientTables[static_cast<int>(kind)]; }
 
 std::vector<DbValue> ruleValues(const Rule& rule) {
-    return {rule.categoryId, rule.alertTypeId,   rule.name,   rule.lastModified, rule.description, rule.notifTypeMask,
-            rule.ownerId,    rule.localeId,      rule.status, rule.state,        rule.entityList,  rule.halvornId};
+    return {rule.categoryId, rule.alertTypeId, rule.name,   rule.lastModified, rule.description, rule.notifTypeMask,
+            rule.ownerId,    rule.localeId,    rule.status, rule.state,        rule.entityList,  rule.halvornId};
 }
 
 }  // namespace
 
 long addRule(const Rule& rule, long long& ruleId, DBtran* tran, std::string* error) {
-    if (long status = execute(tran,
-                              "INSERT INTO NTnotificationRule (categoryId, alertTypeId, notificationName, lastModified, "
-                              "description, notifType, notifOwner, locale, status, ruleState, xmlEntityList, origHJId) "
-                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
-                              ruleValues(rule), error))
+    if (long status =
+            execute(tran,
+                    "INSERT INTO NTnotificationRule (categoryId, alertTypeId, notificationName, lastModified, "
+                    "description, notifType, notifOwner, locale, status, ruleState, xmlEntityList, origHJId) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
+                    ruleValues(rule), error))
         return status;
     ruleId = dbLastInsertId(tran);
     return 0;
@@ -83,8 +84,9 @@ long ruleExists(long long ruleId, bool& found, DBtran* tran, std::string* error)
 
 long namesakes(long long ruleId, const std::string& name, long long& count, DBtran* tran, std::string* error) {
     std::optional<long long> counted;
-    if (long status = firstValue(tran, "SELECT COUNT(*) FROM NTnotificationRule WHERE id <> ?1 AND notificationName = ?2",
-                                 {ruleId, name}, counted, error))
+    if (long status =
+            firstValue(tran, "SELECT COUNT(*) FROM NTnotificationRule WHERE id <> ?1 AND notificationName = ?2",
+                       {ruleId, name}, counted, error))
         return status;
     count = counted.value_or(0);
     return 0;
@@ -102,8 +104,9 @@ long rule(long long ruleId, std::optional<DbRow>& row, DBtran* tran, std::string
 
 long removeParts(long long ruleId, DBtran* tran, std::string* error) {
     for (const RecipientTable* recipients : kRecipientTables)
-        if (long status = execute(tran, std::string("DELETE FROM ") + recipients->table + " WHERE NTnotificationID = ?1",
-                                  {ruleId}, error))
+        if (long status =
+                execute(tran, std::string("DELETE FROM ") + recipients->table + " WHERE NTnotificationID = ?1",
+                        {ruleId}, error))
             return status;
     if (long status = execute(tran, "DELETE FROM NTSelCriteria WHERE ruleId = ?1", {ruleId}, error)) return status;
     return execute(tran, "DELETE FROM NTnotificationProp WHERE componentNameId = ?1", {ruleId}, error);
