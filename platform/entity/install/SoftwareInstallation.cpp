@@ -150,7 +150,8 @@ constexpr char kNodeProperty[] = "OQ Node";
 int CKZPatchesUpdateDBServer::isOQNode(unsigned long clientId, bool& node) {
     node = false;
     std::vector<DbRow> rows;
-    if (long rc = PatchRows::currentProperty(clientId, kNodeProperty, rows, nullptr)) return static_cast<int>(rc);
+    if (long rc = PatchRows::currentProperty(clientId, kNodeProperty, rows, nullptr, nullptr))
+        return static_cast<int>(rc);
     node = !rows.empty() && rows[0][0].asInt64() != 0;
     return 0;
 }

@@ -7,13 +7,6 @@ namespace AccessNodeRows {
 
 using namespace RowQueries;
 
-long clientProperty(unsigned long clientId, const std::string& attribute, std::vector<DbRow>& found, DBtran* tran,
-                    std::string* error) {
-    return rows(tran,
-                "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0",
-                {static_cast<long long>(clientId), attribute}, found, error);
-}
-
 long hostName(unsigned long clientId, std::vector<DbRow>& found, DBtran* tran, std::string* error) {
     return rows(tran, "SELECT net_hostname FROM APP_Client WHERE id = ?1", {static_cast<long long>(clientId)}, found,
                 error);

@@ -1,8 +1,7 @@
 #pragma once
 // What a remote execution reads to find where to run: a client's network
-// host name and its cloud-database proxy, the clients of a client group, the
-// member and proxy servers of instances (APP_InstanceProp) and which
-// clients hold an agent (APP_JOVName). Each call answers 0 or the
+// host name, the clients of a client group, the member and proxy servers of
+// instances (APP_InstanceProp) and which clients hold an agent (APP_JOVName). Each call answers 0 or the
 // database's code, with its text in `error` when given.
 
 #include "platform/db/DbValue.h"
@@ -15,9 +14,6 @@ class DBtran;
 
 namespace AccessNodeRows {
 
-// The client's current property of the name (no row when none): attrVal.
-long clientProperty(unsigned long clientId, const std::string& attribute, std::vector<DbRow>& found, DBtran* tran,
-                    std::string* error);
 // The client's network host name (no row when the client has none): net_hostname.
 long hostName(unsigned long clientId, std::vector<DbRow>& found, DBtran* tran, std::string* error);
 // The clients of the client group, by id: clientId.

@@ -62,8 +62,9 @@ long addMapping(unsigned long virtualClientId, unsigned long physicalClientId, D
                    {virtualClientId, physicalClientId}, error);
 }
 
-long currentProperty(unsigned long clientId, const char* name, std::vector<DbRow>& found, std::string* error) {
-    return rows(nullptr,
+long currentProperty(unsigned long clientId, const char* name, std::vector<DbRow>& found, DBtran* tran,
+                     std::string* error) {
+    return rows(tran,
                 "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0",
                 {static_cast<long long>(clientId), name}, found, error);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the update service keeps of its update agents (PatchUpdateAgentInfo),
 // the clients' patch rows (patchInfo), the virtual machines' physical hosts
-// (APP_VMToPMMap) and the clients marked as nodes of the central server
-// (the property "OQ Node"). Each call runs on `tran` (null: the thread's
+// (APP_VMToPMMap) and the clients' current properties (APP_ClientProp), such
+// as the mark of a node of the central server ("OQ Node"). Each call runs on `tran` (null: the thread's
 // connection) and answers 0 or the database's code, with its text in
 // `error` when one is given.
 
@@ -42,7 +42,8 @@ long removeMappings(unsigned long clientId, bool asVirtual, DBtran* tran, std::s
 long addMapping(unsigned long virtualClientId, unsigned long physicalClientId, DBtran* tran, std::string* error);
 
 // The client's current values of the property `name`: attrVal.
-long currentProperty(unsigned long clientId, const char* name, std::vector<DbRow>& found, std::string* error);
+long currentProperty(unsigned long clientId, const char* name, std::vector<DbRow>& found, DBtran* tran,
+                     std::string* error);
 // The clients whose current property `name` is a number other than 0, by id: componentNameId.
 long clientsFlagged(const char* name, std::vector<DbRow>& found, std::string* error);
 

@@ -4,7 +4,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/rows/AlertRuleRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/net/MessageInfo.h"
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -24,63 +25,28 @@ namespace Recipient = KZGui::IdIdNameFields;
 namespace Criteria = KZGui::AlertCriteriaFields;
 namespace Entity = KzEntities::GenericEntityFields;
 
-// One kind of recipient: its table, the row of an entry (rule, id or name,
-// level, recipient type) and the read of a list (id, level, name) for rule
-// ?1 and recipient type ?2, in the order written.
-struct RecipientTable {
-    const char* table;
-    bool byName;
-    const char* insert;
-    const char* read;
-};
-
-const RecipientTable kUsers{
-    "NTnotificationUsers", false,
-    "INSERT INTO NTnotificationUsers (NTnotificationID, userId, escalationLevel, recipientType) VALUES (?1, ?2, ?3, "
-    "?4)",
-    "SELECT r.userId, r.escalationLevel, ifnull(n.login, '') FROM NTnotificationUsers r LEFT JOIN UMUsers n ON "
-    "n.id = r.userId WHERE r.NTnotificationID = ?1 AND r.recipientType = ?2 ORDER BY r.rowid"};
-const RecipientTable kUserGroups{
-    "NTnotificationGroups", false,
-    "INSERT INTO NTnotificationGroups (NTnotificationID, groupId, escalationLevel, recipientType) VALUES (?1, ?2, ?3, "
-    "?4)",
-    "SELECT r.groupId, r.escalationLevel, ifnull(n.name, '') FROM NTnotificationGroups r LEFT JOIN UMGroups n ON "
-    "n.id = r.groupId WHERE r.NTnotificationID = ?1 AND r.recipientType = ?2 ORDER BY r.rowid"};
-const RecipientTable kDirectoryGroups{
-    "NTnotificationExternalGroups", false,
-    "INSERT INTO NTnotificationExternalGroups (NTnotificationID, externalGroupId, escalationLevel, recipientType) "
-    "VALUES (?1, ?2, ?3, ?4)",
-    "SELECT r.externalGroupId, r.escalationLevel, ifnull(n.name, '') FROM NTnotificationExternalGroups r LEFT JOIN "
-    "UMGroups n ON n.id = r.externalGroupId WHERE r.NTnotificationID = ?1 AND r.recipientType = ?2 ORDER BY "
-    "r.rowid"};
-const RecipientTable kEmailRecipients{
-    "NTnotificationNonOmbrelUsers", true,
-    "INSERT INTO NTnotificationNonOmbrelUsers (NTnotificationID, nonOmbrelUserName, escalationLevel, recipientType) "
-    "VALUES (?1, ?2, ?3, ?4)",
-    "SELECT 0, escalationLevel, nonOmbrelUserName FROM NTnotificationNonOmbrelUsers WHERE NTnotificationID = ?1 AND "
-    "recipientType = ?2 ORDER BY rowid"};
-
 // The twelve recipient lists of a detail: a main list (recipient type 0 in
 // the tables) and the lists of recipient types 1 and 2 of each kind.
 struct RecipientList {
     FkField field;
-    const RecipientTable* table;
+    AlertRuleRows::Recipients kind;
     int recipientType;
 };
 
+using Kind = AlertRuleRows::Recipients;
 const RecipientList kRecipientLists[] = {
-    {Detail::users, &kUsers, 0},
-    {Detail::users1, &kUsers, 1},
-    {Detail::users2, &kUsers, 2},
-    {Detail::userGroups, &kUserGroups, 0},
-    {Detail::userGroups1, &kUserGroups, 1},
-    {Detail::userGroups2, &kUserGroups, 2},
-    {Detail::directoryGroups, &kDirectoryGroups, 0},
-    {Detail::directoryGroups1, &kDirectoryGroups, 1},
-    {Detail::directoryGroups2, &kDirectoryGroups, 2},
-    {Detail::emailRecipients, &kEmailRecipients, 0},
-    {Detail::emailRecipients1, &kEmailRecipients, 1},
-    {Detail::emailRecipients2, &kEmailRecipients, 2},
+    {Detail::users, Kind::Users, 0},
+    {Detail::users1, Kind::Users, 1},
+    {Detail::users2, Kind::Users, 2},
+    {Detail::userGroups, Kind::UserGroups, 0},
+    {Detail::userGroups1, Kind::UserGroups, 1},
+    {Detail::userGroups2, Kind::UserGroups, 2},
+    {Detail::directoryGroups, Kind::DirectoryGroups, 0},
+    {Detail::directoryGroups1, Kind::DirectoryGroups, 1},
+    {Detail::directoryGroups2, Kind::DirectoryGroups, 2},
+    {Detail::emailRecipients, Kind::MailAddresses, 0},
+    {Detail::emailRecipients1, Kind::MailAddresses, 1},
+    {Detail::emailRecipients2, Kind::MailAddresses, 2},
 };
 
 // The application filters as NTnotificationProp rows: the entity type of an
@@ -132,64 +98,40 @@ public:
 
     // A new rule of `detail`; its id in `ruleId`.
     bool create(KZGui::AlertDetail& detail, long long& ruleId) {
-        const std::vector<DbValue> values = ruleValues(detail);
-        if (!run("INSERT INTO NTnotificationRule (categoryId, alertTypeId, notificationName, lastModified, "
-                 "description, notifType, notifOwner, locale, status, ruleState, xmlEntityList, origHJId) VALUES "
-                 "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
-                 values))
-            return false;
-        ruleId = dbLastInsertId(m_tran);
-        return writeParts(ruleId, detail);
+        return done(AlertRuleRows::addRule(ruleOf(detail), ruleId, m_tran, &m_error)) && writeParts(ruleId, detail);
     }
 
     // Rule `ruleId` rewritten from `detail`.
     bool modify(long long ruleId, KZGui::AlertDetail& detail) {
-        std::vector<DbValue> values = ruleValues(detail);
-        values.push_back(ruleId);
-        if (!run("UPDATE NTnotificationRule SET categoryId = ?1, alertTypeId = ?2, notificationName = ?3, "
-                 "lastModified = ?4, description = ?5, notifType = ?6, notifOwner = ?7, locale = ?8, status = ?9, "
-                 "ruleState = ?10, xmlEntityList = ?11, origHJId = ?12, revision = revision + 1 WHERE id = ?13",
-                 values))
-            return false;
-        for (const char* table : {kUsers.table, kUserGroups.table, kDirectoryGroups.table, kEmailRecipients.table})
-            if (!run(std::string("DELETE FROM ") + table + " WHERE NTnotificationID = ?1", {ruleId})) return false;
-        return run("DELETE FROM NTSelCriteria WHERE ruleId = ?1", {ruleId}) &&
-               run("DELETE FROM NTnotificationProp WHERE componentNameId = ?1", {ruleId}) && writeParts(ruleId, detail);
+        return done(AlertRuleRows::rewriteRule(ruleId, ruleOf(detail), m_tran, &m_error)) &&
+               done(AlertRuleRows::removeParts(ruleId, m_tran, &m_error)) && writeParts(ruleId, detail);
     }
 
     // False when there is no rule `ruleId` (or it cannot be read).
     bool exists(long long ruleId) {
-        std::vector<DbRow> rows;
-        if (!query("SELECT 1 FROM NTnotificationRule WHERE id = ?1", {ruleId}, rows)) return false;
-        return !rows.empty() || fail(1, "Alert [" + std::to_string(ruleId) + "] does not exist.");
+        bool found = false;
+        if (!done(AlertRuleRows::ruleExists(ruleId, found, m_tran, &m_error))) return false;
+        return found || fail(1, "Alert [" + std::to_string(ruleId) + "] does not exist.");
     }
 
     // Whether another rule than `ruleId` is named `name`.
     bool nameShared(long long ruleId, const std::string& name, bool& shared) {
-        std::vector<DbRow> rows;
-        if (!query("SELECT COUNT(*) FROM NTnotificationRule WHERE id <> ?1 AND notificationName = ?2", {ruleId, name},
-                   rows))
-            return false;
-        shared = rows[0][0].asInt64() > 0;
+        long long count = 0;
+        if (!done(AlertRuleRows::namesakes(ruleId, name, count, m_tran, &m_error))) return false;
+        shared = count > 0;
         return true;
     }
 
     // The stored detail of rule `ruleId`.
     bool read(long long ruleId, KZGui::AlertDetail& detail) {
-        std::vector<DbRow> rule;
-        if (!query("SELECT r.categoryId, ifnull(c.name, ''), r.alertTypeId, ifnull(t.name, ''), r.notificationName, "
-                   "r.lastModified, r.description, r.notifType, r.notifOwner, ifnull(u.login, ''), r.status, "
-                   "r.ruleState, ifnull(r.xmlEntityList, '') FROM NTnotificationRule r LEFT JOIN NTcategory c ON "
-                   "c.id = r.categoryId LEFT JOIN NTAlertType t ON t.id = r.alertTypeId LEFT JOIN UMUsers u ON "
-                   "u.id = r.notifOwner WHERE r.id = ?1",
-                   {ruleId}, rule))
-            return false;
-        if (rule.empty()) return fail(1, "Alert [" + std::to_string(ruleId) + "] does not exist.");
-        std::vector<DbRow> stored;
-        if (!query("SELECT detail FROM NTAlertDetailStore WHERE ruleId = ?1", {ruleId}, stored)) return false;
-        if (!stored.empty() && detail.unserialize(stored[0][0].asText()) != 0)
+        std::optional<DbRow> rule;
+        if (!done(AlertRuleRows::rule(ruleId, rule, m_tran, &m_error))) return false;
+        if (!rule) return fail(1, "Alert [" + std::to_string(ruleId) + "] does not exist.");
+        std::optional<std::string> stored;
+        if (!done(AlertRuleRows::storedDetail(ruleId, stored, m_tran, &m_error))) return false;
+        if (stored && detail.unserialize(*stored) != 0)
             return fail(1, "The stored detail of alert [" + std::to_string(ruleId) + "] does not decode.");
-        const DbRow& row = rule[0];
+        const DbRow& row = *rule;
         auto& item = *detail.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem);
         setIdName(item, Item::alert, ruleId, row[4].asText());
         setIdName(item, Item::category, row[0].asInt64(), row[1].asText());
@@ -213,7 +155,7 @@ private:
         record.setstring(IdName::name, name);
     }
 
-    std::vector<DbValue> ruleValues(KZGui::AlertDetail& detail) {
+    AlertRuleRows::Rule ruleOf(KZGui::AlertDetail& detail) {
         auto& item = *detail.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem);
         auto idOf = [&item](const FkField& field) {
             const auto* record = item.getObjectAccessor<KZGui::IdName>(false, field);
@@ -221,11 +163,11 @@ private:
         };
         const auto* alert = item.getObjectAccessor<KZGui::IdName>(false, Item::alert);
         const auto* locale = detail.getObjectAccessor<KZGui::AlertLocale>(false, Detail::locale);
-        const long long requested = item.getint64(Item::requestTime);
+        const int64_t requested = item.getint64(Item::requestTime);
         return {idOf(Item::category),
                 idOf(Item::alertType),
                 alert ? alert->getstring(IdName::name) : std::string(),
-                requested ? requested : static_cast<long long>(std::time(nullptr)),
+                requested ? requested : static_cast<int64_t>(std::time(nullptr)),
                 item.getstring(Item::description),
                 item.getint64(Item::notifTypeMask),
                 idOf(Item::owner),
@@ -240,19 +182,20 @@ private:
     bool writeParts(long long ruleId, KZGui::AlertDetail& detail) {
         for (const RecipientList& list : kRecipientLists)
             for (const KZGui::IdIdName& entry : alertEntries<KZGui::IdIdName>(detail, list.field)) {
-                const DbValue recipient = list.table->byName ? DbValue(entry.getstring(Recipient::name))
-                                                             : DbValue(entry.getint64(Recipient::id));
-                if (!run(list.table->insert,
-                         {ruleId, recipient, entry.getint64(Recipient::escalationLevel), list.recipientType}))
+                const AlertRuleRows::Recipient recipient{entry.getint64(Recipient::id),
+                                                         entry.getstring(Recipient::name),
+                                                         entry.getint64(Recipient::escalationLevel)};
+                if (!done(AlertRuleRows::addRecipient(list.kind, ruleId, list.recipientType, recipient, m_tran,
+                                                      &m_error)))
                     return false;
             }
-        for (const KZGui::AlertCriteria& criterion : alertEntries<KZGui::AlertCriteria>(detail, Detail::criteria))
-            if (!run("INSERT INTO NTSelCriteria (availCriteriaid, esclationLevel, ruleId, reportingOptions, "
-                     "delayTimeSeconds, persistTimeSeconds) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                     {criterion.getint64(Criteria::criteriaId), criterion.getint64(Criteria::escalationLevel), ruleId,
-                      criterion.getint64(Criteria::repeatSetting1), criterion.getint64(Criteria::repeatSetting2),
-                      criterion.getint64(Criteria::repeatSetting3)}))
-                return false;
+        for (const KZGui::AlertCriteria& criterion : alertEntries<KZGui::AlertCriteria>(detail, Detail::criteria)) {
+            const AlertRuleRows::Criterion row{
+                criterion.getint64(Criteria::criteriaId), criterion.getint64(Criteria::escalationLevel),
+                criterion.getint64(Criteria::repeatSetting1), criterion.getint64(Criteria::repeatSetting2),
+                criterion.getint64(Criteria::repeatSetting3)};
+            if (!done(AlertRuleRows::addCriterion(ruleId, row, m_tran, &m_error))) return false;
+        }
         if (auto* filters = detail.getObjectAccessor<KZGui::Record33>(false, Detail::appTypeFilters))
             for (const KzEntities::GenericEntity& entry :
                  alertEntries<KzEntities::GenericEntity>(*filters, KZGui::Record33Fields::entities))
@@ -265,14 +208,11 @@ private:
             return false;
         std::string document;
         if (!storedDocument(detail, document)) return false;
-        return run("INSERT OR REPLACE INTO NTAlertDetailStore (ruleId, detail) VALUES (?1, ?2)", {ruleId, document});
+        return done(AlertRuleRows::storeDetail(ruleId, document, m_tran, &m_error));
     }
 
     bool addProperty(long long ruleId, const char* name, const std::string& value) {
-        return run(
-            "INSERT INTO NTnotificationProp (componentNameId, attrName, attrType, attrVal) VALUES (?1, ?2, 1, "
-            "?3)",
-            {ruleId, name, value});
+        return done(AlertRuleRows::addProperty(ruleId, name, value, m_tran, &m_error));
     }
 
     // The detail without what the tables hold, its passwords in stored form.
@@ -306,7 +246,8 @@ private:
     bool readRecipients(long long ruleId, KZGui::AlertDetail& detail) {
         for (const RecipientList& list : kRecipientLists) {
             std::vector<DbRow> rows;
-            if (!query(list.table->read, {ruleId, list.recipientType}, rows)) return false;
+            if (!done(AlertRuleRows::recipients(list.kind, ruleId, list.recipientType, rows, m_tran, &m_error)))
+                return false;
             if (rows.empty() && !detail.isSet(list.field)) continue;
             std::vector<KZGui::IdIdName> entries;
             for (const DbRow& row : rows) {
@@ -325,10 +266,7 @@ private:
     // document holds for it.
     bool readCriteria(long long ruleId, KZGui::AlertDetail& detail) {
         std::vector<DbRow> rows;
-        if (!query("SELECT availCriteriaid, esclationLevel, reportingOptions, delayTimeSeconds, persistTimeSeconds "
-                   "FROM NTSelCriteria WHERE ruleId = ?1 ORDER BY id",
-                   {ruleId}, rows))
-            return false;
+        if (!done(AlertRuleRows::criteria(ruleId, rows, m_tran, &m_error))) return false;
         if (rows.empty() && !detail.isSet(Detail::criteria)) return true;
         const std::vector<KZGui::AlertCriteria> stored = alertEntries<KZGui::AlertCriteria>(detail, Detail::criteria);
         std::vector<KZGui::AlertCriteria> criteria;
@@ -350,10 +288,7 @@ private:
         std::vector<KzEntities::GenericEntity> filters;
         for (const FilterProperty& property : kFilterProperties) {
             std::vector<DbRow> rows;
-            if (!query(
-                    "SELECT attrVal FROM NTnotificationProp WHERE componentNameId = ?1 AND attrName = ?2 ORDER BY id",
-                    {ruleId, property.attrName}, rows))
-                return false;
+            if (!done(AlertRuleRows::propertyValues(ruleId, property.attrName, rows, m_tran, &m_error))) return false;
             for (const DbRow& row : rows) {
                 KzEntities::GenericEntity entry;
                 entry.setint64(Entity::entityType, property.entityType);
@@ -366,25 +301,14 @@ private:
             record.setlistobject(KZGui::Record33Fields::entities, filters);
             detail.setObjectAccessor(Detail::appTypeFilters, record);
         }
-        std::vector<DbRow> token;
-        if (!query("SELECT attrVal FROM NTnotificationProp WHERE componentNameId = ?1 AND attrName = ?2",
-                   {ruleId, kTokenRuleProperty}, token))
-            return false;
-        if (!token.empty()) detail.setstring(Detail::tokenRule, token[0][0].asText());
+        std::optional<std::string> token;
+        if (!done(AlertRuleRows::propertyValue(ruleId, kTokenRuleProperty, token, m_tran, &m_error))) return false;
+        if (token) detail.setstring(Detail::tokenRule, *token);
         return true;
     }
 
-    bool run(const std::string& sql, const std::vector<DbValue>& values) {
-        std::string error;
-        if (long status = dbExecute(m_tran, sql, values, &error)) return fail(static_cast<int>(status), error);
-        return true;
-    }
-
-    bool query(const std::string& sql, const std::vector<DbValue>& values, std::vector<DbRow>& rows) {
-        std::string error;
-        if (long status = dbQuery(m_tran, sql, values, &rows, &error)) return fail(static_cast<int>(status), error);
-        return true;
-    }
+    // True for 0; else the database's code and text are the failure.
+    bool done(long status) { return status == 0 || fail(static_cast<int>(status), m_error); }
 
     bool fail(int code, std::string text) {
         m_failure = {code, std::move(text)};
@@ -393,6 +317,7 @@ private:
 
     DBtran* m_tran;
     unsigned long m_halvornId;
+    std::string m_error;
     Failure m_failure{0, ""};
 };
 

@@ -1,6 +1,7 @@
 #include "platform/entity/services/DbRemoteExecUtil.h"
 
 #include "platform/entity/rows/AccessNodeRows.h"
+#include "platform/entity/rows/PatchRows.h"
 #include "platform/settings/KZPlatformInfo.h"
 
 #include <string>
@@ -19,8 +20,7 @@ CYulError failure(const char* function, const std::string& text) {
 bool DbRemoteExecUtil::IsCloudDBInstance(DBtran* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (AccessNodeRows::clientProperty(m_clientId, kProxyProperty, rows, tran, &error) != 0 || rows.empty())
-        return false;
+    if (PatchRows::currentProperty(m_clientId, kProxyProperty, rows, tran, &error) != 0 || rows.empty()) return false;
     const std::string value = rows[0][0].asText();
     m_proxyId = value.find_first_not_of("0123456789") == std::string::npos && !value.empty() && value.size() < 11
                     ? std::stoul(value)

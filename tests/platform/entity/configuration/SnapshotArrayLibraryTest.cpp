@@ -1,21 +1,18 @@
-// The snapshot library's array entries, their controllers and configuration
-// parameters, the credential manager's accounts, and storage arrays in the
-// rights model, on a real server database.
+// The snapshot library's array entries, the credential manager's accounts,
+// and storage arrays in the rights model, on a real server database.
 
 #include "Db/Tbl/SMControlHost.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/configuration/SnapshotArrays.h"
-#include "platform/entity/media/KZMMDBSnapInfo.h"
-#include "platform/entity/media/MMConfigsDB.h"
 #include "platform/security/EvRights.h"
+#include "tests/platform/entity/SnapshotArraySeeds.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <list>
 #include <string>
 
 namespace snapshot_array_library_test {
@@ -24,13 +21,7 @@ class SnapshotArrayLibrary : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        seedClient(51, "node-a").host("node-a");
-        seedClient(52, "node-b").host("b");
-        sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "
-            "SMHostPassword, SMHostFlags, ClientId, UniqueIdentifier, CredentialId, SourceId) VALUES "
-            "(12, 'NetApp', 'filer', 'filer.example', 'admin', 'sealed', 6, 41, 'uuid-12', 3, 0), "
-            "(15, 'NetApp', 'filer', 'filer2.example', 'root', '3', 0, 42, 'uuid-15', 0, 12)");
-        sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 52, 0), (12, 51, 1)");
+        seedSnapshotArrays();
     }
 };
 
@@ -93,40 +84,6 @@ TEST_F(SnapshotArrayLibrary, UpdatesInTheCallersTransaction) {
     EXPECT_EQ(stored[0][0].asInt64(), 40);
     EXPECT_EQ(stored[0][1].asInt64(), 0);
     EXPECT_EQ(stored[1][1].asInt64(), 8);
-}
-
-TEST_F(SnapshotArrayLibrary, ControlHostInfoAndControllers) {
-    KZMMDBSnapInfo snap(false);
-    SMControlHostInfo info;
-    info.setControlHostId(12);
-    std::string error;
-    EXPECT_EQ(snap.getControlHostInfo(info, KZMMSnapAPI::kControlHost, nullptr, error), 0);
-    EXPECT_EQ(info.getSMArrayId(), "filer");
-    EXPECT_EQ(info.getSnapVendorName(), "NetApp");
-    EXPECT_EQ(info.getSMHostFlags(), 6);
-    info.setControlHostId(99);
-    EXPECT_NE(snap.getControlHostInfo(info, KZMMSnapAPI::kControlHost, nullptr, error), 0);
-    EXPECT_FALSE(error.empty());
-
-    std::list<SMArrayControllerInfo> controllers;
-    EXPECT_EQ(snap.getArrayControllerList(12, controllers, error, 0, 0, 0, 0), 0);
-    ASSERT_EQ(controllers.size(), 2u);
-    EXPECT_EQ(controllers.front().getClientId(), 52);
-    EXPECT_EQ(controllers.front().getClientName(), "node-b");
-    EXPECT_EQ(controllers.back().getOptions(), 1);
-    controllers.clear();
-    EXPECT_EQ(snap.getArrayControllerList(15, controllers, error, 0, 0, 0, 0), 0);
-    EXPECT_TRUE(controllers.empty());
-}
-
-TEST_F(SnapshotArrayLibrary, ConfigurationParameters) {
-    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 2)");
-    int value = -1;
-    EXPECT_EQ(MMConfigsDB::getConfigParamValue("MMS2_CONFIG_SNAP_MULTI_TENANT_SITE", value, nullptr), 0);
-    EXPECT_EQ(value, 2);
-    value = -1;
-    EXPECT_EQ(MMConfigsDB::getConfigParamValue("no such parameter", value, nullptr), 100);
-    EXPECT_EQ(value, -1);
 }
 
 TEST_F(SnapshotArrayLibrary, CredentialAccountsByAssociationOrId) {
