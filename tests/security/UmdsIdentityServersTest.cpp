@@ -176,6 +176,62 @@ TEST_F(UmdsIdentityServers, ApplicationsAreListedAsStored) {
     }
 }
 
+// Each application is the entry that the applications' handler answer makes
+// of it (each of its fields copied only when the answer carries it): an empty
+// or missing name, no owner or an owner who is no user, texts that need
+// escaping, characters beyond ASCII, spaces and line breaks, a key of the
+// record's full width, keys ordered without regard to case.
+TEST_F(UmdsIdentityServers, ApplicationsAreTheEntriesOfTheApplicationsAnswer) {
+    sql("INSERT INTO App_ThirdPartyApp (id, appType, appKey, appName, ownerId, isEnabled) VALUES "
+        "(20, 2, 'e-empty', '', 0, 1), (21, 2, 'F-null', NULL, 0, 0), "
+        "(22, 2, 'g-esc', 'a <b> & \"c\" ''d''', 11, 0), (23, 2, 'h-utf', 'Z\u00fcrich \u2713', 99, 1), "
+        "(24, 2, ?1, ' padded ', 1, 1), (25, 2, 'j-lines', ?2, 1, 1), (26, 0, 'k-none', 'No type', 1, 1)",
+        {std::string(40, 'i'), std::string("line\r\nbreak\ttab")});
+    Envelope envelope;
+    envelope.console(1, 0);
+    App::GetClientThirdPartyAppPropReq appsRequest;
+    appsRequest.setint64(App::GetClientThirdPartyAppPropReqFields::requestType, 1);
+    appsRequest.setint64(App::GetClientThirdPartyAppPropReqFields::appType, 2);
+    const XmlAnswer appsAnswer = callXml("getThirdPartyClientApps", appsRequest, envelope);
+    auto apps = appsAnswer.decode<App::GetClientThirdPartyAppPropResp>();
+    auto* appList =
+        apps.getlistobject<App::ClientThirdPartyAppProp>(App::GetClientThirdPartyAppPropRespFields::apps, false);
+    ASSERT_NE(appList, nullptr) << appsAnswer.xml;
+
+    const XmlAnswer answer = call(request(-1), 1);
+    auto response = answer.decode<App::GetIdentityServersResponse>();
+    auto* list =
+        response.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, false);
+    ASSERT_NE(list, nullptr) << answer.xml;
+    ASSERT_EQ(list->size(), appList->size() + 3) << answer.xml;
+    namespace A = App::ClientThirdPartyAppPropFields;
+    namespace N = App::UMDSProviderShortNameFields;
+    const auto copyText = [](const FkMessageBase& from, const FkField& field, FkMessageBase& to, const FkField& at) {
+        if (from.isSet(field)) to.setstring(at, from.getstring(field));
+    };
+    const auto copyInt = [](const FkMessageBase& from, const FkField& field, FkMessageBase& to, const FkField& at) {
+        if (from.isSet(field)) to.setint64(at, from.getint64(field));
+    };
+    for (size_t i = 0; i < appList->size(); ++i) {
+        const App::ClientThirdPartyAppProp& app = (*appList)[i];
+        SCOPED_TRACE(app.getstring(A::appKey));
+        App::UMDSProviderShortName owner;
+        copyInt(app, A::ownerId, owner, N::providerId);
+        copyText(app, A::ownerName, owner, N::providerName);
+        App::IdentityServer expected;
+        expected.setObjectAccessor(Server::owner, owner);
+        copyText(app, A::appName, expected, Server::name);
+        copyInt(app, A::appId, expected, Server::id);
+        expected.setint64(Server::kind, 1);
+        expected.setint64(Server::canSignIn, 1);
+        copyText(app, A::appKey, expected, Server::appKey);
+        std::string expectedXml, listedXml;
+        ASSERT_EQ(expected.serialize(expectedXml), 0);
+        ASSERT_EQ((*list)[i].serialize(listedXml), 0);
+        EXPECT_EQ(listedXml, expectedXml);
+    }
+}
+
 // An unknown caller sees no provider, whatever user the header names.
 TEST_F(UmdsIdentityServers, TheHeaderUserIsNotTheCaller) {
     const XmlAnswer answer = call(request(1), 77);

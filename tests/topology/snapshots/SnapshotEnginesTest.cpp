@@ -12,6 +12,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -92,6 +93,54 @@ TEST_F(SnapshotEngines, AnEngineNameIsCutToItsFieldBetweenCharacters) {
         run("onMsgGetSnapShotEngine", "<EVGui_GetSnapShotEngineReq/>").decode<EVGui::GetSnapShotEngineResp>();
     using List = std::vector<std::pair<long long, std::string>>;
     EXPECT_EQ(idNames(response, E::engines), (List{{5, front}, {6, std::string(512, 'b')}}));
+}
+
+TEST_F(SnapshotEngines, AnEngineIdIsItsLow32BitsUnsigned) {
+    namespace E = EVGui::GetSnapShotEngineRespFields;
+    sql("INSERT INTO SMSnapShotEngine (SnapShotEngineId, SnapVendorName, SnapEngineName) VALUES "
+        "(2147483649, 'NetApp', 'a-bit31'), (4294967301, 'NetApp', 'b-bit32'), (-2, 'NetApp', 'c-negative')");
+    auto response =
+        run("onMsgGetSnapShotEngine", "<EVGui_GetSnapShotEngineReq/>").decode<EVGui::GetSnapShotEngineResp>();
+    using List = std::vector<std::pair<long long, std::string>>;
+    EXPECT_EQ(idNames(response, E::engines),
+              (List{{2147483649LL, "a-bit31"}, {5, "b-bit32"}, {4294967294LL, "c-negative"}}));
+}
+
+// A read whose rows fail answers status 0 with the database's text and no
+// entry, in each of the three lists.
+TEST_F(SnapshotEngines, AFailedReadAnswersNoEntry) {
+    namespace E = EVGui::GetSnapShotEngineRespFields;
+    namespace N = EVGui::GetSnapShotVendorRespFields;
+    namespace C = EVGui::GetSnapVendorsRespFields;
+    engines();
+    sql("INSERT INTO SMSnapShotEngine (SnapShotEngineId, SnapVendorName, SnapEngineName) VALUES "
+        "(5, 'Dell', 'unity'), (6, 'IBM', 'xiv')");
+    XmlAnswer engineAnswer, namesAnswer, vendorsAnswer;
+    {
+        FailingRead broken("SMSnapShotEngine", 5);
+        engineAnswer = run("onMsgGetSnapShotEngine", "<EVGui_GetSnapShotEngineReq/>");
+        namesAnswer = run("onMsgGetSnapShotVendor", "<EVGui_GetSnapShotVendorReq/>");
+        vendorsAnswer = run("onMsgGetSnapVendors", "<EVGui_GetSnapVendorsReq/>");
+    }
+    const auto errorText = [](FkMessageBase& response, const FkField& errorInfo) {
+        return response.getObjectAccessor(true, errorInfo)->getstring(EVGui::ErrorInfoFields::errorString);
+    };
+    auto engineList = engineAnswer.decode<EVGui::GetSnapShotEngineResp>();
+    EXPECT_EQ(engineAnswer.result, 0);
+    EXPECT_EQ(statusOf(engineList, E::errorInfo), 0) << engineAnswer.xml;
+    EXPECT_EQ(errorText(engineList, E::errorInfo), "integer overflow") << engineAnswer.xml;
+    EXPECT_TRUE(idNames(engineList, E::engines).empty()) << engineAnswer.xml;
+
+    auto names = namesAnswer.decode<EVGui::GetSnapShotVendorResp>();
+    EXPECT_EQ(statusOf(names, N::errorInfo), 0) << namesAnswer.xml;
+    EXPECT_EQ(errorText(names, N::errorInfo), "integer overflow") << namesAnswer.xml;
+    const auto* nameList = names.getliststring(N::vendors, false);
+    EXPECT_TRUE(!nameList || nameList->empty()) << namesAnswer.xml;
+
+    auto vendors = vendorsAnswer.decode<EVGui::GetSnapVendorsResp>();
+    EXPECT_EQ(statusOf(vendors, C::errorInfo), 0) << vendorsAnswer.xml;
+    EXPECT_EQ(errorText(vendors, C::errorInfo), "integer overflow") << vendorsAnswer.xml;
+    EXPECT_TRUE(idNames(vendors, C::vendorIds).empty()) << vendorsAnswer.xml;
 }
 
 TEST_F(SnapshotEngines, EachVendorOnceFromItsFirstRowShown) {
