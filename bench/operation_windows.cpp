@@ -1,43 +1,58 @@
-// The XML request for the operation-window rules of every level, over 5,000
-// rules of three intervals each, against the raw read of the same rule rows,
-// both in one run: the time per row of each and their ratio. The merge finds
-// a rule's window by its id, so the time per row stays flat as rules grow.
+// The XML request for the operation-window rules of every level
+// (onMsgGetOperationWindowsRulesEx, the administrator in the header) over
+// 1,000, 10,000 and 40,000 rules of three intervals each, beside its own
+// statements read plainly, every column, in the same run. Most rules are an
+// agent's of one of 100 clients; every fourth is a client group's, whose
+// company the window names. A run that answers other than one window per
+// rule fails.
 
+#include "bench/PlainRead.h"
 #include "bench/SeededClients.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
+using seeded_clients::execute;
+
 constexpr int kIntervals = 3;
+constexpr int kClients = 100;
+constexpr int kClientGroup = 15;
 
 const std::string& database(int rules) {
     return seeded_clients::sizedDatabase("appmgr-bench-operation-windows", rules, [](int rules) {
-        seeded_clients::execute(
-            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
-        for (int rule = 1; rule <= rules; ++rule)
+        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        execute("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System')");
+        execute("INSERT INTO APP_ClientGroup (id, name) VALUES (?1, 'group')", {kClientGroup});
+        execute("INSERT INTO UMDSProviders (id, domainName) VALUES (3, 'company.example')");
+        execute(
+            "INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES "
+            "(3, 'Associated Smart Client Group', ?1, 0)",
+            {std::to_string(kClientGroup)});
+        for (int client = 1; client <= kClients; ++client)
+            execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, ?2, ?3)",
+                    {client, "client" + std::to_string(client), "client" + std::to_string(client) + ".lan"});
+        for (int rule = 1; rule <= rules; ++rule) {
+            const bool groupRule = rule % 4 == 0;
             for (int interval = 0; interval < kIntervals; ++interval)
-                seeded_clients::execute(
-                    "INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, opType, daysOfWeek, startTime, endTime, "
-                    "enable, description, weekOfTheMonth, doNotSubmitJob) VALUES (?1, ?2, 33, 7, 127, ?3, ?4, 1, "
-                    "?5, 4294967295, 0)",
-                    {rule, rule % 100 + 1, interval * 3600, interval * 3600 + 1800, "rule" + std::to_string(rule)});
+                execute(
+                    "INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, clientGroupId, opType, daysOfWeek, "
+                    "startTime, endTime, enable, description, weekOfTheMonth, doNotSubmitJob) VALUES (?1, ?2, ?3, "
+                    "?4, 7, 127, ?5, ?6, 1, ?7, 4294967295, 0)",
+                    {rule, groupRule ? 0 : rule % kClients + 1, groupRule ? 0 : 33, groupRule ? kClientGroup : 0,
+                     interval * 3600, interval * 3600 + 1800, "rule" + std::to_string(rule)});
+        }
     });
 }
 
 std::string allLevelsRequest() {
     Api::GetOperationWindowReq request;
     KzEntities::UserEntity caller;
-    caller.setint64(KzEntities::UserEntityFields::id, 1);
+    caller.setint64(KzEntities::UserEntityFields::id, seeded_clients::kAdmin);
     request.getProcessinginstructioninfo(true)->setObjectAccessor(KzEntities::ProcessingInstructionInfoFields::user,
                                                                   caller);
     request.setObjectAccessor(Api::GetOperationWindowReqFields::entity, KzEntities::GenericEntity());
@@ -46,38 +61,15 @@ std::string allLevelsRequest() {
     return xml;
 }
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 void allLevels(benchmark::State& state) {
+    Api::RegisterSubsystem();
+    KzEntities::RegisterSubsystem();
     const int rules = static_cast<int>(state.range(0));
-    database(rules);
-    const std::string request = allLevelsRequest();
-    EvAppMgr manager;
-    double handler = 0, raw = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        std::string xml = request;
-        manager.onMsgGetOperationWindowsRulesEx(xml);
-        const auto middle = std::chrono::steady_clock::now();
-        std::vector<DbRow> rows;
-        std::string error;
-        dbQuery(nullptr, "SELECT * FROM APP_OpWindowRule ORDER BY id, rowid", {}, &rows, &error);
-        const auto end = std::chrono::steady_clock::now();
-        if (rows.size() != static_cast<size_t>(rules * kIntervals) || xml.find("rule1") == std::string::npos) {
-            std::fprintf(stderr, "unexpected answer: %zu rows, %.200s\n", rows.size(), xml.c_str());
-            std::abort();
-        }
-        handler += seconds(middle - start);
-        raw += seconds(end - middle);
-        benchmark::DoNotOptimize(xml);
-    }
-    const double rows = static_cast<double>(rules * kIntervals) * static_cast<double>(state.iterations());
-    state.counters["request_per_row_us"] = handler / rows * 1e6;
-    state.counters["raw_per_row_us"] = raw / rows * 1e6;
-    state.counters["ratio"] = raw > 0 ? handler / raw : 0;
-    state.SetComplexityN(state.range(0));
+    plain_read::againstItsStatements(
+        state, database(rules),
+        {"onMsgGetOperationWindowsRulesEx", allLevelsRequest(), seeded_clients::kAdmin, "<windows "}, rules);
 }
 
 }  // namespace
 
-BENCHMARK(allLevels)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(allLevels)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

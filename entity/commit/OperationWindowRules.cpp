@@ -28,8 +28,10 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -300,58 +302,70 @@ RuleEntity entityIds(const KzEntities::GenericEntity& entity) {
             id(E::subclientId), id(E::clientGroupId), id(E::schedulePolicyId)};
 }
 
-Api::DayAndTime interval(const OperationWindowsRulesListItem& rule) {
-    Api::DayAndTime entry;
+// The set bits among the first `bits` of `mask`, each as `valueOf(bit)`.
+template <class ValueOf>
+std::vector<int64_t> setBits(long long mask, unsigned bits, ValueOf valueOf) {
+    std::vector<int64_t> set;
+    for (unsigned bit = 0; bit < bits; ++bit)
+        if ((mask >> bit) & 1) set.push_back(valueOf(bit));
+    return set;
+}
+int64_t bitValue(unsigned bit) { return int64_t{1} << bit; }
+
+// The row's interval appended to `window`, its fields set in position order.
+void addInterval(Api::OperationWindow& window, const OperationWindowsRulesListItem& rule) {
+    Api::DayAndTime& entry = window.getlistobject<Api::DayAndTime>(W::intervals, true)->emplace_back();
+    entry.reserveFields(4, 0);
+    std::vector<int64_t> days = setBits(rule.daysOfWeek, kDaysOfWeek, [](unsigned day) { return day; });
+    if (!days.empty()) *entry.getlistint64(D::days, true) = std::move(days);
     entry.setint64(D::startTime, rule.startTime);
     entry.setint64(D::endTime, rule.endTime);
-    std::vector<int64_t> days;
-    for (unsigned day = 0; day < kDaysOfWeek; ++day)
-        if ((rule.daysOfWeek >> day) & 1) days.push_back(day);
-    if (!days.empty()) *entry.getlistint64(D::days, true) = std::move(days);
     if (rule.weekOfTheMonth != -1) {
-        std::vector<int64_t> weeks;
-        for (unsigned week = 0; week < kWeeksOfMonth; ++week)
-            if ((rule.weekOfTheMonth >> week) & 1) weeks.push_back(int64_t{1} << week);
+        std::vector<int64_t> weeks = setBits(rule.weekOfTheMonth, kWeeksOfMonth, bitValue);
         if (!weeks.empty()) *entry.getlistint64(D::weeks, true) = std::move(weeks);
     }
-    return entry;
 }
 
-Api::OperationWindow window(const OperationWindowsRulesListItem& rule) {
-    Api::OperationWindow window;
+// The rule's entity in `window`, ids and names set in position order.
+void setEntity(Api::OperationWindow& window, const OperationWindowsRulesListItem& rule) {
+    const std::tuple<const FkField*, long long, const FkField*, const std::string*> named[] = {
+        {&E::subclientId, rule.subclientId, &E::subclientName, &rule.subclientName},
+        {&E::backupSetId, rule.backupsetId, &E::backupSetName, &rule.backupsetName},
+        {&E::instanceId, rule.instanceId, &E::instanceName, &rule.instanceName},
+        {&E::appTypeId, rule.appTypeId, &E::appTypeName, &rule.appTypeName},
+        {&E::clientId, rule.clientId, &E::clientName, &rule.clientName},
+        {&E::clientGroupId, rule.clientGroupId, &E::clientGroupName, &rule.clientGroupName},
+        {&E::schedulePolicyId, rule.schedulePolicyId, &E::schedulePolicyName, &rule.schedulePolicyName}};
+    size_t textBytes = rule.halvornName.size() + 1;
+    for (const auto& entry : named) textBytes += std::get<3>(entry)->size() + 1;
+    auto& entity = *window.getObjectAccessor<KzEntities::GenericEntity>(true, W::entity);
+    entity.reserveFields(1 + 2 * std::size(named), textBytes);
+    entity.setstring(E::halvornName, rule.halvornName);
+    for (const auto& [idField, id, nameField, name] : named) {
+        entity.setint64(*idField, id);
+        entity.setstring(*nameField, *name);
+    }
+}
+
+// The window of the rule's first row, made in place, its fields set in
+// position order so that it is written without sorting them.
+void fillWindow(Api::OperationWindow& window, const OperationWindowsRulesListItem& rule) {
+    window.reserveFields(11, rule.name.size() + 1);
+    window.setstring(W::name, rule.name);
     window.setint64(W::ruleId, rule.ruleId);
+    std::vector<int64_t> operations = setBits(rule.opType, kHighestOperationBit + 1, bitValue);
+    if (!operations.empty()) *window.getlistint64(W::operations, true) = std::move(operations);
     window.setint64(W::startDate, rule.startDate);
     window.setint64(W::endDate, rule.endDate);
+    if (rule.enable) window.setint64(W::secondRuleFlag, 1);
     window.setint64(W::level, rule.level);
-    window.setstring(W::name, rule.name);
-    window.setint64(W::firstRuleFlag, rule.doNotSubmitJob != 0 ? 1 : 0);
-    KzEntities::ProviderEntity company;
+    addInterval(window, rule);
+    auto& company = *window.getObjectAccessor<KzEntities::ProviderEntity>(true, W::company);
+    company.reserveFields(2, rule.companyName.size() + 1);
     company.setint64(KzEntities::ProviderEntityFields::providerId, rule.companyId);
     company.setstring(KzEntities::ProviderEntityFields::providerDomainName, rule.companyName);
-    window.setObjectAccessor(W::company, company);
-    if (rule.enable) window.setint64(W::secondRuleFlag, 1);
-    window.getlistobject<Api::DayAndTime>(W::intervals, true)->push_back(interval(rule));
-    std::vector<int64_t> operations;
-    for (unsigned bit = 0; bit <= kHighestOperationBit; ++bit)
-        if ((rule.opType >> bit) & 1) operations.push_back(int64_t{1} << bit);
-    if (!operations.empty()) *window.getlistint64(W::operations, true) = std::move(operations);
-    KzEntities::GenericEntity entity;
-    const std::pair<const FkField*, long long> ids[] = {{&E::clientGroupId, rule.clientGroupId},
-                                                        {&E::clientId, rule.clientId},
-                                                        {&E::appTypeId, rule.appTypeId},
-                                                        {&E::instanceId, rule.instanceId},
-                                                        {&E::backupSetId, rule.backupsetId},
-                                                        {&E::subclientId, rule.subclientId},
-                                                        {&E::schedulePolicyId, rule.schedulePolicyId}};
-    for (const auto& [field, id] : ids) entity.setint64(*field, id);
-    const std::pair<const FkField*, const std::string*> names[] = {
-        {&E::halvornName, &rule.halvornName},     {&E::clientGroupName, &rule.clientGroupName},
-        {&E::clientName, &rule.clientName},       {&E::appTypeName, &rule.appTypeName},
-        {&E::instanceName, &rule.instanceName},   {&E::backupSetName, &rule.backupsetName},
-        {&E::subclientName, &rule.subclientName}, {&E::schedulePolicyName, &rule.schedulePolicyName}};
-    for (const auto& [field, name] : names) entity.setstring(*field, *name);
-    window.setObjectAccessor(W::entity, entity);
-    return window;
+    window.setint64(W::firstRuleFlag, rule.doNotSubmitJob != 0 ? 1 : 0);
+    setEntity(window, rule);
 }
 
 // One window per rule, in rule order; each further row of a rule (its rows
@@ -362,11 +376,11 @@ public:
     explicit WindowMerge(FkXmlListWriter& windows) : m_windows(windows) {}
     void add(const OperationWindowsRulesListItem& rule) {
         if (m_current && m_ruleId == rule.ruleId) {
-            m_current->getlistobject<Api::DayAndTime>(W::intervals, true)->push_back(interval(rule));
+            addInterval(*m_current, rule);
             return;
         }
         flush();
-        m_current = window(rule);
+        fillWindow(m_current.emplace(), rule);
         m_ruleId = rule.ruleId;
     }
     void flush() {

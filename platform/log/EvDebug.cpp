@@ -95,33 +95,37 @@ bool kept(int level) {
     return level <= state().level.load(std::memory_order_relaxed) || state().capturing.load(std::memory_order_relaxed);
 }
 
-void write(int level, const char* tag, const char* format, va_list args) {
-    // A line above the level that no capture takes is not even formatted.
-    if (!kept(level)) return;
+constexpr char kUnformattable[] = "(unformattable log line)";
+
+// The line's text, for a capture.
+std::string formatted(const char* format, va_list args) {
     char stackBuffer[2048];
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, copy);
     va_end(copy);
-    const bool fits = needed >= 0 && static_cast<size_t>(needed) < sizeof stackBuffer;
+    if (needed < 0) return kUnformattable;
+    if (static_cast<size_t>(needed) < sizeof stackBuffer) return std::string(stackBuffer, needed);
+    std::string text(needed + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(needed);
+    return text;
+}
+
+void write(int level, const char* tag, const char* format, va_list args) {
+    // A line above the level that no capture takes is not even formatted.
+    if (!kept(level)) return;
     if (!tag) tag = "";
 
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    // A longer line is formatted again: into a text for a capture, else
-    // straight into the file, so that a long text is never copied to be logged.
-    const bool straight = needed >= 0 && !fits && !s.capture;
+    // Only a capture takes the text: else the line is formatted once, straight
+    // into the file, so that a long text is neither measured first nor copied.
     std::string text;
-    if (needed < 0) {
-        text = "(unformattable log line)";
-    } else if (fits) {
-        text.assign(stackBuffer, needed);
-    } else if (!straight) {
-        text.resize(needed + 1);
-        std::vsnprintf(text.data(), text.size(), format, args);
-        text.resize(needed);
+    if (s.capture) {
+        text = formatted(format, args);
+        s.capture->push_back({level, tag, text});
     }
-    if (s.capture) s.capture->push_back({level, tag, text});
     if (level > s.level) return;
     FILE* f = s.out();
     if (!f) return;
@@ -133,7 +137,8 @@ void write(int level, const char* tag, const char* format, va_list args) {
     std::strftime(stamp, sizeof stamp, "%m/%d %H:%M:%S", &local);
     const int head = std::fprintf(f, "%s.%03ld %d %ld %d %s ", stamp, static_cast<long>(now.tv_usec / 1000),
                                   static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)), level, tag);
-    const int body = straight ? std::vfprintf(f, format, args) : std::fprintf(f, "%s", text.c_str());
+    int body = s.capture ? std::fprintf(f, "%s", text.c_str()) : std::vfprintf(f, format, args);
+    if (body < 0) body = std::fprintf(f, "%s", kUnformattable);
     if (head > 0 && body >= 0 && std::fputc('\n', f) != EOF)
         s.size += static_cast<unsigned long long>(head) + static_cast<unsigned long long>(body) + 1;
     if (level == 1) std::fflush(f);

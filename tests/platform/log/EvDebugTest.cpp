@@ -84,6 +84,32 @@ TEST(EvDebug, LongLinesReachTheFileWhole) {
     }
 }
 
+// A line whose argument cannot be formatted (a wide character no multibyte
+// text holds) says so, in the file and in a capture; an empty one stays empty.
+TEST(EvDebug, UnformattableLinesSaySo) {
+    const wchar_t unwritable[] = {static_cast<wchar_t>(0x110000), 0};
+    for (const bool capturing : {false, true}) {
+        SCOPED_TRACE(capturing ? "captured" : "not captured");
+        TempDir dir;
+        const std::string path = (dir.path() / "EvAppMgr.log").string();
+        const int level = EvDebug::level();
+        EvDebug::configure(path, 1);
+        std::optional<EvLogCapture> capture;
+        if (capturing) capture.emplace();
+        EvDebug::Error("tag", "%ls", unwritable);
+        EvDebug::Error("tag", "%s", "");
+        EvDebug::configure("log/EvAppMgr.log", level);
+        const std::string text = fileText(path);
+        EXPECT_NE(text.find(" 1 tag (unformattable log line)\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(" 1 tag \n"), std::string::npos) << text;
+        if (capturing) {
+            ASSERT_EQ(capture->lines().size(), 2u);
+            EXPECT_EQ(capture->lines()[0].text, "(unformattable log line)");
+            EXPECT_EQ(capture->lines()[1].text, "");
+        }
+    }
+}
+
 // A line is kept when its level is at most the configured one, or while a
 // capture takes every line.
 TEST(EvDebug, WritesTellsWhichLinesAreKept) {
