@@ -85,7 +85,9 @@ int readEntry(long status, const std::vector<DbRow>& rows, SMControlHost_t& host
     return 0;
 }
 
-// The answer of a change of an entry: kNoSuchEntry when there is none.
+// The answer of a change of an entry once it has run: kNoSuchEntry when
+// there is none (the write's call is no argument beside `changed`: the order
+// of arguments is the compiler's).
 int updated(long status, bool changed) { return status ? static_cast<int>(status) : changed ? 0 : kNoSuchEntry; }
 
 }  // namespace
@@ -124,15 +126,16 @@ int SMControlHostDB::getInfoByClientId(int clientId, SMControlHost_t& host, DBtr
 int SMControlHostDB::updateHostFlags(int controlHostId, int flags, DBtran* tran) {
     bool changed = false;
     std::string error;
-    return updated(ControlHostRows::setHostFlags(controlHostId, flags, changed, tran, error), changed);
+    const long status = ControlHostRows::setHostFlags(controlHostId, flags, changed, tran, error);
+    return updated(status, changed);
 }
 
 int SMControlHostDB::updateCredentialAssocId(int controlHostId, int associationId, DBtran* tran) {
     bool changed = false;
     std::string error;
-    return updated(
-        ControlHostRows::setCredential(controlHostId, associationId < 0 ? 0 : associationId, changed, tran, error),
-        changed);
+    const long status =
+        ControlHostRows::setCredential(controlHostId, associationId < 0 ? 0 : associationId, changed, tran, error);
+    return updated(status, changed);
 }
 
 int SMControlHostDB::updateLoginByArrayId(const std::string& arrayName, const std::string& userName,
