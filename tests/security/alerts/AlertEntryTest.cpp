@@ -98,8 +98,9 @@ TEST_F(AlertEntryTest, ACreateItsFetchAndAModifyThroughTheEntry) {
 TEST_F(AlertEntryTest, TheEscalatedNotificationMaskIsReadBackAsSaved) {
     namespace Item = KZGui::AlertListItemFields;
     auto withMask = [](KZGui::AlertDetail detail, long long mask) {
-        if (mask) detail.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
-                      ->setint64(Item::escalatedNotifTypeMask, mask);
+        if (mask)
+            detail.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
+                ->setint64(Item::escalatedNotifTypeMask, mask);
         return detail;
     };
     auto maskOf = [&](long long id) -> std::optional<long long> {
