@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace alert_entry_test {
 
 namespace Detail = KZGui::AlertDetailFields;
@@ -88,6 +90,44 @@ TEST_F(AlertEntryTest, ACreateItsFetchAndAModifyThroughTheEntry) {
     XmlAnswer modified = handle(modifyRequest(detail("Failed backups", id)));
     EXPECT_EQ(modified.failure(), (GenericFailure{0, ""}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM NTnotificationRule WHERE notificationName = 'Failed backups'"), 1);
+}
+
+// The escalated notification mask of the list item is kept in the stored
+// detail: a save sets it, a later save changes or drops it, and the read
+// answers what the last save gave.
+TEST_F(AlertEntryTest, TheEscalatedNotificationMaskIsReadBackAsSaved) {
+    namespace Item = KZGui::AlertListItemFields;
+    auto withMask = [](KZGui::AlertDetail detail, long long mask) {
+        if (mask)
+            detail.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
+                ->setint64(Item::escalatedNotifTypeMask, mask);
+        return detail;
+    };
+    auto maskOf = [&](long long id) -> std::optional<long long> {
+        KZGui::AlertDetail read = fetch(id);
+        const auto* item = read.getObjectAccessor<KZGui::AlertListItem>(false, Detail::listItem);
+        if (!item || !item->isSet(Item::escalatedNotifTypeMask)) return std::nullopt;
+        return item->getint64(Item::escalatedNotifTypeMask);
+    };
+    const long long id = create(withMask(detail("Escalated"), 0x20000));
+    ASSERT_GE(id, 1);
+    EXPECT_EQ(maskOf(id), 0x20000);
+    struct Case {
+        const char* what;
+        long long sent;  // 0: not set
+        std::optional<long long> read;
+    };
+    const Case cases[] = {
+        {"a modify with another mask", 0x40004, 0x40004},
+        {"a modify without one", 0, std::nullopt},
+        {"a modify that sets it again", 0x8, 0x8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(handle(modifyRequest(withMask(detail("Escalated", id), c.sent))).failure(), (GenericFailure{0, ""}));
+        EXPECT_EQ(maskOf(id), c.read);
+    }
+    EXPECT_EQ(maskOf(create(detail("Plain"))), std::nullopt);
 }
 
 // Under a fault at any of its writes the create leaves nothing but the alert
