@@ -447,7 +447,6 @@ void EntityCommitHandlers::onMsgGetOperationWindowsRulesEx(std::string& xml) {
                     level = &candidate;
                     break;
                 }
-            response.getlistobject<Api::OperationWindow>(Api::GetOperationWindowRespFields::windows, true);
             WindowMerge merge(windows);
             const auto add = [&](const OperationWindowsRulesListItem& rule) { merge.add(rule); };
             if (level) {
@@ -466,14 +465,16 @@ void EntityCommitHandlers::onMsgGetOperationWindowsRulesEx(std::string& xml) {
                 call.event.Error(tag, "%s", "Fetching Output from Datatbase Failed");
                 merge.clear();
             } else {
+                // A lookup that succeeds lists its windows, none or more; a failure no list.
+                response.getlistobject<Api::OperationWindow>(Api::GetOperationWindowRespFields::windows, true);
                 merge.flush();
                 call.event.DebugLvl(tag, 10, "%s", "Process Op Rules as per response.");
             }
         }
         setNestedGenericResponse(response, Api::GetOperationWindowRespFields::response, result,
                                  result ? kGenericError : "");
-        const long answered = call.respond(windows, response);
-        call.event.DebugLvl(tag, 1, "Output XML:[%s].", call.xml.c_str());
-        return answered;
+        return call.respond(windows, response);
     });
+    // Every answer is logged, a failed decode's too.
+    EvDebug::DebugLvl(kGetOperationWindowsRulesEx.tag, 1, "Output XML:[%s].", xml.c_str());
 }

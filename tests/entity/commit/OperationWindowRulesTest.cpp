@@ -341,19 +341,22 @@ TEST_F(OperationWindowRules, BitsPastTheWeekAndTheMonthAreNotListed) {
 }
 
 // The lookup fails on the subclient rule's row, after the windows of the two
-// rules before it were written: the answer lists none of them.
+// rules before it were written: the answer lists none of them, and no list,
+// as a refusal answers.
 TEST_F(OperationWindowRules, ALookupThatFailsAfterSomeRulesListsNoWindow) {
     // Read in id order without sorting, so the rows before the failing one are handed out first.
     sql("CREATE INDEX OpWindowRuleById ON APP_OpWindowRule (id)");
     sql("ALTER TABLE APP_jOVType RENAME TO jOVTypeStored");
     sql("CREATE VIEW APP_jOVType AS SELECT type, CASE type WHEN 80 THEN abs(-9223372036854775808) ELSE name END "
         "AS name FROM jOVTypeStored");
-    Api::GetOperationWindowResp response = xml(kAdmin, KzEntities::GenericEntity());
+    const XmlAnswer answer = xmlAnswer(kAdmin, KzEntities::GenericEntity());
+    Api::GetOperationWindowResp response = answer.decode<Api::GetOperationWindowResp>();
     const auto [code, text] = status(response);
     EXPECT_NE(code, 0);
     EXPECT_NE(code, 12);
     EXPECT_EQ(text, "Generic error occured.");
     EXPECT_TRUE(names(response).empty());
+    EXPECT_EQ(answer.xml.find("windows"), std::string::npos) << answer.xml;
 }
 
 TEST_F(OperationWindowRules, TheXmlLevelsAfterTheEntitysIds) {
@@ -402,6 +405,7 @@ TEST_F(OperationWindowRules, ARequestThatCannotBeReadAnswersTheGenericErrorWithI
         EXPECT_EQ(status(response), (std::pair<int64_t, std::string>{Msg::RequestFailed, "Generic error occured."}));
         EXPECT_TRUE(names(response).empty());
         EXPECT_TRUE(failure.logged(c.line, "")) << c.line;
+        EXPECT_TRUE(failure.logged("Output XML:[" + failure.answer.xml, "].")) << failure.answer.xml;
     }
 }
 
