@@ -10,9 +10,11 @@
 #include <filesystem>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 TEST(EvDebug, LogsTextsVerbatimThroughArguments) {
     EvLogCapture capture;
@@ -58,28 +60,39 @@ TEST(EvDebug, BufferedLinesReachTheFileWithAnErrorOrAFlush) {
     EvDebug::configure("log/EvAppMgr.log", level);
 }
 
+// What `write` logs at level 1 into a file of its own, and the lines a
+// capture took while it ran (none when not capturing).
+struct Logged {
+    std::string file;
+    std::vector<EvLogLine> captured;
+};
+
+Logged logged(bool capturing, const std::function<void()>& write) {
+    TempDir dir;
+    const std::string path = (dir.path() / "EvAppMgr.log").string();
+    const int level = EvDebug::level();
+    EvDebug::configure(path, 1);
+    std::optional<EvLogCapture> capture;
+    if (capturing) capture.emplace();
+    write();
+    EvDebug::configure("log/EvAppMgr.log", level);
+    return {fileText(path), capture ? capture->lines() : std::vector<EvLogLine>()};
+}
+
 // A line longer than the formatting's own room reaches the file whole, on
 // one line, whether or not a capture takes it too.
 TEST(EvDebug, LongLinesReachTheFileWhole) {
     const std::string longText = "[" + std::string(100000, 'x') + "]";
     for (const bool capturing : {false, true}) {
         SCOPED_TRACE(capturing ? "captured" : "not captured");
-        TempDir dir;
-        const std::string path = (dir.path() / "EvAppMgr.log").string();
-        const int level = EvDebug::level();
-        EvDebug::configure(path, 1);
-        std::optional<EvLogCapture> capture;
-        if (capturing) capture.emplace();
-        EvDebug::Error("tag", "long %s.", longText.c_str());
-        EvDebug::configure("log/EvAppMgr.log", level);
-        const std::string text = fileText(path);
+        const Logged log = logged(capturing, [&] { EvDebug::Error("tag", "long %s.", longText.c_str()); });
         const std::string line = " 1 tag long " + longText + ".\n";
-        ASSERT_GE(text.size(), line.size());
-        EXPECT_EQ(text.substr(text.size() - line.size()), line);
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+        ASSERT_GE(log.file.size(), line.size());
+        EXPECT_EQ(log.file.substr(log.file.size() - line.size()), line);
+        EXPECT_EQ(std::count(log.file.begin(), log.file.end(), '\n'), 1);
         if (capturing) {
-            ASSERT_EQ(capture->lines().size(), 1u);
-            EXPECT_EQ(capture->lines()[0].text, "long " + longText + ".");
+            ASSERT_EQ(log.captured.size(), 1u);
+            EXPECT_EQ(log.captured[0].text, "long " + longText + ".");
         }
     }
 }
@@ -90,22 +103,16 @@ TEST(EvDebug, UnformattableLinesSaySo) {
     const wchar_t unwritable[] = {static_cast<wchar_t>(0x110000), 0};
     for (const bool capturing : {false, true}) {
         SCOPED_TRACE(capturing ? "captured" : "not captured");
-        TempDir dir;
-        const std::string path = (dir.path() / "EvAppMgr.log").string();
-        const int level = EvDebug::level();
-        EvDebug::configure(path, 1);
-        std::optional<EvLogCapture> capture;
-        if (capturing) capture.emplace();
-        EvDebug::Error("tag", "%ls", unwritable);
-        EvDebug::Error("tag", "%s", "");
-        EvDebug::configure("log/EvAppMgr.log", level);
-        const std::string text = fileText(path);
-        EXPECT_NE(text.find(" 1 tag (unformattable log line)\n"), std::string::npos) << text;
-        EXPECT_NE(text.find(" 1 tag \n"), std::string::npos) << text;
+        const Logged log = logged(capturing, [&] {
+            EvDebug::Error("tag", "%ls", unwritable);
+            EvDebug::Error("tag", "%s", "");
+        });
+        EXPECT_NE(log.file.find(" 1 tag (unformattable log line)\n"), std::string::npos) << log.file;
+        EXPECT_NE(log.file.find(" 1 tag \n"), std::string::npos) << log.file;
         if (capturing) {
-            ASSERT_EQ(capture->lines().size(), 2u);
-            EXPECT_EQ(capture->lines()[0].text, "(unformattable log line)");
-            EXPECT_EQ(capture->lines()[1].text, "");
+            ASSERT_EQ(log.captured.size(), 2u);
+            EXPECT_EQ(log.captured[0].text, "(unformattable log line)");
+            EXPECT_EQ(log.captured[1].text, "");
         }
     }
 }
