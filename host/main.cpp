@@ -77,7 +77,8 @@ const char* kUsage =
     "     a user or session refused; stderr says the code and the text\n"
     "  2  the command line is wrong\n"
     "  3  the server database cannot be opened or created: it does not exist (only init creates it),\n"
-    "     has more than one name (hard links), or is not one of this build (stderr says how to mend it)\n"
+    "     is not a file, has more than one name (hard links), is served under another name,\n"
+    "     or is not one of this build (stderr says how to mend it)\n"
     "  4  the request's browser session is closed (legacy)\n";
 
 struct Options {
