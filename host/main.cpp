@@ -30,6 +30,7 @@ namespace {
 
 const char* kUsage =
     "usage: appmgr-host COMMAND [OPTIONS]   (--OPTION VALUE or --OPTION=VALUE; -- ends the options)\n"
+    "       appmgr-host --version            print the version of the library it runs (libEvAppMgr VERSION)\n"
     "commands:\n"
     "  init [--admin-name NAME]     create the server database (when missing) with what a new server holds:\n"
     "                               the administrator, user 1 (default name admin), and its own Halvorn, id 2\n"
@@ -195,6 +196,9 @@ Options parse(int argc, char** argv) {
             }
         } else if ((a == "--help" || a == "-h") && flag(a)) {
             std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (a == "--version" && flag(a)) {
+            std::printf("libEvAppMgr %s\n", libraryVersion());
             std::exit(0);
         } else if (a == "--admin-name") {
             o.adminName = value(a);

@@ -3,6 +3,7 @@
 import contextlib
 import fcntl
 import os
+import re
 import signal
 import socket
 import sqlite3
@@ -363,6 +364,14 @@ def exit_codes(host, tmp):
     help_text = host("--help").stdout
     check("exit codes:" in help_text and "4  the request's browser session is closed" in help_text,
           "--help lists the exit codes")
+    # --version: the version of the library the host loads, which its file's name carries.
+    loaded = re.search(r"libEvAppMgr\.so\.\d+ => (\S+)",
+                       subprocess.run(["ldd", host.binary], capture_output=True, text=True, timeout=60).stdout)
+    check(loaded, "the host loads libEvAppMgr")
+    version = os.path.basename(os.path.realpath(loaded.group(1))).split(".so.", 1)[1]
+    run = host("--version")
+    check((run.returncode, run.stdout, run.stderr) == (0, "libEvAppMgr %s\n" % version, ""),
+          "--version prints the library's version %s: %r" % (version, run))
 
     cases = [
         (["xml", "onMsgGetSpareGroupList"], XML, 0, ""),
