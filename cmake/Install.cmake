@@ -4,6 +4,13 @@
 # tree is needed. A program of its own finds it by find_package(EvAppMgr) (the imported
 # target EvAppMgr::EvAppMgr) or pkg-config (evappmgr), both with the prefix's include/.
 include(CMakePackageConfigHelpers)
+# The install preset installs the programs and libraries stripped (as `cmake --install --strip`
+# does; this rule comes before every other): the release build's debug information is most of
+# the library's size.
+option(APPMGR_INSTALL_STRIP "Install the library, the modules, the tools and the host stripped" OFF)
+if(APPMGR_INSTALL_STRIP)
+    install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
+endif()
 install(TARGETS EvAppMgr LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
 # The headers a host includes, staged under include/EvAppMgr/ with their includes of one

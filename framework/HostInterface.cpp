@@ -4,6 +4,7 @@
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
+#include "framework/LibraryVersion.h"
 #include "framework/MessageWalker.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageRegistry.h"
@@ -174,3 +175,5 @@ CallStatus callLegacyHandler(const std::string& name, MessageInfo* info, const s
 }
 
 void waitForHandlerThreads() { KzThread::waitForStartedThreads(); }
+
+const char* libraryVersion() { return kLibraryVersion; }

@@ -76,3 +76,7 @@ CallStatus callLegacyHandler(const std::string& name, MessageInfo* info, const s
 // Returns once every thread that a handler started (an audit, an alert) has
 // ended: a one-shot host calls it before it exits.
 void waitForHandlerThreads();
+
+// The library's version, MAJOR.MINOR.PATCH: the one its file's name carries
+// (libEvAppMgr.so.VERSION).
+const char* libraryVersion();

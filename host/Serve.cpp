@@ -115,7 +115,8 @@ int openTokenFile(const std::string& path) {
     return ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
 }
 
-// A fresh token in `path`, readable by this user only.
+// A fresh token in `path`, readable by this user only, held while the
+// process lives (holdTokenFile()).
 bool writeToken(const std::string& path, std::string& token, std::string& error) {
     unsigned char bytes[32];
     if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
@@ -130,12 +131,18 @@ bool writeToken(const std::string& path, std::string& token, std::string& error)
         error = "cannot write the token file " + path + ": " + std::strerror(errno);
         return false;
     }
+    if (!holdTokenFile(fd, path, error)) {
+        ::close(fd);
+        return false;
+    }
     const std::string line = token + "\n";
     const bool written = ::ftruncate(fd, 0) == 0 && ::fchmod(fd, 0600) == 0 &&
                          ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
-    if (!written) error = "cannot write the token file " + path + ": " + std::strerror(errno);
-    ::close(fd);
-    return written;
+    if (!written) {
+        error = "cannot write the token file " + path + ": " + std::strerror(errno);
+        ::close(fd);
+    }
+    return written;  // the descriptor of a written token stays open, holding it
 }
 
 // Replies go out as they are written: no wait for the peer's acknowledgement
@@ -184,7 +191,7 @@ int runServe(int argc, char** argv) {
     uint16_t port = 0;
     const int listener = listenOn(endpoint, port, error);
     if (listener < 0) return refused(kExitUsage);
-    if (openDatabaseFile(db, error) != 0) return refused(kExitDatabase);
+    if (openDatabaseToServe(db, error) != 0) return refused(kExitDatabase);
     const std::string tokenPath = tokenFileOf(db);
     if (!holdDatabaseFile(db, tokenPath, error) || !writeToken(tokenPath, token, error)) return refused(kExitFailure);
     std::printf("listening on %s:%u\n", endpoint.substr(0, endpoint.rfind(':')).c_str(), port);

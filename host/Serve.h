@@ -6,9 +6,11 @@
 // At start the host writes a fresh random token, 64 hex digits, to
 // PATH.token beside the database file (symbolic links resolved; mode 0600,
 // replaced at every start) and prints "listening on ADDRESS:PORT". It holds a
-// lock on the database file while it lives: a second host on the same file,
-// by whatever name, does not start (exit 1, "another appmgr-host serve answers
-// on this database"; host/DatabaseFile.h). A connection presents the token in its
+// lock on the database file and one on the token file while it lives: a
+// second host on the same file, by whatever name, does not start (exit 1,
+// "another appmgr-host serve answers on this database"), and a command on a
+// name of the file whose log is not the host's is refused (host/DatabaseFile.h).
+// A connection presents the token in its
 // first frame: a Request frame with flush code 3 and the token as payload;
 // the host answers with an End frame (flush code 0), or refuses it (a Status
 // frame with status 0 and the reason, an End frame with flush code 1) and

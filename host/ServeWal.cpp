@@ -1,5 +1,6 @@
 #include "host/ServeWal.h"
 
+#include "host/DatabaseFile.h"
 #include "host/ServeHolders.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
@@ -15,7 +16,10 @@ constexpr char kTag[] = "appmgr-host serve";
 }  // namespace
 
 ServeWal::ServeWal(const std::string& databasePath, ServeHolders& holders, int tickMs)
-    : m_wal(databasePath + "-wal"), m_holders(holders), m_tickMs(tickMs), m_thread([this] { run(); }) {}
+    : m_wal(resolvedDatabasePath(databasePath) + "-wal"),
+      m_holders(holders),
+      m_tickMs(tickMs),
+      m_thread([this] { run(); }) {}
 
 ServeWal::~ServeWal() {
     if (m_thread.joinable()) {

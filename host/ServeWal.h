@@ -30,6 +30,8 @@ class ServeHolders;
 
 class ServeWal {
 public:
+    // The log watched is the one SQLite keeps for `databasePath`: beside the
+    // file's name with its symbolic links resolved.
     ServeWal(const std::string& databasePath, ServeHolders& holders, int tickMs);
     ~ServeWal();
     ServeWal(const ServeWal&) = delete;

@@ -30,6 +30,7 @@ namespace {
 
 const char* kUsage =
     "usage: appmgr-host COMMAND [OPTIONS]   (--OPTION VALUE or --OPTION=VALUE; -- ends the options)\n"
+    "       appmgr-host --version            print the version of the library it runs (libEvAppMgr VERSION)\n"
     "commands:\n"
     "  init [--admin-name NAME]     create the server database (when missing) with what a new server holds:\n"
     "                               the administrator, user 1 (default name admin), and its own Halvorn, id 2\n"
@@ -77,7 +78,8 @@ const char* kUsage =
     "     a user or session refused; stderr says the code and the text\n"
     "  2  the command line is wrong\n"
     "  3  the server database cannot be opened or created: it does not exist (only init creates it),\n"
-    "     has more than one name (hard links), or is not one of this build (stderr says how to mend it)\n"
+    "     is not a file, has more than one name (hard links), is served under another name,\n"
+    "     or is not one of this build (stderr says how to mend it)\n"
     "  4  the request's browser session is closed (legacy)\n";
 
 struct Options {
@@ -194,6 +196,9 @@ Options parse(int argc, char** argv) {
             }
         } else if ((a == "--help" || a == "-h") && flag(a)) {
             std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (a == "--version" && flag(a)) {
+            std::printf("libEvAppMgr %s\n", libraryVersion());
             std::exit(0);
         } else if (a == "--admin-name") {
             o.adminName = value(a);

@@ -95,7 +95,7 @@ def stored_filters(db):
 
 
 def run_clients(port, token, db, n, run, seconds):
-    wal = db + "-wal"
+    wal = os.path.realpath(db) + "-wal"  # beside the file's real name, as SQLite keeps it
     largest, stop = [0], threading.Event()
 
     def watch():
@@ -156,7 +156,7 @@ def main():
                 run_clients(port, token, db, n, run, args.seconds)
             server.send_signal(signal.SIGTERM)
             code = server.wait(timeout=120)
-            wal = db + "-wal"
+            wal = os.path.realpath(db) + "-wal"
             print("after SIGTERM: exit %d, WAL %s" % (code, "%.1f MB" % (os.path.getsize(wal) / 1e6)
                                                        if os.path.exists(wal) else "removed"))
         finally:

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """appmgr-host on the command line: database set-up that is whole or refused, exit codes a shell can trust."""
 import contextlib
+import fcntl
 import os
+import re
+import signal
 import socket
 import sqlite3
 import stat
@@ -198,23 +201,38 @@ def set_up(host, tmp):
           "a stale %s is removed by the next init" % os.path.basename(stale))
 
 
+# The commands that open an existing database, each with its input.
+OPENING_COMMANDS = [
+    (["xml", "onMsgGetSpareGroupList"], XML),
+    (["legacy", "onMsgGetHalvorns", "--session", "1", "--record", "0,0,0"], ""),
+    (["call", "hjmDisableClientActivityAfterNameChange", "5", "moved", "cs.new"], ""),
+    (["serve", "--listen", "127.0.0.1:0"], ""),
+    (["user", "add", "ann"], ""),
+    (["session", "open"], ""),
+    (["session", "close", "1"], ""),
+]
+
+
 def refused_files(host, tmp):
-    """Only init creates a database; a file of two names (hard links) is refused by every command that opens it,
-    a symbolic link to a file of one name answers."""
+    """Only init creates a database; a folder is not one, and a file of two names (hard links) is refused by every
+    command that opens it, a symbolic link to a file of one name answers."""
     missing = os.path.join(tmp, "missing", "dir", "x.db")
     ready, hard, link = (os.path.join(tmp, name) for name in ("named.db", "hard.db", "link.db"))
     check(host("init", "--db", ready).returncode == 0, "init")
     os.symlink(ready, link)
     check(host("xml", "onMsgGetSpareGroupList", "--db", link, stdin=XML).returncode == 0, "a symbolic link answers")
-    commands = [
-        (["xml", "onMsgGetSpareGroupList"], XML),
-        (["legacy", "onMsgGetHalvorns", "--session", "1", "--record", "0,0,0"], ""),
-        (["call", "hjmDisableClientActivityAfterNameChange", "5", "moved", "cs.new"], ""),
-        (["serve", "--listen", "127.0.0.1:0"], ""),
-        (["user", "add", "ann"], ""),
-        (["session", "open"], ""),
-        (["session", "close", "1"], ""),
-    ]
+    commands = OPENING_COMMANDS
+    folder, folder_link = os.path.join(tmp, "folder.db"), os.path.join(tmp, "folder-link.db")
+    os.mkdir(folder)
+    os.symlink(folder, folder_link)
+    for args, stdin in commands + [(["init"], "")]:
+        for name in (folder, folder_link):
+            run = host(*args, "--db", name, stdin=stdin)
+            check((run.returncode, run.stdout, run.stderr) ==
+                  (3, "", "appmgr-host: the server database %s is not a file but a folder; name the database file "
+                   "itself\n" % name), "%s on a folder exits 3 saying it is not a file: %s" % (args, run))
+    check(os.listdir(folder) == [] and sorted(f for f in os.listdir(tmp) if f.startswith("folder")) ==
+          ["folder-link.db", "folder.db"], "nothing is created in or beside the folder: %s" % os.listdir(tmp))
     os.link(ready, hard)
     for args, stdin in commands:
         run = host(*args, "--db", missing, stdin=stdin)
@@ -232,6 +250,110 @@ def refused_files(host, tmp):
     check(host("xml", "onMsgGetSpareGroupList", "--db", ready, stdin=XML).returncode == 0, "one name answers again")
 
 
+SERVE_BYTE = 1 << 62                       # the byte of the database file a serving host holds
+TOKEN_ATTRIBUTE = "user.appmgr-host.token"  # where it records its token file on the database file
+
+
+def dump(db):
+    """Every row of the database, and the files beside it."""
+    with connect(db) as read:
+        rows = list(read.iterdump())
+    folder = os.path.dirname(db)
+    return rows, sorted(f for f in os.listdir(folder) if f.startswith(os.path.basename(db)))
+
+
+def refused_as_served(host, db, token, run_command, through=None):
+    """Every command on the name `through` (default `db`) of the file that a host serves under another name, as
+    `run_command(args, stdin)` runs it: refused, naming the serving host by its token file `token` (None: not
+    known), and nothing changed in or beside the file."""
+    through = through or db
+    before = dump(db)
+    host_named = "the appmgr-host serve that holds " + token if token else "another appmgr-host serve"
+    for args, stdin in OPENING_COMMANDS + [(["init"], "")]:
+        run = run_command(args + ["--db", through], stdin)
+        if args[0] == "serve":
+            said = "another appmgr-host serve answers on this database %s\n" % (
+                "(it holds %s)" % token if token else "under another name")
+            code = 1
+        else:
+            said = ("the server database %s is served under another name by %s, and through this name SQLite would "
+                    "keep a write-ahead log of its own: run the command on the name that host serves\n" %
+                    (through, host_named))
+            code = 3
+        check((run.returncode, run.stdout, run.stderr) == (code, "", "appmgr-host: " + said),
+              "%s through %s is refused: %r" % (args, through, run))
+    check(dump(db) == before, "nothing is written: %s" % (dump(db)[1],))
+
+
+def served_elsewhere(host, tmp):
+    """A file that a host serves under another name (its log another file) is refused by every command that opens
+    it, keyed on the file: a lock held as a host under another name holds it, the host's token file recorded on the
+    file or not; a real host with the file bind-mounted at a second name, where the machine allows mounts. Through
+    the host's own name, and a bound folder (one log), commands answer beside it."""
+    db = os.path.join(tmp, "served.db")
+    check(host("init", "--db", db).returncode == 0, "init")
+    with connect(db) as seed:
+        seed.executescript(CONSOLE_SEED)
+
+    def direct(args, stdin):
+        return host(*args, stdin=stdin)
+
+    for recorded in ("/elsewhere/served.db.token", None):
+        holder = os.open(db, os.O_RDWR)
+        try:
+            fcntl.fcntl(holder, fcntl.F_OFD_SETLK, struct.pack("hhqqi", fcntl.F_WRLCK, os.SEEK_SET, SERVE_BYTE, 1, 0))
+            if recorded:
+                os.setxattr(holder, TOKEN_ATTRIBUTE, recorded.encode())
+            else:
+                with contextlib.suppress(OSError):
+                    os.removexattr(holder, TOKEN_ATTRIBUTE)
+            refused_as_served(host, db, recorded, direct)
+        finally:
+            os.close(holder)
+    check(host("user", "add", "free", "--db", db).stdout == "2\n", "a file nobody holds answers again")
+
+    probe = os.path.join(tmp, "probe")
+    open(probe, "w").close()
+    if subprocess.run(["unshare", "-rm", "mount", "--bind", db, probe], capture_output=True).returncode != 0:
+        print("served_elsewhere: this machine allows no bind mount; the mounted second name is not run")
+        return
+
+    def bound(source, target):
+        """Runs a command in a mount namespace of its own in which `source` is bound at `target`."""
+        def run(args, stdin):
+            return subprocess.run(["unshare", "-rm", "sh", "-c", 'mount --bind "$0" "$1" && shift && exec "$@"',
+                                   source, target, host.binary] + args, input=stdin, env=host.env,
+                                  capture_output=True, text=True, timeout=60)
+        return run
+
+    second, other_folder = os.path.join(tmp, "second.db"), os.path.join(tmp, "bound")
+    open(second, "w").close()
+    os.mkdir(other_folder)
+    server = subprocess.Popen([host.binary, "serve", "--db", db], env=host.env, stdout=subprocess.PIPE, text=True)
+    try:
+        check("listening on" in server.stdout.readline(), "the host serves " + db)
+        token = os.path.realpath(db) + ".token"
+        refused_as_served(host, db, token, bound(db, second), through=second)
+        check(os.path.getsize(second) == 0 and [f for f in os.listdir(tmp) if f.startswith("second.db")] == ["second.db"],
+              "nothing is written beside the second name: %s" % os.listdir(tmp))
+        beside = host("user", "add", "beside", "--db", db)
+        folder = bound(tmp, other_folder)(["user", "add", "bound", "--db", os.path.join(other_folder, "served.db")],
+                                          "")
+        check((beside.returncode, beside.stdout, folder.returncode, folder.stdout) == (0, "3\n", 0, "4\n"),
+              "through the host's name and through a bound folder commands answer: %s %s" % (beside, folder))
+        server.send_signal(signal.SIGTERM)
+        check(server.wait(timeout=60) == 0, "the host stops")
+    finally:
+        if server.poll() is None:
+            server.kill()
+            server.wait()
+    with connect(db) as read:
+        check(read.execute("SELECT id, name FROM UMUsers ORDER BY id").fetchall() ==
+              [(1, "Administrator"), (2, "free"), (3, "beside"), (4, "bound")] and
+              read.execute("PRAGMA integrity_check").fetchone()[0] == "ok",
+              "the writes beside the host are stored, the file whole")
+
+
 def exit_codes(host, tmp):
     db = os.path.join(tmp, "codes.db")
     check(host("init", "--db", db).returncode == 0, "init")
@@ -242,6 +364,14 @@ def exit_codes(host, tmp):
     help_text = host("--help").stdout
     check("exit codes:" in help_text and "4  the request's browser session is closed" in help_text,
           "--help lists the exit codes")
+    # --version: the version of the library the host loads, which its file's name carries.
+    loaded = re.search(r"libEvAppMgr\.so\.\d+ => (\S+)",
+                       subprocess.run(["ldd", host.binary], capture_output=True, text=True, timeout=60).stdout)
+    check(loaded, "the host loads libEvAppMgr")
+    version = os.path.basename(os.path.realpath(loaded.group(1))).split(".so.", 1)[1]
+    run = host("--version")
+    check((run.returncode, run.stdout, run.stderr) == (0, "libEvAppMgr %s\n" % version, ""),
+          "--version prints the library's version %s: %r" % (version, run))
 
     cases = [
         (["xml", "onMsgGetSpareGroupList"], XML, 0, ""),
@@ -331,6 +461,7 @@ def main():
         host = Host(sys.argv[1], tmp)
         set_up(host, tmp)
         refused_files(host, tmp)
+        served_elsewhere(host, tmp)
         exit_codes(host, tmp)
         table_filters(host, tmp)
     print("host: passed")

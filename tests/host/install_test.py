@@ -3,14 +3,17 @@
 `cmake --install` puts them under a temporary prefix, and the installed host creates a database and answers one
 request of each kind (a user, a browser session, an XML, a legacy and a lookup request, an exported function) with
 the source tree's SQL out of reach; the installed headers are all that a host's sources need. The installed library
-carries its versioned soname and exports its interface alone, every run-time module loads against it, and a program
-of its own, built once through find_package(EvAppMgr) and once through pkg-config, answers a request.
+carries its versioned soname and exports its interface alone, every program and library is installed stripped as the
+README's preset has it, the installed host prints the library's version, every run-time module loads against the
+library, and a program of its own, built once through find_package(EvAppMgr) and once through pkg-config (which finds
+the library at run time only through LD_LIBRARY_PATH), answers a request.
 
     install_test.py CMAKE SOURCE_DIR BUILD_DIR CXX BUILD_PRESET [CONSUMER_FLAGS]
 
 The README's preset is configured afresh in BUILD_DIR-readme, and every file that its `cmake --install` copies out
 of the build is one that the README's targets build (in ninja's graph of them) or the configuration wrote. The
-sequence then runs with BUILD_PRESET in BUILD_DIR, configured afresh each run: with CI's preset the compiler cache
+sequence then runs with BUILD_PRESET and the README preset's choices of exports and stripping in BUILD_DIR,
+configured afresh each run: with CI's preset the compiler cache
 holds every object, so the test costs a configuration and the links. CMAKE_BUILD_PARALLEL_LEVEL (default 2) sets
 the build's jobs.
 """
@@ -86,7 +89,13 @@ def installed_files(build):
     return found
 
 
+# The README preset's choices of what is built and installed, which the sequence's run with another preset takes.
+PRESET_CHOICES = ("APPMGR_EXPORT_INTERNALS", "APPMGR_INSTALL_STRIP")
+
+
 def readme_preset_installs_what_it_builds(sequence, cmake, source, build, env):
+    """Checks that the README preset installs only what its targets build; answers its choices (PRESET_CHOICES) as
+    -D options."""
     shutil.rmtree(build, ignore_errors=True)
     # Without the benchmarks, which install nothing: CI's machines need not have their library.
     run_step(sequence.words(sequence.configure, cmake, source, build) + ["-DAPPMGR_BENCH=OFF"],
@@ -100,7 +109,15 @@ def readme_preset_installs_what_it_builds(sequence, cmake, source, build, env):
     configured = {path for path in installed if os.path.isfile(path)}
     check(installed <= built | configured, "installed but not built by %s: %s" % (
         " ".join(sequence.targets), sorted(installed - built - configured)))
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+        text = cache.read()
+    choices = []
+    for name in PRESET_CHOICES:
+        value = re.search(r"^%s:BOOL=(\w+)$" % name, text, re.M)
+        check(value, "the README preset sets %s" % name)
+        choices.append("-D%s=%s" % (name, value.group(1)))
     shutil.rmtree(build, ignore_errors=True)
+    return choices
 
 
 def installed_library(prefix, nm):
@@ -117,6 +134,32 @@ def installed_library(prefix, nm):
     check(not any(name.startswith(("EvAppMgr::", "TopologyHandlers::", "KZApplicationType::")) for name in names),
           "the library's internals are not exported")
     print("exported symbols: %d" % len(names))
+
+
+def installed_stripped(prefix):
+    """Every program and library installed carries neither debug information nor a symbol table."""
+    def elf(path):
+        with open(path, "rb") as file:
+            return file.read(4) == b"\x7fELF"
+    programs = [path for path in glob.glob(os.path.join(prefix, "**", "*"), recursive=True)
+                if os.path.isfile(path) and not os.path.islink(path) and elf(path)]
+    check(len(programs) >= 7, "the programs and libraries are installed: %s" % programs)
+    for path in programs:
+        sections = re.findall(r"\]\s+(\S+)", run_step(["readelf", "-S", "-W", path], "readelf -S").stdout)
+        kept = [name for name in sections if name.startswith(".debug") or name == ".symtab"]
+        check(not kept, "%s is installed stripped: %s" % (path, kept))
+    library = os.path.realpath(os.path.join(prefix, "lib", "libEvAppMgr.so"))
+    print("installed library: %.1f MB" % (os.path.getsize(library) / 1e6))
+
+
+def host_version(prefix):
+    """The installed host prints the version of the library it runs: the one its file's name carries."""
+    library = os.path.realpath(os.path.join(prefix, "lib", "libEvAppMgr.so"))
+    version = os.path.basename(library).split(".so.", 1)[1]
+    run = subprocess.run([os.path.join(prefix, "bin", "appmgr-host"), "--version"], capture_output=True, text=True,
+                         timeout=60)
+    check((run.returncode, run.stdout, run.stderr) == (0, "libEvAppMgr %s\n" % version, ""),
+          "appmgr-host --version prints the library's version %s: %s" % (version, run))
 
 
 def consumers_answer(cmake, cxx, prefix, source, tmp, flags, env):
@@ -137,6 +180,12 @@ def consumers_answer(cmake, cxx, prefix, source, tmp, flags, env):
              "the consumer builds through pkg-config", env=env)
     modules = [os.path.join(prefix, "lib", module)
                for module in ("libKZBZConfigAPI.so", "libKzCurlWrapper.so", "libEvExternal.so", "libVoVizULib.so")]
+    # The pkg-config line gives no run path: the program finds the library only through LD_LIBRARY_PATH (or an
+    # rpath of its own), as README says.
+    unfound = subprocess.run([by_pc, by_pc + ".db"], capture_output=True, text=True, timeout=60,
+                             env={k: v for k, v in env.items() if k != "LD_LIBRARY_PATH"})
+    check(unfound.returncode != 0 and "libEvAppMgr.so.1: cannot open shared object file" in unfound.stderr,
+          "without LD_LIBRARY_PATH the pkg-config program does not find the library: %s" % unfound)
     for program, loaded, run_env in ((os.path.join(built, "consumer"), modules, env),
                                      (by_pc, [], dict(env, LD_LIBRARY_PATH=os.path.join(prefix, "lib")))):
         run = subprocess.run([program, program + ".db"] + loaded, capture_output=True, text=True, env=run_env,
@@ -189,13 +238,13 @@ def main():
     env.setdefault("CCACHE_BASEDIR", source)
     env.setdefault("CCACHE_NOHASHDIR", "1")
     env.setdefault("CCACHE_SLOPPINESS", "pch_defines,time_macros")
-    readme_preset_installs_what_it_builds(sequence, cmake, source, build + "-readme", env)
+    choices = readme_preset_installs_what_it_builds(sequence, cmake, source, build + "-readme", env)
 
     shutil.rmtree(build, ignore_errors=True)
-    # The README preset's choice of exported symbols, without the tests that the other preset configures.
-    run_step(sequence.words(sequence.configure, cmake, source, build, preset) +
-             ["-DAPPMGR_EXPORT_INTERNALS=OFF", "-DAPPMGR_TESTS=OFF", "-DAPPMGR_BENCH=OFF"],
-             "a fresh configuration", env=env)
+    # The README preset's choices of exported symbols and stripping, without the tests that the other preset
+    # configures.
+    run_step(sequence.words(sequence.configure, cmake, source, build, preset) + choices +
+             ["-DAPPMGR_TESTS=OFF", "-DAPPMGR_BENCH=OFF"], "a fresh configuration", env=env)
     run_step(sequence.words(sequence.build, cmake, source, build), "the README's targets build", env=env)
     with tempfile.TemporaryDirectory() as tmp:
         prefix = os.path.join(tmp, "prefix")
@@ -213,7 +262,9 @@ def main():
             check(run.returncode == 0, "%s compiles against the installed headers: %s" % (unit, run.stderr[-2000:]))
 
         installed_host_answers(prefix, source, tmp)
+        host_version(prefix)
         installed_library(prefix, nm_of(build))
+        installed_stripped(prefix)
         consumers_answer(cmake, cxx, prefix, source, tmp, consumer_flags, env)
     print("install: passed")
 

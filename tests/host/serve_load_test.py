@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """appmgr-host serve under concurrent writers: no answered write lost, the write-ahead log emptied at
-SIGTERM, the host's options carried in the frames, one host per database."""
+SIGTERM and kept bounded when the host serves a symbolic link, the host's options carried in the frames, one host
+per database."""
+import contextlib
 import os
 import signal
 import sqlite3
@@ -9,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 CLIENT = os.path.join(sys.path[0], "serve_client.py")
@@ -18,6 +21,7 @@ WRITERS, ROUNDS = 16, 6
 SET_FILTER = '<Api_SetGlobalFiltersReq><windowsChange operation="%d"><entries>%s</entries></windowsChange>' \
              '</Api_SetGlobalFiltersReq>'
 ADD, DELETE = 2, 3
+WAL_BOUND = 8 << 20              # kServeWalBound: the log is emptied once it passes it
 SPARE_GROUPS = b'<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>'
 
 
@@ -154,19 +158,117 @@ def second_host(host, env, db, port, token):
         check(answered_ok(ask(sock, XML, "onMsgGetSpareGroupList", SPARE_GROUPS)), "the first host answers")
 
 
+def created(host, env, db):
+    """A fresh server database with the administrator and client 5."""
+    subprocess.run([host, "init", "--db", db], env=env, check=True, capture_output=True)
+    with sqlite3.connect(db) as seed:
+        seed.execute("INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator',"
+                     " 'admin', '', 1)")
+        seed.execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')")
+    seed.close()
+
+
+@contextlib.contextmanager
+def serving(host, env, name):
+    """A host serving the database `name`, and its port; killed at the end if it still runs."""
+    server = subprocess.Popen([host, "serve", "--db", name], env=env, stdout=subprocess.PIPE, text=True)
+    try:
+        yield server, int(server.stdout.readline().rsplit(":", 1)[1])
+    finally:
+        if server.poll() is None:
+            server.kill()
+            server.wait()
+
+
+def whole(db):
+    with sqlite3.connect(db) as c:
+        check(c.execute("PRAGMA integrity_check").fetchone()[0] == "ok", "the database is whole")
+
+
+def wal_size(db):
+    try:
+        return os.path.getsize(db + "-wal")
+    except FileNotFoundError:
+        return 0
+
+
+def wal_through_link(host, env, tmp):
+    """A host serving a symbolic link keeps the log that SQLite writes, beside the file's real name, bounded: under
+    writers that a reader keeps from restarting it, it is emptied once it passes the bound and never grows to twice
+    that; once they stop it is emptied. Nothing is written beside the link's name, and every write answered as
+    stored is there."""
+    folder = os.path.join(tmp, "linked")
+    os.mkdir(folder)
+    db, link = os.path.join(folder, "real.db"), os.path.join(folder, "link.db")
+    created(host, env, db)
+    os.symlink(db, link)
+    with serving(host, env, link) as (server, port):
+        token = read_token(link)
+        stop, failures, left = threading.Event(), [], {}
+
+        def writer(w):
+            entry, stored = "link-w%d" % w, 0
+            try:
+                with connect(port, token, timeout=120) as sock:
+                    while not stop.is_set():
+                        for operation in (ADD, DELETE):
+                            answer = ask(sock, XML, "onMsgSetSpecificGlobalFilters",
+                                         (SET_FILTER % (operation, entry)).encode())
+                            if not answered_ok(answer):
+                                failures.append("%s: %d answered %r" % (entry, operation, answer[0][4][:200]))
+                                return
+                            stored += 1
+            except Exception as error:  # noqa: BLE001 - reported below
+                failures.append("%s: %r" % (entry, error))
+            left[w] = stored
+
+        def reader():
+            with connect(port, token, timeout=120) as sock:
+                while not stop.is_set():
+                    if not answered_ok(ask(sock, XML, "onMsgGetSpareGroupList", SPARE_GROUPS)):
+                        failures.append("a read failed")
+                        return
+
+        threads = [threading.Thread(target=writer, args=(w,)) for w in range(WRITERS)]
+        threads.append(threading.Thread(target=reader))
+        for thread in threads:
+            thread.start()
+        peak, passed, emptied, until = 0, False, False, time.time() + 90
+        while not emptied and peak < 2 * WAL_BOUND and time.time() < until and not failures:
+            size = wal_size(db)
+            peak = max(peak, size)
+            passed = passed or size > WAL_BOUND
+            emptied = passed and size < WAL_BOUND // 2
+            time.sleep(0.02)
+        stop.set()
+        for thread in threads:
+            thread.join()
+        check(not failures, "every write and read is answered: %s" % failures[:5])
+        check(emptied and peak < 2 * WAL_BOUND,
+              "under writers the log passed the bound and was emptied, never reaching twice the bound: "
+              "passed %s, emptied %s, peak %d bytes" % (passed, emptied, peak))
+        print("log through a link: peak %d bytes under writers" % peak)
+        until = time.time() + 20
+        while wal_size(db) and time.time() < until:
+            time.sleep(0.1)
+        check(wal_size(db) == 0, "once the writers stop, the log is emptied: %d bytes" % wal_size(db))
+        beside = [name for name in os.listdir(folder) if name.startswith("link.db") and name != "link.db"]
+        check(beside == [], "nothing is written beside the link's name: %s" % beside)
+        check(filters(db) == [] and len(left) == WRITERS and all(left.values()),
+              "every writer's adds were deleted again: %s, %s" % (filters(db), left))
+        server.send_signal(signal.SIGTERM)
+        check(server.wait(timeout=120) == 0, "the host exits 0 on SIGTERM")
+    whole(db)
+
+
 def main():
     host = sys.argv[1]
     with tempfile.TemporaryDirectory() as tmp:
         db = os.path.join(tmp, "db")
         env = dict(os.environ, KZ_LOG_PATH=os.path.join(tmp, "log"))
-        subprocess.run([host, "init", "--db", db], env=env, check=True, capture_output=True)
-        with sqlite3.connect(db) as seed:
-            seed.execute("INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator',"
-                         " 'admin', '', 1)")
-            seed.execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')")
-        server = subprocess.Popen([host, "serve", "--db", db], env=env, stdout=subprocess.PIPE, text=True)
-        try:
-            port = int(server.stdout.readline().rsplit(":", 1)[1])
+        wal_through_link(host, env, tmp)
+        created(host, env, db)
+        with serving(host, env, db) as (server, port):
             token = read_token(db)
             concurrent_writers(port, token, db)
             second_host(host, env, db, port, token)  # after the first host's connections came and went
@@ -179,12 +281,7 @@ def main():
             wal = db + "-wal"
             check(not os.path.exists(wal) or os.path.getsize(wal) == 0,
                   "the write-ahead log is emptied at the stop: %d bytes" % os.path.getsize(wal))
-            with sqlite3.connect(db) as c:
-                check(c.execute("PRAGMA integrity_check").fetchone()[0] == "ok", "the database is whole")
-        finally:
-            if server.poll() is None:
-                server.kill()
-                server.wait()
+            whole(db)
     print("serve under load: passed")
 
 
