@@ -14,6 +14,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1" CACHE STRING "" FORCE)
 # only when asked), g++ refuses most. An expression that both writes and reads an object
 # unsequenced fails the build.
 set(CMAKE_CXX_FLAGS "-Werror=c++20-extensions -Werror=c++20-designator -Werror=unsequenced" CACHE STRING "" FORCE)
+# Every warning the build enables fails it (the checks CMake compiles are left alone).
+set(CMAKE_COMPILE_WARNING_AS_ERROR ON CACHE BOOL "" FORCE)
 set(APPMGR_SANITIZE ON CACHE BOOL "" FORCE)
 set(APPMGR_TESTS ON CACHE BOOL "" FORCE)
 set(APPMGR_BENCH OFF CACHE BOOL "" FORCE)

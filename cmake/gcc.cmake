@@ -10,6 +10,8 @@ set(CMAKE_BUILD_TYPE Debug CACHE STRING "" FORCE)
 set(CMAKE_C_FLAGS_DEBUG "-O0 -g0" CACHE STRING "" FORCE)
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g0" CACHE STRING "" FORCE)
 set(CMAKE_CXX_FLAGS "-Werror=sequence-point -Winvalid-pch" CACHE STRING "" FORCE)
+# Every warning the build enables fails it, a precompiled header it cannot use too.
+set(CMAKE_COMPILE_WARNING_AS_ERROR ON CACHE BOOL "" FORCE)
 set(APPMGR_SANITIZE OFF CACHE BOOL "" FORCE)
 set(APPMGR_TESTS ON CACHE BOOL "" FORCE)
 set(APPMGR_BENCH OFF CACHE BOOL "" FORCE)

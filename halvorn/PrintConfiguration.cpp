@@ -15,6 +15,7 @@
 #include "Db/Cursor/AppGetWebServerList.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
@@ -24,7 +25,6 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/ApplProperty.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -220,12 +220,26 @@ std::string storedPasswordOf(const std::string& password) {
     return stored ? password : sealPassword(password);
 }
 
+// `steps(tran)` in a transaction of the request's, committed when they
+// return 0 and rolled back otherwise: their status, or that of a start or a
+// commit that failed, with its text in `error`.
+template <class Steps>
+int inOneTransaction(FrameTransaction& tran, std::string& error, Steps&& steps) {
+    if (long rc = tran.startOwned(&error, kSetTag)) return static_cast<int>(rc);
+    if (int rc = steps(static_cast<DBtran*>(tran))) {
+        tran.rollback();
+        return rc;
+    }
+    return static_cast<int>(tran.commitOwned(&error, kSetTag));
+}
+
 // The running flag set, unless a set request already holds it: false when it
-// was held or could not be set (`held` tells which).
-bool claimRunningFlag(ClientProperties& properties, bool& held) {
+// was held or could not be set (`held` tells which). Committed at once, so
+// that a second request finds it while the utility runs.
+bool claimRunningFlag(FrameTransaction& transaction, ClientProperties& properties, bool& held) {
     std::string error;
     held = false;
-    const int rc = wholeOrNothing(nullptr, kSetTag, error, [&](DBtran* tran) -> int {
+    const int rc = inOneTransaction(transaction, error, [&](DBtran* tran) -> int {
         ApplProperty running(kRunningProperty, 1, "", 0);
         // Read afresh inside the transaction, so that two requests cannot both pass.
         if (int rc = properties.initProperties(tran)) return rc;
@@ -318,7 +332,7 @@ int HalvornHandlers::onMsgSetPrintConfiguration(MessageInfo* info, std::string& 
 
         ClientProperties properties(static_cast<unsigned long>(clientId));
         bool held = false;
-        if (!claimRunningFlag(properties, held)) {
+        if (!claimRunningFlag(call.transaction(), properties, held)) {
             if (held) {
                 EvDebug::Error(kSetTag, "%s", "Cloud Print Configuration utility is already running on the webserver");
                 return failed(call.event.evPrintf(Msg::GUIMSG_PRINT_ERR_PRINT_UTILITY_RUNNING));
@@ -347,8 +361,8 @@ int HalvornHandlers::onMsgSetPrintConfiguration(MessageInfo* info, std::string& 
         list.add(ApplProperty(kStatusProperty, 1, outcome.status, 0));
         list.add(ApplProperty(kRunningProperty, 1, "0", 0));
         std::string storeError;
-        if (wholeOrNothing(nullptr, kSetTag, storeError,
-                           [&](DBtran* tran) { return properties.setProperties(list, tran); }) != 0) {
+        if (inOneTransaction(call.transaction(), storeError,
+                             [&](DBtran* tran) { return properties.setProperties(list, tran); }) != 0) {
             EvDebug::Error(kSetTag, "Failed to insert user information for webserver  [%d]", clientId);
             text += kStoreFailed;
             status = 1;

@@ -12,13 +12,13 @@
 #include "catalogue/SoftwareCacheOperation.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
+#include "framework/FrameTransaction.h"
 #include "framework/StoredInput.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/UpdatePatches.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/ServiceRecords.h"
 #include "platform/entity/classes/ClientGroupSettings.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -224,13 +224,16 @@ public:
         platform.getRarazizeHostName(serverHost.data(), kHostNameSize);
         shareLocalCache(serverHost.data());
         // The agent, its content configuration, its mark and its associations: all or none.
-        long failed = 0;
+        FrameTransaction& tran = m_call.transaction();
         std::string error;
-        const int status = wholeOrNothing(nullptr, kTag, error, [&](DBtran*) {
-            failed = storeRows(associations);
-            return failed != 0 ? 1 : 0;
-        });
-        if (failed != 0) return failed;
+        long status = tran.startOwned(&error, kTag);
+        if (status == 0) {
+            if (long failed = storeRows(associations)) {
+                tran.rollback();
+                return failed;
+            }
+            status = tran.commitOwned(&error, kTag);
+        }
         if (status != 0) {
             EvDebug::Error(kTag, "The update agent of client [%d] cannot be stored: %s", m_clientId, error.c_str());
             return m_call.fail(std::string());

@@ -5,7 +5,6 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ClientRegistryKeys.h"
-#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/RightsChecks.h"
 #include "msg/EVGui.h"

@@ -10,15 +10,14 @@
 #include <string>
 
 class EvAlertEx;
-class EntityDeletionHandlers;
 class EvGuiAudit;
 class KZClient;
 class LegacyCall;
 
 class ClientRename {
 public:
-    ClientRename(EntityDeletionHandlers& manager, LegacyCall& call, EvAlertEx& alert, EvGuiAudit& audit)
-        : m_manager(manager), m_call(call), m_alert(alert), m_audit(audit) {}
+    ClientRename(LegacyCall& call, EvAlertEx& alert, EvGuiAudit& audit)
+        : m_call(call), m_alert(alert), m_audit(audit) {}
 
     // Whether the item carries a new name: a client id, then the name.
     static bool carriesName(uint32_t id);
@@ -61,7 +60,6 @@ private:
     bool moveMediaLibraryHosts(uint32_t clientId, const std::string& current, const std::string& wanted,
                                const char* failureLine);
 
-    EntityDeletionHandlers& m_manager;
     LegacyCall& m_call;
     EvAlertEx& m_alert;
     EvGuiAudit& m_audit;

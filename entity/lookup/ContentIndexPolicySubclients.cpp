@@ -160,11 +160,11 @@ int EntityLookupHandlers::HandleGetSubclientListForCIPolicy(MessageInfo* info, s
         response.setlistobject(Jov::GetSubclientsForFileContentIndexPolicyRespFields::subclients, subclients);
         response.setObjectAccessor(Jov::GetSubclientsForFileContentIndexPolicyRespFields::response,
                                    expansion.genericResponse());
-        response.serialize(call.xml, false);
+        if (long unencoded = call.respond(response)) return unencoded;
         EvDebug::DebugLvl(tag, 6, "Response XML : %s ", call.xml.c_str());
         result = expansion.code;
         return 0;
     });
-    // A message layer that cannot start is the result too.
+    // A message layer that cannot start, or an answer that cannot be encoded, is the result too.
     return static_cast<int>(framed != 0 ? framed : result);
 }

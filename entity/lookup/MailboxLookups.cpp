@@ -210,7 +210,6 @@ void EntityLookupHandlers::onGetExchangeVersionsReq(MessageInfo* info, std::stri
             versions.push_back(version);
         }
         response.setlistobject(versions, 1, 1);
-        response.serialize(call.xml, false);
-        return 0;
+        return call.respond(response);
     });
 }

@@ -10,7 +10,6 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "entity/deletion/ClientRename.h"
-#include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/ItemValues.h"
 #include "framework/FrameTransaction.h"
@@ -438,10 +437,7 @@ bool same(const ClientSetting& setting, const Setting& stored, const Setting& wa
 class ClientPropertyRequest {
 public:
     ClientPropertyRequest(EntitySettingHandlers& manager, LegacyCall& call)
-        : m_manager(manager),
-          m_call(call),
-          m_audit(nullptr),
-          m_rename(EntityDeletionHandlers::of(manager.app()), call, m_alert, m_audit) {
+        : m_manager(manager), m_call(call), m_audit(nullptr), m_rename(call, m_alert, m_audit) {
         m_alert.setAlert(kClientChangeAlert, nullptr);
         m_alert.setCondition(kClientChangeCondition);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);

@@ -88,7 +88,7 @@ constexpr AccountAccessors<MsExchangeMBoxInstance> kExchangeAccount{&MsExchangeM
 // and the one answer.
 class CommandLineCredentials {
 public:
-    CommandLineCredentials(EntitySettingHandlers& manager, LegacyCall& call) : m_manager(manager), m_call(call) {
+    explicit CommandLineCredentials(LegacyCall& call) : m_call(call) {
         m_alert.setAlert(kAgentAlert, nullptr);
         m_alert.setCondition(kChangeCondition);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
@@ -502,7 +502,6 @@ private:
         if (m_sqlServer) m_sqlServer->update(nullptr);
     }
 
-    EntitySettingHandlers& m_manager;
     LegacyCall& m_call;
     EvAlertEx m_alert;
     Header m_header{};
@@ -524,7 +523,7 @@ private:
 
 void EntitySettingHandlers::onMsgSetPropsFromCmdLine(MessageInfo* info) {
     runLegacyFrame(*this, kSetPropsFromCmdLine, info, [&](LegacyCall& call, const NoRecord&) {
-        CommandLineCredentials(*this, call).run();
+        CommandLineCredentials(call).run();
         return 0L;
     });
 }

@@ -92,8 +92,8 @@ constexpr size_t kInstanceHeaderSize = 5 * sizeof(uint32_t);
 
 class ListRequest {
 public:
-    ListRequest(EntitySettingHandlers& manager, LegacyCall& call, const ListSetter& setter)
-        : m_manager(manager), m_call(call), m_event(call.event()), m_setter(setter), m_security(call.requestValue()) {
+    ListRequest(LegacyCall& call, const ListSetter& setter)
+        : m_call(call), m_event(call.event()), m_setter(setter), m_security(call.requestValue()) {
         m_alert.setAlert(kAlertId, nullptr);
         m_alert.setCondition(kAlertCondition);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
@@ -285,7 +285,6 @@ private:
         return false;
     }
 
-    EntitySettingHandlers& m_manager;
     LegacyCall& m_call;
     EvEvent& m_event;
     const ListSetter& m_setter;
@@ -303,7 +302,7 @@ private:
 
 void runListSetter(EntitySettingHandlers& manager, const ListSetter& setter, MessageInfo* info) {
     runLegacyFrame(manager, setter.frame, info, [&](LegacyCall& call, const NoRecord&) {
-        ListRequest(manager, call, setter).run();
+        ListRequest(call, setter).run();
         return 0L;
     });
 }

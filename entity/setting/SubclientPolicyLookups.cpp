@@ -193,7 +193,7 @@ void EntitySettingHandlers::onMsgGetTreeViewForScp(MessageInfo* info) {
 int EntitySettingHandlers::onMsgGetPoliciesList(MessageInfo* info, std::string& xml) {
     int code = 0;
     KZGui::GetBackupSetListReq request;
-    runXmlFrame(kPoliciesList, info, xml, &request, [&](XmlCall& call) -> long {
+    const long framed = runXmlFrame(kPoliciesList, info, xml, &request, [&](XmlCall& call) -> long {
         KZGui::GetBackupSetListResp response;
         std::vector<KzEntities::BackupSetEntity> entities;
         if ((code = static_cast<int>(call.decode())) == 0) {
@@ -218,8 +218,8 @@ int EntitySettingHandlers::onMsgGetPoliciesList(MessageInfo* info, std::string& 
             error.setint64(KZGui::Record45Fields::errorCode, code);
             response.setObjectAccessor(KZGui::GetBackupSetListRespFields::error, error);
         }
-        response.serialize(call.xml, false);
-        return 0;
+        return call.respond(response);
     });
-    return code;
+    // An answer the frame gave instead (a response that cannot be encoded) is the result.
+    return framed != 0 ? static_cast<int>(framed) : code;
 }

@@ -167,7 +167,9 @@ TEST_F(SybaseInstanceSetterTest, ACreateIsNamedByItem2011) {
         const uint64_t instance = instanceNamed(c.created);
         ASSERT_NE(instance, 0u);
         EXPECT_EQ(instanceProperty(instance, "Server Name"), c.created);
-        if (c.created != c.requestName) EXPECT_EQ(instanceNamed(c.requestName), 0u);
+        if (c.created != c.requestName) {
+            EXPECT_EQ(instanceNamed(c.requestName), 0u);
+        }
     }
 }
 

@@ -108,9 +108,10 @@ TEST_F(CollateralRows, EveryWriterRefusingItsCallerKeepsNoRowAndRecordsNoneOfIts
                 EXPECT_TRUE(kAnswersNoCode.count(form))
                     << form << " sent by " << caller.who << " answered no failure: " << run.answer.describe();
             }
-            if (!caller.answersFailure)
+            if (!caller.answersFailure) {
                 EXPECT_FALSE(answeredSuccess(refused, run.answer))
                     << form << " sent by " << caller.who << " answered success: " << run.answer.describe();
+            }
             if (recordsTheAttempt(form)) continue;
             for (const std::string& record : recordsOf(run.changes))
                 EXPECT_EQ(wholeRecords.count(record), 0u)

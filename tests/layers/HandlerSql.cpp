@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kEntityLibrary = "platform/entity";
 constexpr const char* kWhere = "an entity operation or a procedure body holds it";
+constexpr const char* kEntityWhere = "an entity operation of platform/entity/rows holds it";
 
 // A statement run on the database directly or through the row operations.
 const std::regex kStatementRun(R"(\b(dbQuery|dbExecute|dbEachRow)\s*\(|\b(RowQueries::\w+))");
@@ -56,6 +58,8 @@ std::vector<std::string> handlerSql(const std::string& root, const std::vector<s
     for (const std::string& folder : folders) {
         const fs::path dir = fs::path(root) / folder;
         if (!fs::is_directory(dir)) continue;
+        const bool entityRoom = folder.rfind(kEntityLibrary, 0) == 0;
+        const std::string where = entityRoom ? kEntityWhere : kWhere;
         for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".h") continue;
@@ -68,11 +72,11 @@ std::vector<std::string> handlerSql(const std::string& root, const std::vector<s
                 std::smatch match;
                 if (std::regex_search(line, match, kStatementRun))
                     found.push_back(at + ": runs SQL by hand (" + (match[1].matched ? match[1] : match[2]).str() +
-                                    "): " + kWhere);
+                                    "): " + where);
                 for (const std::string& quoted : textsOf(text))
                     if (std::regex_search(quoted, match, kStatementKeyword) ||
                         std::regex_search(quoted, match, kWholeStatement)) {
-                        found.push_back(at + ": holds SQL text (" + firstWord(match[1].str()) + "): " + kWhere);
+                        found.push_back(at + ": holds SQL text (" + firstWord(match[1].str()) + "): " + where);
                         break;
                     }
             }
@@ -80,4 +84,22 @@ std::vector<std::string> handlerSql(const std::string& root, const std::vector<s
     }
     std::sort(found.begin(), found.end());
     return found;
+}
+
+std::vector<std::string> entityRooms(const std::string& root) {
+    const fs::path library = fs::path(root) / kEntityLibrary;
+    std::vector<std::string> rooms;
+    if (!fs::is_directory(library)) return rooms;
+    rooms.push_back(kEntityLibrary);
+    for (auto at = fs::recursive_directory_iterator(library); at != fs::recursive_directory_iterator(); ++at) {
+        if (!at->is_directory()) continue;
+        const std::string room = fs::relative(at->path(), root).generic_string();
+        if (room == std::string(kEntityLibrary) + "/rows") {
+            at.disable_recursion_pending();
+            continue;
+        }
+        rooms.push_back(room);
+    }
+    std::sort(rooms.begin(), rooms.end());
+    return rooms;
 }

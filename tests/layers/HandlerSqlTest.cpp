@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,13 @@ namespace handler_sql_test {
 
 TEST(HandlerSql, HandlerFilesLeaveDataAccessToTheLayersBelow) {
     const auto found = handlerSql(APPMGR_SOURCE_DIR, handlerFolders(APPMGR_SOURCE_DIR));
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+TEST(HandlerSql, TheEntityLibraryKeepsItsSqlInItsRows) {
+    const std::vector<std::string> rooms = entityRooms(APPMGR_SOURCE_DIR);
+    EXPECT_NE(std::find(rooms.begin(), rooms.end(), "platform/entity/classes"), rooms.end()) << joined(rooms);
+    const auto found = handlerSql(APPMGR_SOURCE_DIR, rooms);
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 
@@ -40,9 +48,23 @@ TEST(HandlerSql, APlantedStatementFails) {
            "run(\n"
            "    \"WITH ids AS (SELECT 1) \"\n"
            "    \"SELECT * FROM ids\");\n";
-    std::ofstream(root / "platform/entity/Rows.cpp") << "dbQuery(tran, \"SELECT 1\", {}, &rows, &error);\n"
-                                                        "RowQueries::rows(tran, sql, {}, rows, &error);\n";
-    EXPECT_EQ(joined(handlerSql(root.string(), {"entity", "topology"})),
+    std::filesystem::create_directories(root / "platform/entity/rows/deep");
+    std::filesystem::create_directories(root / "platform/entity/classes/deep");
+    for (const char* rows : {"platform/entity/rows/ClientRows.cpp", "platform/entity/rows/deep/Rows.cpp"})
+        std::ofstream(root / rows) << "dbQuery(tran, \"SELECT 1\", {}, &rows, &error);\n"
+                                      "RowQueries::rows(tran, sql, {}, rows, &error);\n";
+    std::ofstream(root / "platform/entity/Client.cpp") << "table.setWhere(\"id = %d\", id);\n"
+                                                          "RowQueries::firstValue(tran, sql, {}, value, &error);\n";
+    std::ofstream(root / "platform/entity/classes/deep/Lists.h") << "const char* sql = \"SELECT id FROM T\";\n";
+    const std::vector<std::string> rooms = entityRooms(root.string());
+    EXPECT_EQ(joined(rooms), "platform/entity\nplatform/entity/classes\nplatform/entity/classes/deep\n");
+    const std::vector<std::string> folders{"entity", "topology"};
+    EXPECT_EQ(joined(handlerSql(root.string(), rooms)),
+              "platform/entity/Client.cpp:2: runs SQL by hand (RowQueries::firstValue): an entity operation of "
+              "platform/entity/rows holds it\n"
+              "platform/entity/classes/deep/Lists.h:1: holds SQL text (SELECT): an entity operation of "
+              "platform/entity/rows holds it\n");
+    EXPECT_EQ(joined(handlerSql(root.string(), folders)),
               "entity/Lists.cpp:3: holds SQL text (SELECT): an entity operation or a procedure body holds it\n"
               "entity/Lists.cpp:3: runs SQL by hand (dbQuery): an entity operation or a procedure body holds it\n"
               "entity/Lists.cpp:5: runs SQL by hand (dbExecute): an entity operation or a procedure body holds it\n"

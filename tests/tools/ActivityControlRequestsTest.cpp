@@ -141,7 +141,9 @@ TEST_F(ActivityControlRequests, DdbActivitySwitchedOnMarksTheStoresInMaintenance
         // Options left out of the request keep their stored value.
         EXPECT_EQ(recordedAudits(), c.audits);
         EXPECT_EQ(number("SELECT COUNT(*) FROM IdxSIDBStore WHERE (Flags & ?1) != 0", {kResync}), c.resync ? 2 : 0);
-        if (c.resync) EXPECT_EQ(number("SELECT Flags FROM IdxSIDBStore WHERE SIDBStoreId = 3"), 0);
+        if (c.resync) {
+            EXPECT_EQ(number("SELECT Flags FROM IdxSIDBStore WHERE SIDBStoreId = 3"), 0);
+        }
     }
 }
 

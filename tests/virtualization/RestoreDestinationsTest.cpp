@@ -152,7 +152,9 @@ TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
         ASSERT_EQ(ask(c.ask).result, 0);
         const std::string b = block();
         EXPECT_EQ(b.size(), c.size);
-        if (b.size() > 4116) EXPECT_EQ(b[4116], c.flag);
+        if (b.size() > 4116) {
+            EXPECT_EQ(b[4116], c.flag);
+        }
     }
 }
 

@@ -264,7 +264,9 @@ TEST_F(AppTypePropertyRequestTest, TheNfsShareForEmcIsSetOnADataMigratorBelowEig
         EXPECT_EQ(agentProperty(c.appType, "Enable NFS Share For EMC"), c.stored ? "1" : "");
         const std::vector<std::string> comments = recordedAlertComments();
         ASSERT_EQ(comments.size(), c.stored ? 1u : 0u);
-        if (c.stored) EXPECT_EQ(comments[0].substr(0, 9), "53000101 ");
+        if (c.stored) {
+            EXPECT_EQ(comments[0].substr(0, 9), "53000101 ");
+        }
         forgetAuditsAndAlerts();
     }
 }

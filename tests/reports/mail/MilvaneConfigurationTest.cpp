@@ -29,7 +29,7 @@ struct MailboxSpec {
     std::vector<unsigned long> clients;
     long long size = 0;
     bool autoIp = false;  // gives automatic IP detection 0
-    std::string whiteList;
+    std::string whiteList{};
 };
 
 // Users 1 admin and 10 alice (no rights); mailbox subclient 80 of client 20;
