@@ -20,7 +20,8 @@ bool DeleteNonDataBearingEntitiesOfCompany(int companyId, int adminUserId, std::
 bool StopRunningJobs(int groupId, int companyId);
 void CheckCompanyStoragePoliciesHasData(int companyId);
 int DeleteCompanyCredentialsAndKeyProviders(int companyId);
-void SetCompanyDeleteProcessed(int companyId);
+// True when the processed flag (0x20) is stored.
+bool SetCompanyDeleteProcessed(int companyId);
 
 // The company's clients retired by a job, its stored id checked in later
 // calls; `pending` is left true until the pass is known to be finished.

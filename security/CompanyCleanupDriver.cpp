@@ -95,8 +95,8 @@ ProviderDeletion deleteProvider(const UMDSProviders_t& company, int adminUserId)
     return outcome;
 }
 
-// A company held back stays for the next call; a provider that cannot be
-// deleted clears `allDone`.
+// A company held back stays for the next call, and so does a provider that
+// cannot be deleted; either clears `allDone`.
 void directDeletion(const UMDSProviders_t& company, const std::string& name, int adminUserId, bool& allDone) {
     EvDebug::DebugLvl(kTag, 8, "Starting deleting the settings");
     AppCleanupSettingsforDeletedCompany settings(nullptr);
@@ -120,6 +120,7 @@ void directDeletion(const UMDSProviders_t& company, const std::string& name, int
                        "Not deleting company [%d] in this iteration: clients retired [%d], failed client groups [%d], "
                        "failed plans [%d].",
                        company.id, jobId != 0 || nothingToRetire != 0 ? 1 : 0, groupFailures, planFailures);
+        allDone = false;
         return;
     }
     if (const ProviderDeletion outcome = deleteProvider(company, adminUserId); !outcome.deleted()) {
@@ -132,7 +133,7 @@ void directDeletion(const UMDSProviders_t& company, const std::string& name, int
     AuditCompanyDeletion(adminUserId, company.id, name);
 }
 
-// Steps 2 to 17 of one company; `failures` sums what the counted stages left.
+// The staged deletion of one company; `failures` sums what the counted stages left.
 void stagedDeletion(UMDSProviders_t& company, const std::string& name, int adminUserId, bool& allDone) {
     const int id = company.id;
     const int groupId = companyGroupId(id);
@@ -158,14 +159,19 @@ void stagedDeletion(UMDSProviders_t& company, const std::string& name, int admin
     }
     if (!(company.flags & kClientsRetired)) {
         RetireCompanyClients(id, adminUserId, name, groupId, pending, false);
-        if (!(company.flags & kFirstPhaseDone) && !storeProgress(id, kFirstPhaseDone))
+        // A progress bit that was not stored lets the call go on, but the call is not done.
+        if (!(company.flags & kFirstPhaseDone) && !storeProgress(id, kFirstPhaseDone)) {
             EvDebug::Error(kTag, "Failure in updating deletion progress for company [%d]", id);
+            allDone = false;
+        }
         if (pending) {
             allDone = false;
             return;
         }
-        if (!storeProgress(id, kClientsRetired))
+        if (!storeProgress(id, kClientsRetired)) {
             EvDebug::Error(kTag, "Failure in updating retire client completed deletion progress for company [%d]", id);
+            allDone = false;
+        }
     }
     failures += DeleteCompanyBackupsets(id, name, adminUserId);
     failures += DeleteCompanySubclients(id, name, adminUserId);
@@ -221,8 +227,11 @@ void stagedDeletion(UMDSProviders_t& company, const std::string& name, int admin
                        "ErrorCode[%d]",
                        status);
     } else if (complete.getDataPtr()->r_IsRetireClientComplete == 1) {
-        SetCompanyDeleteProcessed(id);
-        DeleteCompany(&company, adminUserId, groupId, allDone);
+        // The provider goes only over its stored processed flag; without it the company waits for the next call.
+        if (SetCompanyDeleteProcessed(id))
+            DeleteCompany(&company, adminUserId, groupId, allDone);
+        else
+            allDone = false;
     } else {
         allDone = false;
         EvDebug::Error(kTag, "Deletion of clients is not complete yet for company [%d]", id);

@@ -168,4 +168,4 @@ void CheckCompanyStoragePoliciesHasData(int companyId) { runStage(kStoragePolicy
 
 int DeleteCompanyCredentialsAndKeyProviders(int companyId) { return runStage(kCredentials, companyId).done() ? 0 : 1; }
 
-void SetCompanyDeleteProcessed(int companyId) { runStage(kDeleteProcessed, companyId); }
+bool SetCompanyDeleteProcessed(int companyId) { return runStage(kDeleteProcessed, companyId).done(); }

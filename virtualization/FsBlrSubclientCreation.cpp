@@ -78,7 +78,7 @@ struct SettingStep {
     bool stops;
 };
 
-// Step 7: the first parent's number of streams, when it can be read.
+// The first parent's number of streams, when it can be read.
 int takeStreamsOfFirstParent(const std::map<std::string, int>& parents, SubclientConf& subclient, DBtran& tran) {
     if (parents.empty() || parents.begin()->second <= 0) return 0;
     SubclientConf parent(static_cast<unsigned long>(parents.begin()->second));
@@ -87,7 +87,7 @@ int takeStreamsOfFirstParent(const std::map<std::string, int>& parents, Subclien
     return 0;
 }
 
-// Step 17: the new backup set is hidden too.
+// The new backup set is hidden too.
 void hideBackupSet(ApplicationId& created, unsigned long subclientId, unsigned long backupSetId, DBtran& tran) {
     BackupSet* backupSet = created.getBackupSet();
     if (!backupSet || backupSet->lookup(&tran) != 0) {
@@ -222,9 +222,10 @@ bool VirtualizationHandlers::CreateFSBLRSubclients(unsigned long halvornId, Requ
          },
          "Failed to set the destination endpoint type, error string: [%s]",
          "Failed to set the destination endpoint type.", true},
-        {[&] { return sc.setEnableSnapBackups(true, t); }, "Failed to enable snap backup, error string: [%s]",
+        // Written at once, so that their failure stops here: a failed update below would lose them.
+        {[&] { return sc.writeEnableSnapBackups(true, t); }, "Failed to enable snap backup, error string: [%s]",
          "Failed to enable snap backup.", true},
-        {[&] { return sc.setSnapEngine(kNativeSnapEngine, t); },
+        {[&] { return sc.writeSnapEngine(kNativeSnapEngine, t); },
          "Failed to set snap engine to Native, error string: [%s]", "Failed to set snap engine to Native.", true},
         {[&] { return sc.setEnableMetadataBackup(0, t); }, "Failed to disable metadata collection, error string: [%s]",
          "Failed to disable metadata collection.", true},

@@ -1,7 +1,8 @@
-// Every writer of the host table (SeedWorld.h), run whole to count its row
-// writes and then with a write failing half-way (the middle one, and the last
-// where it differs) on a fresh copy of the world, answers a failure and
-// leaves nothing, unless the table below names what it does instead and why.
+// Every writer of the host table (SeedWorld.h), and the writing entries the
+// host calls directly, run whole to count its row writes and then with a
+// write failing half-way (the middle one, and the last where it differs) on
+// a fresh copy of the world, answers a failure and leaves nothing, unless the
+// table below names what it does instead and why.
 // A failed run that left the rows as they were writes no audit record, alert
 // or event that its whole run writes: those name a change that was not stored.
 
@@ -14,12 +15,14 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "security/CompanyCleanupExports.inc"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -67,22 +70,35 @@ protected:
     // answered and kept, and adds a line per run to the table. Its writes
     // run whole (0 when they went through a thread of their own, none then
     // counted here).
-    int check(const HandlerInput& input, const char* lateTable = nullptr) {
+    int check(const HandlerInput& input, const char* lateTable = nullptr,
+              std::optional<Outcome> allowed = std::nullopt) {
         const std::string form = handlerForm(input);
-        const SeedRun whole = runOnCopy(input, input.payload, SeedFault::Counted);
+        return checkRuns(
+            form, [&](const auto& fault) { return runOnCopy(input, input.payload, fault); }, lateTable,
+            allowed.value_or(allowedOutcome(form)));
+    }
+    // The same for an entry the host calls directly, named `form`.
+    int check(const std::string& form, const DirectRun& direct, const char* lateTable, Outcome allowed) {
+        return checkRuns(
+            form, [&](const auto& fault) { return runOnCopy(direct, fault); }, lateTable, allowed);
+    }
+    // `run` runs the writer on a fresh copy, its writes counted or under a fault.
+    template <class Run>
+    int checkRuns(const std::string& form, Run run, const char* lateTable, Outcome expected) {
+        const SeedRun whole = run(SeedFault::Counted);
+        wholeAnswer = whole.answer;
         if (whole.writes == 0) return 0;
         const std::multiset<std::string> wholeRecords = recordsOf(whole.changes);
         std::vector<WriteFault> faults = {WriteFault::at(FaultAt::Middle, whole.writes)};
         if ((whole.writes + 1) / 2 != whole.writes) faults.push_back(WriteFault::at(FaultAt::Last, whole.writes));
         if (lateTable) faults.push_back(WriteFault::at(FaultAt::First, lateTable, 1));
         for (const WriteFault& fault : faults) {
-            const SeedRun failed = runOnCopy(input, input.payload, fault);
+            const SeedRun failed = run(fault);
             const RowChanges kept = withoutRecords(failed.changes);
             const Outcome outcome = failed.answer.failed()
                                         ? (kept.empty() ? Outcome::Clean : Outcome::KeepsRows)
                                         : (kept.empty() ? Outcome::Success : Outcome::SuccessWithRows);
             table << "  " << form << ", " << fault.name << " of " << whole.writes << ": " << nameOf(outcome) << "\n";
-            const Outcome expected = allowedOutcome(form);
             if (expected != Outcome::Clean) seen.insert(form);
             EXPECT_TRUE(outcome == Outcome::Clean || outcome == expected ||
                         (expected == Outcome::SuccessWithRows && outcome == Outcome::Success))
@@ -110,6 +126,9 @@ protected:
     struct OwnRowsWriter {
         HandlerInput input;
         const char* lateTable;
+        // What a failed write may end in besides a failure that keeps
+        // nothing, where its form's entry of kAllowed does not say it.
+        std::optional<Outcome> allowed = std::nullopt;
     };
     static std::vector<OwnRowsWriter> ownRowsWriters() {
         const std::string newSet = std::string(4, '\0') + "newset" + std::string(1, '\0');
@@ -136,10 +155,50 @@ protected:
               "clientGroupName=\"Builders\" newName=\"Build hosts\" /><associatedClients clientId=\"3\" "
               "/></clientGroupInfo></App_PerformClientGroupReq>"},
              "APP_ComponentProp"},
+            // A file-system replication set up from alpha to files: a setting that stops the set-up rolls it
+            // back whole, but the subclient is committed before its pair is stored (also after a failed closing
+            // update, which the set-up goes on after); a pair that cannot be stored is answered in the reply's
+            // status (2, its code staying 0) and the subclient is deleted again, as asked, and what that storage
+            // and deletion wrote before the failed write stays.
+            {{"onMsgVirtualServer", 0,
+              "<EVGui_SetBlockLevelReplicationRequest recoveryOptions=\"&lt;BlockReplication_BLRRecoveryOptions "
+              "recoveryType=&quot;1&quot; /&gt;\" sourceEndpointType=\"2\" "
+              "destinationEndpointType=\"3\"><source><client "
+              "clientId=\"5\" /></source><destination><client clientId=\"3\" /></destination><volumePairs "
+              "sourcePath=\"/data/\" destinationPath=\"/replica/data\" "
+              "sourceGuid=\"00000000-0000-0000-0000-000000000001\" /></EVGui_SetBlockLevelReplicationRequest>"},
+             "APP_SubClientProp",
+             Outcome::SuccessWithRows},
+        };
+    }
+
+    // Entries the host calls directly, on rows of their own.
+    struct DirectWriter {
+        const char* form;
+        DirectRun run;
+        const char* lateTable;
+        Outcome allowed;
+    };
+    static std::vector<DirectWriter> directWriters() {
+        return {
+            // The clean-up of the company 7001, marked for deletion. No transaction spans it: each stage stays
+            // done when a later one fails, and the call is not done (allDone cleared), as asked.
+            {"CleanupUMDSProviders",
+             [] {
+                 bool allDone = true;
+                 const int result = CleanupUMDSProviders(&allDone);
+                 SeedAnswer answer;
+                 answer.result = result == 0 && allDone ? 0 : 1;
+                 answer.xml = "result " + std::to_string(result) + ", allDone " + (allDone ? "1" : "0");
+                 return answer;
+             },
+             "UMDSProviders", Outcome::KeepsRows},
         };
     }
 
     std::ostringstream table;
+    // What the last writer checked answered when run whole.
+    SeedAnswer wholeAnswer;
     // The forms of kAllowed seen to end as that table allows.
     std::set<std::string> seen;
 };
@@ -157,18 +216,33 @@ TEST_F(HalfWayWrites, EveryWriterAnswersAFailureAndKeepsNothingWhenAWriteFailsHa
     print("writers failed half-way", forms.size(), started);
 }
 
-// The writers of ownRowsWriters on the rows they need.
+// The writers of ownRowsWriters and directWriters on the rows they need.
 TEST_F(HalfWayWrites, WritersOnRowsOfTheirOwnAnswerAFailureAndKeepNothing) {
     const auto started = std::chrono::steady_clock::now();
     addToWorld(
         {"INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
          "(30, 5, 33, 11, 21, 'second')",
          "INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 84)",
-         "INSERT INTO APP_ClientGroup (id, name) VALUES (40, 'Builders')"});
+         "INSERT INTO APP_ClientGroup (id, name) VALUES (40, 'Builders')",
+         // The company 7001 marked for deletion, with its user, a setting and a credential.
+         "INSERT INTO UMDSProviders (id, domainName, hostName, serviceType, enabled, flags) VALUES "
+         "(7001, 'acme', 'Acme', 5, 0, 2)",
+         "INSERT INTO UMUsers (id, login, companyId, enabled) VALUES (7011, 'ann', 7001, 1)",
+         "INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal) VALUES (7001, 'Theme', 'dark')",
+         "INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (7001, 143, 7021)"});
     const std::vector<OwnRowsWriter> writers = ownRowsWriters();
-    for (const OwnRowsWriter& writer : writers)
-        EXPECT_GT(check(writer.input, writer.lateTable), 0) << handlerForm(writer.input) << " wrote nothing";
-    print("writers on rows of their own failed half-way", writers.size(), started);
+    for (const OwnRowsWriter& writer : writers) {
+        EXPECT_GT(check(writer.input, writer.lateTable, writer.allowed), 0)
+            << handlerForm(writer.input) << " wrote nothing";
+        EXPECT_FALSE(wholeAnswer.failed()) << handlerForm(writer.input) << " run whole: " << wholeAnswer.describe();
+    }
+    const std::vector<DirectWriter> direct = directWriters();
+    for (const DirectWriter& writer : direct) {
+        EXPECT_GT(check(writer.form, writer.run, writer.lateTable, writer.allowed), 0)
+            << writer.form << " wrote nothing";
+        EXPECT_FALSE(wholeAnswer.failed()) << writer.form << " run whole: " << wholeAnswer.describe();
+    }
+    print("writers on rows of their own failed half-way", writers.size() + direct.size(), started);
 }
 
 }  // namespace half_way_writes_test

@@ -7,6 +7,8 @@
 #include "security/CompanyCleanup.h"
 #include "security/CompanyCleanupExports.inc"
 #include "tests/security/CompanyCleanupPlanFixture.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -185,8 +187,9 @@ TEST_F(CompanyCleanupDriver, StoredProgressSkipsTheFirstPhase) {
     }
 }
 
-// A stage failure in the counted steps (6, 9, 12) holds the company before
-// its end; a failed stop of running jobs at once.
+// A failure of a counted stage (the backup sets and subclients, the storage
+// and plans, the client groups and schedule policies) holds the company
+// before its end; a failed stop of running jobs at once.
 TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
     const struct {
         const char* what;
@@ -249,7 +252,8 @@ TEST_F(CompanyCleanupDriver, TheHeldBackLineSumsTheCounts) {
 }
 
 // The direct deletion: no storage or data stages; the provider goes once
-// the clients' retirement was taken, else it stays marked; `allDone` stays.
+// the clients' retirement was taken, else it stays marked and the call is
+// not done.
 TEST_F(CompanyCleanupDriver, TheDirectDeletion) {
     settings("[Base]\ndBASEHOME = " + libraryFolder() + "\ndLIBDIR = " + libraryFolder() +
              "\n[EventManager]\nbAllowCompanyDelete = 0\n");
@@ -257,7 +261,7 @@ TEST_F(CompanyCleanupDriver, TheDirectDeletion) {
     peer.reply(startJob(), genericReply(9, "busy"));
     bool allDone = true;
     EXPECT_EQ(cleanup(allDone), 0);
-    EXPECT_TRUE(allDone);
+    EXPECT_FALSE(allDone);
     EXPECT_TRUE(acmeLeft());
     EXPECT_EQ(flags(), 0x02);
 
@@ -294,6 +298,115 @@ TEST_F(CompanyCleanupDriver, AProviderThatCannotBeDeletedIsNotDone) {
     EXPECT_FALSE(acmeLeft());
     EXPECT_EQ(audits(Msg::CompanyDeletedOperation).size(), 1u);
 }
+
+// Writes of Acme's provider row refused by the database (a trigger that
+// raises on the writes it names), then a call that stores them. A progress
+// bit that is not stored lets the call go on, but the call is not done; the
+// provider goes only over its stored processed flag; a refused deletion
+// keeps the flags stored before it, and the next call deletes only.
+struct ProviderRowCase {
+    const char* what;
+    const char* refused;              // the event and its condition
+    long long flags;                  // Acme's flags before the call
+    long long flagsAfter;             // -1: the provider was deleted
+    std::vector<std::string> tables;  // changed by the call, the records aside
+    std::vector<std::vector<std::string>> audits;
+    std::vector<std::vector<std::string>> nextAudits;  // of the next call, which deletes the company
+};
+
+const std::vector<std::string> kUsersAudit = {"540002B0 user 1 entity 0:0",
+                                              "  5500072A 0 0 Users and user groups of company [Acme] deleted"};
+const std::vector<std::string> kPlansAudit = {"540002AD user 1 entity 0:0",
+                                              "  55000727 0 0 Plans [gold, silver] of company [Acme] deleted"};
+const std::vector<std::string> kCompanyAudit = {"540002AC user 1 entity 61:5", "  55000726 0 0 Company [Acme] deleted"};
+
+const std::vector<ProviderRowCase>& providerRowCases() {
+    static const std::vector<ProviderRowCase> cases = {
+        {"the first-phase bit refused",
+         "UPDATE ON main.UMDSProviders WHEN (NEW.flags & 64) <> 0 AND (OLD.flags & 64) = 0",
+         0x02,
+         -1,
+         {"App_CompanyEntities", "App_Plan", "App_PlanEntityAssoc", "App_PlanProp", "UMDSProviders", "UMUsers"},
+         {kUsersAudit, kPlansAudit, kCompanyAudit},
+         {}},
+        {"the clients-retired bit refused",
+         "UPDATE ON main.UMDSProviders WHEN (NEW.flags & 128) <> 0 AND (OLD.flags & 128) = 0",
+         0x02 | 0x40,
+         -1,
+         {"App_CompanyEntities", "App_Plan", "App_PlanEntityAssoc", "App_PlanProp", "UMDSProviders"},
+         {kPlansAudit, kCompanyAudit},
+         {}},
+        {"the processed flag refused",
+         "UPDATE ON main.UMDSProviders WHEN (NEW.flags & 32) <> 0",
+         0x02 | 0x80,
+         0x02 | 0x80,
+         {"App_CompanyEntities", "App_Plan", "App_PlanEntityAssoc", "App_PlanProp"},
+         {kPlansAudit},
+         {kCompanyAudit}},
+        {"every update of the row refused",
+         "UPDATE ON main.UMDSProviders",
+         0x02,
+         0x02,
+         {"App_CompanyEntities", "App_Plan", "App_PlanEntityAssoc", "App_PlanProp", "UMUsers"},
+         {kUsersAudit, kPlansAudit},
+         {kCompanyAudit}},
+        {"the deletion refused",
+         "DELETE ON main.UMDSProviders",
+         0x02,
+         0x02 | 0x20 | 0x40 | 0x80,
+         {"App_CompanyEntities", "App_Plan", "App_PlanEntityAssoc", "App_PlanProp", "UMDSProviders", "UMUsers"},
+         {kUsersAudit, kPlansAudit},
+         {kCompanyAudit}},
+    };
+    return cases;
+}
+
+std::vector<std::string> lines(const std::vector<std::vector<std::string>>& records) {
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& record : records) all.insert(all.end(), record.begin(), record.end());
+    return all;
+}
+
+// The tables whose rows `change` changed, the records (Ev*) aside.
+template <class Change>
+std::vector<std::string> changedTables(Change&& change) {
+    std::vector<std::string> tables;
+    for (const std::string& table : changesBy(change).tables())
+        if (table.rfind("Ev", 0) != 0) tables.push_back(table);
+    return tables;
+}
+
+class ProviderRowWrites : public CompanyCleanupDriver, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ProviderRowWrites, LeaveTheCallNotDoneAndTheNextCallDeletes) {
+    const ProviderRowCase& c = providerRowCases()[GetParam()];
+    SCOPED_TRACE(c.what);
+    sql("UPDATE UMDSProviders SET flags = ?1 WHERE id = 5", {c.flags});
+    forgetRecords();
+    bool allDone = true;
+    int result = -1;
+    const std::vector<std::string> tables = changedTables([&] {
+        sql(std::string("CREATE TEMP TRIGGER refused BEFORE ") + c.refused +
+            " BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+        result = cleanup(allDone);
+        sql("DROP TRIGGER temp.refused");
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(allDone);
+    EXPECT_EQ(acmeLeft() ? flags() : -1, c.flagsAfter);
+    EXPECT_EQ(tables, c.tables);
+    EXPECT_EQ(recordedAudits(), lines(c.audits));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(otherRows(), 3);
+
+    forgetRecords();
+    EXPECT_EQ(cleanup(allDone), c.flagsAfter < 0 ? 100 : 0);
+    EXPECT_TRUE(allDone);
+    EXPECT_FALSE(acmeLeft());
+    EXPECT_EQ(recordedAudits(), lines(c.nextAudits));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProviderRowWrites, ::testing::Range<size_t>(0, providerRowCases().size()));
 
 TEST_F(CompanyCleanupDriver, NoMarkedCompany) {
     sql("UPDATE UMDSProviders SET enabled = 1 WHERE id = 5");

@@ -156,10 +156,10 @@ TEST_F(CompanyCleanupStage, TheProcessedBitAndTheOtherProcedureStages) {
     UpdateDeletedCompanyEntityNames(kAcme);
     CheckCompanyStoragePoliciesHasData(kAcme);
     EXPECT_EQ(DeleteCompanyCredentialsAndKeyProviders(kAcme), 0);
-    SetCompanyDeleteProcessed(kAcme);
+    EXPECT_TRUE(SetCompanyDeleteProcessed(kAcme));
     EXPECT_EQ(number("SELECT flags FROM UMDSProviders WHERE id = 5"), 0x22);
     EXPECT_EQ(DeleteCompanyCredentialsAndKeyProviders(kOther), 1);
-    SetCompanyDeleteProcessed(kOther);
+    EXPECT_FALSE(SetCompanyDeleteProcessed(kOther));
     EXPECT_EQ(number("SELECT flags FROM UMDSProviders WHERE id = 6"), 0);
 }
 

@@ -148,6 +148,15 @@ void send(const HandlerInput& input, const std::string& payload, SeedAnswer& ans
     });
 }
 
+// The run of `input` with `payload`.
+DirectRun sent(const HandlerInput& input, const std::string& payload) {
+    return [&input, &payload] {
+        SeedAnswer answer;
+        send(input, payload, answer);
+        return answer;
+    };
+}
+
 }  // namespace
 
 std::vector<HandlerInput> handlerSeeds() {
@@ -322,13 +331,17 @@ SeedRun SeedWorldTest::runOnCopy(const HandlerInput& input, const std::string& p
     return changesSinceWorld(std::move(answer));
 }
 
-SeedRun SeedWorldTest::runOnCopy(const HandlerInput& input, const std::string& payload, SeedFault) {
+SeedRun SeedWorldTest::runOnCopy(const HandlerInput& input, const std::string& payload, SeedFault counted) {
+    return runOnCopy(sent(input, payload), counted);
+}
+
+SeedRun SeedWorldTest::runOnCopy(const DirectRun& direct, SeedFault) {
     openCopy();
     SeedAnswer answer;
     int writes = 0;
     {
         const FailingWrite counted("", std::numeric_limits<int>::max());
-        send(input, payload, answer);
+        answer = direct();
         writes = counted.writes();
     }
     SeedRun run = changesSinceWorld(std::move(answer));
@@ -354,9 +367,13 @@ SeedRun SeedWorldTest::runOnCopy(const HandlerInput& input, const std::string& p
 }
 
 SeedRun SeedWorldTest::runOnCopy(const HandlerInput& input, const std::string& payload, const WriteFault& fault) {
+    return runOnCopy(sent(input, payload), fault);
+}
+
+SeedRun SeedWorldTest::runOnCopy(const DirectRun& direct, const WriteFault& fault) {
     openCopy();
     SeedAnswer answer;
-    underFault(fault, m_copy, [&] { send(input, payload, answer); });
+    underFault(fault, m_copy, [&] { answer = direct(); });
     return changesSinceWorld(std::move(answer));
 }
 

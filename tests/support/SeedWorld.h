@@ -24,6 +24,7 @@
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -102,6 +103,10 @@ const std::vector<SecondEntity>& secondEntities();
 // No fault: the writes are counted, none fails.
 enum class SeedFault { Counted };
 
+// A run of what is not a handler of the host table (an entry the host calls
+// directly): it does the work and says what it answered.
+using DirectRun = std::function<SeedAnswer()>;
+
 class SeedWorldTest : public ServerDbTest {
 protected:
     void SetUp() override;
@@ -112,6 +117,9 @@ protected:
     SeedRun runOnCopy(const HandlerInput& input, const std::string& payload, SeedFault counted);
     SeedRun runOnCopy(const HandlerInput& input, const std::string& payload, const WriteFault& fault);
     SeedRun runOnCopy(const HandlerInput& input, const std::string& payload, const ReadFault& fault);
+    // The same for a direct run.
+    SeedRun runOnCopy(const DirectRun& run, SeedFault counted);
+    SeedRun runOnCopy(const DirectRun& run, const WriteFault& fault);
 
     // The administrator's seeds that change rows of the world, in file-name
     // order: found once per test program.

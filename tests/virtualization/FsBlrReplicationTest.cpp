@@ -210,6 +210,77 @@ TEST_F(FsBlrReplicationTest, SetUpCreatesTheHiddenSubclientAndStoresAndStartsIts
     EXPECT_NE(pairs.front().destinationGuid.toString(), kBetaGuid);
 }
 
+// While it lives, every write of the subclient property `name` is refused,
+// as a constraint of the database would refuse it.
+class RefusedProperty {
+public:
+    explicit RefusedProperty(const std::string& name) {
+        for (const char* event : {"INSERT", "UPDATE"})
+            sql(std::string("CREATE TEMP TRIGGER refused_") + event + " BEFORE " + event +
+                " ON main.APP_SubClientProp WHEN NEW.attrName = '" + name +
+                "' BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+    }
+    ~RefusedProperty() {
+        for (const char* event : {"INSERT", "UPDATE"}) sql(std::string("DROP TRIGGER temp.refused_") + event);
+    }
+    RefusedProperty(const RefusedProperty&) = delete;
+    RefusedProperty& operator=(const RefusedProperty&) = delete;
+};
+
+// The snapshot settings are written where their steps stand, so that their
+// failure stops the set-up and nothing of it stays; a failed update of the
+// remaining settings goes on, and the subclient keeps its snapshot settings.
+TEST_F(FsBlrReplicationTest, AFailedSnapshotSettingStopsTheSetUpAndAFailedUpdateKeepsThem) {
+    const std::vector<std::string> setUpTables = {"APP_Application",   "APP_BackupSetName", "APP_BackupSetProp",
+                                                  "APP_EntityContent", "APP_SubClientProp", "BlrPair",
+                                                  "BlrPairDisk",       "BlrPairProp"};
+    const std::vector<std::string> stored = {
+        "Block Level Replication Recovery Options XML=" + recoveryOptions(1),
+        "BlockLevelReplicationSC=1",
+        "BLR Parent Volume Subclient Map=6:/data/" + std::to_string(std::to_string(dataParent).size()) + ":" +
+            std::to_string(dataParent),
+        "EnableMetadataBackup=0",
+        "EnableSnapBackups=1",
+        "FSBLR Destination Endpoint Type=3",
+        "FSBLR Source Endpoint Type=2",
+        "SnapEngine=1",
+        "TrueUpOptionEnabledForFS=1",
+        "UseBlockLevelBackup=1",
+    };
+    const struct {
+        const char* refused;
+        std::pair<int64_t, std::string> answer;
+        std::vector<std::string> tables;      // changed by the run
+        std::vector<std::string> properties;  // of the new subclient but its volume pairs
+    } cases[] = {
+        {"EnableSnapBackups", {1, "Failed to enable snap backup. Error [write refused]"}, {}, {}},
+        {"SnapEngine", {1, "Failed to set snap engine to Native. Error [write refused]"}, {}, {}},
+        // The update's first write: the flag and the number of streams it carries are lost, as the
+        // update may fail and the set-up still succeed.
+        {"Hidden", {0, ""}, setUpTables, stored},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        const RowSnapshot before = RowSnapshot::take();
+        std::pair<int64_t, std::string> answer;
+        {
+            const RefusedProperty refused(c.refused);
+            answer = ask(request(0, 0, dataAndLogs, recoveryOptions(1)));
+        }
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(changes.tables(), c.tables) << changes.describe();
+        const long long subclient = subclientNamed("BLRSC_alpha_beta_/data/logs");
+        EXPECT_EQ(column("SELECT attrName || '=' || attrVal FROM APP_SubClientProp WHERE modified = 0 AND "
+                         "componentNameId = ?1 AND attrName <> 'BLR Volume Pairs' ORDER BY attrName",
+                         {subclient}),
+                  c.properties);
+        EXPECT_EQ(column("SELECT p.attrVal FROM APP_BackupSetProp p JOIN APP_BackupSetName b ON b.id = "
+                         "p.componentNameId WHERE b.name = 'BLRBS_alpha_beta_/data/logs' AND p.attrName = 'Hidden'"),
+                  c.tables.empty() ? std::vector<std::string>{} : std::vector<std::string>{"1"});
+    }
+}
+
 TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
     const unsigned long noPolicyParent = dataParent;
     ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))).first, 0);
