@@ -8,6 +8,7 @@
 
 #include "Db/Proc/AppPlanSLAOptionsSetV2.h"
 #include "Db/Proc/RptGetSLAConfigurationOfEntity.h"
+#include "Db/Tbl/APP_ClientProp.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
@@ -41,7 +42,7 @@ constexpr auto kGetSla = XmlFrame::answeredBy(kGetTag, emptyAnswerFailure).start
 constexpr const char* kTag = "EvAppMgr::onMsgSetSLAPropertyReq";
 constexpr long kLocalHalvorn = static_cast<long>(KZHalvornInfo::kLocalHalvornId);
 constexpr long kRefusedCode = -1;
-constexpr long long kUpdateGroup = 2;
+constexpr long long kUpdateGroup = 2, kClientKind = 3;
 
 namespace Req = App::SetSLAPropertyReqFields;
 namespace Entry = App::EntitySLAPropertyFields;
@@ -355,16 +356,23 @@ void carryValues(SlaRequest& request, const App::EntitySLAProperty& entry) {
     if (entry.isSet(Entry::slaDays)) request.slaDays = entry.getint64(Entry::slaDays);
 }
 
-// Whether an entry sets SLA days that no window holds: below 0, or beyond the
-// 32-bit number the settings keep.
-bool daysOutOfRange(App::SetSLAPropertyReq& decoded) {
-    const auto* entries = decoded.getlistobject<App::EntitySLAProperty>(Req::entities, false);
+// The refusal of an entry that no setter stores whole: SLA days that no
+// window holds (below 0, or beyond the 32-bit number the settings keep), or
+// a client's reason longer than its property holds (a subclient's and a
+// client group's take any length); null when every entry may be stored.
+const char* refusedEntry(App::SetSLAPropertyReq& decoded) {
+    auto* entries = decoded.getlistobject<App::EntitySLAProperty>(Req::entities, false);
     for (size_t k = 0; entries && k < entries->size(); ++k) {
-        const App::EntitySLAProperty& entry = (*entries)[k];
+        App::EntitySLAProperty& entry = (*entries)[k];
         const long long days = entry.getint64(Entry::slaDays);
-        if (entry.isSet(Entry::slaDays) && (days < 0 || days > INT32_MAX)) return true;
+        if (entry.isSet(Entry::slaDays) && (days < 0 || days > INT32_MAX))
+            return "An entry's SLA days are below 0 or wider than 32 bits.";
+        const auto* entity = entry.getObjectAccessor<KzEntities::GenericEntity>(false, Entry::entity);
+        if (entity && entity->getint64(Entity::entityType) == kClientKind && entry.isSet(Entry::excludeReason) &&
+            entry.getstringByRef(Entry::excludeReason).size() >= sizeof APP_ClientProp_t::attrVal)
+            return "A client's exclude reason is longer than the client's property holds.";
     }
-    return false;
+    return nullptr;
 }
 
 // Runs the entries until one stops the request: false when it returns without a reply.
@@ -421,8 +429,8 @@ long writeReply(SlaRequest& request) {
 // The entries of the decoded request; 0 with the reply, else the result of a
 // request answered without one.
 long setEntries(SlaRequest& request, App::SetSLAPropertyReq& decoded) {
-    if (daysOutOfRange(decoded)) {
-        EvDebug::Error(kTag, "%s", "An entry's SLA days are below 0 or wider than 32 bits.");
+    if (const char* refusal = refusedEntry(decoded)) {
+        EvDebug::Error(kTag, "%s", refusal);
         return kXmlUnserializeFailed;
     }
     const FkMessageBase* header = decoded.getProcessinginstructioninfo(false);

@@ -204,6 +204,18 @@ const char* idNamingNothing(EVGui::UpdateAgentInfo& agent, EVGui::UpdateAgentAss
     return nullptr;
 }
 
+// The refusal of the first text of the agent that its row cannot hold;
+// empty when every one fits.
+std::string wideAgentText(EVGui::UpdateAgentInfo& agent) {
+    auto* account = agent.getObjectAccessor<Common::UserPassword>(false, Agent::account);
+    const std::string userName = account ? account->getstring(Account::userName) : std::string();
+    return widthRefusal({
+        {"cache path", agent.getstring(Agent::cachePath), sizeof PatchUpdateAgentInfo_t::cachePath},
+        {"user name", userName, sizeof PatchUpdateAgentInfo_t::username},
+        {"share name", agent.getstring(Agent::swSharePath), sizeof PatchUpdateAgentInfo_t::SWSharePath},
+    });
+}
+
 // The storing steps.
 class AgentStore {
 public:
@@ -425,6 +437,10 @@ long ToolsHandlers::onMsgSetUpdateAgentInfo(MessageInfo* info, std::string& xml)
         }
         if (agent->getint64(Agent::operation) != SoftwareCacheOperation::StoreSettings)
             return runOperation(call, request, *agent, alert);
+        if (const std::string refusal = wideAgentText(*agent); !refusal.empty()) {
+            EvDebug::Error(kTag, "%s", refusal.c_str());
+            return call.fail(refusal);
+        }
         return AgentStore(call, *agent, sync).store(associations);
     });
     if (alert.getEventMsgCount() > 0) alert.sendAlert(0, 0, 0);

@@ -1,6 +1,8 @@
+#include "Db/Tbl/APP_OpWindowRule.h"
 #include "catalogue/messages/EntityCommit.h"
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/OperationWindowTexts.h"
+#include "framework/StoredInput.h"
 #include "platform/entity/OpWindowRuleRecords.h"
 #include "platform/entity/classes/KZClientGroup.h"
 #include "platform/entity/media/KZMMmountPath.h"
@@ -429,6 +431,14 @@ int EntityCommitHandlers::SetOperationRules(OperationWindowsRuleItem* rule, std:
                                             std::list<unsigned long> weeksOfMonth, int operation, std::string& text) {
     EvEvent event;
     event.setLocaleId(localeValue);
+    // The name is the rule's description: a longer one is refused before anything is read.
+    if (operation == kAdd || operation == kUpdate) {
+        text = widthRefusal({{"operation window's name", name, sizeof APP_OpWindowRule_t::description}});
+        if (!text.empty()) {
+            event.Error(kSignature, "%s", text.c_str());
+            return kRefused;
+        }
+    }
     EvAlertEx alert;
     alert.setCondition(kChangeCondition);
     alert.setWhomId(userId, nullptr);

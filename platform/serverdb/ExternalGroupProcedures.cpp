@@ -9,9 +9,10 @@
 // local-group operations): adds (1), deletes (2) or modifies (3) the group
 // of 3#3 and answers App::GenericEntityResponse: code 0 with the group as
 // entity (259 its id, 107#260 its name), 2601 for a group of that name and
-// provider that exists, 2 for a group, provider or local group that does
-// not exist. Another operation changes nothing and answers code 0 with the
-// request's group. A modify keeps the stored GUID when the request has none.
+// provider that exists, 8152 for a name, e-mail address or GUID longer than
+// its column, 2 for a group, provider or local group that does not exist.
+// Another operation changes nothing and answers code 0 with the request's
+// group. A modify keeps the stored GUID when the request has none.
 //
 // sec_UMDSLocalGroupOpsReq (EVGui::UMDSLocalGroupOpsReq): the local-group
 // operations of an external group (1 associate, 2 end the association);
@@ -22,6 +23,8 @@
 // external group of 4#4 (every external group in id order for 0): its id
 // and name, its provider, e-mail address, GUID and local groups by id.
 
+#include "Db/Tbl/UMDSgroups.h"
+#include "Db/Tbl/UMGroups.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -38,7 +41,7 @@ namespace {
 
 constexpr long long kAdd = 1, kDelete = 2, kModify = 3;
 constexpr long long kAssociate = 1, kDissociate = 2;
-constexpr long long kDuplicateKey = 2601, kDoesNotExist = 2;
+constexpr long long kDuplicateKey = 2601, kTooWide = 8152, kDoesNotExist = 2;
 constexpr long long kUserGroupEntity = 15;
 
 namespace UserGroup = KzEntities::UserGroupEntityFields;
@@ -185,12 +188,35 @@ struct GroupOperation {
         return 0;
     }
 
+    // Refuses the first text of the group that its columns cannot hold (the
+    // name and the address as the narrower UMDSgroups row keeps them);
+    // false when every one fits.
+    bool tooWide(Outcome& outcome) const {
+        const struct {
+            const char* what;
+            const std::string& text;
+            size_t width;
+        } texts[] = {
+            {"name", request.name, sizeof UMDSgroups_t::name},
+            {"e-mail address", request.email, sizeof UMDSgroups_t::email},
+            {"GUID", request.guid, sizeof UMGroups_t::GUID},
+        };
+        for (const auto& column : texts)
+            if (column.text.size() >= column.width) {
+                outcome = {kTooWide, std::string("String or binary data would be truncated: the group ") + column.what +
+                                         " is longer than " + std::to_string(column.width - 1) + " bytes."};
+                return true;
+            }
+        return false;
+    }
+
     int missing(Outcome& outcome, const std::string& what) const {
         outcome = {kDoesNotExist, what + " does not exist."};
         return 0;
     }
 
     int add(Outcome& outcome) {
+        if (tooWide(outcome)) return 0;
         bool found = false, taken = false;
         if (int rc = rows.exists("SELECT 1 FROM UMDSProviders WHERE id = ?1", {DbValue(request.providerId)}, found))
             return rc;
@@ -218,6 +244,7 @@ struct GroupOperation {
         id = request.groupId;
         if (int rc = rows.externalGroup(id, found)) return rc;
         if (!found) return missing(outcome, "Group [" + std::to_string(id) + "]");
+        if (tooWide(outcome)) return 0;
         if (int rc = nameTaken(taken)) return rc;
         if (taken) return duplicate(outcome);
         if (int rc = call.execute("UPDATE UMGroups SET name = ?1, email = ?2, "

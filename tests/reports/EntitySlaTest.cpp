@@ -9,6 +9,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <cstdint>
 #include <optional>
@@ -275,6 +276,28 @@ TEST_F(EntitySla, DaysBelowZeroOrWiderThan32BitsStoreNothing) {
     EXPECT_EQ(stored[1].getint64(Entry::excludeFromSla), 0);
     EXPECT_EQ(stored[2].getint64(Entry::excludeFromSla), 0);
     EXPECT_EQ(replyOf(set({{28, kGroup, 1, {}, {}, 2147483647LL}})).first, 0) << "the widest window";
+}
+
+// A client's reason is a property of 2,048 characters: a longer one refuses
+// the whole request before any entry runs, as the days above do, never cut.
+// A subclient's and a client group's reason are texts of any length.
+TEST_F(EntitySla, AClientsReasonOverItsColumnStoresNothing) {
+    const std::string wide(70000, 'r'), longest(2048, 'c');
+    for (const std::string& reason : {std::string(2049, 'c'), wide}) {
+        SCOPED_TRACE(reason.size());
+        XmlAnswer answer;
+        const RowChanges changes = changesBy([&] {
+            answer = set({{7, kSubclient, 1, "moved"}, {3, kClient, 1, reason}});
+        });
+        EXPECT_EQ(answer.result, 0xB0002);
+        EXPECT_EQ(answer.xml, "");
+        EXPECT_TRUE(changes.empty()) << changes.describe().substr(0, 2000);
+    }
+    EXPECT_EQ(replyOf(set({{3, kClient, 1, longest}, {7, kSubclient, 1, wide}, {28, kGroup, 1, wide}})).first, 0);
+    const std::vector<App::EntitySLAProperty> stored = read({{3, kClient}, {7, kSubclient}, {28, kGroup}});
+    EXPECT_EQ(stored[0].getstring(Entry::excludeReason), longest);
+    EXPECT_EQ(stored[1].getstring(Entry::excludeReason), wide);
+    EXPECT_EQ(stored[2].getstring(Entry::excludeReason), wide);
 }
 
 TEST_F(EntitySla, EachEntryIsCheckedForTheSessionsUser) {

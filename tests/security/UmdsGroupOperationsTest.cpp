@@ -16,6 +16,7 @@
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -53,6 +54,7 @@ struct GroupSpec {
     long long id;
     std::string name;
     long long provider;
+    std::string email{}, guid{};  // as the request sends them (the directory's replace them)
     std::vector<EVGui::RegistryKeyInfo> settings;
     long long associationPermission = -1;  // none below 0
     std::vector<EVGui::UMDSLocalGroupOp> localOps;
@@ -95,6 +97,8 @@ protected:
         EVGui::UMDSGroup group;
         group.setint64(G::groupId, spec.id);
         group.setstring(G::name, spec.name);
+        if (!spec.email.empty()) group.setstring(G::email, spec.email);
+        if (!spec.guid.empty()) group.setstring(G::guid, spec.guid);
         EVGui::UMDSProviderReference provider;
         provider.setint64(EVGui::UMDSProviderReferenceFields::providerId, spec.provider);
         provider.setstring(EVGui::UMDSProviderReferenceFields::providerName, "CORP");
@@ -114,6 +118,7 @@ protected:
         Api::UMDSGroup group;
         group.setint64(AG::groupId, spec.id);
         group.setstring(AG::name, spec.name);
+        if (!spec.email.empty()) group.setstring(AG::email, spec.email);
         Api::UMDSProviderReference provider;
         provider.setint64(Api::UMDSProviderReferenceFields::providerId, spec.provider);
         group.setObjectAccessor(AG::provider, provider);
@@ -277,6 +282,58 @@ TEST_F(UmdsGroupOperations, RefusalsAndTheirReplies) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM UMGroups"), 1) << c.name;
         EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0) << c.name;
     }
+}
+
+// The company's groups reach the procedure unchecked by a directory: a
+// name, address or GUID its columns cannot hold is refused whole, and a
+// modify so refused keeps the group as it was.
+TEST_F(UmdsGroupOperations, ATextWiderThanItsColumnIsRefusedAndNothingChanges) {
+    GroupSpec kept{0, "Kept", kAcme};
+    kept.email = "kept@acme.example";
+    ASSERT_EQ(code(call(kOlderSet, olderRequest(kAdd, kept))), 0);
+    const long long keptId = number("SELECT id FROM UMGroups WHERE name = 'Kept'");
+    const std::string truncated = "String or binary data would be truncated: the group ";
+    const auto spec = [](long long id, const std::string& name, const std::string& email, const std::string& guid) {
+        GroupSpec group{id, name, kAcme};
+        group.email = email, group.guid = guid;
+        return group;
+    };
+    const std::string name511(511, 'n'), email511(511, 'e'), guid65(65, 'g');
+    struct Case {
+        const char* name;
+        unsigned long type;
+        long operation;
+        GroupSpec group;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"a name over its column", kOlderSet, kAdd, spec(0, name511, "", ""), "name is longer than 510 bytes."},
+        {"a name over its column, Api set", kApiSet, kAdd, spec(0, name511, "", ""), "name is longer than 510 bytes."},
+        {"an address over its column", kOlderSet, kAdd, spec(0, "Sales", email511, ""),
+         "e-mail address is longer than 510 bytes."},
+        {"a GUID over its column", kOlderSet, kAdd, spec(0, "Sales", "", guid65), "GUID is longer than 64 bytes."},
+        {"a modify to a name over its column", kOlderSet, kModify, spec(keptId, name511, "", ""),
+         "name is longer than 510 bytes."},
+        {"a modify to an address over its column, Api set", kApiSet, kModify, spec(keptId, "Kept", email511, ""),
+         "e-mail address is longer than 510 bytes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string request =
+            c.type == kApiSet ? apiRequest(c.operation, c.group) : olderRequest(c.operation, c.group);
+        XmlAnswer answer;
+        const RowChanges changes = changesBy([&] { answer = call(c.type, request); });
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(code(answer), 8152);
+        EXPECT_EQ(replyText(answer), truncated + c.text);
+        EXPECT_TRUE(changes.empty()) << changes.describe().substr(0, 2000);
+    }
+    // As long as the columns hold, the texts are stored whole.
+    XmlAnswer fits = call(
+        kOlderSet, olderRequest(kAdd, spec(0, std::string(510, 'n'), std::string(510, 'e'), std::string(64, 'g'))));
+    EXPECT_EQ(code(fits), 0) << replyText(fits);
+    EXPECT_EQ(group(std::string(510, 'n')), std::to_string(keptId + 1) + "|100|" + std::string(510, 'e') + "|" +
+                                                std::string(64, 'g') + "|" + std::string(510, 'n'));
 }
 
 TEST_F(UmdsGroupOperations, TheApiSetLooksUpTheNameAfterItsDomain) {

@@ -18,6 +18,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -517,6 +518,40 @@ TEST_F(UpdateAgentSettings, APasswordLongerThanTheRowTakesIsRefusedNeverCut) {
     account(tooLong, "u", std::string(4104, 'p'));
     EXPECT_EQ(set(tooLong), (GenericFailure{1, localized(Msg::UpdateAgentPasswordTooLong)}));
     EXPECT_EQ(agentRow(5), "");
+}
+
+// The texts of the agent's row are held to its columns (510 characters):
+// a longer one is refused before the share is asked for or a row written.
+TEST_F(UpdateAgentSettings, ATextLongerThanItsColumnIsRefusedBeforeAnythingIsStoredOrSent) {
+    serviceAnswers(0);
+    const std::string longest(510, 'x'), tooLong(511, 'x');
+    const auto withTexts = [](const std::string& cachePath, const std::string& user, const std::string& share) {
+        EVGui::SetUpdateAgentInfoReq request = agentRequest(5, "alpha", 5);
+        agentOf(request).setstring(Agent::cachePath, cachePath);
+        agentOf(request).setstring(Agent::swSharePath, share);
+        account(request, user, "secret");
+        return request;
+    };
+    const struct {
+        const char* name;
+        EVGui::SetUpdateAgentInfoReq request;
+        std::string text;
+    } cases[] = {
+        {"a cache path", withTexts(tooLong, "u", "share5"), "The cache path is longer than 510 characters."},
+        {"a user name", withTexts("/cache", tooLong, "share5"), "The user name is longer than 510 characters."},
+        {"a share name", withTexts("/cache", "u", tooLong), "The share name is longer than 510 characters."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GenericFailure answer;
+        const RowChanges changes = changesBy([&] { answer = set(c.request); });
+        EXPECT_EQ(answer, (GenericFailure{1, c.text}));
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
+    EXPECT_TRUE(service.received().empty());
+    EXPECT_EQ(set(withTexts(longest, longest, "")), (GenericFailure{0, ""}));
+    EXPECT_EQ(column("SELECT cachePath || ' ' || username FROM PatchUpdateAgentInfo"),
+              std::vector<std::string>{longest + " " + longest});
 }
 
 // The update library's and the settings' members beneath the request.

@@ -8,6 +8,7 @@
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/messages/TopologyArrays.h"
 #include "framework/PasswordWrapper.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -121,21 +122,15 @@ private:
 
     // The entry's texts, each held to its control-host column.
     long checkWidths(const ArrayInfo& info) {
-        const struct {
-            const char* what;
-            const std::string& text;
-            size_t width;
-        } texts[] = {
+        const std::string refusal = widthRefusal({
             {"array name", info.array.name, sizeof SMControlHost_t::SMArrayId},
             {"vendor name", info.vendor.name, sizeof SMControlHost_t::SnapVendorName},
             {"control host", info.controlHost, sizeof SMControlHost_t::SMHostName},
-        };
-        for (const auto& column : texts)
-            if (column.text.size() >= column.width)
-                return fail(std::string("The ") + column.what + " is longer than " + std::to_string(column.width - 1) +
-                                " characters.",
-                            kRefused);
-        return 0;
+            {"user name", info.userPassword.userName, sizeof SMControlHost_t::SMHostUserName},
+            {"description", info.description, sizeof SMControlHost_t::SMHostDescription},
+            {"unique identifier", info.uniqueIdentifier, sizeof SMControlHost_t::UniqueIdentifier},
+        });
+        return refusal.empty() ? 0 : fail(refusal, kRefused);
     }
 
     static void trim(ArrayClientDetails& details) {

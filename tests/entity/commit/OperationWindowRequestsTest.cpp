@@ -9,6 +9,7 @@
 #include "subclient/OperationWindowsRuleItem.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 
@@ -99,6 +100,11 @@ protected:
             ->setint64(field, value);
         return request;
     }
+    static Api::AddOperationWindowReq withName(Api::AddOperationWindowReq request, const std::string& name) {
+        request.getObjectAccessor<Api::OperationWindow>(true, Api::AddOperationWindowReqFields::window)
+            ->setstring(W::name, name);
+        return request;
+    }
     // The answer's code, and the window it carries (when it carries one).
     static int64_t run(const Api::AddOperationWindowReq& request, int operation, bool* withWindow = nullptr) {
         std::string xml;
@@ -184,6 +190,12 @@ TEST_F(OperationWindowRequestsTest, TheXmlRequestChecksWhatItStores) {
          window(5, {0x1, 0x20000}, {{{1}, 0, 60, {}}}),
          0,
          {"3 c5 a0 op1 d2 0-60 w4294967295 f1/0 window"}},
+        // The name is the rule's description, of 2,048 characters.
+        {"a name as long as its column",
+         withName(window(5, {0x1}, {{{1}, 0, 60, {}}}), std::string(2048, 'n')),
+         0,
+         {"4 c5 a0 op1 d2 0-60 w4294967295 f1/0 " + std::string(2048, 'n')}},
+        {"a name over its column", withName(window(5, {0x1}, {{{1}, 0, 60, {}}}), std::string(2049, 'n')), 12, {}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +203,26 @@ TEST_F(OperationWindowRequestsTest, TheXmlRequestChecksWhatItStores) {
         EXPECT_EQ(run(c.request, kAdd), c.code);
         EXPECT_EQ(stored(), c.rows);
     }
+}
+
+TEST_F(OperationWindowRequestsTest, AnUpdateToANameOverItsColumnKeepsTheRule) {
+    ASSERT_EQ(run(window(5, {0x1}, {{{1}, 0, 60, {}}}), kAdd), 0);
+    const Api::AddOperationWindowReq update =
+        withName(window(5, {0x4}, {{{2}, 60, 120, {}}}, 1), std::string(2049, 'n'));
+    std::string xml;
+    update.serialize(xml);
+    const RowChanges changes =
+        changesBy([&] { EntityCommitHandlers::of(WholeApp().app()).onMsgSetOperationWindowsRulesEx(xml, kUpdate); });
+    Api::SetOperationWindowResp response;
+    ASSERT_EQ(response.unserialize(xml), 0) << xml.substr(0, 2000);
+    const auto* generic =
+        response.getObjectAccessor<Api::GenericResp>(false, Api::SetOperationWindowRespFields::response);
+    ASSERT_NE(generic, nullptr);
+    EXPECT_EQ(generic->getint64(Api::GenericRespFields::errorCode), 12);
+    EXPECT_EQ(generic->getstring(Api::GenericRespFields::errorString),
+              "The operation window's name is longer than 2048 characters.");
+    EXPECT_TRUE(changes.empty()) << changes.describe().substr(0, 2000);
+    EXPECT_EQ(stored(), Strings{"1 c5 a0 op1 d2 0-60 w4294967295 f1/0 window"});
 }
 
 TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {

@@ -145,6 +145,14 @@ TEST_F(ArraySaveRequest, Cases) {
         e.arrayInfo.controlHost = host;
         return e;
     };
+    auto withText = [](ArrayClientDetails e, std::string ArrayInfo::*field, const std::string& text) {
+        e.arrayInfo.*field = text;
+        return e;
+    };
+    auto withUser = [](ArrayClientDetails e, const std::string& user) {
+        e.arrayInfo.userPassword.userName = user;
+        return e;
+    };
     auto multiSite = [] {
         sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
     };
@@ -263,6 +271,19 @@ TEST_F(ArraySaveRequest, Cases) {
         {"a control host longer than its column", withControlHost(entry("IBM XIV", "xiv5"), std::string(70000, 'h')), 1,
          nullptr, false, 1, [] { return std::string("The control host is longer than 4096 characters."); }, false,
          [] { EXPECT_EQ(entries(), 2); }},
+        {"a user name longer than its column", withUser(entry("IBM XIV", "xiv5"), std::string(4097, 'u')), 1, nullptr,
+         false, 1, [] { return std::string("The user name is longer than 4096 characters."); }, false,
+         [] { EXPECT_EQ(entries(), 2); }},
+        {"a description longer than its column",
+         withText(entry("IBM XIV", "xiv5"), &ArrayInfo::description, std::string(4097, 'd')), 1, nullptr, false, 1,
+         [] { return std::string("The description is longer than 4096 characters."); }, false,
+         [] { EXPECT_EQ(entries(), 2); }},
+        {"a unique identifier longer than its column",
+         withText(entry("NetApp", "filer", 40), &ArrayInfo::uniqueIdentifier, std::string(4097, 'i')), 1, nullptr,
+         false, 1, [] { return std::string("The unique identifier is longer than 4096 characters."); }, false,
+         [] {
+             EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), "uuid-40");
+         }},
     };
     // The calls that reached the peer. A session's "Close" is not counted: the
     // peer records it on its own thread, after the request may have been answered.
