@@ -1,21 +1,25 @@
 #pragma once
-// An XML list beside the plain read of its own statements: the statements
-// the list ran, traced once, prepared on a connection of their own and
-// stepped through, every column of every row read as text (a column left
-// unread could leave a row unread). A list that answers other than the
-// entries expected is no figure.
+// A list beside the plain read of its own statements: the statements the
+// list ran, traced once with the rows it stepped to, prepared on a connection
+// of their own, opened as the library opens its connections (DbConnection:
+// its flags, pragmas and busy timeout), and stepped through as the list
+// stepped them, every column of each row read as text (a column left unread
+// could leave a row unread). A list that answers other than the entries
+// expected is no figure.
 
 #include "bench/LegacyBench.h"
 #include "bench/SeededClients.h"
 #include "bench/TracedStatements.h"
 #include "bench/XmlListBench.h"
 #include "framework/HostInterface.h"
+#include "platform/db/DbConnection.h"
 #include "platform/net/MessageInfo.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -25,33 +29,65 @@ namespace plain_read {
 
 class PlainRead {
 public:
-    PlainRead(const std::string& path, const std::vector<std::string>& statements) {
-        sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        for (const std::string& sql : statements) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) std::abort();
-            m_statements.push_back(stmt);
+    // Each statement read to its end.
+    PlainRead(const std::string& path, const std::vector<std::string>& statements) : m_connection(path, false) {
+        if (!m_connection.ok()) fail(m_connection.errorText());
+        for (const std::string& sql : statements) m_statements.push_back({prepare(sql), kEveryRow});
+    }
+    // Each statement read as far as its run read it: to its end when that run
+    // read every row it has, else to as many rows.
+    PlainRead(const std::string& path, const std::vector<TracedRun>& runs) : m_connection(path, false) {
+        if (!m_connection.ok()) fail(m_connection.errorText());
+        for (const TracedRun& run : runs) {
+            Statement statement{prepare(run.sql), kEveryRow};
+            if (step(statement) > run.rows) statement.rows = run.rows;
+            m_statements.push_back(statement);
         }
     }
     ~PlainRead() {
-        for (sqlite3_stmt* stmt : m_statements) sqlite3_finalize(stmt);
-        sqlite3_close(m_db);
+        for (const Statement& statement : m_statements) sqlite3_finalize(statement.stmt);
     }
     PlainRead(const PlainRead&) = delete;
     PlainRead& operator=(const PlainRead&) = delete;
 
     void run() {
-        for (sqlite3_stmt* stmt : m_statements) {
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-            sqlite3_reset(stmt);
-        }
+        for (const Statement& statement : m_statements) step(statement);
     }
 
 private:
-    sqlite3* m_db = nullptr;
-    std::vector<sqlite3_stmt*> m_statements;
+    static constexpr long long kEveryRow = -1;
+    struct Statement {
+        sqlite3_stmt* stmt;
+        long long rows;  // to read, or kEveryRow
+    };
+
+    [[noreturn]] static void fail(const std::string& what) {
+        std::fprintf(stderr, "plain read: %s\n", what.c_str());
+        std::abort();
+    }
+    sqlite3_stmt* prepare(const std::string& sql) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(m_connection.handle(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            fail(sql + ": " + sqlite3_errmsg(m_connection.handle()));
+        return stmt;
+    }
+    // Reads the statement's rows, every column, and resets it; answers the rows read.
+    long long step(const Statement& statement) {
+        sqlite3_stmt* stmt = statement.stmt;
+        long long read = 0;
+        int rc = SQLITE_DONE;
+        while (read != statement.rows && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            ++read;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            fail(std::string(sqlite3_sql(stmt)) + ": " + sqlite3_errmsg(m_connection.handle()));
+        sqlite3_reset(stmt);
+        return read;
+    }
+
+    DbConnection m_connection;
+    std::vector<Statement> m_statements;
 };
 
 // The entries one call answers, -1 when it fails; `numbers` are the handler's further arguments.
@@ -59,12 +95,20 @@ inline long long entries(const xml_list_bench::Call& call, const std::vector<uns
     return xml_list_bench::entriesOf(call, xml_list_bench::reply(call, numbers));
 }
 
+// The plain read on the database at `path` of what `call()` runs once it has
+// run before: its first run fills what the handler keeps between calls.
+template <class Call>
+PlainRead ofSecondCall(const std::string& path, Call&& call) {
+    call();
+    return PlainRead(path, tracedRuns(call));
+}
+
 // `call` on the database at `path` against its own statements read
 // plainly, side by side in the same run, with the statements it runs.
 inline void againstItsStatements(benchmark::State& state, const std::string& path, const xml_list_bench::Call& call,
                                  long long expected, const std::vector<unsigned long>& numbers = {}) {
     long long answered = -1;
-    PlainRead raw(path, tracedStatements([&] { answered = entries(call, numbers); }));
+    PlainRead raw = ofSecondCall(path, [&] { answered = entries(call, numbers); });
     if (answered != expected) {
         state.SkipWithError(("the list answers " + std::to_string(answered) + " entries").c_str());
         return;
@@ -93,7 +137,7 @@ inline void againstItsStatements(benchmark::State& state, const std::string& pat
 // `rows` is what the plain read lists.
 template <class Body>
 void legacyAgainstItsStatements(benchmark::State& state, const std::string& path, Body&& body, long long rows) {
-    PlainRead raw(path, tracedStatements(body));
+    PlainRead raw = ofSecondCall(path, body);
     // The trace replaced the statement count's.
     legacy_bench::countStatements();
     long long counted = 0, runs = 0;

@@ -250,4 +250,8 @@ inline void seed(int n) {
     if (tran.commitTran() != 0) std::abort();
 }
 
+// The world of `n` entities as the process's database: seeded in a folder
+// of this process on first use, opened again whenever another was opened since.
+inline const std::string& database(int n) { return seeded_clients::sizedDatabase("appmgr-scaled-world", n, seed); }
+
 }  // namespace scaled_world

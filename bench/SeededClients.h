@@ -7,6 +7,7 @@
 
 #include "bench/StatementTrace.h"
 #include "bench/ThreadTime.h"
+#include "platform/db/DBtran.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -46,10 +48,31 @@ inline void execute(const std::string& sql, const std::vector<DbValue>& params =
     }
 }
 
+// A folder of this process under the temporary folder, named NAME-PID,
+// removed with what it holds when the process ends.
+class ProcessFolder {
+public:
+    explicit ProcessFolder(const char* name)
+        : m_path(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(m_path);
+    }
+    ~ProcessFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ProcessFolder(const ProcessFolder&) = delete;
+    ProcessFolder& operator=(const ProcessFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 // Makes the database of `clients` clients the process's, seeding it with
-// `seed(clients)` the first time, and answers its path. Each seed has its
-// own files; whichever database another seed opened since, this one is
-// opened again.
+// `seed(clients)` the first time, in one transaction (a seed's own
+// transactions nest in it), and answers its path. Each seed has its own
+// files, in a folder that goes when the process ends; whichever database
+// another seed opened since, this one is opened again.
 template <class Seed>
 const std::string& sizedDatabase(const char* name, int clients, Seed seed) {
     static std::map<int, std::string> paths;
@@ -59,16 +82,18 @@ const std::string& sizedDatabase(const char* name, int clients, Seed seed) {
         if (DbDatabase::path() != path && ServerDatabase::open(path, &error) != 0) std::abort();
         return path;
     }
-    auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    path = (dir / ("halvorn-" + std::to_string(clients) + ".db")).string();
+    static const ProcessFolder folder(name);
+    path = (folder.path() / ("halvorn-" + std::to_string(clients) + ".db")).string();
     if (ServerDatabase::create(path, &error) != 0) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::abort();
     }
-    execute("BEGIN");
+    DBtran tran(true);
     seed(clients);
-    execute("COMMIT");
+    if (tran.commitTran() != 0) {
+        std::fprintf(stderr, "%s\n", tran.errorText().c_str());
+        std::abort();
+    }
     return path;
 }
 

@@ -13,30 +13,62 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-// The statements, with their values, that `request()` runs on the thread's connection.
+// One statement a request ran, with its values, and the rows it stepped to
+// in that run.
+struct TracedRun {
+    std::string sql;
+    long long rows = 0;
+};
+
+// The statements, with their values and rows, that `request()` runs on the
+// thread's connection, in the order they start.
 template <class Request>
-std::vector<std::string> tracedStatements(Request&& request) {
-    std::vector<std::string> statements;
+std::vector<TracedRun> tracedRuns(Request&& request) {
+    struct Trace {
+        std::vector<TracedRun> runs;
+        // Each statement's run that its rows belong to.
+        std::unordered_map<sqlite3_stmt*, size_t> current;
+    } trace;
     std::string error;
     DbConnection* connection = DbDatabase::threadConnection(&error);
     if (!connection) std::abort();
     sqlite3* db = connection->handle();
     sqlite3_trace_v2(
-        db, SQLITE_TRACE_STMT,
-        [](unsigned, void* context, void* statement, void* text) {
-            // A trigger's program is announced by a comment, not the statement's text.
+        db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW,
+        [](unsigned event, void* context, void* statement, void* text) {
+            Trace& trace = *static_cast<Trace*>(context);
             sqlite3_stmt* stmt = static_cast<sqlite3_stmt*>(statement);
-            if (std::strcmp(static_cast<const char*>(text), sqlite3_sql(stmt)) != 0) return 0;
+            if (event == SQLITE_TRACE_ROW) {
+                const auto run = trace.current.find(stmt);
+                if (run != trace.current.end()) ++trace.runs[run->second].rows;
+                return 0;
+            }
+            // A trigger's program is announced by a comment, not the statement's text.
+            if (std::strcmp(static_cast<const char*>(text), sqlite3_sql(stmt)) != 0) {
+                trace.current.erase(stmt);
+                return 0;
+            }
             char* expanded = sqlite3_expanded_sql(stmt);
-            static_cast<std::vector<std::string>*>(context)->push_back(expanded ? expanded : "");
+            trace.current[stmt] = trace.runs.size();
+            trace.runs.push_back({expanded ? expanded : "", 0});
             sqlite3_free(expanded);
             return 0;
         },
-        &statements);
+        &trace);
     request();
     sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return trace.runs;
+}
+
+// The statements, with their values, that `request()` runs on the thread's connection.
+template <class Request>
+std::vector<std::string> tracedStatements(Request&& request) {
+    std::vector<std::string> statements;
+    for (TracedRun& run : tracedRuns(request)) statements.push_back(std::move(run.sql));
     return statements;
 }
 

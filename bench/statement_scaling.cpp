@@ -22,92 +22,41 @@
 // Usage: bench_statement_scaling [--all] [CORPUS_FOLDER [NAME_FILTER]]
 // (--all prints the constant counts too).
 
+#include "bench/HandlerRequests.h"
 #include "bench/ScaledWorld.h"
 #include "bench/StatementTrace.h"
 #include "framework/HostInterface.h"
 #include "fuzz/FuzzDatabase.h"
-#include "fuzz/HandlerInput.h"
 #include "host/HandlerFiles.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
-#include "platform/net/CBaseSecureSocket.h"
-#include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
-
-#ifndef HANDLER_CORPUS
-#define HANDLER_CORPUS "fuzz/corpus/handlers"
-#endif
 
 namespace {
 
+using handler_requests::HandlerCall;
+using handler_requests::Request;
+
 constexpr int kSizes[] = {100, 1000};
 constexpr int kCallSeconds = 60;
-constexpr uint32_t kAdmin = 1, kSession = 7;
-
-struct Request {
-    std::string label;  // what the report names: the seed's file or the request's purpose
-    HandlerInput input;
-    // Sets what the envelope carries beside the body (lookup options).
-    std::function<void(MessageInfo&)> envelope;
-    // A lookup's further arguments.
-    std::vector<unsigned long> numbers = {};
-};
-
-// The handler's end of a socket pair whose far end a thread reads to the
-// end, counting the reply's bytes.
-class CountingPeer {
-public:
-    CountingPeer() {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_fds) != 0) std::abort();
-        m_reader = std::thread([this] {
-            char buffer[65536];
-            ssize_t got;
-            while ((got = ::read(m_fds[1], buffer, sizeof buffer)) > 0) m_bytes += static_cast<size_t>(got);
-        });
-    }
-    ~CountingPeer() {
-        if (m_reader.joinable()) finish();
-        ::close(m_fds[0]);
-        ::close(m_fds[1]);
-    }
-    CountingPeer(const CountingPeer&) = delete;
-    CountingPeer& operator=(const CountingPeer&) = delete;
-
-    int fd() const { return m_fds[0]; }
-    // Ends the handler's side; answers the bytes the peer read.
-    size_t finish() {
-        ::shutdown(m_fds[0], SHUT_WR);
-        m_reader.join();
-        return m_bytes;
-    }
-
-private:
-    int m_fds[2];
-    size_t m_bytes = 0;
-    std::thread m_reader;
-};
 
 std::string worldPath(int size) { return fuzzFolder() + "/world-" + std::to_string(size) + ".db"; }
 
@@ -169,33 +118,11 @@ void makeWorld(int size) {
 
 // Calls the request's handler on its envelope, as the fuzz target does, but
 // always from the administrator on an open session; answers the bytes of
-// its reply (an XML handler's answer and what it sent on the socket).
+// its reply.
 size_t call(const Request& request) {
-    static CBaseSecureSocket secure;
-    CountingPeer session;
-    size_t answered = 0;
-    auto info = std::make_unique<MessageInfo>();
-    info->socket.attach(session.fd());
-    info->secureSocket = &secure;
-    info->userId = kAdmin;
-    std::snprintf(info->userName, sizeof info->userName, "admin");
-    info->browserSessionId = kSession;
-    info->messageType = request.input.flags & HandlerInput::kNoSessionType ? MessageInfo::kNoBrowserSessionType : 0;
-    info->setRequestValue(MessageInfo::makeRequestValue(0, 1));
-    if (request.envelope) request.envelope(*info);
-    if (!request.input.legacy()) {
-        std::string xml = request.input.payload;
-        long result = 0;
-        callXmlHandler(request.input.name, info.get(), xml, result);
-        answered = xml.size();
-    } else {
-        const size_t body = std::min(request.input.payload.size(), MessageInfo::kBodySize - 8);
-        std::memcpy(info->body + 8, request.input.payload.data(), body);
-        info->bodyLength = static_cast<uint32_t>(8 + body);
-        callLegacyHandler(request.input.name, info.get(), request.numbers);
-    }
-    waitForHandlerThreads();
-    return answered + session.finish();
+    HandlerCall call(request);
+    call.run();
+    return call.finish();
 }
 
 constexpr size_t kMostRunShown = 3;
@@ -268,28 +195,6 @@ std::optional<Cost> costOf(const Request& request, int size) {
     return cost;
 }
 
-// The handler's form as its seeds name it.
-std::string formOf(const HandlerName& handler) { return handler.kind == HandlerKind::Legacy ? ".legacy." : ".xml."; }
-
-// Every seed of the handler's form, or an empty request when it has none.
-std::vector<Request> seedsOf(const HandlerName& handler, const std::string& corpus) {
-    std::vector<Request> requests;
-    for (int n = 0;; ++n) {
-        const std::string file = handler.name + formOf(handler) + std::to_string(n);
-        std::ifstream in(corpus + "/" + file, std::ios::binary);
-        if (!in) break;
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Request request{file, {}, nullptr};
-        if (HandlerInput::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), request.input))
-            requests.push_back(std::move(request));
-    }
-    if (requests.empty()) {
-        const uint8_t flags = handler.kind == HandlerKind::Legacy ? HandlerInput::kLegacy : 0;
-        requests.push_back({"(no seed)", {handler.name, flags, ""}, nullptr});
-    }
-    return requests;
-}
-
 // The counts of one request at both sizes.
 struct Counted {
     const Request* request;
@@ -327,51 +232,6 @@ void print(const Counted& counted) {
                 counted.small.replyBytes, counted.large.replyBytes);
     if (counted.large.statements > counted.small.statements)
         for (const std::string& line : counted.large.mostRun) std::printf("    most run: %.160s\n", line.c_str());
-}
-
-std::string words(std::initializer_list<uint32_t> values) {
-    std::string record;
-    for (uint32_t value : values) record.append(reinterpret_cast<const char*>(&value), sizeof value);
-    return record;
-}
-
-Request legacyRequest(const char* label, const char* name, std::string record,
-                      std::function<void(MessageInfo&)> envelope = nullptr) {
-    return {label, {name, HandlerInput::kLegacy, std::move(record)}, std::move(envelope)};
-}
-
-Request lookupRequest(const char* label, const char* name, std::vector<unsigned long> numbers) {
-    return {label, {name, HandlerInput::kLegacy, ""}, nullptr, std::move(numbers)};
-}
-
-Request xmlRequest(const char* label, const char* name, const char* xml) { return {label, {name, 0, xml}, nullptr}; }
-
-// Requests that list the main lists of the world whole.
-std::vector<Request> wholeListRequests() {
-    const auto full = [](MessageInfo& info) { info.lookupOptions[1] = 1; };
-    return {
-        legacyRequest("every client", "onMsgGetClients", words({0, 0, 0, 0, 0, 0, 0, 0})),
-        legacyRequest("subclients of 5/81/95/85, full", "onMsgGetSubClients", words({0, 2, 5, 81, 95, 85, 0, 0, 0, 0}),
-                      full),
-        legacyRequest("subclients of 5/81/95/85", "onMsgGetSubClients", words({0, 2, 5, 81, 95, 85, 0, 0, 0, 0})),
-        legacyRequest("subclients of 5/80/11/21, full", "onMsgGetSubClients", words({0, 2, 5, 80, 11, 21, 0, 0, 0, 0}),
-                      full),
-        legacyRequest("subclients of 5/80/11/21", "onMsgGetSubClients", words({0, 2, 5, 80, 11, 21, 0, 0, 0, 0})),
-        legacyRequest("backup sets of 11/84/1", "onMsgGetBackupSets", words({0, 0, 11, 84, 1, 0, 0})),
-        lookupRequest("lookup: instances of 5/80", "lookupInstances", {2, 5, 80, 0, 0, 0}),
-        lookupRequest("lookup: backup sets of 11/84/1", "lookupBackupSets", {2, 11, 84, 1, 0, 0}),
-        legacyRequest("pairs of set 20", "onMsgGetReplicationPairs", words({0, 84, 20, 0})),
-        legacyRequest("sets of client 11", "onMsgGetReplicationSets", words({11, 84, 0, 0})),
-        xmlRequest("group 20 with its members", "manageClientGroup",
-                   "<App_PerformClientGroupReq operationType=\"0\"><clientGroupInfo><clientGroup "
-                   "clientGroupId=\"20\" /></clientGroupInfo></App_PerformClientGroupReq>"),
-        xmlRequest("VM content of 5/106/31/41", "onMsgVirtualServer",
-                   "<EVGui_GetBackupsetPropertyReq><appId clientId=\"5\" appType=\"106\" instanceId=\"31\" "
-                   "backupSetId=\"41\" /></EVGui_GetBackupsetPropertyReq>"),
-        xmlRequest("every firewalled group", "onMsgGetFireWalledClientGroupList", "<Request />"),
-        xmlRequest("DMZ proxies", "onMsgGetFWProxyClientsForTppm",
-                   "<App_GetFirewallProxyClientsForTppmReq proxyKinds=\"1\" />"),
-    };
 }
 
 // The folder of the handler's definition ("definition PATH:LINE" in its
@@ -436,12 +296,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     for (const HandlerName& handler : listHandlers())
-        if (handler.name.find(nameFilter) != std::string::npos) report(seedsOf(handler, corpus));
+        if (handler.name.find(nameFilter) != std::string::npos) report(handler_requests::seedsOf(handler, corpus));
     std::printf("\n%d handler forms: %d grow, %d constant with a growing reply, %d answer the same at both sizes\n",
                 growing + perList + same, growing, perList, same);
     printFolders(folders);
     std::printf("\nwhole lists:\n");
-    for (const Request& request : wholeListRequests())
+    for (const Request& request : handler_requests::wholeListRequests())
         if (request.input.name.find(nameFilter) != std::string::npos) {
             const std::vector<Request> alone{request};
             if (const auto counted = countHandler(alone, unfinished)) print(*counted);
