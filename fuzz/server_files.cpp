@@ -7,8 +7,8 @@
 // bytes. The key file gives two keys of lower-case hexadecimal digits
 // exactly as stored, or none; the description its files or a refusal; the
 // question file its questions or a failure; the report its items in a
-// response (one that decodes, for items of well-formed UTF-8), the report
-// removed.
+// response that is well-formed XML (told by the tests' strict check) and
+// decodes, whatever bytes they hold, the report removed.
 //
 // Input: a byte choosing the file, then its bytes (for the report, the one
 // failed item the job recorded).
@@ -21,10 +21,10 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/entity/install/SoftwareInstallation.h"
-#include "platform/msg/Utf8Check.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <sys/stat.h>
 #include <cstdint>
@@ -116,12 +116,10 @@ void readJobReport(const std::string& bytes) {
     long result = 0;
     if (callXmlHandler("onMsgGetFailedItemRequest", &info, xml, result) != CallStatus::Done || result != 0)
         std::abort();
-    // The encoder writes a text as it is given; the decoder refuses one that
-    // is not well-formed UTF-8.
+    // The encoder writes U+FFFD for what XML cannot hold.
     App::GetFailedItemResponse response;
-    if ((isWellFormedUtf8(bytes) &&
-         (response.unserialize(xml) != 0 || response.getint64(App::GetFailedItemResponseFields::errorCode) != 0)) ||
-        !std::filesystem::is_empty(folder))
+    if (!xmlFault(xml).empty() || response.unserialize(xml) != 0 ||
+        response.getint64(App::GetFailedItemResponseFields::errorCode) != 0 || !std::filesystem::is_empty(folder))
         std::abort();
 }
 

@@ -1,8 +1,10 @@
 // The XML decoder on arbitrary text: into a given class and by root name.
-// Whatever decodes must encode and decode again to an equal message.
+// Whatever decodes must encode to well-formed XML (told by the tests' strict
+// check) and decode again to an equal message.
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/XMLDecoder.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <cstdlib>
 #include <memory>
@@ -12,7 +14,7 @@ namespace {
 
 void checkRoundTrip(const FkMessageBase& msg) {
     std::string xml;
-    if (msg.serialize(xml) != 0) return;  // e.g. a text with a NUL character
+    if (msg.serialize(xml) != 0 || !xmlFault(xml).empty()) std::abort();
     FkMessageBase again(msg.getSetNumber(), msg.getClassNumber());
     if (again.unserialize(xml) != 0 || again != msg) std::abort();
 }

@@ -50,6 +50,103 @@ bool isAttribute(const FkFieldSlot& slot) {
 // The XML name of a defined field.
 std::string_view xmlNameOf(const FkFieldDef& def) { return std::string_view(def.xmlName, def.xmlNameLength); }
 
+// ---- texts ----------------------------------------------------------------
+
+const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+
+// Whether the bytes of a word are ASCII, and with `kXmlChars` none a control character.
+template <bool kXmlChars, class Word>
+inline bool plainAscii(Word bytes) {
+    constexpr Word kOnes = Word(~Word(0)) / 0xFF;  // 0x01 in every byte
+    // A byte below 0x20 borrows when 0x20 is taken from it: its top bit is set.
+    return ((kXmlChars ? bytes | (bytes - 0x20 * kOnes) : bytes) & (0x80 * kOnes)) == 0;
+}
+
+// The length (2 to 4) of the well-formed UTF-8 character at `p`, a byte past
+// ASCII, before `end`: no stray or missing continuation byte, no overlong
+// form, no surrogate, nothing past U+10FFFF. Else 0, and `bad` holds the
+// length of the longest start of one that the bytes hold (at least 1).
+inline int sequenceAt(const unsigned char* p, const unsigned char* end, int& bad) {
+    const unsigned char lead = *p;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+    int continuations;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        continuations = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        continuations = 2;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        continuations = 3;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        bad = 1;
+        return 0;
+    }
+    for (int i = 1; i <= continuations; ++i, low = 0x80, high = 0xBF) {
+        if (end - p <= i || p[i] < low || p[i] > high) {
+            bad = i;
+            return 0;
+        }
+    }
+    return continuations + 1;
+}
+
+// Whether the character of `length` bytes at `p` is U+FFFE or U+FFFF, which XML does not hold.
+inline bool isFffeOrFfff(const unsigned char* p, int length) {
+    return length == 3 && p[0] == 0xEF && p[1] == 0xBF && p[2] >= 0xBE;
+}
+
+// Whether the bytes from `p` to `end` are well-formed UTF-8 (sequenceAt()),
+// and with `kXmlChars` characters XML holds: no control character but tab,
+// line feed and carriage return, no U+FFFE or U+FFFF.
+template <bool kXmlChars>
+__attribute__((noinline)) bool wellFormed(const unsigned char* p, const unsigned char* end) {
+    while (p != end) {
+        // Eight characters at a time while they are plain ASCII.
+        uint64_t eight;
+        if (end - p >= 8 && (std::memcpy(&eight, p, 8), plainAscii<kXmlChars>(eight))) {
+            p += 8;
+        } else if (*p < 0x80) {
+            // No control character but tab, line feed and carriage return.
+            if (kXmlChars && *p < 0x20 && *p != '\t' && *p != '\n' && *p != '\r') return false;
+            ++p;
+        } else {
+            int bad = 1;
+            const int length = sequenceAt(p, end, bad);
+            if (length == 0 || (kXmlChars && isFffeOrFfff(p, length))) return false;
+            p += length;
+        }
+    }
+    return true;
+}
+
+// The same of a text; a short plain one of 4 to 16 bytes, as most are, is
+// told without a call, in two words that may overlap.
+template <bool kXmlChars>
+__attribute__((always_inline)) inline bool wellFormed(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    const auto twoWords = [p, end](auto word) {
+        decltype(word) first, last;
+        std::memcpy(&first, p, sizeof word);
+        std::memcpy(&last, end - sizeof word, sizeof word);
+        return plainAscii<kXmlChars>(first) && plainAscii<kXmlChars>(last);
+    };
+    if (text.size() >= 8 && text.size() <= 16) {
+        if (twoWords(uint64_t())) return true;
+    } else if (text.size() >= 4 && text.size() < 8) {
+        if (twoWords(uint32_t())) return true;
+    }
+    return wellFormed<kXmlChars>(p, end);
+}
+
+// Whether a text is well-formed UTF-8.
+__attribute__((always_inline)) inline bool isUtf8(std::string_view text) { return wellFormed<false>(text); }
+// Whether a text is well-formed UTF-8 of characters XML holds.
+__attribute__((always_inline)) inline bool isXmlText(std::string_view text) { return wellFormed<true>(text); }
+
 // ---- writing ---------------------------------------------------------------
 
 // The definitions of a class's fields, for fields met in position order (each
@@ -261,25 +358,26 @@ void handOverOrCopy(std::string& buffer, size_t size, std::string& out) {
 class XmlWriter {
 public:
     // Writes into `buffer`, from its start.
-    XmlWriter(std::string& buffer, bool maskPasswords, const std::vector<FkFieldListener>* listeners = nullptr)
-        : out_(buffer), mask_(maskPasswords), listeners_(listeners) {}
+    XmlWriter(std::string& buffer, bool maskPasswords, const std::vector<FkFieldListener>* listeners = nullptr,
+              bool controlReferences = false)
+        : out_(buffer), mask_(maskPasswords), controlReferences_(controlReferences), listeners_(listeners) {}
     // Writes into `buffer` after its first `used` bytes, every field.
-    XmlWriter(std::string& buffer, size_t used) : out_(buffer, used), mask_(false), listeners_(nullptr) {}
+    XmlWriter(std::string& buffer, size_t used)
+        : out_(buffer, used), mask_(false), controlReferences_(false), listeners_(nullptr) {}
 
     XmlOut& out() { return out_; }
 
-    // One attribute of a number, a text or bytes (base64); 0 or an FkError code.
+    // One attribute of a number, a text or bytes (base64).
     void number(std::string_view name, int64_t value) { out_.put(' ', name, "=\"", Decimal{value}, '"'); }
-    int text(std::string_view name, std::string_view value) {
-        // A short text that needs no escape, as most are, is written with the name at once.
-        if (value.size() < 16 && toEscapeShort(value.data(), value.size()) == 0) {
+    void text(std::string_view name, std::string_view value) {
+        // A short ASCII text that needs no escape, as most are, is written with the name at once.
+        if (value.size() < 16 && toEscapeShort(value.data(), value.size(), true) == 0) {
             out_.put(' ', name, "=\"", value, '"');
-            return 0;
+            return;
         }
         out_.put(' ', name, "=\"");
-        const int rc = escaped(value);
+        escaped(value);
         out_.put('"');
-        return rc;
     }
     void bytes(std::string_view name, std::string_view value) {
         out_.put(' ', name, "=\"");
@@ -436,12 +534,11 @@ private:
             return 0;
         }
         out_.put(' ', field.text, "=\"");
-        int rc = 0;
         switch (slot.kind()) {
-        case FkFieldKind::Text: rc = escaped(std::get<1>(slot.value).view()); break;
+        case FkFieldKind::Text: escaped(std::get<1>(slot.value).view()); break;
         case FkFieldKind::Password: {
             const FkProtectedText& p = std::get<2>(slot.value);
-            rc = escaped(mask_ ? std::string_view(kPasswordMask) : p.value);
+            escaped(mask_ ? std::string_view(kPasswordMask) : p.value);
             out_.put("\" ", field.text, kEncSuffix, "=\"", Decimal{p.encryptionType});
             break;
         }
@@ -449,7 +546,7 @@ private:
         default: break;  // a list that was set but is empty
         }
         out_.put('"');
-        return rc;
+        return 0;
     }
 
     __attribute__((always_inline)) int children(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
@@ -476,7 +573,7 @@ private:
         default:
             for (const std::string& item : std::get<7>(slot.value)) {
                 openTag(name);
-                if (int rc = escaped(item)) return rc;
+                escaped(item);
                 closeTag(name);
             }
             return 0;
@@ -510,28 +607,36 @@ private:
     void openTag(std::string_view name) { out_.put('<', name, '>'); }
     void closeTag(std::string_view name) { out_.put("</", name, '>'); }
 
+    static constexpr size_t kLongestEscape = 6;  // "&quot;"
+
     // Bit i set when character i of the `count` at `p` needs an escape (a
-    // control character or one of & < > " ').
-    static unsigned toEscape(const char* p, size_t count) {
+    // control character or one of & < > " '), or with `wide` a look (a byte
+    // past ASCII).
+    static unsigned toEscape(const char* p, size_t count, bool wide) {
         unsigned marks = 0;
         for (size_t i = 0; i < count; ++i) {
             const unsigned char c = p[i];
-            marks |= unsigned(c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') << i;
+            marks |=
+                unsigned(c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || (wide && c >= 0x80))
+                << i;
         }
         return marks;
     }
 #ifdef __SSE2__
-    static unsigned toEscape(__m128i v) {
+    static unsigned toEscape(__m128i v, bool wide) {
         const auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
         const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1f)), v);
         const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('&'), is('<')), _mm_or_si128(is('>'), is('"'))),
                                          _mm_or_si128(is('\''), control));
-        return static_cast<unsigned>(_mm_movemask_epi8(any));
+        // The top bits are the bytes past ASCII.
+        return static_cast<unsigned>(_mm_movemask_epi8(any) | (wide ? _mm_movemask_epi8(v) : 0));
     }
-    static unsigned toEscape16(const char* p) { return toEscape(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))); }
+    static unsigned toEscape16(const char* p, bool wide) {
+        return toEscape(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), wide);
+    }
     // Fewer than sixteen, read in two moves that may overlap: one vector
     // assembled from registers, not stored and loaded again.
-    static unsigned toEscapeShort(const char* p, size_t count) {
+    static unsigned toEscapeShort(const char* p, size_t count, bool wide) {
         const auto twoMoves = [p, count](auto width) {
             decltype(width) head, tail;
             std::memcpy(&head, p, sizeof(width));
@@ -540,25 +645,28 @@ private:
         };
         if (count >= 8) {
             const auto [head, tail] = twoMoves(uint64_t());
-            const unsigned marks = toEscape(_mm_set_epi64x(static_cast<int64_t>(tail), static_cast<int64_t>(head)));
+            const unsigned marks =
+                toEscape(_mm_set_epi64x(static_cast<int64_t>(tail), static_cast<int64_t>(head)), wide);
             return (marks & 0xff) | (marks >> 8 << (count - 8));
         }
         if (count >= 4) {
             constexpr int kPlain = 0x61616161;  // "aaaa"
             const auto [head, tail] = twoMoves(uint32_t());
             const unsigned marks =
-                toEscape(_mm_set_epi32(kPlain, kPlain, static_cast<int>(tail), static_cast<int>(head)));
+                toEscape(_mm_set_epi32(kPlain, kPlain, static_cast<int>(tail), static_cast<int>(head)), wide);
             return (marks & 0xf) | (marks >> 4 << (count - 4));
         }
-        return toEscape(p, count);
+        return toEscape(p, count, wide);
     }
 #else
-    static unsigned toEscape16(const char* p) { return toEscape(p, 16); }
-    static unsigned toEscapeShort(const char* p, size_t count) { return toEscape(p, count); }
+    static unsigned toEscape16(const char* p, bool wide) { return toEscape(p, 16, wide); }
+    static unsigned toEscapeShort(const char* p, size_t count, bool wide) { return toEscape(p, count, wide); }
 #endif
 
-    // The escape of `c` written at `p`; null for a NUL, which XML cannot hold.
-    static char* escape(char* p, char c) {
+    // The escape of `c`, an ASCII character that needs one, written at `p`:
+    // a control character XML cannot hold is written U+FFFD, or as a
+    // reference with controlReferences_ (a NUL always U+FFFD).
+    char* escape(char* p, char c) const {
         const auto copy = [p](std::string_view entity) {
             std::memcpy(p, entity.data(), entity.size());
             return p + entity.size();
@@ -569,22 +677,27 @@ private:
         case '>': return copy("&gt;");
         case '"': return copy("&quot;");
         case '\'': return copy("&apos;");
-        case '\0': return nullptr;
-        default: {
-            char* q = copy("&#");
-            q = std::to_chars(q, q + 2, static_cast<int>(c)).ptr;
-            *q = ';';
-            return q + 1;
+        case '\t': return copy("&#9;");
+        case '\n': return copy("&#10;");
+        case '\r': return copy("&#13;");
+        default: break;
         }
-        }
+        if (!controlReferences_ || c == '\0') return copy(kReplacement);
+        char* q = copy("&#");
+        q = std::to_chars(q, q + 2, static_cast<int>(c)).ptr;
+        *q = ';';
+        return q + 1;
     }
 
     // Copies sixteen characters at a time, escapes included, into room made once
-    // per piece of the text for the longest escape of each character.
-    int escaped(std::string_view text) {
-        constexpr size_t kPiece = 4096, kLongestEscape = 6;
+    // per piece of the text for the longest escape of each character. Bytes past
+    // ASCII are looked at until the rest of the text is found XML's, once; a
+    // rest that is not is written by replaced().
+    void escaped(std::string_view text) {
+        constexpr size_t kPiece = 4096;
         const char* s = text.data();
         const char* const end = s + text.size();
+        bool wide = true;
         while (s != end) {
             const char* const pieceEnd = s + std::min<size_t>(end - s, kPiece);
             char* p = out_.room((pieceEnd - s) * kLongestEscape + 16);
@@ -593,31 +706,64 @@ private:
                 size_t plain = 0;
                 if (left >= 16) {
                     std::memcpy(p, s, 16);
-                    plain = __builtin_ctz(toEscape16(s) | 0x10000u);
+                    plain = __builtin_ctz(toEscape16(s, wide) | 0x10000u);
                 } else if (pieceEnd - text.data() >= 16) {
                     // The last few, looked at as the end of the sixteen before the piece's end.
                     copyShort(p, s, left);
-                    plain = __builtin_ctz((toEscape16(pieceEnd - 16) >> (16 - left)) | (1u << left));
+                    plain = __builtin_ctz((toEscape16(pieceEnd - 16, wide) >> (16 - left)) | (1u << left));
                 } else {
                     copyShort(p, s, left);
-                    plain = __builtin_ctz(toEscapeShort(s, left) | (1u << left));
+                    plain = __builtin_ctz(toEscapeShort(s, left, wide) | (1u << left));
                 }
                 s += plain;
                 p += plain;
                 if (plain == 16 || s == pieceEnd) continue;
-                p = escape(p, *s++);
-                if (!p) {
-                    EvDebug::Error(kTag, "cannot encode a text that holds a NUL character");
-                    return FkError::BadFieldValue;
+                if (static_cast<unsigned char>(*s) < 0x80) {
+                    p = escape(p, *s++);
+                } else if (isXmlText(std::string_view(s, end - s))) {
+                    wide = false;
+                } else {
+                    out_.wrote(p);
+                    replaced(s, end);
+                    return;
                 }
             }
             out_.wrote(p);
         }
-        return 0;
+    }
+
+    // The text from `s` to `end` a character at a time, escaped, with U+FFFD
+    // for each character XML cannot hold and each longest start of a UTF-8
+    // character that does not go on as one.
+    __attribute__((noinline)) void replaced(const char* s, const char* end) {
+        const auto* p = reinterpret_cast<const unsigned char*>(s);
+        const auto* const stop = reinterpret_cast<const unsigned char*>(end);
+        while (p != stop) {
+            char* q = out_.room(kLongestEscape);
+            if (*p < 0x80) {
+                const char c = static_cast<char>(*p++);
+                if (toEscape(&c, 1, false)) {
+                    q = escape(q, c);
+                } else {
+                    *q++ = c;
+                }
+            } else {
+                int bad = 1;
+                const int length = sequenceAt(p, stop, bad);
+                const bool held = length != 0 && !isFffeOrFfff(p, length);
+                const std::string_view written =
+                    held ? std::string_view(reinterpret_cast<const char*>(p), length) : std::string_view(kReplacement);
+                std::memcpy(q, written.data(), written.size());
+                q += written.size();
+                p += length != 0 ? length : bad;
+            }
+            out_.wrote(q);
+        }
     }
 
     XmlOut out_;
     bool mask_;
+    bool controlReferences_;
     const std::vector<FkFieldListener>* listeners_;  // null: every field is written
     const FkMessageBase* leftOutItem_ = nullptr;
     const std::vector<FkMessageBase>* endedList_ = nullptr;
@@ -724,53 +870,6 @@ __attribute__((always_inline)) inline bool parseInt64(std::string_view text, int
     }
     const char* stop = parseDecimal(text.data(), end, value);
     return stop && stop == end;
-}
-
-// Whether the bytes from `p` to `end` are well-formed UTF-8: no stray or
-// missing continuation byte, no overlong form, no surrogate, nothing past
-// U+10FFFF.
-__attribute__((noinline)) bool isUtf8(const unsigned char* p, const unsigned char* end) {
-    for (;;) {
-        // Eight characters at a time while they are ASCII.
-        uint64_t eight;
-        while (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0)) p += 8;
-        while (p != end && *p < 0x80) ++p;
-        if (p == end) return true;
-        const unsigned char lead = *p;
-        unsigned char low = 0x80, high = 0xBF;  // the second byte's range
-        int continuations;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            continuations = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            continuations = 2;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            continuations = 3;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p <= continuations || p[1] < low || p[1] > high) return false;
-        for (int i = 2; i <= continuations; ++i)
-            if ((p[i] & 0xC0) != 0x80) return false;
-        p += continuations + 1;
-    }
-}
-
-// Whether a text is well-formed UTF-8; a short ASCII one, as most are, is
-// told without a call.
-__attribute__((always_inline)) inline bool isUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    if (text.size() >= 8 && text.size() <= 16) {
-        uint64_t first, last;  // overlapping
-        std::memcpy(&first, p, 8);
-        std::memcpy(&last, end - 8, 8);
-        if (((first | last) & 0x8080808080808080ull) == 0) return true;
-    }
-    return isUtf8(p, end);
 }
 
 // Whether a number is one its field can hold.
@@ -897,7 +996,7 @@ private:
             return 0;
         }
         case FkFieldKind::Text:
-            if (!isUtf8(value)) return notUtf8(ref);
+            if (!isXmlText(value)) return notXmlText(ref);
             if (!ref.fits(value.size())) return tooLong(ref);
             data.setText(ref.num, ref.pos, value);
             return 0;
@@ -911,7 +1010,7 @@ private:
                                              const Element& node, std::string_view name) {
         switch (ref.kind) {
         case FkFieldKind::Password: {
-            if (!isUtf8(value)) return notUtf8(ref);
+            if (!isXmlText(value)) return notXmlText(ref);
             const XmlTextTree::Attribute* enc = m_tree.attribute(node, name, kEncSuffix);
             int64_t type = 1;
             if (enc && !parseInt64(XmlTextTree::valueOf(*enc), type)) return badValue(ref);
@@ -955,7 +1054,7 @@ private:
         case FkFieldKind::Int64List: return numbers(data, run, index);
         case FkFieldKind::TextList: {
             const std::string_view value = XmlTextTree::valueOf(child);
-            if (!isUtf8(value)) return notUtf8(ref);
+            if (!isXmlText(value)) return notXmlText(ref);
             std::get<7>(listSlot(data, run).value).emplace_back(value);
             return 0;
         }
@@ -1038,8 +1137,9 @@ private:
         return FkError::BadFieldValue;
     }
 
-    int notUtf8(const FieldRef& ref) {
-        EvDebug::DebugLvl(kTag, 3, "field %d#%d has a text that is not UTF-8", ref.pos, ref.num);
+    int notXmlText(const FieldRef& ref) {
+        EvDebug::DebugLvl(kTag, 3, "field %d#%d has a text that is not UTF-8 or holds a character XML does not allow",
+                          ref.pos, ref.num);
         return FkError::BadFieldValue;
     }
 
@@ -1090,7 +1190,7 @@ int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptio
     ThreadKept<std::string> buffer;
     std::string& text = buffer.get();
     t_answersHandedOver.reserveIn(text);
-    XmlWriter writer(text, options.maskPasswords, options.listeners);
+    XmlWriter writer(text, options.maskPasswords, options.listeners, options.controlReferences);
     if (!options.omitDeclaration) writer.out().put(kDeclaration);
     if (int rc = writer.element(def->tagName, msg, def, nullptr)) return rc;
     handOverOrCopy(text, writer.out().size(), out);
@@ -1269,8 +1369,10 @@ FkXmlListWriter::Item& FkXmlListWriter::Item::number(const FkField& field, int64
 
 FkXmlListWriter::Item& FkXmlListWriter::Item::text(const FkField& field, std::string_view value) {
     if (const FkFieldDef* def = attribute(field, FkFieldKind::Text))
-        m_list.m_rc = writeOn(m_list.items(), m_list.m_used,
-                              [&](XmlWriter& writer) { return writer.text(xmlNameOf(*def), value); });
+        writeOn(m_list.items(), m_list.m_used, [&](XmlWriter& writer) {
+            writer.text(xmlNameOf(*def), value);
+            return 0;
+        });
     return *this;
 }
 

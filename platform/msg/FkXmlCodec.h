@@ -30,10 +30,16 @@ struct FkFieldListener {
     Writes writes;
 };
 
+// A text is written with U+FFFD for each character XML 1.0 does not allow
+// and each longest start of a UTF-8 character that does not go on as one.
 struct FkXmlWriteOptions {
     bool omitDeclaration = false;
     bool maskPasswords = false;
     const std::vector<FkFieldListener>* listeners = nullptr;
+    // Control characters but NUL written as character references (&#21;),
+    // which XML 1.0 does not allow: the form of the command lines that client
+    // machines' remote command services take, whose programs read such bytes.
+    bool controlReferences = false;
 };
 
 int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options);

@@ -14,6 +14,11 @@ public:
 
     // Replaces `text` with the XML of `msg`; 0 or an FkError code.
     int serialize(const FkMessageBase& msg, std::string& text, bool omitDeclaration);
+    // The same without declaration, with each control character of a text
+    // but NUL written as a character reference, which XML 1.0 does not allow:
+    // the form of a command for a client machine's remote command service,
+    // whose programs take such bytes in their arguments. No reply is written so.
+    int serializeCommand(const FkMessageBase& msg, std::string& text);
     // True on success.
     bool SerializeBinary(const FkMessageBase& msg, BinaryBuffer& buffer);
 

@@ -1,8 +1,11 @@
 #include "platform/msg/XmlTextTree.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+
+constexpr uint32_t kPastUnicode = 0x110000;
 
 enum : uint8_t { kSpace = 1, kSymbol = 2, kStartSymbol = 4, kAttributeStop = 8, kTextStop = 16 };
 
@@ -395,13 +398,12 @@ char* XmlTextTree::text(char* s, uint32_t& length) {
 // The rest of a text from `s`, its first character to convert.
 char* XmlTextTree::convertedText(const char* value, char* s, uint32_t& length) {
     char* out = s;
-    bool converted = false;
     for (;;) {
         const char c = *s;
         if (c == '<' || c == 0) {
             *out = 0;
-            // A reference may have written a NUL: the text ends there.
-            length = static_cast<uint32_t>(converted ? std::strlen(value) : out - value);
+            // A NUL that a reference wrote stays in the text, for its reader to refuse.
+            length = static_cast<uint32_t>(out - value);
             return c ? s + 1 : s;
         }
         if (c == '\r') {
@@ -409,7 +411,6 @@ char* XmlTextTree::convertedText(const char* value, char* s, uint32_t& length) {
             if (*++s == '\n') ++s;
         } else if (c == '&') {
             s = reference(s, out);
-            converted = true;
         } else {
             *out++ = *s++;
         }
@@ -433,13 +434,12 @@ char* XmlTextTree::attributeValue(char* s, char quote, uint32_t& length) {
 // The rest of a quoted value from `s`, its first character to convert.
 char* XmlTextTree::convertedValue(const char* value, char* s, char quote, uint32_t& length) {
     char* out = s;
-    bool converted = false;
     for (;;) {
         const char c = *s;
         if (c == quote) {
             *out = 0;
-            // A reference may have written a NUL: the value ends there.
-            length = static_cast<uint32_t>(converted ? std::strlen(value) : out - value);
+            // A NUL that a reference wrote stays in the value, for its reader to refuse.
+            length = static_cast<uint32_t>(out - value);
             return s + 1;
         }
         if (c == 0) return nullptr;
@@ -451,7 +451,6 @@ char* XmlTextTree::convertedValue(const char* value, char* s, char quote, uint32
             ++s;
         } else if (c == '&') {
             s = reference(s, out);
-            converted = true;
         } else {
             *out++ = *s++;
         }
@@ -477,11 +476,12 @@ char* XmlTextTree::reference(char* s, char*& out) {
         e += hex ? 2 : 1;
         char ch = *e;
         if (ch == ';') return asItStands();
+        // A number past Unicode stays one, however long: written, it is no UTF-8.
         for (;; ch = *++e) {
             if (static_cast<unsigned>(ch - '0') <= 9) {
-                code = (hex ? 16 : 10) * code + (ch - '0');
+                code = std::min((hex ? 16 : 10) * code + (ch - '0'), kPastUnicode);
             } else if (hex && static_cast<unsigned>((ch | ' ') - 'a') <= 5) {
-                code = 16 * code + ((ch | ' ') - 'a' + 10);
+                code = std::min(16 * code + ((ch | ' ') - 'a' + 10), kPastUnicode);
             } else if (ch == ';') {
                 break;
             } else {

@@ -3,7 +3,10 @@
 // a copy up to its first NUL: elements with their attributes and first
 // text, no other nodes.
 // Accepts and converts what pugixml's default parse does (escapes, line
-// ends, attribute whitespace), with a first text kept on its element.
+// ends, attribute whitespace), with a first text kept on its element. A
+// value keeps whatever character a reference names, a NUL too; a number
+// past Unicode is written as bytes that are no UTF-8, for the reader of the
+// value to refuse.
 
 #include <cstdint>
 #include <cstring>

@@ -2,6 +2,7 @@
 
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/XMLDecoder.h"
+#include "platform/msg/XMLEncoder.h"
 #include "platform/net/AgentRecords.h"
 #include "platform/net/ClientDirectory.h"
 #include "platform/net/FXErrorUtil.h"
@@ -46,12 +47,12 @@ uint32_t be32(const unsigned char* p) {
 }
 
 // The payload of a program start: the requester's name and a NUL, then the
-// serialised message.
+// serialised command, whose arguments keep their control characters.
 std::string requesterPayload(const std::string& requester, const FkMessageBase& message) {
     std::string payload = requester;
     payload.push_back('\0');
     std::string text;
-    message.serialize(text, true);
+    XMLEncoder().serializeCommand(message, text);
     return payload + text;
 }
 

@@ -120,7 +120,8 @@ public:
     static constexpr unsigned long kRemoteExecuteReplyType = 0x09000026;
     // Runs the program that `request` names (a kzsRemoteExecuteAsUserRequestType)
     // on the machine and waits up to `timeoutSeconds` for it to end. The
-    // payload is the requester's name and a NUL, then the serialised request;
+    // payload is the requester's name and a NUL, then the serialised request
+    // (XMLEncoder::serializeCommand: its arguments keep their control bytes);
     // the reply's body holds the return code, the program's word (both
     // big-endian, the word absent for 0) and the error text. An error when the
     // program did not run.

@@ -1,7 +1,8 @@
 // Every writer of the host table, given the requests its tests send (the
 // handler seeds of fuzz/corpus/handlers) with one value it must not store,
 // stores nothing: an XML id field of -1 or 2^32-1, an XML name over 4,096
-// bytes or not UTF-8, a legacy entity text over its item buffer or not UTF-8.
+// bytes, not UTF-8 or with a character XML does not hold (by reference), a
+// legacy entity text over its item buffer or not UTF-8.
 // Every text of those requests, XML attribute or legacy item text, made
 // wider than its column, is stored in no column that has a width (the row
 // descriptions' of db/defs); the texts that reach a column of no width are
@@ -70,7 +71,8 @@ std::string lower(std::string text) {
 }
 
 // The XML request with each id attribute at -1 and 2^32-1, and each name
-// attribute over-long and not UTF-8, one at a time.
+// attribute over-long, not UTF-8 and with a character XML does not hold, one
+// at a time.
 std::vector<Variant> xmlVariants(const std::string& xml) {
     static const std::regex attribute(R"re(([A-Za-z_][A-Za-z0-9_]*)="([^"]*)")re");
     std::vector<Variant> variants;
@@ -92,6 +94,7 @@ std::vector<Variant> xmlVariants(const std::string& xml) {
         if (endsWith(lowered, "name") && !isNumber(value) && !value.empty()) {
             with("of 5000 bytes", std::string(kOverLongName, 'n'), {kNameMarker});
             with("not UTF-8", value + kBadUtf8, {kBadUtf8});
+            with("with a character XML does not hold", value + "&#1;", {"\x01"});
         }
     }
     return variants;

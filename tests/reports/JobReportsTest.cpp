@@ -11,6 +11,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,24 @@ TEST_F(JobReportsTest, TheFailedItemsAreTheReportsCleanedLinesAndTheReportGoes) 
     EXPECT_EQ(answer, (Answer{0, ""}));
     EXPECT_EQ(items, (std::vector<std::string>{"/home/a.txt", "ab"})) << "one-character and CR-only lines go";
     EXPECT_TRUE(fs::is_empty(tempDir().file("home/Reports"))) << "the report file is removed";
+}
+
+// A failed item's name that is not UTF-8 or holds a character XML does not
+// is answered with U+FFFD in its place, in a well-formed answer.
+TEST_F(JobReportsTest, ANameXmlCannotHoldIsAnsweredWithTheReplacementCharacter) {
+    sql("INSERT INTO JMFailedItems (jobId, seq, item) VALUES (900, 5, ?1), (900, 6, ?2), (900, 7, ?3)",
+        {std::string("/home/caf\xC3"), std::string("/home/x\x01y\x1B"), std::string("/home/\xE4\xB8\xAD\xFF")});
+    const XmlAnswer answer = callXml("onMsgGetFailedItemRequest", failedItems(900), envelope);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(xmlFault(answer.xml), "") << answer.xml;
+    namespace Response = App::GetFailedItemResponseFields;
+    auto response = answer.decode<App::GetFailedItemResponse>();
+    EXPECT_EQ((Answer{response.getint64(Response::errorCode), response.getstring(Response::errorText)}),
+              (Answer{0, ""}));
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    EXPECT_EQ(*response.getliststring(Response::failedItems, true),
+              (std::vector<std::string>{"/home/a.txt", "ab", "/home/caf" + r, "/home/x" + r + "y" + r,
+                                        "/home/\xE4\xB8\xAD" + r}));
 }
 
 TEST_F(JobReportsTest, EachFailureAnswersCodeOneWithItsText) {

@@ -7,6 +7,7 @@
 #include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,39 @@ TEST_F(UmdsIdentityServers, ApplicationsAreTheEntriesOfTheApplicationsAnswer) {
         ASSERT_EQ((*list)[i].serialize(listedXml), 0);
         EXPECT_EQ(listedXml, expectedXml);
     }
+}
+
+// Stored texts that XML cannot hold (a control character, bytes that are no
+// UTF-8, U+FFFF) in an application's key and name and a provider's names are
+// listed with U+FFFD in their place: the answer is well-formed XML and holds
+// every server.
+TEST_F(UmdsIdentityServers, TextsXmlCannotHoldAreListedAsWellFormedXml) {
+    sql("INSERT INTO App_ThirdPartyApp (id, appType, appKey, appName, ownerId, isEnabled) VALUES "
+        "(7, 2, ?1, ?2, 1, 1), (8, 2, ?3, ?4, 11, 1)",
+        {std::string("k\x01"
+                     "ey"),
+         std::string("Bad\xC3("), std::string("m\xEF\xBF\xBF"), std::string("Tab\there\x1F")});
+    sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, flags) VALUES "
+        "(9, ?1, ?2, 'b', '', 2, 1, 0)",
+        {std::string("DOM\x02"), std::string("h\xFF.test")});
+    const XmlAnswer answer = call(request(-1), 1);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(xmlFault(answer.xml), "") << answer.xml;
+    auto response = answer.decode<App::GetIdentityServersResponse>();
+    std::vector<std::string> servers;
+    if (auto* list =
+            response.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, false))
+        for (App::IdentityServer& server : *list)
+            servers.push_back(server.getstring(Server::name) + "|" + server.getstring(Server::appKey) + "|" +
+                              server.getstring(Server::hostName) + "|" + std::to_string(server.getint64(Server::kind)) +
+                              "|" + std::to_string(server.getint64(Server::canSignIn)));
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    EXPECT_EQ(servers,
+              (std::vector<std::string>{"Azure|a-app||1|1", "Okta|b-app||1|1", "Bad" + r + "(|k" + r + "ey||1|1",
+                                        "Tab\there" + r + "|m" + r + "||1|1", "CORP||dc.corp.test|2|1",
+                                        "LOCKED||idp.locked.test|2|0", "OPEN||idp.open.test|2|1",
+                                        "DOM" + r + "||h" + r + ".test|2|1"}));
+    EXPECT_EQ(errorCode(answer), 0);
 }
 
 // An unknown caller sees no provider, whatever user the header names.

@@ -12,7 +12,9 @@
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +178,58 @@ TEST_F(ObjectServersTest, ACreationLinksItsMemberServers) {
         }
     }
     EXPECT_EQ(listed(discover()), std::vector<std::string>{}) << "every candidate is linked now";
+}
+
+// A name holding a character XML does not hold, by reference or as a byte,
+// is refused as one that is not UTF-8, as a request that does not decode:
+// nothing stored and nothing recorded. A tab, which XML holds, is stored in
+// the name.
+TEST_F(ObjectServersTest, ANameWithACharacterXmlDoesNotHoldIsRefused) {
+    seed();
+    const auto requestNamed = [](const std::string& name) {
+        Jov::ObjectServerCreateClientReq request;
+        KzEntities::ClientEntity named;
+        named.setstring(Entity::clientName, "NAME");
+        request.setObjectAccessor(Create::client, named);
+        request.setint64(Create::kind, 0);
+        request.setlistobject(Create::memberServers, std::vector<KzEntities::ClientEntity>{});
+        std::string xml;
+        EXPECT_EQ(request.serialize(xml), 0);
+        return xml.replace(xml.find("NAME"), 4, name);
+    };
+    const struct {
+        const char* what;
+        std::string name;
+        std::string stored;  // empty: refused
+    } cases[] = {
+        {"a name that is not UTF-8", "x\xC3(", ""},      {"a control character by reference", "x&#1;y", ""},
+        {"a control character as a byte", "x\x01y", ""}, {"a NUL by reference", "x&#0;y", ""},
+        {"U+FFFF by reference", "x&#xFFFF;", ""},        {"a tab by reference", "x&#9;y", "x\ty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        Envelope envelope;
+        envelope->userId = kAdmin;
+        XmlAnswer answer;
+        const RowChanges changes = changesBy(
+            [&] { answer = callXmlText("createObjServerPseudoClientRequest", requestNamed(c.name), envelope); });
+        EXPECT_EQ(answer.result, 0);
+        if (c.stored.empty()) {
+            EXPECT_EQ(answer.failure(), (GenericFailure{1, "XML Message unserialization failed."}));
+            EXPECT_TRUE(changes.empty()) << changes.describe();
+            EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+            EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+            EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+            continue;
+        }
+        auto response = answer.decode<Jov::ObjectServerCreateClientResp>();
+        auto* client = response.getObjectAccessor<KzEntities::ClientEntity>(
+            false, Jov::ObjectServerCreateClientRespFields::client);
+        ASSERT_NE(client, nullptr) << answer.xml;
+        EXPECT_EQ(client->getstring(Entity::clientName), c.stored);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client WHERE name = ?1", {c.stored}), 1);
+    }
 }
 
 }  // namespace object_servers_test

@@ -8,14 +8,17 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/KzXMLContextInfo.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/msg/XMLEncoder.h"
 
 #include "tests/platform/msg/MessagePrinting.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <memory>
@@ -24,6 +27,7 @@ namespace message_xml_test {
 
 namespace Resp = KZGui::GenericRespFields;
 const std::string kDecl = "<?xml version='1.0' encoding='UTF-8'?>";
+const std::string kReplaced = "\xEF\xBF\xBD";  // U+FFFD
 
 KZGui::GenericResp genericResp(int64_t code, const std::string& text) {
     KZGui::GenericResp resp;
@@ -73,7 +77,6 @@ TEST(FkMessageXml, TextsAreEscapedAndComeBackUnchanged) {
     const std::string texts[] = {
         "a & b < c > d \" e ' f",
         "line one\r\nline two\ttabbed",
-        "\x01\x1f control",
         "caf\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80",
         "&amp; already escaped &#10;",
         "]]> <![CDATA[x]]>",
@@ -92,15 +95,27 @@ TEST(FkMessageXml, TextsAreEscapedAndComeBackUnchanged) {
 }
 
 // The writer looks for characters to escape eight at a time: each one is
-// found at every place of a text, in attributes and in a list's elements.
+// found at every place of a text, in attributes and in a list's elements,
+// and comes back, or U+FFFD in its place when XML cannot hold it.
 TEST(FkMessageXml, EscapesAreFoundWhereverTheyFallInALongText) {
-    for (const char special : {'&', '<', '>', '"', '\'', '\t', '\n', '\x01', '\x1f'}) {
+    const struct {
+        char special;
+        std::string back;
+    } specials[] = {{'&', "&"},   {'<', "<"},   {'>', ">"},          {'"', "\""},         {'\'', "'"},
+                    {'\t', "\t"}, {'\n', "\n"}, {'\x01', kReplaced}, {'\x1f', kReplaced}, {'\xff', kReplaced}};
+    for (const auto& s : specials) {
         for (size_t at = 0; at < 18; ++at) {
-            const std::string text = std::string(at, 'a') + special + "caf\xc3\xa9" + std::string(20, 'b');
-            EXPECT_EQ(roundTrip(genericResp(1, text)).getstring(Resp::errorMessage), text) << int(special) << at;
+            const auto around = [at](const std::string& middle) {
+                return std::string(at, 'a') + middle + "caf\xc3\xa9" + std::string(20, 'b');
+            };
+            const std::string text = around(std::string(1, s.special)), back = around(s.back);
+            EXPECT_EQ(roundTrip(genericResp(1, text)).getstring(Resp::errorMessage), back) << int(s.special) << at;
             KZGui::NTUserList list;
             list.setliststring(std::vector<std::string>{text, text + text}, 1, 1);
-            EXPECT_EQ(roundTrip(list), list) << int(special) << at;
+            KZGui::NTUserList listBack = roundTrip(list);
+            const std::vector<std::string>* items = listBack.getliststring(1, 1, 0, 0, false);
+            ASSERT_NE(items, nullptr) << int(s.special) << at;
+            EXPECT_EQ(*items, (std::vector<std::string>{back, back + back})) << int(s.special) << at;
         }
     }
 }
@@ -108,31 +123,46 @@ TEST(FkMessageXml, EscapesAreFoundWhereverTheyFallInALongText) {
 // The writer copies sixteen characters at a time, the last few of a text as
 // the end of the sixteen before them, a text shorter than that in two moves
 // that may overlap, and makes room for a text in pieces of 4,096 characters:
-// each escape at every place of texts of every length up to 40, two escapes at
-// every two places of the short ones, and texts of the longest escapes or with
-// escapes next to the pieces' ends.
+// each escape at every place of texts of every length up to 40 (some cut
+// inside a wide character, or with one broken), two escapes at every two
+// places of the short ones, and texts of the longest escapes or with escapes
+// next to the pieces' ends.
 TEST(FkMessageXml, EscapesAreWrittenInTextsOfEveryLength) {
-    const struct {
-        char special;
-        const char* escape;
-    } specials[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'\x01', "&#1;"}};
+    const std::map<char, std::string> escapes = {{'&', "&amp;"},      {'<', "&lt;"},       {'>', "&gt;"},
+                                                 {'"', "&quot;"},     {'\'', "&apos;"},    {'\t', "&#9;"},
+                                                 {'\x01', kReplaced}, {'\x1f', kReplaced}, {'\xff', kReplaced}};
+    // The text written for one of these texts, whose bytes past ASCII are
+    // \xff and the bytes of \xc3\xa9: that pair is itself, any other such byte U+FFFD.
+    const auto escaped = [&escapes](const std::string& text) {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text.compare(i, 2, "\xc3\xa9") == 0) {
+                out += text.substr(i++, 2);
+            } else if (escapes.count(text[i])) {
+                out += escapes.at(text[i]);
+            } else {
+                out += static_cast<unsigned char>(text[i]) < 0x80 ? std::string(1, text[i]) : kReplaced;
+            }
+        }
+        return out;
+    };
     const std::string plain = "abcdefghijklmnopqrstuvwxyz\xc3\xa9\xc3\xa9 012345678";  // 40 bytes
     const auto attributeText = [](const std::string& value) {
         std::string xml;
         EXPECT_EQ(genericResp(1, value).serialize(xml, true), 0);
+        EXPECT_EQ(xmlFault(xml), "") << xml;
         return xml;
     };
     const auto written = [](const std::string& escapedValue) {
         return "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"" + escapedValue + "\" />";
     };
+    size_t next = 0;
     for (size_t length = 1; length <= plain.size(); ++length) {
         for (size_t at = 0; at < length; ++at) {
-            const auto& s = specials[(length + at) % std::size(specials)];
+            const char special = std::next(escapes.begin(), static_cast<long>(next++ % escapes.size()))->first;
             std::string text = plain.substr(0, length);
-            text[at] = s.special;
-            EXPECT_EQ(attributeText(text),
-                      written(plain.substr(0, at) + s.escape + plain.substr(at + 1, length - at - 1)))
-                << length << " " << at;
+            text[at] = special;
+            EXPECT_EQ(attributeText(text), written(escaped(text))) << length << " " << at;
         }
     }
     for (size_t length = 2; length < 16; ++length) {
@@ -143,7 +173,7 @@ TEST(FkMessageXml, EscapesAreWrittenInTextsOfEveryLength) {
                 text[second] = '\x1f';
                 EXPECT_EQ(attributeText(text),
                           written(plain.substr(0, first) + "&lt;" + plain.substr(first + 1, second - first - 1) +
-                                  "&#31;" + plain.substr(second + 1, length - second - 1)))
+                                  kReplaced + plain.substr(second + 1, length - second - 1)))
                     << length << " " << first << " " << second;
             }
         }
@@ -156,6 +186,11 @@ TEST(FkMessageXml, EscapesAreWrittenInTextsOfEveryLength) {
     for (size_t at : {4080, 4094, 4095, 4096, 8191}) {
         const std::string text = std::string(at, 'a') + "'&" + std::string(20, 'b');
         EXPECT_EQ(attributeText(text), written(std::string(at, 'a') + "&apos;&amp;" + std::string(20, 'b'))) << at;
+        // A wide character across a piece's end, then one byte that is no UTF-8.
+        const std::string wide = std::string(at, 'a') + "\xe4\xb8\xad\xff" + std::string(20, 'b');
+        EXPECT_EQ(attributeText(wide),
+                  written(std::string(at, 'a') + "\xe4\xb8\xad" + kReplaced + std::string(20, 'b')))
+            << at;
     }
 }
 
@@ -286,10 +321,79 @@ TEST(FkMessageXml, AListGivenInSeveralRunsKeepsEveryItemInOrder) {
     EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, -1, 3}));
 }
 
-TEST(FkMessageXml, ATextWithANulCharacterIsNotEncoded) {
-    std::string xml = "kept";
-    EXPECT_EQ(genericResp(1, std::string("a\0b", 3)).serialize(xml), FkError::BadFieldValue);
-    EXPECT_EQ(xml, "kept");
+// A text that XML cannot hold is written with U+FFFD for each character it
+// cannot hold and for each longest start of a UTF-8 character that does not
+// go on as one, in every kind of field that holds text: the text is
+// well-formed and decodes to the replaced text.
+TEST(FkMessageXml, WhatXmlCannotHoldIsWrittenAsTheReplacementCharacter) {
+    const std::string r = kReplaced;
+    const struct {
+        const char* what;
+        std::string text, back;
+    } cases[] = {
+        {"a NUL", std::string("a\0b", 3), "a" + r + "b"},
+        {"control characters", "\x01\x1f control", r + r + " control"},
+        {"the controls XML holds, and DEL", "\t\n\r\x7f", "\t\n\r\x7f"},
+        {"a byte UTF-8 never uses", "\xff", r},
+        {"a cut two-byte character", "caf\xc3", "caf" + r},
+        {"a cut three-byte character", "\xe4\xb8", r},
+        {"a cut three-byte character before ASCII", "\xe4\xb8x", r + "x"},
+        {"an overlong form", "\xc0\xaf", r + r},
+        {"a surrogate", "\xed\xa0\x80", r + r + r},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", r + r + r + r},
+        {"U+FFFE and U+FFFF", "\xef\xbf\xbe\xef\xbf\xbf", r + r},
+        {"U+FFFD, the last of the BMP XML holds, and U+10FFFF", "\xef\xbf\xbd\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf",
+         "\xef\xbf\xbd\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf"},
+        {"wide characters, then a control character", "caf\xc3\xa9 \xe4\xb8\xad\x01 & <",
+         "caf\xc3\xa9 \xe4\xb8\xad" + r + " & <"},
+        {"escapes after a broken character", "\xff&<>\"'\t\xc3\xa9", r + "&<>\"'\t\xc3\xa9"},
+        {"a long text broken at its end", std::string(5000, 'x') + "\xc3", std::string(5000, 'x') + r},
+    };
+    namespace S = App::IdentityServerFields;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KZGui::GenericResp resp = genericResp(1, c.text);
+        resp.setpstringobject(FkProtectedText{c.text, 3}, 90, 90);
+        resp.setliststring(std::vector<std::string>{c.text, "plain"}, 91, 91);
+        std::string xml;
+        ASSERT_EQ(resp.serialize(xml), 0);
+        EXPECT_EQ(xmlFault(xml), "") << xml;
+        KZGui::GenericResp back;
+        ASSERT_EQ(back.unserialize(xml), 0) << xml;
+        KZGui::GenericResp expected = genericResp(1, c.back);
+        expected.setpstringobject(FkProtectedText{c.back, 3}, 90, 90);
+        expected.setliststring(std::vector<std::string>{c.back, "plain"}, 91, 91);
+        EXPECT_EQ(back, expected);
+        // An item written straight from its values.
+        FkXmlListWriter list(App::GetIdentityServersResponseFields::identityServers);
+        list.item().text(S::name, c.text).number(S::id, 1).end();
+        ASSERT_EQ(list.finish(App::GetIdentityServersResponse(), xml), 0);
+        EXPECT_EQ(xmlFault(xml), "") << xml;
+        App::GetIdentityServersResponse servers;
+        ASSERT_EQ(servers.unserialize(xml), 0) << xml;
+        auto* items =
+            servers.getlistobject<App::IdentityServer>(App::GetIdentityServersResponseFields::identityServers, false);
+        ASSERT_TRUE(items && items->size() == 1) << xml;
+        EXPECT_EQ(items->front().getstring(S::name), c.back);
+    }
+}
+
+// A command for a client machine's remote command service keeps the control
+// characters of its texts as references, a NUL and what is no UTF-8 written
+// as any text; a reply never holds them.
+TEST(FkMessageXml, ACommandKeepsItsControlCharactersAsReferences) {
+    const std::string text = std::string(
+        "-s 1\x15"
+        "2\x15\x15 \x01\x1f\t\0<\xff",
+        15);
+    std::string command, reply;
+    ASSERT_EQ(XMLEncoder().serializeCommand(genericResp(1, text), command), 0);
+    EXPECT_EQ(command, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"-s 1&#21;2&#21;&#21; &#1;&#31;&#9;" +
+                           kReplaced + "&lt;" + kReplaced + "\" />");
+    ASSERT_EQ(XMLEncoder().serialize(genericResp(1, text), reply, true), 0);
+    EXPECT_EQ(reply, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"-s 1" + kReplaced + "2" + kReplaced +
+                         kReplaced + " " + kReplaced + kReplaced + "&#9;" + kReplaced + "&lt;" + kReplaced + "\" />");
+    EXPECT_EQ(xmlFault(reply), "");
 }
 
 TEST(FkMessageXml, IntegersKeepTheirFullRange) {
@@ -645,7 +749,8 @@ TEST(FkMessageXml, BadTextFailsAndLeavesTheMessageAsItWas) {
 }
 
 // A number is kept only when its field can hold it, a text only when it is
-// UTF-8; bytes, unnamed fields and attributes no field reads take what they take.
+// UTF-8 of characters XML holds, as bytes or by reference; bytes and
+// attributes no field reads take what they take.
 TEST(FkMessageXml, AValueItsFieldCannotHoldIsRefused) {
     struct Case {
         const char* what;
@@ -672,6 +777,25 @@ TEST(FkMessageXml, AValueItsFieldCannotHoldIsRefused) {
         {"a byte UTF-8 never uses", "clientName=\"\xFF\"", FkError::BadFieldValue},
         {"an unnamed text field", "f90_90_s=\"\xFF\"", FkError::BadFieldValue},
         {"an attribute no field reads", "comment=\"\xFF\"", 0},
+        {"the controls XML holds, by reference and as bytes", "clientName=\"&#9;&#xA;&#13;\" halvornName=\"a\tb\"", 0},
+        {"the ends of XML's ranges by reference", "clientName=\"&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;\"",
+         0},
+        {"DEL and a C1 control", "clientName=\"\x7F\xC2\x85&#x7F;&#x85;\"", 0},
+        {"a NUL by reference", "clientName=\"x&#0;y\"", FkError::BadFieldValue},
+        {"a NUL by reference at the end", "clientName=\"x&#0;\"", FkError::BadFieldValue},
+        {"a control character by reference", "clientName=\"x&#1;y\"", FkError::BadFieldValue},
+        {"a control character by hexadecimal reference", "subclientName=\"&#x1F;\"", FkError::BadFieldValue},
+        {"a control character as a byte", "clientName=\"x\x01y\"", FkError::BadFieldValue},
+        {"an escape character among sixteen", "clientName=\"abcdefgh\x1Bijklmno\"", FkError::BadFieldValue},
+        {"U+FFFE by reference", "clientName=\"&#xFFFE;\"", FkError::BadFieldValue},
+        {"U+FFFF as bytes", "clientName=\"\xEF\xBF\xBF\"", FkError::BadFieldValue},
+        {"past U+10FFFF by reference", "clientName=\"&#x110000;\"", FkError::BadFieldValue},
+        {"a number past 32 bits by reference", "clientName=\"&#x100000041;\"", FkError::BadFieldValue},
+        {"a decimal number past 32 bits by reference", "clientName=\"&#4294967361;\"", FkError::BadFieldValue},
+        {"a control character in an unnamed text field", "f90_90_s=\"&#1;\"", FkError::BadFieldValue},
+        {"a control character in a password", "f90_90_p=\"&#1;\" f90_90_p_enc=\"3\"", FkError::BadFieldValue},
+        {"a number with a NUL by reference", "clientId=\"7&#0;\"", FkError::BadFieldValue},
+        {"a control character in an attribute no field reads", "comment=\"&#0;&#1;\x01\"", 0},
     };
     for (const Case& c : cases) {
         KzEntities::GenericEntity entity;
@@ -680,6 +804,11 @@ TEST(FkMessageXml, AValueItsFieldCannotHoldIsRefused) {
     const std::string lists[][2] = {
         {"<f90_90_ls>\xE4\xB8\xAD</f90_90_ls><f90_90_ls>\xE4</f90_90_ls>", "a text list"},
         {"<clientName>\xE4</clientName>", "an element's text"},
+        {"<f90_90_ls>a</f90_90_ls><f90_90_ls>&#1;</f90_90_ls>", "a text list's control character by reference"},
+        {"<f90_90_ls>x&#0;y</f90_90_ls>", "a text list's NUL by reference"},
+        {"<clientName>x\x01y</clientName>", "an element's control character as a byte"},
+        {"<clientName>x&#0;</clientName>", "an element's NUL by reference"},
+        {"<clientName><![CDATA[x\x01y]]></clientName>", "a control character in CDATA"},
     };
     for (const auto& list : lists) {
         KzEntities::GenericEntity entity;
@@ -717,8 +846,9 @@ TEST(FkMessageXml, ATextLongerThanItsFieldsWidthIsRefused) {
 }
 
 // A text of any length up to the first ones that are looked at a word at a
-// time is told UTF-8 or not wherever its one wide byte falls: first, inside
-// the part both words read, or last.
+// time is told UTF-8 of characters XML holds or not wherever its one wide
+// byte or control character falls: first, inside the part both words read,
+// or last; in an attribute (where a tab reads as a space) and in an element.
 TEST(FkMessageXml, ATextIsToldUtf8WhereverItsWideByteFalls) {
     const struct {
         const char* what;
@@ -728,16 +858,28 @@ TEST(FkMessageXml, ATextIsToldUtf8WhereverItsWideByteFalls) {
         {"a two-byte character", "\xC3\xA9", true},
         {"a stray continuation byte", "\x80", false},
         {"a byte UTF-8 never uses", "\xFF", false},
+        {"a tab", "\t", true},
+        {"a control character", "\x01", false},
+        {"the last control character", "\x1F", false},
+        {"a space", " ", true},
+        {"DEL", "\x7F", true},
+        {"U+FFFF", "\xEF\xBF\xBF", false},
     };
     for (const auto& b : bytes) {
         for (size_t length = b.wide.size(); length <= 20; ++length) {
             for (size_t at = 0; at + b.wide.size() <= length; ++at) {
                 const std::string text = std::string(at, 'a') + b.wide + std::string(length - at - b.wide.size(), 'z');
-                KZGui::GenericResp resp;
-                ASSERT_EQ(resp.unserialize("<KZGui_GenericResp errorMessage=\"" + text + "\"/>"),
-                          b.utf8 ? 0 : FkError::BadFieldValue)
-                    << b.what << " at " << at << " of " << length;
-                EXPECT_EQ(resp.getstringByRef(Resp::errorMessage), b.utf8 ? text : "");
+                std::string spaced = text;
+                std::replace(spaced.begin(), spaced.end(), '\t', ' ');
+                const std::pair<std::string, std::string> forms[] = {
+                    {"<KZGui_GenericResp errorMessage=\"" + text + "\"/>", spaced},
+                    {"<KZGui_GenericResp><errorMessage>" + text + "</errorMessage></KZGui_GenericResp>", text}};
+                for (const auto& [xml, read] : forms) {
+                    KZGui::GenericResp resp;
+                    ASSERT_EQ(resp.unserialize(xml), b.utf8 ? 0 : FkError::BadFieldValue)
+                        << b.what << " at " << at << " of " << length << " in " << xml;
+                    EXPECT_EQ(resp.getstringByRef(Resp::errorMessage), b.utf8 ? read : "");
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "msg/KzEntities.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/FkXmlListWriter.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
@@ -159,10 +160,14 @@ struct Server {
 // for: alone, between items added as messages, after the items the
 // message's own list holds and before its other fields, and when they hold
 // more text than a thread keeps for lists (the thread's next list then
-// starts with room for as much).
+// starts with room for as much), and when their texts hold what XML cannot
+// (written U+FFFD, as the message writes them).
 TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
     const std::vector<Server> few = {
         {"one", "h1.test", 1, 2, 0}, {"two & <\"three\">", "", -5, 1, 7}, {"", "x\ty", INT64_MAX, INT64_MIN, 9}};
+    const std::vector<Server> unwritable = {{std::string("a\0b", 3), "caf\xc3", 1, 2, 0},
+                                            {"\x01 \xef\xbf\xbf", "\xc3\xa9\xff", 2, 1, 7},
+                                            {"plain", "\xe4\xb8\xad\x1f", 3, 1, 0}};
     std::vector<Server> longOnes;
     for (int64_t id = 1; id <= 6; ++id)
         longOnes.push_back({std::string(4 << 20, 'n') + std::to_string(id), "h", id, 2, id});
@@ -182,6 +187,8 @@ TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
         {"a long list after a long one", longOnes, 0, true, false},
         {"the message's own long items, one written", longOnes, 6, false, true},
         {"a short list after a long one", few, 0, false, false},
+        {"texts XML cannot hold", unwritable, 0, false, false},
+        {"texts XML cannot hold, between items added as messages", unwritable, 1, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,6 +218,7 @@ TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
         std::string out = "earlier";
         ASSERT_EQ(writer.finish(response, out), 0);
         EXPECT_EQ(out, expected);
+        EXPECT_EQ(xmlFault(out), "");
     }
 }
 
@@ -238,9 +246,9 @@ TEST(XmlListWriter, BytesFromValuesAreBase64) {
     EXPECT_EQ(out, expected);
 }
 
-// A field the item's class does not hold, of another kind, out of position
-// order or after a child, or a text that XML cannot hold, fails the list:
-// its end answers the failure and leaves the answer as it was.
+// A field the item's class does not hold, of another kind, or out of
+// position order or after a child, fails the list: its end answers the
+// failure and leaves the answer as it was.
 TEST(XmlListWriter, AnItemFromWrongValuesFailsTheList) {
     using Write = void (*)(FkXmlListWriter::Item&);
     const struct {
@@ -266,8 +274,6 @@ TEST(XmlListWriter, AnItemFromWrongValuesFailsTheList) {
          FkError::SerializeFailed},
         {"a field of the child's class on the item", [](FkXmlListWriter::Item& i) { i.number(O::providerId, 1); },
          FkError::WrongClass},
-        {"a NUL in a text", [](FkXmlListWriter::Item& i) { i.text(S::name, std::string_view("a\0b", 3)); },
-         FkError::BadFieldValue},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
