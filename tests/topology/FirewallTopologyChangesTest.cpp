@@ -264,6 +264,29 @@ TEST_F(FirewallTopologyChanges, DeleteOfATopologyNotReadChangesNothing) {
     }
 }
 
+// A delete whose procedure fails, at its first statement (the group rows)
+// or its second (the topology), answers the database failure after its
+// line: nothing is removed, audited or pushed.
+TEST_F(FirewallTopologyChanges, DeleteWhoseProcedureFailsChangesNothing) {
+    addTopology(7, "Edge", 0, 1, {{20, 1}, {21, 2}});
+    forgetRecords();
+    for (const char* table : {"APP_FirewallTopologyAssoc", "APP_FirewallTopology"}) {
+        SCOPED_TRACE(table);
+        EvLogCapture log;
+        GenericFailure answer;
+        const RowChanges changes = changesBy([&] {
+            const FailingWrite failing(table, 1);
+            answer = remove(7, "Edge");
+        });
+        EXPECT_EQ(answer, (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_DBERROR)}));
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+        EXPECT_TRUE(log.contains("Failed to delete firewall topology. Error ["));
+    }
+}
+
 // A transaction that cannot start or commit answers the database failure:
 // nothing is stored, audited or pushed.
 TEST_F(FirewallTopologyChanges, TransactionFailuresChangeNothing) {
