@@ -520,7 +520,13 @@ TEST_F(ReplicationPairRequest, ClosedSessionsAndMissingRightsEndTheRequest) {
     ASSERT_TRUE(refused.hasStatus());
     EXPECT_EQ(refused.status(), 0u);
     EXPECT_FALSE(refused.statusText().empty());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3021 AND condition = 12"), 1);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 12 user 10 halvorn 2 agent 84 comment [User [alice] does not have the right to "
+                  "[Agent Management] on [Client [11] Agent [84] Instance [1] Backup set [30]]]",
+                  "  5300011A [User [alice] does not have the right to [Agent Management] on [Client [11] Agent [84] "
+                  "Instance [1] Backup set [30]]]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     // A set of another client is refused even with the rights.
     sql("UPDATE APP_Application SET clientId = 12 WHERE backupSet = 30");
     const Reply foreign = send(request(kUnixSet, {{1, 0, "C:\\a", "/a"}}));
