@@ -79,7 +79,6 @@ protected:
         if (KZGlobalParam().get(name, value) != 0) return std::nullopt;
         return value;
     }
-    static long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000201"); }
 };
 
 TEST_F(BrowseRecoveryOptions, GetNeedsShowAgedDataAndReadsPointInTimeAsZero) {
@@ -131,8 +130,10 @@ TEST_F(BrowseRecoveryOptions, SetStoresTheOptionsAndAuditsWhatChanged) {
                                         "  550005B3 0 0 0x550005B3 (search4)", "  550005AE 0 0 0x550005AE (250)"}));
 
     // The same values again change nothing: no audit record.
+    forgetRecords();
     set(change({{1, 1}, {3, 1}, {9, 1}, {13, 4}, {14, 250}}));
-    EXPECT_EQ(audits(), 1);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     // Turned off: the off message of each; field 9, which the record leaves
     // at its 0, is stored as 0 too.
     forgetRecords();
@@ -181,7 +182,9 @@ TEST_F(BrowseRecoveryOptions, SetFailingAtPointInTimeKeepsWhatWasStoredWithoutAu
         EXPECT_NE(stored(name), std::nullopt) << name;
     EXPECT_EQ(stored(KZ_ALLOW_PIT_RESTORE), std::nullopt);
     EXPECT_EQ(stored("Qr8ComplianceUserRestoreSuspended"), std::nullopt);
-    EXPECT_EQ(audits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(BrowseRecoveryOptions, SetIsRefusedWithoutTheRightOrTheRecord) {
@@ -190,10 +193,10 @@ TEST_F(BrowseRecoveryOptions, SetIsRefusedWithoutTheRightOrTheRecord) {
     EXPECT_EQ(answer.first, 1);
     EXPECT_FALSE(answer.second.empty());
     EXPECT_EQ(stored("ConfirmKillRestore"), std::nullopt);
-    EXPECT_EQ(column("SELECT DISTINCT alertId || ' ' || condition FROM EvAlerts"), std::vector<std::string>{"1020 12"});
-    const std::vector<std::string> comments = recordedAlertComments();
-    ASSERT_EQ(comments.size(), 1u) << ::testing::PrintToString(comments);
-    EXPECT_EQ(comments[0], "53000044 Browse/Recovery Options " + answer.second);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 12 user 10 halvorn 2",
+                                        "  53000044 [Browse/Recovery Options] [" + answer.second + "]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 
     const std::vector<std::string> before = column("SELECT name || value FROM QZGlobalParam ORDER BY id");
     EXPECT_EQ(set(EVGui::BrowseRecoveryOptionsSetReq()).failure(),

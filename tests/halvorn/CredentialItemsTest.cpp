@@ -2,6 +2,7 @@
 
 #include "platform/log/EvDebug.h"
 #include "tests/support/HalvornApplyFixture.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <string>
 #include <vector>
@@ -22,24 +23,41 @@ TEST_F(CredentialItems, ChangedNamesAndPasswordsAreStored) {
     const LegacyAnswer answer = apply(sealed(15957, "portal-user"));
     EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
     EXPECT_EQ(parameter("TollinderUserName"), "portal-user");
-    EXPECT_EQ(auditMessages(), std::vector<std::string>{"0x55000326"});
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "54000142 user 1 entity 0:0",
+                  "  55000326 0 0 Support portal user name changed by [admin] from [] to [portal-user]"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2", "  53000008 [] [portal-user]"}));
 
+    // The stored name changes nothing.
+    forgetRecords();
     const LegacyAnswer again = apply(sealed(15957, "portal-user"));
     EXPECT_EQ(again.reply.status(), 1u);
-    EXPECT_EQ(auditMessages().size(), 1u) << "the stored name changes nothing";
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 
+    // The password's records name the change, never the password.
+    forgetRecords();
     const LegacyAnswer password = apply(sealed(15958, "Secret-Portal-1"));
     EXPECT_EQ(password.reply.status(), 1u) << password.reply.statusText();
     const std::string stored = parameter("TollinderPassword");
     EXPECT_FALSE(stored.empty());
     EXPECT_EQ(stored.find("Secret-Portal-1"), std::string::npos) << "only the stored form";
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000142 user 1 entity 0:0",
+                                        "  550002BF 0 0 Support portal password changed by [admin]"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2", "  53000009"}));
+
+    // The same password stores and records nothing.
+    forgetRecords();
     EXPECT_EQ(apply(sealed(15958, "Secret-Portal-1")).reply.status(), 1u);
-    EXPECT_EQ(parameter("TollinderPassword"), stored) << "the same password stores nothing";
+    EXPECT_EQ(parameter("TollinderPassword"), stored);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     EXPECT_FALSE(log.contains("Secret-Portal-1"));
-    for (const std::string& text : column("SELECT text1 || text2 || text FROM EvGuiAuditParams"))
-        EXPECT_EQ(text.find("Secret-Portal-1"), std::string::npos);
-    for (const std::string& comment : recordedAlertComments())
-        EXPECT_EQ(comment.find("Secret-Portal-1"), std::string::npos);
 }
 
 TEST_F(CredentialItems, FailuresAnswerAsTheirRowsSay) {

@@ -364,9 +364,12 @@ TEST_F(DrBackupProperties, SetByAUserWithoutTheRightIsRefusedWithTheAlert) {
     EXPECT_EQ(answer(a), (GenericFailure{-1, kNoCapability}));
     EXPECT_EQ(a.result, -1);
     EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), std::nullopt);
-    const std::vector<std::string> comments = recordedAlertComments();
-    ASSERT_EQ(comments.size(), 1u);
-    EXPECT_EQ(comments[0].rfind("53000044 TroubleShooting Recipient ", 0), 0u) << comments[0];
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 12 user 10 halvorn 2",
+                                        "  53000044 [TroubleShooting Recipient] [User [alice] does not have the right "
+                                        "to [Administrative Management] on [Halvorn [2]]]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(DrBackupProperties, OtherKeysAndUndecodableSetsWriteNothing) {

@@ -107,9 +107,12 @@ TEST_F(DrPlanSettings, SetIsRefusedOrFailsWithoutWriting) {
 
 TEST_F(DrPlanSettings, RefusalRaisesTheDenialAlert) {
     set(change(1, 2, 3, 4), kAlice);
-    const std::vector<std::string> comments = recordedAlertComments();
-    ASSERT_EQ(comments.size(), 1u);
-    EXPECT_EQ(comments[0].rfind("53000044 DR Plan Setttings ", 0), 0u) << comments[0];
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 12 user 10 halvorn 2",
+                                        "  53000044 [DR Plan Setttings] [User [alice] does not have the right to "
+                                        "[Administrative Management] on [Halvorn [2]]]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(DrPlanSettings, ThirdWriteFailingRollsBackTheFirstTwo) {

@@ -99,7 +99,8 @@ TEST_F(FinancialCalendar, AnAddedCalendarAnswersItsNewIdAndKeepsItsMonths) {
                      "ORDER BY id"),
               (std::vector<std::string>{std::to_string(id) + " 1 " + std::to_string(utc(0, 1, 2026)),
                                         std::to_string(id) + " 2 " + std::to_string(utc(1, 1, 0))}));
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AC FY"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2", "  530000AC [FY]"}));
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{"54000082 user 1 entity 0:0", "  55000111 0 0 Financial calendar [FY]"}));
 }
@@ -141,8 +142,9 @@ TEST_F(FinancialCalendar, AModifyRecordsWhatChangedInOrder) {
     items.u32(kAction, 3);
     const LegacyAnswer answer = send(items);
     EXPECT_EQ(answer.reply.status(), id);
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"530000AD FY2", "530000AE FY FY2", "530000AF FY2", "530000B0 FY2"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2", "  530000AD [FY2]",
+                                        "  530000AE [FY] [FY2]", "  530000AF [FY2]", "  530000B0 [FY2]"}));
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{"54000083 user 1 entity 0:0", "  55000111 0 0 Financial calendar [FY2]"}));
 
@@ -151,7 +153,8 @@ TEST_F(FinancialCalendar, AModifyRecordsWhatChangedInOrder) {
     RequestItems cleared = calendar(id, "FY2", 2027, 8);
     cleared.u32(kAction, 3);
     send(cleared);
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AD FY2"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2", "  530000AD [FY2]"}));
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{"54000083 user 1 entity 0:0", "  55000111 0 0 Financial calendar [FY2]"}));
 }
@@ -183,7 +186,7 @@ TEST_F(FinancialCalendar, ADeleteIsRefusedWhileTheCalendarIsUsed) {
         sql("DELETE FROM TM_CalendarSchedule");
         sql("DELETE FROM archGroupCopy");
     }
-    EXPECT_TRUE(recordedAlertComments().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     RequestItems items;
     items.numbered(kIdentity, id, "FY");
@@ -191,7 +194,8 @@ TEST_F(FinancialCalendar, ADeleteIsRefusedWhileTheCalendarIsUsed) {
     EXPECT_EQ(send(items).reply.status(), id);
     EXPECT_TRUE(calendars().empty());
     EXPECT_EQ(months(), 0);
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AB FY"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2", "  530000AB [FY]"}));
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{"54000084 user 1 entity 0:0", "  55000111 0 0 Financial calendar [FY]"}));
 }
@@ -286,7 +290,7 @@ TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {
         EXPECT_TRUE(calendars().empty());
         EXPECT_EQ(months(), 0);
     }
-    EXPECT_TRUE(recordedAlertComments().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     EXPECT_TRUE(recordedAudits().empty());
 }
 
@@ -331,7 +335,9 @@ TEST_F(FinancialCalendar, RefusedCallersAndClosedSessionsChangeNothing) {
     const LegacyAnswer refused = send(items, kAlice);
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_NE(refused.reply.statusText().find("alice"), std::string::npos);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12"), 1);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 12 user 10 halvorn 2 comment [User [alice] does not have "
+                                        "the right to [Administrative Management] on [Halvorn [2]]]"}));
 
     EXPECT_FALSE(send(items, kAdmin, 3).reply.hasStatus());
     // Nothing names a calendar: no success answers 0.

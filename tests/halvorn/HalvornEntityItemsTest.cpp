@@ -2,6 +2,7 @@
 // renames and the retry settings.
 
 #include "tests/support/HalvornApplyFixture.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <string>
 #include <vector>
@@ -24,24 +25,48 @@ TEST_F(HalvornEntityItems, SettingsAreSavedWithTheHalvorn) {
         const char* setting;
         const char* value;
         uint32_t status;
-        bool recorded;  // the change's audit entry and alert comment
+        std::vector<std::string> audits, alerts;  // the change's audit entry and alert comment
     } cases[] = {
-        {"the mail server", RequestItems().text(7141, "smtp.lan"), "SMTPServer", "smtp.lan", 1, true},
-        {"the port", RequestItems().u32(7182, 2525), "SMTPPort", "2525", 1, true},
-        {"a port past 65,535 is refused", RequestItems().u32(7182, 70000), "SMTPPort", "", 0, false},
-        {"hide NCO with 2", RequestItems().u32(2421, 2), "HideNCO", "1", 1, true},
-        {"a collected failure saves nothing and records nothing", RequestItems().text(7141, "smtp.lan").u32(7182, 0),
-         "SMTPServer", "", 0, false},
+        {"the mail server",
+         RequestItems().text(7141, "smtp.lan"),
+         "SMTPServer",
+         "smtp.lan",
+         1,
+         {"54000142 user 1 entity 0:0", "  550002CE 0 0 Mail server changed from [] to [smtp.lan]"},
+         {"alert 1020 condition 7 user 1 halvorn 2", "  5300001C [] [smtp.lan]"}},
+        {"the port",
+         RequestItems().u32(7182, 2525),
+         "SMTPPort",
+         "2525",
+         1,
+         {"54000142 user 1 entity 0:0", "  550002D0 0 0 SMTP port changed from [0] to [2525]"},
+         {"alert 1020 condition 7 user 1 halvorn 2", "  5300001E [0] [2525]"}},
+        {"a port past 65,535 is refused", RequestItems().u32(7182, 70000), "SMTPPort", "", 0, {}, {}},
+        {"hide NCO with 2",
+         RequestItems().u32(2421, 2),
+         "HideNCO",
+         "1",
+         1,
+         {"54000142 user 1 entity 0:0", "  550002EE 0 0 Hide NCO changed by [admin]"},
+         {"alert 1020 condition 7 user 1 halvorn 2", "  5300003B [enabled]"}},
+        {"a collected failure saves nothing and records nothing",
+         RequestItems().text(7141, "smtp.lan").u32(7182, 0),
+         "SMTPServer",
+         "",
+         0,
+         {},
+         {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_HalvornSetting");
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
         const LegacyAnswer answer = apply(c.items);
-        EXPECT_EQ(answer.reply.status(), c.status) << c.name << ": " << answer.reply.statusText();
-        EXPECT_EQ(setting(c.setting), c.value) << c.name;
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), c.recorded ? 1 : 0) << c.name;
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlertComments") > 0, c.recorded) << c.name;
+        EXPECT_EQ(answer.reply.status(), c.status) << answer.reply.statusText();
+        EXPECT_EQ(setting(c.setting), c.value);
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
 }
 

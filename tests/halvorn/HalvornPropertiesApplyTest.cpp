@@ -7,6 +7,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "tests/support/HalvornApplyFixture.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <string>
 #include <vector>
@@ -57,7 +58,10 @@ TEST_F(HalvornPropertiesApply, RequestWithoutItemsRunsTheCompletionSteps) {
     // Token 48 to each client with the mail package that is not marked (status bit 2).
     EXPECT_EQ(number("SELECT clientId FROM APP_WorkQueue WHERE token = 48"), 5);
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0) << "nothing changed, nothing audited";
+    // Nothing changed, nothing recorded.
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(HalvornPropertiesApply, ItemsTheWalkSkipsOrEndsAt) {
@@ -91,7 +95,13 @@ TEST_F(HalvornPropertiesApply, AdditionalSettingsOfClientZeroGoToClientTwo) {
     EXPECT_EQ(number("SELECT count(*) FROM KzEntityRegistryKeys WHERE entityType = 3 AND entityId = 2 AND keyName = "
                      "'nLogLevel'"),
               1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x54000142"), 1) << "one per difference";
+    // One audit record of the difference.
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "54000142 user 1 entity 0:0",
+                  "  55000F01 0 0 Additional setting [nLogLevel] of [EventManager] added with value [1]"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2",
+                                                          "  55000F01 [EventManager] [nLogLevel] [1]"}));
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 11 AND clientId = 2"), 1) << "the push";
 }
 

@@ -123,7 +123,10 @@ TEST_F(MediaPassword, RefusedCallerAndClosedSession) {
     const LegacyAnswer refused = send({{Item::MediaPasswordOld, "old"}, {Item::MediaPasswordNew, "new"}}, kAlice, 10);
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_FALSE(refused.reply.statusText().empty());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12"), 1);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 12 user 10 halvorn 2 comment [User [alice] does not have "
+                                        "the right to [Administrative Management] on [Halvorn [2]]]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_TRUE(storedIs("old"));
 
     const LegacyAnswer closed = send({{Item::MediaPasswordOld, "old"}, {Item::MediaPasswordNew, "new"}}, kAdmin, 3);

@@ -65,7 +65,6 @@ protected:
         if (KZGlobalParam().get("SystemOwnerCapabilities", value) != 0) return std::nullopt;
         return value;
     }
-    static long long ownerAudits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x550003C3"); }
 };
 
 TEST_F(OwnerCapabilities, SystemMaskIsStoredWithTheSharingRows) {
@@ -99,7 +98,9 @@ TEST_F(OwnerCapabilities, EveryHandlerRefusesACallerWithoutTheRight) {
     EXPECT_EQ(call("onMsgGetEntityOwnersCapabilities", "<App_GetEntityOwnerCapabilitiesReq />", kAlice).failure().first,
               1);
     EXPECT_EQ(mask(), std::nullopt);
-    EXPECT_EQ(ownerAudits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(OwnerCapabilities, OlderModelAppliesTheOperationToTheMask) {
@@ -139,7 +140,9 @@ TEST_F(OwnerCapabilities, UnknownOperationsAndCapabilitiesAreRefused) {
         EXPECT_EQ(setOwners(capabilities, operation).failure(), (GenericFailure{1, kSetFailed}));
     }
     EXPECT_EQ(mask(), "6");
-    EXPECT_EQ(ownerAudits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(OwnerCapabilities, NewerModelLeavesTheWorkToTheProcedures) {

@@ -145,10 +145,6 @@ protected:
         }
         return found;
     }
-    static long long majorEvents(int64_t messageId) {
-        return number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1",
-                      {DbValue(static_cast<long long>(messageId))});
-    }
 
     ClientPeer web;
 };
@@ -293,8 +289,29 @@ TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
                   "Cloud Print reconfigure failed.",
                   "54000185 user 1 entity 0:0",
                   "  55000433 0 0 Print configuration [] of web server [web-one] with user [svc] succeeded"}));
-    EXPECT_EQ(majorEvents(Msg::AuditPrintConfigurationDone) + majorEvents(Msg::AuditPrintConfigurationFailed),
-              static_cast<long long>(std::size(cases)));
+    // And one event a request.
+    EXPECT_EQ(
+        recordedEvents(),
+        (std::vector<std::string>{
+            "3 55000433 0 256 Print configuration [configure] of web server [web-one] with user [svc] succeeded",
+            "3 55000433 0 256 Print configuration [re-configure] of web server [web-one] with user [svc] succeeded",
+            "3 55000433 0 256 Print configuration [de-configure] of web server [web-one] with user [svc] succeeded",
+            "3 55000434 0 256 Print configuration [configure] of web server [web-one] with user [svc] failed: User "
+            "authorization error.",
+            "3 55000434 0 256 Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown "
+            "error.",
+            "3 55000434 0 256 Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown "
+            "error.",
+            "3 55000434 0 256 Print configuration [de-configure] of web server [web-one] with user [svc] failed: "
+            "cannot remove",
+            "3 55000434 0 256 Print configuration [re-configure] of web server [web-one] with user [svc] failed: "
+            "cannot redo",
+            "3 55000434 0 256 Print configuration [configure] of web server [web-one] with user [svc] failed: cannot "
+            "set up",
+            "3 55000434 0 256 Print configuration [re-configure] of web server [web-one] with user [svc] failed: Cloud "
+            "Print reconfigure failed.",
+            "3 55000433 0 256 Print configuration [] of web server [web-one] with user [svc] succeeded"}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(PrintConfiguration, EachResultTypeHasItsMessage) {
@@ -377,7 +394,13 @@ TEST_F(PrintConfiguration, FailuresBeforeTheRunAreAnsweredAndAudited) {
                                         "  55000434 0 0 Print configuration [configure] of web server [] with user [] "
                                         "failed: " +
                                             refused.second}));
-    EXPECT_EQ(majorEvents(Msg::AuditPrintConfigurationFailed), 2);
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{
+                  "3 55000434 0 256 Print configuration [configure] of web server [] with user [] failed: Error in "
+                  "unserializing input XML.",
+                  "3 55000434 0 256 Print configuration [configure] of web server [] with user [] failed: User [alice] "
+                  "does not have the right to [Administrative Management] on [Halvorn [2]]"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
 }
 
 // A request that does not decode is answered as such after its line, once

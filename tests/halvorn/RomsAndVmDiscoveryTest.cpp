@@ -6,6 +6,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -96,7 +97,12 @@ TEST_F(RomsAndVmDiscovery, EveryRomsSettingIsWrittenWithItsEvent) {
     EXPECT_EQ(stored(ROMS_HEART_BEAT_INTERVAL), "45");
     EXPECT_EQ(stored(ROMS_MCAFEE_ENABLED), "0");
     EXPECT_EQ(stored(ROMS_MONITORING_STATUS), "none");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x23000529"), 3);
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{"1 23000529 0 0 Report Selection FTP Location has been set to [1], [].",
+                                        "1 23000529 0 0 Report Selection FTP Location has been set to [45], [].",
+                                        "1 23000529 0 0 Report Selection FTP Location has been set to [0], []."}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(RomsAndVmDiscovery, RomsRefusalsAndFailuresWriteNothing) {
@@ -115,7 +121,8 @@ TEST_F(RomsAndVmDiscovery, RomsRefusalsAndFailuresWriteNothing) {
     EXPECT_EQ(broken.code, 1);
     EXPECT_EQ(broken.text, "XML Message unserialization failed.");
     EXPECT_EQ(stored(ROMS_STATUS), "none");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x23000529"), 0);
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(RomsAndVmDiscovery, VmDiscoveryOptionsAreStoredAsDecimalTexts) {

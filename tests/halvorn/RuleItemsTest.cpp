@@ -5,6 +5,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HalvornApplyFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
 
 #include <string>
@@ -25,6 +26,8 @@ protected:
     void seedEvents(int count) {
         for (int i = 0; i < count; ++i) sql("INSERT INTO EvEvents (created, messageId) VALUES (?1, 1)", {i + 1});
     }
+    // The events of seedEvents still stored, `count` of them, as recordedEvents() reads them.
+    static std::vector<std::string> seeded(int count) { return std::vector<std::string>(count, "0 1 0 0"); }
 };
 
 TEST_F(RuleItems, LoweredEventLimitPrunes) {
@@ -32,23 +35,34 @@ TEST_F(RuleItems, LoweredEventLimitPrunes) {
         const char* name;
         const char* stored;
         uint32_t wanted;
-        long long eventsLeft;
-        std::vector<std::string> audits;
+        int eventsLeft;
+        std::vector<std::string> audits, alerts;
     } cases[] = {
-        {"lowered", "10", 5, 5, {"0x550002D4"}},
-        {"raised", "10", 20, 12, {"0x550002D4"}},
-        {"kept", "10", 10, 12, {}},
+        {"lowered",
+         "10",
+         5,
+         5,
+         {"54000142 user 1 entity 0:0", "  550002D4 0 0 Largest number of events changed from [10] to [5]"},
+         {"alert 1020 condition 7 user 1 halvorn 2", "  53000022 [10] [5]"}},
+        {"raised",
+         "10",
+         20,
+         12,
+         {"54000142 user 1 entity 0:0", "  550002D4 0 0 Largest number of events changed from [10] to [20]"},
+         {"alert 1020 condition 7 user 1 halvorn 2", "  53000022 [10] [20]"}},
+        {"kept", "10", 10, 12, {}, {}},
     };
     for (const Case& c : cases) {
-        sql("DELETE FROM EvEvents");
+        SCOPED_TRACE(c.name);
         sql("DELETE FROM QZGlobalParam");
-        sql("DELETE FROM EvGuiAuditParams");
+        forgetRecords();
         seedEvents(12);
         storeParameter("MaxEvents", c.stored);
-        EXPECT_EQ(apply(RequestItems().u32(7109, c.wanted)).reply.status(), 1u) << c.name;
-        EXPECT_EQ(parameter("MaxEvents"), std::to_string(c.wanted)) << c.name;
-        EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = 1"), c.eventsLeft) << c.name;
-        EXPECT_EQ(auditMessages(), c.audits) << c.name;
+        EXPECT_EQ(apply(RequestItems().u32(7109, c.wanted)).reply.status(), 1u);
+        EXPECT_EQ(parameter("MaxEvents"), std::to_string(c.wanted));
+        EXPECT_EQ(recordedEvents(), seeded(c.eventsLeft));
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
 }
 
@@ -62,7 +76,7 @@ TEST_F(RuleItems, AFailedStoreIsAnsweredAndAuditsNothing) {
         const char* parameter;
         const char* left;
         unsigned long failure;
-        long long eventsLeft;
+        int eventsLeft;
         const char* line;
     } cases[] = {
         {"the event limit lowered", RequestItems().u32(7109, 5), "MaxEvents", "10", Msg::GUIMSG_HJPROP_FAIL_MAXEV, 10,
@@ -74,9 +88,8 @@ TEST_F(RuleItems, AFailedStoreIsAnsweredAndAuditsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sql("DELETE FROM EvEvents");
         sql("DELETE FROM QZGlobalParam");
-        sql("DELETE FROM EvGuiAuditParams");
+        forgetRecords();
         seedEvents(12);
         storeParameter("MaxEvents", "10");
         EvLogCapture log;
@@ -88,8 +101,9 @@ TEST_F(RuleItems, AFailedStoreIsAnsweredAndAuditsNothing) {
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(c.failure));
         EXPECT_EQ(parameter(c.parameter), c.left);
-        EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = 1"), c.eventsLeft);
-        EXPECT_EQ(auditMessages(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), seeded(c.eventsLeft));
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
         EXPECT_TRUE(log.contains(c.line));
     }
 }

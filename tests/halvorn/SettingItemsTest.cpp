@@ -3,6 +3,7 @@
 
 #include "platform/log/EvDebug.h"
 #include "tests/support/HalvornApplyFixture.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <algorithm>
 #include <string>
@@ -106,10 +107,8 @@ TEST_F(SettingItems, StoresChangedSettingsAndRecordsThem) {
 TEST_F(SettingItems, AlertCommentsCarryTheChange) {
     storeParameter("DBSpaceCheckInterval", "90");
     apply(RequestItems().u32(7133, 150).u32(9392, 1));
-    const std::vector<std::string> comments = recordedAlertComments();
-    ASSERT_EQ(comments.size(), 2u);
-    EXPECT_EQ(comments[0], "53000034 1 30 2 30");
-    EXPECT_EQ(comments[1], "530001A1");
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2",
+                                                          "  53000034 [1] [30] [2] [30]", "  530001A1"}));
 }
 
 // The comment of a switch or level says which way it went: a number setting
@@ -118,19 +117,25 @@ TEST_F(SettingItems, AlertCommentsSayWhichWayASwitchWent) {
     const struct {
         const char* name;
         RequestItems items;
-        std::vector<std::string> comments;
+        std::vector<std::string> alerts;
     } cases[] = {
-        {"restores do not interrupt other jobs at 2", RequestItems().u32(7910, 2), {"5300002E disabled"}},
-        {"and do at 1", RequestItems().u32(7910, 1), {"5300002E enabled"}},
-        {"the SNMP level 1", RequestItems().u32(7151, 1), {"5300000F 1"}},
-        {"the SNMP level 0", RequestItems().u32(7151, 0), {"53000010"}},
+        {"restores do not interrupt other jobs at 2",
+         RequestItems().u32(7910, 2),
+         {"alert 1020 condition 7 user 1 halvorn 2", "  5300002E [disabled]"}},
+        {"and do at 1",
+         RequestItems().u32(7910, 1),
+         {"alert 1020 condition 7 user 1 halvorn 2", "  5300002E [enabled]"}},
+        {"the SNMP level 1",
+         RequestItems().u32(7151, 1),
+         {"alert 1020 condition 7 user 1 halvorn 2", "  5300000F [1]"}},
+        {"the SNMP level 0", RequestItems().u32(7151, 0), {"alert 1020 condition 7 user 1 halvorn 2", "  53000010"}},
     };
     apply(RequestItems().u32(7910, 1));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         forgetRecords();
         apply(c.items);
-        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
 }
 

@@ -56,8 +56,6 @@ protected:
         KZGlobalParam().get(name, value);
         return value;
     }
-    long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000142"); }
-    long long alerts() { return number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 7"); }
 };
 
 TEST_F(WebServerConfig, ReadAnswersEverySettingAndTheUserNameWithoutPassword) {
@@ -113,23 +111,22 @@ TEST_F(WebServerConfig, ChangesAreStoredAndRecordedOnce) {
                                         "  530005E5 0 0 The accounts single sign-on URL is enabled.",
                                         "  55000329 0 0 Web server selected by [admin]",
                                         "  550002B7 0 0 Web server port changed from [0] to [81]"}));
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"53000001 https://new", "530005E5", "53000005", "550002B7 0 81"}));
-    EXPECT_EQ(audits(), 1);
-    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2", "  53000001 [] [https://new]",
+                                        "  530005E5", "  53000005", "  550002B7 [0] [81]"}));
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 
     // The same values again write and record nothing.
+    forgetRecords();
     set(request);
-    EXPECT_EQ(audits(), 1);
-    EXPECT_EQ(alerts(), 1);
     // Nor does a port that is the stored one in the setting's width.
     request.setint64(Request::port, (int64_t{1} << 32) + 81);
     set(request);
-    EXPECT_EQ(audits(), 1);
     EXPECT_EQ(stored("IISServerPort.1"), "81");
-    // So does a request that sets nothing.
+    // Nor does a request that sets nothing.
     set(App::SetWebServerConfigReq());
-    EXPECT_EQ(audits(), 1);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 // The texts keep to the 2,047 characters the Halvorn properties dialog keeps
@@ -145,7 +142,7 @@ TEST_F(WebServerConfig, TextsAreHeldToTheWidthTheDialogKeeps) {
     };
     for (const auto& text : texts) {
         SCOPED_TRACE(text.parameter);
-        const long long recorded = audits();
+        forgetRecords();
         App::SetWebServerConfigReq request;
         request.setstring(text.field, std::string(2048, 'w'));
         request.setint64(Request::port, 82);
@@ -153,7 +150,8 @@ TEST_F(WebServerConfig, TextsAreHeldToTheWidthTheDialogKeeps) {
                   (GenericFailure{1, "XML error: please refer to logs for more details."}));
         EXPECT_EQ(stored(text.parameter), "");
         EXPECT_EQ(stored("IISServerPort.1"), "");
-        EXPECT_EQ(audits(), recorded);
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
         request.setstring(text.field, std::string(2047, 'w'));
         request.setint64(Request::port, 0);
@@ -178,8 +176,9 @@ TEST_F(WebServerConfig, ProtocolIsRecordedAsHttpOrHttps) {
         EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"54000142 user 1 entity 0:0",
                                                               "  5500032C 0 0 Web server protocol changed from [" +
                                                                   previous + "] to [" + c.recorded + "]"}));
-        EXPECT_EQ(recordedAlertComments(),
-                  (std::vector<std::string>{"5500032C " + previous + " " + std::string(c.recorded)}));
+        EXPECT_EQ(recordedAlerts(),
+                  (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2",
+                                            "  5500032C [" + previous + "] [" + std::string(c.recorded) + "]"}));
         previous = c.recorded;
     }
 }
@@ -203,7 +202,8 @@ TEST_F(WebServerConfig, CredentialsChangeOnlyWithBothUserAndPassword) {
               (std::vector<std::string>{"54000142 user 1 entity 0:0",
                                         "  550002BC 0 0 Web server user name changed from [] to [svc]",
                                         "  550002BD 0 0 Web server password changed by [admin]"}));
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000006 svc", "53000007"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2",
+                                                          "  53000006 [] [svc]", "  53000007"}));
 }
 
 TEST_F(WebServerConfig, FailedThirdWriteKeepsAndRecordsTheFirstTwo) {
@@ -222,7 +222,9 @@ TEST_F(WebServerConfig, FailedThirdWriteKeepsAndRecordsTheFirstTwo) {
               (std::vector<std::string>{"54000142 user 1 entity 0:0",
                                         "  550003F0 0 0 Report console URL changed from [] to [https://one]",
                                         "  55000575 0 0 Accounts single sign-on URL changed"}));
-    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2", "  53000001 [] [https://one]",
+                                        "  530005E7 [] [https://two]"}));
 }
 
 TEST_F(WebServerConfig, PasswordThatCannotBeStoredIsNotRecordedChanged) {
@@ -232,7 +234,8 @@ TEST_F(WebServerConfig, PasswordThatCannotBeStoredIsNotRecordedChanged) {
     }
     EXPECT_EQ(stored("IISServerUserName.1"), "svc");
     EXPECT_EQ(stored("IISServerPassword.1"), "");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000006 svc"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 7 user 1 halvorn 2", "  53000006 [] [svc]"}));
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{"54000142 user 1 entity 0:0",
                                         "  550002BC 0 0 Web server user name changed from [] to [svc]"}));
@@ -263,7 +266,9 @@ TEST_F(WebServerConfig, FailuresAnswerTheirTexts) {
     XmlAnswer answer = callXmlText("onSetWebServerConfigReq", "<App_Other />", env);
     EXPECT_EQ(answer.failureAs<App::GenericResp>(),
               (GenericFailure{1, "XML error: please refer to logs for more details."}));
-    EXPECT_EQ(audits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 }  // namespace web_server_config_test

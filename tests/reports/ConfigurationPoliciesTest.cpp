@@ -58,13 +58,6 @@ protected:
     static long long storedId(const XmlAnswer& answer) {
         return answer.decode<KzEntities::ConfigurationPolicyEntity>().getint64(E::policyId);
     }
-    static std::vector<std::string> audits() {
-        return column("SELECT printf('%X %d', operation, userId) FROM EvGuiAudits ORDER BY id");
-    }
-    static std::vector<std::string> params() {
-        return column(
-            "SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY auditKey, position");
-    }
 };
 
 TEST_F(ConfigurationPolicies, ANewExchangePolicyIsStoredSealedAndAuditedAsACreation) {
@@ -79,8 +72,9 @@ TEST_F(ConfigurationPolicies, ANewExchangePolicyIsStoredSealedAndAuditedAsACreat
               std::vector<std::string>{"mailboxes:1"});
     const std::string stored = column("SELECT policyXml FROM APP_ConfigurationPolicy").at(0);
     EXPECT_EQ(stored.find("first-secret"), std::string::npos) << stored;
-    EXPECT_EQ(audits(), std::vector<std::string>{"5400024C 1"});
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = 0x55000645"), 1);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"5400024C user 1 entity 0:0", "  55000645 0 0 0x55000645 (mailboxes, 0)"}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(ConfigurationPolicies, AnUpdateOmittingTheStoredPasswordShowsNoPasswordChange) {
@@ -88,14 +82,28 @@ TEST_F(ConfigurationPolicies, AnUpdateOmittingTheStoredPasswordShowsNoPasswordCh
     account(first, 0, "svc", "first-secret");
     account(first, 1, "other", "second-secret");
     const long long id = storedId(set(first));
-    sql("DELETE FROM EvGuiAuditParams");
-    sql("DELETE FROM EvGuiAudits");
+    forgetRecords();
 
     Jov::ConfigurationPolicy updated = policy(1, id, "mailboxes");
     account(updated, 0, "svc2", "");
     EvLogCapture log;
     ASSERT_EQ(set(updated).result, 0);
-    EXPECT_EQ(audits(), std::vector<std::string>{"5400024B 1"});
+    EXPECT_EQ(
+        recordedAudits(),
+        (std::vector<std::string>{
+            "5400024B user 1 entity 0:0", "  55000647 0 0 0x55000647 (mailboxes, 1)",
+            "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><Jov_ConfigurationPolicy policyType=\"1\"><entity "
+            "policyId=\"1\" policyName=\"mailboxes\" /><detail><exchangePolicy><first><options><credentials><account "
+            "userName=\"svc\" password=\"********\" password_enc=\"1\" "
+            "/></credentials></options></first><second><options><credentials><account userName=\"other\" "
+            "password=\"********\" password_enc=\"1\" "
+            "/></credentials></options></second></exchangePolicy></detail></Jov_ConfigurationPolicy>|<?xml "
+            "version='1.0' encoding='UTF-8'?><Jov_ConfigurationPolicy policyType=\"1\"><entity policyId=\"1\" "
+            "policyName=\"mailboxes\" /><detail><exchangePolicy><first><options><credentials><account "
+            "userName=\"svc2\" password=\"********\" password_enc=\"1\" "
+            "/></credentials></options></first><second><options><credentials><account password=\"********\" "
+            "password_enc=\"1\" "
+            "/></credentials></options></second></exchangePolicy></detail></Jov_ConfigurationPolicy>] 0x00000000"}));
     EXPECT_TRUE(log.contains("The Audit Operation Id for updating Configuration policy details is ["));
     EXPECT_FALSE(log.contains("secret"));
     const std::vector<std::string> texts = column("SELECT text1 || '|' || text2 || '|' || text FROM EvGuiAuditParams");
@@ -130,8 +138,7 @@ TEST_F(ConfigurationPolicies, AnUpdateKeepsTheStoredPasswordsItLeavesOut) {
 
 TEST_F(ConfigurationPolicies, AnAssociationOnlyChangeOfAFileSystemPolicyHoldsNoDifference) {
     const long long id = storedId(set(policy(2, 0, "files")));
-    sql("DELETE FROM EvGuiAuditParams");
-    sql("DELETE FROM EvGuiAudits");
+    forgetRecords();
     Jov::ConfigurationPolicy associated = policy(2, id, "files");
     KzEntities::SubClientEntity subclient;
     subclient.setint64(KzEntities::SubClientEntityFields::subclientId, 44);
@@ -139,7 +146,8 @@ TEST_F(ConfigurationPolicies, AnAssociationOnlyChangeOfAFileSystemPolicyHoldsNoD
     EvLogCapture log;
     ASSERT_EQ(set(associated).result, 0);
     // The documents compared are equal: no record.
-    EXPECT_TRUE(audits().empty());
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     // The Exchange step finds no policy of its type, once.
     const std::vector<EvLogLine> lines = log.lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
@@ -152,13 +160,14 @@ TEST_F(ConfigurationPolicies, AnAssociationOnlyChangeOfAFileSystemPolicyHoldsNoD
 TEST_F(ConfigurationPolicies, ADeletionIsRecordedOnce) {
     const long long exchange = storedId(set(policy(1, 0, "mailboxes")));
     const long long files = storedId(set(policy(2, 0, "files")));
-    sql("DELETE FROM EvGuiAuditParams");
-    sql("DELETE FROM EvGuiAudits");
+    forgetRecords();
     for (long long id : {exchange, files}) {
         const XmlAnswer answer = remove(id, "named");
         EXPECT_EQ(answer.result, 0);
     }
-    EXPECT_EQ(audits(), (std::vector<std::string>{"5400024D 1", "5400024D 1"}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"5400024D user 1 entity 0:0", "  55000646 0 0 0x55000646 (named, 1)",
+                                        "5400024D user 1 entity 0:0", "  55000646 0 0 0x55000646 (named, 2)"}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ConfigurationPolicy"), 0);
 }
 
@@ -181,7 +190,8 @@ TEST_F(ConfigurationPolicies, RefusedFailedAndForeignRequestsAuditNothing) {
         EXPECT_EQ(c.answer.result, c.result) << c.what;
         EXPECT_EQ(c.answer.xml, "") << c.what;
     }
-    EXPECT_TRUE(audits().empty());
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ConfigurationPolicy"), 0);
 }
 

@@ -40,15 +40,19 @@ protected:
         env->userId = user;
         return callXml("onMsgSetHalvornLevelSLAReq", request, env);
     }
-    static std::vector<std::string> events() {
-        return column("SELECT printf('%X', messageId) || ' ' || text FROM EvEvents ORDER BY id");
+    // The events of messages given as "ID text", as recordedEvents() reads them.
+    static std::vector<std::string> events(const std::vector<std::string>& messages) {
+        std::vector<std::string> lines;
+        for (const std::string& message : messages)
+            lines.push_back("1 " + message.substr(0, 8) + " 0 0" + message.substr(8));
+        return lines;
     }
-    static std::vector<std::string> audits() {
-        return column("SELECT printf('%X %d %d:%d', operation, userId, entityType, entityId) FROM EvGuiAudits");
-    }
-    static std::vector<std::string> auditParams() {
-        return column(
-            "SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY auditKey, position");
+    // The one audit record of the set, its parameters given as "ID text".
+    static std::vector<std::string> audit(const std::vector<std::string>& parameters) {
+        std::vector<std::string> lines{"54000142 user 1 entity 1:2"};
+        for (const std::string& parameter : parameters)
+            lines.push_back("  " + parameter.substr(0, 8) + " 0 0" + parameter.substr(8));
+        return lines;
     }
 };
 
@@ -94,14 +98,14 @@ TEST_F(HalvornSla, ChangesAreWrittenWithTheirEventsAndOneAuditRecord) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HalvornSetting WHERE name = 'SLARPOMinutes'"), 0);
 
     // In the order the settings are visited; the weekend setting is silent.
-    EXPECT_EQ(events(),
-              (std::vector<std::string>{
-                  "23000B8B Halvorn level SLA intervel changed from [1] to [3]",
-                  "23000DA4 SLA Grace Period for new clients at Halvorn level is changed from [7] days to [2] days.",
-                  "23000DA3 Exclude (Command Line) Subclients From SLA option is enabled at Halvorn level.",
-                  "23000B8C Halvorn level Exclude strikes older than interval changed from [0] to [5]"}));
-    EXPECT_EQ(audits(), std::vector<std::string>{"54000142 1 1:2"});
-    EXPECT_EQ(auditParams().size(), 4u);
+    const std::vector<std::string> messages = {
+        "23000B8B Halvorn level SLA intervel changed from [1] to [3]",
+        "23000DA4 SLA Grace Period for new clients at Halvorn level is changed from [7] days to [2] days.",
+        "23000DA3 Exclude (Command Line) Subclients From SLA option is enabled at Halvorn level.",
+        "23000B8C Halvorn level Exclude strikes older than interval changed from [0] to [5]"};
+    EXPECT_EQ(recordedEvents(), events(messages));
+    EXPECT_EQ(recordedAudits(), audit(messages));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(HalvornSla, ValuesAreCheckedAsEachSettingAccepts) {
@@ -155,27 +159,24 @@ TEST_F(HalvornSla, EachChangeRaisesItsOwnMessage) {
         {F::rtoMinutes, 30, "23000C49 Halvorn level RTO Minutes changed from [240] to [30]"},
     };
     for (const Case& c : cases) {
-        sql("DELETE FROM EvEvents");
-        sql("DELETE FROM EvGuiAuditParams");
-        ASSERT_EQ(set({{c.field, c.value}}).failureAs<EVGui::GenericResp>().first, 0) << c.event;
-        EXPECT_EQ(events(), std::vector<std::string>{c.event});
-        const std::string text = c.event.substr(c.event.find(' ') + 1);
-        EXPECT_EQ(auditParams(), std::vector<std::string>{c.event.substr(0, 8) + " " + text});
+        SCOPED_TRACE(c.event);
+        forgetRecords();
+        ASSERT_EQ(set({{c.field, c.value}}).failureAs<EVGui::GenericResp>().first, 0);
+        EXPECT_EQ(recordedEvents(), events({c.event}));
+        EXPECT_EQ(recordedAudits(), audit({c.event}));
     }
 }
 
 TEST_F(HalvornSla, TheStrikeExclusionAndTheCommandLineSwitchAuditTheirOwnTexts) {
     ASSERT_EQ(set({{F::excludeCmdLine, 1}, {F::strikeIgnoreInterval, 4}}).failureAs<EVGui::GenericResp>().first, 0);
-    sql("DELETE FROM EvEvents");
-    sql("DELETE FROM EvGuiAuditParams");
+    forgetRecords();
     ASSERT_EQ(set({{F::excludeCmdLine, 0}, {F::strikeIgnoreInterval, -1}}).failureAs<EVGui::GenericResp>().first, 0);
-    EXPECT_EQ(events(), (std::vector<std::string>{
-                            "23000DA2 Exclude (Command Line) Subclients From SLA option is disabled at Halvorn level.",
-                            "23000B8C Halvorn level Exclude strikes older than interval changed from [4] to [-1]"}));
-    EXPECT_EQ(auditParams(),
-              (std::vector<std::string>{
-                  "23000DA2 Exclude (Command Line) Subclients From SLA option is disabled at Halvorn level.",
-                  "23000CA2 Halvorn level property to exclude strikes is disabled."}));
+    EXPECT_EQ(recordedEvents(),
+              events({"23000DA2 Exclude (Command Line) Subclients From SLA option is disabled at Halvorn level.",
+                      "23000B8C Halvorn level Exclude strikes older than interval changed from [4] to [-1]"}));
+    EXPECT_EQ(recordedAudits(),
+              audit({"23000DA2 Exclude (Command Line) Subclients From SLA option is disabled at Halvorn level.",
+                     "23000CA2 Halvorn level property to exclude strikes is disabled."}));
 }
 
 TEST_F(HalvornSla, SilentSettingsAndEmptyRequestsWriteNoAudit) {
@@ -187,8 +188,8 @@ TEST_F(HalvornSla, SilentSettingsAndEmptyRequestsWriteNoAudit) {
                   .failureAs<EVGui::GenericResp>(),
               (GenericFailure{0, ""}));
     EXPECT_EQ(settings().getint64(R::incrClearFullStrike), 6);
-    EXPECT_TRUE(events().empty());
-    EXPECT_TRUE(audits().empty());
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(HalvornSla, AnInvalidFieldAfterAValidOneLeavesTheFirstWrittenAndAuditsNothing) {
@@ -196,8 +197,8 @@ TEST_F(HalvornSla, AnInvalidFieldAfterAValidOneLeavesTheFirstWrittenAndAuditsNot
     const XmlAnswer answer = set({{F::countSnapJobs, 3}, {F::gracePeriodDays, 12}});
     EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""}));
     EXPECT_EQ(settings().getint64(R::gracePeriodDays), 12);
-    EXPECT_TRUE(events().empty());
-    EXPECT_TRUE(audits().empty());
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 // Refused as every other failure: code 1 without a text, the reason logged.
@@ -208,7 +209,9 @@ TEST_F(HalvornSla, OnlyAManagerOfTheHalvornMaySet) {
     EXPECT_EQ(refused.failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""}));
     EXPECT_TRUE(log.contains("may not change the SLA settings")) << "the reason is logged";
     EXPECT_EQ(settings().getint64(R::slaInterval), 1);
-    EXPECT_TRUE(audits().empty());
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
 }
 
 TEST_F(HalvornSla, AMessageLayerOrDecodeFailureAnswersCodeOneWithoutText) {
@@ -226,7 +229,8 @@ TEST_F(HalvornSla, AMessageLayerOrDecodeFailureAnswersCodeOneWithoutText) {
         EXPECT_EQ(failure.answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""})) << c.line;
         EXPECT_TRUE(failure.logged("Error [", c.line)) << c.line;
     }
-    EXPECT_TRUE(audits().empty());
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(HalvornSla, AReadThatCannotBeEncodedTriesTheFailureReplyThenAnswersNothing) {

@@ -18,8 +18,10 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "security/EvAppUMDS.h"
 #include "tests/support/DirectoryPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SmtpPeer.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +142,42 @@ TEST_F(Invitations, AGroupThatExistsIsMailedAndAssociatedLikeANewOne) {
     ASSERT_TRUE(peer.finished());
     EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<sales@corp.example>", "<sales@corp.example>"}));
     EXPECT_EQ(associated(), 1);
+}
+
+// A configured group without its UMDSgroups row (Sales is stored as a user
+// group of CORP alone, so the group operation answers that it exists): it is
+// neither mailed nor associated, and the next group is handled as usual.
+TEST_F(Invitations, AConfiguredGroupWithoutItsDirectoryRowIsPassedOver) {
+    sql("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (40, 'Sales', 4)");
+    SmtpPeer peer(SmtpScript().withSessions(1));
+    mailServer(peer.port());
+    Answer answer;
+    const RowChanges changes = changesBy([&] {
+        answer = invite(invitationOf({}, {group("Sales", 4), group("Support", 4)}));
+    });
+    ASSERT_TRUE(peer.finished());
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.code, 0);
+    EXPECT_EQ(answer.text, "Success");
+    EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<support@corp.example>"}));
+    EXPECT_EQ(changes.tables(), (std::vector<std::string>{"EvGuiAuditParams", "EvGuiAudits", "LaptopKestrumDriveGroups",
+                                                          "UMDSLocalGroupExternalGroups", "UMDSgroups", "UMGroups"}))
+        << changes.describe();
+    EXPECT_EQ(changes.addedTo("UMDSgroups"),
+              std::vector<std::string>{"id=41 umdsProviderId=4 enabled=1 name=Support description= "
+                                       "email=support@corp.example lastCredSetTime=0 oldId=0"});
+    EXPECT_EQ(changes.addedTo("UMDSLocalGroupExternalGroups"),
+              std::vector<std::string>{"externalGroupId=41 localGroupId=30"});
+    EXPECT_EQ(column("SELECT groupId FROM LaptopKestrumDriveGroups"), std::vector<std::string>{"41"});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "54000129 user 1 entity 0:0", "  550000D6 0 0 External group [Support]",
+                  "  0 0 0 [|<EVGui_UMDSLocalGroupsForExternalGroup email=\"support@corp.example\" guid=\"{T}\">"
+                  "<externalGroup userGroupId=\"41\" userGroupName=\"Support\" /><provider providerId=\"4\" "
+                  "providerName=\"CORP\" /><localGroups userGroupId=\"30\" userGroupName=\"Laptop users\" />"
+                  "</EVGui_UMDSLocalGroupsForExternalGroup>] 0x00000000"}));
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 // The first failure ends the request; the groups before it stay done.

@@ -11,6 +11,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
 #include "topology/ClientGroupRead.h"
 
@@ -249,34 +250,49 @@ TEST_F(ClientGroupRequests, MembersAddedAndRemovedWithTheirAlertAndAudit) {
         std::vector<long long> clients;
         GenericFailure answer;
         std::vector<std::string> members;
-        size_t alerts;
+        // The membership alert and audit record of the change, none when nothing changed.
+        std::vector<std::string> alerts, audits;
     } cases[] = {
         {"adding members already present changes nothing",
          6,
          {3, 4},
          {0, "Clients associated successfully with client group"},
          {"3", "4"},
-         0},
+         {},
+         {}},
         {"a client asked twice is added once",
          6,
          {5, 5, 3},
          {0, "Clients associated successfully with client group"},
          {"3", "4", "5"},
-         1},
+         {"alert 0 condition 0 type 59 criteria 16 status 9 user 1 group 20", "  530005F5 [db01]"},
+         {"54000117 user 1 entity 0:0", "  550000DE 0 0 Client group [Web servers]",
+          "  530005F5 0 0 Client [db01] added to the client group"}},
         {"only the members asked for go",
          7,
          {4, 6},
          {0, "Clients removed successfully from client group"},
          {"3", "5"},
-         2},
-        {"an empty list still answers", 7, {}, {0, "Clients removed successfully from client group"}, {"3", "5"}, 2},
+         {"alert 0 condition 0 type 59 criteria 16 status 9 user 1 group 20", "  530005F6 [web02]"},
+         {"54000117 user 1 entity 0:0", "  550000DE 0 0 Client group [Web servers]",
+          "  530005F6 0 0 Client [web02] removed from the client group"}},
+        {"an empty list still answers",
+         7,
+         {},
+         {0, "Clients removed successfully from client group"},
+         {"3", "5"},
+         {},
+         {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(answerOf(call(request(c.operation, 20, c.clients))), c.answer) << c.what;
-        EXPECT_EQ(members(20), c.members) << c.what;
-        EXPECT_EQ(column("SELECT id FROM EvAlerts WHERE alertType = 59").size(), c.alerts) << c.what;
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        EXPECT_EQ(answerOf(call(request(c.operation, 20, c.clients))), c.answer);
+        EXPECT_EQ(members(20), c.members);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
-    EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"2"}));
     // The last modifier of the group is recorded whatever changed.
     EXPECT_EQ(column("SELECT longVal FROM APP_ComponentProp WHERE componentType = 8 AND componentId = 20 AND "
                      "propertyTypeId = 3200"),
@@ -298,7 +314,11 @@ TEST_F(ClientGroupRequests, RefusedMembershipChangesWriteNothing) {
     for (const auto& c : cases) EXPECT_EQ(answerOf(call(c.req, c.user)).first, c.code) << c.what;
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     EXPECT_EQ(members(21), (std::vector<std::string>{"5"}));
-    EXPECT_TRUE(column("SELECT id FROM EvAlerts WHERE alertType = 59").empty());
+    // The refusal's alert alone.
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 7 condition 12 user 13 comment [User [dave] does not have the right to "
+                                        "[Client Group Management] on [Client group [20]]]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(ClientGroupRequests, AFailedMembershipChangeStoresNothingAndNamesNothing) {
@@ -325,8 +345,9 @@ TEST_F(ClientGroupRequests, AFailedMembershipChangeStoresNothingAndNamesNothing)
             << answer.xml;
     }
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
-    EXPECT_TRUE(column("SELECT id FROM EvAlerts WHERE alertType = 59").empty());
-    EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(ClientGroupRequests, SmartGroupRequestsReadAndPreview) {

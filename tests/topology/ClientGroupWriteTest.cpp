@@ -257,7 +257,11 @@ TEST_F(ClientGroupWrite, ADeletionRemovesTheGroupWithItsRowsAfterTheRefusals) {
     // What is not the group's stays: the client's policy row and the schedule that names a client too.
     EXPECT_EQ(column("SELECT taskId FROM TM_Task ORDER BY taskId"), (std::vector<std::string>{"51"}));
     EXPECT_EQ(column("SELECT id FROM APP_SubclientPolicyAssoc"), (std::vector<std::string>{"2"}));
-    EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"540000B3 user 1 entity 0:0", "  550000DE 28 20 Client group [Web servers]"}));
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{"1 230004C1 0 0 Client Group [Web servers] has been deleted."}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(ClientGroupWrite, ARefusedCommitAnswersAFailureAndRecordsNothing) {
@@ -283,8 +287,9 @@ TEST_F(ClientGroupWrite, ARefusedCommitAnswersAFailureAndRecordsNothing) {
         EXPECT_EQ(groups(), before) << c.what;
         EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"})) << c.what;
     }
-    EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"0"}));
-    EXPECT_TRUE(column("SELECT id FROM EvAlerts WHERE alertType = 59").empty());
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     EXPECT_TRUE(column("SELECT 1 FROM APP_WorkQueue").empty());
 }
 
@@ -407,8 +412,12 @@ TEST_F(ClientGroupWrite, ACreateAndAnUpdateAreAuditedWithTheirAlert) {
             "/><firewallConfiguration restrictions=\"\" /><networkThrottle destinations=\"\" enabled=\"1\" "
             "/><owner><user><user id=\"1\" name=\"admin\" "
             "/></user></owner></clientGroupInfo></App_PerformClientGroupReq>] 0x00000000"}));
-    EXPECT_EQ(column("SELECT alertStatus FROM EvAlerts WHERE alertType = 59 ORDER BY alertStatus"),
-              (std::vector<std::string>{"9", "11"}));
+    EXPECT_EQ(
+        recordedAlerts(),
+        (std::vector<std::string>{
+            "alert 0 condition 0 type 59 criteria 16 status 11 user 1 halvorn 2 group 24 [Audited] comment [Created.]",
+            "alert 0 condition 0 type 59 criteria 16 status 9 user 1 halvorn 2 group 20 [Web servers] comment [The "
+            "properties changed.]"}));
 }
 
 TEST_F(ClientGroupWrite, ACreationCommitsWithItsRegistryWorkItemsOrNotAtAll) {

@@ -7,6 +7,7 @@
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
 
 #include <string>
@@ -41,13 +42,6 @@ protected:
     static std::vector<std::string> groupsOfClient() {
         return column("SELECT clientGroupId FROM APP_ClientGroupAssoc WHERE clientId = 6 ORDER BY clientGroupId");
     }
-    // The texts of the comments of the alerts of `condition`.
-    static std::vector<std::string> alertComments(int condition) {
-        return column(
-            "SELECT c.text FROM EvAlertComments c JOIN EvAlerts a ON a.recordKey = c.alertKey WHERE "
-            "a.condition = ?1 AND c.text <> '' ORDER BY c.rowid",
-            {condition});
-    }
 };
 
 TEST_F(ClientGroupsOfClient, TheGroupsOfAClientAreListed) {
@@ -75,21 +69,54 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
         std::vector<int64_t> add, remove;
         long code;
         std::vector<std::string> groups;
-        size_t changeComments, refusalComments;
+        // A refusal's alert carries the comments of the additions before it.
+        std::vector<std::string> alerts, audits;
     };
     const Case cases[] = {
-        {"nothing named changes nothing", 1, {}, {}, 0, {}, 0, 0},
-        {"a refused third group changes nothing", kErin, {20, 23, 21}, {}, 1, {}, 0, 2},
-        {"a refused removal prevents the additions", kErin, {20}, {21}, 1, {}, 0, 1},
-        {"three groups", 1, {20, 23, 21}, {}, 0, {"20", "21", "23"}, 3, 0},
-        {"one removed", kErin, {}, {23}, 0, {"20", "21"}, 1, 0},
+        {"nothing named changes nothing", 1, {}, {}, 0, {}, {}, {}},
+        {"a refused third group changes nothing",
+         kErin,
+         {20, 23, 21},
+         {},
+         1,
+         {},
+         {"alert 7 condition 12 user 14 comment [User [erin] does not have the right to [Client Group Management] on "
+          "[Client group [21]]]",
+          "  530001F2 [Web servers]", "  530001F2 [Web servers,Empty]"},
+         {}},
+        {"a refused removal prevents the additions",
+         kErin,
+         {20},
+         {21},
+         1,
+         {},
+         {"alert 7 condition 12 user 14 comment [User [erin] does not have the right to [Client Group Management] on "
+          "[Client group [21]]]",
+          "  530001F2 [Web servers]"},
+         {}},
+        {"three groups",
+         1,
+         {20, 23, 21},
+         {},
+         0,
+         {"20", "21", "23"},
+         {"alert 0 condition 0", "  530001F2 [Web servers]", "  530001F2 [Web servers,Empty]",
+          "  530001F2 [Web servers,Empty,Windows]"},
+         {"54000117 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (o'brien)",
+          "  530001F2 0 0 0x530001F2 (Web servers)", "  530001F2 0 0 0x530001F2 (Web servers,Empty)",
+          "  530001F2 0 0 0x530001F2 (Web servers,Empty,Windows)"}},
+        {"one removed",
+         kErin,
+         {},
+         {23},
+         0,
+         {"20", "21"},
+         {"alert 0 condition 0", "  530001F3 [Empty]"},
+         {"54000117 user 14 entity 0:0", "  550000CA 0 0 0x550000CA (o'brien)", "  530001F3 0 0 0x530001F3 (Empty)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sql("DELETE FROM EvAlertComments");
-        sql("DELETE FROM EvAlerts");
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
+        forgetRecords();
         XmlAnswer answer = set(c.user, c.add, c.remove);
         KZGui::GenericResp response = answer.decode<KZGui::GenericResp>();
         EXPECT_EQ(response.getint64(KZGui::GenericRespFields::errorCode), c.code);
@@ -97,17 +124,22 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
             EXPECT_FALSE(response.getstring(KZGui::GenericRespFields::errorMessage).empty());
         }
         EXPECT_EQ(groupsOfClient(), c.groups);
-        EXPECT_EQ(alertComments(0).size(), c.changeComments);
-        EXPECT_EQ(alertComments(12).size(), c.refusalComments);
-        EXPECT_EQ(column("SELECT count(*) FROM EvGuiAudits"), std::vector<std::string>{c.changeComments ? "1" : "0"});
+        EXPECT_EQ(recordedAlerts(), c.alerts);
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
     // The names grow: A, then A,B, then A,B,C.
     sql("DELETE FROM APP_ClientGroupAssoc WHERE clientId = 6");
-    sql("DELETE FROM EvGuiAuditParams");
+    forgetRecords();
     set(1, {20, 23, 21}, {});
-    EXPECT_EQ(column("SELECT text FROM EvGuiAuditParams WHERE messageId = ?1 ORDER BY rowid", {0x530001F2}),
-              (std::vector<std::string>{"0x530001F2 (Web servers)", "0x530001F2 (Web servers,Empty)",
-                                        "0x530001F2 (Web servers,Empty,Windows)"}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000117 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (o'brien)",
+                                        "  530001F2 0 0 0x530001F2 (Web servers)",
+                                        "  530001F2 0 0 0x530001F2 (Web servers,Empty)",
+                                        "  530001F2 0 0 0x530001F2 (Web servers,Empty,Windows)"}));
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 0 condition 0", "  530001F2 [Web servers]",
+                                        "  530001F2 [Web servers,Empty]", "  530001F2 [Web servers,Empty,Windows]"}));
     EXPECT_EQ(column("SELECT longVal FROM APP_ComponentProp WHERE propertyTypeId = 3200 AND componentId = 21 AND "
                      "modified = 0"),
               std::vector<std::string>{"1"});
@@ -132,9 +164,7 @@ TEST_F(ClientGroupsOfClient, AChangeNotStoredLeavesTheGroupsAndRecordsNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        sql("DELETE FROM EvAlertComments");
-        sql("DELETE FROM EvAlerts");
-        sql("DELETE FROM EvGuiAudits");
+        forgetRecords();
         EvLogCapture log;
         XmlAnswer answer;
         if (c.commitFails) {
@@ -145,8 +175,9 @@ TEST_F(ClientGroupsOfClient, AChangeNotStoredLeavesTheGroupsAndRecordsNothing) {
         }
         EXPECT_EQ(answer.decode<KZGui::GenericResp>().getint64(KZGui::GenericRespFields::errorCode), 1);
         EXPECT_EQ(groupsOfClient(), std::vector<std::string>{"20"});
-        EXPECT_TRUE(alertComments(0).empty());
-        EXPECT_EQ(column("SELECT count(*) FROM EvGuiAudits"), std::vector<std::string>{"0"});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
         EXPECT_TRUE(log.contains(c.line));
     }
 }

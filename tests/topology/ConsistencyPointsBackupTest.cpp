@@ -82,27 +82,32 @@ TEST_F(ConsistencyPointsBackup, APolicyCreatesMovesAndUnlinksTheBackupSet) {
         uint32_t policy;
         std::vector<std::string> linked;
         bool flag;
-        std::vector<std::string> comments;
-        long long audits;
-    } cases[] = {
-        {"policy 0 without a linked set", 0, {}, false, {}, 0},
-        {"a policy creates the set", 7, {"_winset_20 7"}, true, {}, 0},
-        {"another policy moves it", 8, {"_winset_20 8"}, true, {"53000084"}, 1},
-        {"the same policy changes nothing", 8, {"_winset_20 8"}, true, {"53000084"}, 1},
-        {"policy 0 unlinks it", 0, {}, false, {"53000084"}, 1},
+        std::vector<std::string> alerts, audits;
+    };
+    // The move's alert names the caller, the agent and the set; its audit
+    // record the set's path and both policies.
+    const std::vector<std::string> moveAlert = {"alert 3021 condition 7 user 1 agent 84 backup set 20", "  53000084"};
+    const std::vector<std::string> moveAudit = {
+        "54000009 user 1 entity 0:0",        "  550000CA 0 0 0x550000CA (source)", "  550000CE 0 0 0x550000CE ()",
+        "  550000CF 0 0 0x550000CF ()",      "  550000D1 0 0 0x550000D1 (winset)", "  5500001A 0 0 0x5500001A (Gold)",
+        "  5500001D 0 0 0x5500001D (Silver)"};
+    const Case cases[] = {
+        {"policy 0 without a linked set", 0, {}, false, {}, {}},
+        {"a policy creates the set", 7, {"_winset_20 7"}, true, {}, {}},
+        {"another policy moves it", 8, {"_winset_20 8"}, true, moveAlert, moveAudit},
+        {"the same policy changes nothing", 8, {"_winset_20 8"}, true, {}, {}},
+        {"policy 0 unlinks it", 0, {}, false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        forgetRecords();
         EXPECT_EQ(statusRecord(send(c.policy)), "1 ");
         EXPECT_EQ(linkedSets(), c.linked);
         EXPECT_EQ(consistencyPointsFlag(), c.flag);
-        EXPECT_EQ(recordedAlertComments(), c.comments);
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), c.audits);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
-    // The move's alert names the caller, the agent and the set.
-    EXPECT_EQ(column("SELECT alertId || ' ' || condition || ' ' || whomId || ' ' || appTypeId || ' ' || backupsetId "
-                     "FROM EvAlerts ORDER BY id"),
-              (std::vector<std::string>{"3021 7 1 84 20"}));
     // The unlinked backup set stays, and a policy links it again.
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = '_winset_20'"), 1);
     EXPECT_EQ(statusRecord(send(7)), "1 ");
@@ -165,13 +170,19 @@ TEST_F(ConsistencyPointsBackup, EachFailureAnswersItsTextAndKeepsThePolicy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        forgetRecords();
         c.arrange();
         EXPECT_EQ(statusRecord(send(c.policy)), c.status);
         c.undo();
         EXPECT_EQ(linkedSets(), c.linked);
         EXPECT_EQ(consistencyPointsFlag(), !c.linked.empty());
-        EXPECT_TRUE(recordedAlertComments().empty());
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        // The data sets marked for aging are told in an event of their own.
+        const std::string aging = "0 Subclient [default] cannot be reassociated";
+        EXPECT_EQ(recordedEvents(), c.status.rfind(aging, 0) == 0
+                                        ? std::vector<std::string>{"1 23000AE5 0 0 " + c.status.substr(2)}
+                                        : std::vector<std::string>{});
     }
 }
 

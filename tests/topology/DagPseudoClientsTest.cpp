@@ -15,6 +15,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -175,6 +176,7 @@ TEST_F(DagPseudoClientsTest, CreationTakesTheNameServersAccountAndItsSelectedMem
     for (const Case& c : cases) {
         sql("DELETE FROM APP_ClientProp WHERE componentNameId IN (5, 6)");
         sql("DELETE FROM APP_ActivityControl");
+        forgetRecords();
         const std::string name = "dag" + std::to_string(++n);
         XmlAnswer answer = create(name, setupOf(c.members), c.credentials);
         const unsigned long id = created(answer);
@@ -201,7 +203,11 @@ TEST_F(DagPseudoClientsTest, CreationTakesTheNameServersAccountAndItsSelectedMem
         bool dagClient = false;
         KZClient(id).isDAGClient(dagClient);
         EXPECT_TRUE(dagClient) << c.what;
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x540000F8}), n) << c.what;
+        // One audit record of the new client.
+        EXPECT_EQ(recordedAudits(),
+                  (std::vector<std::string>{"540000F8 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (" + name + ")"}))
+            << c.what;
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << c.what;
     }
     ApplicationTypeDunvaryDB agent(created(create("dagx", setupOf({}, "group-x"), &both)), 53);
     std::string dagName;
@@ -260,7 +266,9 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
         EXPECT_EQ(clientsNamed(c.name), c.name == "taken" ? 1 : 0) << c.what;
         EXPECT_FALSE(associated(5)) << c.what;
     }
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     XmlAnswer alone = create("d4", setupOf({{"ex1.lan", true, false}}), &both, kAlice);
     EXPECT_NE(created(alone), 0u) << "Alice installs and manages client 5";
 }

@@ -105,7 +105,9 @@ TEST_F(FirewallPush, ClientPushQueuesOneItemAndAudits) {
     EXPECT_EQ(pushTo(true, 5), (GenericFailure{0, "The network configuration push was requested for client [db01]."}));
     EXPECT_EQ(queued(), (std::vector<std::string>{"5/0/2"}));
     EXPECT_EQ(auditTexts(), (std::vector<std::string>{"Client [db01]"}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x230005C3 AND text LIKE '%db01%'"), 1);
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{"1 230005C3 0 0 The network configuration of client [db01] was pushed."}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     struct Case {
         const char* what;
@@ -142,10 +144,15 @@ TEST_F(FirewallPush, ClusterClientQueuesItsNodes) {
 
     // A node that cannot be queued fails the answer; the others still go.
     failQueueFor(3);
+    forgetRecords();
     GenericFailure answer = pushTo(true, 6);
     EXPECT_EQ(answer, (GenericFailure{1, "The network configuration could not be pushed to client [web01]."}));
     EXPECT_EQ(queued().size(), 3u);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x230005C4 AND severity = 4"), 1);
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
+                                    "4 230005C4 0 0 The network configuration could not be pushed to client [web01].",
+                                    "1 230005C3 0 0 The network configuration of client [web02] was pushed."}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"5400021F user 1 entity 0:0", "  550005E2 0 0 Client [web02]"}));
 
     // A node lookup that fails answers 1 and queues nothing more.
     sql("DROP TABLE APP_VMToPMMap");
@@ -167,10 +174,13 @@ TEST_F(FirewallPush, GroupPushQueuesTheGroupAndItsPushList) {
     // A group item that cannot be queued queues no member and audits nothing.
     sql("CREATE TRIGGER group_fails BEFORE INSERT ON APP_WorkQueue WHEN NEW.secondId = 21 "
         "BEGIN SELECT RAISE(ABORT, 'queue refused'); END");
+    forgetRecords();
     EXPECT_EQ(pushTo(false, 21),
               (GenericFailure{1, "The network configuration push could not be queued for client group [Windows]."}));
     EXPECT_EQ(queued().size(), 5u);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x5400021F"), 2);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{"4 230005C6 0 0 The network configuration push could not be "
+                                                          "queued for client group [Windows]."}));
 
     envelope->userId = 10;
     EXPECT_EQ(pushTo(false, 23).first, 1);
@@ -247,20 +257,20 @@ protected:
         ASSERT_EQ(request.serialize(text, false), 0);
         EXPECT_EQ(TopologyHandlers::pushFireWallAsync(new std::string(text)), 0);
     }
-    static long long events(unsigned long messageId, int severity) {
-        return number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND severity = ?2",
-                      {static_cast<long long>(messageId), severity});
-    }
     std::unique_ptr<ClientPeer> peer;
 };
 
 TEST_F(FirewallDirectPush, ClientsAndGroupMembersArePushedOneByOne) {
     peer->onEach(KzFwCtrlClnt::kPushConfiguration, {{status(0)}, {status(0)}, {status(7, "disk full")}});
     runTask(true, 5);
-    EXPECT_EQ(events(Msg::ClientNetworkConfigurationPushed, 1), 1);
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{"1 230005C3 0 0 The network configuration of client [db01] was pushed."}));
+    forgetRecords();
     runTask(false, 20);  // member 3 pushed, member 4 refused
-    EXPECT_EQ(events(Msg::ClientsNetworkConfigurationNotPushed, 4), 1);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x2300065F AND text LIKE '%web02%'"), 1);
+    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{"4 2300065F 0 0 The network configuration could not be "
+                                                          "pushed to these clients: [web02]."}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     const auto received = peer->received();
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0].messageType, KzFwCtrlClnt::kPushConfiguration);
@@ -284,7 +294,9 @@ TEST_F(FirewallDirectPush, WithoutTheServiceThePushFailsClearly) {
     EvMessageContainer message;
     EXPECT_FALSE(manager.pushFirewallConfig(5, &message));
     runTask(true, 5);
-    EXPECT_EQ(events(Msg::ClientNetworkConfigurationNotPushed, 4), 1);
+    EXPECT_EQ(
+        recordedEvents(),
+        (std::vector<std::string>{"4 230005C4 0 0 The network configuration could not be pushed to client [db01]."}));
     EXPECT_EQ(TopologyHandlers::pushFireWallAsync(new std::string("<broken")), 0);
 }
 

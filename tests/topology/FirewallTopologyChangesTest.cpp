@@ -1,5 +1,4 @@
 #include "catalogue/messages/Common.h"
-#include "catalogue/messages/EntitySetting.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -113,9 +112,6 @@ protected:
         sql("DELETE FROM APP_WorkQueue");
         return items;
     }
-    static long long audits(int operation) {
-        return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1 AND userId = 1", {operation});
-    }
     Envelope envelope;
 };
 
@@ -197,29 +193,79 @@ TEST_F(FirewallTopologyChanges, UpdatePushesOnlyWhatChanged) {
         App::FirewallTopologyInfo topology;
         int push;
         std::vector<std::string> queued;
+        std::vector<std::string> audit;  // the stored topology before and after
     };
+    // The update's audit record: the stored topology before, the one asked for after.
+    const auto updated = [](const std::string& before, const std::string& after) {
+        return std::vector<std::string>{"540001E0 user 1 entity 0:0", "  55000558 0 0 Firewall topology [Edge 2]",
+                                        "  0 0 0 [" + before + "|" + after + "] 0x00000000"};
+    };
+    // A topology document: the attributes after the description, the name and the groups.
+    const auto document = [](const std::string& description, const std::string& attributes, const std::string& name,
+                             const std::string& groups) {
+        return "<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description=\"" + description + "\" " +
+               attributes + "><topologyEntity topologyId=\"7\" topologyName=\"" + name + "\" />" + groups +
+               "</App_FirewallTopologyInfo>";
+    };
+    const auto groups = [](int first, int second) {
+        return "<firewallGroups fwGroupType=\"1\"><clientGroup clientGroupId=\"" + std::to_string(first) +
+               "\" /></firewallGroups><firewallGroups fwGroupType=\"2\"><clientGroup clientGroupId=\"" +
+               std::to_string(second) + "\" /></firewallGroups>";
+    };
+    const std::string stored = "isTopologyForOQFailover=\"0\" flags=\"1\"";
+    const std::string storedEdge2 =
+        document("about Edge 2", "topologyType=\"1\" useWildCardProxy=\"0\" isSmartTopology=\"1\" " + stored, "Edge 2",
+                 groups(20, 21));
     const Case cases[] = {
-        {"only the name", record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}), -1, {}},
-        {"the wildcard flag: the proxy group only", record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}, 1), -1, {"0/21"}},
+        {"only the name",
+         record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}),
+         -1,
+         {},
+         updated(document("about Edge", "topologyType=\"1\" useWildCardProxy=\"0\" isSmartTopology=\"1\" " + stored,
+                          "Edge", groups(20, 21)),
+                 document("about Edge 2", "topologyType=\"1\" useWildCardProxy=\"0\" isSmartTopology=\"1\"", "Edge 2",
+                          groups(20, 21)))},
+        {"the wildcard flag: the proxy group only",
+         record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}, 1),
+         -1,
+         {"0/21"},
+         updated(storedEdge2,
+                 document("about Edge 2", "topologyType=\"1\" useWildCardProxy=\"1\" isSmartTopology=\"1\"", "Edge 2",
+                          groups(20, 21)))},
         {"a group of a role: the old and the new groups, the special clients",
          record(7, "Edge 2", 1, true, {{23, 1}, {-1, 2}}),
          -1,
-         {"0/20", "0/21", "0/23", "2/0"}},
-        {"push flag 0", record(7, "Edge 2", 0, true, {{23, 1}, {-1, 2}}), 0, {}},
+         {"0/20", "0/21", "0/23", "2/0"},
+         updated(storedEdge2,
+                 document("about Edge 2", "topologyType=\"1\" useWildCardProxy=\"0\" isSmartTopology=\"1\"", "Edge 2",
+                          groups(23, -1)))},
+        {"push flag 0",
+         record(7, "Edge 2", 0, true, {{23, 1}, {-1, 2}}),
+         0,
+         {},
+         updated(
+             document("about Edge 2", "topologyType=\"1\" isSmartTopology=\"1\" " + stored, "Edge 2", groups(23, -1)),
+             document("about Edge 2", "topologyType=\"0\" useWildCardProxy=\"0\" isSmartTopology=\"1\"", "Edge 2",
+                      groups(23, -1)))},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(update(c.topology, c.push), (GenericFailure{0, ""})) << c.what;
-        EXPECT_EQ(takeQueued(), c.queued) << c.what;
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        EXPECT_EQ(update(c.topology, c.push), (GenericFailure{0, ""}));
+        EXPECT_EQ(takeQueued(), c.queued);
+        EXPECT_EQ(recordedAudits(), c.audit);
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
     EXPECT_EQ(number("SELECT topologyType FROM APP_FirewallTopology WHERE topologyId = 7"), 0);
-    EXPECT_EQ(audits(Msg::FirewallTopologyUpdated), 4);
 
     addTopology(8, "Lab", 0, 0, {{22, 1}});
+    forgetRecords();
     EXPECT_EQ(update(record(8, "edge 2", 0, false, {{22, 1}})),
               (GenericFailure{1, "This name belongs to another firewall topology."}));
     EXPECT_EQ(update(record(8, "Lab", 0, false, {{23, 1}, {-1, 2}})),
               (GenericFailure{1, "Another firewall topology has the same client groups."}));
-    EXPECT_EQ(audits(Msg::FirewallTopologyUpdated), 4);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {
@@ -261,6 +307,29 @@ TEST_F(FirewallTopologyChanges, DeleteOfATopologyNotReadChangesNothing) {
         EXPECT_EQ(answer, (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_DBERROR)}));
         const RowChanges changed = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changed.empty()) << changed.describe();
+    }
+}
+
+// A delete whose procedure fails, at its first statement (the group rows)
+// or its second (the topology), answers the database failure after its
+// line: nothing is removed, audited or pushed.
+TEST_F(FirewallTopologyChanges, DeleteWhoseProcedureFailsChangesNothing) {
+    addTopology(7, "Edge", 0, 1, {{20, 1}, {21, 2}});
+    forgetRecords();
+    for (const char* table : {"APP_FirewallTopologyAssoc", "APP_FirewallTopology"}) {
+        SCOPED_TRACE(table);
+        EvLogCapture log;
+        GenericFailure answer;
+        const RowChanges changes = changesBy([&] {
+            const FailingWrite failing(table, 1);
+            answer = remove(7, "Edge");
+        });
+        EXPECT_EQ(answer, (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_DBERROR)}));
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+        EXPECT_TRUE(log.contains("Failed to delete firewall topology. Error ["));
     }
 }
 

@@ -234,7 +234,9 @@ TEST_F(NasTurboFsAgents, AFailingFinishingStepStillAnswersSuccess) {
     EXPECT_EQ(answer.failureAs<App::GenericResp>(), (GenericFailure{0, ""}));
     EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE clientId = 20 AND appTypeId = 33"), 1);
     EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE attrName = 'UseIndexingV2'"), 0);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 // A failure after the agent's creation, or a commit that fails, leaves

@@ -13,6 +13,7 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KZSVCClientSession.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/WholeApp.h"
@@ -301,6 +302,53 @@ TEST_F(ReplicationPairRequest, RefusalsAnswerTheirTextAndWriteNoPair) {
     EXPECT_FALSE(notified(kUnixSet));
 }
 
+// Submitted destinations inside live ones: on a Unix destination the first
+// that overlaps refuses the request with its line alone; on a Windows one
+// every submitted destination is compared and each overlap has its line.
+// Nothing is written, recorded or notified.
+TEST_F(ReplicationPairRequest, OverlappingDestinationsAreNamedInTheRefusal) {
+    pair(301, kUnixSet, "E:\\old", "/rep/old");
+    pair(302, kUnixSet, "E:\\kept", "/rep/kept");
+    pair(401, kOtherSet, "C:\\data", "D:\\rep");
+    pair(402, kOtherSet, "C:\\logs", "D:\\logs");
+    for (const unsigned long live : {401, 402}) FileReplicationSubClient(live).setDestinationGUID("VD");
+    const std::string notice =
+        "These pairs cannot be added because of a destination path overlap.  Please change to another destination "
+        "path if desired.";
+    const struct {
+        const char* what;
+        unsigned long set;
+        std::vector<PairItems> pairs;
+        std::string text;
+    } cases[] = {
+        {"a Unix destination: the first overlap alone",
+         kUnixSet,
+         {{1, 0, "C:\\n1", "/rep/old/a"}, {1, 0, "C:\\n2", "/rep/kept/b"}},
+         notice + "Submitted destination path [/rep/old/a] and destination path [/rep/old] in Replication Set "
+                  "[unixset] overlap each other."},
+        {"a Windows destination: each overlap",
+         kWindowsSet,
+         {{1, 0, "F:\\n1", "D:\\rep\\a"}, {1, 0, "F:\\n2", "D:\\logs\\b"}},
+         notice + "Submitted destination path [D:\\rep\\a] and destination path [D:\\rep] in Replication Set "
+                  "[otherset] overlap each other.Submitted destination path [D:\\logs\\b] and destination path "
+                  "[D:\\logs] in Replication Set [otherset] overlap each other."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        peer.onEach(15521, {guidAnswer({{"VF1", 0}, {"VF2", 0}}), guidAnswer({{"VD", 0}, {"VD", 0}})});
+        Reply reply;
+        const RowChanges changes = changesBy([&] { reply = send(request(c.set, c.pairs)); });
+        ASSERT_TRUE(reply.hasStatus());
+        EXPECT_EQ(reply.status(), 18u);
+        EXPECT_EQ(reply.statusText(), c.text);
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+        EXPECT_FALSE(notified(c.set));
+    }
+}
+
 TEST_F(ReplicationPairRequest, AnUpdateInTheNewStateMovesThePair) {
     pair(303, kUnixSet, "E:\\old", "/rep/old");
     FileReplicationSubClient(303).setPairState(0);
@@ -472,7 +520,13 @@ TEST_F(ReplicationPairRequest, ClosedSessionsAndMissingRightsEndTheRequest) {
     ASSERT_TRUE(refused.hasStatus());
     EXPECT_EQ(refused.status(), 0u);
     EXPECT_FALSE(refused.statusText().empty());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3021 AND condition = 12"), 1);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{
+                  "alert 3021 condition 12 user 10 halvorn 2 agent 84 comment [User [alice] does not have the right to "
+                  "[Agent Management] on [Client [11] Agent [84] Instance [1] Backup set [30]]]",
+                  "  5300011A [User [alice] does not have the right to [Agent Management] on [Client [11] Agent [84] "
+                  "Instance [1] Backup set [30]]]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     // A set of another client is refused even with the rights.
     sql("UPDATE APP_Application SET clientId = 12 WHERE backupSet = 30");
     const Reply foreign = send(request(kUnixSet, {{1, 0, "C:\\a", "/a"}}));
@@ -483,11 +537,13 @@ TEST_F(ReplicationPairRequest, ClosedSessionsAndMissingRightsEndTheRequest) {
 
 TEST_F(ReplicationPairRequest, AMountPointBelowASubmittedSourceAddsAPair) {
     // Destination volumes first, then the source's: C:\data\mnt is a mount
-    // point, C:\data2 lies below no pair.
+    // point, C:\data2 lies below no pair; the root of F: and a mount path of
+    // three characters are too short to hold a child.
     peer.onEach(KZSVCClientSession::kFixedVolumesByName,
-                {{volumeList({})}, {volumeList({"\\\\?\\c:\\data\\mnt\\", "\\\\?\\C:\\data2\\"})}});
-    peer.onEach(15521, {guidAnswer({{"VS", 0}, {"VL", 0}, {"VX", 0}, {"VM", 0}}),
-                        guidAnswer({{"VE", 0}, {"VE", 0}, {"VE", 0}, {"VE", 0}})});
+                {{volumeList({})},
+                 {volumeList({"\\\\?\\c:\\data\\mnt\\", "\\\\?\\C:\\data2\\", "\\\\?\\F:\\", "\\\\?\\abc\\"})}});
+    peer.onEach(15521, {guidAnswer({{"VS", 0}, {"VL", 0}, {"VX", 0}, {"VF", 0}, {"VA", 0}, {"VM", 0}}),
+                        guidAnswer({{"VE", 0}, {"VE", 0}, {"VE", 0}, {"VE", 0}, {"VE", 0}, {"VE", 0}})});
     // The submitted pairs and the mount-point flags stored with each.
     struct Submitted {
         const char* what;
@@ -498,6 +554,8 @@ TEST_F(ReplicationPairRequest, AMountPointBelowASubmittedSourceAddsAPair) {
         {"above a mount point, not below one", "C:\\data", "E:\\rep", {"18=0", "26=0", "27=0", "10012=", "10013="}},
         {"below C:\\data2", "C:\\data2\\logs", "E:\\logs", {"18=0", "26=1", "27=0", "10012=C:\\data2", "10013="}},
         {"beside C:\\data2, not below it", "C:\\data2x", "E:\\x", {"18=0", "26=0", "27=0", "10012=", "10013="}},
+        {"below the root of F:", "F:\\files", "E:\\files", {"18=0", "26=0", "27=0", "10012=", "10013="}},
+        {"below a mount path of three characters", "abc\\d", "E:\\abc", {"18=0", "26=0", "27=0", "10012=", "10013="}},
     };
     RequestItems items = head(kWindowsSet);
     items.u32(itemId(Item::AutoDetectMountPoint), 1);
@@ -508,8 +566,9 @@ TEST_F(ReplicationPairRequest, AMountPointBelowASubmittedSourceAddsAPair) {
             .text(itemId(Item::DestinationPathForGuid), pair.destination);
     const Reply reply = send(items);
     EXPECT_EQ(replyStatus(reply), 1u);
-    ASSERT_EQ(pairRows(kWindowsSet), (std::vector<std::string>{"C:\\data>E:\\rep", "C:\\data2\\logs>E:\\logs",
-                                                               "C:\\data2x>E:\\x", "C:\\data\\mnt>E:\\rep\\mnt"}));
+    ASSERT_EQ(pairRows(kWindowsSet),
+              (std::vector<std::string>{"C:\\data>E:\\rep", "C:\\data2\\logs>E:\\logs", "C:\\data2x>E:\\x",
+                                        "F:\\files>E:\\files", "abc\\d>E:\\abc", "C:\\data\\mnt>E:\\rep\\mnt"}));
     const std::vector<std::string> ids =
         column("SELECT id FROM APP_Application WHERE backupSet = 20 AND subclientName <> 'default' ORDER BY id");
     bool mountPoint = false;

@@ -117,6 +117,16 @@ protected:
         sql("DELETE FROM EvAlerts");
         sql("DELETE FROM EvAlertComments");
     }
+    // The alert of a change of set 20 with its comments, and the text of the
+    // changes it carries as its comment and message when there is one; none
+    // without either.
+    static std::vector<std::string> setAlert(std::vector<std::string> comments, const std::string& text = "") {
+        if (comments.empty() && text.empty()) return comments;
+        std::string head = "alert 3021 condition 7 user 1 halvorn 2 client 11 agent 84 backup set 20";
+        if (!text.empty()) head += " comment [" + text + "] message [" + text + "]";
+        comments.insert(comments.begin(), head);
+        return comments;
+    }
     static int hashBlockSize() {
         int size = 0;
         FileReplicationBackupSet(kSet).getHashBlockSize(size);
@@ -151,7 +161,11 @@ TEST_F(ReplicationSetRequest, ACreatedSetHasAHiddenDefaultSubclientAndIsNotNotif
         EXPECT_EQ(workstation, c.workstation);
         EXPECT_FALSE(notified().sent);
     }
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000067 newset84", "53000067 newset1090"}));
+    EXPECT_EQ(
+        recordedAlerts(),
+        (std::vector<std::string>{
+            "alert 3021 condition 7 user 1 halvorn 2 client 11 agent 84 backup set 41", "  53000067 [newset84]",
+            "alert 3021 condition 7 user 1 halvorn 2 client 11 agent 1090 backup set 42", "  53000067 [newset1090]"}));
 }
 
 // The set, its default subclient and their marks are created together or
@@ -205,13 +219,14 @@ TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) 
              .u32(itemId(Item::MaxConsistencyPoints), 5),
          0x100000000 | 0x200000000 | 0x400000000 | 0x800000000000 | 0x80000000000,
          0,
-         {"53000068 windest.lan unixdest.lan", "53000069 E:\\base", "5300006A yes", "53000150 0 64", "5300007E 0 5"},
+         {"  53000068 [windest.lan] [unixdest.lan]", "  53000069 [] [E:\\base]", "  5300006A [yes]",
+          "  53000150 [0] [64]", "  5300007E [0] [5]"},
          ""},
         {"option bits: regular, bits 10, 11 and 21 silent, a cleared type bit, CRC",
          head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x400 | 0x800 | 0x200000 | 0x40000 | 0x100),
          0x1 | 0x100,
          0x40000,
-         {"53000070 regular", "53000078"},
+         {"  53000070 [regular]", "  53000078"},
          "Enable CRC during Data Transfer changed to [yes].\n"},
         {"a replication type set and cleared",
          head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x8000 | 0x2000),
@@ -226,13 +241,13 @@ TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) 
              .u32(itemId(Item::CatalogFullSystemRestore), 1),
          0x10000,
          0,
-         {"5300007A yes", "530003BA false true"},
+         {"  5300007A [yes]", "  530003BA [false] [true]"},
          ""},
         {"new pre- and post-backup commands",
          commands,
          0x1000000000 | 0x2000000000,
          0,
-         {"5300006B pre.sh", "5300006C post.sh"},
+         {"  5300006B [] [pre.sh]", "  5300006C [] [post.sh]"},
          ""},
         {"the same commands again", commands, 0, 0, {}, ""},
     };
@@ -246,9 +261,7 @@ TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) 
         EXPECT_TRUE(masks.sent);
         EXPECT_EQ(masks.props, c.props);
         EXPECT_EQ(masks.advanced, c.advanced);
-        EXPECT_EQ(recordedAlertComments(), c.comments);
-        EXPECT_EQ(column("SELECT coalesce(comment, '') FROM EvAlerts WHERE comment <> ''"),
-                  c.alertText[0] ? std::vector<std::string>{c.alertText} : std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), setAlert(c.comments, c.alertText));
     }
     int destination = 0;
     FileReplicationBackupSet(kSet).getDestinationHostId(destination);
@@ -359,9 +372,8 @@ TEST_F(ReplicationSetRequest, WithTheSnapshotDriverBitTwelveIsAudited) {
         head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x1000).u32(itemId(Item::ReplicationSetOptions), 0x2));
     EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
     EXPECT_EQ(notified().advanced, 0x1000u);
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000197 enabled"}));
-    EXPECT_EQ(column("SELECT comment FROM EvAlerts WHERE comment <> ''"),
-              (std::vector<std::string>{"Exchange DB Clean Shutdown Mode changed to [yes].\n"}));
+    EXPECT_EQ(recordedAlerts(),
+              setAlert({"  53000197 [enabled]"}, "Exchange DB Clean Shutdown Mode changed to [yes].\n"));
 }
 
 TEST_F(ReplicationSetRequest, TheShareMovesAtTheEndItem) {
@@ -399,8 +411,8 @@ TEST_F(ReplicationSetRequest, TheShareMovesAtTheEndItem) {
         EXPECT_EQ(stored, share);
         EXPECT_EQ(notified().props, 0x20000000000u | 0x40000000000u);
         const std::string old = turn == 1 ? "oldshare" : "share1";
-        EXPECT_EQ(recordedAlertComments(),
-                  (std::vector<std::string>{"53000082 E:\\mount E:\\mount", "53000083 " + old + " " + share}));
+        EXPECT_EQ(recordedAlerts(),
+                  setAlert({"  53000082 [E:\\mount] [E:\\mount]", "  53000083 [" + old + "] [" + share + "]"}));
         std::vector<PeerMessage> messages = sinceSeen();
         ASSERT_GE(messages.size(), 2u);
         EXPECT_EQ(messages[0].messageType, KZSVCClientSession::kDeleteShare);
@@ -462,8 +474,8 @@ TEST_F(ReplicationSetRequest, APeerThatRefusesOrFailsDoesNotStopTheUpdate) {
         std::string stored;
         FileReplicationBackupSet(kSet).getCIFSshareName(stored);
         EXPECT_EQ(stored, share);
-        EXPECT_EQ(recordedAlertComments(),
-                  (std::vector<std::string>{"53000082 E:\\mount E:\\mount", "53000083 " + old + " " + share}));
+        EXPECT_EQ(recordedAlerts(),
+                  setAlert({"  53000082 [E:\\mount] [E:\\mount]", "  53000083 [" + old + "] [" + share + "]"}));
         EXPECT_TRUE(notified().sent);
     }
 }

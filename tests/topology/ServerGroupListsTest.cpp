@@ -7,10 +7,14 @@
 #include "msg/KzEntities.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/ReplacedProcedure.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 #include "topology/TopologyHandlers.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,6 +166,47 @@ TEST_F(ServerGroupLists, TheXmlListHandsTheGroupNumbersToTheProcedure) {
              *response.getlistobject<App::ServerGroup>(App::GetServerListRespFields::groups, true))
             listed.push_back(group.getint64(App::ServerGroupFields::id));
         EXPECT_EQ(listed, c.listed);
+    }
+}
+
+// The inputs the XML list runs AppGetServerList with (the database's body
+// here answers an empty list): a request without fields 3 to 6 hands over a
+// mask of 0, selector 1 and no group numbers; a selector that is set, 0
+// included, goes over as it is.
+TEST_F(ServerGroupLists, TheXmlListHandsItsSelectorToTheProcedure) {
+    std::vector<std::string> inputs;
+    const ReplacedProcedure recording("AppGetServerList", [&](ProcedureCall& call, std::string* error) {
+        for (const DbValue& value : call.args()) inputs.push_back(value.isNull() ? "NULL" : value.asText());
+        return call.answerXml(App::GetServerListResp(), "AppGetServerList", error);
+    });
+    const struct {
+        const char* what;
+        std::optional<int64_t> selector;
+        std::vector<int64_t> groupIds;
+        std::vector<std::string> inputs;  // mask, locale, user, 0, selector, '', 0, group numbers
+    } cases[] = {
+        {"no fields", std::nullopt, {}, {"0", "0", "1", "0", "1", "", "0", ""}},
+        {"selector 30 and two groups", 30, {22, 20}, {"0", "0", "1", "0", "30", "", "0", "22,20"}},
+        {"selector 0", 0, {}, {"0", "0", "1", "0", "0", "", "0", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::GetServerListReq request;
+        if (c.selector) request.setint64(App::GetServerListReqFields::selector, *c.selector);
+        if (!c.groupIds.empty()) request.setlistint64(App::GetServerListReqFields::groupIds, c.groupIds);
+        Envelope env;
+        env->userId = 1;
+        env->browserSessionId = kOpenSession;
+        inputs.clear();
+        XmlAnswer answer;
+        const RowChanges changes = changesBy([&] { answer = callXml("onMsgGetServerGroups", request, env); });
+        EXPECT_EQ(inputs, c.inputs);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, "<?xml version='1.0' encoding='utf-8' ?><App_GetServerListResp />");
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
 }
 

@@ -50,10 +50,10 @@ protected:
     static std::vector<std::string> groups() {
         return column("SELECT id || ':' || name || ':' || ifnull(description, '') FROM APP_ClientGroup ORDER BY id");
     }
-    static std::vector<std::string> commentIds() {
-        return column(
-            "SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0 "
-            "GROUP BY alertKey, commentMessageId ORDER BY min(rowid)");
+    // The alert of a change of group 20 with its comments, as recordedAlerts() reads it.
+    static std::vector<std::string> groupAlert(std::vector<std::string> comments) {
+        comments.insert(comments.begin(), "alert 7 condition 0 user 1 group 20");
+        return comments;
     }
     SealedConsole console;
 };
@@ -219,24 +219,27 @@ TEST_F(ServerGroupManagement, SqlServerSettingsAreWrittenWhenTheyChange) {
         const char* name;
         RequestItems items;
         uint32_t status;
-        std::vector<std::string> comments;
+        std::vector<std::string> alerts;
     };
     RequestItems early = manage(0, 20, "Web servers");
     early.u32(itemId(Item::SqlUseWindowsAuth), 0);
     const Case cases[] = {
-        {"everything new", settings(1, 1, "sa", "pw1"), 20, {"5300012A", "53000127", "53000128", "53000129"}},
+        {"everything new", settings(1, 1, "sa", "pw1"), 20,
+         groupAlert(
+             {"  5300012A [enabled]", "  53000127 [Windows authentication]", "  53000128 [] [sa]", "  53000129"})},
         {"the same again writes nothing", settings(1, 1, "sa", "pw1"), 20, {}},
-        {"a new password only", settings(1, 1, "sa", "pw2"), 20, {"53000129"}},
-        {"both flags turned off", settings(0, 0, "sa", "pw2"), 20, {"5300012A", "53000127"}},
+        {"a new password only", settings(1, 1, "sa", "pw2"), 20, groupAlert({"  53000129"})},
+        {"both flags turned off", settings(0, 0, "sa", "pw2"), 20,
+         groupAlert({"  5300012A [disabled]", "  53000127 [SQL Server authentication]"})},
         {"an item before 16006 is not applied", early, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
         LegacyAnswer answer = send(c.items);
         EXPECT_EQ(answer.reply.status(), c.status);
         EXPECT_EQ(answer.reply.statusText(), "");
-        EXPECT_EQ(commentIds(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
     const std::vector<std::string> stored = column(
         "SELECT ifnull(stringVal, '') FROM APP_ComponentProp WHERE componentId = 20 AND componentType = 8 AND "
@@ -257,7 +260,7 @@ TEST_F(ServerGroupManagement, ASettingThatCannotBeWrittenLeavesNoneAndIsAnswered
         EXPECT_EQ(answer.reply.statusText(),
                   "Failed to perform any updates for the client group with ID [20] for Halvorn [2].");
         EXPECT_TRUE(changes.addedTo("APP_ComponentProp").empty()) << changes.describe();
-        EXPECT_TRUE(commentIds().empty());
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
 }
 
@@ -332,14 +335,20 @@ TEST_F(ServerGroupManagement, AnOperationAmongTheSettingsIsStoredWithItsEventOrN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        forgetRecords();
         LegacyAnswer answer = send(c.items);
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(),
                   "Failed to perform any updates for the client group with ID [20] for Halvorn [2].");
         EXPECT_EQ(column("SELECT count(*) = 0 FROM APP_ClientGroup WHERE id = 20"),
                   std::vector<std::string>{c.deleted});
-        EXPECT_EQ(column("SELECT count(*) FROM EvEvents WHERE messageId = 0x230004C1"),
-                  std::vector<std::string>{c.deleted});
+        // The deletion's event and audit record, where the group went.
+        const bool deleted = c.deleted == "1";
+        const std::vector<std::string> event = {"1 230004C1 0 0 Client Group [Web servers] has been deleted."};
+        const std::vector<std::string> audit = {"540000B3 user 1 entity 0:0",
+                                                "  550000DE 28 20 Client group [Web servers]"};
+        EXPECT_EQ(recordedEvents(), deleted ? event : std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), deleted ? audit : std::vector<std::string>{});
         // The override is rolled back, or gone with its group.
         EXPECT_EQ(column("SELECT count(*) FROM APP_ComponentProp WHERE componentId = 20 AND modified = 0"),
                   std::vector<std::string>{"0"});

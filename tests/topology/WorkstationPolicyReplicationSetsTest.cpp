@@ -72,16 +72,20 @@ TEST_F(WorkstationPolicyReplicationSets, CreatesTheSetFromThePolicy) {
         std::string request;
         uint32_t user;
         std::string failure;  // empty: created
-        std::vector<std::string> alerts, comments;
+        std::vector<std::string> alerts;
         const char* name;
     } cases[] = {
-        {"created", creation("laptops"), kAdmin, "", {}, {}, "laptops"},
-        {"refused", creation("refused"), kAlice, refusal, {"3021/12"}, {"5300014E " + refusal}, "refused"},
+        {"created", creation("laptops"), kAdmin, "", {}, "laptops"},
+        {"refused",
+         creation("refused"),
+         kAlice,
+         refusal,
+         {"alert 3021 condition 12 user 10 halvorn 2", "  5300014E [" + refusal + "]"},
+         "refused"},
         {"a name the agent's sets hold",
          creation("winset"),
          kAdmin,
          "Failed to create the replication set [winset] from the workstation policy.",
-         {},
          {},
          ""},
         {"an unknown client",
@@ -89,13 +93,11 @@ TEST_F(WorkstationPolicyReplicationSets, CreatesTheSetFromThePolicy) {
          kAdmin,
          "Failed to create the replication set [nowhere] from the workstation policy.",
          {},
-         {},
          "nowhere"},
         {"no name",
          creation(""),
          kAdmin,
          "Failed to create the replication set [] from the workstation policy.",
-         {},
          {},
          ""},
         {"not decoded",
@@ -103,16 +105,15 @@ TEST_F(WorkstationPolicyReplicationSets, CreatesTheSetFromThePolicy) {
          kAdmin,
          EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR),
          {},
-         {},
          ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sql("DELETE FROM EvAlerts");
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
         const XmlAnswer answer = send("onMsgCreateRepsetFromWBP", c.request, c.user);
-        EXPECT_EQ(column("SELECT printf('%d/%d', alertId, condition) FROM EvAlerts"), c.alerts);
-        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
         if (!c.failure.empty()) {
             EXPECT_EQ(answer.result, 1);
             EXPECT_EQ(answer.failure(), (GenericFailure{1, c.failure}));

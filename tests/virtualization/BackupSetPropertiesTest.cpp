@@ -6,6 +6,7 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -87,8 +88,9 @@ protected:
 TEST_F(BackupSetPropertiesTest, ARequestThatChangesNothingRecordsNothing) {
     XmlAnswer answer = set(request());
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(BackupSetPropertiesTest, DiscoveryRulesAreWrittenWithTheirMessages) {
@@ -160,7 +162,8 @@ TEST_F(BackupSetPropertiesTest, ContentOfAnotherBackupSetsSubclientRollsTheReque
     EXPECT_EQ(answer.failure().first, 1);
     EXPECT_EQ(property("ESX Auto Discover"), "");
     EXPECT_EQ(number("SELECT count(*) FROM APP_SubclientProp WHERE attrType = 121"), 0);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
 }
 
 TEST_F(BackupSetPropertiesTest, GuestSystemsAreTheRequestsDesiredState) {
@@ -294,10 +297,11 @@ TEST_F(BackupSetPropertiesTest, DoNotBackupContentAuditLeavesOutTheSubclientName
     VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
     EvAlertEx alert;
     manager.guiAuditTrailForVirtServSCcontentChange(1, 5, 106, 32, 41, 13, alert, "Content", "a,b,", "a,");
-    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), Msg::BackupSetPropertiesChanged);
-    EXPECT_EQ(auditedIds(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "550000D0", "5300005B"}));
-    EXPECT_EQ(column("SELECT text1 || '|' || text2 FROM EvGuiAuditParams WHERE messageId = 0x5300005B"),
-              std::vector<std::string>{"a,b|a"});
+    EXPECT_EQ(
+        recordedAudits(),
+        (std::vector<std::string>{"540000E4 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+                                  "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vm-guest)",
+                                  "  550000D0 0 0 0x550000D0 (defaultBackupSet)", "  5300005B 0 0 [a,b|a] Content"}));
     // A kind in other letter case is none of the kinds: names only, nothing on the alert.
     manager.guiAuditTrailForVirtServSCcontentChange(1, 5, 106, 31, 41, 7, alert, "content", "x,", "y,");
     EXPECT_EQ(alert.getEventMsgCount(), 1);
@@ -327,7 +331,7 @@ TEST_F(BackupSetPropertiesTest, LiveBrowseTakesEitherRight) {
             EXPECT_NE(refusal.find("Agent Management"), std::string::npos) << refusal;
         }
     }
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 }  // namespace backup_set_properties_test

@@ -1,4 +1,5 @@
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,10 @@ protected:
         caller(env, user);
         return callXml("onMsgVirtualServer", request, env, {kDeletePair});
     }
-    static std::vector<std::string> auditUsers() {
-        return column("SELECT printf('%d/%X', userId, operation) FROM EvGuiAudits ORDER BY id");
-    }
 };
 
+// Each marking is audited whole: its operation by the envelope's user, not
+// the header's, and the pair's text naming the group of the lower id.
 TEST_F(BlrPairDeletionTest, APairIsMarkedAndAuditedWithItsGroup) {
     const int32_t alone = storedPair(9, 0, "solo"), grouped = storedPair(9, 0, "member", kSubclient, 5);
     sql("INSERT INTO App_ReplicationGroup (id, name) VALUES (7, 'seventh'), (3, 'third')");
@@ -36,22 +36,34 @@ TEST_F(BlrPairDeletionTest, APairIsMarkedAndAuditedWithItsGroup) {
         const char* name;
         int32_t pair;
         int32_t flags;
-        const char* audited;
+        std::vector<std::string> audits;
     } cases[] = {
-        {"in no group", alone, 3, "55000736"},
-        {"in two groups: the lower id names it", grouped, 7, "55000737"},
-        {"already marked: written again", alone, 3, "55000736"},
+        {"in no group",
+         alone,
+         3,
+         {"540002B6 user 1 entity 0:0",
+          "  55000736 0 0 Replication pair from [solo] to [solo_DR] marked for deletion"}},
+        {"in two groups: the lower id names it",
+         grouped,
+         7,
+         {"540002B6 user 1 entity 0:0",
+          "  55000737 0 0 Replication pair from [member] to [member_DR] of replication group [third] marked for "
+          "deletion"}},
+        {"already marked: written again",
+         alone,
+         3,
+         {"540002B6 user 1 entity 0:0",
+          "  55000736 0 0 Replication pair from [solo] to [solo_DR] marked for deletion"}},
     };
-    size_t audits = 0;
     for (const auto& c : cases) {
-        EXPECT_EQ(remove(c.pair).failureAs<BlockReplication::BLRDeletePairResp>(), (GenericFailure{0, ""})) << c.name;
-        EXPECT_EQ(readPair(c.pair).flags, c.flags) << c.name;
-        ASSERT_EQ(auditedIds().size(), ++audits) << c.name;
-        EXPECT_EQ(auditedIds().back(), c.audited) << c.name;
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        EXPECT_EQ(remove(c.pair).failureAs<BlockReplication::BLRDeletePairResp>(), (GenericFailure{0, ""}));
+        EXPECT_EQ(readPair(c.pair).flags, c.flags);
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
-    EXPECT_EQ(column("SELECT text FROM EvGuiAuditParams ORDER BY rowid").at(1),
-              "Replication pair from [member] to [member_DR] of replication group [third] marked for deletion");
-    EXPECT_EQ(auditUsers().front(), "1/540002B6") << "the envelope's user, not the header's";
 }
 
 TEST_F(BlrPairDeletionTest, FailuresMarkAndAuditNothing) {
@@ -71,7 +83,9 @@ TEST_F(BlrPairDeletionTest, FailuresMarkAndAuditNothing) {
     EXPECT_EQ(remove(pair).failureAs<BlockReplication::BLRDeletePairResp>(),
               (GenericFailure{-1, "Failed to mark pair for deletion"}));
     EXPECT_EQ(readPair(pair).flags, BlrDB::PAIR_FLAG_FROM_REQUEST);
-    EXPECT_TRUE(auditedIds().empty());
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{})) << "the refusal's alone";
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 }  // namespace blr_pair_deletion_test

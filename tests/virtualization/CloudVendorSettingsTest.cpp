@@ -1,8 +1,8 @@
-#include "catalogue/messages/Tools.h"
 #include "platform/base/FXString.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WriteFaults.h"
@@ -255,10 +255,11 @@ TEST_F(CloudVendorSettingsTest, KubernetesKeepsItsSecretKeyAndAuditsTheSecretNam
     ASSERT_EQ(set(kubernetes("https://k8s:6443", "new-name", "")).result, 0);
     EXPECT_EQ(stored(K8sInstance::SECRET_KEY), sealed);
     EXPECT_EQ(stored(K8sInstance::SECRET_NAME), "new-name");
-    EXPECT_TRUE(has(auditedIds(), "550006A3"));
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId = 0x550006A3 AND text LIKE "
-                     "'%old-name%new-name%'"),
-              1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "540000E5 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vcenter)",
+                                    "  550006A3 0 0 Kubernetes secret changed from [old-name] to [new-name]"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
     for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("k8s-key"), std::string::npos);
 
     // An absent object clears the url, name and type.
@@ -354,11 +355,30 @@ TEST_F(CloudVendorSettingsTest, VCloudVCentersAreStoredAndAuditedByTheirDifferen
         return r;
     };
     struct Case {
+        const char* what;
         std::vector<long> clients;
-        int operation;
+        std::vector<std::string> audits;  // the first request also sets the instance type
     };
-    const Case cases[] = {{{8}, Msg::VCloudMemberServersAdded}, {{8, 9}, Msg::VCloudMemberServersChanged}};
+    const Case cases[] = {
+        {"added",
+         {8},
+         {"540000E5 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+          "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vcenter)",
+          "  550001B7 0 0 Instance type [Other hypervisor]", "540001DB user 1 entity 0:0",
+          "  550000CA 0 0 0x550000CA (alpha)", "  550000CE 0 0 0x550000CE (Virtual Server)",
+          "  550000CF 0 0 0x550000CF (vcenter)",
+          "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_MemberServers />|<?xml version='1.0' "
+          "encoding='UTF-8'?><App_MemberServers><servers><entity clientId=\"8\" /></servers></App_MemberServers>] "
+          "0x00000000"}},
+        {"changed",
+         {8, 9},
+         {"540001DC user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+          "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vcenter)",
+          "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_MemberServers><servers><entity clientId=\"8\" "
+          "/></servers></App_MemberServers>|<?xml version='1.0' encoding='UTF-8'?><App_MemberServers><servers><entity "
+          "clientId=\"8\" /></servers><servers><entity clientId=\"9\" /></servers></App_MemberServers>] 0x00000000"}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         forgetAuditsAndAlerts();
         ASSERT_EQ(set(vCloud(c.clients)).result, 0);
         std::wstring storedText;
@@ -367,7 +387,7 @@ TEST_F(CloudVendorSettingsTest, VCloudVCentersAreStoredAndAuditedByTheirDifferen
         ASSERT_EQ(servers.unserialize(FXString::ToString(storedText)), 0);
         EXPECT_EQ(servers.getlistobject<App::MemberServer>(App::MemberServersFields::servers, true)->size(),
                   c.clients.size());
-        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {c.operation}), 1) << c.operation;
+        EXPECT_EQ(recordedAudits(), c.audits);
     }
 }
 
@@ -396,13 +416,24 @@ TEST_F(CloudVendorSettingsTest, VCloudVCentersNotStoredAreNotAudited) {
     ASSERT_EQ(InstanceTypeVirtualServer(kOtherInstance).setAmazonAdminInstanceId(kVCenter), 0);
     forgetAuditsAndAlerts();
     EXPECT_EQ(set(refused).failure().first, 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::VCloudMemberServersAdded}), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     forgetAuditsAndAlerts();
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(set(r).result, 0);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::VCloudMemberServersAdded}), 1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "540000E5 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vcenter)",
+                                    "  550001B7 0 0 Instance type [Other hypervisor]", "540001DB user 1 entity 0:0",
+                                    "  550000CA 0 0 0x550000CA (alpha)", "  550000CE 0 0 0x550000CE (Virtual Server)",
+                                    "  550000CF 0 0 0x550000CF (vcenter)",
+                                    "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_MemberServers />|<?xml "
+                                    "version='1.0' encoding='UTF-8'?><App_MemberServers><servers><entity "
+                                    "clientId=\"8\" /></servers></App_MemberServers>] 0x00000000"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 3020 condition 7 user 1 halvorn 2 client 5 agent 106",
+                                                          "  53000137 [Other hypervisor] [Other hypervisor]"}));
 }
 
 // A vCloud tenant linked to an admin instance keeps the organisation and no

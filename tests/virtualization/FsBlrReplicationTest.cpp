@@ -1,7 +1,10 @@
 #include "msg/Common.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/ApplicationId.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -365,6 +368,29 @@ TEST_F(FsBlrReplicationTest, TheFlagPathTurnsTheReplicationFlagOnAndOff) {
     }
     EXPECT_EQ(ask(request(2, dataParent, {}, ""), kAlice).first, 1);
     EXPECT_EQ(property(static_cast<long long>(dataParent), "BlockLevelReplicationSC"), "1");
+}
+
+// An answer that cannot be encoded leaves the text empty, neither an answer
+// nor the request's text, after the encoder's line; the flag, written
+// without a transaction, stays.
+TEST_F(FsBlrReplicationTest, AnAnswerThatCannotBeEncodedLeavesNoText) {
+    std::string text;
+    ASSERT_EQ(request(1, dataParent, {}, "").serialize(text, false), 0);
+    Envelope env;
+    caller(env);
+    XmlAnswer answer;
+    EvLogCapture log;
+    FkMessageTestHooks::failSerialize(true);
+    const RowChanges changes =
+        changesBy([&] { answer = callXmlText("onMsgVirtualServer", text, env, {kSetBlockLevelReplication}); });
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_EQ(answer.xml, "");
+    EXPECT_TRUE(log.contains("Error [32517] returned from respErr::serialize."));
+    EXPECT_EQ(changes.tables(), std::vector<std::string>{"APP_SubClientProp"}) << changes.describe();
+    EXPECT_EQ(property(static_cast<long long>(dataParent), "BlockLevelReplicationSC"), "1");
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 // The parent of a volume is the first listed block-level subclient holding

@@ -2,6 +2,7 @@
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WriteFaults.h"
@@ -135,22 +136,47 @@ TEST_F(InstanceLastStepsTest, AccessNodesRefusedByThePellacorRuleAreLeftOut) {
         bool markNow;
         std::vector<long> requested;
         std::vector<long> stored;
+        std::vector<std::string> audits, alerts;
     };
     const Step steps[] = {
-        {"nothing marked: every node", false, {8, -3}, {8, -3}},
-        {"an empty list keeps the stored", false, {}, {8, -3}},
-        {"the older client and the group with an older client refused", true, {8, 9, -3}, {9}},
-        {"all refused keeps the stored", false, {8, -3}, {9}},
+        {"nothing marked: every node",
+         false,
+         {8, -3},
+         {8, -3},
+         {"540000E5 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+          "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vcenter)",
+          "  550001B7 0 0 Instance type [VMware host]", "540001DB user 1 entity 0:0",
+          "  550000CA 0 0 0x550000CA (alpha)", "  550000CE 0 0 0x550000CE (Virtual Server)",
+          "  550000CF 0 0 0x550000CF (vcenter)",
+          "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_MemberServers />|<?xml version='1.0' "
+          "encoding='UTF-8'?><App_MemberServers><servers><entity clientId=\"8\" /></servers><servers><entity "
+          "clientGroupId=\"3\" /></servers></App_MemberServers>] 0x00000000"},
+         {"alert 3020 condition 7 user 1 halvorn 2 client 5 agent 106", "  53000137 [Other hypervisor] [VMware host]"}},
+        {"an empty list keeps the stored", false, {}, {8, -3}, {}, {}},
+        {"the older client and the group with an older client refused",
+         true,
+         {8, 9, -3},
+         {9},
+         {"540001DC user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+          "  550000CE 0 0 0x550000CE (Virtual Server)", "  550000CF 0 0 0x550000CF (vcenter)",
+          "  0 0 0 [<?xml version='1.0' encoding='UTF-8'?><App_MemberServers><servers><entity clientId=\"8\" "
+          "/></servers><servers><entity clientGroupId=\"3\" /></servers></App_MemberServers>|<?xml version='1.0' "
+          "encoding='UTF-8'?><App_MemberServers><servers><entity clientId=\"9\" /></servers></App_MemberServers>] "
+          "0x00000000"},
+         {}},
+        {"all refused keeps the stored", false, {8, -3}, {9}, {}, {}},
     };
     for (const Step& step : steps) {
         if (step.markNow) pellacorCopy();
+        forgetRecords();
         EvLogCapture log;
         ASSERT_EQ(set(nodes(kVMware, step.requested)).result, 0) << step.what;
         EXPECT_EQ(storedMembers(), step.stored) << step.what;
         const bool refused = !step.requested.empty() && step.stored != step.requested;
         EXPECT_EQ(log.contains("Cannot associate Proxy client [8] as it is older than SP14"), refused) << step.what;
+        EXPECT_EQ(recordedAudits(), step.audits) << step.what;
+        EXPECT_EQ(recordedAlerts(), step.alerts) << step.what;
     }
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 1409286619"), 1);  // 0x540001DB, added
 }
 
 // Access nodes that cannot be stored fail the request, which then writes and
@@ -223,8 +249,9 @@ TEST_F(InstanceLastStepsTest, DataCollectionAloneAddsACommentButNoAuditRecord) {
         ->setint64(EVGui::ApplicationPropFields::dataCollectionMethod, 2);
     ASSERT_EQ(set(r).result, 0);
     EXPECT_EQ(stored("Data Collection Method"), "2");
-    EXPECT_TRUE(has(comments(), "55000306"));
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 3020 condition 7 user 1 halvorn 2 client 5 agent 106",
+                                                          "  55000306 [0] [2]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(InstanceLastStepsTest, SqlLoginKeepsWhatTheRequestLeavesOut) {

@@ -3,6 +3,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/ProvisioningFixture.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,10 @@ TEST_F(VmAllocationPolicies, ACreatePushesTheGroupsPowerManagementWithTheDestina
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates[0].payload,
               ClientPeer::be32(2) + ClientPeer::be32(5) + ClientPeer::be32(6) + ClientPeer::be32(0));
-    EXPECT_GE(number("SELECT count(*) FROM EvGuiAudits"), 2);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"5400014C user 1 entity 0:0", "5400015D user 1 entity 28:3",
+                                        "  550005F1 0 0 0x550005F1", "  550005F2 0 0 0x550005F2 (, beta)"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
 }
 
 TEST_F(VmAllocationPolicies, AnUpdatePushesOnlyWhenThePolicyAsksForIt) {
@@ -139,13 +143,15 @@ TEST_F(VmAllocationPolicies, APolicyTheStoreRefusesIsNeitherAuditedNorPushed) {
     policy.destination = 6;
     ASSERT_EQ(send(request(0, policy)).result, 0);
     sql("DELETE FROM APP_ComponentProp");
-    const long long audits = number("SELECT count(*) FROM EvGuiAudits");
+    forgetRecords();
     const XmlAnswer again = send(request(0, policy));
     EXPECT_EQ(again.result, 0);
     auto answer = again.decode<Jov::VMAllocationPolicyResp>();
     EXPECT_EQ(answer.getint64(Jov::VMAllocationPolicyRespFields::errorCode), 1) << "a second policy of the name";
     EXPECT_EQ(number("SELECT count(*) FROM App_VmAllocationPolicy"), 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), audits);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     EXPECT_EQ(groupProperty(3, 3501), -1);
 }
 

@@ -1,5 +1,6 @@
 #include "msg/VirtualServer.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
@@ -200,8 +201,9 @@ TEST_F(VmDynamicContentTest, AFailedStageRollsBackTheRequest) {
     EXPECT_EQ(answerText(answer), "Could not save VM Disk Filters for the subclient.");
     EXPECT_EQ(stored(7, "VMDynamicContent"), "");
     EXPECT_EQ(number("SELECT count(*) FROM APP_VMContentAssociation"), 0);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(VmDynamicContentTest, SetRefusalsAndTheDoNotBackupSubclient) {

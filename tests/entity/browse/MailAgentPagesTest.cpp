@@ -2,11 +2,16 @@
 // the short pages: each row's items in order, then the edge cases of each
 // family.
 
+#include "platform/log/EvDebug.h"
 #include "tests/support/ItemIds.h"
 #include "tests/support/MailAgentPageFixture.h"
+#include "tests/support/ReadFaults.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <cstring>
+#include <optional>
 
 namespace mail_agent_pages_test {
 
@@ -162,6 +167,45 @@ TEST_F(MailAgentPages, ExchangeDatabaseBackupLevelAndFlags) {
     ASSERT_EQ(levels.size(), 1u) << "only the first live subclient";
     EXPECT_EQ(levels[0]->u32(), 2u);
     EXPECT_EQ(opened(reply.item(9390)), "cj-user") << "sealed as a bare text";
+}
+
+// The Exchange database page: a content flag that cannot be read is left out
+// and the page goes on; a subclient list that cannot be read (its
+// command-line subclients are read from the subclient properties) stops the
+// page after the sealed user, without a backup level. Neither changes a row
+// or records anything.
+TEST_F(MailAgentPages, ExchangeDatabaseFailuresLeaveOutOrStop) {
+    singleInstance(9);
+    agent(5, 9, {{"Manage Content Automatically", "x"}});
+    const Ids head{8510, 8511, 15552, 15553, 9012, 9262, 8532};
+    struct Case {
+        const char* what;
+        const char* unreadable;  // a table moved aside; null: none
+        Ids expected;
+        long result;
+        const char* logged;
+    } cases[] = {
+        {"an unreadable content flag", nullptr, cat({kLead, head, {8533, 9389, 15498, 9390, 16044}, kClose}), 1,
+         "Unable to isAutoDiscoverContentEnabled"},
+        {"a subclient list that cannot be read", "APP_SubClientProp", cat({kLead, head}), 0,
+         "Get Sub Client List Failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<FailingRead> broken;
+        if (c.unreadable) broken.emplace(c.unreadable, FailingRead::kNoTable);
+        const EvLogCapture log;
+        Reply reply;
+        const RowChanges changes = changesBy([&] { reply = page(5, 9); });
+        broken.reset();
+        EXPECT_EQ(ids(reply), c.expected);
+        EXPECT_EQ(lastResult, c.result);
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(MailAgentPages, SharePointDocumentByTypeAndRelease) {

@@ -5,6 +5,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -59,8 +60,14 @@ protected:
 
 // Domain changes of listed clients and of the whole domain: the host names,
 // the tables that repeat them, a work item for each client with the base
-// package but the NAS client, one audit; refusals change nothing.
+// package but the NAS client, one audit naming the clients whose work item
+// was queued; refusals change nothing.
 TEST_F(ClientNameControl, MovesClientsToANewDomain) {
+    const std::string nameChange =
+        "<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind=\"2\" />";
+    const std::vector<std::string> refusal = {
+        "alert 3020 condition 12 user 11 comment [User [bob] does not have the right to [Administrative Management] "
+        "on [Halvorn [2]]]"};
     const std::vector<std::string> before = hostNames();
     const std::string requestFailed = EvEvent().evPrintf(Msg::ClientPropertiesNotSet);
     struct Case {
@@ -96,6 +103,16 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          allMoved,
          {"5", "6"},
          {"0x55000672 (alpha,beta, corp.example, new.example)"}},
+        {"a work item that cannot be queued: its client is not named as notified",
+         nameControl(136, "corp.example", "new.example", {}),
+         kAdmin,
+         "CREATE TRIGGER refused BEFORE INSERT ON APP_WorkQueue WHEN NEW.clientId = 5 BEGIN SELECT RAISE(ABORT, "
+         "'refused'); END",
+         1,
+         "",
+         allMoved,
+         {"6"},
+         {"0x55000672 (beta, corp.example, new.example)"}},
         {"only the central server listed",
          nameControl(137, "corp.example", "new.example", {2}),
          kAdmin,
@@ -196,12 +213,18 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
         EXPECT_EQ(copy.getint64(Resp::operationType), request.getint64(Req::operationType))
             << "the operation type is answered back";
         EXPECT_EQ(hostNames(), c.hosts);
-        EXPECT_EQ(column("SELECT clientId FROM APP_WorkQueue WHERE token = 34 ORDER BY id"), c.workItems);
-        EXPECT_EQ(column("SELECT p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
-                         "WHERE a.operation = 1409286756 AND p.messageId = 1426065010"),
-                  c.audit);
+        // Each work item whole but for the time it was queued.
+        std::vector<std::string> workItems;
+        for (const std::string& client : c.workItems) workItems.push_back(client + " 0 0 " + nameChange);
+        EXPECT_EQ(column("SELECT clientId || ' ' || secondId || ' ' || flags || ' ' || details FROM APP_WorkQueue "
+                         "WHERE token = 34 ORDER BY id"),
+                  workItems);
+        std::vector<std::string> audits;
+        if (!c.audit.empty()) audits = {"54000264 user 1 entity 0:0", "  55000672 0 0 " + c.audit.front()};
+        EXPECT_EQ(recordedAudits(), audits);
         const bool refused = c.user == kBob;
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12"), refused ? 1 : 0);
+        EXPECT_EQ(recordedAlerts(), refused ? refusal : std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
         const bool listedMoved = c.hosts[1] == "alpha.new.example" && c.hosts[2] == "beta.corp.example";
         EXPECT_EQ(column("SELECT hostName FROM archPipeLine"),
                   std::vector<std::string>{listedMoved ? "alpha.new.example" : "alpha.corp.example"});
@@ -217,8 +240,8 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
         sql("UPDATE archPipeLine SET hostName = 'alpha.corp.example'");
         sql("UPDATE MMLibraryHostInfo SET nethostname = 'filer.corp.example'");
         sql("DELETE FROM APP_ClientProp WHERE attrName = 'DataPipeInterface'");
-        for (const char* table : {"APP_WorkQueue", "EvGuiAuditParams", "EvGuiAudits", "EvAlerts"})
-            sql(std::string("DELETE FROM ") + table);
+        sql("DELETE FROM APP_WorkQueue");
+        forgetRecords();
     }
 }
 

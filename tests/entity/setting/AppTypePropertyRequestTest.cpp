@@ -74,6 +74,15 @@ protected:
 
     std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
 
+    // The change alert of agent `appType` with its comments, as recordedAlerts()
+    // reads it; none without a comment.
+    static std::vector<std::string> changeAlert(uint32_t appType, std::vector<std::string> comments) {
+        if (!comments.empty())
+            comments.insert(comments.begin(),
+                            "alert 3021 condition 7 user 1 halvorn 2 client 5 agent " + std::to_string(appType));
+        return comments;
+    }
+
     // The messages of the agent-type audit records.
     static std::vector<std::string> auditEntries() {
         return column(
@@ -89,7 +98,8 @@ protected:
     }
 
     // A request under a fault and what it must leave: the tables whose rows
-    // changed, the value of the property checked, the comments and the audit.
+    // changed, the value of the property checked, the comments of the change
+    // alert and the audit.
     struct FaultCase {
         WriteFault fault;
         std::vector<std::string> changed;
@@ -111,7 +121,7 @@ protected:
             EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::AgentPropertiesNotSet));
             EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
             EXPECT_EQ(agentProperty(appType, property), c.stored);
-            EXPECT_EQ(recordedAlertComments(), c.comments);
+            EXPECT_EQ(recordedAlerts(), changeAlert(appType, c.comments));
             EXPECT_EQ(auditEntries(), c.audit);
             forgetAuditsAndAlerts();
             sql("DELETE FROM APP_JOVProp");
@@ -135,7 +145,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
         uint32_t user;
         bool done;
         std::string status;  // the failure text, "" when none
-        std::vector<std::string> comments, audit;
+        std::vector<std::string> alerts, audit;
         const char* property;  // a property of the file-system agent and its value; null: none
         const char* value;
     };
@@ -145,7 +155,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          kAdmin,
          true,
          "",
-         {"530000E4 0 30"},
+         changeAlert(kDocsAgent, {"  530000E4 [0] [30]"}),
          {header, agentName, "530000E3"},
          "TimeBtwRecalls",
          "30"},
@@ -163,7 +173,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          kAdmin,
          true,
          "",
-         {"530000D3 0 " + EvEvent().evPrintf(0x53000194)},
+         changeAlert(kDocsAgent, {"  530000D3 [0] [0x53000194]"}),
          {header, agentName, "530000D3"},
          "MaxSimultStubRecoveries",
          "-1"},
@@ -172,7 +182,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          kAdmin,
          true,
          "",
-         {"5300019F 0"},
+         changeAlert(kDocsAgent, {"  5300019F [0]"}),
          {header, agentName, "5300019F"},
          "End User Erase Enabled",
          "1"},
@@ -181,7 +191,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          kAdmin,
          true,
          "",
-         {"53000295 0"},
+         changeAlert(kDocsAgent, {"  53000295 [0]"}),
          {header, agentName, "53000295"},
          "EnableOCS",
          "1"},
@@ -201,7 +211,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          kAdmin,
          true,
          "",
-         {"5500026B " + EvEvent().evPrintf(Msg::Enabled)},
+         changeAlert(kDocsAgent, {"  5500026B [enabled]"}),
          {header, agentName, "5500026B"},
          "Hosted Exchange",
          "1"},
@@ -210,7 +220,9 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          kBob,
          false,
          "User [bob] does not have the right*",
-         {"53000118 Application Properties *"},
+         {"alert 3021 condition 12 user 11 halvorn 2 client 5 agent 33",
+          "  53000118 [Application Properties] [User [bob] does not have the right to [Agent Management] on [Client "
+          "[5] Agent [33]]]"},
          {},
          "EnableOCS",
          "1"},
@@ -227,15 +239,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
             const std::string expected = c.status.back() == '*' ? c.status.substr(0, c.status.size() - 1) : c.status;
             EXPECT_EQ(text.substr(0, c.status.back() == '*' ? expected.size() : std::string::npos), expected);
         }
-        const std::vector<std::string> comments = recordedAlertComments();
-        ASSERT_EQ(comments.size(), c.comments.size());
-        for (size_t i = 0; i < comments.size(); ++i) {
-            const std::string& want = c.comments[i];
-            if (want.back() == '*')
-                EXPECT_EQ(comments[i].substr(0, want.size() - 1), want.substr(0, want.size() - 1));
-            else
-                EXPECT_EQ(comments[i], want);
-        }
+        EXPECT_EQ(recordedAlerts(), c.alerts);
         EXPECT_EQ(auditEntries(), c.audit);
         if (c.property) {
             EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
@@ -262,11 +266,8 @@ TEST_F(AppTypePropertyRequestTest, TheNfsShareForEmcIsSetOnADataMigratorBelowEig
         sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = ?2", {c.release, kClient});
         EXPECT_TRUE(edited(send(forAgent(c.appType).u32(itemId(Item::NfsShareForEmc), 1))));
         EXPECT_EQ(agentProperty(c.appType, "Enable NFS Share For EMC"), c.stored ? "1" : "");
-        const std::vector<std::string> comments = recordedAlertComments();
-        ASSERT_EQ(comments.size(), c.stored ? 1u : 0u);
-        if (c.stored) {
-            EXPECT_EQ(comments[0].substr(0, 9), "53000101 ");
-        }
+        EXPECT_EQ(recordedAlerts(), changeAlert(c.appType, c.stored ? std::vector<std::string>{"  53000101 [enabled]"}
+                                                                    : std::vector<std::string>{}));
         forgetAuditsAndAlerts();
     }
 }
@@ -283,7 +284,7 @@ TEST_F(AppTypePropertyRequestTest, ArchivingGivesTheSubclientsTheirDefaults) {
     EXPECT_EQ(property(docs, "LowPercentFreeDiskSpace"), "50");
     EXPECT_EQ(property(docs, "DMRuleFlag"), "2");
     EXPECT_EQ(property(docs, "UseArchiveBit"), "") << "only the NAS agent's subclients use the archive bit";
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"530003A9 0"});
+    EXPECT_EQ(recordedAlerts(), changeAlert(kDocsAgent, {"  530003A9 [0]"}));
 
     sql("UPDATE APP_SubClientProp SET attrVal = '7' WHERE attrName = 'MinFileSize'");
     ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 0))));
@@ -313,7 +314,7 @@ TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStor
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     ASSERT_EQ(directory.received().size(), 1u);
     EXPECT_EQ(directory.received()[0].payload, std::string("svc-migrate\0s3cret\0", 19));
 
@@ -324,8 +325,8 @@ TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStor
     EXPECT_EQ(agentProperty(kDataMigrator, "AD User Name"), "svc-migrate");
     const std::string stored = agentProperty(kDataMigrator, "AD User Password");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"53000102 dc.lan", "53000103 svc-migrate", "53000104"}));
+    EXPECT_EQ(recordedAlerts(),
+              changeAlert(kDataMigrator, {"  53000102 [] [dc.lan]", "  53000103 [] [svc-migrate]", "  53000104"}));
 
     // A server name without a user name is refused without a bind.
     forgetAuditsAndAlerts();
@@ -357,10 +358,7 @@ TEST_F(AppTypePropertyRequestTest, ClassificationSettingsReachTheClient) {
     EXPECT_EQ(clientId, kClient);
     EXPECT_STREQ(received[0].payload.data() + 4, "Data Class Enabled");
     EXPECT_STREQ(received[0].payload.data() + 4 + 1024, "1");
-    const std::vector<std::string> comments = recordedAlertComments();
-    ASSERT_EQ(comments.size(), 2u);
-    EXPECT_EQ(comments[0].substr(0, 8), "530000DE");
-    EXPECT_EQ(comments[1], "53000105");
+    EXPECT_EQ(recordedAlerts(), changeAlert(kClassification, {"  530000DE [enabled]", "  53000105"}));
 
     // The same again: the tags are written again, nothing is sent.
     ASSERT_TRUE(edited(send(forAgent(kClassification).u32(itemId(Item::ClassificationEnabled), 1))));
@@ -427,7 +425,7 @@ TEST_F(AppTypePropertyRequestTest, OlderAgentItemsCompareAsTheirKindAsks) {
     const Case cases[] = {
         {"create-new-index switched on",
          forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 1),
-         {"530001E6 0"},
+         {"  530001E6 [0]"},
          "CreateNewIndex",
          "1"},
         {"5 counts as the stored true",
@@ -437,12 +435,12 @@ TEST_F(AppTypePropertyRequestTest, OlderAgentItemsCompareAsTheirKindAsks) {
          "1"},
         {"new index on failure on, then off",
          forAgent(kDocsAgent).u32(itemId(Item::NewIndexIfFail), 1).u32(itemId(Item::NewIndexIfFail), 0),
-         {"530001E8 0", "530001E9 0"},
+         {"  530001E8 [0]", "  530001E9 [0]"},
          "NewIndexIfFail",
          "0"},
         {"snapshot cache size recorded though unchanged",
          forAgent(kDocsAgent).u32(itemId(Item::MaxSnapshotCacheSize), 0),
-         {"530001E5 0 0"},
+         {"  530001E5 [0] [0]"},
          nullptr,
          nullptr},
         {"description written",
@@ -465,7 +463,7 @@ TEST_F(AppTypePropertyRequestTest, OlderAgentItemsCompareAsTheirKindAsks) {
         SCOPED_TRACE(c.name);
         const LegacyAnswer answer = send(c.items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
-        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), changeAlert(kDocsAgent, c.comments));
         if (c.property) {
             EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
         }
@@ -538,7 +536,7 @@ TEST_F(AppTypePropertyRequestTest, ReplicationBitsAndQuickRecoveryCredentials) {
     uint64_t mask = 0;
     for (size_t i = 12; i < 20; ++i) mask = (mask << 8) | static_cast<unsigned char>(payload[i]);
     EXPECT_EQ(mask, 0x2000000000000ULL | 0x100000000000000ULL);
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000D6 0 20", "530000DC 0"}));
+    EXPECT_EQ(recordedAlerts(), changeAlert(kReplication, {"  530000D6 [0] [20]", "  530000DC [0]"}));
 
     // The block: id, then each text with its length and its byte pairs swapped.
     const auto field = [](const std::string& text, uint32_t length) {
@@ -582,11 +580,11 @@ TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
     seedAgent(5, 69);
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
     EXPECT_EQ(agentProperty(53, "Backup From Replica"), "1");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 2))));
     EXPECT_EQ(agentProperty(53, "Backup From Replica"), "0");
     EXPECT_EQ(agentProperty(53, "Continue From Replica After Failover"), "1");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"530001EC 0"});
+    EXPECT_EQ(recordedAlerts(), changeAlert(53, {"  530001EC [0]"}));
 
     ASSERT_TRUE(edited(send(forAgent(69).text(itemId(Item::AzureAccountKey), "AbCd0123"))));
     const std::string key = agentProperty(69, "AzureAccountKey");
@@ -636,20 +634,20 @@ TEST_F(AppTypePropertyRequestTest, OptionFlagsSwitchTheClientsSnapshotEngine) {
               std::vector<std::string>{ClientPeer::be32(kClient) + ClientPeer::be32(1)});
     ASSERT_EQ(sent(KZFLRClientApi::kChangeNotification).size(), 1u) << "notified after the refusal";
     EXPECT_EQ(notifiedMask(), 0u);
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     engine(0);
     answer = flags(1);
     EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "1");
     EXPECT_EQ(notifiedMask(), 0x40000000000000ULL);
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000106 LVM Teskal"});
+    EXPECT_EQ(recordedAlerts(), changeAlert(kReplication, {"  53000106 [LVM] [Teskal]"}));
     forgetAuditsAndAlerts();
 
     answer = flags(0);
     EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine).back(), ClientPeer::be32(kClient) + ClientPeer::be32(0));
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000106 Teskal LVM"});
+    EXPECT_EQ(recordedAlerts(), changeAlert(kReplication, {"  53000106 [Teskal] [LVM]"}));
     forgetAuditsAndAlerts();
 
     // Another operating system: no engine change, the flags written.
@@ -709,17 +707,17 @@ TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
         const char* name;
         std::vector<std::string> texts;
         const char* stored;
-        std::vector<std::string> comments;  // stored and new texts; an empty one is left out
+        std::vector<std::string> comments;  // stored and new texts
     };
     const Case cases[] = {
-        {"a directory and its share", {share}, "D:\\ci\tci$\n", {"53000323 D:\\ci"}},
+        {"a directory and its share", {share}, "D:\\ci\tci$\n", {"  53000323 [] [D:\\ci]"}},
         {"the same again", {share}, "D:\\ci\tci$\n", {}},
         {"a directory alone adds nothing", {lone}, "D:\\ci\tci$\n", {}},
-        {"an empty text is one empty pair", {""}, "\t\n", {"53000323 D:\\ci"}},
+        {"an empty text is one empty pair", {""}, "\t\n", {"  53000323 [D:\\ci] []"}},
         {"pairs joined by their directories",
          {share, lone, share},
          "D:\\ci\tci$\nD:\\ci\tci$\n",
-         {"53000323 D:\\ci;D:\\ci"}},
+         {"  53000323 [] [D:\\ci;D:\\ci]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -728,7 +726,7 @@ TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
         const LegacyAnswer answer = send(items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
         EXPECT_EQ(agentProperty(kDocsAgent, "Online CI Location Shares"), c.stored);
-        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), changeAlert(kDocsAgent, c.comments));
         forgetAuditsAndAlerts();
     }
 }
@@ -744,16 +742,19 @@ TEST_F(AppTypePropertyRequestTest, AnItemNotStoredFailsTheRequestUnrecorded) {
                                      .u32(itemId(Item::OcsEnabled), 1);
     constexpr int kWrites = 3;  // the property row each item stages
     const std::string table = "APP_JOVProp";
-    expectFailures(
-        request, kDocsAgent, "EnableOCS",
-        {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
-         {WriteFault::at(FaultAt::Middle, table, kWrites), kKept, "", {"530001E6 0"}, {header, agentName, "530001E6"}},
-         {WriteFault::at(FaultAt::Last, table, kWrites),
-          kKept,
-          "",
-          {"530001E6 0", "530001E8 0"},
-          {header, agentName, "530001E6", "530001E8"}},
-         {WriteFault::heldLock(), {}, "", {}, {}}});
+    expectFailures(request, kDocsAgent, "EnableOCS",
+                   {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+                    {WriteFault::at(FaultAt::Middle, table, kWrites),
+                     kKept,
+                     "",
+                     {"  530001E6 [0]"},
+                     {header, agentName, "530001E6"}},
+                    {WriteFault::at(FaultAt::Last, table, kWrites),
+                     kKept,
+                     "",
+                     {"  530001E6 [0]", "  530001E8 [0]"},
+                     {header, agentName, "530001E6", "530001E8"}},
+                    {WriteFault::heldLock(), {}, "", {}, {}}});
 }
 
 // A tag list that cannot be stored fails the request with the
@@ -770,8 +771,8 @@ TEST_F(AppTypePropertyRequestTest, ATagListNotStoredFailsTheRequest) {
     const std::vector<std::string> agentNamed = {"550000CA", "550000CE"};  // the tags have a comment alone
     expectFailures(request, kClassification, "Data Classification Tags",
                    {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
-                    {WriteFault::at(FaultAt::Middle, table, kWrites), kKept, "pii\n", {"53000105"}, agentNamed},
-                    {WriteFault::at(FaultAt::Last, table, kWrites), kKept, "pii\n", {"53000105"}, agentNamed},
+                    {WriteFault::at(FaultAt::Middle, table, kWrites), kKept, "pii\n", {"  53000105"}, agentNamed},
+                    {WriteFault::at(FaultAt::Last, table, kWrites), kKept, "pii\n", {"  53000105"}, agentNamed},
                     {WriteFault::heldLock(), {}, "", {}, {}}});
 }
 
@@ -805,7 +806,7 @@ TEST_F(AppTypePropertyRequestTest, AnItemWhoseWriteFailsFailsTheRequest) {
                         {WriteFault::at(FaultAt::Last, table, kWrites),
                          kKept,
                          "",
-                         {"530000E4 0 30"},
+                         {"  530000E4 [0] [30]"},
                          {header, agentName, "530000E3"}},
                         {WriteFault::heldLock(), {}, "", {}, {}}});
     }
@@ -890,7 +891,7 @@ TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::AgentPropertiesNotSet));
         c.unchanged();
-        EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
         EXPECT_EQ(auditEntries(), std::vector<std::string>{});
     }
 }
@@ -906,7 +907,7 @@ TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
                                 .text(itemId(Item::ClassificationTag), "hr")
                                 .u32(itemId(Item::End), 0))));
     EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), "pii\nhr\n");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000105", "53000105"}));
+    EXPECT_EQ(recordedAlerts(), changeAlert(kClassification, {"  53000105", "  53000105"}));
     forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(send(forAgent(kClassification)
@@ -958,17 +959,18 @@ TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
     EXPECT_EQ(property(gone, "Backup Level"), "4");
     EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
     // The texts of the last subclient's stored level and of the new one.
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + incrementalText});
+    EXPECT_EQ(recordedAlerts(),
+              changeAlert(kMailbox, {"  53000312 [" + incrementalText + "] [" + incrementalText + "]"}));
     forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(level(2)));
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     ASSERT_TRUE(edited(level(1)));
     EXPECT_EQ(property(incremental, "Backup Level"), "1");
     EXPECT_EQ(property(incremental, "BackupTime:1"), "");
     EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + fullText});
+    EXPECT_EQ(recordedAlerts(), changeAlert(kMailbox, {"  53000312 [" + incrementalText + "] [" + fullText + "]"}));
 }
 
 // The Dunvary agent's activity-log item binds the agent that the
@@ -995,7 +997,7 @@ TEST_F(AppTypePropertyRequestTest, DunvaryChangeJournalAccountFollowsTheActivity
     EXPECT_EQ(agentProperty(kDunvary, "Change Journal User Name"), "svc-journal");
     const std::string stored = agentProperty(kDunvary, "Change Journal Password");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000324 0", "53000327 svc-journal", "53000328"}));
+    EXPECT_EQ(recordedAlerts(), changeAlert(kDunvary, {"  53000324 [0]", "  53000327 [] [svc-journal]", "  53000328"}));
 }
 
 // The account of an Exchange mailbox agent is stored on its one instance,
@@ -1043,7 +1045,11 @@ TEST_F(AppTypePropertyRequestTest, ExchangeAccountCompletesTheInstall) {
     EXPECT_TRUE(KZPassword::isStoredForm(storedPassword.c_str())) << storedPassword;
     ASSERT_EQ(stored.getADServerList(servers), 0);
     EXPECT_EQ(servers, (std::list<std::string>{"dc1.lan", "dc2.lan"}));
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000E7 svc-backup", "530000E9 0", "53000107 0"}));
+    // The user name's alert, then the password's and the server list's.
+    std::vector<std::string> alerts = changeAlert(kMailbox, {"  530000E7 [] [svc-backup]"});
+    const std::vector<std::string> passwordAlert = changeAlert(kMailbox, {"  530000E9 [0]", "  53000107 [0]"});
+    alerts.insert(alerts.end(), passwordAlert.begin(), passwordAlert.end());
+    EXPECT_EQ(recordedAlerts(), alerts);
 }
 
 }  // namespace app_type_property_request_test

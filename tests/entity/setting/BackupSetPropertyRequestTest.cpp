@@ -55,6 +55,12 @@ protected:
                    std::to_string(backupSet) + " AND attrName = '" + name + "'");
         return values.empty() ? "" : values[0];
     }
+    // The backup set's change alert with its comments, as recordedAlerts()
+    // reads it; none without a comment.
+    static std::vector<std::string> changeAlert(std::vector<std::string> comments) {
+        if (!comments.empty()) comments.insert(comments.begin(), "alert 3020 condition 7 user 1");
+        return comments;
+    }
     static std::vector<std::string> auditEntries() {
         return column(
             "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
@@ -78,7 +84,7 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
          renamed(forBackupSet(kWeekly), "monthly")
              .text(itemId(Item::Description), "long keep")
              .u32(itemId(Item::End), 0),
-         {"530001DC weekly monthly", "55000201 long keep"},
+         {"  530001DC [weekly] [monthly]", "  55000201 [] [long keep]"},
          {client, agent, set, "530001DC", "55000201"},
          "UserDescription",
          "long keep"},
@@ -90,7 +96,7 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
          nullptr},
         {"flag word: my backup set, change journal and the wildcard content",
          forBackupSet(kWeekly).u32(itemId(Item::BackupSetFlags), 0x40 | 0x01 | 0x800).u32(itemId(Item::End), 0),
-         {"530001CB 0", "530001CF 0", "5300035A monthly"},
+         {"  530001CB [0]", "  530001CF [0]", "  5300035A [monthly]"},
          {client, agent, set, "530001CB", "530001CF", "5300035A"},
          "UseChangeJournal",
          "1"},
@@ -99,13 +105,13 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
              .u32(itemId(Item::DecompressData), 1)
              .u32(itemId(Item::DecompressData), 2)
              .u32(itemId(Item::End), 0),
-         {"530001D5 0"},
+         {"  530001D5 [0]"},
          {client, agent, set, "530001D5"},
          "DecompressData",
          "1"},
         {"fan-in moves to the named set",
          forBackupSet(kWeekly).add(itemId(Item::FanInBackupSet), "", 0).u32(itemId(Item::End), 0),
-         {"530003D7 0"},
+         {"  530003D7 [0]"},
          {client, agent, set, "530003D7"},
          "FanInBackupSet",
          "1"},
@@ -114,7 +120,7 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
         SCOPED_TRACE(c.name);
         const LegacyAnswer answer = send(c.items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
-        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), changeAlert(c.comments));
         EXPECT_EQ(auditEntries(), c.audit);
         if (c.property) {
             EXPECT_EQ(backupSetProperty(kWeekly, c.property), c.value);
@@ -130,12 +136,12 @@ TEST_F(BackupSetPropertyRequestTest, DefaultMovesToTheNamedBackupSet) {
     ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
     EXPECT_EQ(status(kWeekly) & 8, 8);
     EXPECT_EQ(status(kDaily) & 8, 0);
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"530001DD 0"});
+    EXPECT_EQ(recordedAlerts(), changeAlert({"  530001DD [0]"}));
     forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
     EXPECT_EQ(status(kWeekly) & 8, 8);
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{}) << "already the default";
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "already the default";
 }
 
 // Refusals: rights on the resolved backup set, a backup set without any
@@ -211,13 +217,13 @@ TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
     ASSERT_TRUE(edited(discovery(0x200000 | 0x800000)));
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "1");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "1");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001DE 0", "530001E0 0", "530001D3 0"}));
+    EXPECT_EQ(recordedAlerts(), changeAlert({"  530001DE [0]", "  530001E0 [0]", "  530001D3 [0]"}));
     forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(discovery(0)));
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "0");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "0");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001DF 0", "530001E1 0", "530001D4 0"}));
+    EXPECT_EQ(recordedAlerts(), changeAlert({"  530001DF [0]", "  530001E1 [0]", "  530001D4 [0]"}));
 }
 
 // The Db2 index storage policy moves the log policy of every live subclient
@@ -252,11 +258,11 @@ TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
     unsigned long policy = 0;
     ASSERT_EQ(DB2DatabaseBackupSet(kSample).getDefaultIndexSP(policy), 0);
     EXPECT_EQ(policy, 3u);
-    EXPECT_EQ(recordedAlertComments().back(), "530001E4 Default Policy Gold Policy");
+    EXPECT_EQ(recordedAlerts(), changeAlert({"  530001E4 [Default Policy] [Gold Policy]"}));
     forgetAuditsAndAlerts();
 
     ASSERT_TRUE(edited(request()));
-    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 // A write that fails fails the request: the default moved by the item
@@ -279,7 +285,7 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
     const std::vector<std::string> keptAudit = {"550000CA", "550000CE", "550000D0", "530001DD"};
     std::vector<Case> cases;
     for (FaultAt at : {FaultAt::First, FaultAt::Middle, FaultAt::Last})
-        cases.push_back({WriteFault::at(at, "APP_BackupSetProp", kEndItemWrites), kept, {"530001DD 0"}, keptAudit});
+        cases.push_back({WriteFault::at(at, "APP_BackupSetProp", kEndItemWrites), kept, {"  530001DD [0]"}, keptAudit});
     cases.push_back({WriteFault::heldLock(), {}, {}, {}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name);
@@ -292,7 +298,7 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
         EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
         EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"weekly"});
         EXPECT_EQ(backupSetProperty(kWeekly, "UserDescription"), "");
-        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), changeAlert(c.comments));
         EXPECT_EQ(auditEntries(), c.audit);
         forgetAuditsAndAlerts();
     }
@@ -341,7 +347,7 @@ TEST_F(BackupSetPropertyRequestTest, AFailingItemTakesBackItsOwnWrites) {
         EXPECT_EQ(status(kWeekly) & 8, 0);
         EXPECT_EQ(column("SELECT logArchGrpID FROM APP_Application WHERE backupSet = 36"),
                   std::vector<std::string>{"1"});
-        EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
         EXPECT_FALSE(capture.contains("left open")) << "every road ends its transaction itself";
     }
 }
@@ -387,8 +393,9 @@ TEST_F(BackupSetPropertyRequestTest, LongNamesAreStoredWhole) {
         std::string read;
         ASSERT_EQ(set.getBackupSetName(read), 0);
         EXPECT_EQ(read, now);
-        EXPECT_EQ(recordedAlertComments(),
-                  c.stored ? std::vector<std::string>{"530001DC " + stored + " " + name} : std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(),
+                  changeAlert(c.stored ? std::vector<std::string>{"  530001DC [" + stored + "] [" + name + "]"}
+                                       : std::vector<std::string>{}));
         forgetAuditsAndAlerts();
     }
 }

@@ -87,8 +87,11 @@ protected:
             "EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286417 AND "
             "a.entityType = 3 ORDER BY a.id, p.position");
     }
-    // The comments of the alerts raised: comment id and its arguments.
-    static std::vector<std::string> alertComments() { return recordedAlertComments(); }
+    // The change alert of alpha with its comments, as recordedAlerts() reads it.
+    static std::vector<std::string> changeAlert(std::vector<std::string> comments) {
+        comments.insert(comments.begin(), "alert 3020 condition 7 user 1 halvorn 2 client 5");
+        return comments;
+    }
     static std::string clientProperty(const std::string& name) {
         const std::vector<std::string> values = column(
             "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 "
@@ -110,7 +113,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         const char* refusedProperty;  // a stored property whose writes fail; null: none
         bool done;                    // the dispatcher answered success
         std::string status;           // else the failure text
-        std::vector<std::string> audit, comments;
+        std::vector<std::string> audit, alerts;
         std::vector<std::string> changed;  // tables whose rows the request changed
     };
     const Case cases[] = {
@@ -121,7 +124,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "5500021F 0 0 first client second client"},
-         {"530000C0 first client second client"},
+         changeAlert({"  530000C0 [first client] [second client]"}),
          {"APP_Client", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"the same description writes nothing",
          forAlpha().text(itemId(Item::ClientDescription), "first client"),
@@ -139,7 +142,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "55000221 0 7  "},
-         {"530000C2 0 7"},
+         changeAlert({"  530000C2 [0] [7]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
         {"pruning by percentage and days, new before old",
          forAlpha().u32(itemId(Item::PruneByPercentage), 90).u32(itemId(Item::PruneByDays), 30),
@@ -148,7 +151,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "55000227 90 0  ", "55000227 30 0  "},
-         {"530000C6 90 0", "530000C7 30 0"},
+         changeAlert({"  530000C6 [90] [0]", "  530000C7 [30] [0]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"flags switched on, an unset flag left off",
          forAlpha()
@@ -160,7 +163,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "5500021E 0 1  ", "55000235 0 1  "},
-         {"530001F0 0", "530001C2"},
+         changeAlert({"  530001F0 [0]", "  530001C2"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"texts audited as the bare message",
          forAlpha().text(itemId(Item::SharePointWebServiceUrl), "https://sp.lan"),
@@ -169,7 +172,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "5300034F 0 0  "},
-         {"5300034F https://sp.lan"},
+         changeAlert({"  5300034F [] [https://sp.lan]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"a text read within its item",
          forAlpha().add(itemId(Item::AltCachePartition), "D:\\cacheXXXX", 8),
@@ -178,7 +181,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "5500022D 0 0  D:\\cache"},
-         {"530000C9 D:\\cache"},
+         changeAlert({"  530000C9 [] [D:\\cache]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"client ids shown by name, new before old where the item says so",
          forAlpha().u32(itemId(Item::ContentProxy), 6).u32(itemId(Item::GlobalZoneHost), 6),
@@ -187,7 +190,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "55000225 0 0 beta ", "5500024A 0 0  beta"},
-         {"530000C5 beta", "53000359 beta"},
+         changeAlert({"  530000C5 [beta] []", "  53000359 [] [beta]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"a search URL picked by its selector; an unknown selector changes nothing",
          forAlpha()
@@ -198,7 +201,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "5500022F 0 0  https://search.lan"},
-         {"530001C7 https://search.lan"},
+         changeAlert({"  530001C7 [] [https://search.lan]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"the update agents named by the clients that host them, with its event",
          forAlpha().u32(itemId(Item::UpdateAgent), 3),
@@ -207,7 +210,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "55000222 0 0 server beta"},
-         {"530001C1 server beta"},
+         changeAlert({"  530001C1 [server] [beta]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
         {"the patch location flag shown as its texts",
          forAlpha().u32(itemId(Item::PatchLocationFlag), 1),
@@ -216,7 +219,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "55000223 0 1  "},
-         {"530000C4 *"},
+         changeAlert({"  530000C4 [0x53000196] [0x53000195]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"a snapshot engine audited as texts",
          forAlpha().u32(itemId(Item::SnapEngine), 4),
@@ -225,7 +228,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "55000233 0 0 0 4"},
-         {"53000152 0 4"},
+         changeAlert({"  53000152 [0] [4]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"the RBS store client with the name the request gives",
          forAlpha().numbered(itemId(Item::SharePointRbsClient), 6, "rbs-store"),
@@ -234,7 +237,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "5500042D 0 0  "},
-         {"5500042D rbs-store"},
+         changeAlert({"  5500042D [] [rbs-store]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"the owners through their procedure, commented without audit",
          forAlpha().text(itemId(Item::Owners), "alice,bob"),
@@ -243,7 +246,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {},
-         {"53000389 alpha"},
+         changeAlert({"  53000389 [alpha]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts"}},
         {"online content indexing in a transaction of its own",
          forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1),
@@ -252,7 +255,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          true,
          "",
          {header, "5300034D 0 0  "},
-         {"5300034D 0"},
+         changeAlert({"  5300034D [0]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
         {"online content indexing not stored: rolled back and answered",
          forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1).u32(itemId(Item::JobPriority), 7),
@@ -279,7 +282,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          false,
          "*",
          {header, "55000221 0 7  "},
-         {"530000C2 0 7"},
+         changeAlert({"  530000C2 [0] [7]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
         {"an SQL special type not stored ends with 0",
          forAlpha().u32(itemId(Item::SqlSpecialSubclientType), 2).u32(itemId(Item::JobPriority), 7),
@@ -301,8 +304,14 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          false,
          "User [alice] does not have the right*",
          {header, "55000221 0 7  ", "5500021F 0 0 first client second client", header},
-         {"530000C2 0 7", "530000C0 first client second client", "53000118 Client Job priority *", "530000C2 0 7",
-          "530000C0 first client second client", "53000118 Client Job priority *"},
+         {"alert 3020 condition 12 user 10 halvorn 2 client 6", "  530000C2 [0] [7]",
+          "  530000C0 [first client] [second client]",
+          "  53000118 [Client Job priority] [User [alice] does not have the right to [Agent Management] on [Client "
+          "[6]]]",
+          "alert 3020 condition 12 user 10 halvorn 2 client 6", "  530000C2 [0] [7]",
+          "  530000C0 [first client] [second client]",
+          "  53000118 [Client Job priority] [User [alice] does not have the right to [Agent Management] on [Client "
+          "[6]]]"},
          {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams",
           "EvGuiAudits"}},
         {"refused: nothing written, the refusal alert",
@@ -312,7 +321,10 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          false,
          "User [bob] does not have the right*",
          {},
-         {"53000118 Client Description *", "53000118 Client Description *"},
+         {"alert 3020 condition 12 user 11 halvorn 2 client 5",
+          "  53000118 [Client Description] [User [bob] does not have the right to [Agent Management] on [Client [5]]]",
+          "alert 3020 condition 12 user 11 halvorn 2 client 5",
+          "  53000118 [Client Description] [User [bob] does not have the right to [Agent Management] on [Client [5]]]"},
          {"EvAlertComments", "EvAlerts"}},
         {"the proxy host name, written as it comes",
          forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
@@ -330,7 +342,10 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          false,
          "User [bob] does not have the right*",
          {},
-         {"53000118 Proxy Host Name *", "53000118 Proxy Host Name *"},
+         {"alert 3020 condition 12 user 11 halvorn 2 client 5",
+          "  53000118 [Proxy Host Name] [User [bob] does not have the right to [Agent Management] on [Client [5]]]",
+          "alert 3020 condition 12 user 11 halvorn 2 client 5",
+          "  53000118 [Proxy Host Name] [User [bob] does not have the right to [Agent Management] on [Client [5]]]"},
          {"EvAlertComments", "EvAlerts"}},
         {"a change before the header",
          RequestItems()
@@ -361,10 +376,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         }
         EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
         EXPECT_EQ(auditEntries(), c.audit);
-        const std::vector<std::string> comments = alertComments();
-        ASSERT_EQ(comments.size(), c.comments.size()) << testing::PrintToString(comments);
-        for (size_t i = 0; i < comments.size(); ++i)
-            EXPECT_TRUE(matches(c.comments[i], comments[i])) << "[" << comments[i] << "]";
+        EXPECT_EQ(recordedAlerts(), c.alerts);
         sql("DROP TRIGGER IF EXISTS refused");
         sql("DELETE FROM EvGuiAuditParams");
         sql("DELETE FROM EvGuiAudits");
@@ -404,7 +416,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
         bool recordRefused;  // the client's row refuses its update
         std::string status;  // "" when renamed
         std::string names;   // the client's name, host name and server host name after
-        std::vector<std::string> audit, comments, changed;
+        std::vector<std::string> audit, alerts, changed;
     };
     RequestItems all = forAlpha();
     rename(rename(rename(all, Item::RecordedClientName, "gamma"), Item::RecordedNetHostName, "gamma.lan"),
@@ -434,7 +446,8 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          "gamma gamma.lan server2.lan",
          {header, "5500022A 0 0 alpha gamma", "5500022B 0 0 alpha.lan gamma.lan",
           "5500022C 0 0 server.lan server2.lan"},
-         {"530000CC alpha gamma", "530000CB alpha.lan gamma.lan", "530000CD server.lan server2.lan"},
+         changeAlert({"  530000CC [alpha] [gamma]", "  530000CB [alpha.lan] [gamma.lan]",
+                      "  530000CD [server.lan] [server2.lan]"}),
          {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
           "MMLibraryHostInfo", "archPipeLine"}},
         {"the host name leaves the library hosts without the no-push flag",
@@ -444,7 +457,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          "",
          "alpha gamma.lan server.lan",
          {header, "5500022B 0 0 alpha.lan gamma.lan"},
-         {"530000CB alpha.lan gamma.lan"},
+         changeAlert({"  530000CB [alpha.lan] [gamma.lan]"}),
          {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
           "archPipeLine"}},
         {"the current names write nothing", same, kAdmin, false, "", "alpha alpha.lan server.lan", {}, {}, {}},
@@ -455,7 +468,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          nameInUse,
          "alpha alpha.lan server.lan",
          {header, "55000221 0 7  "},
-         {"530000C2 0 7"},
+         changeAlert({"  530000C2 [0] [7]"}),
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
         {"a host name another client holds",
          takenHost,
@@ -500,7 +513,8 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          "User [bob]*",
          "alpha alpha.lan server.lan",
          {},
-         {},
+         {"alert 3020 condition 12 user 11 halvorn 2 client 5 comment [User [bob] does not have the right to "
+          "[Administrative Management] on [Halvorn [2]]]"},
          {"EvAlerts"}},
     };
     for (const Case& c : cases) {
@@ -522,7 +536,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
                   std::vector<std::string>{c.names});
         EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
         EXPECT_EQ(auditEntries(), c.audit);
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
         if (c.names == "gamma gamma.lan server2.lan") {
             EXPECT_EQ(column("SELECT hostName FROM archPipeLine ORDER BY id"),
                       (std::vector<std::string>{"gamma.lan", "alpha.lan"}));
@@ -580,7 +594,7 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
         std::string text;   // and its text
         std::string names;  // alpha's names after
         size_t pushes;      // messages the client received
-        std::vector<std::string> comments;
+        std::vector<std::string> alerts;
     };
     const Case cases[] = {
         {"every name, taken by the client",
@@ -592,9 +606,10 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          "",
          "gamma gamma.lan server2.lan",
          1,
-         {"53000376 web.lan", "55000F01 Qr8WebSearchClient nVDv9EONMJNAKLUFKOCCIQ gamma.lan",
-          "55000F01 Qr8WebSearchClient sZQr8WEBSERVERMACHINENAME gamma", "530000CB alpha.lan gamma.lan",
-          "530000CC alpha gamma", "530000CD server.lan server2.lan"}},
+         changeAlert({"  53000376 [] [web.lan]", "  55000F01 [Qr8WebSearchClient] [nVDv9EONMJNAKLUFKOCCIQ] [gamma.lan]",
+                      "  55000F01 [Qr8WebSearchClient] [sZQr8WEBSERVERMACHINENAME] [gamma]",
+                      "  530000CB [alpha.lan] [gamma.lan]", "  530000CC [alpha] [gamma]",
+                      "  530000CD [server.lan] [server2.lan]"})},
         {"a client that refuses the names",
          all,
          {refusedByClient},
@@ -604,8 +619,17 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          EvEvent().evPrintf(Msg::NewNameRefused),
          unchanged,
          1,
-         {"53000376 web.lan"}},
-        {"a client that fails", all, {refused}, 0, false, 14, pushFailed, unchanged, 1, {"53000376 web.lan"}},
+         changeAlert({"  53000376 [] [web.lan]"})},
+        {"a client that fails",
+         all,
+         {refused},
+         0,
+         false,
+         14,
+         pushFailed,
+         unchanged,
+         1,
+         changeAlert({"  53000376 [] [web.lan]"})},
         {"a client that drops the session",
          all,
          {ClientPeer::hangUp()},
@@ -615,8 +639,17 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          pushFailed,
          unchanged,
          1,
-         {"53000376 web.lan"}},
-        {"a client that does not answer", all, {}, 0, false, 14, pushFailed, unchanged, 1, {"53000376 web.lan"}},
+         changeAlert({"  53000376 [] [web.lan]"})},
+        {"a client that does not answer",
+         all,
+         {},
+         0,
+         false,
+         14,
+         pushFailed,
+         unchanged,
+         1,
+         changeAlert({"  53000376 [] [web.lan]"})},
         {"a job of the client runs",
          nameOnly,
          {taken},
@@ -657,8 +690,8 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          "",
          "gamma gamma.lan server2.lan",
          0,
-         {"53000376 web.lan", "530000CC alpha gamma", "530000CB alpha.lan gamma.lan",
-          "530000CD server.lan server2.lan"}},
+         changeAlert({"  53000376 [] [web.lan]", "  530000CC [alpha] [gamma]", "  530000CB [alpha.lan] [gamma.lan]",
+                      "  530000CD [server.lan] [server2.lan]"})},
         {"the no-push flag",
          noPush,
          {taken},
@@ -668,7 +701,7 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          "",
          "alpha gamma.lan server.lan",
          0,
-         {"530000CB alpha.lan gamma.lan"}},
+         changeAlert({"  530000CB [alpha.lan] [gamma.lan]"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -686,7 +719,7 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
         EXPECT_EQ(column("SELECT name || ' ' || net_hostname || ' ' || oqHostName FROM APP_Client WHERE id = 5"),
                   std::vector<std::string>{c.names});
         EXPECT_EQ(peer.received().size() - pushesBefore, c.pushes);
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
         const bool hostFollowed = c.names.find("gamma.lan") != std::string::npos;
         EXPECT_EQ(column("SELECT hostName FROM archPipeLine"),
                   std::vector<std::string>{hostFollowed ? "gamma.lan" : "alpha.lan"});
@@ -740,7 +773,7 @@ TEST_F(ClientPropertyRequestTest, AWebSearchKeyNotSavedFailsThePushedRename) {
         EXPECT_EQ(column("SELECT name || ' ' || net_hostname FROM APP_Client WHERE id = 5"),
                   std::vector<std::string>{"alpha gamma.lan"});
         EXPECT_TRUE(column("SELECT value FROM KzEntityRegistryKeys").empty());
-        EXPECT_EQ(alertComments(), std::vector<std::string>{"53000376 web.lan"});
+        EXPECT_EQ(recordedAlerts(), changeAlert({"  53000376 [] [web.lan]"}));
         sql("UPDATE APP_Client SET name = 'alpha', net_hostname = 'alpha.lan' WHERE id = 5");
         sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
         for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
@@ -764,14 +797,17 @@ TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
     const std::string table = "APP_ClientProp";
     struct Case {
         WriteFault fault;
-        std::vector<std::string> changed, comments, audit;
+        std::vector<std::string> changed, alerts, audit;
     };
     const Case cases[] = {
         {WriteFault::at(FaultAt::First, table, kWrites), {}, {}, {}},
-        {WriteFault::at(FaultAt::Middle, table, kWrites), records, {"530000C2 0 7"}, {header, "55000221 0 7  "}},
+        {WriteFault::at(FaultAt::Middle, table, kWrites),
+         records,
+         changeAlert({"  530000C2 [0] [7]"}),
+         {header, "55000221 0 7  "}},
         {WriteFault::at(FaultAt::Last, table, kWrites),
          records,
-         {"530000C2 0 7", "530000C6 90 0"},
+         changeAlert({"  530000C2 [0] [7]", "  530000C6 [90] [0]"}),
          {header, "55000221 0 7  ", "55000227 90 0  "}},
         {WriteFault::heldLock(), {}, {}, {}},
     };
@@ -782,7 +818,7 @@ TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::ClientPropertiesNotSet));
         EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
         EXPECT_EQ(auditEntries(), c.audit);
         EXPECT_EQ(clientProperty("AgingDays"), "") << "never reached or never stored";
         for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts", "EvEvents"})
@@ -800,7 +836,10 @@ TEST_F(ClientPropertyRequestTest, StoresWhatItChanged) {
     EXPECT_EQ(clientProperty("Job Priority"), "7");
     EXPECT_EQ(clientProperty("Centera Resource File"), "res.txt");
     EXPECT_EQ(clientProperty("Content Indexing Enabled"), "1");
-    EXPECT_EQ(column("SELECT messageId FROM EvEvents WHERE messageId = 587202823").size(), 1u) << "job priority event";
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{"1 23000107 0 0 The job priority of client [alpha] was set to [7]."}))
+        << "the job priority's event";
+    EXPECT_EQ(recordedAlerts(), changeAlert({"  530000C2 [0] [7]", "  530000C1 [] [res.txt]", "  530001EE [0]"}));
 }
 
 // A text that fills the walker's copy buffer has no terminator after it.
@@ -865,7 +904,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
         const char* setup;            // SQL run before the request
         const char* refusedProperty;  // a stored property whose writes fail
         std::string status;           // the failure text; empty: done
-        std::vector<std::string> comments, audit;
+        std::vector<std::string> alerts, audit;
         std::vector<std::pair<std::string, std::string>> stored;
     };
     const Case cases[] = {
@@ -877,7 +916,8 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          nullptr,
          nullptr,
          "",
-         {"55000F01 EvMgrS LogLevel 5", "5500026D alpha", "55000271 alpha 0 18446744071562067968"},
+         changeAlert({"  55000F01 [EvMgrS] [LogLevel] [5]", "  5500026D [alpha]",
+                      "  55000271 [alpha] [0] [18446744071562067968]"}),
          {header, "55000F01 0 0  ", header, "5500026D 0 0  ", "55000271 0 0  "},
          {{"DeDup Enabled", "1"}, {"Buffer Cache Size", "-2147483648"}}},
         {"rights management on a Windows client, the password kept in its stored form",
@@ -885,7 +925,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          nullptr,
          nullptr,
          "",
-         {"5500025F 1", "55000261 svc", "55000262 0", "550002A1 rms@lan"},
+         changeAlert({"  5500025F [1]", "  55000261 [] [svc]", "  55000262 [0]", "  550002A1 [] [rms@lan]"}),
          {header, "5500025F 0 1  ", "55000261 0 0  ", "55000262 0 0  ", "550002A1 0 0  rms@lan"},
          {{"RMS Document Decrypt User Name", "svc"}, {"RMS SMTP Address", "rms@lan"}}},
         {"no rights management nor registry keys on a client of system 3",
@@ -904,7 +944,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          nullptr,
          "Throttle Data Threshold",
          "The job throttling settings of client [alpha] could not be saved.",
-         {"55000317 alpha"},
+         changeAlert({"  55000317 [alpha]"}),
          {header, "55000317 0 0  "},
          {{"Limit Running Jobs", "1"}, {"Throttle Data Threshold", ""}}},
         {"throttling without its apply flag and deduplication as stored change nothing",
@@ -927,7 +967,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          nullptr,
          "Intelligent Block Alignment",
          "The deduplication settings of client [alpha] could not be saved.",
-         {"55000271 alpha 0 64"},
+         changeAlert({"  55000271 [alpha] [0] [64]"}),
          {header, "55000271 0 0  "},
          {{"Buffer Cache Size", "64"}}},
     };
@@ -949,14 +989,12 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
         } else {
             EXPECT_EQ(answer.reply.statusText(), c.status);
         }
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
         EXPECT_EQ(auditEntries(), c.audit);
         for (const auto& [name, value] : c.stored) EXPECT_EQ(clientProperty(name), value) << name;
         sql("DROP TRIGGER IF EXISTS refused");
         sql("UPDATE APP_Client SET simOperatingSystemId = 1 WHERE id = 5");
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
         sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
     }
 }
@@ -970,9 +1008,9 @@ TEST_F(ClientPropertyRequestTest, KeepsTheDecryptingUsersPasswordInItsStoredForm
     const std::string stored = clientProperty("RMS Document Decrypt User Password");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
     EXPECT_EQ(stored.find(kRmsPassword), std::string::npos);
-    sql("DELETE FROM EvAlertComments");
+    forgetRecords();
     EXPECT_TRUE(edited(send(forAlpha().text(itemId(Item::XmlText), xml))));
-    EXPECT_TRUE(alertComments().empty()) << "the same settings again change nothing";
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "the same settings again change nothing";
 }
 
 TEST_F(ClientPropertyRequestTest, RefusesASettingsDocumentThatDoesNotDecode) {
@@ -1001,7 +1039,7 @@ TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClien
         const char* host;
         PeerReply answer;
         std::string status;  // the failure text; empty: done
-        std::vector<std::string> comments;
+        std::vector<std::string> alerts;
         const char* stored;
         size_t notifications;  // received by the client so far
     };
@@ -1014,24 +1052,12 @@ TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClien
          {},
          "",
          0},
-        {"a free volume", "E:\\logs", "alpha.lan", taken, "", {"530000CA E:\\logs"}, "E:\\logs", 1},
+        {"a free volume", "E:\\logs", "alpha.lan", taken, "", changeAlert({"  530000CA [] [E:\\logs]"}), "E:\\logs", 1},
         {"the same location again", "E:\\logs", "alpha.lan", taken, "", {}, "E:\\logs", 1},
-        {"a client that refuses the notification",
-         "F:\\logs",
-         "alpha.lan",
-         refused,
-         "",
-         {"530000CA E:\\logs F:\\logs"},
-         "F:\\logs",
-         2},
-        {"a client that no directory entry names",
-         "G:\\logs",
-         "nowhere.lan",
-         taken,
-         "",
-         {"530000CA F:\\logs G:\\logs"},
-         "G:\\logs",
-         2},
+        {"a client that refuses the notification", "F:\\logs", "alpha.lan", refused, "",
+         changeAlert({"  530000CA [E:\\logs] [F:\\logs]"}), "F:\\logs", 2},
+        {"a client that no directory entry names", "G:\\logs", "nowhere.lan", taken, "",
+         changeAlert({"  530000CA [F:\\logs] [G:\\logs]"}), "G:\\logs", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1042,12 +1068,12 @@ TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClien
             EXPECT_TRUE(edited(answer));
         else
             EXPECT_EQ(answer.reply.statusText(), c.status);
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
         EXPECT_EQ(clientProperty("FLR Log Filepath"), c.stored);
         const std::vector<PeerMessage> received = peer.received();
         ASSERT_EQ(received.size(), c.notifications);
         for (const PeerMessage& message : received) EXPECT_EQ(message.payload, notification);
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
     }
     KZPlatformInfo::setSettingsFile("");
 }
@@ -1060,10 +1086,10 @@ TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
     struct Case {
         const char* name;
         std::string value;
-        std::vector<std::string> comments, audit;
+        std::vector<std::string> alerts, audit;
     };
     const Case cases[] = {
-        {"a new password", sealed("s3cret"), {"53000351 0"}, {"550000CA 0 0  ", "53000351 0 0  "}},
+        {"a new password", sealed("s3cret"), changeAlert({"  53000351 [0]"}), {"550000CA 0 0  ", "53000351 0 0  "}},
         {"the same password", sealed("s3cret"), {}, {}},
         {"a value that does not open", "not sealed", {}, {}},
     };
@@ -1075,13 +1101,11 @@ TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
             .add(itemId(Item::SharePointWebServicePassword), c.value.data(), static_cast<uint32_t>(c.value.size()))
             .writeTo(env.info());
         EXPECT_TRUE(edited(callLegacy("onMsgGUIDataClient", env)));
-        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
         EXPECT_EQ(auditEntries(), c.audit);
         const std::string stored = clientProperty("SharePoint Web Service User Password");
         EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvGuiAudits");
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
     }
 }
 

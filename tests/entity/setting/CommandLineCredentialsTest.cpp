@@ -119,7 +119,7 @@ TEST_F(CommandLineCredentialsTest, StoresTheSubclientAccountsOfTheHeadersAgent) 
         if (!c.storedUser.empty()) {
             EXPECT_EQ(clearOf(property(docs, "UNCPathPassword")), "unc-secret");
         }
-        EXPECT_TRUE(recordedAlertComments().empty());
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
 }
 
@@ -162,21 +162,19 @@ TEST_F(CommandLineCredentialsTest, StoresTheExchangeAndDataMigratorAccounts) {
     expectAnswer(sendCommand(items), 1, "");
     EXPECT_EQ(instanceProperty(kMailbox, "User Name"), "LAN\\exch");
     EXPECT_EQ(clearOf(instanceProperty(kMailbox, "User Password")), "exch-secret");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000A3 LAN\\exch", "530000A5"}));
-    EXPECT_EQ(column("SELECT alertId || ' ' || condition || ' ' || whomId || ' ' || halvornId || ' ' || clientId || "
-                     "' ' || appTypeId FROM EvAlerts"),
-              std::vector<std::string>{"3021 7 1 2 5 8"})
-        << "the agent's alert, the change's condition, the caller as whom and the header's entities";
+    // The agent's alert, the change's condition, the caller as whom and the header's entities.
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 8",
+                                                          "  530000A3 [] [LAN\\exch]", "  530000A5"}));
 
-    sql("DELETE FROM EvAlertComments");
-    sql("DELETE FROM EvAlerts");
+    forgetRecords();
     expectAnswer(sendCommand(items), 1, "");
-    EXPECT_TRUE(recordedAlertComments().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     RequestItems migrator = header(kDataMigrator, 0);
     sealedItem(migrator, Item::FilerUserCredential, sealedName("filer-admin"));
     expectAnswer(sendCommand(migrator), 1, "");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000A2 filer-admin"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 73",
+                                                          "  530000A2 [] [filer-admin]"}));
 
     // An instance of another client is refused.
     RequestItems foreign = header(kExchange, kBetaInstance);
@@ -231,6 +229,11 @@ TEST_F(CommandLineCredentialsTest, StoresTheSqlServerAccountTheClientAccepted) {
     const PeerReply accepted = ClientPeer::single(CSQLServerDll::kVerifyUser + 1, ClientPeer::be32(0));
     const PeerReply refusedReply = ClientPeer::single(CSQLServerDll::kVerifyUser + 1, ClientPeer::be32(18456));
     const std::string failed = EvEvent().evPrintf(Msg::CredentialsNotStored);
+    // The SQL instance's change alert with its comments.
+    const auto sqlAlert = [](std::vector<std::string> comments) {
+        comments.insert(comments.begin(), "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 4");
+        return comments;
+    };
     struct Case {
         const char* name;
         std::vector<PeerReply> replies;
@@ -238,13 +241,13 @@ TEST_F(CommandLineCredentialsTest, StoresTheSqlServerAccountTheClientAccepted) {
         bool withPassword;
         uint32_t status;
         std::string text, storedUser, storedPassword;
-        std::vector<std::string> comments;
+        std::vector<std::string> alerts;
     };
     const Case cases[] = {
         {"a user name alone stores nothing", {accepted}, "sa", false, 1, "", "", "", {}},
         {"refused by the client", {refusedReply}, "sa", true, 0, failed, "", "", {}},
-        {"accepted", {accepted}, "sa", true, 1, "", "sa", "pw-1", {"530000A6 sa", "530000A7"}},
-        {"the same user stores the password", {accepted}, "sa", true, 1, "", "sa", "pw-1", {"530000A7"}},
+        {"accepted", {accepted}, "sa", true, 1, "", "sa", "pw-1", sqlAlert({"  530000A6 [] [sa]", "  530000A7"})},
+        {"the same user stores the password", {accepted}, "sa", true, 1, "", "sa", "pw-1", sqlAlert({"  530000A7"})},
         {"no answer from the client", {ClientPeer::hangUp()}, "dba", true, 0, failed, "sa", "pw-1", {}},
     };
     for (const Case& c : cases) {
@@ -259,7 +262,7 @@ TEST_F(CommandLineCredentialsTest, StoresTheSqlServerAccountTheClientAccepted) {
         EXPECT_EQ(instanceProperty(kSqlInstance, "User Name"), c.storedUser);
         const std::string password = instanceProperty(kSqlInstance, "User Password");
         EXPECT_EQ(password.empty() ? "" : clearOf(password), c.storedPassword);
-        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(recordedAlerts(), c.alerts);
     }
     // The client read the instance, the user and the password.
     const std::vector<PeerMessage> received = client.received();

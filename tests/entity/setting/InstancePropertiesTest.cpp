@@ -81,7 +81,13 @@ protected:
         return callConsoleItems("onMsgGUIDataClient", items, user, kOpenSession, &m_console);
     }
 
-    static std::vector<std::string> alertComments() { return recordedAlertComments(); }
+    // The change alert of agent `appType` of alpha with its comments, as
+    // recordedAlerts() reads it.
+    static std::vector<std::string> changeAlert(uint32_t appType, std::vector<std::string> comments) {
+        comments.insert(comments.begin(),
+                        "alert 3020 condition 7 user 1 halvorn 2 client 5 agent " + std::to_string(appType));
+        return comments;
+    }
     static std::vector<std::string> auditMessages() {
         return column(
             "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
@@ -125,7 +131,10 @@ TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
         EXPECT_EQ(answer.reply.status(), 0u);
         if (c.status == "*") {
             EXPECT_FALSE(answer.reply.statusText().empty());
-            EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE condition = 12"), 1);
+            EXPECT_EQ(
+                recordedAlerts(),
+                (std::vector<std::string>{"alert 3020 condition 12 user 11 comment [User [bob] does not have the right "
+                                          "to [Agent Management] on [Client [5] Agent [80] Instance [11]]]"}));
         } else {
             EXPECT_EQ(answer.reply.statusText(), c.status);
         }
@@ -159,12 +168,12 @@ TEST_F(InstancePropertiesTest, LotusNotesListsAreReplacedWhenTheRequestCarriesTh
         .text(itemId(Item::NotesViewName), "Drafts");
     EXPECT_TRUE(edited(send(views)));
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"530001FC 0"});
+    EXPECT_EQ(recordedAlerts(), changeAlert(kNotesDoc, {"  530001FC [0]"}));
 
     forgetAuditsAndAlerts();
     EXPECT_TRUE(edited(send(request(kNotesDoc, 40))));
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
-    EXPECT_TRUE(alertComments().empty()) << "nothing changed, no alert";
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "nothing changed, no alert";
 
     EXPECT_TRUE(edited(send(request(kNotesDoc, 40).text(itemId(Item::ProfileDocumentName), "Profile A"))));
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "");
@@ -200,7 +209,7 @@ TEST_F(InstancePropertiesTest, CreatesADataMigratorInstanceAndAppliesItsItems) {
                std::to_string(id) + ") ORDER BY id"),
         (std::vector<std::string>{"0:\\", "1:*.ico", "1:*.lnk", "1:*.exe", "1:*.dll", "1:*.cur", "1:*.bat", "0:\\"}));
     // The second run records only what differs from the new instance's defaults.
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000EC \\\\filer\\stubs", "5300012F 0 30"}));
+    EXPECT_EQ(recordedAlerts(), changeAlert(kFsdm, {"  530000EC [] [\\\\filer\\stubs]", "  5300012F [0] [30]"}));
     EXPECT_EQ(auditMessages(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "530000EC", "5300012F"}));
 
     // The same name again is refused and changes nothing.
@@ -238,7 +247,7 @@ TEST_F(InstancePropertiesTest, ADataMigratorInstanceThatCannotBeStoredFailsTheRe
     const LegacyAnswer answer =
         underFault(WriteFault::at(FaultAt::First, "APP_JOVProp", 1), dbPath(), [&] { return send(agentSetting); });
     EXPECT_EQ(answer.reply.statusText(), textOf(Msg::InstancePropertiesNotSet));
-    EXPECT_TRUE(alertComments().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     EXPECT_EQ(send(agentSetting).reply.status(), 1u) << "without the fault it is stored";
 }
 
@@ -408,7 +417,7 @@ TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
         EXPECT_EQ(answer.reply.statusText(),
                   textOf(fault.nth == 0 ? Msg::InstancePropertiesNotSet : Msg::AgentPropertiesNotSet));
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
-        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
         EXPECT_EQ(auditMessages(), std::vector<std::string>{});
     }
     const RowSnapshot before = RowSnapshot::take();
@@ -445,7 +454,7 @@ TEST_F(InstancePropertiesTest, AnInstanceItsItemsAndItsDescriptionAreWholeOrNoth
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(items); });
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
-        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
     const RowSnapshot beforeCommit = RowSnapshot::take();
     const LegacyAnswer refused = [&] {
@@ -455,7 +464,7 @@ TEST_F(InstancePropertiesTest, AnInstanceItsItemsAndItsDescriptionAreWholeOrNoth
     EXPECT_EQ(refused.reply.status(), 0u) << "a refused commit answers the failure";
     EXPECT_EQ(refused.reply.frames.size(), 1u) << "answered once";
     EXPECT_EQ(beforeCommit.changesTo(RowSnapshot::take()).tables(), std::vector<std::string>{});
-    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     ASSERT_EQ(send(items).reply.status(), 1u);
     EXPECT_EQ(instanceProperty(instanceNamed("archive"), "UserDescription"), "nightly");
 }
@@ -489,7 +498,8 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
     EXPECT_TRUE(KZPassword::isStoredForm(instanceProperty(id, "AD User Password").c_str()));
-    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000102 dc.example", "53000103 svc", "53000104 0"}));
+    EXPECT_EQ(recordedAlerts(),
+              changeAlert(kFsdm, {"  53000102 [] [dc.example]", "  53000103 [] [svc]", "  53000104 [0]"}));
     const std::vector<PeerMessage> binds = directory.received();
     ASSERT_EQ(binds.size(), 2u);
     EXPECT_EQ(binds[1].payload, std::string("svc\0right\0", 10));
@@ -519,9 +529,10 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
         const char* truncated;
     };
     const Case cases[] = {
-        {Item::FilerPassword, "Filer Password", "53000202 0", "Empty or truncated Password Item Received"},
-        {Item::FilerNetPassword, "Filer NET Password", "53000371 0", "Empty or truncated NET Password Item Received"},
-        {Item::CelerraPassword, "Celerra Password", "530003EE 0",
+        {Item::FilerPassword, "Filer Password", "  53000202 [0]", "Empty or truncated Password Item Received"},
+        {Item::FilerNetPassword, "Filer NET Password", "  53000371 [0]",
+         "Empty or truncated NET Password Item Received"},
+        {Item::CelerraPassword, "Celerra Password", "  530003EE [0]",
          "Empty or truncated CELERRA_PASSWORD_ITEM Password Item Received"},
     };
     auto withPassword = [&](ItemId item, const std::string& value) {
@@ -536,7 +547,7 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
         const std::string stored = instanceProperty(id, c.property);
         EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
         EXPECT_EQ(stored.find("s3cret"), std::string::npos) << "never stored in the clear";
-        EXPECT_EQ(alertComments(), std::vector<std::string>{c.comment});
+        EXPECT_EQ(recordedAlerts(), changeAlert(kFsdm, {c.comment}));
 
         forgetAuditsAndAlerts();
         const RowSnapshot before = RowSnapshot::take();
@@ -604,7 +615,8 @@ TEST_F(InstancePropertiesTest, CreatesRenamesAndSetsAConnectorInstance) {
     EXPECT_EQ(column("SELECT name FROM APP_InstanceName WHERE id = " + std::to_string(id)),
               std::vector<std::string>{"Production"});
     EXPECT_EQ(instanceProperty(id, "NBU Master Server Name"), "master2");
-    EXPECT_EQ(alertComments(), std::vector<std::string>{"5300035C 1392509787 Production master1 master2"});
+    EXPECT_EQ(recordedAlerts(),
+              changeAlert(AppType::Endpoint, {"  5300035C [1392509787] [Production] [master1] [master2]"}));
 }
 
 }  // namespace instance_properties_test

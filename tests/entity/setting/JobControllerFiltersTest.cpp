@@ -7,6 +7,7 @@
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,9 @@ TEST_F(JobControllerFilters, OneRequestAddsEachFilterWithItsIdAndCreator) {
     EXPECT_EQ(rows(), (Strings{"1 running|1|10|status = running and age > 2", "2 failed|2|10|status = failed"}));
     EXPECT_EQ(column("SELECT DISTINCT number FROM APP_JobCtrlFilter"), Strings{"4"}) << "the console's number is kept";
     EXPECT_EQ(column("SELECT userId FROM UMEntityCreators WHERE type1 = 173 ORDER BY id1"), (Strings{"10", "10"}));
-    EXPECT_EQ(column("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 7"), Strings{"2"});
+    EXPECT_EQ(recordedAlerts(), (Strings{"alert 1020 condition 7 user 10", "  530000A8 [running] [user]",
+                                         "alert 1020 condition 7 user 10", "  530000A8 [failed] [user]"}));
+    EXPECT_EQ(recordedAudits(), Strings{});
 
     EXPECT_EQ(run(kAlice, {{Add, 0, "running"}, {Add, 0, "other"}}), (Answers{{0, text(Msg::FilterNameExists)}}))
         << "a duplicate ends the request";
@@ -108,7 +111,9 @@ TEST_F(JobControllerFilters, AnAddThatIsNotStoredAnswersItsFailure) {
     }
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(column("SELECT COUNT(*) FROM UMEntityCreators WHERE type1 = 173"), Strings{"0"});
-    EXPECT_EQ(column("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020"), Strings{"0"});
+    EXPECT_EQ(recordedAlerts(), Strings{});
+    EXPECT_EQ(recordedAudits(), Strings{});
+    EXPECT_EQ(recordedEvents(), Strings{});
 }
 
 // A duplicate check that cannot be read finds no free name: the filter is
@@ -184,8 +189,13 @@ TEST_F(JobControllerFilters, OnlyTheCreatorOrTheAdministratorChangesAFilter) {
         EXPECT_EQ(run(c.user, {c.filter}), c.answers) << c.what;
         EXPECT_EQ(rows(), c.rows) << c.what;
     }
-    EXPECT_EQ(column("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020"), Strings{"5"})
-        << "two adds, an update and two deletes";
+    // Two adds, an update and two deletes.
+    EXPECT_EQ(recordedAlerts(),
+              (Strings{"alert 1020 condition 7 user 10", "  530000A8 [running] [user]",
+                       "alert 1020 condition 7 user 10", "  530000A8 [failed] [user]", "alert 1020 condition 7 user 10",
+                       "  530000A9 [running] [user]", "alert 1020 condition 7 user 10", "  530000AA [failed] [user]",
+                       "alert 1020 condition 7 user 1", "  530000AA [running] [admin]"}));
+    EXPECT_EQ(recordedAudits(), Strings{});
 }
 
 }  // namespace job_controller_filters_test

@@ -173,7 +173,7 @@ TEST_F(JobResultsDirectoryTest, TheClientsAnswerDecidesWhetherTheDirectoryIsReco
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("UPDATE APP_Client SET jobResultDir = 'C:\\Jobs' WHERE id = 5");
-        sql("DELETE FROM EvAlertComments");
+        forgetRecords();
         m_peer.reset();
         KZPlatformInfo::setSettingsFile("");
         if (c.code >= 0) peerExiting(static_cast<uint32_t>(c.code));
@@ -186,8 +186,9 @@ TEST_F(JobResultsDirectoryTest, TheClientsAnswerDecidesWhetherTheDirectoryIsReco
         EXPECT_EQ(directory(), c.recorded ? wanted : "C:\\Jobs");
         const std::vector<std::vector<std::string>> run{{"movedir.exe", "alpha.lan", wanted, "4", "5", "0"}};
         EXPECT_EQ(commands(), c.code >= 0 ? run : std::vector<std::vector<std::string>>{});
-        EXPECT_EQ(recordedAlertComments(),
-                  c.recorded ? std::vector<std::string>{"5300010D C:\\Jobs " + wanted} : std::vector<std::string>{});
+        const std::vector<std::string> moved = {"alert 3020 condition 7 user 1 halvorn 2 client 5",
+                                                "  5300010D [C:\\Jobs] [" + wanted + "]"};
+        EXPECT_EQ(recordedAlerts(), c.recorded ? moved : std::vector<std::string>{});
     }
 }
 
@@ -220,13 +221,16 @@ TEST_F(JobResultsDirectoryTest, AThresholdAloneRunsTheMoverWithTheStoredDirector
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_ClientProp");
+        forgetRecords();
         sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 5", {c.release});
         peerExiting(0);
         EXPECT_EQ(check(header().u32(itemId(Item::JobResultsThreshold), 750)), 1);
         EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "750");
         EXPECT_EQ(commands(), (std::vector<std::vector<std::string>>{c.command}));
+        EXPECT_EQ(recordedAlerts(),
+                  (std::vector<std::string>{"alert 3020 condition 7 user 1 halvorn 2 client 5",
+                                            "  530000B3 [" + textOf(Msg::JobResultsThresholdSet, "alpha", 750) + "]"}));
     }
-    EXPECT_EQ(recordedAlertComments().back(), "530000B3 " + textOf(Msg::JobResultsThresholdSet, "alpha", 750));
 }
 
 TEST_F(JobResultsDirectoryTest, ActiveReplicationPairsKeepTheDirectoryButNotTheThreshold) {
@@ -239,8 +243,9 @@ TEST_F(JobResultsDirectoryTest, ActiveReplicationPairsKeepTheDirectoryButNotTheT
     EXPECT_EQ(directory(), "C:\\Jobs");
     EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "20");
     EXPECT_TRUE(commands().empty());
-    ASSERT_EQ(recordedAlertComments().size(), 1u);
-    EXPECT_EQ(recordedAlertComments()[0].substr(0, 8), "530000B3");
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 3020 condition 7 user 1 halvorn 2 client 5",
+                                        "  530000B3 [" + textOf(Msg::JobResultsThresholdSet, "alpha", 20) + "]"}));
 }
 
 // The account of a Windows client's directory: checked before it is
@@ -258,9 +263,12 @@ TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndO
     EXPECT_EQ(m_reply.status(), 0u);
     EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Username"), "-");
     EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Password"), "-");
-    ASSERT_EQ(recordedAlertComments().size(), 1u) << "the refusal's own alert";
-    EXPECT_EQ(recordedAlertComments()[0].substr(0, 8), "53000118");
-    sql("DELETE FROM EvAlertComments");
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 3020 condition 12 user 11 halvorn 2 client 5",
+                                        "  53000118 [Job Results Directory] [User [bob] does not have "
+                                        "the right to [Agent Management] on [Client [5]]]"}))
+        << "the refusal's own alert";
+    forgetRecords();
 
     EXPECT_EQ(check(account(kAlpha)), 1);
     EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Username"), "CORP\\svc");
@@ -270,15 +278,16 @@ TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndO
     unsigned long capacity = clear.size();
     KZPassword().decrypt(stored.c_str(), clear.data(), &capacity);
     EXPECT_STREQ(clear.data(), "s3cret");
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"5300010B CORP\\svc", "5300010C 0"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 3020 condition 7 user 1 halvorn 2 client 5",
+                                                          "  5300010B [] [CORP\\svc]", "  5300010C [0]"}));
     EXPECT_EQ(commands().size(), 1u) << "a changed account moves the directory again";
 
     peerExiting(0, "beta.lan");
-    sql("DELETE FROM EvAlertComments");
+    forgetRecords();
     EXPECT_EQ(check(account(kBeta)), 1);
     EXPECT_EQ(storedProperty(kBeta, "Job Results Dir Username"), "-") << "a Unix client";
     EXPECT_TRUE(commands().empty());
-    EXPECT_TRUE(recordedAlertComments().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(JobResultsDirectoryTest, NasAndPseudoClientsAndClosedSessions) {

@@ -87,7 +87,8 @@ protected:
 TEST_F(NetworkErrorRetryTest, ChangedValuesAreStoredRecordedAndThenToldToTheClient) {
     EXPECT_EQ(check(retry(7, 45, 3)), 1);
     EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"-", "45", "3"})) << "retry was already on (default)";
-    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"5300005E 30 45", "5300005F 40 3"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 3020 condition 7 user 1 halvorn 2 client 5",
+                                                          "  5300005E [30] [45]", "  5300005F [40] [3]"}));
     EXPECT_EQ(auditParams(),
               (std::vector<std::string>{"550000CA 0x550000CA (alpha) @3/5",
                                         "5300005E Network error retry interval changed from [30] to [45] @3/5",
@@ -96,9 +97,11 @@ TEST_F(NetworkErrorRetryTest, ChangedValuesAreStoredRecordedAndThenToldToTheClie
     EXPECT_TRUE(m_reply.empty()) << "the caller answers";
 
     // Only the retry switched off: the unchanged interval and count go along.
+    forgetRecords();
     EXPECT_EQ(check(retry(0, 45, 3)), 1);
     EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"0", "45", "3"}));
-    EXPECT_EQ(recordedAlertComments().back(), "53000311 0");
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 3020 condition 7 user 1 halvorn 2 client 5", "  53000311 [0]"}));
     EXPECT_EQ(told(2), (std::vector<int32_t>{kAlpha, 0, 45, 3}));
 }
 
@@ -134,8 +137,9 @@ TEST_F(NetworkErrorRetryTest, UnchangedAbsentOrLeftAloneSettingsChangeNothing) {
         EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"-", "-", "-"}));
         EXPECT_TRUE(m_reply.empty());
     }
-    EXPECT_TRUE(recordedAlertComments().empty());
-    EXPECT_TRUE(auditParams().empty());
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     EXPECT_TRUE(m_peer.received().empty());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/stores/SubclientPolicyStore.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -239,7 +240,9 @@ TEST_F(SubclientPolicyRequestTest, AnAttachmentNotStoredFailsTheRequest) {
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), "The OPERATION_UPDATE operation on the subclient policy [gold] failed.");
         EXPECT_EQ(following(kWeekly), c.follows ? static_cast<int>(gold) : 0);
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
 }
 

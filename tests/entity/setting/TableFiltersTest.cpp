@@ -4,6 +4,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -126,10 +127,10 @@ TEST_F(TableFilters, ACreatedFilterIsStoredWithItsCreatorAlertAndAudit) {
                      "objectId = ?1 AND userId = 12",
                      {created.newId}),
               (1 << 3) | (1 << 5));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 7"), 1);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
-                     "WHERE a.operation = 0x540001F0 AND a.userId = 10 AND p.messageId = 0x55000627"),
-              1);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 7 user 10", "  55000627 [running jobs]"}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"540001F0 user 10 entity 0:0", "  55000627 0 0 0x55000627 (running jobs)"}));
 
     // Without associations, or with a list that does not say it carries
     // any, only the filter and its creator are stored.
@@ -171,6 +172,7 @@ TEST_F(TableFilters, NamesAreUniquePerFlagAndOwner) {
 TEST_F(TableFilters, OnlyTheCreatorOrTheAdministratorChangesAFilter) {
     const int64_t id = aliceFilter();
     const int64_t other = run(Create, {10, 0, "failed jobs"}).newId;
+    forgetRecords();
     struct Case {
         const char* what;
         Filter filter;
@@ -196,19 +198,25 @@ TEST_F(TableFilters, OnlyTheCreatorOrTheAdministratorChangesAFilter) {
         EXPECT_EQ(filterRow(id), c.row) << c.what;
     }
     EXPECT_EQ(filterRow(other), "failed jobs|1|10|status = running");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = 0x55000629"), 2);
+    // The two changes made, the refused ones none.
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 1020 condition 7", "  55000629 [running jobs]",
+                                                          "alert 1020 condition 7", "  55000629 [long jobs]"}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"540001F0 user 10 entity 0:0", "  55000629 0 0 0x55000629 (running jobs)",
+                                        "540001F0 user 1 entity 0:0", "  55000629 0 0 0x55000629 (long jobs)"}));
 }
 
 TEST_F(TableFilters, DeletionNamesTheStoredFilter) {
     const int64_t id = aliceFilter();
+    forgetRecords();
     EXPECT_EQ(run(Delete, {13, id, "running jobs"}).code, kNotTheCreator);
     EXPECT_EQ(filterRow(id), "running jobs|1|10|status = running");
     const Answer removed = run(Delete, {10, id, "a name the console sent"});
     EXPECT_EQ(removed.code, 0) << removed.text;
     EXPECT_EQ(filterRow(id), "none");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = 0x55000628 AND text LIKE "
-                     "'%running jobs%'"),
-              1);
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{"alert 1020 condition 7", "  55000628 [running jobs]"}));
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"540001F0 user 10 entity 0:0", "  55000628 0 0 0x55000628 (running jobs)"}));
     // A filter that is gone: the administrator passes the owner check, the
     // store refuses.
     EXPECT_NE(run(Delete, {1, id, "running jobs"}).code, 0);
@@ -216,7 +224,7 @@ TEST_F(TableFilters, DeletionNamesTheStoredFilter) {
 
 TEST_F(TableFilters, AFailingStepLeavesNothingWritten) {
     const int64_t id = aliceFilter();
-    const long long alerts = number("SELECT COUNT(*) FROM EvAlerts");
+    forgetRecords();
     const auto badPermission = associations(12, {99});
     struct Case {
         const char* what;
@@ -235,7 +243,9 @@ TEST_F(TableFilters, AFailingStepLeavesNothingWritten) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM UMEntityCreators WHERE type1 = 173"), 1) << c.what;
         EXPECT_EQ(filterRow(id), "running jobs|1|10|status = running") << c.what;
     }
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), alerts);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(TableFilters, UnknownOperationsAndUnreadableRequests) {

@@ -473,8 +473,8 @@ TEST_F(InternetGateway, ChangeThatFailsStoresAndAuditsNothing) {
         EVGui::SetProxyClientReq request;
         uint32_t user;
         GenericFailure answer;
-        // The denial alerts of the Halvorn settings raised for the user.
-        long long denials;
+        // The denial alert of the Halvorn settings raised for the user.
+        std::vector<std::string> alerts;
     };
     const std::vector<Case> cases{
         {"a user without Administrative Management",
@@ -483,21 +483,21 @@ TEST_F(InternetGateway, ChangeThatFailsStoresAndAuditsNothing) {
          {-1,
           "User does not have required capability [Administrative Management] for this Halvorn and this "
           "operation"},
-         1},
-        {"no configuration", empty, kAdmin, {Msg::RequiredEntryMissing, "The request lacks a required entry."}, 0},
+         {"alert 1020 condition 12 user 10 halvorn 2",
+          "  53000044 [TroubleShooting Recipient] [User [alice] does not have the right to [Administrative Management] "
+          "on [Halvorn [2]]]"}},
+        {"no configuration", empty, kAdmin, {Msg::RequiredEntryMissing, "The request lacks a required entry."}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        forgetRecords();
         EvLogCapture log;
         EXPECT_EQ(send(c.request, c.user), c.answer);
         EXPECT_TRUE(logged(log, "Error handling Proxy Info, Error [" + c.answer.second + "]"));
         EXPECT_EQ(parameters(), before);
-        EXPECT_TRUE(audits().empty());
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12 AND halvornId = 2 "
-                         "AND whomId = " +
-                         std::to_string(c.user)),
-                  c.denials);
-        sql("DELETE FROM EvAlerts");
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), c.alerts);
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
     Envelope env;
     halvorn_caller::asCaller(env, kAdmin);

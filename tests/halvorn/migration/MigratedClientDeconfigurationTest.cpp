@@ -1,4 +1,3 @@
-#include "catalogue/messages/HalvornMigration.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/RecordedChanges.h"
@@ -67,11 +66,13 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
         {"a refused commit of the removal keeps them and the client", true, "commit", false, "0/6:2:0:-:cs.new"},
         {"a refused client mark keeps none, the data paths stay removed", true, "marks", false, "0/6:0:0:-:cs.new"},
     };
+    const std::vector<std::string> deconfigured = {"54000178 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (moved)"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"MMHost", "MMDrivePool", "MMDataPath", "APP_ClientProp", "APP_ComponentProp",
-                                  "simInstalledPackages", "EvGuiAudits"})
+        for (const char* table :
+             {"MMHost", "MMDrivePool", "MMDataPath", "APP_ClientProp", "APP_ComponentProp", "simInstalledPackages"})
             sql(std::string("DELETE FROM ") + table);
+        forgetRecords();
         sql("UPDATE APP_Client SET oqHostName = 'cs.old', specialClientFlags = 0");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1, 1), (5, 1002, 1)");
         if (c.mediaServer) mediaServer();
@@ -104,16 +105,17 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(state(), c.state);
         EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
-        EXPECT_EQ(
-            number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::ClientDeconfiguredAfterNameChange}),
-            c.result ? 1 : 0);
+        EXPECT_EQ(recordedAudits(), c.result ? deconfigured : std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
 }
 
 TEST_F(MigratedClientDeconfiguration, AnUnknownClientIsNotDeconfigured) {
     EXPECT_FALSE(
         HalvornMigrationHandlers::of(WholeApp().app()).hjmDeconfigureClientAfterNameChange(9, "gone", "cs.new"));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 }  // namespace migrated_client_deconfiguration_test

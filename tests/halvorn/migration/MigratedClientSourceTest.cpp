@@ -1,4 +1,3 @@
-#include "catalogue/messages/HalvornMigration.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/JMActivityCtrl.h"
@@ -59,9 +58,6 @@ protected:
             "FROM MMHost WHERE ClientId = 6");
         return rows.empty() ? "" : rows[0];
     }
-    static long long audits(long long operation) {
-        return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {operation});
-    }
 };
 
 // Backup and restore go off on their own; a media server's offline mark and
@@ -121,13 +117,14 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
          "1:1:0:0",
          "cs.old:0:2"},
     };
+    const std::vector<std::string> disabled = {"54000179 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (moved)"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM MMHost");
         sql("DELETE FROM MMDataPath");
         sql("DELETE FROM APP_ActivityControl");
         sql("DELETE FROM HJMDisabledEntities");
-        sql("DELETE FROM EvGuiAudits");
+        forgetRecords();
         sql("UPDATE APP_Client SET oqHostName = 'cs.old', specialClientFlags = 0");
         sql("DELETE FROM simInstalledPackages");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (5, 1), (6, 1), (6, 1002)");
@@ -149,7 +146,8 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
         EXPECT_EQ(paths(), c.paths_);
         EXPECT_EQ(host(), c.host);
         EXPECT_EQ(client(c.clientId), c.client);
-        EXPECT_EQ(audits(Msg::ClientActivityDisabledAfterNameChange), c.result ? 1 : 0);
+        EXPECT_EQ(recordedAudits(), c.result ? disabled : std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
         EXPECT_FALSE(capture.contains("left open")) << "a failed step rolls back itself";
     }
 }

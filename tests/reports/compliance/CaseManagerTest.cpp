@@ -102,15 +102,27 @@ protected:
         return ids;
     }
 
-    static long long audits() {
-        return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1",
-                      {static_cast<long long>(Msg::ReferenceCopyAssociationChanged)});
+    // The association audit of each of the three default subclients of case
+    // manager Legal A: the association before and after.
+    static std::vector<std::string> associationAudits(const std::string& before, const std::string& after) {
+        std::vector<std::string> lines;
+        for (int subclient = 0; subclient < 3; ++subclient)
+            lines.insert(lines.end(), {"54000173 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (Legal A_CM_1)",
+                                       "  550000CE 0 0 0x550000CE ()", "  550000D3 0 0 0x550000D3 (default)",
+                                       "  0 0 0 [" + before + "|" + after + "] 0x00000000"});
+        return lines;
     }
 
     Envelope envelope;
 };
 
 TEST_F(CaseManagerTest, ACreatedCaseManagerHasTheDefaultAgentsTheCaseAsTheirAssociationAndAnUpdateChangesIt) {
+    const std::string legalA =
+        "<?xml version='1.0' encoding='UTF-8'?><Qr8ContentIndexing_CaseInfo indexing=\"1\"><definition "
+        "caseName=\"Legal A\"><storagePolicy storagePolicyId=\"7\" /></definition></Qr8ContentIndexing_CaseInfo>";
+    const std::string legalB =
+        "<?xml version='1.0' encoding='UTF-8'?><Qr8ContentIndexing_CaseInfo><definition caseName=\"Legal B\">"
+        "<caseManager clientId=\"1\" /></definition></Qr8ContentIndexing_CaseInfo>";
     CaseManager create;
     create.webSearchServer = 12;
     const XmlAnswer created = send(create);
@@ -132,7 +144,8 @@ TEST_F(CaseManagerTest, ACreatedCaseManagerHasTheDefaultAgentsTheCaseAsTheirAsso
         EXPECT_NE(property("APP_SubClientProp", subclient, "ReferenceCopyAssociation").find("Legal A"),
                   std::string::npos);
     }
-    EXPECT_EQ(audits(), 3);
+    EXPECT_EQ(recordedAudits(), associationAudits("", legalA));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     // An update: not indexed, no storage policy, the case renamed.
     CaseManager update;
@@ -141,6 +154,7 @@ TEST_F(CaseManagerTest, ACreatedCaseManagerHasTheDefaultAgentsTheCaseAsTheirAsso
     update.indexed = false;
     update.storagePolicy = 0;
     update.clientId = clientId;
+    forgetRecords();
     const XmlAnswer updated = send(update);
     ASSERT_EQ(updated.result, 0) << updated.xml;
     EXPECT_EQ(answeredClient(updated), 0);
@@ -152,11 +166,13 @@ TEST_F(CaseManagerTest, ACreatedCaseManagerHasTheDefaultAgentsTheCaseAsTheirAsso
     EXPECT_EQ(defaultSubclients(clientId), (std::vector<std::string>{"29:7", "33:7", "54:7"}));
     EXPECT_NE(property("APP_SubClientProp", subclients[0], "ReferenceCopyAssociation").find("Legal B"),
               std::string::npos);
-    EXPECT_EQ(audits(), 6);
+    EXPECT_EQ(recordedAudits(), associationAudits(legalA, legalB));
 
     // The same case again changes no association: nothing to audit.
+    forgetRecords();
     ASSERT_EQ(send(update).result, 0);
-    EXPECT_EQ(audits(), 6);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(CaseManagerTest, NamedAgentsAreTheCaseManagersOnesAndAnAgentWithoutDefaultSubclientIsSkipped) {
@@ -173,11 +189,13 @@ TEST_F(CaseManagerTest, NamedAgentsAreTheCaseManagersOnesAndAnAgentWithoutDefaul
     update.operation = kUpdate;
     update.agents = {33};
     update.clientId = 50;
+    forgetRecords();
     const XmlAnswer updated = send(update);
     EXPECT_EQ(updated.result, 0) << updated.xml;
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 50"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = 0"), 0);
-    EXPECT_EQ(audits(), 1);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(CaseManagerTest, AWebSearchServerIsAppliedOnlyAboveZero) {
@@ -244,7 +262,9 @@ TEST_F(CaseManagerTest, AStoragePolicyThatCannotBeSetTakesTheNewCaseManagerBackW
               (GenericFailure{static_cast<long>(Msg::GUIMSG_DBERROR), "Unable to create CaseManager client"}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application"), 0);
-    EXPECT_EQ(audits(), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 }  // namespace case_manager_test

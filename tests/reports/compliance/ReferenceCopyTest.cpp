@@ -8,6 +8,7 @@
 #include "reports/compliance/ReportsComplianceHandlers.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientFixture.h"
 #include "tests/support/WholeApp.h"
@@ -85,17 +86,6 @@ protected:
             {id, name});
         return rows.empty() ? std::string() : rows[0][0].asText();
     }
-
-    // The parameter texts of the audit records of `operation`, in order.
-    static std::vector<std::string> auditParams(unsigned long operation) {
-        std::vector<DbRow> rows = ::rows(
-            "SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
-            "WHERE a.operation = ?1 ORDER BY a.created, p.position",
-            {static_cast<long long>(operation)});
-        std::vector<std::string> texts;
-        for (const DbRow& row : rows) texts.push_back(row[0].asText());
-        return texts;
-    }
 };
 
 TEST_F(ReferenceCopyTest, ASetContentIsStoredWithNamesAnsweredAndAuditedAsTheDifference) {
@@ -111,15 +101,16 @@ TEST_F(ReferenceCopyTest, ASetContentIsStoredWithNamesAnsweredAndAuditedAsTheDif
     EXPECT_EQ(read.status, 0);
     EXPECT_EQ(read.xml, set.xml);
 
-    // The path, the request's names before the ids', then the difference.
-    const std::vector<std::string> params = auditParams(Msg::ReferenceCopyContentChanged);
-    ASSERT_EQ(params.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(params.begin(), params.begin() + 5),
-              (std::vector<std::string>{"0x550000CA (alpha)", "0x550000CE (Linux File System)", "0x550000CF (fs)",
-                                        "0x550000D0 (fsSet)", "0x550000D3 (default)"}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1",
-                     {static_cast<long long>(Msg::ReferenceCopyAssociationChanged)}),
-              0);
+    // The path, the request's names before the ids', then the difference; no
+    // association record.
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000174 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Linux File System)", "  550000CF 0 0 0x550000CF (fs)",
+                                    "  550000D0 0 0 0x550000D0 (fsSet)", "  550000D3 0 0 0x550000D3 (default)",
+                                    "  0 0 0 [|<databrowse_ReferenceCopyContents><entities clientId=\"5\" "
+                                    "clientName=\"alpha\"/></databrowse_ReferenceCopyContents>] 0x00000000"}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesNothing) {
@@ -127,14 +118,23 @@ TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesN
     EXPECT_EQ(refused.status, static_cast<int>(Msg::GUIMSG_SECURITYERR));
     EXPECT_FALSE(refused.error.empty());
     EXPECT_EQ(stored(101, "ReferenceCopyAssociation"), "");
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
 
+    forgetRecords();
     ASSERT_EQ(run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, setAssociation(101), kAlice).status, 0);
     databrowse::GetReferenceCopyAssociation get;
     get.setObjectAccessor(databrowse::GetReferenceCopyAssociationFields::subclient, subclient(101));
     const Outcome read = run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, get);
     EXPECT_EQ(read.status, 0);
     EXPECT_NE(read.xml.find("clientName=\"beta\""), std::string::npos) << read.xml;
-    EXPECT_EQ(auditParams(Msg::ReferenceCopyAssociationChanged).size(), 6u);
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000173 user 10 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)",
+                                    "  550000CE 0 0 0x550000CE (Linux File System)", "  550000CF 0 0 0x550000CF (fs)",
+                                    "  550000D0 0 0 0x550000D0 (fsSet)", "  550000D3 0 0 0x550000D3 (default)",
+                                    "  0 0 0 [|<databrowse_ReferenceCopyAssociations><entities clientId=\"6\" "
+                                    "clientName=\"beta\"/></databrowse_ReferenceCopyAssociations>] 0x00000000"}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 // Subclient ids are 32-bit unsigned numbers: one above 2^31 is itself, not a negative one.
@@ -285,13 +285,14 @@ TEST_F(ReferenceCopyTest, TheDispatcherRoutesEachRequestAndRollsBackAFailedSetWh
     // The first-job registration fails after the association and its audit were written.
     subclientProperty(102, "ReferenceCopyFlag", "2");
     sql("CREATE TRIGGER refusedCopy BEFORE INSERT ON JMReferenceCopy BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    forgetRecords();
     const XmlAnswer failed = send(setAssociation(102), kAdmin);
     EXPECT_NE(failed.result, 0);
     EXPECT_EQ(failed.failure(), (GenericFailure{failed.result, "Unable to populate the JMReferenceCopy table"}));
     EXPECT_EQ(stored(102, "ReferenceCopyAssociation"), "");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1",
-                     {static_cast<long long>(Msg::ReferenceCopyAssociationChanged)}),
-              0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 
     sql("DROP TRIGGER refusedCopy");
     ASSERT_EQ(send(setAssociation(102), kAdmin).result, 0);

@@ -43,6 +43,14 @@ protected:
 
     // The first column of a query's rows, as texts.
 
+    // The denial alert of alice (10), refused the Halvorn's administrative
+    // management, with its comment's message and label.
+    static std::vector<std::string> deniedAlert(const std::string& message, const std::string& label) {
+        return {"alert 1020 condition 12 user 10 halvorn 2",
+                "  " + message + " [" + label +
+                    "] [User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]]"};
+    }
+
     // The audit parameters as "OPERATION MESSAGE: TEXT", record by record.
     static std::vector<std::string> audits() {
         return column(

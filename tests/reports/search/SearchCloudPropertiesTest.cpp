@@ -8,6 +8,7 @@
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/WriteFaults.h"
 
@@ -343,12 +344,13 @@ TEST_F(SearchCloudProperties, RefusedCallerChangesNothingAndRaisesTheAlert) {
     const long long cloudId = addCloud("Guarded");
     Change rename{cloudId, "Guarded"};
     rename.newName = "Taken";
+    forgetRecords();
     const XmlAnswer answer = set(rename, 10);
     EXPECT_EQ(answer.failure().first, 1);
     EXPECT_EQ(cloudNames(), (std::vector<std::string>{"Guarded"}));
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12 AND whomId = 10 AND "
-                     "comments LIKE 'Permission denied for [Content Indexing Engine Properties]: %'"),
-              1);
+    EXPECT_EQ(recordedAlerts(), deniedAlert("53000118", "Content Indexing Engine Properties"));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(SearchCloudProperties, TheGetterAnswersTheStoredProperties) {

@@ -5,6 +5,7 @@
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
 
 #include <string>
@@ -186,20 +187,17 @@ TEST_F(SearchEngineDeletion, AFailedCommitOrAHeldDatabaseAnswersTheDeletionsText
 
 TEST_F(SearchEngineDeletion, RefusedCallersDeleteNothingAndRaiseTheAlert) {
     const long long cloudId = addCloud("Guarded", {7});
+    forgetRecords();
     EXPECT_EQ(removeServer(cloudId, "Guarded", 7, "node7", 10).failure().first, 1);
     EXPECT_EQ(deleteCloud(cloudId, 10).failure().first, 1);
     EXPECT_EQ(nodes(cloudId), (std::vector<std::string>{"7"}));
     EXPECT_EQ(liveClouds(), 1);
-    EXPECT_EQ(column("SELECT comments FROM EvAlerts WHERE alertId = 1020 AND condition = 12 AND whomId = 10 ORDER BY "
-                     "rowid")
-                  .size(),
-              2u);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE comments LIKE 'Permission denied to delete [Content "
-                     "Indexing Server]: %'"),
-              1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE comments LIKE 'Permission denied to delete [Content "
-                     "Indexing Engine]: %'"),
-              1);
+    std::vector<std::string> alerts = deniedAlert("53000119", "Content Indexing Server");
+    const std::vector<std::string> engine = deniedAlert("53000119", "Content Indexing Engine");
+    alerts.insert(alerts.end(), engine.begin(), engine.end());
+    EXPECT_EQ(recordedAlerts(), alerts);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 }  // namespace search_engine_deletion_test

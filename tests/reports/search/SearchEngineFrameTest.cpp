@@ -14,6 +14,7 @@
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <string>
 
@@ -70,7 +71,9 @@ TEST_F(SearchEngineFrame, ManagerGetsTheGenericResponseAndTheWritesCommitted) {
     EXPECT_EQ(outcome.result, 0);
     EXPECT_EQ(outcome.answer, (GenericFailure{0, ""}));
     EXPECT_EQ(clouds(), 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(SearchEngineFrame, FailedWorkerLeavesNoRow) {
@@ -86,17 +89,17 @@ TEST_F(SearchEngineFrame, RefusedCallerIsNotDecodedAndRaisesTheManageAlert) {
     const std::string refusal = security.getResponseString();
     ASSERT_FALSE(refusal.empty());
     for (const std::string& text : {request(), std::string("<EVGui_FASTCloudListReq")}) {
-        sql("DELETE FROM EvAlertComments");
-        sql("DELETE FROM EvAlerts");
+        forgetRecords();
         const Outcome outcome = run(10, text);
         EXPECT_EQ(outcome.result, 1) << text;
         EXPECT_EQ(outcome.answer, (GenericFailure{1, refusal})) << text;
         EXPECT_FALSE(outcome.workerRan);
         EXPECT_EQ(clouds(), 0);
-        EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12 AND whomId = 10 AND "
-                         "halvornId = 2 AND comments = ?1",
-                         {"Permission denied for [Content Indexing Engine Properties]: " + refusal}),
-                  1);
+        EXPECT_EQ(recordedAlerts(),
+                  (std::vector<std::string>{"alert 1020 condition 12 user 10 halvorn 2",
+                                            "  53000118 [Content Indexing Engine Properties] [" + refusal + "]"}));
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/WholeApp.h"
 
 #include <filesystem>
@@ -264,7 +265,7 @@ TEST_F(SearchServerConfiguration, AFailedWriteAnswersItsTextAndKeepsTheStoredRow
         uint32_t pushStatus, user;
         bool jobRunning;
         GenericFailure failure;
-        long long failedEvents;
+        std::vector<std::string> events;
     };
     const Case cases[] = {
         {"a write before any read",
@@ -273,27 +274,27 @@ TEST_F(SearchServerConfiguration, AFailedWriteAnswersItsTextAndKeepsTheStoredRow
          1,
          false,
          {1, "Failed to get search engine node configuration from the db."},
-         0},
+         {}},
         {"a job running",
          true,
          0,
          1,
          true,
          {1, "Content Indexing job is running. Cannot update search engine node configuration."},
-         0},
+         {}},
         {"a client that refuses the file",
          true,
          5,
          1,
          false,
          {1, "Failed to update search engine node configuration."},
-         1},
+         {"3 230007AD 0 0 Failed to update configuration file [solrconfig.xml] on client [node7] due to communication "
+          "failure or services may be not running on the client."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_ComponentProp WHERE componentType = 3");
         sql("DELETE FROM JMJobInfo");
-        sql("DELETE FROM EvEvents");
         ClientPeer peer;
         reach(peer, "node7", kFile, c.pushStatus);
         if (c.readFirst) {
@@ -307,13 +308,13 @@ TEST_F(SearchServerConfiguration, AFailedWriteAnswersItsTextAndKeepsTheStoredRow
             sql("INSERT OR IGNORE INTO JMAdminJobStatsTable (jobId, opType, archGrpID, halvornId) VALUES (1, 53, 5, "
                 "2)");
         }
+        forgetRecords();
         EXPECT_EQ(write(fileEdit("changed"), c.user).failure(), c.failure);
         EXPECT_EQ(storedRows(7), c.readFirst ? (std::vector<std::string>{"1025 " + kFile, "1026 " + kFile})
                                              : std::vector<std::string>{});
-        EXPECT_EQ(
-            number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {Msg::GUIMSG_SOLR_CONFIG_FILE_UPDATE_FAILED}),
-            c.failedEvents);
-        EXPECT_TRUE(audits().empty());
+        EXPECT_EQ(recordedEvents(), c.events);
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
 }
 
@@ -321,10 +322,11 @@ TEST_F(SearchServerConfiguration, AWriteWithoutTheManageRightIsRefusedUnread) {
     ClientPeer peer;
     reach(peer, "node7");
     ASSERT_EQ(read(7).result, 0);
+    forgetRecords();
     EXPECT_EQ(write(fileEdit("changed"), 10).failure().first, 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE alertId = 1020 AND whomId = 10 AND comments LIKE "
-                     "'Permission denied for [Content Indexing Server]: %'"),
-              1);
+    EXPECT_EQ(recordedAlerts(), deniedAlert("53000118", "Content Indexing Server"));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     EXPECT_EQ(count(peer, kPush), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <string>
 #include <vector>
@@ -102,8 +103,7 @@ TEST_F(SearchServerJvm, AChangeReachesTheClientThenTheRowsThenTheAudit) {
         long long minimum, maximum;
         std::vector<PeerReply> answers;
         GenericFailure failure;
-        std::vector<std::string> rows, pushed, audits;
-        long long failedEvents;
+        std::vector<std::string> rows, pushed, audits, events;
     };
     const Case cases[] = {
         {"only the minimum",
@@ -115,7 +115,7 @@ TEST_F(SearchServerJvm, AChangeReachesTheClientThenTheRowsThenTheAudit) {
          {"node7", "JvmMx", "2048", "JvmMs", "1024"},
          {"5400015F 550000DF: Search engine [node7]",
           "5400015F 5500038E: JVM minimum memory changed from [512] to [1024]"},
-         0},
+         {}},
         {"a maximum of 0 reaches the client, its row keeps the number",
          512,
          0,
@@ -125,7 +125,7 @@ TEST_F(SearchServerJvm, AChangeReachesTheClientThenTheRowsThenTheAudit) {
          {"node7", "JvmMx", "0", "JvmMs", "512"},
          {"5400015F 550000DF: Search engine [node7]",
           "5400015F 5500038D: JVM maximum memory changed from [2048] to [0]"},
-         0},
+         {}},
         {"the stored values",
          512,
          2048,
@@ -134,7 +134,7 @@ TEST_F(SearchServerJvm, AChangeReachesTheClientThenTheRowsThenTheAudit) {
          {"2048/", "512/"},
          {},
          {},
-         0},
+         {}},
         {"a client that refuses",
          256,
          4096,
@@ -143,7 +143,8 @@ TEST_F(SearchServerJvm, AChangeReachesTheClientThenTheRowsThenTheAudit) {
          {"2048/", "512/"},
          {"node7", "JvmMx", "4096", "JvmMs", "256"},
          {},
-         1},
+         {"3 230007AE 0 0 Failed to update JVM memory in the registry for client [node7] due to communication failure "
+          "or services may be not running on the client."}},
         {"a client that hangs up",
          256,
          4096,
@@ -152,14 +153,13 @@ TEST_F(SearchServerJvm, AChangeReachesTheClientThenTheRowsThenTheAudit) {
          {"2048/", "512/"},
          {"node7", "JvmMx", "4096", "JvmMs", "256"},
          {},
-         1},
+         {"3 230007AE 0 0 Failed to update JVM memory in the registry for client [node7] due to communication failure "
+          "or services may be not running on the client."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_ComponentProp WHERE componentType = 3");
-        sql("DELETE FROM EvGuiAudits");
-        sql("DELETE FROM EvGuiAuditParams");
-        sql("DELETE FROM EvEvents");
+        forgetRecords();
         ClientPeer client;
         reachNode7(client, c.answers);
         readLimits();
@@ -174,9 +174,8 @@ TEST_F(SearchServerJvm, AChangeReachesTheClientThenTheRowsThenTheAudit) {
         EXPECT_EQ(limitRows(), c.rows);
         EXPECT_EQ(pushed(client), c.pushed);
         EXPECT_EQ(audits(), c.audits);
-        EXPECT_EQ(
-            number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {Msg::GUIMSG_SOLR_JVM_MEMORY_UPDATE_FAILED}),
-            c.failedEvents);
+        EXPECT_EQ(recordedEvents(), c.events);
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
 }
 
@@ -186,10 +185,11 @@ TEST_F(SearchServerJvm, AChangeIsRefusedBeforeAnyReadWhileAJobRunsAndWithoutRigh
     EXPECT_EQ(changeLimits(256, 4096).failure(),
               (GenericFailure{1, "Failed to get values for JVM Max memory from the db"}));
     readLimits();
+    forgetRecords();
     EXPECT_EQ(changeLimits(256, 4096, 10).failure().first, 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE alertId = 1020 AND whomId = 10 AND comments LIKE "
-                     "'Permission denied for [Content Indexing Server]: %'"),
-              1);
+    EXPECT_EQ(recordedAlerts(), deniedAlert("53000118", "Content Indexing Server"));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     sql("INSERT INTO archGroupContentIndexCloud (archGroupId, cloudId) SELECT 5, id FROM APP_ComponentProp WHERE "
         "componentType = 1");
     sql("UPDATE APP_Client SET origHJId = 2");

@@ -9,6 +9,7 @@
 #include "tests/security/certificates/CertificateFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <gtest/gtest.h>
 
@@ -183,8 +184,14 @@ TEST_F(CertificateRequest, SettingsAreWrittenWhenTheyChange) {
 
 // Revocation and forced rotation of certificates 3 (alpha) and 4 (beta):
 // alice manages alpha only, so her request stops at beta and nothing of it
-// stays, though the service already acted for alpha.
+// stays, though the service already acted for alpha. A certificate that is
+// not found is passed over, the last listed one too: the audit record names
+// what was done, and a request that did nothing writes none.
 TEST_F(CertificateRequest, RevokeAndRenewStopAtTheFirstRefusal) {
+    const std::string audit = "54000162 user 1 entity 0:0", revoked3 = "  230007BE 0 0 Certificate [3] revoked.",
+                      revoked4 = "  230007BE 0 0 Certificate [4] revoked.",
+                      renewed3 = "  230007BC 0 0 Certificate [3] renewed.",
+                      renewed4 = "  230007BC 0 0 Certificate [4] renewed.";
     struct Case {
         const char* name;
         int operation;
@@ -195,14 +202,26 @@ TEST_F(CertificateRequest, RevokeAndRenewStopAtTheFirstRefusal) {
         size_t exports;
         std::vector<std::pair<uint64_t, uint64_t>> rotations;
         long long crlItems;
-        std::vector<long long> audit;
+        std::vector<std::string> audits;
     };
     const Case cases[] = {
-        {"revoke both", 3, {3, 99, 4}, kAdmin, 0, 1, 1, 2, {}, 1, {Msg::CertificateRevoked, Msg::CertificateRevoked}},
-        {"revoke refused on the second", 3, {3, 4}, kAlice, kRightsRefused, 0, 0, 1, {}, 0, {}},
-        {"renew both",
+        {"revoke both", 3, {3, 99, 4}, kAdmin, 0, 1, 1, 2, {}, 1, {audit, revoked3, revoked4}},
+        {"revoke both, the last listed not found",
+         3,
+         {3, 4, 99},
+         kAdmin,
+         0,
+         1,
+         1,
          2,
-         {3, 4},
+         {},
+         1,
+         {audit, revoked3, revoked4}},
+        {"revoke refused on the second", 3, {3, 4}, kAlice, kRightsRefused, 0, 0, 1, {}, 0, {}},
+        {"renew both", 2, {3, 4}, kAdmin, 0, 0, 0, 0, {{5, 1}, {6, 1}}, 0, {audit, renewed3, renewed4}},
+        {"renew both, the last listed not found",
+         2,
+         {3, 4, 99},
          kAdmin,
          0,
          0,
@@ -210,9 +229,10 @@ TEST_F(CertificateRequest, RevokeAndRenewStopAtTheFirstRefusal) {
          0,
          {{5, 1}, {6, 1}},
          0,
-         {Msg::CertificateRenewed, Msg::CertificateRenewed}},
+         {audit, renewed3, renewed4}},
         {"renew refused on the second", 2, {3, 4}, kAlice, kRightsRefused, 0, 0, 0, {{5, 1}}, 0, {}},
         {"nothing found", 3, {99}, kAdmin, 0, 0, 0, 0, {}, 0, {}},
+        {"nothing found to renew", 2, {99}, kAdmin, 0, 0, 0, 0, {}, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +240,7 @@ TEST_F(CertificateRequest, RevokeAndRenewStopAtTheFirstRefusal) {
         peer->on(KzFwCtrlClnt::kExportCRL, {status(KzFwCtrlClnt::kExportCRL, 0)});
         peer->on(KzFwCtrlClnt::kForceRotate, {status(KzFwCtrlClnt::kForceRotate, 0)});
         sql("UPDATE APP_Certificate SET status = 0 WHERE id IN (3, 4)");
-        sql("DELETE FROM EvGuiAuditParams");
+        forgetRecords();
         sql("DELETE FROM APP_WorkQueue");
         const XmlAnswer answer = call(requestOf(c.operation, c.certificates), c.user);
         EXPECT_EQ(answer.failure().first, c.code);
@@ -229,7 +249,9 @@ TEST_F(CertificateRequest, RevokeAndRenewStopAtTheFirstRefusal) {
         EXPECT_EQ(received(KzFwCtrlClnt::kExportCRL), c.exports);
         EXPECT_EQ(rotations(), c.rotations);
         EXPECT_EQ(workItems(39), c.crlItems);
-        EXPECT_EQ(auditLines(), c.audit);
+        EXPECT_EQ(recordedAudits(), c.audits);
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
 }
 

@@ -5,13 +5,13 @@
 // nothing.
 
 #include "catalogue/messages/Common.h"
-#include "catalogue/messages/TopologyArrays.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
@@ -100,9 +100,12 @@ TEST_F(ArrayDeleteRequest, Cases) {
         EXPECT_EQ(number("SELECT count(*) FROM SMArrayCtrlHostMap WHERE DeleteTime IS NULL"), c.deconfigured ? 0 : 1);
         EXPECT_EQ(number("SELECT count(*) FROM SMArray WHERE DeleteTime IS NOT NULL"), c.configurationStep ? 1 : 0);
         EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), c.deleted && c.credentialAssoc ? 0 : 1);
-        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1",
-                         {static_cast<long long>(Msg::StorageArrayDeleted)}),
-                  c.deleted ? 1 : 0);
+        // The deletion's audit record, by the caller.
+        const std::vector<std::string> audit = {"540002AA user " + std::to_string(c.user) + " entity 0:0",
+                                                "  550006A1 0 0 Array [filer]"};
+        EXPECT_EQ(recordedAudits(), c.deleted ? audit : std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayNasClients.h"
@@ -109,6 +110,7 @@ TEST_F(ArrayNasClients, OwnersAuditAndTheCallersTransaction) {
         sql(c.firstClient ? "DELETE FROM APP_Client" : "DELETE FROM APP_Client WHERE id > 2");
         if (c.firstClient) sql("DELETE FROM sqlite_sequence WHERE name = 'APP_Client'");
         sql("DELETE FROM UMUserandGroupEntityAssociation");
+        forgetRecords();
         ArrayClientDetails details = entry("NetApp");
         std::string text;
         ASSERT_EQ(add(details, text), 0) << text;
@@ -118,10 +120,9 @@ TEST_F(ArrayNasClients, OwnersAuditAndTheCallersTransaction) {
                          "AND objectId = ?1",
                          {id}) > 0,
                   c.owned);
-        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x54000157 AND entityType = 3 AND "
-                         "entityId = ?1",
-                         {id}),
-                  1);
+        EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"54000157 user 7 entity 3:" + std::to_string(id),
+                                                              "  550000CA 0 0 0x550000CA (arr)"}));
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
     // A later failure of the request leaves no client behind.
     sql("DELETE FROM APP_Client WHERE id > 2 OR name = 'arr'");

@@ -9,6 +9,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArraySave.h"
 
@@ -137,9 +138,10 @@ TEST_F(ArraySave, CredentialAssociationCases) {
              EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc WHERE id = 30"), 0);
              const long long assoc = number("SELECT CredentialId FROM SMControlHost WHERE ControlHostId = 42");
              EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE id = ?1", {assoc}), 9);
-             EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId = 0x550006A3 AND text LIKE "
-                              "'%old login%new login%'"),
-                       1);
+             EXPECT_EQ(recordedAudits(),
+                       (std::vector<std::string>{
+                           "540002AB user 1 entity 0:0", "  550006A1 0 0 Array [filer]",
+                           "  550006A3 0 0 Kubernetes secret changed from [old login] to [new login]"}));
          }},
         {"an edit that drops the credential deletes the association", 42, 0,
          [] {
@@ -249,13 +251,19 @@ TEST_F(ArraySave, PasswordsOnlyInTheirStoredForm) {
 
     for (const char* secret : {kPlainPassword, kConfigPassword}) {
         for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
-        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE text LIKE ?1 OR text1 LIKE ?1 OR text2 LIKE ?1",
-                         {std::string("%") + secret + "%"}),
-                  0);
         EXPECT_EQ(number("SELECT count(*) FROM SMControlHost WHERE SMHostPassword LIKE ?1",
                          {std::string("%") + secret + "%"}),
                   0);
     }
+    // The records name the array and its account, never a password.
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{
+                  "540002A9 user 1 entity 0:0", "  55000722 0 0 Vendor [NetApp]",
+                  "  550006A1 0 0 Array [secret & <array>]", "  5500071F 0 0 Control host [secret & <array>.example]",
+                  "  55000721 0 0 User name [admin]", "  5500071C 0 0 NetApp array with array option 2",
+                  "  55000716 0 0 Description [first]", "  55000714 0 0 Access node [node-a] added with pruning",
+                  "  55000715 0 0 Access node [node-b] added", "  5500071E 0 0 Array flag 2 is off",
+                  "540002AB user 1 entity 0:0", "  550006A1 0 0 Array [secret & <array>]"}));
     EXPECT_TRUE(log.contains("Input to stored procedure"));
 }
 
@@ -315,7 +323,18 @@ TEST_F(ArraySave, TwoEditsOfOneEntry) {
         });
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(results, (std::vector<long>{0, 0}));
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {kEdited}), 2);
+    // Each edit's record, in the order the two landed.
+    const auto edits = [](const std::string& first, const std::string& second) {
+        return std::vector<std::string>{"540002AB user 1 entity 0:0",
+                                        "  550006A1 0 0 Array [filer]",
+                                        "  55000717 0 0 Description changed from [first] to [" + first + "]",
+                                        "540002AB user 1 entity 0:0",
+                                        "  550006A1 0 0 Array [filer]",
+                                        "  55000717 0 0 Description changed from [" + first + "] to [" + second + "]"};
+    };
+    const std::vector<std::string> audits = recordedAudits();
+    EXPECT_TRUE(audits == edits("edit 0", "edit 1") || audits == edits("edit 1", "edit 0"))
+        << ::testing::PrintToString(audits);
 }
 
 }  // namespace array_save_test

@@ -16,6 +16,7 @@
 #include "platform/password/KZPassword.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/SnapInfoRequests.h"
 
@@ -152,7 +153,11 @@ TEST_F(SnapInfoRequests, ListCases) {
         const auto* infos = response.getlistobject<EVGui::SnapInfo>(EVGui::GetSnapInfoListRespFields::snapInfos, false);
         EXPECT_EQ(infos ? infos->size() : 0u, c.entries);
     }
-    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 1);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 12 user 7 halvorn 2",
+                                        "  53000044 [Array Management Operation] [User [op] does not have the right to "
+                                        "[Administrative Management] on [Halvorn [2]]]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(SnapInfoRequests, PasswordChangeCases) {
@@ -284,8 +289,10 @@ TEST_F(SnapInfoRequests, RemovalCases) {
         EXPECT_EQ(number("SELECT count(*) FROM SMControlHost WHERE ControlHostId = 40"), c.removed ? 0 : 1);
         EXPECT_EQ(number("SELECT count(*) FROM SMArrayAlias"), c.removed ? 0 : 1);
         EXPECT_EQ(number("SELECT count(*) FROM SMArray WHERE DeleteTime IS NOT NULL"), c.arrayEnded ? 1 : 0);
-        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::StorageArrayDeleted}),
-                  c.removed ? 1 : 0);
+        const std::vector<std::string> audit = {"540002AA user 1 entity 0:0", "  550006A1 0 0 Array [filer.lan]"};
+        EXPECT_EQ(recordedAudits(), c.removed ? audit : std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        forgetRecords();
     }
 }
 

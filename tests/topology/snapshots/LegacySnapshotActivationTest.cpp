@@ -9,6 +9,7 @@
 #include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/topology/snapshots/SnapshotToolAnswers.h"
@@ -75,7 +76,12 @@ TEST_F(LegacySnapshotActivation, TheToolRunsWithTheArgumentText) {
                                      "12\x15\x15 -cn \"db1\"";
         EXPECT_EQ(lastToolArguments(client), expected);
     }
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents"), 3);
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{"1 230002B9 0 0 The operation on snapshot volume [12] completed.",
+                                        "1 230002B9 0 0 The operation on snapshot volume [12] completed.",
+                                        "3 23000194 0 0 The snapshot tool ended with exit code [3]."}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 TEST_F(LegacySnapshotActivation, Refusals) {

@@ -10,7 +10,6 @@
 // and 76 (sources 64 and 65) share 83.
 // Volume 63's device is on client 5, volume 82's on client 6.
 
-#include "catalogue/messages/TopologySnapshots.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/ReplicationMgr.h"
@@ -18,6 +17,7 @@
 #include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/topology/snapshots/SnapshotToolAnswers.h"
@@ -167,7 +167,7 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
         Script script;
         bool deleted;  // the result and the status
         std::string text;
-        unsigned long event;  // the one event raised, 0 none
+        const char* event;  // the one event raised, as recordedEvents() reads it; null: none
         std::vector<std::string> dbRuns{}, importRuns{};
         int removed = 0;  // the replication volume whose record went
     } cases[] = {
@@ -176,21 +176,21 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
          kAnswers,
          true,
          kDeleted81,
-         Msg::SnapshotDeleted,
+         "1 230002B7 0 0 The snapshot of volume [81] was deleted.",
          {"-o delete -s " + snap("63", "81") + " -r 6 -client 5 -cn \"db1\""}},
         {"a vault volume with one user: the tool on the source's device client",
          vault(63, 81, 64),
          kAnswers,
          true,
          kDeleted81,
-         Msg::SnapshotDeleted,
+         "1 230002B7 0 0 The snapshot of volume [81] was deleted.",
          {"-o delete -s " + snap("64", "81") + " -r 6 -client 5 -cn \"db1\""}},
         {"a vault volume that others use: only its record goes",
          vault(62, 80, 64),
          kAnswers,
          true,
          kDeleted80,
-         Msg::SnapshotDeleted,
+         "1 230002B7 0 0 The snapshot of volume [80] was deleted.",
          {},
          {},
          72},
@@ -199,55 +199,56 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
          kAnswers,
          true,
          "The snapshot of volume [83] was deleted.",
-         Msg::SnapshotDeleted,
+         "1 230002B7 0 0 The snapshot of volume [83] was deleted.",
          {},
          {},
          75},
         {"a vault volume that others use, none of this source", vault(69, 80, 64), kAnswers, false, kNotDeleted80,
-         Msg::SnapshotNotDeleted},
+         "3 23000193 0 0 The snapshot of volume [80] could not be deleted."},
         {"an unknown type: the record and its directories go",
          unknownType(74),
          kAnswers,
          true,
          kRecordRemoved,
-         Msg::SnapshotDeleted,
+         "1 230002B7 0 0 The snapshot of volume [82] was deleted.",
          {},
          {},
          74},
         {"an unknown type whose record is not there", unknownType(99), kAnswers, false, kNotDeleted82,
-         Msg::SnapshotNotDeleted},
-        {"not ready", ordinary(60, 82), kNotReady, false, kNotReady82, Msg::SnapshotNotReadyForDeletion},
+         "3 23000193 0 0 The snapshot of volume [82] could not be deleted."},
+        {"not ready", ordinary(60, 82), kNotReady, false, kNotReady82,
+         "3 230003B9 0 0 The snapshot of volume [82] is not ready for deletion."},
         {"a readiness flag other than 1", ordinary(60, 82), kReadyFlagTwo, false, kNotReady82,
-         Msg::SnapshotNotReadyForDeletion},
+         "3 230003B9 0 0 The snapshot of volume [82] is not ready for deletion."},
         {"readiness not known", ordinary(60, 82), kReadinessUnknown, false, kNotReady82,
-         Msg::SnapshotNotReadyForDeletion},
+         "3 230003B9 0 0 The snapshot of volume [82] is not ready for deletion."},
         {"ordinary: three blanks before -cn",
          ordinary(60, 82),
          kAnswers,
          true,
          kDeleted82,
-         Msg::SnapshotDeleted,
+         "1 230002B7 0 0 The snapshot of volume [82] was deleted.",
          {"-o delete -s " + snap("60", "82") + " -r 6   -cn \"db1\""}},
         {"ordinary with a second source: the unique snapshot id",
          ordinary(60, 82, 64),
          kAnswers,
          true,
          kDeleted82,
-         Msg::SnapshotDeleted,
+         "1 230002B7 0 0 The snapshot of volume [82] was deleted.",
          {"-o delete -s " + snap("64", "82") + " -r 6 -sid snap-9 -cn \"db1\""}},
         {"ordinary, the tool fails",
          ordinary(60, 82),
          kToolFails,
          false,
          "The snapshot tool ended with exit code [3].",
-         Msg::SnapshotToolFailed,
+         "3 23000194 0 0 The snapshot tool ended with exit code [3].",
          {"-o delete -s " + snap("60", "82") + " -r 6   -cn \"db1\""}},
         {"no replication software on the client: the record goes",
          ordinary(60, 82),
          kNoSoftware,
          true,
          kRecordRemoved,
-         Msg::SnapshotDeleted,
+         "1 230002B7 0 0 The snapshot of volume [82] was deleted.",
          {},
          {},
          74},
@@ -256,7 +257,7 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
          kAnswers,
          true,
          kDeleted82,
-         Msg::SnapshotDeleted,
+         "1 230002B7 0 0 The snapshot of volume [82] was deleted.",
          {},
          {import, "-o delete -s " + snap("60", "82") + " -r 6 -cn \"import1\""}},
         {"transportable, the import fails",
@@ -264,32 +265,31 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
          kImportFails,
          false,
          "The snapshot tool ended with exit code [2].",
-         Msg::SnapshotToolFailed,
+         "3 23000194 0 0 The snapshot tool ended with exit code [2].",
          {},
          {import}},
         {"transportable of a job not recorded", transportable(4243), kAnswers, false, kNotDeleted82,
-         Msg::SnapshotNotDeleted},
+         "3 23000193 0 0 The snapshot of volume [82] could not be deleted."},
         {"transportable handled the ordinary way", transportable(4242, 1), kNotReady, false, kNotReady82,
-         Msg::SnapshotNotReadyForDeletion},
+         "3 230003B9 0 0 The snapshot of volume [82] is not ready for deletion."},
         {"a client without a network host name runs nothing", ordinary(60, 82, 0, 8), kAnswers, false, kNotDeleted82,
-         Msg::SnapshotNotDeleted},
+         "3 23000193 0 0 The snapshot of volume [82] could not be deleted."},
         {"a client name holding a quote", ordinary(60, 82, 0, 9), kAnswers, false,
-         "The client's name cannot be given to the snapshot tool.", 0},
+         "The client's name cannot be given to the snapshot tool.", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         seedReplicationVolumes();
-        sql("DELETE FROM EvEvents");
+        forgetRecords();
         Machines machines(tempDir().file("platform.ini"), c.script);
         const LegacyAnswer answer = remove(c.words);
         EXPECT_EQ(answer.result, c.deleted ? 1 : 0);
         EXPECT_EQ(snapshotResult(answer), std::make_pair(c.deleted ? 1u : 0u, c.text));
         EXPECT_EQ(toolRuns(machines.db1), c.dbRuns);
         EXPECT_EQ(toolRuns(machines.importer), c.importRuns);
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents"), c.event ? 1 : 0);
-        if (c.event) {
-            EXPECT_EQ(number("SELECT messageId FROM EvEvents"), static_cast<long long>(c.event));
-        }
+        EXPECT_EQ(recordedEvents(), c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
         EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), c.removed ? 6 : 7);
         if (c.removed) {
             EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume WHERE Id = ?1", {c.removed}), 0);

@@ -11,6 +11,7 @@
 #include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -201,7 +202,11 @@ TEST_F(LunProvisioning, ChangesNeedTheHalvornsAdministration) {
     EXPECT_EQ(answer.getint64(I::errorCode), -1);
     EXPECT_NE(answer.getstring(I::errorText), "");
     EXPECT_TRUE(calls().empty());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE whomId = 7 AND condition = 12"), 1);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 1020 condition 12 user 7 halvorn 2",
+                                        "  53000044 [Array Management Operation] [User [op] does not have the right to "
+                                        "[Administrative Management] on [Halvorn [2]]]"}));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     // Reading the provisioning state needs none.
     SP::MMSProvInfo read = answered(manage(record(0, {}), 7));
     EXPECT_EQ(lunsOf(read).size(), 2u);

@@ -20,6 +20,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 #include "topology/snapshots/TopologySnapshotsHandlers.h"
 
@@ -165,7 +166,6 @@ protected:
         for (const auto& entry : fs::directory_iterator(tempDir().file("tmp"))) count += entry.is_regular_file();
         return count;
     }
-    static long long alerts() { return number("SELECT COUNT(*) FROM EvAlerts"); }
 
     ClientPeer workflow;
 };
@@ -293,7 +293,7 @@ TEST_F(SnapshotOperationRequest, RightsOnVolumesCopiesAndArrays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql("DELETE FROM UMUserandGroupEntityAssociation WHERE entityType IN (18, 153)");
-        sql("DELETE FROM EvAlerts");
+        forgetRecords();
         if (!c.grant.empty())
             sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities, "
                 "ownerUserId) VALUES " +
@@ -302,14 +302,14 @@ TEST_F(SnapshotOperationRequest, RightsOnVolumesCopiesAndArrays) {
         const XmlAnswer answer = run(operationRequest(c.operation, c.volumes, {}, 81), 7);
         if (c.refusal.empty()) {
             EXPECT_EQ(jobOf(answer), 4711) << answer.xml;
-            EXPECT_EQ(alerts(), 0);
+            EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
             continue;
         }
         EXPECT_EQ(c.bare ? answer.failureAs<EVGui::GenericResp>() : failureOf(answer), (GenericFailure{1, c.refusal}));
         EXPECT_EQ(starts().size(), before);
-        EXPECT_EQ(
-            number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12 AND whomId = 7 AND comment = ?1", {kNoRights}),
-            1);
+        EXPECT_EQ(recordedAlerts(),
+                  std::vector<std::string>{"alert 0 condition 12 user 7 comment [" + std::string(kNoRights) + "]"});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     }
 }
 
@@ -330,7 +330,8 @@ TEST_F(SnapshotOperationRequest, TheDataPrivacyLockRefusesAMountFromAClientNotOw
         "Client [db1] has data privacy enabled and user [op] is not the owner. Hence mounting "
         "the snapshot from that client is not allowed";
     EXPECT_EQ(failureOf(run(operationRequest(0, {{2, 6}, {1, 5}}), 7)), (GenericFailure{1, text}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE whomId = 7 AND comment = ?1", {text}), 1);
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{"alert 0 condition 12 user 7 comment [" + text + "]"});
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_TRUE(starts().empty());
     // Another operation does not look at the lock.
     EXPECT_EQ(jobOf(run(operationRequest(3, {{1, 5}}), 7)), 4711);
@@ -414,7 +415,7 @@ TEST_F(SnapshotOperationRequest, AnEngineThatFailsInPlaceOfTheStartRemovesTheInp
         EXPECT_EQ(answered.first, 1);
         EXPECT_FALSE(answered.second.empty());
         EXPECT_EQ(inputFiles(), 0u);
-        EXPECT_EQ(alerts(), 0);
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
     EXPECT_EQ(starts().size(), 2u);
 }

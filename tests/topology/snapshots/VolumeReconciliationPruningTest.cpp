@@ -65,7 +65,11 @@ TEST_F(VolumeReconciliationPruning, TwoOfThreeJobsPrunedAndAudited) {
     const XmlAnswer again = run("onMsgPruneMagLibVolReconDangledJobsReq", jobs({{50, 901}}));
     EXPECT_EQ(again.result, 0);
     EXPECT_EQ(again.xml, "");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 2);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000139 user 1 entity 0:0", "  550002A2 0 0 Job [902]",
+                                        "  550002A3 0 0 Volume reconciliation job [50]", "54000139 user 1 entity 0:0",
+                                        "  550002A2 0 0 Job [901]", "  550002A3 0 0 Volume reconciliation job [50]"}));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(VolumeReconciliationPruning, AVolumeIsPrunedWithoutAudit) {
@@ -81,7 +85,9 @@ TEST_F(VolumeReconciliationPruning, AVolumeIsPrunedWithoutAudit) {
                               "<EVGui_PruneVolReconDangleVolsResp><volumes adminJobId=\"50\" volumeId=\"32\" />"
                               "</EVGui_PruneVolReconDangleVolsResp>");
     EXPECT_EQ(number("SELECT COUNT(*) FROM MMVolReconDanglingVolume"), 1);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(VolumeReconciliationPruning, Refusals) {

@@ -10,6 +10,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WholeApp.h"
 #include "virtualization/PluginSyncInfo.h"
@@ -116,10 +117,6 @@ protected:
             VirtualizationHandlers::of(WholeApp().app()).PluginOperationResponse(&reply.info());
         });
     }
-    static long events(unsigned long messageId) {
-        return number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {static_cast<int64_t>(messageId)});
-    }
-
     ClientPeer direct, relay;
 };
 
@@ -182,20 +179,31 @@ TEST_F(PluginRegistrationTest, TheProxysAnswerIsTheResult) {
         long code;
         const char* text;
         long result;
-        unsigned long event;
+        std::vector<std::string> events;
     } cases[] = {
-        {"no generic response", -1, "", 0, Msg::PluginOperationCompleted},
-        {"code 0", 0, "", 0, Msg::PluginOperationCompleted},
-        {"an error", 77, "vCenter refused the login", 77, Msg::PluginOperationFailed},
+        {"no generic response",
+         -1,
+         "",
+         0,
+         {"1 23000797 0 0 The VM management plug-in operation on the vCenter completed."}},
+        {"code 0", 0, "", 0, {"1 23000797 0 0 The VM management plug-in operation on the vCenter completed."}},
+        {"an error",
+         77,
+         "vCenter refused the login",
+         77,
+         {"4 23000798 0 0 The VM management plug-in operation failed for the plug-in at "
+          "[https://console.lan:443/webconsole/manageVM-plugin.xml]."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         direct.on(kRequest, {directAnswer("vc1.lan", c.code, c.text)});
-        const long before = events(c.event);
+        forgetRecords();
         std::string text;
         EXPECT_EQ(operate(kDirect, "vc1.lan", text), c.result);
         EXPECT_EQ(text, c.text);
-        EXPECT_EQ(events(c.event), before + 1);
+        EXPECT_EQ(recordedEvents(), c.events);
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
         EXPECT_TRUE(VirtualizationHandlers::mapPluginInfo.empty());
     }
     // What the proxy got: vCenter, the credentials as given, the operation and the plug-in.
