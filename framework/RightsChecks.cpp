@@ -2,10 +2,13 @@
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -88,6 +91,20 @@ int HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long userId, const 
     alert.setCondition(kHalvornSettingsCondition);
     std::string refusal;
     return HalvornPropSecurityCheck(info, &alert, tag, operation, &refusal, true);
+}
+
+bool callerServed(unsigned long userId, std::string& refusal) {
+    if (userId == 0 || userId > std::numeric_limits<uint32_t>::max()) return true;
+    std::string error;
+    const EvCallerFacts::User* user = nullptr;
+    EvCallerFacts* facts = EvCallerFacts::of(nullptr, static_cast<uint32_t>(userId), &error);
+    if (!facts || facts->user(&user, &error) != 0) {
+        refusal = "The rights of user [" + std::to_string(userId) + "] could not be checked: " + error;
+        return false;
+    }
+    if (!user->known || user->enabled) return true;
+    refusal = "User [" + user->name + "] is disabled";
+    return false;
 }
 
 void GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {

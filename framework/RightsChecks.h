@@ -19,5 +19,10 @@ int HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* ta
 // HalvornPropSecurityCheck for a Halvorn-wide settings request of `userId`,
 // raising the settings' denial alert (1020, condition 7) on a refusal.
 int HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long userId, const char* tag, const char* operation);
+// Whether the requests of `userId` are served at all: false, with the
+// refusal's text in `refusal`, for a user whose account is disabled and for
+// one whose row cannot be read. No user (0) and a user the server does not
+// know are left to the request's own checks.
+bool callerServed(unsigned long userId, std::string& refusal);
 // The capability value of the client and group list queries for two request numbers.
 void GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability);
