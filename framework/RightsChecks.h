@@ -13,6 +13,11 @@ int appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag
                             std::string* responseText);
 // May the user manage the client that `alert` names?
 int clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation);
+// canManageRarazize of the request's user on `halvornId`: true, else false
+// with the security manager's text in `refusal`, after the line "User [NAME]
+// does not have [Manager Application] permissions for Rarazize" under `tag`
+// at `level` (1: an error line). It answers nothing and raises no alert.
+bool mayManageRarazize(const MessageInfo* info, long halvornId, const char* tag, int level, std::string& refusal);
 // May the user manage the central server of the Halvorn that `alert` names?
 int HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
                              std::string* responseText, bool raiseAlert);
