@@ -2,14 +2,19 @@
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 constexpr long kRefusalCondition = 12;
+constexpr int kErrorLevel = 1;
 constexpr unsigned long kAgentOrClientRefusalComment = 0x53000118;
 constexpr unsigned long kHalvornRefusalComment = 0x53000044;
 constexpr long kHalvornSettingsAlert = 1020, kHalvornSettingsCondition = 7;
@@ -63,14 +68,20 @@ int clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag,
     return refuseAgentOrClient(info, alert, event, tag, operation, security.getResponseString(), nullptr);
 }
 
+bool mayManageRarazize(const MessageInfo* info, long halvornId, const char* tag, int level, std::string& refusal) {
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    if (security.canManageRarazize(info->userId, static_cast<int>(halvornId)) == 1) return true;
+    const std::string userName(info->userName, strnlen(info->userName, sizeof info->userName));
+    EvDebug::DebugLvl(tag, level, "User [%s] does not have [Manager Application] permissions for Rarazize",
+                      userName.c_str());
+    refusal = security.getResponseString();
+    return false;
+}
+
 int HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
                              std::string* responseText, bool raiseAlert) {
-    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
-    EvEvent event;
-    if (security.canManageRarazize(info->userId, static_cast<int>(alert->getHalvornId())) == 1) return 1;
-    std::string userName(info->userName, strnlen(info->userName, sizeof info->userName));
-    event.Error(tag, "User [%s] does not have [Manager Application] permissions for Rarazize", userName.c_str());
-    const std::string& text = security.getResponseString();
+    std::string text;
+    if (mayManageRarazize(info, alert->getHalvornId(), tag, kErrorLevel, text)) return 1;
     answerRefusal(info, text, responseText);
     if (raiseAlert) {
         alert->ClearEventMsgList();
@@ -88,6 +99,20 @@ int HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long userId, const 
     alert.setCondition(kHalvornSettingsCondition);
     std::string refusal;
     return HalvornPropSecurityCheck(info, &alert, tag, operation, &refusal, true);
+}
+
+bool callerServed(unsigned long userId, std::string& refusal) {
+    if (userId == 0 || userId > std::numeric_limits<uint32_t>::max()) return true;
+    std::string error;
+    const EvCallerFacts::User* user = nullptr;
+    EvCallerFacts* facts = EvCallerFacts::of(nullptr, static_cast<uint32_t>(userId), &error);
+    if (!facts || facts->user(&user, &error) != 0) {
+        refusal = "The rights of user [" + std::to_string(userId) + "] could not be checked: " + error;
+        return false;
+    }
+    if (!user->known || user->enabled) return true;
+    refusal = "User [" + user->name + "] is disabled";
+    return false;
 }
 
 void GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {

@@ -72,6 +72,8 @@ struct XmlCall {
     long fail(const std::string& failureText);
     // A refused rights check: the security manager's text, logged.
     long refused();
+    // The same with the refusal's own text.
+    long refused(const std::string& refusal);
     // The decode of a descriptor that decodesOnCall: 0, or the failure's code
     // with its text, after the decode line; the worker answers it.
     long decode();

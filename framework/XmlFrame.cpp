@@ -6,6 +6,7 @@
 #include "framework/FrameTransaction.h"
 #include "framework/HandlerTable.h"
 #include "framework/LegacyFrame.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlErrors.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -249,8 +250,10 @@ long XmlCall::fail(const std::string& failureText) {
     return 1;
 }
 
-long XmlCall::refused() {
-    text = security.getResponseString();
+long XmlCall::refused() { return refused(security.getResponseString()); }
+
+long XmlCall::refused(const std::string& refusal) {
+    text = refusal;
     if (frame.console()) {
         // A check that refused before asking the security manager (a closed
         // session) has logged its own line.
@@ -332,6 +335,9 @@ long decodeRequest(const XmlFrame& frame, XmlCall& call, FkMessageBase& request)
 // decode, the rights check (first when the descriptor says so) and the worker.
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
                    long (*worker)(void* context, XmlCall& call), void* context) {
+    std::string refusal;
+    const auto callerRefused = [&] { return frame.enabledCallerOnly && !callerServed(call.userId, refusal); };
+    if (frame.rightsBeforeDecode && callerRefused()) return call.refused(refusal);
     if (frame.rightsBeforeDecode && frame.rightsCheck && !frame.rightsCheck(call)) return call.refused();
     // The console road stops at a failure of the message layer or of the
     // decode, either road at one answered as the worker's; the common road
@@ -347,6 +353,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         if (registerSet) registerSet();
     if (request && !frame.decodeOnCall && !stops())
         if (long decoded = decodeRequest(frame, call, *request)) result = decoded;
+    if (!frame.rightsBeforeDecode && !stops() && callerRefused()) return call.refused(refusal);
     if (frame.rightsCheck && !frame.rightsBeforeDecode && !stops() && !frame.rightsCheck(call)) result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;

@@ -399,6 +399,10 @@ public:
     // The rights check runs first, before the message layer starts: a refused
     // request is not decoded (the check reads no request).
     constexpr XmlFrame rightsFirst() const { return with(&XmlFrame::rightsBeforeDecode, true); }
+    // A caller whose account is disabled is refused where the rights are
+    // checked, with the rights model's text: for a request that changes the
+    // caller's own objects, or stores what it reads, which no right covers.
+    constexpr XmlFrame refusesDisabledCaller() const { return with(&XmlFrame::enabledCallerOnly, true); }
     // The browser session checked first.
     constexpr XmlFrame checksSession(XmlSession kind = XmlSession::Checked) const {
         return with(&XmlFrame::session, kind);
@@ -473,6 +477,7 @@ public:
     // True when the caller may make the request; null for requests without one.
     bool (*rightsCheck)(XmlCall& call) = nullptr;
     bool rightsBeforeDecode = false;
+    bool enabledCallerOnly = false;
     XmlLocale locale = XmlLocale::Request;
     XmlEnvelope envelope = XmlEnvelope::Given;
     // ownAnswerFailure: encodes the request's own response holding `code`

@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kRomsTag = "onMsgSetROMSSettingsOption";
 constexpr const char* kVmTag = "EvAppMgr::onMsgSetVMDiscoveryOptions";
 constexpr const char* kRomsOperation = "ROMS Property Settings";
-constexpr long kSettingsAlert = 1020, kAlertCondition = 7;
+constexpr long kSettingsAlert = 1020, kRefusedCondition = 12;
 constexpr int kSettingsLogLevel = 6;
 constexpr unsigned kDeleteDiscoveredClients = 1, kDeleteEsxServerGroups = 2;
 
@@ -73,23 +73,29 @@ bool storeSetting(const char* tag, const char* name, long long value, const std:
     return false;
 }
 
-// The refusal of a caller who may not manage the central server: false with its text.
-bool mayChangeSettings(MessageInfo* info, HalvornHandlers& manager, const char* tag, bool raiseAlert,
-                       std::string& refusal) {
+// Whether the caller may manage the central server: false with the security
+// manager's text, after the refusal's line at the settings' level. A refused
+// ROMS request raises the settings' alert with condition 12 and the message
+// "Attempt to modify ROMS Property Settings denied." over that text.
+bool mayChangeSettings(MessageInfo* info, const char* tag, bool raiseAlert, std::string& refusal) {
+    if (mayManageRarazize(info, static_cast<long>(KZHalvornInfo::kLocalHalvornId), tag, kSettingsLogLevel, refusal))
+        return true;
+    if (!raiseAlert) return false;
     EvAlertEx alert;
     alert.setWhomId(static_cast<long>(info->userId), nullptr);
     alert.setHalvornId(static_cast<long>(KZHalvornInfo::kLocalHalvornId), nullptr);
     alert.setAlert(kSettingsAlert, nullptr);
-    alert.setCondition(kAlertCondition);
-    return HalvornPropSecurityCheck(info, &alert, tag, kRomsOperation, &refusal, raiseAlert) == 1;
+    alert.setCondition(kRefusedCondition);
+    alert.getMsgString() = std::string("Attempt to modify ") + kRomsOperation + " denied.\n\n" + refusal + "\n";
+    alert.sendAlert(0, 0, 0);
+    return false;
 }
 
 // The rights come before the decode: when the frame's own failure (the
 // message layer, the decode) stopped the request before the worker, a caller
 // who may not change the settings is still refused.
-bool refusedAfterFrameFailure(long result, MessageInfo* info, HalvornHandlers& manager, const char* tag,
-                              bool raiseAlert, std::string& refusal) {
-    return result != 0 && result != kXmlSessionClosed && !mayChangeSettings(info, manager, tag, raiseAlert, refusal);
+bool refusedAfterFrameFailure(long result, MessageInfo* info, const char* tag, bool raiseAlert, std::string& refusal) {
+    return result != 0 && result != kXmlSessionClosed && !mayChangeSettings(info, tag, raiseAlert, refusal);
 }
 
 }  // namespace
@@ -104,7 +110,7 @@ long HalvornHandlers::onMsgSetROMSSettingsOption(MessageInfo* info, std::string&
     const long result = runXmlFrame(kSetRomsSettings, info, text, &request, [&](XmlCall& call) -> long {
         checked = true;
         std::string refusal;
-        if (!mayChangeSettings(call.info, *this, kRomsTag, true, refusal)) {
+        if (!mayChangeSettings(call.info, kRomsTag, true, refusal)) {
             status->setint64(Status::errorCode, 1);
             status->setstring(Status::errorString, refusal);
             return 0;
@@ -127,7 +133,7 @@ long HalvornHandlers::onMsgSetROMSSettingsOption(MessageInfo* info, std::string&
         return 0;
     });
     takeFrameStatus(result, text, *status);
-    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, *this, kRomsTag, true, refusal)) {
+    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, kRomsTag, true, refusal)) {
         status->setint64(Status::errorCode, 1);
         status->setstring(Status::errorString, refusal);
         return 0;
@@ -142,7 +148,7 @@ int HalvornHandlers::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& 
     const long result = runXmlFrame(kSetVmDiscoveryOptions, info, xml, &request, [&](XmlCall& call) -> long {
         checked = true;
         std::string refusal;
-        if (!mayChangeSettings(call.info, *this, kVmTag, false, refusal)) return call.fail(refusal);
+        if (!mayChangeSettings(call.info, kVmTag, false, refusal)) return call.fail(refusal);
         namespace Options = EVGui::VMDiscoveryOptionsFields;
         FkMessageBase* options = request.getObjectAccessor(true, EVGui::SetVMDiscoveryOptionsFields::options);
         const unsigned flags =
@@ -174,7 +180,7 @@ int HalvornHandlers::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& 
     });
     // A closed session still gets an answer: a failure without a text, nothing changed.
     if (result == kXmlSessionClosed) encodeCodeAnswer<EVGui::GenericResp>(1, "", xml);
-    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, *this, kVmTag, false, refusal))
+    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, kVmTag, false, refusal))
         encodeCodeAnswer<EVGui::GenericResp>(1, refusal, xml);
     return 0;
 }

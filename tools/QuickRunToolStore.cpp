@@ -48,6 +48,7 @@ constexpr auto kToolOperation =
     XmlFrame::generic("EvAppMgr::onMsgCommandOperationReq")
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .owned()
+        .refusesDisabledCaller()
         .lines(kErrorLines)
         .onLayerFailure({kXmlStepMessageCode, kXmlStepText});
 

@@ -29,6 +29,10 @@ int InsertComplianceOptions(const ComplianceRequest& r) {
         r.error = "XML Message unserilization failed";
         return static_cast<int>(kXmlUnserializeFailed);
     }
+    if (const int refusal = complianceOwnerRefusal(kTag, r)) {
+        r.xml.clear();
+        return refusal;
+    }
     procedure.setValues(static_cast<int>(r.userId), r.xml.c_str());
     r.xml.clear();
     if (const int status = getOneRow(&procedure, false, -1, 0)) {

@@ -36,7 +36,6 @@
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvCallerFacts.h"
-#include "platform/security/EvSecurityMgr.h"
 #include "reports/compliance/ComplianceRoutes.h"
 #include "reports/compliance/PolicyReferenceCopyClient.h"
 
@@ -199,12 +198,10 @@ int refusalOf(const ComplianceRequest& r) {
     return code == 0 ? 0 : refused(r, code, text);
 }
 
-// The own-objects rule holds for the administrator and for the enabled
-// users of the rights model, who own what they make; any other caller is
-// refused before the procedure runs, as a procedure refuses. 0, the
-// refusal, or -1 when the caller cannot be read.
-int ownerRefusal(const char* tag, const ComplianceRequest& r) {
-    if (r.route.rights != ComplianceRights::OwnObjects || r.userId == EvSecurityMgr::kAdministratorUserId) return 0;
+}  // namespace
+
+int complianceOwnerRefusal(const char* tag, const ComplianceRequest& r) {
+    if (r.route.rights != ComplianceRights::OwnObjects) return 0;
     const EvCallerFacts::User* user = nullptr;
     if (r.userId <= UINT32_MAX) {
         std::string error;
@@ -219,8 +216,6 @@ int ownerRefusal(const char* tag, const ComplianceRequest& r) {
     return refused(r, static_cast<long>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION), std::string());
 }
 
-}  // namespace
-
 int runProcedureMember(const ComplianceRequest& r) {
     const ProcedureMember* member = memberOf(r.route.member);
     if (!member) return -1;
@@ -234,7 +229,7 @@ int runProcedureMember(const ComplianceRequest& r) {
         r.error = "XML Message unserilization failed";
         return kXmlUnserializeFailed;
     }
-    if (const int refusal = ownerRefusal(tag.c_str(), r)) {
+    if (const int refusal = complianceOwnerRefusal(tag.c_str(), r)) {
         r.xml.clear();
         return refusal;
     }

@@ -27,8 +27,7 @@ struct ComplianceRequest {
 enum class ComplianceRights {
     // Lists answer the caller's own objects (the administrator's: all); an
     // object changes only for its owner or the administrator. A caller who
-    // is neither the administrator nor an enabled user owns nothing and is
-    // refused.
+    // is no enabled user, the administrator too, owns nothing and is refused.
     OwnObjects,
     // The users and groups the caller sees, as the rights model shows them.
     RightsModel,
@@ -71,6 +70,12 @@ template <TypedComplianceMember Member>
 int typedComplianceMember(const ComplianceRequest& r) {
     return (r.app.*Member)(r.messageType, r.halvornId, r.localeId, r.userId, r.xml, r.error, r.tran);
 }
+
+// The own-objects rule, which the members of its routes apply before their
+// procedure runs: 0 for an enabled user of the rights model, who owns what
+// it makes; else the refusal's code with its text in `request.error`, as a
+// procedure refuses, or -1 when the caller cannot be read.
+int complianceOwnerRefusal(const char* tag, const ComplianceRequest& request);
 
 // The members that run one procedure on the request: the row of the route's member.
 int runProcedureMember(const ComplianceRequest& request);

@@ -31,7 +31,8 @@ namespace Answer = EVGui::SolrConfigXMLRespFields;
 namespace Edit = EVGui::SolrConfigEditedXMLReqFields;
 namespace Settings = EVGui::SearchSettingsFields;
 
-constexpr auto kReadConfiguration = searchEngineReading("getSolrConfiguration");
+// The read stores the configuration it fetched from the client.
+constexpr auto kReadConfiguration = searchEngineReading("getSolrConfiguration").refusesDisabledCaller();
 constexpr auto kChangeConfiguration = searchServerSetting("setSolrConfiguration", mayManageSearchServer);
 
 constexpr unsigned long kLastFileRelease = 15;               // above it the settings are registry values

@@ -19,7 +19,8 @@ namespace {
 namespace Read = EVGui::JVMParamsRespFields;
 namespace Edit = EVGui::JVMParamsEditReqFields;
 
-constexpr auto kReadJvm = searchEngineReading("getSearchServerJVMParams");
+// The read stores the defaults of limits without a row.
+constexpr auto kReadJvm = searchEngineReading("getSearchServerJVMParams").refusesDisabledCaller();
 constexpr auto kChangeJvm = searchServerSetting("setSearchServerJVMParams", mayManageSearchServer);
 
 // One JVM limit: its property row, registry value, default and texts.

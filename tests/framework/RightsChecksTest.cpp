@@ -8,6 +8,8 @@
 #include "tests/support/RightsFixture.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace rights_checks_test {
 
@@ -145,6 +147,53 @@ TEST_F(RightsChecksTest, HalvornRefusalWithoutAlert) {
     EXPECT_TRUE(capture.contains("User [%s%n] does not have [Manager Application] permissions for Rarazize"));
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(alert.getCondition(), 0);
+}
+
+// The central-server question alone logs its refusal at the level its caller
+// gives, answers nothing and raises nothing; the Halvorn check logs it as an
+// error. A caller who may manage the central server passes silently.
+TEST_F(RightsChecksTest, TheCentralServerRefusalIsLoggedAtItsCallersLevel) {
+    const std::string refusal = "User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]";
+    const std::string line = "User [alice] does not have [Manager Application] permissions for Rarazize";
+    struct Case {
+        uint32_t user;
+        const char* name;
+        int level;
+        bool allowed;
+    };
+    const Case cases[] = {{10, "alice", 6, false}, {10, "alice", 1, false}, {12, "carol", 6, true}};
+    for (const Case& c : cases) {
+        asUser(c.user, c.name);
+        EvLogCapture capture;
+        std::string text = "unset";
+        bool allowed = false;
+        const Reply reply =
+            env.run([&](MessageInfo* info) { allowed = mayManageRarazize(info, 2, "settings", c.level, text); });
+        EXPECT_EQ(allowed, c.allowed) << c.name;
+        EXPECT_TRUE(reply.empty()) << c.name;
+        EXPECT_TRUE(alerts().empty()) << c.name;
+        std::vector<std::string> logged;
+        for (const EvLogLine& l : capture.lines())
+            if (l.tag == "settings") logged.push_back(std::to_string(l.level) + " " + l.text);
+        if (c.allowed) {
+            EXPECT_EQ(text, "unset");
+            EXPECT_EQ(logged, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(text, refusal);
+            EXPECT_EQ(logged, std::vector<std::string>{std::to_string(c.level) + " " + line});
+        }
+    }
+    asUser(10, "alice");
+    EvLogCapture capture;
+    std::string text;
+    env.run([&](MessageInfo* info) {
+        EXPECT_EQ(HalvornPropSecurityCheck(info, &alert, "halvorn", "op", &text, false), 0);
+    });
+    std::vector<std::string> logged;
+    for (const EvLogLine& l : capture.lines())
+        if (l.tag == "halvorn") logged.push_back(std::to_string(l.level) + " " + l.text);
+    EXPECT_EQ(logged, std::vector<std::string>{"1 " + line});
+    EXPECT_EQ(text, refusal);
 }
 
 TEST(GetCapabilityBits, SumsTheBaseAndTheAddend) {

@@ -261,6 +261,60 @@ TEST_F(XmlFrameTest, RefusedRightsAnswerMinusOneWithTheSecurityText) {
     }
 }
 
+// A descriptor that refuses a disabled caller refuses it where the rights
+// are checked, before the worker and before the decode when they come
+// first; any other caller, and any caller of another descriptor, reaches the
+// worker. A caller whose row cannot be read is refused.
+TEST_F(XmlFrameTest, ADisabledCallerIsRefusedWhereTheDescriptorSaysSo) {
+    constexpr uint32_t kBob = 11, kUnknown = 99;  // bob is disabled
+    const std::string refusal = "User [bob] is disabled";
+    struct Case {
+        const char* what;
+        uint32_t caller;
+        bool refuses, rightsFirst, decodes, unreadableUsers;
+        long result;
+        std::string text;  // empty: the worker ran and stored its row
+    };
+    const Case cases[] = {
+        {"a disabled caller", kBob, true, false, true, false, -1, refusal},
+        {"a disabled caller, the rights first", kBob, true, true, true, false, -1, refusal},
+        {"a disabled caller's request that does not decode", kBob, true, false, false, false, -1, refusal},
+        {"the same with the rights first", kBob, true, true, false, false, -1, refusal},
+        {"a disabled caller of a descriptor that leaves it to the worker", kBob, false, false, true, false, 0, ""},
+        {"an enabled caller", 1, true, false, true, false, 0, ""},
+        {"an unknown user", kUnknown, true, false, true, false, 0, ""},
+        {"no user", 0, true, false, true, false, 0, ""},
+        {"a caller whose row cannot be read", 1, true, false, true, true, -1,
+         "The rights of user [1] could not be checked: "},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM FrameParent");
+        if (c.unreadableUsers) sql("ALTER TABLE UMUsers RENAME TO UMUsersAside");
+        XmlFrame frame = XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem).owned();
+        if (c.refuses) frame = frame.refusesDisabledCaller();
+        if (c.rightsFirst) frame = frame.rightsFirst();
+        info.userId = c.caller;
+        std::string xml = c.decodes ? request() : std::string("<<not xml");
+        EVGui::GetWebServerListReq decoded;
+        workerRan = false;
+        const long result = runXmlFrame(frame, &info, xml, &decoded, [&](XmlCall& call) -> long {
+            workerRan = true;
+            return dbExecute(call.tran, "INSERT INTO FrameParent (id) VALUES (5)", {}, &call.text);
+        });
+        if (c.unreadableUsers) sql("ALTER TABLE UMUsersAside RENAME TO UMUsers");
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(workerRan, c.text.empty()) << c.what;
+        EXPECT_EQ(column("SELECT id FROM FrameParent"),
+                  c.text.empty() ? std::vector<std::string>{"5"} : std::vector<std::string>{})
+            << c.what;
+        if (c.text.empty()) continue;
+        const auto [code, text] = genericResponse(xml);
+        EXPECT_EQ(code, -1) << c.what;
+        EXPECT_EQ(text.substr(0, c.text.size()), c.text) << c.what;
+        if (!c.unreadableUsers) EXPECT_EQ(text, c.text) << c.what;
+    }
+}
+
 TEST_F(XmlFrameTest, MessageLayerThatCannotStartAnswersB0001) {
     FkMessageTestHooks::failInitialize(true);
     std::string xml = request();

@@ -3,13 +3,17 @@
 // that does not decode leave.
 
 #include "msg/EVGui.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,7 @@ protected:
     }
     static void caller(Envelope& env, uint32_t user, uint32_t session) {
         env->userId = user;
+        std::snprintf(env->userName, sizeof env->userName, "%s", user == kAlice ? "alice" : "admin");
         env->browserSessionId = session;
     }
     struct RomsAnswer {
@@ -123,6 +128,55 @@ TEST_F(RomsAndVmDiscovery, RomsRefusalsAndFailuresWriteNothing) {
     EXPECT_EQ(stored(ROMS_STATUS), "none");
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+}
+
+// A caller who may not manage the central server: the line at level 6, the
+// checker's text answered; the ROMS request raises one alert whose message
+// names what was refused, the VM discovery request none.
+TEST_F(RomsAndVmDiscovery, ARefusalIsLoggedAtTheSettingsLevelAndOnlyTheRomsOneRaisesItsAlert) {
+    const std::string refusal = "User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]";
+    const EvLogLine line{6, "", "User [alice] does not have [Manager Application] permissions for Rarazize"};
+    struct Case {
+        const char* tag;
+        std::function<GenericFailure()> send;
+        std::vector<std::string> alerts;
+        std::vector<std::string> tables;  // the tables whose rows changed
+    };
+    const Case cases[] = {
+        {"onMsgSetROMSSettingsOption",
+         [&] {
+             const RomsAnswer answer = roms(romsRequest(1, 45, 0), kAlice, 9);
+             EXPECT_EQ(answer.result, 0);
+             return GenericFailure{answer.code, answer.text};
+         },
+         {"alert 1020 condition 12 user 10 halvorn 2 message [Attempt to modify ROMS Property Settings denied.\n\n" +
+          refusal + "\n]"},
+         {"EvAlerts"}},
+        {"EvAppMgr::onMsgSetVMDiscoveryOptions",
+         [&] {
+             const XmlAnswer answer = vm(1, 1, 0, 0, kAlice, 9);
+             EXPECT_EQ(answer.result, 0);
+             return answer.failureAs<EVGui::GenericResp>();
+         },
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        EvLogCapture log;
+        EXPECT_EQ(c.send(), (GenericFailure{1, refusal})) << c.tag;
+        std::vector<EvLogLine> refusals;
+        for (const EvLogLine& logged : log.lines())
+            if (logged.text.find("permissions for Rarazize") != std::string::npos) refusals.push_back(logged);
+        ASSERT_EQ(refusals.size(), 1u) << c.tag;
+        EXPECT_EQ(refusals[0].level, line.level) << c.tag;
+        EXPECT_EQ(refusals[0].tag, c.tag);
+        EXPECT_EQ(refusals[0].text, line.text) << c.tag;
+        EXPECT_EQ(recordedAlerts(), c.alerts) << c.tag;
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_EQ(changes.tables(), c.tables) << c.tag << "\n" << changes.describe();
+    }
 }
 
 TEST_F(RomsAndVmDiscovery, VmDiscoveryOptionsAreStoredAsDecimalTexts) {

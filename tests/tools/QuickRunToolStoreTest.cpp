@@ -8,6 +8,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,39 @@ TEST_F(QuickRunToolStore, RefusedRequestsWriteNothing) {
     EXPECT_EQ(column("SELECT aliasName || ':' || isPublic FROM APP_QuickRunTools ORDER BY id"),
               (std::vector<std::string>{"private:0", "shared:1"}));
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+}
+
+// A disabled caller, the administrator too, is refused before the worker:
+// neither a private tool of its own nor one it stored while enabled changes,
+// and nothing is audited.
+TEST_F(QuickRunToolStore, ADisabledCallerChangesNoToolOfItsOwn) {
+    const int64_t adminsTool = idOf(operate(kAdmin, kAdd, tool("admins", false)));
+    const int64_t davesTool = idOf(operate(kDave, kAdd, tool("daves", false)));
+    sql("UPDATE UMUsers SET enabled = 0 WHERE id IN (1, 13)");
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
+    struct Case {
+        uint32_t caller;
+        int64_t operation;
+        App::ToolInfo info;
+        int64_t toolId;
+        GenericFailure expected;
+    };
+    const GenericFailure admin{-1, "User [admin] is disabled"}, dave{-1, "User [dave] is disabled"};
+    const Case cases[] = {
+        {kAdmin, kAdd, tool("private", false), 0, admin},
+        {kAdmin, kModify, tool("admins", false, {1}), adminsTool, admin},
+        {kAdmin, kDelete, App::ToolInfo(), adminsTool, admin},
+        {kDave, kAdd, tool("private", false), 0, dave},
+        {kDave, kModify, tool("daves", false, {1}), davesTool, dave},
+        {kDave, kDelete, App::ToolInfo(), davesTool, dave},
+    };
+    for (const Case& c : cases) {
+        const XmlAnswer answer = operate(c.caller, c.operation, c.info, c.toolId);
+        EXPECT_EQ(answer.failure(), c.expected) << "user " << c.caller << ", operation " << c.operation;
+    }
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
 }
 
 TEST_F(QuickRunToolStore, NamesAreUniquePerScope) {

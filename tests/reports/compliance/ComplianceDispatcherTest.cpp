@@ -10,6 +10,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -131,19 +132,28 @@ TEST_F(ComplianceDispatcherTest, EveryKindIsCreatedListedChangedAndDeletedByItsO
 }
 
 // Objects are owned by users: a caller the rights model does not know as an
-// enabled user makes none and is answered as a refused owner.
+// enabled user, the administrator too, makes none, nor a job's options, and
+// is answered as a refused owner.
 TEST_F(ComplianceDispatcherTest, ACallerWhoIsNoEnabledUserCreatesNothing) {
     seedUser(9, "Gone", "gone").disabled();
-    for (const Kind& kind : kKinds) {
-        SCOPED_TRACE(kind.name);
-        for (const uint32_t caller : {9u, 99u}) {
+    sql("UPDATE UMUsers SET enabled = 0 WHERE id = 1");
+    const RowSnapshot before = RowSnapshot::take();
+    Qr8ContentIndexing::ComplianceOptions options;
+    options.setint64(Qr8ContentIndexing::ComplianceOptionsFields::policyId, 0);
+    const GenericFailure refusal{kNoPermission, "OPERATION FAILED: User does not have permission."};
+    for (const uint32_t caller : {9u, 99u, 1u}) {
+        SCOPED_TRACE(caller);
+        for (const Kind& kind : kKinds) {
             const XmlAnswer refused = send(caller, operation(kind, kCreate, 0, "sneaked"));
-            EXPECT_EQ(refused.result, kNoPermission) << caller;
-            EXPECT_EQ(refused.failure(),
-                      (GenericFailure{kNoPermission, "OPERATION FAILED: User does not have permission."}));
+            EXPECT_EQ(refused.result, kNoPermission) << kind.name;
+            EXPECT_EQ(refused.failure(), refusal) << kind.name;
         }
-        EXPECT_EQ(listed(kind, 1), "");
+        const XmlAnswer refused = send(caller, options);
+        EXPECT_EQ(refused.result, kNoPermission);
+        EXPECT_EQ(refused.failure(), refusal);
     }
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
 }
 
 TEST_F(ComplianceDispatcherTest, APolicysDetailIsItsOwnersAlone) {

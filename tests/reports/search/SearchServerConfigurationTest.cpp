@@ -13,6 +13,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 
 #include <filesystem>
@@ -247,6 +248,18 @@ TEST_F(SearchServerConfiguration, AReleaseSixteenClientWithoutSettingsRowsStores
     ASSERT_EQ(EVGui::SolrConfigXMLResp().serialize(empty, false), 0);
     EXPECT_EQ(answer.xml, empty);
     EXPECT_EQ(storedRows(9), (std::vector<std::string>{"1036 " + empty, "1037 " + empty}));
+}
+
+// The read stores what it found; a disabled caller is refused before it
+// reads: nothing stored, no record written.
+TEST_F(SearchServerConfiguration, ADisabledCallersReadIsRefusedAndStoresNothing) {
+    sql("UPDATE UMUsers SET enabled = 0 WHERE id = 1");
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = read(9);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "User [admin] is disabled"}));
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
 }
 
 TEST_F(SearchServerConfiguration, ASettingsTableThatCannotBeReadFailsTheReadAndStoresNothing) {
