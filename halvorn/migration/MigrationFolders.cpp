@@ -98,10 +98,8 @@ FolderDefaults requestedDefaults(TMMsg::HJMDefaultImportExportPathReq& request) 
     return values;
 }
 
-TMMsg::HJMDefaultImportExportPathResp answerOf(long type, const FolderDefaults& values) {
-    int removeSplitDbConfigScreen = 0;
-    if (MMConfigsDB::getConfigParamValue(kRemoveSplitDbConfigScreen, removeSplitDbConfigScreen, nullptr) != 0)
-        removeSplitDbConfigScreen = 0;
+TMMsg::HJMDefaultImportExportPathResp answerOf(long type, const FolderDefaults& values,
+                                              int removeSplitDbConfigScreen) {
     TMMsg::HJMDefaultImportExportPathResp response;
     response.setint64(Resp::requestType, type);
     auto* location = response.getObjectAccessor<TMMsg::Record61>(true, Resp::location);
@@ -143,6 +141,16 @@ void HalvornMigrationHandlers::onMsgDefaultImportExportPath(MessageInfo* info, s
             EvDebug::Error(kTag, "%s", "Failed to seal the password of the request.");
             return 1;
         }
+        // Read before the steps, so that a read that fails changes nothing;
+        // only a parameter never stored (100) is 0.
+        constexpr int kNoParameter = 100;
+        int removeSplitDbConfigScreen = 0;
+        if (const int rc = MMConfigsDB::getConfigParamValue(kRemoveSplitDbConfigScreen, removeSplitDbConfigScreen,
+                                                            nullptr);
+            rc != 0 && rc != kNoParameter) {
+            EvDebug::Error(kTag, "Failed to read [%s]: %d", kRemoveSplitDbConfigScreen, rc);
+            return 1;
+        }
         FolderDefaults values = requestedDefaults(setsDefaults(type) ? sealed : request);
         for (const Step& step : stepsOf(static_cast<RequestType>(type), values)) {
             if (setOrGetQzGlobalParams(step.parameter, *step.value, setsDefaults(type)) == 0) continue;
@@ -152,6 +160,6 @@ void HalvornMigrationHandlers::onMsgDefaultImportExportPath(MessageInfo* info, s
                 EvDebug::DebugLvl(kTag, kStepFailureLevel, step.failureLine, step.parameter);
             return 1;
         }
-        return call.respond(answerOf(type, values));
+        return call.respond(answerOf(type, values, removeSplitDbConfigScreen));
     });
 }

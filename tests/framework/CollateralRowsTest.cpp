@@ -22,7 +22,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -84,19 +83,6 @@ std::string unnamedRows(const std::string& form, const RowChanges& changes, cons
 
 class CollateralRows : public SeedWorldTest {
 protected:
-    // Writers that seal a password or change the server's local settings
-    // keep the key and the settings file in the test's folder.
-    void SetUp() override {
-        SeedWorldTest::SetUp();
-        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        setenv("KZ_PLATFORM_INFO", tempDir().file("platform.ini").c_str(), 1);
-    }
-    void TearDown() override {
-        SeedWorldTest::TearDown();
-        unsetenv("KZ_KEY_DIR");
-        unsetenv("KZ_PLATFORM_INFO");
-    }
-
     // The writers whose seeds change nothing in the world, each with a
     // request the handler tests send that does, sent by the administrator.
     static std::vector<HandlerInput> unseededWriters();
