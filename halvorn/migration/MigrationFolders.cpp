@@ -98,8 +98,7 @@ FolderDefaults requestedDefaults(TMMsg::HJMDefaultImportExportPathReq& request) 
     return values;
 }
 
-TMMsg::HJMDefaultImportExportPathResp answerOf(long type, const FolderDefaults& values,
-                                              int removeSplitDbConfigScreen) {
+TMMsg::HJMDefaultImportExportPathResp answerOf(long type, const FolderDefaults& values, int removeSplitDbConfigScreen) {
     TMMsg::HJMDefaultImportExportPathResp response;
     response.setint64(Resp::requestType, type);
     auto* location = response.getObjectAccessor<TMMsg::Record61>(true, Resp::location);
@@ -145,8 +144,8 @@ void HalvornMigrationHandlers::onMsgDefaultImportExportPath(MessageInfo* info, s
         // only a parameter never stored (100) is 0.
         constexpr int kNoParameter = 100;
         int removeSplitDbConfigScreen = 0;
-        if (const int rc = MMConfigsDB::getConfigParamValue(kRemoveSplitDbConfigScreen, removeSplitDbConfigScreen,
-                                                            nullptr);
+        if (const int rc =
+                MMConfigsDB::getConfigParamValue(kRemoveSplitDbConfigScreen, removeSplitDbConfigScreen, nullptr);
             rc != 0 && rc != kNoParameter) {
             EvDebug::Error(kTag, "Failed to read [%s]: %d", kRemoveSplitDbConfigScreen, rc);
             return 1;
