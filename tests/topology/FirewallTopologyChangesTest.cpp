@@ -213,6 +213,8 @@ TEST_F(FirewallTopologyChanges, UpdatePushesOnlyWhatChanged) {
                std::to_string(second) + "\" /></firewallGroups>";
     };
     const std::string stored = "isTopologyForOQFailover=\"0\" flags=\"1\"";
+    // The wildcard switch is read from the proxy group's firewall options, which the update does not
+    // write: after the wildcard case the stored topology still reads 0.
     const std::string storedEdge2 =
         document("about Edge 2", "topologyType=\"1\" useWildCardProxy=\"0\" isSmartTopology=\"1\" " + stored, "Edge 2",
                  groups(20, 21));
