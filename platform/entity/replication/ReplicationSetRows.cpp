@@ -4,12 +4,15 @@
 #include "Db/Tbl/APP_BackupSetProp.h"
 #include "Db/Tbl/APP_EntityContent.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "platform/base/Utf8Cut.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbIdList.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/EntityStore.h"
 #include "platform/entity/rows/ReplicationRows.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace ReplicationSetRows {
@@ -29,17 +32,42 @@ long eachRow(Table& table, Take take, std::string* error) {
     return status;
 }
 
-// The current property rows of every listed set, through the record a
-// lookup reads them with.
+// The same with each row read where the cursor holds it.
+template <class Table, class Take>
+long eachResult(Table& table, Take take, std::string* error) {
+    const DbResult* row = nullptr;
+    int status;
+    while ((status = getNextResult(&table, &row)) == 0) take(*row);
+    if (status == kNoRow) return 0;
+    if (error) *error = table.getErrorStr(status);
+    return status;
+}
+
+// Column `column` of a row as its record's 32-bit field keeps it.
+int intAt(const DbResult& row, int column) { return static_cast<int>(row.int64At(column)); }
+
+// A property row of APP_BackupSetProp or APP_SubClientProp (one column
+// list): its owner, and its property as its record keeps it (the name
+// within its field, between two characters).
+enum PropertyColumn { kOwner = 1, kName, kType, kValue };
+template <class Record>
+ApplProperty propertyOf(const DbResult& row) {
+    const char* name = row.textAt(kName);
+    const char* value = row.textAt(kValue);
+    return ApplProperty(std::string(utf8PrefixWithin(name ? name : "", std::extent_v<decltype(Record::attrName)> - 1)),
+                        intAt(row, kType), value ? value : "", 0);
+}
+
+// The current property rows of every listed set, as the record a lookup
+// reads them with holds them.
 long readProperties(const std::string& list, std::map<unsigned long, ListedReplicationSet>& sets, std::string* error) {
     APP_BackupSetProp rows(nullptr);
     rows.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
-    return eachRow(
+    return eachResult(
         rows,
-        [&](const APP_BackupSetProp_t& row) {
-            const auto set = sets.find(static_cast<unsigned long>(row.componentNameId));
-            if (set != sets.end())
-                set->second.properties.emplace_back(row.attrName, row.attrType, row.attrVal ? row.attrVal : "", 0);
+        [&](const DbResult& row) {
+            const auto set = sets.find(static_cast<unsigned long>(intAt(row, kOwner)));
+            if (set != sets.end()) set->second.properties.push_back(propertyOf<APP_BackupSetProp_t>(row));
         },
         error);
 }
@@ -74,11 +102,11 @@ long readDefaults(std::map<unsigned long, ListedReplicationSet>& sets, std::stri
         return status;
     APP_SubClientProp properties(nullptr);
     properties.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
-    if (long status = eachRow(
+    if (long status = eachResult(
             properties,
-            [&](const APP_SubClientProp_t& row) {
-                if (ListedSubclient* subclient = of(row.componentNameId))
-                    subclient->properties.emplace_back(row.attrName, row.attrType, row.attrVal ? row.attrVal : "", 0);
+            [&](const DbResult& row) {
+                if (ListedSubclient* subclient = of(intAt(row, kOwner)))
+                    subclient->properties.push_back(propertyOf<APP_SubClientProp_t>(row));
             },
             error))
         return status;
