@@ -21,20 +21,10 @@ namespace {
 
 constexpr int kNoRow = 100;
 
-// Every row that `table` selects, handed to `take`; 0 or the table's
-// status with its text in `error`.
+// Every row that `table` selects, read where the cursor holds it, handed
+// to `take`; 0 or the table's status with its text in `error`.
 template <class Table, class Take>
 long eachRow(Table& table, Take take, std::string* error) {
-    int count = 0, status;
-    while ((status = getNextRow(&table, &count, -1, 0)) == 0) take(*table.getDataPtr());
-    if (status == kNoRow) return 0;
-    if (error) *error = table.getErrorStr(status);
-    return status;
-}
-
-// The same with each row read where the cursor holds it.
-template <class Table, class Take>
-long eachResult(Table& table, Take take, std::string* error) {
     const DbResult* row = nullptr;
     int status;
     while ((status = getNextResult(&table, &row)) == 0) take(*row);
@@ -63,7 +53,7 @@ ApplProperty propertyOf(const DbResult& row) {
 long readProperties(const std::string& list, std::map<unsigned long, ListedReplicationSet>& sets, std::string* error) {
     APP_BackupSetProp rows(nullptr);
     rows.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
-    return eachResult(
+    return eachRow(
         rows,
         [&](const DbResult& row) {
             const auto set = sets.find(static_cast<unsigned long>(intAt(row, kOwner)));
@@ -86,23 +76,28 @@ long readDefaults(std::map<unsigned long, ListedReplicationSet>& sets, std::stri
         const auto found = defaults.find(static_cast<unsigned long>(id));
         return found == defaults.end() ? nullptr : found->second;
     };
+    // APP_Application's columns by position: id, clientId, ..., subclientName, subclientStatus.
+    enum { kId = 0, kClient = 1, kSubclientName = 10, kSubclientStatus = 11 };
     APP_Application rows(nullptr);
     rows.setWhere("id IN (SELECT value FROM json_each('%s'))", list);
     if (long status = eachRow(
             rows,
-            [&](const APP_Application_t& row) {
-                if (ListedSubclient* subclient = of(row.id)) {
-                    subclient->identity.subclientId = static_cast<unsigned long>(row.id);
-                    subclient->identity.subclientName = row.subclientName;
-                    subclient->identity.clientId = static_cast<unsigned long>(row.clientId);
-                    subclient->status = row.subclientStatus;
+            [&](const DbResult& row) {
+                const int id = intAt(row, kId);
+                if (ListedSubclient* subclient = of(id)) {
+                    const char* name = row.textAt(kSubclientName);
+                    subclient->identity.subclientId = static_cast<unsigned long>(id);
+                    subclient->identity.subclientName = utf8PrefixWithin(
+                        name ? name : "", std::extent_v<decltype(APP_Application_t::subclientName)> - 1);
+                    subclient->identity.clientId = static_cast<unsigned long>(intAt(row, kClient));
+                    subclient->status = intAt(row, kSubclientStatus);
                 }
             },
             error))
         return status;
     APP_SubClientProp properties(nullptr);
     properties.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
-    if (long status = eachResult(
+    if (long status = eachRow(
             properties,
             [&](const DbResult& row) {
                 if (ListedSubclient* subclient = of(intAt(row, kOwner)))
@@ -113,12 +108,16 @@ long readDefaults(std::map<unsigned long, ListedReplicationSet>& sets, std::stri
     APP_EntityContent content(nullptr);
     content.setWhere("ownerKind = %d AND ownerId IN (SELECT value FROM json_each('%s'))",
                      static_cast<int>(EntityKind::Subclient), list);
+    // APP_EntityContent's columns by position: id, ownerKind, ownerId, contentKind, contentType, path.
+    enum { kOwnerId = 2, kContentKind, kContentType, kPath };
     return eachRow(
         content,
-        [&](const APP_EntityContent_t& row) {
-            if (ListedSubclient* subclient = of(row.ownerId))
-                subclient->content[{row.contentKind, static_cast<unsigned int>(row.contentType)}].addToContent(
-                    row.path ? row.path : "");
+        [&](const DbResult& row) {
+            if (ListedSubclient* subclient = of(intAt(row, kOwnerId))) {
+                const char* path = row.textAt(kPath);
+                subclient->content[{intAt(row, kContentKind), static_cast<unsigned int>(intAt(row, kContentType))}]
+                    .addToContent(path ? path : "");
+            }
         },
         error);
 }
