@@ -97,31 +97,34 @@ const std::string& sizedDatabase(const char* name, int clients, Seed seed) {
     return path;
 }
 
+// Seeds the open database with `clients` clients as described above, the
+// first `agents` of them update agents.
+inline void seed(int clients, int agents) {
+    execute(
+        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+        "(10, 'Member', 'member', 1)");
+    for (int id = 1; id <= clients; ++id) {
+        execute("INSERT INTO APP_Client (id, name, net_hostname, clientDescription) VALUES (?1, ?2, ?3, 'a client')",
+                {id, "client" + std::to_string(id), "client" + std::to_string(id) + ".lan"});
+        for (const char* name : kProperties)
+            execute(
+                "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+                "VALUES (?1, ?2, 1, '50', 0)",
+                {id, name});
+        if (id % 2 == 0)
+            execute(
+                "INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
+                "VALUES (10, ?2, 2009, ?1)",
+                {id, kRoleCapability});
+        if (id <= agents)
+            execute("INSERT INTO PatchUpdateAgentInfo (clientId, isDeleted, SWSharePath) VALUES (?1, 0, ?2)",
+                    {id, "\\\\client" + std::to_string(id) + "\\cache"});
+    }
+}
+
 // The database of `clients` clients described above.
 inline const std::string& database(int clients) {
-    return sizedDatabase("appmgr-seeded", clients, [](int clients) {
-        execute(
-            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Member', 'member', 1)");
-        for (int id = 1; id <= clients; ++id) {
-            execute(
-                "INSERT INTO APP_Client (id, name, net_hostname, clientDescription) VALUES (?1, ?2, ?3, 'a client')",
-                {id, "client" + std::to_string(id), "client" + std::to_string(id) + ".lan"});
-            for (const char* name : kProperties)
-                execute(
-                    "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
-                    "VALUES (?1, ?2, 1, '50', 0)",
-                    {id, name});
-            if (id % 2 == 0)
-                execute(
-                    "INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
-                    "VALUES (10, ?2, 2009, ?1)",
-                    {id, kRoleCapability});
-            if (id <= kAgents)
-                execute("INSERT INTO PatchUpdateAgentInfo (clientId, isDeleted, SWSharePath) VALUES (?1, 0, ?2)",
-                        {id, "\\\\client" + std::to_string(id) + "\\cache"});
-        }
-    });
+    return sizedDatabase("appmgr-seeded", clients, [](int clients) { seed(clients, kAgents); });
 }
 
 // The sizes and users every benchmark of these databases runs: clients x

@@ -5,7 +5,8 @@
 // seen joined to their clients' rows, failover properties and content
 // configurations in one statement, and the candidates the caller sees.
 // Time per agent. Then over 1,000, 10,000 and 40,000 clients beside the
-// list's own statements read plainly.
+// list's own statements read plainly, and the same where every client is an
+// agent.
 
 #include "bench/PlainRead.h"
 #include "bench/SeededClients.h"
@@ -109,6 +110,25 @@ void againstItsStatements(benchmark::State& state) {
         state.range(1) ? clients / 2 : clients);
 }
 
+// The database of `clients` clients as seeded_clients::database gives it,
+// every client an update agent.
+const std::string& agentsDatabase(int clients) {
+    return seeded_clients::sizedDatabase("appmgr-update-agents", clients,
+                                         [](int clients) { seeded_clients::seed(clients, clients); });
+}
+
+// The same list where every client is an agent, over 1,000, 10,000 and
+// 40,000 agents beside its own statements read plainly, counted by its agents
+// (the central server's own cache, on client 2, is not listed).
+void everyClientAnAgent(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    std::string request;
+    EVGui::GetUpdateAgentInfoReq().serialize(request);
+    plain_read::againstItsStatements(state, agentsDatabase(clients),
+                                     {"onMsgGetUpdateAgentInfo", request, seeded_clients::userOf(state), "<agents "},
+                                     (state.range(1) ? clients / 2 : clients) - 1);
+}
+
 BENCHMARK(updateAgents)
     ->Args({kClients, 0})
     ->Args({kClients, 1})
@@ -117,6 +137,10 @@ BENCHMARK(updateAgents)
 BENCHMARK(againstItsStatements)
     ->ArgsProduct({{1000, 10000, 40000}, {0, 1}})
     ->ArgNames({"clients", "role"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(everyClientAnAgent)
+    ->ArgsProduct({{1000, 10000, 40000}, {0, 1}})
+    ->ArgNames({"agents", "role"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

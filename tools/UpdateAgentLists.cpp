@@ -10,7 +10,8 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/ClientShortName.h"
+#include "platform/base/Utf8Cut.h"
+#include "platform/db/DbConnection.h"
 #include "platform/entity/rows/UpdateAgentRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -23,8 +24,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -92,6 +94,29 @@ EVGui::PatchUAContentConfigs agentsOwnConfigs(const std::string& xml, int client
     return configs;
 }
 
+// The columns of the agents' query and of the candidates' procedure.
+enum AgentColumn {
+    kAgentClient = 1,
+    kLocalDrive,
+    kCachePath,
+    kUsername,
+    kEnabled = 6,
+    kAutoSync,
+    kInSync,
+    kDeleted,
+    kSwShare = 11
+};
+enum CandidateColumn { kCandidateClient, kCandidateName, kPatchLocalPath, kNetworkSharePath };
+
+// Column `column` of `row` as the record's field `Field` keeps it: a number
+// cut to 32 bits, a text cut between two characters within the field.
+int rowInt(const DbResult& row, int column) { return static_cast<int>(row.int64At(column)); }
+template <class Field>
+std::string_view rowText(const DbResult& row, int column) {
+    const char* value = row.textAt(column);
+    return utf8PrefixWithin(value ? value : "", std::extent_v<Field> - 1);
+}
+
 // What an agent's record shows of its row: never the password, the
 // settings only with details.
 struct AgentRow {
@@ -100,42 +125,54 @@ struct AgentRow {
     int inSyncWithOQ = 0;
     std::string cachePath, username, swShare;
 
-    AgentRow(const GetPatchUpdateAgentInfo_t& row, bool details)
-        : clientId(row.clientId),
-          flags((row.isEnabled ? kEnabledFlag : 0) + (row.autoSyncWithOQ ? kAutoSyncFlag : 0) +
-                (row.isLocalDrive ? kLocalDriveFlag : 0)),
-          inSyncWithOQ(row.inSyncWithOQ) {
+    AgentRow(const DbResult& row, bool details)
+        : clientId(rowInt(row, kAgentClient)),
+          flags((rowInt(row, kEnabled) ? kEnabledFlag : 0) + (rowInt(row, kAutoSync) ? kAutoSyncFlag : 0) +
+                (rowInt(row, kLocalDrive) ? kLocalDriveFlag : 0)),
+          inSyncWithOQ(rowInt(row, kInSync)) {
         if (!details) return;
-        cachePath = row.cachePath;
-        username = row.username;
-        swShare = row.swShare;
+        using Record = GetPatchUpdateAgentInfo_t;
+        cachePath = rowText<decltype(Record::cachePath)>(row, kCachePath);
+        username = rowText<decltype(Record::username)>(row, kUsername);
+        swShare = rowText<decltype(Record::swShare)>(row, kSwShare);
     }
 };
 
 // One agent's record: its client, flags and, with `details`, its settings
-// and content configuration; set in their order.
+// and content configuration; set in their order, each message with room for
+// just its fields.
 void fillAgent(EVGui::UpdateAgentInfo& agent, const AgentRow& row, bool details,
                const UpdateAgentRows::AgentClient& client) {
     const int clientId = row.clientId;
-    const std::string shortName = clientShortName(client.name);
+    const std::string_view shortName = std::string_view(client.name).substr(0, client.name.find('.'));
+    std::string netShare;
+    if (details && row.swShare.empty()) netShare = "/net" + client.netHostname + "/SoftwareShare";
+    if (details)
+        agent.reserveFields(netShare.empty() ? 11 : 12,
+                            row.cachePath.size() + row.swShare.size() + (netShare.empty() ? 2 : netShare.size() + 3));
+    else
+        agent.reserveFields(3, 0);
     EVGui::utf8IdName* identity = agent.getObjectAccessor<EVGui::utf8IdName>(true, Agent::client);
+    identity->reserveFields(2, shortName.size() + 1);
     identity->setint64(EVGui::utf8IdNameFields::id, clientId);
     identity->setstring(EVGui::utf8IdNameFields::name, shortName);
     agent.setint64(Agent::flags, row.flags);
     if (details) {
         agent.setstring(Agent::cachePath, row.cachePath);
-        agent.getObjectAccessor<Common::UserPassword>(true, Agent::account)
-            ->setstring(Common::UserPasswordFields::userName, row.username);
+        Common::UserPassword* account = agent.getObjectAccessor<Common::UserPassword>(true, Agent::account);
+        account->reserveFields(1, row.username.size() + 1);
+        account->setstring(Common::UserPasswordFields::userName, row.username);
         agent.setint64(Agent::inSyncWithOQ, row.inSyncWithOQ);
         agent.setint64(Agent::failoverRemoteCacheSync, client.failoverSync);
         agent.setint64(Agent::reserved10, 0);
         agent.setint64(Agent::reserved12, 0);
         agent.setstring(Agent::swSharePath, row.swShare);
-        if (row.swShare.empty()) agent.setstring(Agent::netSharePath, "/net" + client.netHostname + "/SoftwareShare");
+        if (!netShare.empty()) agent.setstring(Agent::netSharePath, netShare);
         auto* configs = agent.getObjectAccessor<EVGui::PatchUAContentConfigs>(true, Agent::contentConfigs);
         if (client.contentXml) *configs = agentsOwnConfigs(*client.contentXml, clientId);
     }
     KzEntities::ClientEntity* entity = agent.getObjectAccessor<KzEntities::ClientEntity>(true, Agent::clientEntity);
+    entity->reserveFields(4, shortName.size() + client.displayName.size() + 2);
     entity->setint64(KzEntities::ClientEntityFields::clientId, clientId);
     entity->setstring(KzEntities::ClientEntityFields::clientName, shortName);
     entity->setint64(KzEntities::ClientEntityFields::entityType, EvEntityPath::Client);
@@ -143,64 +180,73 @@ void fillAgent(EVGui::UpdateAgentInfo& agent, const AgentRow& row, bool details,
 }
 
 // The agents the caller sees, in the query's order (which leaves out the
-// deleted ones and the central server's own cache); the caller's rights are
-// read once for the list, and what the records show of the agents' clients
-// once for the agents seen. A failed read of the rows ends the list; false
-// when the caller's rights or the agents' clients cannot be read.
+// deleted ones and the central server's own cache), each read from its row
+// where the cursor holds it; the caller's rights are read once for the list,
+// and what the records show of the agents' clients once for the agents seen.
+// A failed read of the rows ends the list; false when the caller's rights or
+// the agents' clients cannot be read.
 bool visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentInfo>& agents) {
     const char* tag = call.frame.tag;
     EvCallerFacts caller(nullptr, static_cast<long long>(call.userId));
     GetPatchUpdateAgentInfo rows(nullptr);
     rows.setValues(0, 0);
     std::vector<AgentRow> seenRows;
-    int count = 0;
-    while (getNextRow(&rows, &count, -1, 0) == 0) {
-        const GetPatchUpdateAgentInfo_t& row = *rows.getDataPtr();
-        if (row.isDeleted == kHiddenAgentState) continue;
+    const DbResult* row = nullptr;
+    while (getNextResult(&rows, &row) == 0) {
+        if (rowInt(*row, kDeleted) == kHiddenAgentState) continue;
+        const int clientId = rowInt(*row, kAgentClient);
         bool seen = false;
         std::string error;
-        if (evSeesClient(caller, row.clientId, &seen, &error) != 0) {
+        if (evSeesClient(caller, clientId, &seen, &error) != 0) {
             EvDebug::Error(tag, "The rights of user [%lu] cannot be read: [%s]", call.userId, error.c_str());
             return false;
         }
         if (!seen) {
             EvDebug::DebugLvl(tag, 8, "User[Id:%lu] doesn't have the required capability to see client[Id:%d].",
-                              call.userId, row.clientId);
+                              call.userId, clientId);
             continue;
         }
-        seenRows.emplace_back(row, details);
+        seenRows.emplace_back(*row, details);
     }
     std::vector<int> clientIds;
-    for (const AgentRow& row : seenRows) clientIds.push_back(row.clientId);
-    std::map<int, UpdateAgentRows::AgentClient> clients;
+    clientIds.reserve(seenRows.size());
+    for (const AgentRow& seenRow : seenRows) clientIds.push_back(seenRow.clientId);
+    std::sort(clientIds.begin(), clientIds.end());
+    clientIds.erase(std::unique(clientIds.begin(), clientIds.end()), clientIds.end());
+    std::vector<UpdateAgentRows::AgentClient> clients;
     std::string error;
     if (UpdateAgentRows::agentClients(clientIds, details ? newestReleaseId() : 0, clients, &error) != 0) {
         EvDebug::Error(tag, "The clients of the update agents cannot be read: [%s]", error.c_str());
         return false;
     }
     agents.resize(seenRows.size());
-    for (size_t k = 0; k < seenRows.size(); ++k)
-        fillAgent(agents[k], seenRows[k], details, clients[seenRows[k].clientId]);
+    for (size_t k = 0; k < seenRows.size(); ++k) {
+        const auto at = std::lower_bound(clientIds.begin(), clientIds.end(), seenRows[k].clientId);
+        fillAgent(agents[k], seenRows[k], details, clients[static_cast<size_t>(at - clientIds.begin())]);
+    }
     return true;
 }
 
-// The clients that could become update agents, each made in place; a failed
-// read ends the list.
+// The clients that could become update agents, each made in place from its
+// row where the cursor holds it; a failed read ends the list.
 void candidateClients(long long user, std::vector<EVGui::ClientInfo>& candidates) {
+    using Record = GetClientListForUAConfig_t;
     GetClientListForUAConfig rows(nullptr);
     rows.setValues(static_cast<int>(user));
-    int count = 0;
-    while (getNextRow(&rows, &count, -1, 0) == 0) {
-        const GetClientListForUAConfig_t& row = *rows.getDataPtr();
+    const DbResult* row = nullptr;
+    while (getNextResult(&rows, &row) == 0) {
+        const std::string_view name = rowText<decltype(Record::name)>(*row, kCandidateName),
+                               localPath = rowText<decltype(Record::PatchLocalPath)>(*row, kPatchLocalPath),
+                               sharePath = rowText<decltype(Record::NetworkSharePath)>(*row, kNetworkSharePath);
         EVGui::ClientInfo& candidate = candidates.emplace_back();
-        candidate.reserveFields(3, std::strlen(row.PatchLocalPath) + std::strlen(row.NetworkSharePath) + 2);
+        candidate.reserveFields(3, localPath.size() + sharePath.size() + 2);
         EVGui::utf8IdName* identity =
             candidate.getObjectAccessor<EVGui::utf8IdName>(true, EVGui::ClientInfoFields::client);
-        identity->reserveFields(2, std::strlen(row.name) + 1);
-        identity->setint64(EVGui::utf8IdNameFields::id, row.ClientId);
-        identity->setstring(EVGui::utf8IdNameFields::name, row.name);
-        candidate.setstring(EVGui::ClientInfoFields::patchLocalPath, row.PatchLocalPath);
-        candidate.setstring(EVGui::ClientInfoFields::networkSharePath, row.NetworkSharePath);
+        identity->reserveFields(2, name.size() + 1);
+        identity->setint64(EVGui::utf8IdNameFields::id, rowInt(*row, kCandidateClient));
+        identity->setstring(EVGui::utf8IdNameFields::name, name);
+        candidate.setstring(EVGui::ClientInfoFields::patchLocalPath, localPath);
+        candidate.setstring(EVGui::ClientInfoFields::networkSharePath, sharePath);
     }
 }
 

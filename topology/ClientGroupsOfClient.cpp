@@ -86,13 +86,15 @@ struct GroupChanges {
         return true;
     }
 
-    // The security alert, with the comments collected so far.
-    void raiseRefusal(unsigned long userId, const std::string& refusal) {
-        alert.setAlert(7, nullptr);
-        alert.setWhomId(static_cast<long>(userId), nullptr);
-        alert.setCondition(12);
-        alert.setComment(refusal);
-        alert.sendAlert(0, 0, 0);
+    // The security alert: the refusal alone, since none of the changes
+    // collected so far is made.
+    static void raiseRefusal(unsigned long userId, const std::string& refusal) {
+        EvAlertEx refused;
+        refused.setAlert(7, nullptr);
+        refused.setWhomId(static_cast<long>(userId), nullptr);
+        refused.setCondition(12);
+        refused.setComment(refusal);
+        refused.sendAlert(0, 0, 0);
     }
 };
 

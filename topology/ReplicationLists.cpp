@@ -18,6 +18,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "framework/LegacyFrame.h"
+#include "framework/SealedText.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -36,6 +37,8 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -202,11 +205,20 @@ public:
         return m_sessionOpen;
     }
     // An encrypted {number, name} record; left out when it cannot be sealed.
+    // Within the list a record is sealed once and sent again as it was.
     void sealedRecord(ItemId item, uint32_t number, const std::string& name) {
         std::string record(reinterpret_cast<const char*>(&number), sizeof number);
         record += name;
-        if (!m_items.addSealed(item, m_call.info(), record, kSealedLimit))
-            EvDebug::Error(m_tag, "%s", "Failed to EncryptData for username");
+        auto known = m_sealed.find(record);
+        if (known == m_sealed.end()) {
+            std::vector<unsigned char> sealed;
+            if (!sealForCaller(m_call.info(), record, kSealedLimit, sealed)) {
+                EvDebug::Error(m_tag, "%s", "Failed to EncryptData for username");
+                return;
+            }
+            known = m_sealed.emplace(std::move(record), std::move(sealed)).first;
+        }
+        m_items.addBytes(item, known->second.data(), known->second.size());
     }
     LegacyItems& items() { return m_items; }
 
@@ -222,6 +234,7 @@ private:
     LegacyItems& m_items;
     const char* m_tag;
     bool m_sessionAsked = false, m_sessionOpen = false;
+    std::map<std::string, std::vector<unsigned char>> m_sealed;
 };
 
 // The items of one set of the set list (its default subclient takes the listed rows); false when the list ends.

@@ -19,7 +19,9 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/db/DBtable.h"
+#include "platform/db/DbConnection.h"
 #include "platform/entity/media/MMMiscDB.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -28,6 +30,8 @@
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +40,8 @@ constexpr int kPowerInfoUnreadable = 261;
 constexpr unsigned long kPowerInfoText = 0x3E000040;
 constexpr int kClientGroupComponent = 8, kPowerManagement = 3501, kCloudController = 3502, kNotFound = 100;
 constexpr int kCloudControllerKind = 28;
+// What the procedure's record keeps of a controller's name.
+constexpr size_t kControllerNameBytes = sizeof(MMGetCloudControllerListForCloudBZ_t::o_CloudControllerClientName) - 1;
 
 int asInt(int64_t value) { return static_cast<int>(value); }
 
@@ -58,18 +64,21 @@ bool groupProperty(const char* tag, int group, int property, int& value) {
     return false;
 }
 
-// The media servers that control the power of cloud media servers; false
-// after a failed read (logged).
+// The media servers that control the power of cloud media servers, each
+// made in `list` from its row where the cursor holds it, its id and name as
+// the procedure's record holds them; false after a failed read (logged).
 bool cloudControllers(const char* tag, int userId, std::vector<KzEntities::ClientEntity>& list) {
     MMGetCloudControllerListForCloudBZ controllers(nullptr);
     controllers.setValues(0, kCloudControllerKind, userId);
-    int rows = 0, rc;
-    while ((rc = getNextRow(&controllers, &rows, -1, 0)) == 0) {
+    const DbResult* row = nullptr;
+    int rc;
+    while ((rc = getNextResult(&controllers, &row)) == 0) {
+        const char* stored = row->textAt(1);
+        const std::string_view name = utf8PrefixWithin(stored ? stored : "", kControllerNameBytes);
         KzEntities::ClientEntity& controller = list.emplace_back();
-        controller.setint64(KzEntities::ClientEntityFields::clientId,
-                            controllers.getDataPtr()->o_CloudControllerClientId);
-        controller.setstring(KzEntities::ClientEntityFields::clientName,
-                             controllers.getDataPtr()->o_CloudControllerClientName);
+        controller.reserveFields(2, name.size() + 1);
+        controller.setint64(KzEntities::ClientEntityFields::clientId, static_cast<int>(row->int64At(0)));
+        controller.setstring(KzEntities::ClientEntityFields::clientName, name);
     }
     if (rc == kNotFound) return true;
     EvDebug::Error(tag, "Failed to get the cloud controllers: [%d] %s", rc, controllers.getErrorStr(rc).c_str());
@@ -317,19 +326,16 @@ bool VirtualizationHandlers::GetCloudVMPowerManagementInfoForCG(int clientGroupI
 bool VirtualizationHandlers::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo* info, std::string& xml) {
     EVGui::GetClientGroupCloudVMManagementInfoReq request;
     return runXmlFrame(kPowerInfo, info, xml, &request, [&](XmlCall& call) -> long {
+               namespace R = EVGui::GetClientGroupCloudVMManagementInfoRespFields;
                std::string answer;
-               App::CloudVMPowerManagementInfo power;
-               std::vector<KzEntities::ClientEntity> list;
+               EVGui::GetClientGroupCloudVMManagementInfoResp response;
                int encoded = 0;
                if (GetCloudVMPowerManagementInfoForCG(
                        static_cast<int>(
                            request.getint64(EVGui::GetClientGroupCloudVMManagementInfoReqFields::clientGroupId)),
-                       power) &&
-                   cloudControllers(call.frame.tag, static_cast<int>(call.userId), list)) {
-                   namespace R = EVGui::GetClientGroupCloudVMManagementInfoRespFields;
-                   EVGui::GetClientGroupCloudVMManagementInfoResp response;
-                   response.setObjectAccessor(R::info, power);
-                   response.setlistobject(R::cloudControllers, list);
+                       *response.getObjectAccessor<App::CloudVMPowerManagementInfo>(true, R::info)) &&
+                   cloudControllers(call.frame.tag, static_cast<int>(call.userId),
+                                    *response.getlistobject<KzEntities::ClientEntity>(R::cloudControllers, true))) {
                    encoded = response.serialize(answer, true);
                } else {
                    call.event << std::string(call.info->userName);
@@ -341,7 +347,7 @@ bool VirtualizationHandlers::onMsgGetClientgroupCloudVMManagementInfoReq(Message
                    xml.clear();
                    return 1;
                }
-               xml = answer;
+               xml = std::move(answer);
                return 0;
            }) == 0;
 }

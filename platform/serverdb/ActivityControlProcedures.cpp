@@ -8,6 +8,7 @@
 // the entity is checked.
 
 #include "msg/KZGui.h"
+#include "msg/KzEntities.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvCallerFacts.h"
@@ -170,14 +171,17 @@ EntityKey keyOf(const DbResult& row) {
     return key;
 }
 
-// The entity of its key columns on the local Halvorn.
-FkMessageBase entityOf(const EntityKey& key) {
-    FkMessageBase entity(kEntitySet, kGenericEntity);
-    entity.setint64(EvEntityPath::kLocalHalvornId, 1, 1);
+// Fills `entity`, a new message, as the entity of its key columns on the
+// local Halvorn: room for just its fields, set in their position order
+// (the key's columns run the other way).
+void fillEntity(FkMessageBase& entity, const EntityKey& key) {
     const int fields[][2] = {{25, 73}, {17, 47}, {14, 38}, {11, 29}, {8, 20}, {5, 11}};
-    for (size_t k = 0; k < key.size(); ++k)
+    size_t set = 1;
+    for (long long value : key) set += value != 0 ? 1 : 0;
+    entity.reserveFields(set, 0);
+    entity.setint64(EvEntityPath::kLocalHalvornId, 1, 1);
+    for (size_t k = key.size(); k-- > 0;)
         if (key[k] != 0) entity.setint64(key[k], fields[k][0], fields[k][1]);
-    return entity;
 }
 
 // Whether the entity of its key columns is in the user's view.
@@ -235,7 +239,7 @@ int getActivityControl(ProcedureCall& call, std::string* error) {
             if (seen) {
                 FkMessageBase& document = entities.emplace_back(kAppSet, kEntityActivityControl);
                 document.reserveFields(2, 0);
-                document.setObjectAccessor(entityOf(key), 1, 1);
+                fillEntity(*document.getObjectAccessor<KzEntities::GenericEntity>(true, 1, 1), key);
                 options = document.getlistobject(2, 2, 0, 0, true);
             }
         }

@@ -7,8 +7,12 @@
 // ("isSmartTopology", "isTopologyForOQFailover", bits 0x1 and 0x2 of the
 // flag). Each group is an element that carries "clientGroupId" (negative for
 // a special group), with its "fwGroupType" on it or on its parent.
-// A topology is written whole or not at all.
+// The record's "useWildCardProxy" of a topology of type 1 is kept in the
+// firewall options of its proxy group (the last group of role 2), field 3
+// of their App_FirewallExtendedProperties document, where the topology read
+// takes it from. A topology is written whole or not at all.
 
+#include "platform/msg/FkMessageBase.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -20,6 +24,9 @@
 
 namespace {
 
+constexpr long long kProxyTopologyType = 1, kProxyRole = 2;
+constexpr int kAppSet = 30, kFirewallExtendedProperties = 418, kWildcardPos = 3, kWildcardNum = 3;
+
 struct Topology {
     long long id = 0;
     std::string name;
@@ -29,6 +36,7 @@ struct Topology {
     DbValue extendedProperties;                           // NULL when the record carries none
     std::vector<std::pair<long long, long long>> groups;  // group id, group type
     std::set<long long> groupIds;
+    DbValue wildcard;  // 0 or 1; NULL when the record carries none
 };
 
 bool readTopology(const std::string& xml, Topology* topology, std::string* error) {
@@ -52,6 +60,8 @@ bool readTopology(const std::string& xml, Topology* topology, std::string* error
     for (const auto& [name, bit] : marks)
         if (pugi::xml_attribute mark = record.attribute(name))
             topology->flag = mark.as_llong() != 0 ? (topology->flag | bit) : (topology->flag & ~bit);
+    if (pugi::xml_attribute wildcard = record.attribute("useWildCardProxy"))
+        topology->wildcard = DbValue(wildcard.as_llong() != 0 ? 1LL : 0LL);
     if (pugi::xml_attribute properties = record.attribute("extendedProperties"))
         topology->extendedProperties = DbValue(std::string(properties.value()));
     for (pugi::xpath_node found : doc.select_nodes("//*[@clientGroupId]")) {
@@ -99,14 +109,59 @@ int writeGroups(ProcedureCall& call, const Topology& t, long long id) {
     return rc;
 }
 
+// The wildcard-proxy switch into the firewall options of the proxy group:
+// each of its rows other than flag 4 keeps the rest of its document; a group
+// without such a row gets one that carries only the switch when it is on.
+// Nothing for another type, a record without the switch or a proxy group
+// that is no client group.
+// -1 with `error` set when a document does not decode or encode.
+int writeWildcard(ProcedureCall& call, const Topology& t, std::string* error) {
+    long long proxy = 0;
+    for (const auto& [group, type] : t.groups)
+        if (type == kProxyRole) proxy = group;
+    if (t.type != kProxyTopologyType || t.wildcard.isNull() || proxy <= 0) return 0;
+    std::vector<DbRow> rows;
+    int rc = call.query(
+        "SELECT id, extendedProperties FROM App_FirewallOptions WHERE clientGroupId = ?1 AND flag <> 4 "
+        "ORDER BY id",
+        {proxy}, &rows);
+    if (rc != 0 || (rows.empty() && t.wildcard.asInt64() == 0)) return rc;
+    if (rows.empty()) rows.push_back({DbValue(), DbValue()});
+    for (const DbRow& row : rows) {
+        FkMessageBase properties(kAppSet, kFirewallExtendedProperties);
+        const std::string text = row[1].isNull() ? std::string() : row[1].asText();
+        std::string xml;
+        if (!text.empty() && properties.unserialize(text) != 0) {
+            *error = "The firewall options of client group " + std::to_string(proxy) +
+                     " carry extended properties that do not decode.";
+            return -1;
+        }
+        properties.setint64(t.wildcard.asInt64(), kWildcardPos, kWildcardNum);
+        if (properties.serialize(xml, true) != 0) {
+            *error = "The extended properties of client group " + std::to_string(proxy) + " cannot be encoded.";
+            return -1;
+        }
+        rc = row[0].isNull()
+                 ? call.execute(
+                       "INSERT INTO App_FirewallOptions (clientId, clientGroupId, extendedProperties, "
+                       "flag) VALUES (0, ?1, ?2, 0)",
+                       {proxy, xml})
+                 : call.execute("UPDATE App_FirewallOptions SET extendedProperties = ?2 WHERE id = ?1", {row[0], xml});
+        if (rc != 0) return rc;
+    }
+    return 0;
+}
+
 // Runs `write` whole or not at all (ProcedureCall::allOrNothing: outside a
 // transaction it holds the write lock from before the name checks): on
-// failure nothing of it stays and no row is answered.
+// failure nothing of it stays and no row is answered; `error` keeps a text
+// that `write` set.
 template <class Write>
 int whole(ProcedureCall& call, std::string* error, Write write) {
+    error->clear();
     const int rc = call.allOrNothing(write);
     if (rc != 0) {
-        *error = call.error();
+        if (error->empty()) *error = call.error();
         call.result.clear();
     }
     return rc;
@@ -127,6 +182,7 @@ ServerProcedureRegistration create("AppSetFirewallTopology", [](ProcedureCall& c
             std::vector<DbRow> rows;
             if (rc == 0) rc = call.query("SELECT last_insert_rowid()", {}, &rows);
             if (rc == 0) rc = writeGroups(call, t, id = rows.at(0).at(0).asInt64());
+            if (rc == 0) rc = writeWildcard(call, t, error);
         }
         if (rc == 0) call.result = {{DbValue(id), DbValue(exist), DbValue(duplicates)}};
         return rc;
@@ -152,6 +208,7 @@ ServerProcedureRegistration update("AppUpdateFirewallTopology", [](ProcedureCall
                 "WHERE topologyId = ?1",
                 {t.id, t.name, t.description, t.type, t.extendedProperties, t.flag});
             if (rc == 0) rc = writeGroups(call, t, t.id);
+            if (rc == 0) rc = writeWildcard(call, t, error);
         }
         if (rc == 0) call.result = {{DbValue(exist), DbValue(duplicates)}};
         return rc;

@@ -7,6 +7,7 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -35,25 +36,23 @@ int indexServers(ProcedureCall& call, std::string* error) {
         sql += " WHERE p.cacheType = ?1";
         params.emplace_back(request.getint64(Request::cacheType));
     }
-    App::KestrumDriveIndexServerDiscoverResp response;
-    auto& servers = *response.getlistobject<KzEntities::ClientEntity>(
-        App::KestrumDriveIndexServerDiscoverRespFields::indexServers, true);
+    // Each server written as its row is read, no message made.
+    FkXmlListWriter servers(App::KestrumDriveIndexServerDiscoverRespFields::indexServers);
     if (int status = call.eachRow(sql + ") ORDER BY c.id", params, [&](const DbResult& row) {
-            const std::string_view name = rowText(row, 1), host = rowText(row, 2);
-            KzEntities::ClientEntity& server = servers.emplace_back();
-            server.reserveFields(3, name.size() + host.size() + 2);
-            server.setint64(Entity::clientId, row.int64At(0));
-            server.setstring(Entity::clientName, name);
-            server.setstring(Entity::hostName, host);
+            servers.item()
+                .number(Entity::clientId, row.int64At(0))
+                .text(Entity::clientName, rowText(row, 1))
+                .text(Entity::hostName, rowText(row, 2))
+                .end();
         })) {
         *error = call.error();
         return status;
     }
-    if (servers.empty()) {
+    if (servers.count() == 0) {
         call.result.push_back({DbValue(std::string())});
         return 0;
     }
-    return call.answerXml(response, kProcedure, error);
+    return call.answerXml(servers, App::KestrumDriveIndexServerDiscoverResp(), kProcedure, error);
 }
 
 ServerProcedureRegistration kestrumIndexServers(kProcedure, indexServers);

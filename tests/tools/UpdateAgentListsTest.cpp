@@ -403,4 +403,28 @@ TEST_F(UpdateAgentLists, TheAgentsClientReadsAsTheClientObjectReadsIt) {
     EXPECT_EQ(agent.getstring(Agent::netSharePath), "/net" + network + "/SoftwareShare");
 }
 
+TEST_F(UpdateAgentLists, AgentsAndCandidatesAreListedAsTheirRecordsHoldThem) {
+    // Texts cut between two characters within their record's field (255
+    // bytes an agent's, 255 a candidate's name, 1,024 its paths), numbers to
+    // their 32 bits.
+    const std::string wide = "\xC3\xA9";  // two bytes, one character
+    sql("UPDATE PatchUpdateAgentInfo SET cachePath = ?1, username = ?2, SWSharePath = ?3, isEnabled = 4294967296, "
+        "autoSyncWithOQ = 4294967297, inSyncWithOQ = 4294967298 WHERE id = 2",
+        {std::string(254, 'c') + wide + "x", std::string(300, 'u'), std::string(253, 's') + wide});
+    sql("UPDATE APP_Client SET name = ?1 WHERE id = 7", {std::string(254, 'g') + wide});
+    sql("UPDATE APP_ClientProp SET attrVal = ?1 WHERE componentNameId = 7 AND attrName = 'Patch Local Location'",
+        {std::string(1023, 'p') + wide});
+    const std::string name = std::string(254, 'g') + wide, share = std::string(253, 's') + wide;
+    EXPECT_EQ(agentInfo(13, 0).xml,
+              "<?xml version='1.0' encoding='UTF-8'?><EVGui_GetUpdateAgentInfoRsp><agents flags=\"2\" cachePath=\"" +
+                  std::string(254, 'c') +
+                  "\" inSyncWithOQ=\"2\" failoverRemoteCacheSync=\"0\" reserved10=\"0\" reserved12=\"0\" "
+                  "swSharePath=\"" +
+                  share + "\"><client id=\"7\" name=\"" + name + "\" /><account userName=\"" + std::string(255, 'u') +
+                  "\" /><contentConfigs /><clientEntity clientId=\"7\" clientName=\"" + name +
+                  "\" entityType=\"3\" displayName=\"Gamma\" /></agents><candidates patchLocalPath=\"" +
+                  std::string(1023, 'p') + "\" networkSharePath=\"" + share + "\"><client id=\"7\" name=\"" +
+                  std::string(254, 'g') + "\" /></candidates></EVGui_GetUpdateAgentInfoRsp>");
+}
+
 }  // namespace update_agent_lists_test

@@ -69,7 +69,7 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
         std::vector<int64_t> add, remove;
         long code;
         std::vector<std::string> groups;
-        // A refusal's alert carries the comments of the additions before it.
+        // A refusal's alert names the refusal alone, none of the additions checked before it.
         std::vector<std::string> alerts, audits;
     };
     const Case cases[] = {
@@ -81,8 +81,7 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
          1,
          {},
          {"alert 7 condition 12 user 14 comment [User [erin] does not have the right to [Client Group Management] on "
-          "[Client group [21]]]",
-          "  530001F2 [Web servers]", "  530001F2 [Web servers,Empty]"},
+          "[Client group [21]]]"},
          {}},
         {"a refused removal prevents the additions",
          kErin,
@@ -91,8 +90,7 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
          1,
          {},
          {"alert 7 condition 12 user 14 comment [User [erin] does not have the right to [Client Group Management] on "
-          "[Client group [21]]]",
-          "  530001F2 [Web servers]"},
+          "[Client group [21]]]"},
          {}},
         {"three groups",
          1,

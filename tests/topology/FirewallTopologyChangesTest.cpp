@@ -10,6 +10,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
+#include "topology/FirewallTopologyModel.h"
 
 #include <gtest/gtest.h>
 
@@ -213,9 +214,14 @@ TEST_F(FirewallTopologyChanges, UpdatePushesOnlyWhatChanged) {
                std::to_string(second) + "\" /></firewallGroups>";
     };
     const std::string stored = "isTopologyForOQFailover=\"0\" flags=\"1\"";
-    const std::string storedEdge2 =
-        document("about Edge 2", "topologyType=\"1\" useWildCardProxy=\"0\" isSmartTopology=\"1\" " + stored, "Edge 2",
-                 groups(20, 21));
+    // The wildcard switch is kept in the proxy group's firewall options: the stored topology reads 0
+    // before the wildcard case and 1 after it.
+    const auto storedEdge2 = [&](int wildcard) {
+        return document(
+            "about Edge 2",
+            "topologyType=\"1\" useWildCardProxy=\"" + std::to_string(wildcard) + "\" isSmartTopology=\"1\" " + stored,
+            "Edge 2", groups(20, 21));
+    };
     const Case cases[] = {
         {"only the name",
          record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}),
@@ -229,14 +235,14 @@ TEST_F(FirewallTopologyChanges, UpdatePushesOnlyWhatChanged) {
          record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}, 1),
          -1,
          {"0/21"},
-         updated(storedEdge2,
+         updated(storedEdge2(0),
                  document("about Edge 2", "topologyType=\"1\" useWildCardProxy=\"1\" isSmartTopology=\"1\"", "Edge 2",
                           groups(20, 21)))},
         {"a group of a role: the old and the new groups, the special clients",
          record(7, "Edge 2", 1, true, {{23, 1}, {-1, 2}}),
          -1,
          {"0/20", "0/21", "0/23", "2/0"},
-         updated(storedEdge2,
+         updated(storedEdge2(1),
                  document("about Edge 2", "topologyType=\"1\" useWildCardProxy=\"0\" isSmartTopology=\"1\"", "Edge 2",
                           groups(23, -1)))},
         {"push flag 0",
@@ -330,6 +336,124 @@ TEST_F(FirewallTopologyChanges, DeleteWhoseProcedureFailsChangesNothing) {
         EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
         EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
         EXPECT_TRUE(log.contains("Failed to delete firewall topology. Error ["));
+    }
+}
+
+// The wildcard-proxy switch of a topology of type 1 is kept in the firewall
+// options of its proxy group, where the stored topology reads it: each of
+// the group's rows other than flag 4 keeps the rest of its document, and a
+// group without options gets a row that carries the switch.
+TEST_F(FirewallTopologyChanges, WildcardSwitchIsStoredInTheProxyGroupOptions) {
+    addTopology(7, "Edge", 1, 1, {{20, 1}, {21, 2}});
+    sql("INSERT INTO App_FirewallOptions (id, clientGroupId, tunnelconnectionPort, keepAliveSeconds, "
+        "extendedProperties, flag) VALUES (1, 21, 8403, 60, "
+        "'<App_FirewallExtendedProperties useWildCardProxy=\"0\" isVpnRouter=\"1\" />', 0)");
+    addGroupOptions(21, 1, 1, 0, 4);
+    addGroupOptions(20, 1, 1, 0);
+    const auto options = [](int wildcard) {
+        return std::vector<std::string>{
+            "id=1 clientId=0 clientGroupId=21 isDMZ=0 tunnelconnectionPort=8403 keepAliveSeconds=60 "
+            "tunnelInitSeconds=0 foreceSSL=0 lockDown=0 bindOpenPortsOnly=0 isRoamingClient=0 "
+            "extendedProperties=<App_FirewallExtendedProperties useWildCardProxy=\"" +
+            std::to_string(wildcard) + "\" isVpnRouter=\"1\" /> flag=0"};
+    };
+    const auto storedDocument = [](const std::string& name, int wildcard) {
+        return "<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description=\"about " + name +
+               "\" topologyType=\"1\" useWildCardProxy=\"" + std::to_string(wildcard) +
+               "\" isSmartTopology=\"1\" isTopologyForOQFailover=\"0\" flags=\"1\"><topologyEntity topologyId=\"7\" "
+               "topologyName=\"" +
+               name +
+               "\" /><firewallGroups fwGroupType=\"1\"><clientGroup clientGroupId=\"20\" /></firewallGroups>"
+               "<firewallGroups fwGroupType=\"2\"><clientGroup clientGroupId=\"21\" /></firewallGroups>"
+               "</App_FirewallTopologyInfo>";
+    };
+
+    // On, then off again: each update's before is what the one before it stored.
+    const struct {
+        const char* name;
+        int wildcard;
+    } steps[] = {{"Edge 2", 1}, {"Edge 3", 0}};
+    std::string before = storedDocument("Edge", 0);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        forgetRecords();
+        GenericFailure answer;
+        const RowChanges changes = changesBy([&] {
+            answer = update(record(7, step.name, 1, true, {{20, 1}, {21, 2}}, step.wildcard));
+        });
+        EXPECT_EQ(answer, (GenericFailure{0, ""}));
+        EXPECT_EQ(changes.removedFrom("App_FirewallOptions"), options(1 - step.wildcard)) << changes.describe();
+        EXPECT_EQ(changes.addedTo("App_FirewallOptions"), options(step.wildcard)) << changes.describe();
+        // The group's flag-4 row and the other group's row are left alone; the records are the audit's.
+        EXPECT_EQ(changes.tables(),
+                  (std::vector<std::string>{"APP_FirewallTopology", "APP_WorkQueue", "App_FirewallOptions", "EvEvents",
+                                            "EvGuiAuditParams", "EvGuiAudits"}));
+        EXPECT_EQ(takeQueued(), (std::vector<std::string>{"0/21"}));
+        const std::vector<std::string> audits = recordedAudits();
+        ASSERT_EQ(audits.size(), 3u);
+        EXPECT_EQ(audits[2].substr(0, audits[2].find('|')), "  0 0 0 [" + before);
+        const App::FirewallTopologyInfo stored = getFirewalltopoInfo(7);
+        std::string storedText;
+        stored.serialize(storedText, false);
+        EXPECT_EQ(storedText, storedDocument(step.name, step.wildcard));
+        before = storedText;
+    }
+
+    // A create keeps the switch too; a proxy group without options gets a row carrying it.
+    const auto [created, id] = create(record(0, "Lab", 1, false, {{22, 1}, {23, 2}}, 1));
+    EXPECT_EQ(created, (GenericFailure{0, ""}));
+    EXPECT_EQ(column("SELECT clientId || ' ' || isDMZ || ' ' || tunnelconnectionPort || ' ' || keepAliveSeconds || "
+                     "' ' || flag || ' ' || extendedProperties FROM App_FirewallOptions WHERE clientGroupId = 23"),
+              (std::vector<std::string>{"0 0 0 0 0 <App_FirewallExtendedProperties useWildCardProxy=\"1\" />"}));
+    EXPECT_EQ(getFirewalltopoInfo(id).getint64(Info::useWildCardProxy), 1);
+    // Off for a group without options, another type, or a special proxy group writes no options.
+    const RowSnapshot quiet = RowSnapshot::take();
+    EXPECT_EQ(create(record(0, "Off", 1, false, {{24, 2}}, 0)).first, (GenericFailure{0, ""}));
+    EXPECT_EQ(create(record(0, "Plain", 0, false, {{25, 2}}, 1)).first, (GenericFailure{0, ""}));
+    EXPECT_EQ(create(record(0, "Special", 1, false, {{26, 1}, {-1, 2}}, 1)).first, (GenericFailure{0, ""}));
+    const RowChanges quietChanges = quiet.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(quietChanges.addedTo("App_FirewallOptions").empty()) << quietChanges.describe();
+    EXPECT_TRUE(quietChanges.removedFrom("App_FirewallOptions").empty()) << quietChanges.describe();
+}
+
+// A switch that cannot be stored (the options write fails, or the group's
+// document does not decode and would be lost) fails the change: nothing of
+// it stays, nothing is audited or pushed.
+TEST_F(FirewallTopologyChanges, WildcardSwitchThatCannotBeStoredChangesNothing) {
+    addTopology(7, "Edge", 1, 1, {{20, 1}, {21, 2}});
+    addGroupOptions(21, 0, 0, 0);
+    const struct {
+        const char* what;
+        const char* document;  // of group 21's options, or null for the fixture's
+        bool failWrite;
+        const char* logged;
+    } cases[] = {
+        {"the options write fails", nullptr, true, "Failed to update firewall topology. Error ["},
+        {"the document does not decode", "not a document", false, "carry extended properties that do not decode."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.document) sql("UPDATE App_FirewallOptions SET extendedProperties = ?1", {std::string(c.document)});
+        forgetRecords();
+        EvLogCapture log;
+        GenericFailure answer;
+        const RowChanges changes = changesBy([&] {
+            if (c.failWrite) {
+                const FailingWrite failing("App_FirewallOptions", 1);
+                answer = update(record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}, 1));
+            } else {
+                answer = update(record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}, 1));
+            }
+        });
+        EXPECT_EQ(answer, (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_DBERROR)}));
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+        EXPECT_TRUE(takeQueued().empty());
+        const std::vector<EvLogLine> lines = log.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const EvLogLine& line) {
+            return line.text.find(c.logged) != std::string::npos;
+        })) << c.logged;
     }
 }
 

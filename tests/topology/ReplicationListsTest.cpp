@@ -100,6 +100,34 @@ TEST_F(ReplicationLists, TheSetListSendsEverySetPropertyInOrder) {
     EXPECT_EQ(reply.item(itemId(Item::ReplicationFilter)).data, record(3, "*.tmp"));
 }
 
+// Sets whose credential records are alike get them sealed once for the list,
+// the same sealed bytes sent again; records that differ are sealed each.
+TEST_F(ReplicationLists, AlikeCredentialRecordsAreSealedOnceForTheList) {
+    replicationSet(kSecondSet, kWindowsDestination, "second");
+    FileReplicationBackupSet set(kSecondSet);
+    set.setLockDataUserName("locker");
+    FileReplicationSubClient defaults(kSecondSet * 100);
+    defaults.lookup();
+    defaults.setPrePostUserName("other runner");
+    defaults.setUsePrePostUser(1);
+    defaults.update();
+    const Reply reply = list("onMsgGetReplicationSets", {{0, 0}, kSource, 84, 0, 0});
+    std::vector<std::string> users, credentials;
+    for (const ReplyItem& item : reply.items()) {
+        if (item.id == itemId(Item::PrePostUser)) users.push_back(item.data);
+        if (item.id == itemId(Item::FsUserCredential)) credentials.push_back(item.data);
+    }
+    ASSERT_EQ(users.size(), 2u);
+    ASSERT_EQ(credentials.size(), 2u);
+    EXPECT_EQ(credentials[0], credentials[1]);
+    EXPECT_NE(users[0], users[1]);
+    EXPECT_EQ(unsealed(ReplyItem{itemId(Item::FsUserCredential), credentials[1]}), record(0, "locker"));
+    std::vector<std::string> unsealedUsers;
+    for (const std::string& user : users) unsealedUsers.push_back(unsealed(ReplyItem{itemId(Item::PrePostUser), user}));
+    std::sort(unsealedUsers.begin(), unsealedUsers.end());
+    EXPECT_EQ(unsealedUsers, (std::vector<std::string>{record(htonl(1), "other runner"), record(htonl(1), "runner")}));
+}
+
 // A set without a "Hidden" property is not hidden, and no failure of its read.
 TEST_F(ReplicationLists, ASetWithoutItsHiddenMarkIsShownWithoutALine) {
     for (const bool marked : {false, true}) {

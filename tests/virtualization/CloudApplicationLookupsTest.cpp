@@ -328,6 +328,32 @@ TEST_F(CloudApplicationLookups, PowerManagementOfAClientGroup) {
     EXPECT_EQ(unread.failureAs<EVGui::GenericResp>().first, 261);
 }
 
+TEST_F(CloudApplicationLookups, CloudControllersAreAnsweredAsTheProcedureRecordHoldsThem) {
+    // Names cut at the record's 2,048 bytes between two characters, ids to
+    // their signed 32 bits, in the procedure's order; a host whose own power
+    // is managed is left out.
+    seedClient(101, "zz" + std::string(3000, 'n'));
+    seedClient(102, std::string(2047, 'a') + "\xC3\xA9tail");
+    seedClient(103, "caf\xC3\xA9 & <co>");
+    seedClient(3000000000LL, "wide");
+    seedClient(104, "managed");
+    sql("INSERT INTO MMHost (ClientId, Attribute) VALUES (101, 1), (102, 0), (103, 0), (3000000000, 0), "
+        "(104, 32768)");
+    EVGui::GetClientGroupCloudVMManagementInfoReq request;
+    request.setint64(EVGui::GetClientGroupCloudVMManagementInfoReqFields::clientGroupId, 12);
+    const XmlAnswer answer = call("onMsgGetClientgroupCloudVMManagementInfoReq", request);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml,
+              "<EVGui_GetClientGroupCloudVMManagementInfoResp><info enabled=\"0\" applied=\"1\" "
+              "featureEnabled=\"1\"><virtualClient clientId=\"0\" clientName=\"\" /></info>"
+              "<cloudControllers clientId=\"102\" clientName=\"" +
+                  std::string(2047, 'a') +
+                  "\" /><cloudControllers clientId=\"103\" clientName=\"caf\xC3\xA9 &amp; "
+                  "&lt;co&gt;\" /><cloudControllers clientId=\"-1294967296\" clientName=\"wide\" />"
+                  "<cloudControllers clientId=\"101\" clientName=\"zz" +
+                  std::string(2046, 'n') + "\" /></EVGui_GetClientGroupCloudVMManagementInfoResp>");
+}
+
 TEST_F(CloudApplicationLookups, PowerManagementFeatureOff) {
     const std::string file = tempDir().file("platform.ini");
     std::ofstream(file) << "[MediaManager]\nbPowerManagementFeature = 0\n";

@@ -4,12 +4,15 @@
 #include "Db/Tbl/APP_BackupSetProp.h"
 #include "Db/Tbl/APP_EntityContent.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "platform/base/Utf8Cut.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbIdList.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/EntityStore.h"
 #include "platform/entity/rows/ReplicationRows.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace ReplicationSetRows {
@@ -18,28 +21,43 @@ namespace {
 
 constexpr int kNoRow = 100;
 
-// Every row that `table` selects, handed to `take`; 0 or the table's
-// status with its text in `error`.
+// Every row that `table` selects, read where the cursor holds it, handed
+// to `take`; 0 or the table's status with its text in `error`.
 template <class Table, class Take>
 long eachRow(Table& table, Take take, std::string* error) {
-    int count = 0, status;
-    while ((status = getNextRow(&table, &count, -1, 0)) == 0) take(*table.getDataPtr());
+    const DbResult* row = nullptr;
+    int status;
+    while ((status = getNextResult(&table, &row)) == 0) take(*row);
     if (status == kNoRow) return 0;
     if (error) *error = table.getErrorStr(status);
     return status;
 }
 
-// The current property rows of every listed set, through the record a
-// lookup reads them with.
+// Column `column` of a row as its record's 32-bit field keeps it.
+int intAt(const DbResult& row, int column) { return static_cast<int>(row.int64At(column)); }
+
+// A property row of APP_BackupSetProp or APP_SubClientProp (one column
+// list): its owner, and its property as its record keeps it (the name
+// within its field, between two characters).
+enum PropertyColumn { kOwner = 1, kName, kType, kValue };
+template <class Record>
+ApplProperty propertyOf(const DbResult& row) {
+    const char* name = row.textAt(kName);
+    const char* value = row.textAt(kValue);
+    return ApplProperty(std::string(utf8PrefixWithin(name ? name : "", std::extent_v<decltype(Record::attrName)> - 1)),
+                        intAt(row, kType), value ? value : "", 0);
+}
+
+// The current property rows of every listed set, as the record a lookup
+// reads them with holds them.
 long readProperties(const std::string& list, std::map<unsigned long, ListedReplicationSet>& sets, std::string* error) {
     APP_BackupSetProp rows(nullptr);
     rows.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
     return eachRow(
         rows,
-        [&](const APP_BackupSetProp_t& row) {
-            const auto set = sets.find(static_cast<unsigned long>(row.componentNameId));
-            if (set != sets.end())
-                set->second.properties.emplace_back(row.attrName, row.attrType, row.attrVal ? row.attrVal : "", 0);
+        [&](const DbResult& row) {
+            const auto set = sets.find(static_cast<unsigned long>(intAt(row, kOwner)));
+            if (set != sets.end()) set->second.properties.push_back(propertyOf<APP_BackupSetProp_t>(row));
         },
         error);
 }
@@ -58,16 +76,21 @@ long readDefaults(std::map<unsigned long, ListedReplicationSet>& sets, std::stri
         const auto found = defaults.find(static_cast<unsigned long>(id));
         return found == defaults.end() ? nullptr : found->second;
     };
+    // APP_Application's columns by position: id, clientId, ..., subclientName, subclientStatus.
+    enum { kId = 0, kClient = 1, kSubclientName = 10, kSubclientStatus = 11 };
     APP_Application rows(nullptr);
     rows.setWhere("id IN (SELECT value FROM json_each('%s'))", list);
     if (long status = eachRow(
             rows,
-            [&](const APP_Application_t& row) {
-                if (ListedSubclient* subclient = of(row.id)) {
-                    subclient->identity.subclientId = static_cast<unsigned long>(row.id);
-                    subclient->identity.subclientName = row.subclientName;
-                    subclient->identity.clientId = static_cast<unsigned long>(row.clientId);
-                    subclient->status = row.subclientStatus;
+            [&](const DbResult& row) {
+                const int id = intAt(row, kId);
+                if (ListedSubclient* subclient = of(id)) {
+                    const char* name = row.textAt(kSubclientName);
+                    subclient->identity.subclientId = static_cast<unsigned long>(id);
+                    subclient->identity.subclientName = utf8PrefixWithin(
+                        name ? name : "", std::extent_v<decltype(APP_Application_t::subclientName)> - 1);
+                    subclient->identity.clientId = static_cast<unsigned long>(intAt(row, kClient));
+                    subclient->status = intAt(row, kSubclientStatus);
                 }
             },
             error))
@@ -76,21 +99,25 @@ long readDefaults(std::map<unsigned long, ListedReplicationSet>& sets, std::stri
     properties.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
     if (long status = eachRow(
             properties,
-            [&](const APP_SubClientProp_t& row) {
-                if (ListedSubclient* subclient = of(row.componentNameId))
-                    subclient->properties.emplace_back(row.attrName, row.attrType, row.attrVal ? row.attrVal : "", 0);
+            [&](const DbResult& row) {
+                if (ListedSubclient* subclient = of(intAt(row, kOwner)))
+                    subclient->properties.push_back(propertyOf<APP_SubClientProp_t>(row));
             },
             error))
         return status;
     APP_EntityContent content(nullptr);
     content.setWhere("ownerKind = %d AND ownerId IN (SELECT value FROM json_each('%s'))",
                      static_cast<int>(EntityKind::Subclient), list);
+    // APP_EntityContent's columns by position: id, ownerKind, ownerId, contentKind, contentType, path.
+    enum { kOwnerId = 2, kContentKind, kContentType, kPath };
     return eachRow(
         content,
-        [&](const APP_EntityContent_t& row) {
-            if (ListedSubclient* subclient = of(row.ownerId))
-                subclient->content[{row.contentKind, static_cast<unsigned int>(row.contentType)}].addToContent(
-                    row.path ? row.path : "");
+        [&](const DbResult& row) {
+            if (ListedSubclient* subclient = of(intAt(row, kOwnerId))) {
+                const char* path = row.textAt(kPath);
+                subclient->content[{intAt(row, kContentKind), static_cast<unsigned int>(intAt(row, kContentType))}]
+                    .addToContent(path ? path : "");
+            }
         },
         error);
 }

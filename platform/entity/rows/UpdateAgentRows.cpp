@@ -6,6 +6,7 @@
 #include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <type_traits>
@@ -31,22 +32,31 @@ int numberOr0(const char* text) {
     return errno == 0 && end != text && *end == '\0' ? static_cast<int>(value) : 0;
 }
 
-int clientOf(const DbResult& row) { return static_cast<int>(row.int64At(0)); }
+// Runs `fill` on the client of `row`'s first column among `clientIds`, in `clients`.
+template <class Fill>
+void fillClient(const std::vector<int>& clientIds, std::vector<AgentClient>& clients, const DbResult& row,
+                Fill&& fill) {
+    const int id = static_cast<int>(row.int64At(0));
+    const auto at = std::lower_bound(clientIds.begin(), clientIds.end(), id);
+    if (at != clientIds.end() && *at == id) fill(clients[static_cast<size_t>(at - clientIds.begin())]);
+}
 
 }  // namespace
 
-long agentClients(const std::vector<int>& clientIds, int releaseId, std::map<int, AgentClient>& clients,
+long agentClients(const std::vector<int>& clientIds, int releaseId, std::vector<AgentClient>& clients,
                   std::string* error) {
+    clients.assign(clientIds.size(), AgentClient());
     const DbValue ids(dbIdList(clientIds));
     long status = dbEachRow(
         nullptr,
         "SELECT id, name, displayName, net_hostname FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
         {ids},
-        [&clients](const DbResult& row) {
-            AgentClient& client = clients[clientOf(row)];
-            client.name = clientRowText<decltype(APP_Client_t::name)>(row.textAt(1));
-            client.displayName = clientRowText<decltype(APP_Client_t::displayName)>(row.textAt(2));
-            client.netHostname = clientRowText<decltype(APP_Client_t::net_hostname)>(row.textAt(3));
+        [&](const DbResult& row) {
+            fillClient(clientIds, clients, row, [&row](AgentClient& client) {
+                client.name = clientRowText<decltype(APP_Client_t::name)>(row.textAt(1));
+                client.displayName = clientRowText<decltype(APP_Client_t::displayName)>(row.textAt(2));
+                client.netHostname = clientRowText<decltype(APP_Client_t::net_hostname)>(row.textAt(3));
+            });
         },
         error);
     if (status == 0)
@@ -55,7 +65,11 @@ long agentClients(const std::vector<int>& clientIds, int releaseId, std::map<int
             "SELECT componentNameId, attrVal FROM APP_ClientProp WHERE componentNameId IN (SELECT "
             "value FROM json_each(?1)) AND attrName = 'Failover Remote Cache Sync' AND modified = 0 "
             "ORDER BY id",
-            {ids}, [&clients](const DbResult& row) { clients[clientOf(row)].failoverSync = numberOr0(row.textAt(1)); },
+            {ids},
+            [&](const DbResult& row) {
+                fillClient(clientIds, clients, row,
+                           [&row](AgentClient& client) { client.failoverSync = numberOr0(row.textAt(1)); });
+            },
             error);
     if (status == 0)
         status = dbEachRow(
@@ -63,9 +77,9 @@ long agentClients(const std::vector<int>& clientIds, int releaseId, std::map<int
             "SELECT clientId, contentXml FROM PatchUAContentConfig WHERE clientId IN (SELECT value FROM "
             "json_each(?1)) AND releaseId = ?2",
             {ids, releaseId},
-            [&clients](const DbResult& row) {
+            [&](const DbResult& row) {
                 const char* xml = row.textAt(1);
-                clients[clientOf(row)].contentXml = xml ? xml : "";
+                fillClient(clientIds, clients, row, [xml](AgentClient& client) { client.contentXml = xml ? xml : ""; });
             },
             error);
     return status;

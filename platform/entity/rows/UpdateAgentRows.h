@@ -3,7 +3,6 @@
 // read for the whole list: one statement per kind of fact over the clients'
 // ids, joined in memory by the caller.
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +18,10 @@ struct AgentClient {
     std::optional<std::string> contentXml;
 };
 
-// The facts of `clientIds` by client id; a client without any row reads as
-// an AgentClient of empty texts. 0 or the database's code, with its text in
-// `error`.
-long agentClients(const std::vector<int>& clientIds, int releaseId, std::map<int, AgentClient>& clients,
+// The facts of `clientIds` (in ascending order, each once) in `clients`, in
+// the same order; a client without any row reads as an AgentClient of empty
+// texts. 0 or the database's code, with its text in `error`.
+long agentClients(const std::vector<int>& clientIds, int releaseId, std::vector<AgentClient>& clients,
                   std::string* error);
 
 }  // namespace UpdateAgentRows
