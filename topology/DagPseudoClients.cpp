@@ -4,10 +4,13 @@
 
 #include "topology/DagPseudoClients.h"
 
+#include "Db/Tbl/APP_Client.h"
+#include "Db/Tbl/APP_ClientProp.h"
 #include "Db/Tbl/UMDSProviders.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlCall.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -133,6 +136,29 @@ bool storeSettings(unsigned long clientId, Jov::DAGCreateClientReq& request, con
     return agent.update() == 0;
 }
 
+// The refusal of the first text of the new client that its row cannot hold:
+// the name in the client's row, the account, name server, DAG name and
+// member host names in its properties; empty when every one fits.
+std::string wideClientText(Jov::DAGCreateClientReq& request, const std::string& userName,
+                           const std::vector<std::string>& memberNames) {
+    namespace Req = Jov::DAGCreateClientReqFields;
+    auto* setup = request.getObjectAccessor<Jov::DAGSetup>(false, Req::dagSetup);
+    const std::string dagName = setup ? setup->getstring(Setup::dagName) : std::string();
+    const std::string refusal = widthRefusal({
+        {"client name", request.getstring(Req::clientName), sizeof APP_Client_t::name},
+        {"user name", userName, sizeof APP_ClientProp_t::attrVal},
+        {"name server", request.getstring(Req::nameServer), sizeof APP_ClientProp_t::attrVal},
+        {"DAG name", dagName, sizeof APP_ClientProp_t::attrVal},
+    });
+    if (!refusal.empty()) return refusal;
+    for (const std::string& hostName : memberNames)
+        if (std::string wide =
+                widthRefusal({{"member server's host name", hostName, sizeof APP_ClientProp_t::attrName}});
+            !wide.empty())
+            return wide;
+    return {};
+}
+
 long createDagClient(TopologyHandlers& manager, XmlCall& call, Jov::DAGCreateClientReq& request) {
     namespace Req = Jov::DAGCreateClientReqFields;
     const std::string name = request.getstring(Req::clientName);
@@ -169,6 +195,10 @@ long createDagClient(TopologyHandlers& manager, XmlCall& call, Jov::DAGCreateCli
     }
     if (!dag::mayInstallClients(call, kCreateTag)) return call.fail(Msg::InstallClientNotAllowed);
     if (!dag::mayManageMembers(call, kCreateTag, memberNames)) return call.refused();
+    if (const std::string refusal = wideClientText(request, accountName, memberNames); !refusal.empty()) {
+        EvDebug::Error(kCreateTag, "%s", refusal.c_str());
+        return call.fail(refusal);
+    }
     if (KZClient(name, false, 0).lookup() == 0) {
         EvDebug::Error(kCreateTag, "Duplicate Client Name: ['%s']", name.c_str());
         return call.fail(Msg::ClientNameExists);

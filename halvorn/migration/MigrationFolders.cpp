@@ -6,6 +6,7 @@
 
 #include "framework/CentralServerRight.h"
 #include "framework/LegacyFrame.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
@@ -27,6 +28,8 @@ constexpr const char* kTag = "EvAppMgr::onMsgDefaultImportExportPath";
 constexpr const char* kRemoveSplitDbConfigScreen = "HJM_REMOVE_SPLIT_OQDB_CONFIG_SCREEN";
 constexpr int kStepFailureLevel = 8;
 constexpr int kAnsweredPasswordType = 1;
+// A folder's user as the Halvorn's other settings hold it: 2,047 characters.
+constexpr size_t kUserWidth = 2048;
 
 namespace Req = TMMsg::HJMDefaultImportExportPathReqFields;
 namespace Resp = TMMsg::HJMDefaultImportExportPathRespFields;
@@ -151,6 +154,11 @@ void HalvornMigrationHandlers::onMsgDefaultImportExportPath(MessageInfo* info, s
             return 1;
         }
         FolderDefaults values = requestedDefaults(setsDefaults(type) ? sealed : request);
+        if (const std::string wide = widthRefusal({{"user name", values.user, kUserWidth}});
+            setsDefaults(type) && !wide.empty()) {
+            EvDebug::Error(kTag, "%s", wide.c_str());
+            return 1;
+        }
         for (const Step& step : stepsOf(static_cast<RequestType>(type), values)) {
             if (setOrGetQzGlobalParams(step.parameter, *step.value, setsDefaults(type)) == 0) continue;
             if (step.namesValue)
