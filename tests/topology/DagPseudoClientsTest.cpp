@@ -17,6 +17,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "topology/TopologyHandlers.h"
@@ -271,6 +272,40 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     XmlAnswer alone = create("d4", setupOf({{"ex1.lan", true, false}}), &both, kAlice);
     EXPECT_NE(created(alone), 0u) << "Alice installs and manages client 5";
+}
+
+TEST_F(DagPseudoClientsTest, ATextWiderThanWhereItIsKeptIsRefusedWithNothingStored) {
+    const std::string wide(2049, 'w'), nameWide(511, 'w');
+    const Common::UserPassword both = account("given", "typed-secret"), wideUser = account(wide, "typed-secret");
+    const struct {
+        const char* what;
+        std::string name, nameServer, dagName, host;
+        const Common::UserPassword* credentials;
+        std::string refusal;
+    } cases[] = {
+        {"client name", nameWide, "dc.corp", "dag1", "ex1.lan", &both,
+         "The client name is longer than 510 characters."},
+        {"user name", "w1", "dc.corp", "dag1", "ex1.lan", &wideUser, "The user name is longer than 2048 characters."},
+        {"name server", "w2", wide, "dag1", "ex1.lan", &both, "The name server is longer than 2048 characters."},
+        {"DAG name", "w3", "dc.corp", wide, "ex1.lan", &both, "The DAG name is longer than 2048 characters."},
+        {"member host name", "w4", "dc.corp", "dag1", wide, &both,
+         "The member server's host name is longer than 2048 characters."},
+    };
+    for (const auto& c : cases) {
+        XmlAnswer answer;
+        const RowChanges changes = changesBy([&] {
+            answer = create(c.name, setupOf({{c.host, true, false}}, c.dagName), c.credentials, kAdmin, c.nameServer);
+        });
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, c.refusal})) << c.what << ": " << answer.xml;
+        EXPECT_TRUE(changes.empty()) << c.what << ":\n" << changes.describe();
+    }
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+    // At the widths they fit.
+    EXPECT_NE(created(create(std::string(510, 'f'),
+                             setupOf({{std::string(2048, 'h'), true, false}}, std::string(2048, 'd')), &both)),
+              0u);
 }
 
 TEST_F(DagPseudoClientsTest, TheLookupAnswersTheSettingsWithoutThePassword) {
