@@ -114,6 +114,25 @@ const std::set<std::string> kAnswersNoCode = {
     "onMsgSetHJMMergeMedia",
 };
 
+TEST_F(CollateralRows, EveryWriterLeavesTheRowsOfWhatItsRequestDoesNotNameAsTheyWere) {
+    std::set<std::string> forms, reported;
+    std::set<const AllowedRows*> used;
+    for (const WriterSeed& writer : writerSeeds()) {
+        const std::string form = handlerForm(writer.input);
+        forms.insert(form);
+        for (const std::string& table : writer.run.changes.tables()) {
+            const std::string rows = unnamedRows(form, writer.run.changes, table, used);
+            if (!rows.empty() && reported.insert(form + " " + table).second)
+                ADD_FAILURE() << form << " changed rows of " << table << " that its request does not name:\n"
+                              << rows << writer.run.answer.describe();
+        }
+    }
+    for (const AllowedRows& allowed : kAllowed)
+        EXPECT_TRUE(used.count(&allowed))
+            << allowed.form << " changes no row of " << allowed.table << " with " << allowed.holding;
+    std::printf("writers checked for collateral rows: %zu\n", forms.size());
+}
+
 // Each writer's seed sent by a caller it refuses keeps no row and writes
 // none of the records of its whole run (those name a change that was not
 // stored), but where the writer records the attempt.
