@@ -294,6 +294,9 @@ TEST_F(FsBlrReplicationTest, AFailedSnapshotSettingStopsTheSetUpAndAFailedUpdate
 
 TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
     const unsigned long noPolicyParent = dataParent;
+    // Storage policy 1 is no storage policy either.
+    const unsigned long firstPolicyParent = fileSystemSubclient("fs-first", {"/first"});
+    sql("UPDATE APP_Application SET dataArchGrpID = 1 WHERE id = ?1", {static_cast<long long>(firstPolicyParent)});
     ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))).first, 0);
     const struct {
         const char* what;
@@ -313,6 +316,8 @@ TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
          ""},
         {"a parent without a storage policy", request(0, noPolicyParent, {{"/opt", "/r"}}, recoveryOptions(1)), kAdmin,
          "The subclient [fs-data] has no data storage policy."},
+        {"a parent of storage policy 1", request(0, firstPolicyParent, {{"/opt", "/r"}}, recoveryOptions(1)), kAdmin,
+         "The subclient [fs-first] has no data storage policy."},
     };
     for (const auto& c : cases) {
         const RowSnapshot before = RowSnapshot::take();
