@@ -365,6 +365,25 @@ TEST_F(FsBlrReplicationTest, AParentLendsItsRecordAndOneNotLoadedCreatesNothing)
     EXPECT_TRUE(unchanged.changesTo(RowSnapshot::take()).empty());
 }
 
+// A deleted subclient of the name does not stand in the way: the set-up
+// creates the subclient again, in the backup set of the name.
+TEST_F(FsBlrReplicationTest, ADeletedSubclientOfTheNameIsCreatedAgain) {
+    ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))).first, 0);
+    const long long first = subclientNamed("BLRSC_alpha_beta_/data/logs");
+    sql("UPDATE APP_Application SET subclientStatus = subclientStatus | 4 WHERE id = ?1", {first});
+    const RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))), std::make_pair(int64_t{0}, std::string()));
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_EQ(changes.tables(), (std::vector<std::string>{"APP_Application", "APP_EntityContent", "APP_SubClientProp",
+                                                          "BlrPair", "BlrPairDisk", "BlrPairProp"}))
+        << changes.describe();
+    EXPECT_EQ(column("SELECT (subclientStatus & 4) || ' ' || (backupSet = (SELECT backupSet FROM APP_Application "
+                     "WHERE id = ?1)) FROM APP_Application WHERE subclientName = 'BLRSC_alpha_beta_/data/logs' "
+                     "ORDER BY id",
+                     {first}),
+              (std::vector<std::string>{"4 1", "0 1"}));
+}
+
 TEST_F(FsBlrReplicationTest, ModifyKeepsThePairAndItsStoredRecoverySettings) {
     ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(4, 30))).first, 0);
     const long long subclient = subclientNamed("BLRSC_alpha_beta_/data/logs");
