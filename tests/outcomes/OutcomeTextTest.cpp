@@ -137,6 +137,16 @@ TEST_F(OutcomeTextTest, NamesTheValuesThatDifferFromRunToRunStably) {
     for (const auto& c : kCases) EXPECT_EQ(withStableNames(c.text), c.named) << c.text;
 }
 
+// Rows that differ first in a value of the run are ordered by the rest, so
+// that the run's values do not reorder them; each GUID is then named by the
+// order of the rows.
+TEST(OutcomeText, OrdersRowsByWhatDoesNotDifferFromRunToRun) {
+    const std::string first = "ffffffff-0000-0000-0000-000000000000", second = "00000000-0000-0000-0000-000000000000";
+    const RowChanges changes({{"APP_Things", {{}, {"key=" + second + " value=2", "key=" + first + " value=1"}}}});
+    EXPECT_EQ(withStableNames(changedRowsText(changes)),
+              "+ APP_Things key=<guid#1> value=1\n+ APP_Things key=<guid#2> value=2\n");
+}
+
 // A legacy reply's frames and items byte for byte, a request's items as
 // they read, and an XML text one element a line.
 TEST(OutcomeText, ShowsLegacyRepliesAndRequestsByteForByte) {
@@ -168,6 +178,11 @@ TEST(OutcomeText, ShowsLegacyRepliesAndRequestsByteForByte) {
     EXPECT_EQ(legacyRequestText(std::string("\x00\x00\x00\x00\x05\x00\x00\x00", 8)),
               "\\x00\\x00\\x00\\x00\\x05\\x00\\x00\\x00\nwords: 0 5\n");
     EXPECT_EQ(legacyRequestText("abc"), "abc\n");
+    // Bytes after the items the count names: the body as bytes.
+    EXPECT_EQ(
+        legacyRequestText(std::string("\x00\x00\x00\x00\x01\x00\x00\x00", 8) + RequestItems().u32(2009, 5).bytes() +
+                          "x"),
+        "\\x00\\x00\\x00\\x00\\x01\\x00\\x00\\x00\\xD9\\x07\\x00\\x00\\x04\\x00\\x00\\x00\\x05\\x00\\x00\\x00x\n");
 
     EXPECT_EQ(xmlLines("<?xml version='1.0'?><a x=\"1\"><b /><c>t\nu</c><d><e/></d></a>"),
               "<?xml version='1.0'?>\n<a x=\"1\">\n  <b />\n  <c>t\\nu</c>\n  <d>\n    <e/>\n  </d>\n</a>\n");
