@@ -131,13 +131,11 @@ protected:
     // the request as it came answered named so.
     static std::string outcomeOf(const HandlerInput& input, const SeedRun& run) {
         const SeedAnswer& answer = run.answer;
-        std::string text;
-        if (answer.legacy)
-            text = legacyAnswerText(answer.result, answer.reply);
-        else if (answer.xml == input.payload && !input.payload.empty())
-            text = xmlAnswerText(answer.result, "", answer.reply) + "(the request as it came)\n";
-        else
-            text = xmlAnswerText(answer.result, answer.xml, answer.reply);
+        if (answer.legacy) return outcomeText(legacyAnswerText(answer.result, answer.reply), run.changes);
+        if (answer.xml != input.payload || input.payload.empty())
+            return outcomeText(xmlAnswerText(answer.result, answer.xml, answer.reply), run.changes);
+        std::string text = xmlAnswerText(answer.result, "", answer.reply);
+        text.insert(text.find('\n') + 1, "(the request as it came)\n");
         return outcomeText(text, run.changes);
     }
 
