@@ -311,7 +311,9 @@ TEST_F(XmlFrameTest, ADisabledCallerIsRefusedWhereTheDescriptorSaysSo) {
         const auto [code, text] = genericResponse(xml);
         EXPECT_EQ(code, -1) << c.what;
         EXPECT_EQ(text.substr(0, c.text.size()), c.text) << c.what;
-        if (!c.unreadableUsers) EXPECT_EQ(text, c.text) << c.what;
+        if (!c.unreadableUsers) {
+            EXPECT_EQ(text, c.text) << c.what;
+        }
     }
 }
 
