@@ -9,6 +9,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZHalvornInfo.h"
@@ -283,10 +284,13 @@ TEST_F(UpdateAgentSettings, AStoreIsWholeOrNothing) {
         EXPECT_EQ(failed.changes.tables(), std::vector<std::string>{}) << table;
     }
 
-    // The in-sync mark of the new agent, its second write of the agent's row.
+    // The in-sync mark of the new agent, its second write of the agent's row;
+    // the store ends its transaction itself rather than leave it to the frame.
     {
         FailingWrite mark("PatchUpdateAgentInfo", 2);
+        EvLogCapture log;
         EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (GenericFailure{1, localized(Msg::GUIMSG_GENERIC_FAILURE)}));
+        EXPECT_FALSE(log.contains("own transaction left open"));
     }
     EXPECT_EQ(agentRow(5), "");
     EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUAContentConfig"), 0);
