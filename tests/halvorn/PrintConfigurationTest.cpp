@@ -556,7 +556,10 @@ TEST_F(PrintConfiguration, ARunningFlagThatCannotBeSetRunsNothing) {
               (std::vector<std::string>{"54000185 user 1 entity 0:0",
                                         "  55000434 0 0 Print configuration [configure] of web server [web-one] with "
                                         "user [svc] failed:  Failed to insert user information for webserver"}));
-    EXPECT_EQ(majorEvents(Msg::AuditPrintConfigurationFailed), 1);
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{"3 55000434 0 256 Print configuration [configure] of web server [web-one] with "
+                                        "user [svc] failed:  Failed to insert user information for webserver"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
 }
 
 TEST_F(PrintConfiguration, ThePasswordNeverReachesALogLine) {
