@@ -150,7 +150,7 @@ bool fkNumberReadsBack(const FkField& field, int64_t value) {
 
 bool fkTextReadsBack(const FkField& field, std::string_view text) {
     const FkFieldDef* def = definitionOf(field);
-    return isWellFormedUtf8(text) && (!def || def->width == 0 || text.size() < def->width);
+    return !def || def->width == 0 || xmlTextSizeAsRead(text) < def->width;
 }
 
 const FkFieldDef* FkMessageRegistry::fieldByXmlName(const FkClassDef* cls, std::string_view xmlName) {

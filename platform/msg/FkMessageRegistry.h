@@ -151,7 +151,8 @@ private:
 };
 
 // Whether the decoder reads `value` back into the integer field `field`, and
-// `text` into the text field `field` (well-formed UTF-8 within its width); a
-// field without a definition takes any.
+// `text` into the text field `field` (as the writer writes it, each character
+// XML cannot hold and each byte that is not UTF-8 as U+FFFD, within its
+// width); a field without a definition takes any.
 bool fkNumberReadsBack(const FkField& field, int64_t value);
 bool fkTextReadsBack(const FkField& field, std::string_view text);

@@ -1175,6 +1175,27 @@ int parseDocument(std::string_view text, XmlTextTree& tree, const XmlTextTree::E
 
 bool isWellFormedUtf8(std::string_view text) { return isUtf8(text); }
 
+size_t xmlTextSizeAsRead(std::string_view text) {
+    if (isXmlText(text)) return text.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    size_t size = 0;
+    while (p != end) {
+        if (*p < 0x80) {
+            const bool held = *p >= 0x20 || *p == '\t' || *p == '\n' || *p == '\r';
+            size += held ? 1 : sizeof(kReplacement) - 1;
+            ++p;
+            continue;
+        }
+        int bad = 1;
+        const int length = sequenceAt(p, end, bad);
+        const bool held = length != 0 && !isFffeOrFfff(p, length);
+        size += held ? length : sizeof(kReplacement) - 1;
+        p += length != 0 ? length : bad;
+    }
+    return size;
+}
+
 int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options) {
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
     const FkClassDef* def = XmlWriter::classOf(msg);

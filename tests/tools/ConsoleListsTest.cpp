@@ -187,11 +187,10 @@ TEST_F(ConsoleLists, ASeededReviewSetListNamesEachSetAfterItsOwner) {
     }
 }
 
-// A set whose name or description is not UTF-8 leaves the procedure's
-// answer one the decoder refuses: the list answers no review set, for a
-// caller who sees it, as reading that answer from its text does; a caller who
-// does not see it gets its own sets.
-TEST_F(ConsoleLists, AReviewSetTheDecoderRefusesLeavesTheListEmpty) {
+// A set whose name or description is not UTF-8 is listed with U+FFFD for
+// those bytes, as reading the procedure's answer from its text does; a
+// caller who does not see it gets its own sets.
+TEST_F(ConsoleLists, AReviewSetNotUtf8IsListedAsItsTextReadsBack) {
     runScript(
         "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', 1);"
         "INSERT INTO Qr8Container VALUES (30, 7, 'Legal', 'case 1'), (31, 1, CAST(X'C328' AS TEXT), ''), "
@@ -199,7 +198,9 @@ TEST_F(ConsoleLists, AReviewSetTheDecoderRefusesLeavesTheListEmpty) {
     const struct {
         uint32_t user;
         std::vector<ReviewSet> expected;
-    } cases[] = {{1, {}}, {7, {{30, "ann\\Legal", "case 1"}}}};
+    } cases[] = {
+        {1, {{30, "ann\\Legal", "case 1"}, {31, "admin\\\xEF\xBF\xBD(", ""}, {32, "admin\\Audit", "\xEF\xBF\xBD"}}},
+        {7, {{30, "ann\\Legal", "case 1"}}}};
     for (const auto& c : cases) {
         envelope->userId = c.user;
         std::string xml;

@@ -249,8 +249,9 @@ TEST_F(ServerGroupLists, TheClientsByAgentTypeAlwaysCheckTheSession) {
 // unset, empty or long, flags, none to five members. The reply's text is the
 // one the list answered when the body held every row and made each group a
 // message with its members (its digest), for the administrator and for erin,
-// whose group role is on every third; with both tables gone it names the
-// groups' table, which it reads first.
+// whose group role is on every third, with the control character XML cannot
+// hold written as U+FFFD; with both tables gone it names the groups' table,
+// which it reads first.
 TEST_F(ServerGroupLists, ASeededXmlListAnswersEveryGroupInViewWithItsMembers) {
     const std::string odd = "a & b <c> \"d\" 'e' \xc3\xa9 \t\x01 end";
     for (int i = 0; i < 300; ++i) {
@@ -272,8 +273,8 @@ TEST_F(ServerGroupLists, ASeededXmlListAnswersEveryGroupInViewWithItsMembers) {
         uint32_t user;
         size_t groups;
         const char* digest;
-    } cases[] = {{1, 304, "42e6940185f325a4e2ae8978f86a90c3d43a8f10667eddb81842b8cbdc29ba44"},
-                 {14, 101, "c91ad23c17ef946773b12deba7eaa2bce8fe9a7ed11db7acbaac43ef8fe060e4"}};
+    } cases[] = {{1, 304, "05370983bd899a7456b87aebc0526d7784e2da7385116ffbfbbf434ae2bd3899"},
+                 {14, 101, "1b57f1b924233a8851c6787d1efb5541709b056cba837e2b4381ebe4aa1f03f9"}};
     for (const auto& c : cases) {
         Envelope env;
         env->userId = c.user;

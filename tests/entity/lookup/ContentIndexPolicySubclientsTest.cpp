@@ -80,7 +80,8 @@ TEST_F(ContentIndexPolicySubclients, ExpandsLevelByLevel) {
 // empty, some deleted, one in a set no agent reaches. A request of alpha,
 // one of those sets again, beta's file system and an instance: the reply's
 // text is the one the expansion answered when it read each level's answer
-// from its text and copied each entity (its digest).
+// from its text and copied each entity (its digest), with the control
+// character XML cannot hold written as U+FFFD.
 TEST_F(ContentIndexPolicySubclients, ASeededExpansionAnswersEverySubclientItCovers) {
     const std::string odd = "a & b <c> \"d\" 'e' \xc3\xa9 \t\x01 end";
     for (int set = 0; set < 30; ++set) {
@@ -102,7 +103,7 @@ TEST_F(ContentIndexPolicySubclients, ASeededExpansionAnswersEverySubclientItCove
     XmlAnswer answer = expand({{3, 5, 0, 0}, {6, 5, 33, 1012}, {4, 6, 33, 0}, {5, 5, 33, 0}});
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(subclientsOf(answer).size(), 257u + 3u + 9u + 1u);
-    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "a4d7bf64b104576da69d4283c7f2cbf83952f8f4504e59d37709111747dd5f13")
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "55b9c0eaa2cca61c7ed5ae82dc31610bcc533febf2ce569392bd2b6f1e2d3e05")
         << answer.xml.size();
 }
 
@@ -120,31 +121,39 @@ TEST_F(ContentIndexPolicySubclients, AFailedCallStopsTheWholeExpansion) {
 }
 
 // A level's answer holding a value the decoder refuses (an id past 32 bits,
-// a negative one, a name that is not UTF-8) stops the whole expansion with
-// the decoder's code, as reading it from its text does; the levels before
-// it and beside it list nothing either.
+// a negative one) stops the whole expansion with the decoder's code, as
+// reading it from its text does; the levels before it and beside it list
+// nothing either. A name not UTF-8 is read back with U+FFFD, as from the
+// text.
 TEST_F(ContentIndexPolicySubclients, AnAnswerTheDecoderRefusesStopsTheExpansion) {
     seedBackupSet(30, "refused");
+    const std::string refused =
+        "<?xml version='1.0' encoding='UTF-8'?><Jov_GetSubclientsForFileContentIndexPolicyResp "
+        "subclients=\"\"><response /></Jov_GetSubclientsForFileContentIndexPolicyResp>";
     const struct {
         const char* what;
-        const char* row;
+        std::string row;
+        int result;
+        std::string xml;
     } cases[] = {
-        {"an id past 32 bits", "(4294967296, 6, 33, 13, 30, 'wide', 0)"},
-        {"a negative instance", "(300, 6, 33, -1, 30, 'negative', 0)"},
-        {"a name that is not UTF-8", "(301, 6, 33, 13, 30, CAST(X'C328' AS TEXT), 0)"},
+        {"an id past 32 bits", "(4294967296, 6, 33, 13, 30, 'wide', 0)", FkError::BadFieldValue, refused},
+        {"a negative instance", "(300, 6, 33, -1, 30, 'negative', 0)", FkError::BadFieldValue, refused},
+        {"a name that is not UTF-8", "(301, 6, 33, 13, 30, CAST(X'C328' AS TEXT), 0)", 0,
+         "<?xml version='1.0' encoding='UTF-8'?><Jov_GetSubclientsForFileContentIndexPolicyResp><subclients "
+         "subclientId=\"4\" subclientName=\"default\" subclientNodeText=\"\" /><subclients subclientId=\"4\" "
+         "subclientName=\"default\" subclientNodeText=\"\" /><subclients subclientId=\"301\" "
+         "subclientName=\"\xEF\xBF\xBD(\" subclientNodeText=\"\" /><response "
+         "/></Jov_GetSubclientsForFileContentIndexPolicyResp>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sql("DELETE FROM APP_Application WHERE backupSet = 30");
-        sql(std::string("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                        "subclientStatus) VALUES ") +
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES " +
             c.row);
         XmlAnswer answer = expand({{6, 6, 33, 23}, {3, 6, 0, 0}});
-        EXPECT_EQ(answer.result, FkError::BadFieldValue);
-        EXPECT_EQ(subclientsOf(answer), Found{});
-        EXPECT_EQ(answer.xml,
-                  "<?xml version='1.0' encoding='UTF-8'?><Jov_GetSubclientsForFileContentIndexPolicyResp "
-                  "subclients=\"\"><response /></Jov_GetSubclientsForFileContentIndexPolicyResp>");
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_EQ(answer.xml, c.xml);
     }
 }
 

@@ -821,7 +821,8 @@ TEST(FkMessageXml, AValueItsFieldCannotHoldIsRefused) {
 
 // What the decoder reads back is told of a value before any text is made:
 // each number and text below is told to read back exactly when the decoder
-// takes its attribute.
+// takes its attribute; a text as the writer writes it, each character XML
+// cannot hold and each byte that is not UTF-8 as U+FFFD, within its width.
 TEST(FkMessageXml, WhatTheDecoderReadsBackIsToldOfTheValue) {
     namespace E = KzEntities::GenericEntityFields;
     namespace C = KzEntities::ClientEntityFields;
@@ -859,6 +860,13 @@ TEST(FkMessageXml, WhatTheDecoderReadsBackIsToldOfTheValue) {
         {C::clientName, std::string(509, 'n') + "\xC3\xA9"},
         {C::displayName, std::string(5000, 'n')},
         {C::displayName, "\xFF"},
+        {C::clientName, "a\x01b\xEF\xBF\xBE"},
+        {C::clientName, std::string(507, 'n') + "\xFF"},
+        {C::clientName, std::string(508, 'n') + "\xFF"},
+        {C::clientName, std::string(507, 'n') + "\x01"},
+        {C::clientName, std::string(508, 'n') + "\x01"},
+        {C::clientName, std::string(505, 'n') + "\xF0\x9F\x98"},
+        {C::clientName, std::string(506, 'n') + "\xF0\x9F\x98"},
     };
     for (const auto& t : texts) {
         KzEntities::ClientEntity entity;
