@@ -384,6 +384,12 @@ public:
         appendBase64(out_, value);
         out_.put('"');
     }
+    int password(std::string_view name, std::string_view value, int encryptionType) {
+        out_.put(' ', name, "=\"");
+        escaped(value);
+        out_.put("\" ", name, kEncSuffix, "=\"", Decimal{encryptionType}, '"');
+        return 0;
+    }
 
     // `item` as an element of the message-list field `field`.
     int listItem(const FkFieldDef& field, const FkMessageBase& item, const FkClassDef** known) {
@@ -533,15 +539,13 @@ private:
             out_.put(' ', field.text, "=\"", Decimal{std::get<0>(slot.value)}, '"');
             return 0;
         }
+        if (slot.kind() == FkFieldKind::Password) {
+            const FkProtectedText& p = std::get<2>(slot.value);
+            return password(field.text, mask_ ? std::string_view(kPasswordMask) : p.value, p.encryptionType);
+        }
         out_.put(' ', field.text, "=\"");
         switch (slot.kind()) {
         case FkFieldKind::Text: escaped(std::get<1>(slot.value).view()); break;
-        case FkFieldKind::Password: {
-            const FkProtectedText& p = std::get<2>(slot.value);
-            escaped(mask_ ? std::string_view(kPasswordMask) : p.value);
-            out_.put("\" ", field.text, kEncSuffix, "=\"", Decimal{p.encryptionType});
-            break;
-        }
         case FkFieldKind::Bytes: appendBase64(out_, std::get<3>(slot.value)); break;
         default: break;  // a list that was set but is empty
         }
@@ -872,16 +876,6 @@ __attribute__((always_inline)) inline bool parseInt64(std::string_view text, int
     return stop && stop == end;
 }
 
-// Whether a number is one its field can hold.
-bool inRange(FkIntRange range, int64_t value) {
-    switch (range) {
-    case FkIntRange::Int32: return value >= INT32_MIN && value <= INT32_MAX;
-    case FkIntRange::Uint32: return value >= 0 && value <= UINT32_MAX;
-    case FkIntRange::EntityId: return value >= 0 && value <= INT32_MAX;
-    default: return true;
-    }
-}
-
 struct FieldRef {
     int pos;
     int num;
@@ -991,7 +985,7 @@ private:
         case FkFieldKind::Int64: {
             int64_t number;
             if (!parseInt64(value, number)) return badValue(ref);
-            if (!inRange(ref.range(), number)) return outOfRange(ref);
+            if (!fkHolds(ref.range(), number)) return outOfRange(ref);
             data.assign<0>(ref.num, ref.pos, number);
             return 0;
         }
@@ -1083,7 +1077,7 @@ private:
         for (uint32_t left = run.length; left; --left, item = m_tree.element(item).nextSibling) {
             index = item;
             if (!parseInt64(XmlTextTree::valueOf(m_tree.element(item)), block[count])) return badValue(run.ref);
-            if (!inRange(run.ref.range(), block[count++])) return outOfRange(run.ref);
+            if (!fkHolds(run.ref.range(), block[count++])) return outOfRange(run.ref);
             if (count == std::size(block)) {
                 list.insert(list.end(), block, block + count);
                 count = 0;
@@ -1180,6 +1174,27 @@ int parseDocument(std::string_view text, XmlTextTree& tree, const XmlTextTree::E
 }  // namespace
 
 bool isWellFormedUtf8(std::string_view text) { return isUtf8(text); }
+
+size_t xmlTextSizeAsRead(std::string_view text) {
+    if (isXmlText(text)) return text.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    size_t size = 0;
+    while (p != end) {
+        if (*p < 0x80) {
+            const bool held = *p >= 0x20 || *p == '\t' || *p == '\n' || *p == '\r';
+            size += held ? 1 : sizeof(kReplacement) - 1;
+            ++p;
+            continue;
+        }
+        int bad = 1;
+        const int length = sequenceAt(p, end, bad);
+        const bool held = length != 0 && !isFffeOrFfff(p, length);
+        size += held ? length : sizeof(kReplacement) - 1;
+        p += length != 0 ? length : bad;
+    }
+    return size;
+}
 
 int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options) {
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
@@ -1385,13 +1400,25 @@ FkXmlListWriter::Item& FkXmlListWriter::Item::bytes(const FkField& field, std::s
     return *this;
 }
 
+FkXmlListWriter::Item& FkXmlListWriter::Item::password(const FkField& field, std::string_view value,
+                                                       int encryptionType) {
+    if (const FkFieldDef* def = attribute(field, FkFieldKind::Password))
+        m_list.m_rc = writeOn(m_list.items(), m_list.m_used, [&](XmlWriter& writer) {
+            return writer.password(xmlNameOf(*def), value, encryptionType);
+        });
+    return *this;
+}
+
 FkXmlListWriter::Item FkXmlListWriter::Item::child(const FkField& field) {
     if (m_list.m_rc) return Item(m_list, nullptr, false);
     const FkClassDef* cls = m_field->childClass;
     const FkFieldDef* def = field.classKey == cls->key ? FkMessageRegistry::field(cls, field.num) : nullptr;
-    if (!def || def->pos != field.pos || def->kind != FkFieldKind::Message || !def->childClass) {
+    const bool listItem = def && def->kind == FkFieldKind::MessageList;
+    // A list's items follow one another.
+    const bool nextItem = listItem && m_children && field.pos == m_lastPos && field.num == m_lastNum;
+    if (!def || def->pos != field.pos || (def->kind != FkFieldKind::Message && !listItem) || !def->childClass) {
         m_list.m_rc = FkError::WrongClass;
-    } else if (m_children && !follows(field)) {
+    } else if (m_children && !follows(field) && !nextItem) {
         m_list.m_rc = FkError::SerializeFailed;
     } else {
         if (!m_children)
