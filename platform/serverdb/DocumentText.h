@@ -1,11 +1,14 @@
 #pragma once
 // The text of an XML document written as its rows are read, element by
 // element, exactly as pugixml saves the same document raw and without a
-// declaration: an element without children closes as "/>", attribute values
-// escape '&', '<', '"' and the control characters ("&#NN;") and end at a NUL.
-// For bodies that answer one document of a row per entry. The text grows in
-// one block that the allocator can extend in place (a large one is remapped,
-// not copied) and is copied once, into the answer's value.
+// declaration through savedXml() (platform/msg/XmlText.h): an element
+// without children closes as "/>", attribute values escape '&', '<', '"',
+// tab, line feed and carriage return ("&#NN;"), are written as XML 1.0 holds
+// them (U+FFFD for another control character, U+FFFE, U+FFFF and bytes that
+// are not UTF-8) and end at a NUL. For bodies that answer one document of a
+// row per entry. The text grows in one block that the allocator can extend
+// in place (a large one is remapped, not copied) and is copied once, into the
+// answer's value.
 
 #include "platform/db/DbConnection.h"
 
@@ -66,6 +69,7 @@ public:
 
 private:
     static constexpr size_t kLongestNumber = 20;
+    static constexpr size_t kLongestEscape = 6;  // "&quot;"
 
     static char* put(char* at, std::string_view text) {
         std::memcpy(at, text.data(), text.size());
@@ -74,6 +78,9 @@ private:
     // Room for `most` more bytes after the text written; where they start.
     char* room(size_t most) { return static_cast<size_t>(m_last - m_end) >= most ? m_end : grow(most); }
     char* grow(size_t most);
+    // The escape of `c`, a byte below 0x80 that a value escapes but NUL, at `at`.
+    static char* escape(char* at, unsigned char c);
+    void heldValue(std::string_view rest);
     // ` name="`, with room for `most` more bytes after it.
     char* startValue(std::string_view name, size_t most) {
         char* at = room(name.size() + 3 + most);
