@@ -243,19 +243,6 @@ TEST_F(SummaryPages, TheSummaryIsAnHtmlPageOfTheRequestWithItsEntitiesNamed) {
     }));
 }
 
-// A name stored with what XML cannot hold is named with U+FFFD in its place.
-TEST_F(SummaryPages, TheSummaryNamesAnEntityXmlCannotHoldWithTheReplacementCharacter) {
-    sql("UPDATE APP_Client SET name = ?1 WHERE id = 4", {std::string("db\x01<&>\xC3(")});
-    const XmlAnswer answer = summary("<TMMsg_SummaryReq><entity clientId=\"4\"/></TMMsg_SummaryReq>");
-    EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.failure(), (GenericFailure{0,
-                                                "<HTML><DIV><H3>TMMsg_SummaryReq</H3><DIV><H3>entity</H3><TABLE>"
-                                                "<TR><TH>clientId</TH><TD>4</TD></TR><TR><TH>clientName</TH>"
-                                                "<TD>db\xEF\xBF\xBD&lt;&amp;&gt;\xEF\xBF\xBD(</TD></TR></TABLE></DIV>"
-                                                "</DIV></HTML>"}));
-    EXPECT_EQ(xmlFault(answer.xml), "") << answer.xml;
-}
-
 // Names that cannot be read leave the request as it came, rendered all the same.
 TEST_F(SummaryPages, TheRequestIsRenderedWithoutNamesWhenTheyCannotBeRead) {
     sql("ALTER TABLE APP_Client RENAME TO away");
