@@ -115,12 +115,28 @@ __attribute__((always_inline)) inline bool isUtf8Text(std::string_view text) {
 // Whether a text is well-formed UTF-8 of characters XML holds: written as it is.
 __attribute__((always_inline)) inline bool isXmlText(std::string_view text) { return xml_text::wellFormed<true>(text); }
 
+// The character that starts at `p`, a byte past ASCII, before `end`, as XML
+// 1.0 holds it: its bytes, or U+FFFD for a character XML does not allow and
+// for the longest start of a UTF-8 character that does not go on as one;
+// `length` is how many bytes of the text that takes.
+inline std::string_view heldCharacterAt(const unsigned char* p, const unsigned char* end, int& length) {
+    int bad = 1;
+    const int n = xml_text::sequenceAt(p, end, bad);
+    if (n != 0 && !xml_text::isFffeOrFfff(p, n)) {
+        length = n;
+        return std::string_view(reinterpret_cast<const char*>(p), n);
+    }
+    length = n != 0 ? n : bad;
+    return xml_text::kReplacement;
+}
+
 // Writes `text` as XML 1.0 holds it, a character at a time: `ascii(c)` for
 // each ASCII character XML holds, which the writer escapes as it must,
-// `put(bytes)` for each other character it holds and for U+FFFD in the place
-// of each it does not. With `keepControls` every ASCII character goes to
-// `ascii`, control characters too (the commands for client machines' remote
-// command services, whose programs take them as references).
+// `put(bytes)` for each other character (heldCharacterAt()) and for U+FFFD in
+// the place of each control character XML does not allow. With
+// `keepControls` every ASCII character goes to `ascii`, control characters
+// too (the commands for client machines' remote command services, whose
+// programs take them as references).
 template <class Ascii, class Put>
 void writeXmlText(std::string_view text, Ascii&& ascii, Put&& put, bool keepControls = false) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -134,13 +150,9 @@ void writeXmlText(std::string_view text, Ascii&& ascii, Put&& put, bool keepCont
                 put(xml_text::kReplacement);
             continue;
         }
-        int bad = 1;
-        const int length = xml_text::sequenceAt(p, end, bad);
-        if (length != 0 && !xml_text::isFffeOrFfff(p, length))
-            put(std::string_view(reinterpret_cast<const char*>(p), length));
-        else
-            put(xml_text::kReplacement);
-        p += length != 0 ? length : bad;
+        int length = 1;
+        put(heldCharacterAt(p, end, length));
+        p += length;
     }
 }
 

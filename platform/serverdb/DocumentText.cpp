@@ -12,18 +12,17 @@
 
 namespace {
 
-// The bytes an attribute value escapes, and with `wide` also those past
-// ASCII, which are looked at until the rest of the value is found XML's.
-constexpr std::array<bool, 256> stops(bool wide) {
-    std::array<bool, 256> stop{};
-    for (int c = 0; c < 0x20; ++c) stop[c] = true;
-    stop['&'] = stop['<'] = stop['"'] = true;
-    for (int c = 0x80; c < 0x100; ++c) stop[c] = wide;
-    return stop;
-}
-constexpr std::array<bool, 256> kEscaped = stops(false), kEscapedOrWide = stops(true);
+// The bytes an attribute value escapes and those past ASCII, which start a
+// character that XML may not hold.
+constexpr std::array<bool, 256> kLooked = [] {
+    std::array<bool, 256> looked{};
+    for (int c = 0; c < 0x20; ++c) looked[c] = true;
+    looked['&'] = looked['<'] = looked['"'] = true;
+    for (int c = 0x80; c < 0x100; ++c) looked[c] = true;
+    return looked;
+}();
 
-constexpr size_t kFirstRoom = 4096;
+constexpr size_t kFirstRoom = 4096, kLongestEscape = 6;
 // The longest XML declaration ("<?xml version='1.1' encoding='utf-8' ?>").
 constexpr size_t kDeclarationRoom = 39;
 
@@ -43,54 +42,47 @@ char* DocumentText::grow(size_t most) {
     return m_end;
 }
 
-// Room for the value as it stands and the closing quote; an escape makes
-// room for itself and what is left.
+// Room for the value as it stands and the closing quote; an escape, and
+// U+FFFD for fewer bytes, make room for themselves and what is left.
 void DocumentText::attribute(std::string_view name, std::string_view value) {
     char* at = startValue(name, value.size() + 1);
-    const bool* stop = kEscapedOrWide.data();
+    const auto* const end = reinterpret_cast<const unsigned char*>(value.data() + value.size());
     for (size_t k = 0; k < value.size(); ++k) {
         const auto c = static_cast<unsigned char>(value[k]);
-        if (!stop[c]) {
+        if (!kLooked[c]) {
             *at++ = static_cast<char>(c);
             continue;
         }
         if (c >= 0x80) {
-            if (!isXmlText(value.substr(k))) {
+            int length = 1;
+            const std::string_view held =
+                heldCharacterAt(reinterpret_cast<const unsigned char*>(value.data() + k), end, length);
+            if (held.size() > static_cast<size_t>(length)) {
                 m_end = at;
-                return heldValue(value.substr(k));
+                at = room(held.size() + value.size() - k);
             }
-            stop = kEscaped.data();
-            *at++ = static_cast<char>(c);
+            at = put(at, held);
+            k += length - 1;
             continue;
         }
         if (c == '\0') break;
         m_end = at;
-        at = escape(room(kLongestEscape + value.size() - k), c);
+        at = room(kLongestEscape + value.size() - k);
+        if (c == '&')
+            at = put(at, "&amp;");
+        else if (c == '<')
+            at = put(at, "&lt;");
+        else if (c == '"')
+            at = put(at, "&quot;");
+        else if (!xml_text::holdsAscii(c))
+            at = put(at, xml_text::kReplacement);
+        else {
+            const char code[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
+            at = put(at, {code, sizeof code});
+        }
     }
     *at++ = '"';
     m_end = at;
-}
-
-char* DocumentText::escape(char* at, unsigned char c) {
-    if (c == '&') return put(at, "&amp;");
-    if (c == '<') return put(at, "&lt;");
-    if (c == '"') return put(at, "&quot;");
-    if (!xml_text::holdsAscii(c)) return put(at, xml_text::kReplacement);
-    const char code[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
-    return put(at, {code, sizeof code});
-}
-
-// The rest of a value up to a NUL as XML holds it, escaped, and the closing quote.
-void DocumentText::heldValue(std::string_view rest) {
-    const auto put = [this](std::string_view bytes) { m_end = DocumentText::put(room(bytes.size()), bytes); };
-    const auto ascii = [this, &put](char c) {
-        if (kEscaped[static_cast<unsigned char>(c)])
-            m_end = escape(room(kLongestEscape), static_cast<unsigned char>(c));
-        else
-            put(std::string_view(&c, 1));
-    };
-    writeXmlText(rest.substr(0, rest.find('\0')), ascii, put);
-    put("\"");
 }
 
 void DocumentText::attribute(std::string_view name, const DbResult& row, int column) {

@@ -69,7 +69,6 @@ public:
 
 private:
     static constexpr size_t kLongestNumber = 20;
-    static constexpr size_t kLongestEscape = 6;  // "&quot;"
 
     static char* put(char* at, std::string_view text) {
         std::memcpy(at, text.data(), text.size());
@@ -78,9 +77,6 @@ private:
     // Room for `most` more bytes after the text written; where they start.
     char* room(size_t most) { return static_cast<size_t>(m_last - m_end) >= most ? m_end : grow(most); }
     char* grow(size_t most);
-    // The escape of `c`, a byte below 0x80 that a value escapes but NUL, at `at`.
-    static char* escape(char* at, unsigned char c);
-    void heldValue(std::string_view rest);
     // ` name="`, with room for `most` more bytes after it.
     char* startValue(std::string_view name, size_t most) {
         char* at = room(name.size() + 3 + most);

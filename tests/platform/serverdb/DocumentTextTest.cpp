@@ -37,9 +37,16 @@ TEST(DocumentText, EveryByteOfAValueIsWrittenAsPugixmlSavesIt) {
     }
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 // A value of characters XML cannot hold, or of bytes that are not UTF-8, is
 // written with U+FFFD in their place wherever they stand, the rest escaped
-// as before; the document is well-formed and pugixml's saved text the same.
+// as before (also past the room the value's own bytes take); the document is
+// well-formed and pugixml's saved text the same.
 TEST(DocumentText, WhatXmlCannotHoldIsWrittenAsTheReplacementCharacter) {
     const std::string r = "\xEF\xBF\xBD";  // U+FFFD
     const std::string more(40, 'm');
@@ -60,6 +67,7 @@ TEST(DocumentText, WhatXmlCannotHoldIsWrittenAsTheReplacementCharacter) {
         {more + "\xC3\xA9" + more + "\x80", more + "\xC3\xA9" + more + r},
         {std::string("\xC3\xA9\0cut\x01", 8), "\xC3\xA9"},
         {std::string("\x01\0\x01", 3), r},
+        {std::string(3000, '\xFF'), repeated(r, 3000)},
     };
     for (const Case& c : cases) {
         DocumentText text;
