@@ -156,17 +156,21 @@ void writeXmlText(std::string_view text, Ascii&& ascii, Put&& put, bool keepCont
     }
 }
 
-// `text` as XML 1.0 holds it (writeXmlText()), not escaped.
-std::string xmlText(std::string_view text);
-
 namespace pugi {
 class xml_document;
 class xml_node;
 }  // namespace pugi
 
 // The text pugixml saves of `document` with `flags` (pugi::format_*), and
-// prints of `node`, every name and text in it first made as XML 1.0 holds
-// it (xmlText()), in place: what the server answers of a document it built
-// with pugixml.
+// prints of `node`, with every name and text in it as XML 1.0 holds it
+// (heldXml()): what the server answers of a document it built with pugixml.
 std::string savedXml(const pugi::xml_document& document, unsigned flags);
 std::string printedXml(const pugi::xml_node& node, unsigned flags);
+
+// A text that pugixml wrote made as XML 1.0 holds it, in place: U+FFFD for
+// each reference pugixml writes for a control character ("&#NN;") but tab,
+// line feed and carriage return (in a CDATA section, a comment or a
+// processing instruction such a reference is text and stays), and for each
+// character of a name, a text or such a section that XML does not allow
+// (heldCharacterAt(), holdsAscii()). A text XML holds as it is is not copied.
+void heldXml(std::string& text);

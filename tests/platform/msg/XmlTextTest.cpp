@@ -2,7 +2,8 @@
 // and each longest start of a UTF-8 character that does not go on as one,
 // every other character as it is; and the documents pugixml saves through
 // savedXml() and printedXml(), byte for byte pugixml's own text when XML
-// holds all of it, else with U+FFFD in every name and text that it does not.
+// holds all of it, else with U+FFFD in every name and text that it does not
+// (a CDATA section's text "&#01;" stays text).
 
 #include "platform/msg/XmlText.h"
 #include "tests/support/WellFormedXml.h"
@@ -17,6 +18,14 @@
 namespace xml_text_test {
 
 const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+
+// `text` as writeXmlText() writes it, not escaped.
+std::string written(std::string_view text) {
+    std::string out;
+    writeXmlText(
+        text, [&](char c) { out.push_back(c); }, [&](std::string_view bytes) { out.append(bytes); });
+    return out;
+}
 
 TEST(XmlText, EachCharacterXmlCannotHoldIsTheReplacementCharacter) {
     struct Case {
@@ -43,7 +52,7 @@ TEST(XmlText, EachCharacterXmlCannotHoldIsTheReplacementCharacter) {
          "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x99\x82\xF4\x8F\xBF\xBF"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(xmlText(c.text), c.held) << c.text;
+        EXPECT_EQ(written(c.text), c.held) << c.text;
         EXPECT_EQ(isXmlText(c.text), c.text == c.held) << c.text;
     }
 }
@@ -61,11 +70,11 @@ void build(pugi::xml_document& document, const std::string& name, const std::str
     root.append_attribute(("a" + name).c_str()) = ("v" + text).c_str();
     root.append_attribute("plain") = "x & <y> \"z\"\t";
     root.append_child("e").append_child(pugi::node_pcdata).set_value(("t" + text).c_str());
-    root.append_child(pugi::node_cdata).set_value(("c" + text + "&#01;").c_str());
-    root.append_child(pugi::node_comment).set_value(("m" + text).c_str());
+    root.append_child(pugi::node_cdata).set_value(("c" + text + " > &#01; <x a=\"&#02;\">").c_str());
+    root.append_child(pugi::node_comment).set_value(("m" + text + " > &#03;").c_str());
     pugi::xml_node instruction = root.append_child(pugi::node_pi);
     instruction.set_name("pi");
-    instruction.set_value(("p" + text).c_str());
+    instruction.set_value(("p" + text + " &#04;").c_str());
     root.append_child("empty");
 }
 
@@ -73,11 +82,23 @@ TEST(XmlText, ADocumentXmlHoldsIsSavedAsPugixmlSavesIt) {
     for (unsigned flags :
          {pugi::format_raw | pugi::format_no_declaration, unsigned(pugi::format_raw), unsigned(pugi::format_default)}) {
         pugi::xml_document document;
-        build(document, "\xC3\xA9", "\xC3\xA9 \xE4\xB8\xAD &amp; \t\n\r \xF0\x9F\x99\x82");
+        build(document, "\xC3\xA9", "\xC3\xA9 \xE4\xB8\xAD &amp; #01; \t\n\r \xF0\x9F\x99\x82");
         const std::string expected = pugixmlSaved(document, flags);
         EXPECT_EQ(savedXml(document, flags), expected) << flags;
         EXPECT_EQ(pugixmlSaved(document, flags), expected) << "the document is as it was";
     }
+    // A reference's text in a section, before any other that is looked at, or
+    // in a processing instruction after one that is not.
+    pugi::xml_document cdata;
+    cdata.append_child("r").append_child(pugi::node_cdata).set_value("&#01;");
+    EXPECT_EQ(savedXml(cdata, pugi::format_raw), "<?xml version=\"1.0\"?><r><![CDATA[&#01;]]></r>");
+    pugi::xml_document instruction;
+    pugi::xml_node element = instruction.append_child("r");
+    element.append_attribute("a") = "\x01";
+    element.append_child(pugi::node_pi).set_name("pi");
+    element.last_child().set_value("&#04;");
+    EXPECT_EQ(savedXml(instruction, pugi::format_raw | pugi::format_no_declaration),
+              "<r a=\"" + r + "\"><?pi &#04;?></r>");
 }
 
 TEST(XmlText, NamesAndTextsXmlCannotHoldAreSavedWithTheReplacementCharacter) {
@@ -86,7 +107,8 @@ TEST(XmlText, NamesAndTextsXmlCannotHoldAreSavedWithTheReplacementCharacter) {
     const std::string t = r + r + "(" + r;
     EXPECT_EQ(savedXml(document, pugi::format_raw | pugi::format_no_declaration),
               "<root" + r + " a" + r + "=\"v" + t + "\" plain=\"x &amp; &lt;y> &quot;z&quot;&#09;\"><e>t" + t +
-                  "</e><![CDATA[c" + t + "&#01;]]><!--m" + t + "--><?pi p" + t + "?><empty/></root" + r + ">");
+                  "</e><![CDATA[c" + t + " > &#01; <x a=\"&#02;\">]]><!--m" + t + " > &#03;--><?pi p" + t +
+                  " &#04;?><empty/></root" + r + ">");
 
     // Names of ASCII, for the strict check of a whole document.
     pugi::xml_document ascii;
@@ -94,7 +116,8 @@ TEST(XmlText, NamesAndTextsXmlCannotHoldAreSavedWithTheReplacementCharacter) {
     const std::string saved = savedXml(ascii, pugi::format_raw);
     EXPECT_EQ(xmlFault(saved), "") << saved;
     EXPECT_EQ(saved, "<?xml version=\"1.0\"?><root a=\"v" + t + "\" plain=\"x &amp; &lt;y> &quot;z&quot;&#09;\"><e>t" +
-                         t + "</e><![CDATA[c" + t + "&#01;]]><!--m" + t + "--><?pi p" + t + "?><empty/></root>");
+                         t + "</e><![CDATA[c" + t + " > &#01; <x a=\"&#02;\">]]><!--m" + t + " > &#03;--><?pi p" + t +
+                         " &#04;?><empty/></root>");
 }
 
 TEST(XmlText, APrintedNodeIsItsTextAsXmlHoldsIt) {
