@@ -640,20 +640,30 @@ private:
         }
     }
 
-    // The text from `s` to `end` a character at a time, escaped, as XML holds it (writeXmlText()).
+    // The text from `s` to `end` a character at a time, escaped, with U+FFFD
+    // for each character XML cannot hold and each longest start of a UTF-8
+    // character that does not go on as one (heldCharacterAt()).
     __attribute__((noinline)) void replaced(const char* s, const char* end) {
-        const auto put = [this](std::string_view bytes) {
-            char* q = out_.room(bytes.size());
-            std::memcpy(q, bytes.data(), bytes.size());
-            out_.wrote(q + bytes.size());
-        };
-        const auto ascii = [this, &put](char c) {
-            if (toEscape(&c, 1, false))
-                out_.wrote(escape(out_.room(kLongestEscape), c));
-            else
-                put(std::string_view(&c, 1));
-        };
-        writeXmlText(std::string_view(s, end - s), ascii, put, controlReferences_);
+        const auto* p = reinterpret_cast<const unsigned char*>(s);
+        const auto* const stop = reinterpret_cast<const unsigned char*>(end);
+        while (p != stop) {
+            char* q = out_.room(kLongestEscape);
+            if (*p < 0x80) {
+                const char c = static_cast<char>(*p++);
+                if (toEscape(&c, 1, false)) {
+                    q = escape(q, c);
+                } else {
+                    *q++ = c;
+                }
+            } else {
+                int length = 1;
+                const std::string_view written = heldCharacterAt(p, stop, length);
+                std::memcpy(q, written.data(), written.size());
+                q += written.size();
+                p += length;
+            }
+            out_.wrote(q);
+        }
     }
 
     XmlOut out_;

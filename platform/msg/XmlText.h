@@ -67,7 +67,7 @@ inline bool isFffeOrFfff(const unsigned char* p, int length) {
 // Whether the bytes from `p` to `end` are well-formed UTF-8 (sequenceAt()),
 // and with `kXmlChars` characters XML holds (holdsAscii(), no U+FFFE or U+FFFF).
 template <bool kXmlChars>
-__attribute__((noinline)) bool wellFormed(const unsigned char* p, const unsigned char* end) {
+__attribute__((noinline)) static bool wellFormed(const unsigned char* p, const unsigned char* end) {
     while (p != end) {
         // Eight characters at a time while they are plain ASCII.
         uint64_t eight;
@@ -118,7 +118,8 @@ __attribute__((always_inline)) inline bool isXmlText(std::string_view text) { re
 // The character that starts at `p`, a byte past ASCII, before `end`, as XML
 // 1.0 holds it: its bytes, or U+FFFD for a character XML does not allow and
 // for the longest start of a UTF-8 character that does not go on as one;
-// `length` is how many bytes of the text that takes.
+// `length` is how many bytes of the text that takes. With holdsAscii() for
+// the ASCII characters, what every writer of XML text writes.
 inline std::string_view heldCharacterAt(const unsigned char* p, const unsigned char* end, int& length) {
     int bad = 1;
     const int n = xml_text::sequenceAt(p, end, bad);
@@ -128,32 +129,6 @@ inline std::string_view heldCharacterAt(const unsigned char* p, const unsigned c
     }
     length = n != 0 ? n : bad;
     return xml_text::kReplacement;
-}
-
-// Writes `text` as XML 1.0 holds it, a character at a time: `ascii(c)` for
-// each ASCII character XML holds, which the writer escapes as it must,
-// `put(bytes)` for each other character (heldCharacterAt()) and for U+FFFD in
-// the place of each control character XML does not allow. With
-// `keepControls` every ASCII character goes to `ascii`, control characters
-// too (the commands for client machines' remote command services, whose
-// programs take them as references).
-template <class Ascii, class Put>
-void writeXmlText(std::string_view text, Ascii&& ascii, Put&& put, bool keepControls = false) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const end = p + text.size();
-    while (p != end) {
-        if (*p < 0x80) {
-            const unsigned char c = *p++;
-            if (keepControls || xml_text::holdsAscii(c))
-                ascii(static_cast<char>(c));
-            else
-                put(xml_text::kReplacement);
-            continue;
-        }
-        int length = 1;
-        put(heldCharacterAt(p, end, length));
-        p += length;
-    }
 }
 
 namespace pugi {

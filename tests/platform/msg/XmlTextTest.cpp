@@ -19,11 +19,21 @@ namespace xml_text_test {
 
 const std::string r = "\xEF\xBF\xBD";  // U+FFFD
 
-// `text` as writeXmlText() writes it, not escaped.
-std::string written(std::string_view text) {
+// `text` a character at a time as XML holds it (holdsAscii(), heldCharacterAt()), not escaped.
+std::string held(std::string_view text) {
     std::string out;
-    writeXmlText(
-        text, [&](char c) { out.push_back(c); }, [&](std::string_view bytes) { out.append(bytes); });
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p != end) {
+        if (*p < 0x80) {
+            out += xml_text::holdsAscii(*p) ? std::string(1, static_cast<char>(*p)) : r;
+            ++p;
+            continue;
+        }
+        int length = 1;
+        out += heldCharacterAt(p, end, length);
+        p += length;
+    }
     return out;
 }
 
@@ -52,7 +62,7 @@ TEST(XmlText, EachCharacterXmlCannotHoldIsTheReplacementCharacter) {
          "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x99\x82\xF4\x8F\xBF\xBF"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(written(c.text), c.held) << c.text;
+        EXPECT_EQ(held(c.text), c.held) << c.text;
         EXPECT_EQ(isXmlText(c.text), c.text == c.held) << c.text;
     }
 }
