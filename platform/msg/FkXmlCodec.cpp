@@ -1083,16 +1083,12 @@ size_t xmlTextSizeAsRead(std::string_view text) {
     size_t size = 0;
     while (p != end) {
         if (*p < 0x80) {
-            const bool held = *p >= 0x20 || *p == '\t' || *p == '\n' || *p == '\r';
-            size += held ? 1 : sizeof(kReplacement) - 1;
-            ++p;
+            size += xml_text::holdsAscii(*p++) ? 1 : xml_text::kReplacement.size();
             continue;
         }
-        int bad = 1;
-        const int length = sequenceAt(p, end, bad);
-        const bool held = length != 0 && !isFffeOrFfff(p, length);
-        size += held ? length : sizeof(kReplacement) - 1;
-        p += length != 0 ? length : bad;
+        int length = 1;
+        size += heldCharacterAt(p, end, length).size();
+        p += length;
     }
     return size;
 }
