@@ -395,6 +395,15 @@ TEST(FkMessageXml, ACommandKeepsItsControlCharactersAsReferences) {
     EXPECT_EQ(reply, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"-s 1" + kReplaced + "2" + kReplaced +
                          kReplaced + " " + kReplaced + kReplaced + "&#9;" + kReplaced + "&lt;" + kReplaced + "\" />");
     EXPECT_EQ(xmlFault(reply), "");
+
+    // The control characters after a byte that is no UTF-8 too.
+    const std::string late = "\xC3(\x15-x\x01&";
+    ASSERT_EQ(XMLEncoder().serializeCommand(genericResp(1, late), command), 0);
+    EXPECT_EQ(command, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"" + kReplaced + "(&#21;-x&#1;&amp;\" />");
+    ASSERT_EQ(XMLEncoder().serialize(genericResp(1, late), reply, true), 0);
+    EXPECT_EQ(reply, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"" + kReplaced + "(" + kReplaced + "-x" +
+                         kReplaced + "&amp;\" />");
+    EXPECT_EQ(xmlFault(reply), "");
 }
 
 TEST(FkMessageXml, IntegersKeepTheirFullRange) {
