@@ -49,8 +49,7 @@ struct XmlCall {
     // code.
     long respond(const FkMessageBase& response);
     // The same with the items `list` wrote as the response's list (a list too
-    // long to hold as messages); a frame that answers the console encodes
-    // its answer whole and refuses it as a failed encoding.
+    // long to hold as messages).
     long respond(FkXmlListWriter& list, const FkMessageBase& response);
     // The generic response as the answer even on success: code 0 and no text.
     long respondGeneric();

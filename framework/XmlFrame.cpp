@@ -193,22 +193,31 @@ int headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::s
     return response.serialize(xml, true);
 }
 
-long XmlCall::respond(const FkMessageBase& response) {
-    if (frame.console()) {
-        const int code = encodeConsoleAnswer(frame, response, xml);
-        responseUnencoded = code != 0;
-        if (responseUnencoded) fail(Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
+namespace {
+
+// What a worker's answer returns once the encoder answered `code`: a console
+// frame's answer that cannot be encoded is empty, with the frame's line, and
+// the failure of Msg::GUIMSG_XML_SERIAL_FAILED_ERR; another frame's fails.
+long encodedAnswer(XmlCall& call, int code) {
+    if (call.frame.console()) {
+        if (code != 0) dropUnencodedAnswer(call.frame, code, call.xml);
+        call.responseUnencoded = code != 0;
+        if (call.responseUnencoded) call.fail(Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
         return code;
     }
-    if (response.serializeUTF8(xml, false) == 0) return 0;
-    text = kSerializeFailedText;
+    if (code == 0) return 0;
+    call.text = kSerializeFailedText;
     return kXmlSerializeFailed;
 }
 
+}  // namespace
+
+long XmlCall::respond(const FkMessageBase& response) {
+    return encodedAnswer(*this, frame.console() ? response.serialize(xml, false) : response.serializeUTF8(xml, false));
+}
+
 long XmlCall::respond(FkXmlListWriter& list, const FkMessageBase& response) {
-    if (!frame.console() && list.finish(response, xml) == 0) return 0;
-    text = kSerializeFailedText;
-    return kXmlSerializeFailed;
+    return encodedAnswer(*this, list.finish(response, xml));
 }
 
 long XmlCall::respondGeneric() {

@@ -70,7 +70,8 @@ struct ProviderDeletion {
     bool deleted() const { return result == 0 && code == 0; }
 };
 
-ProviderDeletion deleteProvider(const UMDSProviders_t& company, int adminUserId) {
+// The request is logged under the caller's tag.
+ProviderDeletion deleteProvider(const UMDSProviders_t& company, int adminUserId, const char* tag) {
     EVGui::UMDSProviderOpsReq request;
     request.setint64(EVGui::UMDSProviderOpsReqFields::operationType, kProviderDelete);
     auto* provider = request.getObjectAccessor<App::UMDSProvider>(true, EVGui::UMDSProviderOpsReqFields::provider);
@@ -86,7 +87,7 @@ ProviderDeletion deleteProvider(const UMDSProviders_t& company, int adminUserId)
         outcome.result = 1;
         return outcome;
     }
-    EvDebug::DebugLvl(kTag, 8, "Delete company request %s", request.logXML().c_str());
+    EvDebug::DebugLvl(tag, 8, "Delete company request %s", request.logXML().c_str());
     outcome.result = EvAppUMDS().HandleUMDSMsg(nullptr, kLocalHalvorn, 0, static_cast<unsigned long>(adminUserId),
                                                request.getTagID(), xml);
     KZGui::GenericResp reply;
@@ -123,7 +124,7 @@ void directDeletion(const UMDSProviders_t& company, const std::string& name, int
         allDone = false;
         return;
     }
-    if (const ProviderDeletion outcome = deleteProvider(company, adminUserId); !outcome.deleted()) {
+    if (const ProviderDeletion outcome = deleteProvider(company, adminUserId, kTag); !outcome.deleted()) {
         EvDebug::Error(kTag, "Failed to delete Company %s. Error code - %ld. ", name.c_str(),
                        outcome.result != 0 ? outcome.result : outcome.code);
         allDone = false;
@@ -260,7 +261,7 @@ void DeleteCompany(UMDSProviders_t* company, int adminUserId, int companyGroupId
     } else {
         CompanyCleanup::writeAudit(CompanyCleanup::Audit::ClientGroups, adminUserId, {groupName, name});
     }
-    const ProviderDeletion outcome = deleteProvider(*company, adminUserId);
+    const ProviderDeletion outcome = deleteProvider(*company, adminUserId, kDeleteTag);
     if (outcome.deleted()) {
         EvDebug::DebugLvl(kDeleteTag, 1, "Successfully deleted company id [%d] name [%s]", company->id, name.c_str());
         AuditCompanyDeletion(adminUserId, company->id, name);

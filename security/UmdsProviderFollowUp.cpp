@@ -65,6 +65,14 @@ bool readNewProviderId(EvAppUMDS& umds, const std::string& name, long long& prov
     return true;
 }
 
+// The provider's additional settings answered as not stored: `rc` with the catalogue's text.
+bool settingsNotStored(EvAppUMDS& umds, int rc, std::string& xml) {
+    std::string noDetail;
+    umds.returnGenericResp(xml, rc, catalogueText(umds.getlocaleId(), Msg::ProviderAdditionalSettingsNotSaved).c_str(),
+                           0, noDetail);
+    return false;
+}
+
 void pushToProxyClients(App::FirewallTPPM& settings) {
     auto* proxy =
         settings.getObjectAccessor<App::FirewallTPPMProxyInformation>(false, App::FirewallTPPMFields::proxyInfo);
@@ -110,7 +118,13 @@ bool EvAppUMDS::saveProviderAdditionalSettings(App::UMDSProvider& provider, long
     if (operationType == kDelete) {
         EvDebug::DebugLvl(kTag, 3, "Deleting Additional settings information for provider [%d]",
                           static_cast<int>(providerId));
-        KzRegistryManagerSvr(tran).modifyProviderAssociation(static_cast<uint64_t>(providerId), usersBefore, true);
+        // The provider stays deleted, as the save is never undone; users left with its settings are a failure.
+        if (const int rc = KzRegistryManagerSvr(tran).modifyProviderAssociation(static_cast<uint64_t>(providerId),
+                                                                                usersBefore, true)) {
+            EvDebug::Error(kTag, "Failed to remove additional settings for Provider [%d]",
+                           static_cast<int>(providerId));
+            return settingsNotStored(*this, rc, xml);
+        }
         return true;
     }
     auto* keys = provider.getlistobject<App::RegistryKeyInfo>(P::additionalSettings, false);
@@ -126,10 +140,7 @@ bool EvAppUMDS::saveProviderAdditionalSettings(App::UMDSProvider& provider, long
     bool changed = false, removed = false;
     if (const int rc = settings.saveRegistryKeysFromCLI(entity, *keys, recorder, changed, removed)) {
         EvDebug::Error(kTag, "Failed to set additional settings for Provider [%d]", static_cast<int>(providerId));
-        std::string noDetail;
-        returnGenericResp(xml, rc, catalogueText(localeId, Msg::ProviderAdditionalSettingsNotSaved).c_str(), 0,
-                          noDetail);
-        return false;
+        return settingsNotStored(*this, rc, xml);
     }
     if (changed) settings.addAdditionalSettingsForProvider(static_cast<uint64_t>(providerId));
     return true;

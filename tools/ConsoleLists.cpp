@@ -15,6 +15,7 @@
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/rows/ReviewSetOwners.h"
 #include "platform/event/EvEvent.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "tools/ToolsHandlers.h"
 
 #include <unordered_map>
@@ -39,9 +40,11 @@ constexpr XmlFrame kWebServerList =
 constexpr XmlFrame kReviewSetList = consoleList(
     "onMsgGetReviewSetList", "ErrorCode [%d] return from Qr8ContentIndexing::GetContainersResp::serialize.");
 
-// The answer of a list, logged as it went out.
-long answerList(XmlCall& call, const FkMessageBase& response) {
-    const long answered = call.respond(response);
+// The answer of a list (a response, or the items a list writer wrote and
+// their response), logged as it went out.
+template <class... Answer>
+long answerList(XmlCall& call, Answer&... answer) {
+    const long answered = call.respond(answer...);
     EvDebug::DebugLvl(call.frame.tag, 7, "Response xml [%s] ", call.xml.c_str());
     return answered;
 }
@@ -134,39 +137,48 @@ void ToolsHandlers::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
         SprocWrapper<Qr8GetContainerList, Qr8GetContainerList_t> procedure(tag, nullptr);
         procedure.getCursor()->setValues(userId, localeId, xml.c_str());
         xml.clear();
-        const bool read = procedure.getXMLFromCursor(xml, nullptr, false, true) == 0;
+        // The procedure's document taken whole when it hands it over, else read from its text.
+        Qr8ContentIndexing::GetContainersResp containers;
+        bool taken = false;
+        const bool read = procedure.getDocumentFromCursor(containers, &taken, xml, nullptr, false, true) == 0;
         if (!read) EvDebug::Error(tag, "%s", "Error. Failed to get XML string from GetContainerListProc");
         if (!read) return call.fail(std::string());
+        if (taken && EvDebug::writes(7)) placeDocument(containers, xml, false, true);
         EvDebug::DebugLvl(tag, 7, "input Xml: [%s]", xml.c_str());
-        Qr8ContentIndexing::GetContainersResp containers;
-        code = containers.unserialize(xml);
+        code = taken ? 0 : containers.unserialize(xml);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] return from Qr8ContentIndexing::GetContainersResp::serialize.", code);
             xml.clear();
         }
         namespace Container = Qr8ContentIndexing::ContainerFields;
         namespace ReviewSet = KzEntities::ReviewSetEntityFields;
-        std::vector<KzEntities::ReviewSetEntity> reviewSets;
         auto* list = containers.getlistobject<Qr8ContentIndexing::Container>(
             Qr8ContentIndexing::GetContainersRespFields::containers, false);
         std::vector<int64_t> ids;
+        if (list) ids.reserve(list->size());
         for (size_t i = 0; list && i < list->size(); ++i) ids.push_back((*list)[i].getint64(Container::containerId));
         // A read that fails names no owner, as a set without one.
         std::unordered_map<int64_t, std::string> owners;
         std::string ownersError;
         if (readReviewSetOwners(ids, owners, &ownersError) != 0) owners.clear();
+        // Each review set written from its container, no message made for it.
+        FkXmlListWriter reviewSets(TMMsg::GetQr8ContainersRespFields::reviewSets);
+        std::string displayName;
         for (size_t i = 0; list && i < list->size(); ++i) {
             const Qr8ContentIndexing::Container& container = (*list)[i];
-            KzEntities::ReviewSetEntity reviewSet;
-            const int64_t id = ids[i];
-            const auto owner = owners.find(id);
-            reviewSet.setint64(ReviewSet::containerId, id);
-            reviewSet.setstring(ReviewSet::description, container.getstring(Container::description));
-            reviewSet.setstring(ReviewSet::displayName, (owner != owners.end() ? owner->second : std::string()) + "\\" +
-                                                            container.getstring(Container::containerName));
-            reviewSets.push_back(reviewSet);
+            const auto owner = owners.find(ids[i]);
+            displayName.assign(owner != owners.end() ? owner->second : std::string())
+                .append("\\")
+                .append(container.getstringByRef(Container::containerName));
+            reviewSets.item()
+                .number(ReviewSet::containerId, ids[i])
+                .text(ReviewSet::displayName, displayName)
+                .text(ReviewSet::description, container.getstringByRef(Container::description))
+                .end();
         }
-        response.setlistobject(TMMsg::GetQr8ContainersRespFields::reviewSets, reviewSets);
-        return answerList(call, response);
+        if (reviewSets.count() == 0)
+            response.setlistobject(TMMsg::GetQr8ContainersRespFields::reviewSets,
+                                   std::vector<KzEntities::ReviewSetEntity>());
+        return answerList(call, reviewSets, response);
     });
 }

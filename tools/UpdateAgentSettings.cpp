@@ -36,6 +36,7 @@
 #include "tools/ToolsHandlers.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -204,14 +205,18 @@ const char* idNamingNothing(EVGui::UpdateAgentInfo& agent, EVGui::UpdateAgentAss
     return nullptr;
 }
 
-// The refusal of the first text of the agent that its row cannot hold;
-// empty when every one fits.
+// The refusal of the first text of the agent that its row cannot hold (the
+// password as it is stored, sealed); empty when every one fits.
 std::string wideAgentText(EVGui::UpdateAgentInfo& agent) {
     auto* account = agent.getObjectAccessor<Common::UserPassword>(false, Agent::account);
     const std::string userName = account ? account->getstring(Account::userName) : std::string();
+    const std::string_view password = account && account->isSet(Account::password)
+                                          ? std::string_view(account->getpstringobjectByRef(Account::password).value)
+                                          : std::string_view();
     return widthRefusal({
         {"cache path", agent.getstring(Agent::cachePath), sizeof PatchUpdateAgentInfo_t::cachePath},
         {"user name", userName, sizeof PatchUpdateAgentInfo_t::username},
+        {"password's stored form", password, sizeof PatchUpdateAgentInfo_t::passwd},
         {"share name", agent.getstring(Agent::swSharePath), sizeof PatchUpdateAgentInfo_t::SWSharePath},
     });
 }

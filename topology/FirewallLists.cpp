@@ -18,10 +18,12 @@
 #include "msg/KzEntities.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbConnection.h"
 #include "platform/entity/rows/FirewallRows.h"
 #include "platform/entity/stores/KzFwCtrl.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -349,23 +351,26 @@ long TopologyHandlers::onMsgGetTopologyRelevantPropsForAllClientGroups(MessageIn
         namespace Resp = Api::GetTopologyRelevantPropsForAllClientGroupsFields;
         namespace Props = Api::TopologyRelevantCGPropsFields;
         AppGetTopologyRelevantPropsForAllClientGroups procedure(nullptr);
-        std::vector<Api::TopologyRelevantCGProps> groups;
-        int rows = 0, rc;
-        while ((rc = getNextRow(&procedure, &rows, -1, 0)) == 0) {
-            Api::TopologyRelevantCGProps props;
-            props.setint64(Props::clientGroupId, procedure.getDataPtr()->clientGroupId);
-            props.setint64(Props::useWildcardProxy, procedure.getDataPtr()->useWildcardProxy != 0 ? 1 : 0);
-            groups.push_back(props);
-        }
+        // Each entry written from its row where the cursor holds it, its
+        // numbers as the record's would be.
+        FkXmlListWriter groups(Resp::clientGroups);
+        const DbResult* row = nullptr;
+        int rc;
+        while ((rc = getNextResult(&procedure, &row)) == 0)
+            groups.item()
+                .number(Props::clientGroupId, static_cast<int>(row->int64At(0)))
+                .number(Props::useWildcardProxy, static_cast<int>(row->int64At(1)) != 0 ? 1 : 0)
+                .end();
         if (rc != 100) {
             EvDebug::Error(call.frame.tag,
                            "DB Error [%d] occurred while fetching client group properties relevant to topologies", rc);
             return call.answerFailure(rc, procedure.getErrorStr(rc));
         }
         Api::GetTopologyRelevantPropsForAllClientGroups response;
-        response.setlistobject(Resp::clientGroups, groups);
+        if (groups.count() == 0)
+            response.setlistobject(Resp::clientGroups, std::vector<Api::TopologyRelevantCGProps>());
         setNestedGenericResponse(response, Resp::response, 0, "");
-        return call.respond(response);
+        return call.respond(groups, response);
     });
     return 0;
 }

@@ -45,7 +45,7 @@ std::string clientName(unsigned long clientId, DBtran& tran) {
 
 // Parent mode: the parent's identity record, when it has a storage policy.
 bool loadParent(unsigned long halvornId, unsigned long parentId, AppIdInfo& info, EvEvent& event,
-                std::string& errorText) {
+                std::string& errorText, DBtran& tran) {
     ApplicationId parent(halvornId, parentId);
     if (parent.getApplicationId() != 0) {
         const CYulError e = FXErrorUtil::ErrorInt(
@@ -58,8 +58,10 @@ bool loadParent(unsigned long halvornId, unsigned long parentId, AppIdInfo& info
     EvDebug::Debug(kTag, "ApplicationId(%lu:%lu) loaded", halvornId, parentId);
     parent.getAppIdInfo(info);
     if (info.dataStoragePolicyId > 1) return true;
+    // The name is read with the parent's settings, which the identity alone does not load.
     std::string name;
-    if (SubclientConf* subclient = parent.getSubclient()) subclient->getSubclientName(name);
+    if (SubclientConf* subclient = parent.getSubclient(); subclient && subclient->lookup(&tran) == 0)
+        subclient->getSubclientName(name, &tran);
     BLRConfig_BuildGuiMsg(kNoParentStoragePolicy, {name}, event, errorText);
     EvDebug::Debug(kTag,
                    "Parent subclient [id: %lu, name: %s] has no storage policy id associated with it. Please assign a "
@@ -126,7 +128,7 @@ bool VirtualizationHandlers::CreateFSBLRSubclients(unsigned long halvornId, Requ
     const auto* given = fsblr::childOf<KzEntities::SubClientEntity>(*request, Fields::subclient);
     const auto parentId = given ? static_cast<int32_t>(given->getint64(Entity::subclientId)) : 0;
     if (parentId > 0) {
-        if (!loadParent(halvornId, static_cast<unsigned long>(parentId), info, event, errorText)) return false;
+        if (!loadParent(halvornId, static_cast<unsigned long>(parentId), info, event, errorText, tran)) return false;
     } else {
         created.setObjectAccessor(App::SubClientInfoFields::subClientEntity,
                                   given ? *given : KzEntities::SubClientEntity());

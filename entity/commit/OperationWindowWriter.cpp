@@ -432,13 +432,14 @@ int EntityCommitHandlers::SetOperationRules(OperationWindowsRuleItem* rule, std:
     EvEvent event;
     event.setLocaleId(localeValue);
     // The name is the rule's description: a longer one is refused before anything is read.
-    if (operation == kAdd || operation == kUpdate) {
-        text = widthRefusal({{"operation window's name", name, sizeof APP_OpWindowRule_t::description}});
-        if (!text.empty()) {
-            event.Error(kSignature, "%s", text.c_str());
+    if (operation == kAdd || operation == kUpdate)
+        if (std::string refusal =
+                widthRefusal({{"operation window's name", name, sizeof APP_OpWindowRule_t::description}});
+            !refusal.empty()) {
+            event.Error(kSignature, "%s", refusal.c_str());
+            text = std::move(refusal);
             return kRefused;
         }
-    }
     EvAlertEx alert;
     alert.setCondition(kChangeCondition);
     alert.setWhomId(userId, nullptr);

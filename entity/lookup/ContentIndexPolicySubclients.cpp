@@ -11,7 +11,9 @@
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkXmlListWriter.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,17 +60,19 @@ public:
         SprocWrapper<AppGetNodesForConfigurationPolicyAssociation, AppGetNodesForConfigurationPolicyAssociation_t>
             procedure(m_tag, nullptr);
         procedure.getCursor()->setValues(text.c_str());
+        // The procedure's answer taken whole when it hands it over, else read from its text.
         std::string answer;
-        if (int rc = procedure.getXMLFromCursor(answer, nullptr, false, true)) {
+        bool taken = false;
+        if (int rc = procedure.getDocumentFromCursor(m_answer, &taken, answer, nullptr, false, true)) {
             EvDebug::Error(m_tag, "AppGetNodesForConfigurationPolicyAssociation returned error [%d].", rc);
             return stop(rc);
         }
-        if (int rc = m_answer.unserialize(answer)) {
+        if (int rc = taken ? 0 : m_answer.unserialize(answer)) {
             EvDebug::Error(m_tag, "Failed to unserialize the XML[%s]. RetCode : %d", answer.c_str(), rc);
             return stop(rc);
         }
-        if (const Entities* found = m_answer.getlistobject<KzEntities::GenericEntity>(A::entities, false))
-            out = *found;
+        if (Entities* found = m_answer.getlistobject<KzEntities::GenericEntity>(A::entities, false))
+            out = std::move(*found);
         else
             out.clear();
         return true;
@@ -100,14 +104,15 @@ bool expandLevel(Expansion& expansion, const Entities& level, const char* serial
     Entities children;
     for (size_t i = 0; i < level.size(); ++i) {
         if (!expansion.children(level[i], serializeLine, children)) return false;
-        for (KzEntities::GenericEntity& child : children) take(level[i], child);
+        for (KzEntities::GenericEntity& child : children) take(level[i], std::move(child));
     }
     return true;
 }
 
-// The subclients the request's entities cover, in the order found; false
-// when the expansion stopped.
-bool expand(Expansion& expansion, const Entities& entities, Entities& subclients) {
+// Hands each subclient the request's entities cover to `take`, in the order
+// found; false when the expansion stopped.
+template <class Take>
+bool expand(Expansion& expansion, const Entities& entities, Take&& take) {
     Entities clients, agents, backupSets;
     for (const KzEntities::GenericEntity& entity : entities) {
         const int64_t type = entity.getint64(E::entityType);
@@ -116,20 +121,19 @@ bool expand(Expansion& expansion, const Entities& entities, Entities& subclients
         if (type == kBackupSet) backupSets.push_back(entity);
     }
     return expandLevel(expansion, clients, "Failed to serialize the XML. ret [%d].",
-                       [&](const KzEntities::GenericEntity& client, KzEntities::GenericEntity& agent) {
+                       [&](const KzEntities::GenericEntity& client, KzEntities::GenericEntity&& agent) {
                            agent.setint64(E::clientId, client.getint64(E::clientId));
-                           agents.push_back(agent);
+                           agents.push_back(std::move(agent));
                        }) &&
            expandLevel(expansion, agents, "Failed to serialize the XML, Ret Code [%d].",
-                       [&](const KzEntities::GenericEntity& agent, KzEntities::GenericEntity& backupSet) {
+                       [&](const KzEntities::GenericEntity& agent, KzEntities::GenericEntity&& backupSet) {
                            backupSet.setint64(E::appTypeId, agent.getint64(E::appTypeId));
                            backupSet.setint64(E::clientId, agent.getint64(E::clientId));
-                           backupSets.push_back(backupSet);
+                           backupSets.push_back(std::move(backupSet));
                        }) &&
-           expandLevel(expansion, backupSets, "Failed to serialize the XML. Ret Code [%d].",
-                       [&](const KzEntities::GenericEntity&, KzEntities::GenericEntity& subclient) {
-                           subclients.push_back(subclient);
-                       });
+           expandLevel(
+               expansion, backupSets, "Failed to serialize the XML. Ret Code [%d].",
+               [&](const KzEntities::GenericEntity&, KzEntities::GenericEntity&& subclient) { take(subclient); });
 }
 
 }  // namespace
@@ -145,22 +149,25 @@ int EntityLookupHandlers::HandleGetSubclientListForCIPolicy(MessageInfo* info, s
         }
         EvDebug::DebugLvl(tag, 7, "GetSubclientsForFileContentIndexPolicyReq XML : %s ", call.xml.c_str());
         Expansion expansion(tag, request);
-        Entities found;
         const Entities* entities = request.getlistobject<KzEntities::GenericEntity>(R::entities, false);
-        Jov::GetSubclientsForFileContentIndexPolicyResp response;
+        namespace Resp = Jov::GetSubclientsForFileContentIndexPolicyRespFields;
         namespace S = KzEntities::SubClientEntityFields;
-        std::vector<KzEntities::SubClientEntity> subclients;
-        if (expand(expansion, entities ? *entities : Entities(), found))
-            for (const KzEntities::GenericEntity& entity : found) {
-                KzEntities::SubClientEntity& subclient = subclients.emplace_back();
-                subclient.setint64(S::subclientId, entity.getint64(E::subclientId));
-                subclient.setstring(S::subclientName, entity.getstring(E::subclientName));
-                subclient.setstring(S::subclientNodeText, entity.getstring(E::subclientNodeText));
-            }
-        response.setlistobject(Jov::GetSubclientsForFileContentIndexPolicyRespFields::subclients, subclients);
-        response.setObjectAccessor(Jov::GetSubclientsForFileContentIndexPolicyRespFields::response,
-                                   expansion.genericResponse());
-        if (long unencoded = call.respond(response)) return unencoded;
+        // Each subclient written from its entity as it is found, no message
+        // made for it; an expansion that stops answers none.
+        FkXmlListWriter subclients(Resp::subclients);
+        if (!expand(expansion, entities ? *entities : Entities(), [&](const KzEntities::GenericEntity& entity) {
+                subclients.item()
+                    .number(S::subclientId, entity.getint64(E::subclientId))
+                    .text(S::subclientName, entity.getstringByRef(E::subclientName))
+                    .text(S::subclientNodeText, entity.getstringByRef(E::subclientNodeText))
+                    .end();
+            }))
+            subclients.clear();
+        Jov::GetSubclientsForFileContentIndexPolicyResp response;
+        if (subclients.count() == 0)
+            response.setlistobject(Resp::subclients, std::vector<KzEntities::SubClientEntity>());
+        response.setObjectAccessor(Resp::response, expansion.genericResponse());
+        if (long unencoded = call.respond(subclients, response)) return unencoded;
         EvDebug::DebugLvl(tag, 6, "Response XML : %s ", call.xml.c_str());
         result = expansion.code;
         return 0;

@@ -1,5 +1,7 @@
 #include "platform/msg/FkMessageRegistry.h"
 
+#include "platform/msg/Utf8Check.h"
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -131,6 +133,24 @@ const FkFieldDef* FkMessageRegistry::field(const FkClassDef* cls, int num) {
     }
     const FkCatalog& cat = fkCatalog();
     return findByNumber(cat.commonFields, cat.commonFieldCount, num);
+}
+
+namespace {
+
+const FkFieldDef* definitionOf(const FkField& field) {
+    return FkMessageRegistry::field(FkMessageRegistry::byKey(field.classKey), field.num);
+}
+
+}  // namespace
+
+bool fkNumberReadsBack(const FkField& field, int64_t value) {
+    const FkFieldDef* def = definitionOf(field);
+    return !def || fkHolds(def->range, value);
+}
+
+bool fkTextReadsBack(const FkField& field, std::string_view text) {
+    const FkFieldDef* def = definitionOf(field);
+    return !def || def->width == 0 || xmlTextSizeAsRead(text) < def->width;
 }
 
 const FkFieldDef* FkMessageRegistry::fieldByXmlName(const FkClassDef* cls, std::string_view xmlName) {

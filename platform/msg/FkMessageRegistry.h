@@ -14,6 +14,16 @@
 // holds a signed 32-bit number).
 enum class FkIntRange : uint8_t { Int64, Int32, Uint32, EntityId };
 
+// Whether `value` is one a field of `range` holds.
+inline bool fkHolds(FkIntRange range, int64_t value) {
+    switch (range) {
+    case FkIntRange::Int32: return value >= INT32_MIN && value <= INT32_MAX;
+    case FkIntRange::Uint32: return value >= 0 && value <= UINT32_MAX;
+    case FkIntRange::EntityId: return value >= 0 && value <= INT32_MAX;
+    default: return true;
+    }
+}
+
 struct FkClassDef;
 
 // One value of a field's annotation: a number or a text field of the
@@ -139,3 +149,10 @@ private:
     static const FkClassDef* searchPair(int set, int cls);
     static std::atomic<const FkClassDef*> s_recentPairs[kRecentPairs];
 };
+
+// Whether the decoder reads `value` back into the integer field `field`, and
+// `text` into the text field `field` (as the writer writes it, each character
+// XML cannot hold and each byte that is not UTF-8 as U+FFFD, within its
+// width); a field without a definition takes any.
+bool fkNumberReadsBack(const FkField& field, int64_t value);
+bool fkTextReadsBack(const FkField& field, std::string_view text);

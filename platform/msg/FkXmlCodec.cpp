@@ -8,6 +8,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/Utf8Check.h"
+#include "platform/msg/XmlText.h"
 #include "platform/msg/XmlTextTree.h"
 
 #include <algorithm>
@@ -49,103 +50,6 @@ bool isAttribute(const FkFieldSlot& slot) {
 
 // The XML name of a defined field.
 std::string_view xmlNameOf(const FkFieldDef& def) { return std::string_view(def.xmlName, def.xmlNameLength); }
-
-// ---- texts ----------------------------------------------------------------
-
-const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
-
-// Whether the bytes of a word are ASCII, and with `kXmlChars` none a control character.
-template <bool kXmlChars, class Word>
-inline bool plainAscii(Word bytes) {
-    constexpr Word kOnes = Word(~Word(0)) / 0xFF;  // 0x01 in every byte
-    // A byte below 0x20 borrows when 0x20 is taken from it: its top bit is set.
-    return ((kXmlChars ? bytes | (bytes - 0x20 * kOnes) : bytes) & (0x80 * kOnes)) == 0;
-}
-
-// The length (2 to 4) of the well-formed UTF-8 character at `p`, a byte past
-// ASCII, before `end`: no stray or missing continuation byte, no overlong
-// form, no surrogate, nothing past U+10FFFF. Else 0, and `bad` holds the
-// length of the longest start of one that the bytes hold (at least 1).
-inline int sequenceAt(const unsigned char* p, const unsigned char* end, int& bad) {
-    const unsigned char lead = *p;
-    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
-    int continuations;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        continuations = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        continuations = 2;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        continuations = 3;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        bad = 1;
-        return 0;
-    }
-    for (int i = 1; i <= continuations; ++i, low = 0x80, high = 0xBF) {
-        if (end - p <= i || p[i] < low || p[i] > high) {
-            bad = i;
-            return 0;
-        }
-    }
-    return continuations + 1;
-}
-
-// Whether the character of `length` bytes at `p` is U+FFFE or U+FFFF, which XML does not hold.
-inline bool isFffeOrFfff(const unsigned char* p, int length) {
-    return length == 3 && p[0] == 0xEF && p[1] == 0xBF && p[2] >= 0xBE;
-}
-
-// Whether the bytes from `p` to `end` are well-formed UTF-8 (sequenceAt()),
-// and with `kXmlChars` characters XML holds: no control character but tab,
-// line feed and carriage return, no U+FFFE or U+FFFF.
-template <bool kXmlChars>
-__attribute__((noinline)) bool wellFormed(const unsigned char* p, const unsigned char* end) {
-    while (p != end) {
-        // Eight characters at a time while they are plain ASCII.
-        uint64_t eight;
-        if (end - p >= 8 && (std::memcpy(&eight, p, 8), plainAscii<kXmlChars>(eight))) {
-            p += 8;
-        } else if (*p < 0x80) {
-            // No control character but tab, line feed and carriage return.
-            if (kXmlChars && *p < 0x20 && *p != '\t' && *p != '\n' && *p != '\r') return false;
-            ++p;
-        } else {
-            int bad = 1;
-            const int length = sequenceAt(p, end, bad);
-            if (length == 0 || (kXmlChars && isFffeOrFfff(p, length))) return false;
-            p += length;
-        }
-    }
-    return true;
-}
-
-// The same of a text; a short plain one of 4 to 16 bytes, as most are, is
-// told without a call, in two words that may overlap.
-template <bool kXmlChars>
-__attribute__((always_inline)) inline bool wellFormed(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    const auto twoWords = [p, end](auto word) {
-        decltype(word) first, last;
-        std::memcpy(&first, p, sizeof word);
-        std::memcpy(&last, end - sizeof word, sizeof word);
-        return plainAscii<kXmlChars>(first) && plainAscii<kXmlChars>(last);
-    };
-    if (text.size() >= 8 && text.size() <= 16) {
-        if (twoWords(uint64_t())) return true;
-    } else if (text.size() >= 4 && text.size() < 8) {
-        if (twoWords(uint32_t())) return true;
-    }
-    return wellFormed<kXmlChars>(p, end);
-}
-
-// Whether a text is well-formed UTF-8.
-__attribute__((always_inline)) inline bool isUtf8(std::string_view text) { return wellFormed<false>(text); }
-// Whether a text is well-formed UTF-8 of characters XML holds.
-__attribute__((always_inline)) inline bool isXmlText(std::string_view text) { return wellFormed<true>(text); }
 
 // ---- writing ---------------------------------------------------------------
 
@@ -384,6 +288,12 @@ public:
         appendBase64(out_, value);
         out_.put('"');
     }
+    int password(std::string_view name, std::string_view value, int encryptionType) {
+        out_.put(' ', name, "=\"");
+        escaped(value);
+        out_.put("\" ", name, kEncSuffix, "=\"", Decimal{encryptionType}, '"');
+        return 0;
+    }
 
     // `item` as an element of the message-list field `field`.
     int listItem(const FkFieldDef& field, const FkMessageBase& item, const FkClassDef** known) {
@@ -533,15 +443,13 @@ private:
             out_.put(' ', field.text, "=\"", Decimal{std::get<0>(slot.value)}, '"');
             return 0;
         }
+        if (slot.kind() == FkFieldKind::Password) {
+            const FkProtectedText& p = std::get<2>(slot.value);
+            return password(field.text, mask_ ? std::string_view(kPasswordMask) : p.value, p.encryptionType);
+        }
         out_.put(' ', field.text, "=\"");
         switch (slot.kind()) {
         case FkFieldKind::Text: escaped(std::get<1>(slot.value).view()); break;
-        case FkFieldKind::Password: {
-            const FkProtectedText& p = std::get<2>(slot.value);
-            escaped(mask_ ? std::string_view(kPasswordMask) : p.value);
-            out_.put("\" ", field.text, kEncSuffix, "=\"", Decimal{p.encryptionType});
-            break;
-        }
         case FkFieldKind::Bytes: appendBase64(out_, std::get<3>(slot.value)); break;
         default: break;  // a list that was set but is empty
         }
@@ -682,7 +590,7 @@ private:
         case '\r': return copy("&#13;");
         default: break;
         }
-        if (!controlReferences_ || c == '\0') return copy(kReplacement);
+        if (!controlReferences_ || c == '\0') return copy(xml_text::kReplacement);
         char* q = copy("&#");
         q = std::to_chars(q, q + 2, static_cast<int>(c)).ptr;
         *q = ';';
@@ -734,7 +642,7 @@ private:
 
     // The text from `s` to `end` a character at a time, escaped, with U+FFFD
     // for each character XML cannot hold and each longest start of a UTF-8
-    // character that does not go on as one.
+    // character that does not go on as one (heldCharacterAt()).
     __attribute__((noinline)) void replaced(const char* s, const char* end) {
         const auto* p = reinterpret_cast<const unsigned char*>(s);
         const auto* const stop = reinterpret_cast<const unsigned char*>(end);
@@ -748,14 +656,11 @@ private:
                     *q++ = c;
                 }
             } else {
-                int bad = 1;
-                const int length = sequenceAt(p, stop, bad);
-                const bool held = length != 0 && !isFffeOrFfff(p, length);
-                const std::string_view written =
-                    held ? std::string_view(reinterpret_cast<const char*>(p), length) : std::string_view(kReplacement);
+                int length = 1;
+                const std::string_view written = heldCharacterAt(p, stop, length);
                 std::memcpy(q, written.data(), written.size());
                 q += written.size();
-                p += length != 0 ? length : bad;
+                p += length;
             }
             out_.wrote(q);
         }
@@ -872,16 +777,6 @@ __attribute__((always_inline)) inline bool parseInt64(std::string_view text, int
     return stop && stop == end;
 }
 
-// Whether a number is one its field can hold.
-bool inRange(FkIntRange range, int64_t value) {
-    switch (range) {
-    case FkIntRange::Int32: return value >= INT32_MIN && value <= INT32_MAX;
-    case FkIntRange::Uint32: return value >= 0 && value <= UINT32_MAX;
-    case FkIntRange::EntityId: return value >= 0 && value <= INT32_MAX;
-    default: return true;
-    }
-}
-
 struct FieldRef {
     int pos;
     int num;
@@ -991,7 +886,7 @@ private:
         case FkFieldKind::Int64: {
             int64_t number;
             if (!parseInt64(value, number)) return badValue(ref);
-            if (!inRange(ref.range(), number)) return outOfRange(ref);
+            if (!fkHolds(ref.range(), number)) return outOfRange(ref);
             data.assign<0>(ref.num, ref.pos, number);
             return 0;
         }
@@ -1083,7 +978,7 @@ private:
         for (uint32_t left = run.length; left; --left, item = m_tree.element(item).nextSibling) {
             index = item;
             if (!parseInt64(XmlTextTree::valueOf(m_tree.element(item)), block[count])) return badValue(run.ref);
-            if (!inRange(run.ref.range(), block[count++])) return outOfRange(run.ref);
+            if (!fkHolds(run.ref.range(), block[count++])) return outOfRange(run.ref);
             if (count == std::size(block)) {
                 list.insert(list.end(), block, block + count);
                 count = 0;
@@ -1179,7 +1074,24 @@ int parseDocument(std::string_view text, XmlTextTree& tree, const XmlTextTree::E
 
 }  // namespace
 
-bool isWellFormedUtf8(std::string_view text) { return isUtf8(text); }
+bool isWellFormedUtf8(std::string_view text) { return isUtf8Text(text); }
+
+size_t xmlTextSizeAsRead(std::string_view text) {
+    if (isXmlText(text)) return text.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    size_t size = 0;
+    while (p != end) {
+        if (*p < 0x80) {
+            size += xml_text::holdsAscii(*p++) ? 1 : xml_text::kReplacement.size();
+            continue;
+        }
+        int length = 1;
+        size += heldCharacterAt(p, end, length).size();
+        p += length;
+    }
+    return size;
+}
 
 int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options) {
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
@@ -1385,13 +1297,25 @@ FkXmlListWriter::Item& FkXmlListWriter::Item::bytes(const FkField& field, std::s
     return *this;
 }
 
+FkXmlListWriter::Item& FkXmlListWriter::Item::password(const FkField& field, std::string_view value,
+                                                       int encryptionType) {
+    if (const FkFieldDef* def = attribute(field, FkFieldKind::Password))
+        m_list.m_rc = writeOn(m_list.items(), m_list.m_used, [&](XmlWriter& writer) {
+            return writer.password(xmlNameOf(*def), value, encryptionType);
+        });
+    return *this;
+}
+
 FkXmlListWriter::Item FkXmlListWriter::Item::child(const FkField& field) {
     if (m_list.m_rc) return Item(m_list, nullptr, false);
     const FkClassDef* cls = m_field->childClass;
     const FkFieldDef* def = field.classKey == cls->key ? FkMessageRegistry::field(cls, field.num) : nullptr;
-    if (!def || def->pos != field.pos || def->kind != FkFieldKind::Message || !def->childClass) {
+    const bool listItem = def && def->kind == FkFieldKind::MessageList;
+    // A list's items follow one another.
+    const bool nextItem = listItem && m_children && field.pos == m_lastPos && field.num == m_lastNum;
+    if (!def || def->pos != field.pos || (def->kind != FkFieldKind::Message && !listItem) || !def->childClass) {
         m_list.m_rc = FkError::WrongClass;
-    } else if (m_children && !follows(field)) {
+    } else if (m_children && !follows(field) && !nextItem) {
         m_list.m_rc = FkError::SerializeFailed;
     } else {
         if (!m_children)

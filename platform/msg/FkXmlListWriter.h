@@ -37,7 +37,11 @@ public:
         Item& text(const FkField& field, std::string_view value);
         // Written in base64.
         Item& bytes(const FkField& field, std::string_view value);
-        // Begins the message field `field` as a child element.
+        // A password field: its text and its encryption type.
+        Item& password(const FkField& field, std::string_view value, int encryptionType);
+        // Begins the message field `field` as a child element, or the next
+        // item of the message-list field `field` (a list that holds none is
+        // left out).
         Item child(const FkField& field);
         // Ends the element; an item's end counts it in the list.
         void end();

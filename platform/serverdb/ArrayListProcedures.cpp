@@ -6,12 +6,12 @@
 // element with no children; a request text that is no request fails (9400).
 
 #include "msg/EVGui.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,9 +144,7 @@ int arrayDetails(ProcedureCall& call, std::string* error) {
                 element.append_attribute(kBrankels.attributes[k]).set_value(node[k].asText().c_str());
         }
     }
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result = {{DbValue(out.str())}};
+    call.result = {{DbValue(savedXml(doc, pugi::format_raw | pugi::format_no_declaration))}};
     return 0;
 }
 

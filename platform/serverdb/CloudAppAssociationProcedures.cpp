@@ -9,6 +9,7 @@
 
 #include "msg/Jov.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/msg/XmlText.h"
 #include "platform/password/KZPassword.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -129,7 +130,7 @@ int get(ProcedureCall& call, std::string* error) {
         appendStored(root, rows[0][0].asText(), "associations");
         appendStored(root, rows[0][1].asText(), "userDetails");
     }
-    call.result.push_back({DbValue(textOf(root))});
+    call.result.push_back({DbValue(printedXml(root, pugi::format_raw))});
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "catalogue/messages/Common.h"
 #include "msg/KZGui.h"
 #include "msg/Qr8ContentIndexing.h"
+#include "platform/msg/FkMessageRegistry.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -239,26 +240,39 @@ private:
     // The caller's objects (`only` narrows them to one id), in id order; an
     // empty text for a detail that finds none.
     int list(const std::string& only, long long onlyId = 0) {
-        std::vector<DbRow> rows;
-        if (int rc = m_call.query("SELECT " + id() + ", " + m_kind.nameColumn + ", description FROM " + table() +
-                                      " WHERE (?1 = ?2 OR userId = ?1)" + only + " ORDER BY " + id(),
-                                  {m_userId, kAdministrator, onlyId}, &rows))
+        FkMessageBase answer(kCompliance, m_procedure.answer);
+        std::vector<FkMessageBase>& objects = *answer.getlistobject(1, 1, 0, 0, true);
+        bool decodable = true;
+        const std::string sql = "SELECT " + id() + ", " + m_kind.nameColumn + ", description FROM " + table() +
+                                " WHERE (?1 = ?2 OR userId = ?1)" + only + " ORDER BY " + id();
+        if (int rc = m_call.eachRow(sql, {m_userId, kAdministrator, onlyId},
+                                    [&](const DbResult& row) { decodable = add(objects, row) && decodable; }))
             return failed(rc);
-        if (!only.empty() && rows.empty()) {
+        if (!only.empty() && objects.empty()) {
             m_call.result.push_back({DbValue(std::string())});
             return 0;
         }
-        std::vector<FkMessageBase> objects;
-        for (const DbRow& row : rows) {
-            FkMessageBase object(kCompliance, m_kind.recordClass);
-            object.setint64(m_kind.id, row[0].asInt64());
-            object.setstring(m_kind.name, row[1].asText());
-            object.setstring(m_kind.description, row[2].asText());
-            objects.push_back(std::move(object));
-        }
-        FkMessageBase answer(kCompliance, m_procedure.answer);
-        answer.setlistobject(objects, 1, 1);
-        return m_call.answerXml(answer, m_procedure.name, m_error);
+        // Handed over as a message, unless the decoder would not read it back
+        // from its text: that one is answered as its text, which its reader
+        // then fails to read.
+        if (!decodable) return m_call.answerXml(answer, m_procedure.name, m_error);
+        m_call.answerDocument(std::move(answer), m_procedure.name);
+        return 0;
+    }
+
+    // The object of `row` made at the end of `objects`, with room for its
+    // fields, set in their order (every kind's: id, description, name);
+    // whether the decoder reads its values back.
+    bool add(std::vector<FkMessageBase>& objects, const DbResult& row) const {
+        const long long objectId = row.int64At(0);
+        const std::string_view name = rowText(row, 1), description = rowText(row, 2);
+        FkMessageBase& object = objects.emplace_back(kCompliance, m_kind.recordClass);
+        object.reserveFields(3, name.size() + description.size() + 2);
+        object.setint64(m_kind.id, objectId);
+        object.setstring(m_kind.description, description);
+        object.setstring(m_kind.name, name);
+        return fkNumberReadsBack(m_kind.id, objectId) && fkTextReadsBack(m_kind.name, name) &&
+               fkTextReadsBack(m_kind.description, description);
     }
 
     int detail(FkMessageBase& request) {

@@ -11,13 +11,13 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,9 +86,7 @@ ServerProcedureRegistration dagProxyClients(kProcedure, [](ProcedureCall& call, 
         client.append_attribute("hostName") = row[2].asText().c_str();
         client.append_attribute("current") = row[0].asInt64() == proxy ? 1 : 0;
     }
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(text.str())});
+    call.result.push_back({DbValue(savedXml(document, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 });
 

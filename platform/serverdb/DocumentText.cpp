@@ -1,6 +1,7 @@
 #include "platform/serverdb/DocumentText.h"
 
 #include "platform/db/DbValue.h"
+#include "platform/msg/XmlText.h"
 
 #include <algorithm>
 #include <array>
@@ -11,12 +12,14 @@
 
 namespace {
 
-// The bytes an attribute value escapes.
-constexpr std::array<bool, 256> kEscaped = [] {
-    std::array<bool, 256> escaped{};
-    for (int c = 0; c < 0x20; ++c) escaped[c] = true;
-    escaped['&'] = escaped['<'] = escaped['"'] = true;
-    return escaped;
+// The bytes an attribute value escapes and those past ASCII, which start a
+// character that XML may not hold.
+constexpr std::array<bool, 256> kLooked = [] {
+    std::array<bool, 256> looked{};
+    for (int c = 0; c < 0x20; ++c) looked[c] = true;
+    looked['&'] = looked['<'] = looked['"'] = true;
+    for (int c = 0x80; c < 0x100; ++c) looked[c] = true;
+    return looked;
 }();
 
 constexpr size_t kFirstRoom = 4096, kLongestEscape = 6;
@@ -39,14 +42,27 @@ char* DocumentText::grow(size_t most) {
     return m_end;
 }
 
-// Room for the value as it stands and the closing quote; an escape makes
-// room for itself and what is left.
+// Room for the value as it stands and the closing quote; an escape, and
+// U+FFFD for fewer bytes, make room for themselves and what is left.
 void DocumentText::attribute(std::string_view name, std::string_view value) {
     char* at = startValue(name, value.size() + 1);
+    const auto* const end = reinterpret_cast<const unsigned char*>(value.data() + value.size());
     for (size_t k = 0; k < value.size(); ++k) {
         const auto c = static_cast<unsigned char>(value[k]);
-        if (!kEscaped[c]) {
+        if (!kLooked[c]) {
             *at++ = static_cast<char>(c);
+            continue;
+        }
+        if (c >= 0x80) {
+            int length = 1;
+            const std::string_view held =
+                heldCharacterAt(reinterpret_cast<const unsigned char*>(value.data() + k), end, length);
+            if (held.size() > static_cast<size_t>(length)) {
+                m_end = at;
+                at = room(held.size() + value.size() - k);
+            }
+            at = put(at, held);
+            k += length - 1;
             continue;
         }
         if (c == '\0') break;
@@ -58,6 +74,8 @@ void DocumentText::attribute(std::string_view name, std::string_view value) {
             at = put(at, "&lt;");
         else if (c == '"')
             at = put(at, "&quot;");
+        else if (!xml_text::holdsAscii(c))
+            at = put(at, xml_text::kReplacement);
         else {
             const char code[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
             at = put(at, {code, sizeof code});

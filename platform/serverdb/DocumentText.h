@@ -1,11 +1,14 @@
 #pragma once
 // The text of an XML document written as its rows are read, element by
 // element, exactly as pugixml saves the same document raw and without a
-// declaration: an element without children closes as "/>", attribute values
-// escape '&', '<', '"' and the control characters ("&#NN;") and end at a NUL.
-// For bodies that answer one document of a row per entry. The text grows in
-// one block that the allocator can extend in place (a large one is remapped,
-// not copied) and is copied once, into the answer's value.
+// declaration through savedXml() (platform/msg/XmlText.h): an element
+// without children closes as "/>", attribute values escape '&', '<', '"',
+// tab, line feed and carriage return ("&#NN;"), are written as XML 1.0 holds
+// them (U+FFFD for another control character, U+FFFE, U+FFFF and bytes that
+// are not UTF-8) and end at a NUL. For bodies that answer one document of a
+// row per entry. The text grows in one block that the allocator can extend
+// in place (a large one is remapped, not copied) and is copied once, into the
+// answer's value.
 
 #include "platform/db/DbConnection.h"
 

@@ -4,13 +4,13 @@
 // already names its entity, and an id that names nothing, are left as they are.
 
 #include "platform/db/DbIdList.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,9 +76,7 @@ int entityIdToName(ProcedureCall& call, std::string* error) {
         if (elements.empty()) continue;
         if (int status = addNames(call, kind, elements)) return status;
     }
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    call.result.push_back({DbValue(out.str())});
+    call.result.push_back({DbValue(savedXml(document, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 }
 

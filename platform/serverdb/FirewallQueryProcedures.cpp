@@ -12,6 +12,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -74,21 +75,35 @@ int getProxyWildCardOption(ProcedureCall& call, std::string* error) {
 }
 
 // Every client group in id order with its wildcard-proxy option (its last
-// options row decides; 0 without options).
+// options row decides; 0 without options), the groups handed on as they are
+// read.
 int getTopologyRelevantProps(ProcedureCall& call, std::string* error) {
-    std::vector<DbRow> groups, options;
-    int status = call.query("SELECT id FROM APP_ClientGroup ORDER BY id", {}, &groups);
-    if (status == 0) status = call.query(std::string(kGroupOptions) + " ORDER BY id", {}, &options);
-    if (status != 0) {
+    int status = 0;
+    std::unique_ptr<DbResult> opened = call.open("SELECT id FROM APP_ClientGroup ORDER BY id", {}, &status);
+    if (!opened) return *error = call.error(), status;
+    // The groups' first row is read before the options, so that the groups' failure comes first.
+    auto groups = std::make_unique<FirstRowRead>(std::move(opened));
+    if (groups->first() != 0 && groups->first() != 100) return *error = groups->errorText(), groups->first();
+    std::vector<DbRow> optionRows;
+    if ((status = call.query(std::string(kGroupOptions) + " ORDER BY id", {}, &optionRows))) {
         *error = call.error();
         return status;
     }
-    std::map<long long, long long> wildcard;
-    for (const DbRow& row : options) wildcard[row[0].asInt64()] = usesWildcardProxy(row[1]);
-    for (const DbRow& row : groups) {
-        auto found = wildcard.find(row[0].asInt64());
-        call.result.push_back({row[0], DbValue(found == wildcard.end() ? 0LL : found->second)});
-    }
+    std::map<long long, long long> options;
+    for (const DbRow& row : optionRows) options[row[0].asInt64()] = usesWildcardProxy(row[1]);
+    // The groups come in id order: each one's option is found going on from the last group's.
+    std::vector<std::pair<long long, long long>> wildcard(options.begin(), options.end());
+    call.stream(std::make_unique<DbShapedResult>(
+        std::move(groups), [wildcard = std::move(wildcard), next = size_t{0}](const DbResult& group, DbRow* row, bool*,
+                                                                              std::string*) mutable {
+            const long long id = group.int64At(0);
+            while (next < wildcard.size() && wildcard[next].first < id) ++next;
+            const bool found = next < wildcard.size() && wildcard[next].first == id;
+            row->resize(2);
+            (*row)[0] = DbValue(id);
+            (*row)[1] = DbValue(found ? wildcard[next].second : 0LL);
+            return 0;
+        }));
     return 0;
 }
 

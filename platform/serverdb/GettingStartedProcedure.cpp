@@ -7,12 +7,12 @@
 // laptopClients counts the laptop clients in the user's view. A read that
 // fails, the rights read included, fails the call.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,9 +54,7 @@ ServerProcedureRegistration gettingStarted(kProcedure, [](ProcedureCall& call, s
     if (int rc = count(call, "laptopUserGroups", "SELECT COUNT(*) FROM LaptopKestrumDriveGroups", {}, answer, error))
         return rc;
     if (int rc = count(call, "laptopClients", laptops, inView, answer, error)) return rc;
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(text.str())});
+    call.result.push_back({DbValue(savedXml(document, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 });
 

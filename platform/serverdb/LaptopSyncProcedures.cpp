@@ -2,11 +2,11 @@
 // change rows and synchronisation state (schema/laptop_sync.sql). Each runs
 // whole or not at all; ?1 is the job's cut-off (seconds since 1970).
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,9 +65,8 @@ ServerProcedureRegistration failedSync("APPHJSClientFailedSyncCheck", [](Procedu
         entry.append_attribute("clientId") = client[0].asInt64();
         entry.append_attribute("clientName") = client[1].asText().c_str();
     }
-    std::ostringstream xml;
-    document.save(xml, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result = {{DbValue(static_cast<long long>(clients.size())), DbValue(xml.str())}};
+    call.result = {{DbValue(static_cast<long long>(clients.size())),
+                    DbValue(savedXml(document, pugi::format_raw | pugi::format_no_declaration))}};
     return 0;
 });
 

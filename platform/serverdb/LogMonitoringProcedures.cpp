@@ -5,6 +5,7 @@
 
 #include "msg/KzEntities.h"
 #include "msg/LogMonitoring.h"
+#include "platform/msg/XmlText.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -13,7 +14,6 @@
 
 #include <array>
 #include <ctime>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,9 +38,7 @@ EntityKey keyOf(const DbRow& row) {
 }
 
 std::string documentText(const pugi::xml_document& document) {
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return out.str();
+    return savedXml(document, pugi::format_raw | pugi::format_no_declaration);
 }
 
 int oneInput(ProcedureCall& call, const char* procedure, std::string* error) {

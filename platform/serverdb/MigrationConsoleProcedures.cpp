@@ -17,12 +17,12 @@
 // addSQL_LinkedServerNew fails: this database server has no linked servers.
 // Its arguments (a password among them) go to no error text.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,9 +37,7 @@ int failed(std::string* error, const std::string& text, int code = -1) {
 }
 
 std::string rawText(const pugi::xml_document& document) {
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    return out.str();
+    return savedXml(document, pugi::format_raw | pugi::format_no_declaration);
 }
 
 int mergeMediaList(ProcedureCall& call, std::string* error) {

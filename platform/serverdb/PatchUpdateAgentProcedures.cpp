@@ -2,6 +2,7 @@
 // read. Each setter writes all or nothing and answers exactly one row, which
 // its callers take as the procedure's success.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -128,11 +129,6 @@ int setContentConfig(ProcedureCall& call, std::string* error) {
 // An empty content configuration document: what an agent without one holds.
 const char kNoContentConfigs[] = "<EVGui_PatchUAContentConfigs />";
 
-struct TextWriter : pugi::xml_writer {
-    std::string text;
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-};
-
 // ?2 the update agent's client, ?3 the release (?1 and ?4 are fixed by the
 // caller, 3 and 0): one row holding the PatchUAContentConfigs document stored
 // for the agent and release with only the configurations that name the agent,
@@ -164,9 +160,7 @@ int readContentConfig(ProcedureCall& call, std::string* error) {
         if (named && named.as_llong() != client) root.remove_child(config);
         config = next;
     }
-    TextWriter out;
-    document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    call.result.push_back({DbValue(out.text)});
+    call.result.push_back({DbValue(savedXml(document, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 }
 

@@ -9,6 +9,7 @@
 // An entity that does not exist, or a subclient out of the user's view, gives
 // the empty text; a request that is no such element fails.
 
+#include "platform/msg/XmlText.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
 #include "platform/serverdb/CurrentPropertyRows.h"
@@ -17,7 +18,6 @@
 #include <pugixml.hpp>
 
 #include <cctype>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,9 +57,7 @@ int answerProperties(ProcedureCall& call, pugi::xml_document& answer, pugi::xml_
         property.append_attribute("type") = row[1].asText().c_str();
         property.append_attribute("value") = row[2].asText().c_str();
     }
-    std::ostringstream out;
-    answer.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    call.result.push_back({DbValue(out.str())});
+    call.result.push_back({DbValue(savedXml(answer, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 }
 

@@ -5,11 +5,11 @@
 // children. An empty text has no questions; a text that is not XML fails.
 // One row back: the document, without a declaration.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
-#include <sstream>
 #include <string>
 
 namespace {
@@ -34,9 +34,7 @@ int readQuestionFile(ProcedureCall& call, std::string* error) {
         for (pugi::xml_node question : file.document_element().children())
             if (question.type() == pugi::node_element) root.append_copy(question);
     }
-    std::ostringstream out;
-    questions.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(out.str())});
+    call.result.push_back({DbValue(savedXml(questions, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 }
 

@@ -11,12 +11,12 @@
 // when no client here has its GUID). A list that is no document fails (9400).
 
 #include "platform/db/DbIdList.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,9 +101,7 @@ ServerProcedureRegistration remoteClientsForRestore(kProcedure, [](ProcedureCall
     const int status = call.args()[1].asInt64() == 0 ? fetchedClients(call, call.args()[2].asText(), answer, error)
                                                      : takenOverClients(call, halvornId, answer, error);
     if (status != 0) return status;
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(text.str())});
+    call.result.push_back({DbValue(savedXml(document, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 });
 

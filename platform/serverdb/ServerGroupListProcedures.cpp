@@ -5,12 +5,16 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,27 +52,31 @@ std::set<long long> namedGroups(const std::string& text) {
 // ?1 capability mask, ?2 locale, ?3 user, ?5 selector, ?8 group numbers
 // (comma text; empty: every group): an App::GetServerListResp of the groups
 // the user sees holding every bit of the mask, in name order, each with its
-// description, flags and members.
+// description, flags and members, written as the groups are read.
 int serverList(ProcedureCall& call, std::string* error) {
+    namespace Group = App::ServerGroupFields;
     const auto mask = static_cast<uint64_t>(call.args().at(0).asInt64());
     EvCallerFacts facts(nullptr, call.args().at(2).asInt64());
     bool administrator = false;
     if (long rc = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(rc);
     const std::set<long long> named = namedGroups(call.args().at(7).asText());
-    std::vector<DbRow> groups, members;
-    if (int rc = call.query("SELECT id, name, ifnull(description, ''), flag FROM APP_ClientGroup WHERE id > 0 "
-                            "ORDER BY name COLLATE NOCASE, id",
-                            {}, &groups))
+    int status = 0;
+    std::unique_ptr<DbResult> opened = call.open(
+        "SELECT id, name, ifnull(description, ''), flag FROM APP_ClientGroup WHERE id > 0 ORDER BY name COLLATE "
+        "NOCASE, id",
+        {}, &status);
+    if (!opened) return failed(call, status, error);
+    FirstRowRead groups(std::move(opened));
+    if (groups.first() != 0 && groups.first() != 100) return *error = groups.errorText(), groups.first();
+    // (group, client), in that order.
+    std::vector<std::pair<long long, long long>> members;
+    if (int rc =
+            call.eachRow("SELECT clientGroupId, clientId FROM APP_ClientGroupAssoc ORDER BY clientGroupId, clientId",
+                         {}, [&](const DbResult& row) { members.emplace_back(row.int64At(0), row.int64At(1)); }))
         return failed(call, rc, error);
-    if (int rc = call.query("SELECT clientGroupId, clientId FROM APP_ClientGroupAssoc ORDER BY clientGroupId, clientId",
-                            {}, &members))
-        return failed(call, rc, error);
-    std::map<long long, std::vector<App::Clients>> membersOf;
-    for (const DbRow& row : members)
-        membersOf[row[0].asInt64()].emplace_back().setint64(App::ClientsFields::clientId, row[1].asInt64());
-    std::vector<App::ServerGroup> list;
-    for (const DbRow& row : groups) {
-        const long long id = row[0].asInt64();
+    FkXmlListWriter list(App::GetServerListRespFields::groups);
+    while ((status = groups.next()) == 0) {
+        const long long id = groups.int64At(0);
         if (!named.empty() && !named.count(id)) continue;
         if (!administrator) {
             EvCapabilitySet held;
@@ -77,17 +85,24 @@ int serverList(ProcedureCall& call, std::string* error) {
                 return static_cast<int>(rc);
             if (!held.visible || (held.bits[0] & mask) != mask) continue;
         }
-        App::ServerGroup& group = list.emplace_back();
-        group.setint64(App::ServerGroupFields::id, id);
-        group.setstring(App::ServerGroupFields::name, row[1].asText());
-        group.setstring(App::ServerGroupFields::description, row[2].asText());
-        group.setint64(App::ServerGroupFields::flags, row[3].asInt64());
-        if (auto found = membersOf.find(id); found != membersOf.end())
-            group.setlistobject(App::ServerGroupFields::clients, found->second);
+        FkXmlListWriter::Item group = list.item();
+        group.number(Group::id, id)
+            .text(Group::name, rowText(groups, 1))
+            .text(Group::description, rowText(groups, 2))
+            .number(Group::flags, groups.int64At(3));
+        for (auto member = std::lower_bound(members.begin(), members.end(), std::make_pair(id, LLONG_MIN));
+             member != members.end() && member->first == id; ++member)
+            group.child(Group::clients).number(App::ClientsFields::clientId, member->second).end();
+        group.end();
     }
-    App::GetServerListResp response;
-    if (!list.empty()) response.setlistobject(App::GetServerListRespFields::groups, list);
-    return answer(call, response, error);
+    if (status != 100) return *error = groups.errorText(), status;
+    std::string text;
+    if (list.finish(App::GetServerListResp(), text, true) != 0) {
+        *error = "the list cannot be written";
+        return -1;
+    }
+    call.result.emplace_back().emplace_back(std::move(text));  // a braced row would copy the text
+    return 0;
 }
 
 // ?1 capability mask, ?2 locale, ?3 user: an

@@ -311,6 +311,14 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
     return 0;
 }
 
+FirstRowRead::FirstRowRead(std::unique_ptr<DbResult> rows) : m_rows(std::move(rows)), m_first(m_rows->next()) {}
+
+int FirstRowRead::next() {
+    if (!m_firstPending) return m_rows->next();
+    m_firstPending = false;
+    return m_first;
+}
+
 void fillIdAndName(FkMessageBase& entry, const DbResult& row, const FkField& id, const FkField& name) {
     const std::string_view value = rowText(row, 1);
     entry.reserveFields(2, value.size() + 1);

@@ -79,6 +79,31 @@ private:
     friend class ServerProcedures;
 };
 
+// The rows of a result whose first row is read when it is made, so that a
+// statement's failure comes before the reads of a body that go on while its
+// rows are handed on: the first next() answers that read, the row where the
+// result holds it.
+class FirstRowRead : public DbResult {
+public:
+    explicit FirstRowRead(std::unique_ptr<DbResult> rows);
+    // The first read's status: 0 a row, 100 none, else the failure (errorText()).
+    int first() const { return m_first; }
+
+    int next() override;
+    int columnCount() const override { return m_rows->columnCount(); }
+    bool isNull(int column) const override { return m_rows->isNull(column); }
+    long long int64At(int column) const override { return m_rows->int64At(column); }
+    double realAt(int column) const override { return m_rows->realAt(column); }
+    const char* textAt(int column) const override { return m_rows->textAt(column); }
+    DbValue valueAt(int column) const override { return m_rows->valueAt(column); }
+    const std::string& errorText() const override { return m_rows->errorText(); }
+
+private:
+    std::unique_ptr<DbResult> m_rows;
+    int m_first;
+    bool m_firstPending = true;
+};
+
 // The text of `row`'s `column`, '' when it is NULL.
 inline std::string_view rowText(const DbResult& row, int column) {
     const char* text = row.textAt(column);

@@ -2,6 +2,7 @@
 // mail add-in with the subclients that hold a mailbox, and GetHalvornDbList
 // lists the deployment databases of the database server.
 
+#include "platform/msg/XmlText.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -11,7 +12,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,9 +56,7 @@ int mailboxAppIdsForAddin(ProcedureCall& call, std::string* error) {
         mailbox.append_attribute("clientName") = row[2].asText().c_str();
         mailbox.append_attribute("subclientName") = row[3].asText().c_str();
     }
-    std::ostringstream out;
-    answer.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(out.str())});
+    call.result.push_back({DbValue(savedXml(answer, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 }
 

@@ -8,12 +8,12 @@
 #include "msg/Jov.h"
 #include "msg/KZGui.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
 #include <ctime>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -150,9 +150,7 @@ int siteSubclientAssociations(ProcedureCall& call, std::string* error) {
         site.append_attribute("subclientId") = row[3].asInt64();
         site.append_attribute("subclientName") = row[4].asText().c_str();
     }
-    std::ostringstream text;
-    associations.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(text.str())});
+    call.result.push_back({DbValue(savedXml(associations, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 }
 

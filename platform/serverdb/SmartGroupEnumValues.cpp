@@ -2,12 +2,12 @@
 // the catalogue (App_SCGPropertyCatalogue) takes from a fixed set, named by
 // the property's id, name or kind.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,9 +52,7 @@ int enumValues(ProcedureCall& call, std::string* error) {
         value.append_attribute("id") = static_cast<long long>(row[0].asInt64());
         value.append_attribute("name") = row[1].asText().c_str();
     }
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    call.result.push_back({DbValue(out.str())});
+    call.result.push_back({DbValue(savedXml(document, pugi::format_raw | pugi::format_no_declaration))});
     return 0;
 }
 

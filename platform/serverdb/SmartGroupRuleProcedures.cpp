@@ -15,6 +15,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/msg/XmlText.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
 #include "platform/serverdb/ActivityControlDocument.h"
@@ -457,9 +458,7 @@ std::string snapshotText(const Membership& groups) {
         for (long long client : group.second) clients += (clients.empty() ? "" : ",") + std::to_string(client);
         node.append_attribute("clients") = clients.c_str();
     }
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw);
-    return out.str();
+    return savedXml(document, pugi::format_raw);
 }
 
 Membership snapshotOf(const std::string& text) {

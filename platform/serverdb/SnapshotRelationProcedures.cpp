@@ -20,11 +20,11 @@
 //       left out
 
 #include "msg/EVGui.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,9 +47,7 @@ std::string fragmentOf(const char* element, const std::vector<const char*>& attr
         for (size_t k = 0; k < attributes.size() && k < row.size(); ++k)
             node.append_attribute(attributes[k]).set_value(row[k].asText().c_str());
     }
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    return out.str();
+    return savedXml(doc, pugi::format_raw | pugi::format_no_declaration);
 }
 
 int answerFragment(ProcedureCall& call, const std::string& sql, const std::vector<DbValue>& params, const char* element,

@@ -165,7 +165,9 @@ TEST_F(CollateralRows, EveryWriterRefusingItsCallerKeepsNoRowAndRecordsNoneOfIts
     }
     // Those without a seed that writes are seen by the test below.
     for (const std::string& form : kAnswersNoCode)
-        if (forms.count(form)) EXPECT_TRUE(answeredNoCode.count(form)) << form;
+        if (forms.count(form)) {
+            EXPECT_TRUE(answeredNoCode.count(form)) << form;
+        }
     std::printf("writers sent by refused callers: %zu\n", forms.size());
 }
 
@@ -358,7 +360,9 @@ TEST_F(CollateralRows, EveryWriterSentByItsCallerOnceDisabledChangesNothing) {
     }
     // Those with a seed that writes are seen by the test above.
     for (const std::string& form : kAnswersNoCode)
-        if (unseeded.count(form)) EXPECT_TRUE(answeredNoCode.count(form)) << form;
+        if (unseeded.count(form)) {
+            EXPECT_TRUE(answeredNoCode.count(form)) << form;
+        }
     std::printf("writer requests sent by disabled callers: %zu, of %zu writers\n", writers.size(), forms.size());
 }
 

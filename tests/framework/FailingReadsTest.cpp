@@ -284,22 +284,6 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     {{"onProcessXMLRequestSQL", "APP_Application"}, Outcome::Success},
 };
 
-// Each request ran as the administrator if a seed does, its longest request:
-// the one that reaches furthest.
-std::vector<HandlerInput> oneSeedPerForm() {
-    std::map<std::string, HandlerInput> chosen;
-    const auto rank = [](const HandlerInput& input) {
-        return std::make_pair((input.flags & HandlerInput::kCallerMask) == 0, input.payload.size());
-    };
-    for (HandlerInput& input : handlerSeeds()) {
-        const auto [found, added] = chosen.emplace(handlerForm(input), input);
-        if (!added && rank(input) > rank(found->second)) found->second = std::move(input);
-    }
-    std::vector<HandlerInput> seeds;
-    for (auto& [form, input] : chosen) seeds.push_back(std::move(input));
-    return seeds;
-}
-
 Outcome outcomeOf(const HandlerInput& input, const SeedRun& run) {
     const bool kept = !withoutRecords(run.changes).empty();
     if (answeredSuccess(input, run.answer)) return kept ? Outcome::SuccessWithRows : Outcome::Success;

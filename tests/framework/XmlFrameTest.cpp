@@ -7,10 +7,12 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
+#include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "tests/support/HandlerHarness.h"
@@ -311,7 +313,9 @@ TEST_F(XmlFrameTest, ADisabledCallerIsRefusedWhereTheDescriptorSaysSo) {
         const auto [code, text] = genericResponse(xml);
         EXPECT_EQ(code, -1) << c.what;
         EXPECT_EQ(text.substr(0, c.text.size()), c.text) << c.what;
-        if (!c.unreadableUsers) EXPECT_EQ(text, c.text) << c.what;
+        if (!c.unreadableUsers) {
+            EXPECT_EQ(text, c.text) << c.what;
+        }
     }
 }
 
@@ -765,6 +769,66 @@ TEST_F(XmlFrameTest, AConsoleResponseThatCannotBeEncodedIsAnsweredAsAFailure) {
         EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>(1, serialFailed))) << c.what;
         EXPECT_TRUE(capture.contains("not encoded [" + std::to_string(FkError::SerializeFailed) + "]")) << c.what;
     }
+}
+
+// A list written item by item is answered on every road as the whole message
+// holding its items would be: the same text, result and encode line, also
+// when it cannot be encoded.
+TEST_F(XmlFrameTest, AListIsAnsweredOnEveryRoadAsItsWholeMessage) {
+    const auto sets = [](XmlFrame frame) {
+        return frame.sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+            .lines(kDefaultLines.withEncode("not encoded [%d]"));
+    };
+    const auto own = sets(XmlFrame::ownResponse("XmlFrameTest", encodeKZGuiGenericAnswer));
+    const struct {
+        const char* what;
+        XmlFrame frame;
+    } cases[] = {
+        {"console", sets(XmlFrame::console("XmlFrameTest"))},
+        {"own response", own},
+        {"own response, zero once answered", own.zeroWhenAnswered()},
+        {"generic", sets(XmlFrame::answeredBy("XmlFrameTest", genericFailure))},
+    };
+    namespace Server = KzEntities::WebServerEntityFields;
+    const auto respond = [](XmlCall& call, bool asList, bool encodes) {
+        EVGui::GetWebServerListResp response;
+        FkXmlListWriter list(EVGui::GetWebServerListRespFields::webServerList);
+        for (int64_t id : {3, 4}) {
+            if (asList) {
+                list.item().number(Server::clientId, id).text(Server::hostName, "web & <" + std::to_string(id)).end();
+                continue;
+            }
+            KzEntities::WebServerEntity& server =
+                response
+                    .getlistobject<KzEntities::WebServerEntity>(EVGui::GetWebServerListRespFields::webServerList, true)
+                    ->emplace_back();
+            server.setint64(Server::clientId, id);
+            server.setstring(Server::hostName, "web & <" + std::to_string(id));
+        }
+        FkMessageTestHooks::failSerialize(!encodes);
+        const long answered = asList ? call.respond(list, response) : call.respond(response);
+        FkMessageTestHooks::failSerialize(false);
+        return answered;
+    };
+    for (const auto& c : cases)
+        for (const bool encodes : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (encodes ? "" : ", not encoded"));
+            std::string answers[2];
+            long results[2];
+            bool lines[2];
+            for (const bool asList : {false, true}) {
+                answers[asList] = request();
+                EVGui::GetWebServerListReq decoded;
+                EvLogCapture capture;
+                results[asList] = runXmlFrame(c.frame, &info, answers[asList], &decoded,
+                                              [&](XmlCall& call) { return respond(call, asList, encodes); });
+                lines[asList] = capture.contains("not encoded [" + std::to_string(FkError::SerializeFailed) + "]");
+            }
+            EXPECT_EQ(answers[1], answers[0]);
+            EXPECT_EQ(results[1], results[0]);
+            EXPECT_EQ(lines[1], lines[0]);
+            EXPECT_EQ(answers[0].find("web &amp; &lt;4") != std::string::npos, encodes) << answers[0];
+        }
 }
 
 // A writer's status: an answer it could not encode leaves no answer, whatever

@@ -21,7 +21,9 @@
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -534,6 +536,30 @@ TEST_F(PrintConfiguration, AFinalStoreThatFailsStillClearsTheRunningFlag) {
                                         "  55000434 0 0 Print configuration [configure] of web server [web-one] with "
                                         "user [svc] failed: Cloud Print is configured successfully. Failed to insert "
                                         "user information for webserver"}));
+}
+
+// A running flag that cannot be set stops the request before the run:
+// nothing is stored, and the failure is audited with the text it answers.
+TEST_F(PrintConfiguration, ARunningFlagThatCannotBeSetRunsNothing) {
+    web.on(KzRemoteExecuteProcess::kExecuteToolType, {ranWith(0)});
+    sql("CREATE TEMP TRIGGER refuseFlag BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = 'Print Configuration "
+        "Running' AND NEW.attrVal = '1' BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+    GenericFailure answer;
+    const RowChanges changes = changesBy([&] { answer = set(request(kWeb, 0, "svc", "pw1")); });
+    sql("DROP TRIGGER refuseFlag");
+    EXPECT_EQ(answer, (GenericFailure{1, " Failed to insert user information for webserver"}));
+    EXPECT_TRUE(runs().empty());
+    std::vector<std::string> changed = changes.tables();
+    changed.erase(std::remove_if(changed.begin(), changed.end(), isRecordsTable), changed.end());
+    EXPECT_EQ(changed, std::vector<std::string>{}) << changes.describe();
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000185 user 1 entity 0:0",
+                                        "  55000434 0 0 Print configuration [configure] of web server [web-one] with "
+                                        "user [svc] failed:  Failed to insert user information for webserver"}));
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{"3 55000434 0 256 Print configuration [configure] of web server [web-one] with "
+                                        "user [svc] failed:  Failed to insert user information for webserver"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
 }
 
 TEST_F(PrintConfiguration, ThePasswordNeverReachesALogLine) {

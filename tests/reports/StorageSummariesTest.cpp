@@ -16,6 +16,7 @@
 #include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WellFormedXml.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,54 @@ TEST_F(StorageSummaries, PredictionFreesTheJobsWhoseRetentionEndsWithinTheDays) 
         ask("onMsgGetSPDataFreedupPredictionReq", "<EVGui_SPDataFreedupPredictionReq storagePolicyId=\"9\"/>");
     EXPECT_EQ(unknown.result, 0);
     EXPECT_EQ(unknown.xml, "");
+}
+
+// Names stored with what XML cannot hold (control characters, bytes that are
+// not UTF-8, U+FFFF) are answered with U+FFFD in their place, in well-formed
+// summaries.
+TEST_F(StorageSummaries, NamesXmlCannotHoldAreAnsweredWithTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("UPDATE archGroup SET name = ?1 WHERE id = 1", {std::string("go\x01ld\xC3(")});
+    sql("UPDATE archGroupCopy SET name = ?1 WHERE id = 12", {std::string("second\377ary")});
+    sql("UPDATE MMLibrary SET AliasName = ?1 WHERE LibraryId = 8", {std::string("tapes\x1B\xEF\xBF\xBF")});
+    sql("UPDATE MMDrivePool SET DrivePoolName = ?1 WHERE DrivePoolId = 80", {std::string("pool\t\x02")});
+    const struct {
+        const char* handler;
+        std::string request;
+        std::string answer;
+    } cases[] = {
+        {"onMsgGetStoragePolicySummaryReq", "<EVGui_StoragePolicySummaryReq storagePolicyId=\"1\"/>",
+         kDeclaration + std::string("<EVGui_StoragePolicySummaryResp storagePolicyId=\"1\" storagePolicyName=\"go") +
+             r + "ld" + r +
+             "(\" defaultCopyId=\"11\" locale=\"0\"><Copy copyId=\"11\" copyName=\"primary\" copyPrecedence=\"1\" "
+             "isActive=\"1\" retentionDays=\"30\" jobs=\"2\" dataWritten=\"12288\"/><Copy copyId=\"12\" "
+             "copyName=\"second" +
+             r +
+             "ary\" copyPrecedence=\"2\" isActive=\"0\" retentionDays=\"0\" jobs=\"1\" dataWritten=\"4096\"/>"
+             "</EVGui_StoragePolicySummaryResp>"},
+        {"onMsgGetTapeLibrarySummaryReq", "<EVGui_TapeLibrarySummaryReq libraryId=\"8\"/>",
+         kDeclaration + std::string("<EVGui_TapeLibrarySummaryResp libraryId=\"8\" libraryName=\"tapes") + r + r +
+             "\"><DrivePool drivePoolId=\"80\" drivePoolName=\"pool&#09;" + r +
+             "\" mediaServerId=\"5\"/><SpareGroup spareGroupId=\"81\" spareGroupName=\"scratch\" "
+             "trackedMedia=\"1\"/></EVGui_TapeLibrarySummaryResp>"},
+        {"onMsgGetSILOSummaryReq", "<EVGui_SILOSummaryReq/>",
+         kDeclaration +
+             std::string("<EVGui_SILOSummaryResp storagePolicyId=\"0\"><SiloCopy copyId=\"12\" "
+                         "copyName=\"second") +
+             r + "ary\" storagePolicyId=\"1\" storagePolicyName=\"go" + r + "ld" + r +
+             "(\" siloAppId=\"500\" siloStreams=\"2\" silosInCache=\"3\"/></EVGui_SILOSummaryResp>"},
+        {"onMsgGetSPDataFreedupPredictionReq", "<EVGui_SPDataFreedupPredictionReq storagePolicyId=\"1\" days=\"0\"/>",
+         "<EVGui_SPDataFreedupPredictionResp storagePolicyId=\"1\" storagePolicyName=\"go" + r + "ld" + r +
+             "(\" days=\"0\"><Copy copyId=\"11\" copyName=\"primary\" retentionDays=\"30\" jobs=\"1\" "
+             "dataFreedUp=\"4096\"/><Copy copyId=\"12\" copyName=\"second" +
+             r + "ary\" retentionDays=\"0\" jobs=\"0\" dataFreedUp=\"0\"/></EVGui_SPDataFreedupPredictionResp>"},
+    };
+    for (const auto& c : cases) {
+        XmlAnswer answer = ask(c.handler, c.request);
+        EXPECT_EQ(answer.result, 0) << c.handler;
+        EXPECT_EQ(answer.xml, c.answer) << c.handler;
+        EXPECT_EQ(xmlFault(answer.xml), "") << c.handler << ": " << answer.xml;
+    }
 }
 
 // The summaries only read: another connection holding the write lock keeps none waiting.

@@ -9,6 +9,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,47 @@ TEST_F(SummaryPages, EachPageTypeAnswersItsProceduresDocumentWithItsInputs) {
         const XmlAnswer answer = page(c.type, c.user, c.clientGroup, c.library);
         EXPECT_EQ(answer.result, 0) << c.what;
         EXPECT_EQ(answer.xml, kDeclaration + c.document) << c.what;
+    }
+}
+
+// Names stored with what XML cannot hold (control characters, bytes that are
+// not UTF-8) are answered with U+FFFD in their place, in well-formed pages.
+TEST_F(SummaryPages, NamesXmlCannotHoldAreAnsweredWithTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("UPDATE APP_Client SET name = ?1, displayName = ?2 WHERE id = 3",
+        {std::string("we\001b"), std::string("Web \xC3(\xE2\x82\xAC")});
+    sql("UPDATE MMLibrary SET AliasName = ?1 WHERE LibraryId = 7", {std::string("tapes\x1F\xFF")});
+    sql("UPDATE MMTrackedMedia SET Location = ?1 WHERE MediaId = 901", {std::string("in\x0Btransit")});
+    struct Case {
+        long long type;
+        uint32_t user;
+        long long library;
+        std::string document;
+    };
+    const std::vector<Case> cases = {
+        {1, kVera, 0,
+         "<SummaryPage page=\"ClientList\"><ClientList halvornId=\"2\" clients=\"1\"><Client id=\"3\" name=\"we" + r +
+             "b\" displayName=\"Web " + r +
+             "(\xE2\x82\xAC\" hostName=\"web.lan\" operatingSystem=\"\" release=\"\"/></ClientList></SummaryPage>"},
+        {2, kAdmin, 7,
+         "<SummaryPage page=\"MediaGroupsByLibrary\"><MediaGroupsByLibrary libraryId=\"7\"><Library id=\"7\" "
+         "name=\"tapes" +
+             r + r +
+             "\"><SpareGroup id=\"70\" name=\"default\" media=\"2\"/><SpareGroup id=\"71\" name=\"cleaning\" "
+             "media=\"0\"/></Library></MediaGroupsByLibrary></SummaryPage>"},
+        {3, kAdmin, 0,
+         "<SummaryPage page=\"TrackedMedia\"><TrackedMedia media=\"2\"><Media id=\"900\" barCode=\"A00001\" "
+         "libraryId=\"7\" library=\"tapes" +
+             r + r +
+             "\" location=\"vault\" since=\"1700000000\"/><Media id=\"901\" barCode=\"A00002\" libraryId=\"7\" "
+             "library=\"tapes" +
+             r + r + "\" location=\"in" + r + "transit\" since=\"1700000100\"/></TrackedMedia></SummaryPage>"},
+    };
+    for (const Case& c : cases) {
+        const XmlAnswer answer = page(c.type, c.user, 0, c.library);
+        EXPECT_EQ(answer.result, 0) << c.type;
+        EXPECT_EQ(answer.xml, kDeclaration + c.document) << c.type;
+        EXPECT_EQ(xmlFault(answer.xml), "") << answer.xml;
     }
 }
 

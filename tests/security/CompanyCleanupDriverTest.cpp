@@ -120,8 +120,10 @@ TEST_F(CompanyCleanupDriver, AMarkedCompanyOverSeveralCalls) {
 }
 
 // Nothing left but plans: deleted in the first call, without a company
-// group (no running jobs stopped), with no registry value.
+// group (no running jobs stopped), with no registry value. The final
+// deletion logs under its own tag, its request too.
 TEST_F(CompanyCleanupDriver, NothingLeftIsDeletedInTheFirstCall) {
+    EvLogCapture log;
     bool allDone = true;
     EXPECT_EQ(cleanup(allDone), 0);
     EXPECT_TRUE(allDone);
@@ -129,6 +131,15 @@ TEST_F(CompanyCleanupDriver, NothingLeftIsDeletedInTheFirstCall) {
     EXPECT_TRUE(peer.requests(stopJobs()).empty());
     EXPECT_EQ(audits(Msg::CompanyDeletedOperation).size(), 1u);
     EXPECT_EQ(otherRows(), 3);
+    std::vector<std::string> deletion;
+    for (const EvLogLine& line : log.lines())
+        if (line.tag == "DeleteCompany") deletion.push_back(std::to_string(line.level) + " " + line.text);
+    EXPECT_EQ(deletion, (std::vector<std::string>{
+                            "1 Failed to get company CG entry for id [0] of Company [Acme]",
+                            "8 Delete company request <EVGui_UMDSProviderOpsReq operationType=\"2\"><provider "
+                            "flags=\"2\" serviceType=\"5\"><shortName providerId=\"5\" providerName=\"Acme\" "
+                            "/></provider></EVGui_UMDSProviderOpsReq>",
+                            "1 Successfully deleted company id [5] name [Acme]"}));
 }
 
 // The deletion request names the company by its host name, which its column

@@ -312,6 +312,9 @@ TEST_F(UmdsGroupOperations, ATextWiderThanItsColumnIsRefusedAndNothingChanges) {
         {"an address over its column", kOlderSet, kAdd, spec(0, "Sales", email511, ""),
          "e-mail address is longer than 510 bytes."},
         {"a GUID over its column", kOlderSet, kAdd, spec(0, "Sales", "", guid65), "GUID is longer than 64 bytes."},
+        // Refused for its width before the name is looked for.
+        {"an address over its column, for a name that is taken", kOlderSet, kAdd, spec(0, "Kept", email511, ""),
+         "e-mail address is longer than 510 bytes."},
         {"a modify to a name over its column", kOlderSet, kModify, spec(keptId, name511, "", ""),
          "name is longer than 510 bytes."},
         {"a modify to an address over its column, Api set", kApiSet, kModify, spec(keptId, "Kept", email511, ""),

@@ -231,6 +231,59 @@ TEST_F(UmdsProviderOperations, TheSaveAnswersAndACompanyIsMarkedBeforeItGoes) {
     EXPECT_EQ(audits(Msg::DirectoryProviderDeleted), 0);
 }
 
+// A delete takes the users the provider had before off its additional
+// settings; when they cannot be taken off, the provider stays deleted (the
+// save is not undone) and the delete is answered as a failure, unaudited.
+TEST_F(UmdsProviderOperations, ADeleteWhoseSettingsStayIsAFailure) {
+    const struct {
+        const char* what;
+        const char* refused;  // the trigger's event, or none
+        std::pair<long, std::string> answer;
+        std::vector<std::string> tables;
+        std::vector<std::string> users;  // left with CORP's settings
+        std::vector<std::string> audits;
+    } cases[] = {
+        {"the users taken off",
+         nullptr,
+         {0, ""},
+         {"KzEntityRegistryKeys", "KzProviderRegistryUsers", "UMDSProviders"},
+         {},
+         {"540000E3 user 1 entity 0:0", "  550001AF 0 0 Directory provider [CORP] deleted"}},
+        {"the users' rows refused",
+         "DELETE ON main.KzProviderRegistryUsers",
+         {3, catalogue(Msg::ProviderAdditionalSettingsNotSaved)},
+         {"UMDSProviders"},
+         {"20", "22"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM UMDSProviders WHERE id = 4");
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, serviceType, enabled, flags) VALUES (4, "
+            "'CORP', 'dc1.corp.example.com', 'admin', 2, 1, 0)");
+        sql("DELETE FROM KzProviderRegistryUsers");
+        sql("INSERT INTO KzProviderRegistryUsers (providerId, userId) VALUES (4, 20), (4, 22)");
+        sql("DELETE FROM KzEntityRegistryKeys");
+        sql("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, value) VALUES (61, 4, 'Base', "
+            "'nOld', '1')");
+        if (c.refused)
+            sql(std::string("CREATE TEMP TRIGGER refused BEFORE ") + c.refused +
+                " BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+        forgetRecords();
+        XmlAnswer answer;
+        const RowChanges changes = changesBy([&] { answer = operate(kDelete, provider(4, "CORP", kActiveDirectory)); });
+        if (c.refused) sql("DROP TRIGGER temp.refused");
+        EXPECT_EQ(answer.failure(), c.answer) << answer.xml;
+        std::vector<std::string> tables;
+        for (const std::string& table : changes.tables())
+            if (table.rfind("Ev", 0) != 0) tables.push_back(table);
+        EXPECT_EQ(tables, c.tables) << changes.describe();
+        EXPECT_EQ(providerRow("CORP"), "");
+        EXPECT_EQ(column("SELECT userId FROM KzProviderRegistryUsers WHERE providerId = 4 ORDER BY userId"), c.users);
+        EXPECT_EQ(recordedAudits(), c.audits);
+    }
+}
+
 // An add with its firewall proxy enabled lists at least one proxy client,
 // or it is refused and stores nothing.
 TEST_F(UmdsProviderOperations, AnEnabledProxyNeedsAProxyClient) {

@@ -66,6 +66,9 @@ int DeniedRead::authorize(void* self, int action, const char* table, const char*
     auto& denied = *static_cast<DeniedRead*>(self);
     if (denied.m_statement == Statement::Unknown)
         denied.m_statement = action == SQLITE_SELECT && !inside ? Statement::Read : Statement::Other;
+    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && schema &&
+        std::strcmp(schema, "main") == 0 && !isRecordsTable(table))
+        denied.m_wrote = true;
     if (denied.m_statement != Statement::Read || denied.m_counted || action != SQLITE_READ || !schema ||
         std::strcmp(schema, "main") != 0 || std::strncmp(table, "sqlite_", 7) == 0)
         return SQLITE_OK;

@@ -57,6 +57,8 @@ public:
     DeniedRead& operator=(const DeniedRead&) = delete;
 
     int reads() const { return m_reads; }
+    // Whether a statement that writes a table other than the records ran.
+    bool wrote() const { return m_wrote; }
     // The table of the read it failed; empty before it fails one.
     const std::string& deniedTable() const { return m_denied; }
 
@@ -71,6 +73,7 @@ private:
     sqlite3* m_db = nullptr;
     int m_nth;
     int m_reads = 0;
+    bool m_wrote = false;
     std::string m_denied;
     // The statement being prepared, from its first check; whether its read is counted.
     Statement m_statement = Statement::Unknown;

@@ -193,6 +193,20 @@ const std::vector<SecondEntity>& secondEntities() {
 
 std::string handlerForm(const HandlerInput& input) { return input.name + (input.legacy() ? " (legacy)" : ""); }
 
+std::vector<HandlerInput> oneSeedPerForm() {
+    std::map<std::string, HandlerInput> chosen;
+    const auto rank = [](const HandlerInput& input) {
+        return std::make_pair((input.flags & HandlerInput::kCallerMask) == 0, input.payload.size());
+    };
+    for (HandlerInput& input : handlerSeeds()) {
+        const auto [found, added] = chosen.emplace(handlerForm(input), input);
+        if (!added && rank(input) > rank(found->second)) found->second = std::move(input);
+    }
+    std::vector<HandlerInput> seeds;
+    for (auto& [form, input] : chosen) seeds.push_back(std::move(input));
+    return seeds;
+}
+
 RowChanges withoutRecords(const RowChanges& changes) {
     std::map<std::string, TableChange> kept;
     for (const std::string& table : changes.tables())
@@ -364,15 +378,18 @@ SeedRun SeedWorldTest::runOnCopy(const HandlerInput& input, const std::string& p
     SeedAnswer answer;
     int reads = 0;
     std::string deniedTable;
+    bool wrote = false;
     {
         const DeniedRead denied(fault.nth);
         send(input, payload, answer);
         reads = denied.reads();
         deniedTable = denied.deniedTable();
+        wrote = denied.wrote();
     }
     SeedRun run = changesSinceWorld(std::move(answer));
     run.reads = reads;
     run.deniedTable = deniedTable;
+    run.wrote = wrote;
     return run;
 }
 

@@ -35,6 +35,10 @@
 std::vector<HandlerInput> handlerSeeds();
 // A seed's handler form: its name, with " (legacy)" for a legacy one.
 std::string handlerForm(const HandlerInput& input);
+// One seed per handler form, in form order: the longest of those the
+// administrator sends if there are any (the one that reaches furthest),
+// else the longest.
+std::vector<HandlerInput> oneSeedPerForm();
 // The changes but those of the records.
 RowChanges withoutRecords(const RowChanges& changes);
 // The audit, alert and event rows that `changes` added, each as its table and
@@ -68,10 +72,13 @@ struct SeedRun {
     SeedAnswer answer;
     // The rows it changed, the records with them.
     RowChanges changes{{}};
-    // Its row writes, when counted; under a ReadFault, its reads and the table of the one that failed.
+    // Its row writes, when counted; under a ReadFault, its reads, the table
+    // of the one that failed and whether it ran a write (of a table other
+    // than the records).
     int writes = 0;
     int reads = 0;
     std::string deniedTable;
+    bool wrote = false;
 };
 
 // What a run under a fault did, as its test reads the answer.

@@ -6,6 +6,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -183,6 +184,60 @@ TEST_F(ConsoleLists, ASeededReviewSetListNamesEachSetAfterItsOwner) {
         const std::vector<ReviewSet> sets = reviewSets(xml, &listSet);
         EXPECT_EQ(sets.size(), c.sets);
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(xml)), c.digest) << "user " << c.user << " " << sets.size();
+    }
+}
+
+// A set whose name or description is not UTF-8 is listed with U+FFFD for
+// those bytes, as reading the procedure's answer from its text does; a
+// caller who does not see it gets its own sets.
+TEST_F(ConsoleLists, AReviewSetNotUtf8IsListedAsItsTextReadsBack) {
+    runScript(
+        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', 1);"
+        "INSERT INTO Qr8Container VALUES (30, 7, 'Legal', 'case 1'), (31, 1, CAST(X'C328' AS TEXT), ''), "
+        "(32, 1, 'Audit', CAST(X'FF' AS TEXT));");
+    const struct {
+        uint32_t user;
+        std::vector<ReviewSet> expected;
+    } cases[] = {
+        {1, {{30, "ann\\Legal", "case 1"}, {31, "admin\\\xEF\xBF\xBD(", ""}, {32, "admin\\Audit", "\xEF\xBF\xBD"}}},
+        {7, {{30, "ann\\Legal", "case 1"}}}};
+    for (const auto& c : cases) {
+        envelope->userId = c.user;
+        std::string xml;
+        call("onMsgGetReviewSetList", xml);
+        bool listSet = false;
+        EXPECT_EQ(reviewSets(xml, &listSet), c.expected) << c.user;
+        EXPECT_TRUE(listSet) << c.user;
+    }
+}
+
+// A procedure that answers its document as a text (a body of another form)
+// is read from that text: its sets are listed, each named after its owner;
+// a text that does not decode lists none.
+TEST_F(ConsoleLists, AReviewSetListAnsweredAsATextIsReadFromIt) {
+    runScript(
+        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', 1);"
+        "INSERT INTO Qr8Container VALUES (30, 7, 'Legal', 'case 1');");
+    const struct {
+        std::string text;
+        std::vector<ReviewSet> expected;
+    } cases[] = {
+        {"<Qr8ContentIndexing_GetContainersResp><containers containerId=\"30\" description=\"a &amp; b\" "
+         "containerName=\"Held\" /><containers containerId=\"31\" containerName=\"None\" "
+         "/></Qr8ContentIndexing_GetContainersResp>",
+         {{30, "ann\\Held", "a & b"}, {31, "\\None", ""}}},
+        {"<not a document", {}},
+    };
+    for (const auto& c : cases) {
+        ReplacedProcedure text("Qr8GetContainerList", [&](ProcedureCall& procedure, std::string*) {
+            procedure.result.push_back({DbValue(c.text)});
+            return 0;
+        });
+        std::string xml;
+        call("onMsgGetReviewSetList", xml);
+        bool listSet = false;
+        EXPECT_EQ(reviewSets(xml, &listSet), c.expected) << c.text;
+        EXPECT_TRUE(listSet);
     }
 }
 

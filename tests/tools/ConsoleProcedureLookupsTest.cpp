@@ -9,6 +9,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WellFormedXml.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,22 @@ TEST_F(ConsoleProcedureLookups, TheDagsProxiesAreTheCallersView) {
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(document(answer), c.answer);
     }
+}
+
+// Names stored with what XML cannot hold (control characters, bytes that are
+// not UTF-8) are listed with U+FFFD in their place, well-formed.
+TEST_F(ConsoleProcedureLookups, NamesXmlCannotHoldAreListedWithTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("UPDATE APP_Client SET name = ?1, net_hostname = ?2 WHERE id = 7",
+        {std::string("exch\x01-a\xC3("), std::string("a.exam\xFFple\x1F")});
+    const XmlAnswer answer = proxies(kDave);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml,
+              "<?xml version='1.0' encoding='utf-8' ?><App_GetDAGProxyClientsResp dagClientId=\"6\">"
+              "<proxyClient clientId=\"7\" clientName=\"exch" +
+                  r + "-a" + r + "(\" hostName=\"a.exam" + r + "ple" + r +
+                  "\" current=\"0\"/></App_GetDAGProxyClientsResp>");
+    EXPECT_EQ(xmlFault(answer.xml), "") << answer.xml;
 }
 
 // A transaction that cannot be opened is answered with its code and text,

@@ -9,6 +9,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZHalvornInfo.h"
@@ -283,10 +284,13 @@ TEST_F(UpdateAgentSettings, AStoreIsWholeOrNothing) {
         EXPECT_EQ(failed.changes.tables(), std::vector<std::string>{}) << table;
     }
 
-    // The in-sync mark of the new agent, its second write of the agent's row.
+    // The in-sync mark of the new agent, its second write of the agent's row;
+    // the store ends its transaction itself rather than leave it to the frame.
     {
         FailingWrite mark("PatchUpdateAgentInfo", 2);
+        EvLogCapture log;
         EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (GenericFailure{1, localized(Msg::GUIMSG_GENERIC_FAILURE)}));
+        EXPECT_FALSE(log.contains("own transaction left open"));
     }
     EXPECT_EQ(agentRow(5), "");
     EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUAContentConfig"), 0);
@@ -509,15 +513,54 @@ TEST_F(UpdateAgentSettings, AnIdThatNamesNoEntityIsRefusedBeforeAnythingIsStored
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
+// A request takes a password of up to 4,103 characters; the agent's row
+// keeps its stored form, sealed, in a column of 510: the longest password a
+// store keeps is shorter. An operation hands the request's longest on.
 TEST_F(UpdateAgentSettings, APasswordLongerThanTheRowTakesIsRefusedNeverCut) {
-    EVGui::SetUpdateAgentInfoReq longest = agentRequest(5, "alpha", 1);
-    account(longest, "u", std::string(4103, 'p'));
-    EXPECT_EQ(set(longest), (GenericFailure{0, ""}));
-    sql("DELETE FROM PatchUpdateAgentInfo");
-    EVGui::SetUpdateAgentInfoReq tooLong = agentRequest(5, "alpha", 1);
-    account(tooLong, "u", std::string(4104, 'p'));
-    EXPECT_EQ(set(tooLong), (GenericFailure{1, localized(Msg::UpdateAgentPasswordTooLong)}));
-    EXPECT_EQ(agentRow(5), "");
+    serviceAnswers(0);
+    const std::string wideStoredForm = "The password's stored form is longer than 510 characters.";
+    const struct {
+        const char* name;
+        long long operation;
+        size_t length;
+        GenericFailure answer;
+        size_t storedLength;  // of the row's password; 0 for no row
+    } cases[] = {
+        {"the longest password a row keeps", 0, 353, {0, ""}, 509},
+        {"one more character", 0, 354, {1, wideStoredForm}, 0},
+        {"the longest password of a request", 0, 4103, {1, wideStoredForm}, 0},
+        {"a password longer than a request takes", 0, 4104, {1, localized(Msg::UpdateAgentPasswordTooLong)}, 0},
+        {"the longest password of a request, to an operation", 3, 4103, {0, ""}, 0},
+        {"a password longer than a request takes, to an operation",
+         3,
+         4104,
+         {1, localized(Msg::UpdateAgentPasswordTooLong)},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM PatchUpdateAgentInfo");
+        const size_t sentBefore = requestsReceived().size();
+        EVGui::SetUpdateAgentInfoReq request = agentRequest(5, "alpha", 1, c.operation);
+        const std::string password(c.length, 'p');
+        account(request, "u", password);
+        EXPECT_EQ(set(request), c.answer);
+        const std::vector<std::string> stored = column("SELECT passwd FROM PatchUpdateAgentInfo");
+        EXPECT_EQ(stored.size(), c.storedLength == 0 ? 0u : 1u);
+        if (!stored.empty()) {
+            EXPECT_EQ(stored[0].size(), c.storedLength);
+            EXPECT_EQ(openPassword(stored[0]), password);
+        }
+        const std::vector<PeerMessage> sent = requestsReceived();
+        ASSERT_EQ(sent.size(), sentBefore + (c.operation != 0 && c.answer.first == 0 ? 1 : 0));
+        if (sent.size() == sentBefore) continue;
+        UpdatePatches::SoftwareCacheOperation operation;
+        ASSERT_EQ(operation.unserialize(sent.back().payload), 0);
+        EXPECT_EQ(openPassword(operation.getObjectAccessor<Common::UserPassword>(true, Operation::credentials)
+                                   ->getpstringobjectByRef(Common::UserPasswordFields::password)
+                                   .value),
+                  password);
+    }
 }
 
 // The texts of the agent's row are held to its columns (510 characters):

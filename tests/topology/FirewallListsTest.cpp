@@ -426,4 +426,53 @@ TEST_F(FirewallLists, TopologyScreensLists) {
               0);
 }
 
+// Three hundred groups in no order of their ids, each with options rows of
+// one kind in turn (or none): a proxy document that switches the wildcard
+// on or off, one that does not decode, none, another writer's row, two rows
+// of which the later decides. The reply's text is the one the list answered
+// when each entry was a record read from a row the body gathered (its
+// digest); with both tables gone it names the groups' table, which it reads
+// first.
+TEST_F(FirewallLists, ASeededTopologyPropertiesListAnswersEveryGroupsOption) {
+    const std::string on = "<App_FirewallExtendedProperties useWildCardProxy=\"1\" />";
+    const std::string off = "<App_FirewallExtendedProperties useWildCardProxy=\"0\" />";
+    sql("DELETE FROM APP_ClientGroup");
+    sql("DELETE FROM App_FirewallOptions");
+    for (int i = 0; i < 300; ++i) {
+        // The last groups by id hold no options.
+        const long long group = i >= 297 ? 4294967000LL + i : (i * 7919) % 100003 + 1;
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (?1, ?2)", {group, "group" + std::to_string(i)});
+        const std::vector<std::pair<DbValue, int>> rows[] = {
+            {},
+            {{on, 0}},
+            {{off, 0}},
+            {{"not a document", 0}},
+            {{DbValue(), 0}},
+            {{on, 4}},
+            {{on, 0}, {off, 0}},
+            {{off, 0}, {on, 0}},
+            {{"<App_FirewallExtendedProperties useWildCardProxy=\"-3\" />", 0}}};
+        for (const auto& [document, flag] : rows[i >= 297 ? 0 : i % 9])
+            sql("INSERT INTO App_FirewallOptions (clientGroupId, extendedProperties, flag) VALUES (?1, ?2, ?3)",
+                {group, document, flag});
+    }
+    namespace Props = Api::GetTopologyRelevantPropsForAllClientGroupsFields;
+    XmlAnswer reply = callXmlText("onMsgGetTopologyRelevantPropsForAllClientGroups", "<Request />", envelope);
+    EXPECT_EQ(reply.result, 0);
+    auto props = reply.decode<Api::GetTopologyRelevantPropsForAllClientGroups>();
+    const auto* groups = props.getlistobject<Api::TopologyRelevantCGProps>(Props::clientGroups, false);
+    EXPECT_EQ(groups ? groups->size() : 0u, 300u);
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(reply.xml)), "44c10f5ebd335aab332252bfec22f191e572ea6999a7a364301662f1f293faac")
+        << reply.xml.size();
+
+    sql("DROP TABLE App_FirewallOptions");
+    sql("DROP TABLE APP_ClientGroup");
+    auto failed =
+        answer<Api::GetTopologyRelevantPropsForAllClientGroups>("onMsgGetTopologyRelevantPropsForAllClientGroups");
+    EXPECT_FALSE(failed.isSet(Props::clientGroups));
+    EXPECT_EQ(failed.getObjectAccessor<Api::GenericResp>(false, Props::response)
+                  ->getstring(Api::GenericRespFields::errorString),
+              "no such table: APP_ClientGroup");
+}
+
 }  // namespace firewall_lists_test

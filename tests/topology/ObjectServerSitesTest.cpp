@@ -17,6 +17,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WellFormedXml.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 #include "topology/TopologyHandlers.h"
@@ -503,6 +504,23 @@ TEST_F(ObjectServerSites, TheAssociationRequestReachesItsProcedureAsItCame) {
         else
             EXPECT_EQ(answer.failure().first, c.result);
     }
+}
+
+// A site's and a subclient's names stored with what XML cannot hold (control
+// characters, bytes that are not UTF-8) are listed with U+FFFD in their
+// place, well-formed.
+TEST_F(ObjectServerSites, NamesXmlCannotHoldAreListedWithTheReplacementCharacter) {
+    ASSERT_NE(storedSite("https://kept.example/", "kept"), 0);
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("UPDATE App_Sites SET name = ?1, url = ?2",
+        {std::string("ke\x01pt\xC3("), std::string("https://k\x7F.example/")});
+    sql("UPDATE APP_Application SET subclientName = ?1 WHERE id = 41", {std::string("si\xFFtes\x1F")});
+    XmlAnswer answer = call("onGetSiteSubClientAssocReq", "<AnyRequest clientId=\"5\"/>");
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml, "<SiteSubClientAssociations clientId=\"5\"><Site id=\"1\" name=\"ke" + r + "pt" + r +
+                              "(\" url=\"https://k\x7F.example/\" subclientId=\"41\" subclientName=\"si" + r + "tes" +
+                              r + "\"/></SiteSubClientAssociations>");
+    EXPECT_EQ(xmlFault(answer.xml), "") << answer.xml;
 }
 
 }  // namespace object_server_sites_test

@@ -5,6 +5,7 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
@@ -241,6 +242,58 @@ TEST_F(ServerGroupLists, TheClientsByAgentTypeAlwaysCheckTheSession) {
         EXPECT_EQ(agents, (std::vector<std::string>{"Oracle:web01", "Linux File System:web01",
                                                     "Linux File System:web02", "SQL Server:db01"}));
     }
+}
+
+// Three hundred groups beside the fixture's, in no order of their ids: names
+// that differ in case only or not at all, or need escaping, descriptions
+// unset, empty or long, flags, none to five members. The reply's text is the
+// one the list answered when the body held every row and made each group a
+// message with its members (its digest), for the administrator and for erin,
+// whose group role is on every third, with the control character XML cannot
+// hold written as U+FFFD; with both tables gone it names the groups' table,
+// which it reads first.
+TEST_F(ServerGroupLists, ASeededXmlListAnswersEveryGroupInViewWithItsMembers) {
+    const std::string odd = "a & b <c> \"d\" 'e' \xc3\xa9 \t\x01 end";
+    for (int i = 0; i < 300; ++i) {
+        const long long group = (i * 7919) % 100003 + 100;
+        const std::string names[] = {"Group " + std::to_string(i % 40), "group " + std::to_string(i % 40), odd,
+                                     "GROUP " + std::to_string(i % 40), "shared"};
+        const DbValue descriptions[] = {DbValue(), DbValue(""), DbValue(odd), DbValue(std::string(i * 3, 'd'))};
+        sql("INSERT INTO APP_ClientGroup (id, name, description, flag) VALUES (?1, ?2, ?3, ?4)",
+            {group, names[i % 5], descriptions[i % 4], i % 3 ? i * 1000003LL : 0});
+        for (int member = 0; member < i % 6; ++member)
+            sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (?1, ?2)",
+                {group, (i * 37 + member * 11) % 1001});
+        if (i % 3 == 0)
+            sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId) VALUES "
+                "(14, 0, 6, 2, ?1)",
+                {group});
+    }
+    const struct {
+        uint32_t user;
+        size_t groups;
+        const char* digest;
+    } cases[] = {{1, 304, "05370983bd899a7456b87aebc0526d7784e2da7385116ffbfbbf434ae2bd3899"},
+                 {14, 101, "1b57f1b924233a8851c6787d1efb5541709b056cba837e2b4381ebe4aa1f03f9"}};
+    for (const auto& c : cases) {
+        Envelope env;
+        env->userId = c.user;
+        env->browserSessionId = kOpenSession;
+        XmlAnswer answer = callXml("onMsgGetServerGroups", App::GetServerListReq(), env);
+        EXPECT_EQ(answer.result, 0);
+        App::GetServerListResp response = answer.decode<App::GetServerListResp>();
+        const auto* groups = response.getlistobject<App::ServerGroup>(App::GetServerListRespFields::groups, false);
+        EXPECT_EQ(groups ? groups->size() : 0u, c.groups) << c.user;
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << c.user << " " << answer.xml.size();
+    }
+    sql("DROP TABLE APP_ClientGroupAssoc");
+    sql("DROP TABLE APP_ClientGroup");
+    Envelope env;
+    env->userId = 1;
+    env->browserSessionId = kOpenSession;
+    XmlAnswer failed = callXml("onMsgGetServerGroups", App::GetServerListReq(), env);
+    EXPECT_EQ(failed.result, -1);
+    EXPECT_EQ(failed.failureAs<App::GenericResp>(), (GenericFailure{-1, "no such table: APP_ClientGroup"}));
 }
 
 // A request that does not decode answers 0xB0002 in the generic response of

@@ -4,6 +4,7 @@
 #include "msg/App.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WellFormedXml.h"
 #include "topology/SmartGroupFilters.h"
 
 #include <set>
@@ -77,6 +78,26 @@ TEST_F(SmartGroupRuleEditor, PropertiesAndTheirValuesComeFromTheCatalogue) {
     EXPECT_NE(broken.result, 0);
     EXPECT_EQ(broken.failureAs<App::GenericResp>(),
               (GenericFailure{broken.result, "XML Message unserilization failed"}));
+}
+
+// Group names stored with what XML cannot hold (a control character, bytes
+// that are not UTF-8) are listed with U+FFFD in their place, well-formed.
+TEST_F(SmartGroupRuleEditor, ValuesXmlCannotHoldAreListedWithTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("UPDATE APP_ClientGroup SET name = ?1 WHERE id = 20", {std::string("Web\x01 servers\xC3(")});
+    sql("UPDATE APP_ClientGroup SET name = ?1 WHERE id = 23", {std::string("Empty\x1B\xF0\x9F\x99\x82")});
+    App::SCGGetEnumValuesReq request;
+    request.setstring(App::SCGGetEnumValuesReqFields::property, "Client Group");
+    std::string text;
+    ASSERT_EQ(request.serialize(text), 0);
+    XmlAnswer answer = ask("onMsgSCGGetEnumValuesReq", text);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml,
+              "<?xml version='1.0' encoding='utf-8' ?><App_SCGEnumValues propId=\"5\" "
+              "kind=\"CLIENT_GROUP\"><value id=\"23\" name=\"Empty" +
+                  r + "\xF0\x9F\x99\x82\"/><value id=\"22\" name=\"Plan group\"/><value id=\"20\" name=\"Web" + r +
+                  " servers" + r + "(\"/><value id=\"21\" name=\"Windows\"/></App_SCGEnumValues>");
+    EXPECT_EQ(xmlFault(answer.xml), "") << answer.xml;
 }
 
 }  // namespace smart_group_rule_editor_test

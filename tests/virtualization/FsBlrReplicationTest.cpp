@@ -151,6 +151,36 @@ protected:
         return paths;
     }
 
+    // What a set-up changes, in the tables' order.
+    static std::vector<std::string> setUpTables() {
+        return {"APP_Application",   "APP_BackupSetName", "APP_BackupSetProp", "APP_EntityContent",
+                "APP_SubClientProp", "BlrPair",           "BlrPairDisk",       "BlrPairProp"};
+    }
+    // The stored settings of `subclient` but its volume pairs, a line each.
+    static std::vector<std::string> settingsOf(long long subclient) {
+        return column(
+            "SELECT attrName || '=' || attrVal FROM APP_SubClientProp WHERE modified = 0 AND "
+            "componentNameId = ?1 AND attrName <> 'BLR Volume Pairs' ORDER BY attrName",
+            {subclient});
+    }
+    // The settings of a set-up of /data with recovery type 1 (dataParent the
+    // parent of /data), with those of the closing update when it was stored.
+    std::vector<std::string> setUpSettings(bool closingUpdate) const {
+        std::vector<std::string> settings = {
+            "Block Level Replication Recovery Options XML=" + recoveryOptions(1),
+            "BlockLevelReplicationSC=1",
+            "BLR Parent Volume Subclient Map=6:/data/" + std::to_string(std::to_string(dataParent).size()) + ":" +
+                std::to_string(dataParent),
+            "EnableMetadataBackup=0",
+            "EnableSnapBackups=1",
+            "FSBLR Destination Endpoint Type=3",
+            "FSBLR Source Endpoint Type=2",
+        };
+        if (closingUpdate) settings.insert(settings.end(), {"Hidden=1", "MaxNumberOfStreams=4"});
+        settings.insert(settings.end(), {"SnapEngine=1", "TrueUpOptionEnabledForFS=1", "UseBlockLevelBackup=1"});
+        return settings;
+    }
+
     unsigned long dataParent = 0;
     const Volumes dataAndLogs{{"/data/", "/replica/data"}, {"/logs/", "/replica/logs"}};
 };
@@ -234,22 +264,6 @@ public:
 // failure stops the set-up and nothing of it stays; a failed update of the
 // remaining settings goes on, and the subclient keeps its snapshot settings.
 TEST_F(FsBlrReplicationTest, AFailedSnapshotSettingStopsTheSetUpAndAFailedUpdateKeepsThem) {
-    const std::vector<std::string> setUpTables = {"APP_Application",   "APP_BackupSetName", "APP_BackupSetProp",
-                                                  "APP_EntityContent", "APP_SubClientProp", "BlrPair",
-                                                  "BlrPairDisk",       "BlrPairProp"};
-    const std::vector<std::string> stored = {
-        "Block Level Replication Recovery Options XML=" + recoveryOptions(1),
-        "BlockLevelReplicationSC=1",
-        "BLR Parent Volume Subclient Map=6:/data/" + std::to_string(std::to_string(dataParent).size()) + ":" +
-            std::to_string(dataParent),
-        "EnableMetadataBackup=0",
-        "EnableSnapBackups=1",
-        "FSBLR Destination Endpoint Type=3",
-        "FSBLR Source Endpoint Type=2",
-        "SnapEngine=1",
-        "TrueUpOptionEnabledForFS=1",
-        "UseBlockLevelBackup=1",
-    };
     const struct {
         const char* refused;
         std::pair<int64_t, std::string> answer;
@@ -260,7 +274,7 @@ TEST_F(FsBlrReplicationTest, AFailedSnapshotSettingStopsTheSetUpAndAFailedUpdate
         {"SnapEngine", {1, "Failed to set snap engine to Native. Error [write refused]"}, {}, {}},
         // The update's first write: the flag and the number of streams it carries are lost, as the
         // update may fail and the set-up still succeed.
-        {"Hidden", {0, ""}, setUpTables, stored},
+        {"Hidden", {0, ""}, setUpTables(), setUpSettings(false)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refused);
@@ -274,10 +288,7 @@ TEST_F(FsBlrReplicationTest, AFailedSnapshotSettingStopsTheSetUpAndAFailedUpdate
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(changes.tables(), c.tables) << changes.describe();
         const long long subclient = subclientNamed("BLRSC_alpha_beta_/data/logs");
-        EXPECT_EQ(column("SELECT attrName || '=' || attrVal FROM APP_SubClientProp WHERE modified = 0 AND "
-                         "componentNameId = ?1 AND attrName <> 'BLR Volume Pairs' ORDER BY attrName",
-                         {subclient}),
-                  c.properties);
+        EXPECT_EQ(settingsOf(subclient), c.properties);
         EXPECT_EQ(column("SELECT p.attrVal FROM APP_BackupSetProp p JOIN APP_BackupSetName b ON b.id = "
                          "p.componentNameId WHERE b.name = 'BLRBS_alpha_beta_/data/logs' AND p.attrName = 'Hidden'"),
                   c.tables.empty() ? std::vector<std::string>{} : std::vector<std::string>{"1"});
@@ -286,6 +297,9 @@ TEST_F(FsBlrReplicationTest, AFailedSnapshotSettingStopsTheSetUpAndAFailedUpdate
 
 TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
     const unsigned long noPolicyParent = dataParent;
+    // Storage policy 1 is no storage policy either.
+    const unsigned long firstPolicyParent = fileSystemSubclient("fs-first", {"/first"});
+    sql("UPDATE APP_Application SET dataArchGrpID = 1 WHERE id = ?1", {static_cast<long long>(firstPolicyParent)});
     ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))).first, 0);
     const struct {
         const char* what;
@@ -304,7 +318,9 @@ TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
         {"a caller who may not manage the destination", request(0, 0, {{"/opt", "/r"}}, recoveryOptions(1)), kAlphaOnly,
          ""},
         {"a parent without a storage policy", request(0, noPolicyParent, {{"/opt", "/r"}}, recoveryOptions(1)), kAdmin,
-         ""},
+         "The subclient [fs-data] has no data storage policy."},
+        {"a parent of storage policy 1", request(0, firstPolicyParent, {{"/opt", "/r"}}, recoveryOptions(1)), kAdmin,
+         "The subclient [fs-first] has no data storage policy."},
     };
     for (const auto& c : cases) {
         const RowSnapshot before = RowSnapshot::take();
@@ -319,6 +335,56 @@ TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
             EXPECT_TRUE(changes.addedTo(table).empty() && changes.removedFrom(table).empty()) << c.what << "\n"
                                                                                               << changes.describe();
     }
+}
+
+// A parent with a storage policy lends its identity record, which the new
+// subclient takes with the replication's storage policy; a parent that
+// cannot be loaded creates nothing and leaves no text.
+TEST_F(FsBlrReplicationTest, AParentLendsItsRecordAndOneNotLoadedCreatesNothing) {
+    sql("UPDATE APP_Application SET dataArchGrpID = 7, logArchGrpID = 7 WHERE id = ?1",
+        {static_cast<long long>(dataParent)});
+    const RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(ask(request(0, dataParent, {{"/data/", "/replica/data"}}, recoveryOptions(1))),
+              std::make_pair(int64_t{0}, std::string()));
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_EQ(changes.tables(), setUpTables()) << changes.describe();
+    const long long subclient = subclientNamed("BLRSC_alpha_beta_/data");
+    EXPECT_EQ(column("SELECT clientId || ' ' || appTypeId || ' ' || instance || ' ' || dataArchGrpID || ' ' || "
+                     "logArchGrpID FROM APP_Application WHERE id = ?1",
+                     {subclient}),
+              std::vector<std::string>{"5 33 1 1 1"});
+    EXPECT_EQ(settingsOf(subclient), setUpSettings(true));
+    EXPECT_EQ(content(subclient), std::vector<std::string>{"/data"});
+
+    Request unknown = request(0, 9999, {{"/srv", "/replica/srv"}}, recoveryOptions(1));
+    App::SubClientInfo created;
+    std::string error;
+    WholeApp whole;
+    DBtran tran;
+    const RowSnapshot unchanged = RowSnapshot::take();
+    EXPECT_FALSE(
+        VirtualizationHandlers::of(whole.app()).CreateFSBLRSubclients(2, &unknown, kAdmin, created, error, tran));
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(unchanged.changesTo(RowSnapshot::take()).empty());
+}
+
+// A deleted subclient of the name does not stand in the way: the set-up
+// creates the subclient again, in the backup set of the name.
+TEST_F(FsBlrReplicationTest, ADeletedSubclientOfTheNameIsCreatedAgain) {
+    ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))).first, 0);
+    const long long first = subclientNamed("BLRSC_alpha_beta_/data/logs");
+    sql("UPDATE APP_Application SET subclientStatus = subclientStatus | 4 WHERE id = ?1", {first});
+    const RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))), std::make_pair(int64_t{0}, std::string()));
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_EQ(changes.tables(), (std::vector<std::string>{"APP_Application", "APP_EntityContent", "APP_SubClientProp",
+                                                          "BlrPair", "BlrPairDisk", "BlrPairProp"}))
+        << changes.describe();
+    EXPECT_EQ(column("SELECT (subclientStatus & 4) || ' ' || (backupSet = (SELECT backupSet FROM APP_Application "
+                     "WHERE id = ?1)) FROM APP_Application WHERE subclientName = 'BLRSC_alpha_beta_/data/logs' "
+                     "ORDER BY id",
+                     {first}),
+              (std::vector<std::string>{"4 1", "0 1"}));
 }
 
 TEST_F(FsBlrReplicationTest, ModifyKeepsThePairAndItsStoredRecoverySettings) {

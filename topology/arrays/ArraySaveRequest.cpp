@@ -46,6 +46,7 @@ namespace {
 constexpr const char* kTag = "long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&)";
 constexpr const char* kWorkerTag =
     "long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*)";
+// An add's request line and rights refusal carry the short tag.
 constexpr const char* kShortTag = "onMsgSetArrayDetails";
 constexpr long kHalvornId = 2;
 constexpr uint32_t kCommandLineCaller = 13;
@@ -92,7 +93,8 @@ public:
         trim(details);
         m_entries.push_back(details);
         const ArrayInfo& info = m_entries.front().arrayInfo;
-        EvDebug::DebugLvl(kShortTag, 0, "Adding array: Preview [%s] ArrayName [%s] Vendor [%s] PlanId [%d].",
+        EvDebug::DebugLvl(details.arrayAdd ? kShortTag : kWorkerTag, 0,
+                          "Adding array: Preview [%s] ArrayName [%s] Vendor [%s] PlanId [%d].",
                           m_preview ? "true" : "false", info.array.name.c_str(), info.vendor.name.c_str(), m_planId);
         if (long rc = checkWidths(info)) return rc;
         if (long rc = checkRights()) return rc;
@@ -154,7 +156,7 @@ private:
         }
         const int id = static_cast<int>(entry.arrayInfo.array.id);
         if (security.canManageStorageArray(m_userId, kHalvornId, id) == 1) return 0;
-        EvDebug::Error(kShortTag, "User [%lu] does not have rights to access ControlHost[%d]: %s", m_userId, id,
+        EvDebug::Error(kWorkerTag, "User [%lu] does not have rights to access ControlHost[%d]: %s", m_userId, id,
                        security.getResponseString().c_str());
         return fail("User does not have [Array Management] permission for this operation", kRefused);
     }

@@ -24,6 +24,7 @@
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "topology/arrays/TopologyArraysHandlers.h"
 
 #include <list>
@@ -82,23 +83,26 @@ bool mayManageArrays(TopologyArraysHandlers& manager, XmlCall& call, const char*
     return false;
 }
 
-void fillSnapInfo(const _AppSnapInfo& entry, FkMessageBase& info) {
-    info.setint64(Info::controlHostId, static_cast<long long>(entry.controlHostId));
-    FkMessageBase& engine = *info.getObjectAccessor(true, Info::engine);
-    engine.setint64(N::id, static_cast<long long>(entry.snapShotEngineId));
-    engine.setstring(N::name, entry.snapVendorName);
-    info.setstring(Info::hostIP, entry.hostIP);
-    info.setstring(Info::arrayId, entry.arrayId);
-    info.setstring(Info::hostName, entry.hostName);
-    info.setint64(Info::hostPortNumber, static_cast<long long>(entry.hostPortNumber));
-    FkMessageBase& login = *info.getObjectAccessor(true, Info::userPassword);
-    login.setstring(Account::userName, entry.userName);
-    login.setpstringobject(Account::password, FkProtectedText{entry.password, 1});
-    info.setint64(Info::hostFlags, static_cast<long long>(entry.hostFlags));
-    info.setint64(Info::hostStatus, static_cast<long long>(entry.hostStatus));
-    info.setstring(Info::description, entry.description);
-    info.setstring(Info::snapShotEngineName, entry.snapShotEngineName);
-    info.setint64(Info::hostOption, static_cast<long long>(entry.hostOption));
+// The entry of `row`, written in its fields' order.
+void addSnapInfo(FkXmlListWriter& infos, const _AppSnapInfo& row) {
+    FkXmlListWriter::Item info = infos.item();
+    info.number(Info::controlHostId, static_cast<long long>(row.controlHostId))
+        .text(Info::hostIP, row.hostIP)
+        .text(Info::arrayId, row.arrayId)
+        .text(Info::hostName, row.hostName)
+        .number(Info::hostPortNumber, static_cast<long long>(row.hostPortNumber))
+        .number(Info::hostFlags, static_cast<long long>(row.hostFlags))
+        .number(Info::hostStatus, static_cast<long long>(row.hostStatus))
+        .text(Info::description, row.description)
+        .text(Info::snapShotEngineName, row.snapShotEngineName)
+        .number(Info::hostOption, static_cast<long long>(row.hostOption));
+    FkXmlListWriter::Item engine = info.child(Info::engine);
+    engine.number(N::id, static_cast<long long>(row.snapShotEngineId)).text(N::name, row.snapVendorName);
+    engine.end();
+    FkXmlListWriter::Item login = info.child(Info::userPassword);
+    login.text(Account::userName, row.userName).password(Account::password, row.password, 1);
+    login.end();
+    info.end();
 }
 
 // The stored form of `plain`; false when it cannot be sealed.
@@ -200,14 +204,13 @@ long changeLogin(EVGui::MMSMChangeArrayCredentials& request, std::string& errorT
 long GetSnapInfoList(MessageInfo*, unsigned long, std::string& xml, std::string& errorText, DBtran* tran) {
     EVGui::GetSnapInfoListReq request;
     if (request.unserialize(xml) != 0) return fail(errorText, kUnserializeFailedText, kXmlUnserializeFailed);
-    std::list<_AppSnapInfo> entries;
-    if (int rc = KZSnapInfo().getSnapInfoList(entries, tran)) return rc;
+    FkXmlListWriter infos(EVGui::GetSnapInfoListRespFields::snapInfos);
+    if (int rc = KZSnapInfo().eachSnapInfo([&](const _AppSnapInfo& entry) { addSnapInfo(infos, entry); }, tran))
+        return rc;
     EVGui::GetSnapInfoListResp response;
-    std::vector<EVGui::SnapInfo> infos(entries.size());
-    auto info = infos.begin();
-    for (const _AppSnapInfo& entry : entries) fillSnapInfo(entry, *info++);
-    response.setlistobject(EVGui::GetSnapInfoListRespFields::snapInfos, infos);
-    if (int rc = response.serialize(xml, false)) {
+    if (infos.count() == 0)
+        response.setlistobject(EVGui::GetSnapInfoListRespFields::snapInfos, std::vector<EVGui::SnapInfo>());
+    if (int rc = infos.finish(response, xml)) {
         EvDebug::Error("EvAppMgr::GetSnapInfoList", "Error [%d] returned from serialize.", rc);
         xml.clear();
         return rc;

@@ -2,12 +2,12 @@
 
 #include "platform/entity/rows/StoragePolicyRows.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/XmlText.h"
 
 #include <pugixml.hpp>
 
 #include <ctime>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,8 +58,6 @@ int generateDataFreedupPredictionRpt(std::string request, std::string& response)
         pugi::xml_node copy = root.append_child("Copy");
         for (size_t i = 0; i < row.size(); ++i) copy.append_attribute(kCopyAttributes[i]) = row[i].asText().c_str();
     }
-    std::ostringstream out;
-    answer.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    response = out.str();
+    response = savedXml(answer, pugi::format_raw | pugi::format_no_declaration);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/entity/media/KZSnapInfo.h"
 
 #include "platform/db/DBtran.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/rows/SnapshotArrayRows.h"
 
@@ -9,23 +10,27 @@
 
 namespace {
 
-_AppSnapInfo entryOf(const DbRow& row) {
-    _AppSnapInfo entry;
-    entry.controlHostId = static_cast<uint64_t>(row[0].asInt64());
-    entry.snapShotEngineId = static_cast<uint64_t>(row[1].asInt64());
-    entry.snapVendorName = row[2].asText();
-    entry.arrayId = row[3].asText();
-    entry.hostIP = row[4].asText();
-    entry.hostName = row[5].asText();
-    entry.hostPortNumber = static_cast<uint64_t>(row[6].asInt64());
-    entry.userName = row[7].asText();
-    entry.password = row[8].asText();
-    entry.hostFlags = static_cast<uint64_t>(row[9].asInt64());
-    entry.hostStatus = static_cast<uint64_t>(row[10].asInt64());
-    entry.description = row[11].asText();
-    entry.snapShotEngineName = row[12].asText();
-    entry.hostOption = static_cast<uint64_t>(row[13].asInt64());
-    return entry;
+const char* textAt(const DbResult& row, int column) {
+    const char* text = row.textAt(column);
+    return text ? text : "";
+}
+
+// `entry` filled from `row`, its texts' room kept from the row before.
+void fill(const DbResult& row, _AppSnapInfo& entry) {
+    entry.controlHostId = static_cast<uint64_t>(row.int64At(0));
+    entry.snapShotEngineId = static_cast<uint64_t>(row.int64At(1));
+    entry.snapVendorName.assign(textAt(row, 2));
+    entry.arrayId.assign(textAt(row, 3));
+    entry.hostIP.assign(textAt(row, 4));
+    entry.hostName.assign(textAt(row, 5));
+    entry.hostPortNumber = static_cast<uint64_t>(row.int64At(6));
+    entry.userName.assign(textAt(row, 7));
+    entry.password.assign(textAt(row, 8));
+    entry.hostFlags = static_cast<uint64_t>(row.int64At(9));
+    entry.hostStatus = static_cast<uint64_t>(row.int64At(10));
+    entry.description.assign(textAt(row, 11));
+    entry.snapShotEngineName.assign(textAt(row, 12));
+    entry.hostOption = static_cast<uint64_t>(row.int64At(13));
 }
 
 }  // namespace
@@ -33,22 +38,36 @@ _AppSnapInfo entryOf(const DbRow& row) {
 KZSnapInfo::KZSnapInfo(unsigned long, unsigned long controlHostId) : m_controlHostId(controlHostId) {}
 
 int KZSnapInfo::getSnapInfoList(std::list<_AppSnapInfo>& list, DBtran* tran) {
-    std::vector<DbRow> rows;
-    if (long status = SnapshotArrayRows::controlHosts(tran, rows, &m_error)) return static_cast<int>(status);
-    for (const DbRow& row : rows) list.push_back(entryOf(row));
-    return 0;
+    return eachSnapInfo([&](const _AppSnapInfo& entry) { list.push_back(entry); }, tran);
+}
+
+int KZSnapInfo::eachSnapInfo(const std::function<void(const _AppSnapInfo&)>& each, DBtran* tran) {
+    _AppSnapInfo entry;
+    return static_cast<int>(SnapshotArrayRows::controlHosts(
+        tran,
+        [&](const DbResult& row) {
+            fill(row, entry);
+            each(entry);
+        },
+        &m_error));
 }
 
 int KZSnapInfo::read(DBtran* tran) {
     if (m_read) return 0;
-    std::vector<DbRow> rows;
-    if (long status = SnapshotArrayRows::controlHost(tran, m_controlHostId, rows, &m_error))
+    bool found = false;
+    if (long status = SnapshotArrayRows::controlHost(
+            tran, m_controlHostId,
+            [&](const DbResult& row) {
+                if (found) return;
+                fill(row, m_entry);
+                found = true;
+            },
+            &m_error))
         return static_cast<int>(status);
-    if (rows.empty()) {
+    if (!found) {
         m_error = "The array entry [" + std::to_string(m_controlHostId) + "] does not exist.";
         return kNoSuchEntry;
     }
-    m_entry = entryOf(rows[0]);
     m_read = true;
     return 0;
 }

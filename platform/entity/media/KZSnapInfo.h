@@ -4,6 +4,7 @@
 // its removal.
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -40,6 +41,9 @@ public:
 
     // Every entry, by number, appended to `list`.
     int getSnapInfoList(std::list<_AppSnapInfo>& list, DBtran* tran = nullptr);
+    // Every entry, by number, handed to `each` as its row is read (one
+    // record, filled again for each row).
+    int eachSnapInfo(const std::function<void(const _AppSnapInfo&)>& each, DBtran* tran = nullptr);
     // The entry's SMHostName, SMArrayId and SMHostFlags; kNoSuchEntry when it is not stored.
     int getHostName(std::string& hostName, DBtran* tran = nullptr);
     int getArrayId(std::string& arrayId, DBtran* tran = nullptr);

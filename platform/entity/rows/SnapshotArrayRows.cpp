@@ -1,5 +1,6 @@
 #include "platform/entity/rows/SnapshotArrayRows.h"
 
+#include "platform/db/DbSql.h"
 #include "platform/entity/rows/RowQueries.h"
 
 namespace SnapshotArrayRows {
@@ -58,12 +59,13 @@ constexpr const char* kControlHosts =
 
 }  // namespace
 
-long controlHosts(DBtran* tran, std::vector<DbRow>& found, std::string* error) {
-    return rows(tran, std::string(kControlHosts) + " ORDER BY ControlHostId", {}, found, error);
+long controlHosts(DBtran* tran, const std::function<void(const DbResult&)>& each, std::string* error) {
+    return dbEachRow(tran, std::string(kControlHosts) + " ORDER BY ControlHostId", {}, each, error);
 }
 
-long controlHost(DBtran* tran, unsigned long controlHostId, std::vector<DbRow>& found, std::string* error) {
-    return rows(tran, std::string(kControlHosts) + " WHERE ControlHostId = ?1", {controlHostId}, found, error);
+long controlHost(DBtran* tran, unsigned long controlHostId, const std::function<void(const DbResult&)>& each,
+                 std::string* error) {
+    return dbEachRow(tran, std::string(kControlHosts) + " WHERE ControlHostId = ?1", {controlHostId}, each, error);
 }
 
 long removeControlHost(DBtran* tran, unsigned long controlHostId, std::string* error) {

@@ -6,10 +6,12 @@
 
 #include "platform/db/DbValue.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class DBtran;
+class DbResult;
 
 namespace SnapshotArrayRows {
 
@@ -29,13 +31,14 @@ long addHostLink(DBtran* tran, long long arrayId, long long controlHostId, std::
 // Makes the map rows between the array and the control host live again.
 long reviveHostLink(DBtran* tran, long long arrayId, long long controlHostId, std::string* error);
 
-// The control hosts, by id: ControlHostId, SnapShotEngineId, SnapVendorName,
-// SMArrayId, SMHostIP, SMHostName, SMHostPortNumber, SMHostUserName,
-// SMHostPassword, SMHostFlags, SMHostStatus, SMHostDescription,
-// SnapShotEngineName, SMHostOption.
-long controlHosts(DBtran* tran, std::vector<DbRow>& found, std::string* error);
-// The control host, as controlHosts reads it (no row when none).
-long controlHost(DBtran* tran, unsigned long controlHostId, std::vector<DbRow>& found, std::string* error);
+// The control hosts, by id, each row handed to `each` as it is read:
+// ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostIP,
+// SMHostName, SMHostPortNumber, SMHostUserName, SMHostPassword, SMHostFlags,
+// SMHostStatus, SMHostDescription, SnapShotEngineName, SMHostOption.
+long controlHosts(DBtran* tran, const std::function<void(const DbResult&)>& each, std::string* error);
+// The control host, as controlHosts reads it (nothing handed on when none).
+long controlHost(DBtran* tran, unsigned long controlHostId, const std::function<void(const DbResult&)>& each,
+                 std::string* error);
 // Removes the control host with its aliases and controllers; its map rows
 // are marked deleted now. Stops at the first failure.
 long removeControlHost(DBtran* tran, unsigned long controlHostId, std::string* error);

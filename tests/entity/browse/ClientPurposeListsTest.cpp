@@ -12,6 +12,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/ClientListsFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,26 @@ TEST_F(ClientPurposeListsTest, PropertyDocumentsListCurrentRowsWithoutPasswords)
         EXPECT_EQ(answer.result, 0) << c.request;
         EXPECT_EQ(answer.xml, c.expected) << c.request;
     }
+}
+
+// Property names and values stored with what XML cannot hold (control
+// characters, bytes that are not UTF-8, U+FFFF) are listed with U+FFFD in
+// their place, well-formed.
+TEST_F(ClientPurposeListsTest, PropertiesXmlCannotHoldAreListedWithTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(310, ?1, 1, ?2, 1, 0), (310, 'Tab', 1, ?3, 1, 0)",
+        {std::string("Index\x01Server"), std::string("idx\xC3(\xEF\xBF\xBF"), std::string("a\tb\x7F")});
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer answer = callXmlText("OnGetAgentProperties", "<Agent clientId=\"31\" appTypeId=\"22\"/>", env);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml,
+              "<?xml version='1.0' encoding='utf-8' ?><AgentProperties clientId=\"31\" appTypeId=\"22\">"
+              "<Property name=\"Index" +
+                  r + "Server\" type=\"1\" value=\"idx" + r + "(" + r +
+                  "\"/><Property name=\"Tab\" type=\"1\" value=\"a&#09;b\x7F\"/></AgentProperties>");
+    EXPECT_EQ(xmlFault(answer.xml), "") << answer.xml;
 }
 
 // Every failure answers an EVGui::GenericResp with code 1 (an answer that

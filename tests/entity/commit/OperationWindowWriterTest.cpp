@@ -195,6 +195,51 @@ TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {
     EXPECT_EQ(count("APP_OpWindowRule", "clientId = 6"), 1);
 }
 
+// The text argument is the caller's own but for a refusal or a rule id
+// without a row: a write that succeeds or that the store fails leaves it as
+// it came, a name as long as the rule's description included.
+TEST_F(OperationWindowWriterTest, TheTextIsWrittenOnlyForARefusal) {
+    OperationWindowsRuleItem stored = ruleOf(5, 0, 0x1);
+    ASSERT_EQ(write(stored, "nightly", kAdd, {{0, 60}}), 0);
+    const std::string longest(2048, 'n');
+    struct Case {
+        const char* name;
+        OperationWindowsRuleItem rule;
+        std::string ruleName;
+        int operation;
+        std::vector<Interval> intervals;
+        int code;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an add", ruleOf(5, 0, 0x1), longest, kAdd, {{0, 60}}, 0, "the caller's"},
+        {"an update", ruleOf(5, 0, 0x2, stored.ruleId), longest, kUpdate, {{0, 60}}, 0, "the caller's"},
+        {"an add the store fails", ruleOf(0, 9, 0x1), "no intervals", kAdd, {}, 0x80003, "the caller's"},
+        {"a name over the description",
+         ruleOf(5, 0, 0x1),
+         longest + "n",
+         kAdd,
+         {{0, 60}},
+         12,
+         "The operation window's name is longer than 2048 characters."},
+        {"an update to a name over the description",
+         ruleOf(5, 0, 0x2, stored.ruleId),
+         longest + "n",
+         kUpdate,
+         {{0, 60}},
+         12,
+         "The operation window's name is longer than 2048 characters."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OperationWindowsRuleItem rule = c.rule;
+        std::string text = "the caller's";
+        EXPECT_EQ(write(rule, c.ruleName, c.operation, c.intervals, &text), c.code);
+        EXPECT_EQ(text, c.text);
+    }
+    EXPECT_EQ(count("APP_OpWindowRule", "description = '" + longest + "'"), 2);
+}
+
 // A rule id without a stored row is answered only to a caller who may
 // change the record's own entity.
 TEST_F(OperationWindowWriterTest, AnUnknownRuleIdIsAnsweredAfterTheRightsCheck) {

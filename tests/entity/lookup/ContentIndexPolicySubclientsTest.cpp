@@ -2,7 +2,9 @@
 
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/ReplacedProcedure.h"
 
 namespace content_index_policy_subclients_test {
 
@@ -73,6 +75,38 @@ TEST_F(ContentIndexPolicySubclients, ExpandsLevelByLevel) {
     }
 }
 
+// Thirty backup sets of alpha's file system beside the fixture's, of ten
+// subclients each in no order of their ids: names that need escaping or are
+// empty, some deleted, one in a set no agent reaches. A request of alpha,
+// one of those sets again, beta's file system and an instance: the reply's
+// text is the one the expansion answered when it read each level's answer
+// from its text and copied each entity (its digest), with the control
+// character XML cannot hold written as U+FFFD.
+TEST_F(ContentIndexPolicySubclients, ASeededExpansionAnswersEverySubclientItCovers) {
+    const std::string odd = "a & b <c> \"d\" 'e' \xc3\xa9 \t\x01 end";
+    for (int set = 0; set < 30; ++set) {
+        seedBackupSet(1000 + set, "set" + std::to_string(set));
+        for (int i = 0; i < 10; ++i) {
+            const int n = set * 10 + i;
+            seedSubclient(5, 33, 1, 1000 + set,
+                          n % 13 == 0   ? odd
+                          : n % 17 == 0 ? ""
+                                        : "sub" + std::to_string(n))
+                .id((n * 7919) % 100003 + 100)
+                .status(n % 7 == 0   ? 4
+                        : n % 5 == 0 ? 3
+                                     : 0);
+        }
+    }
+    seedBackupSet(2000, "unreached");
+    seedSubclient(9, 33, 1, 2000, "unreached").id(99);
+    XmlAnswer answer = expand({{3, 5, 0, 0}, {6, 5, 33, 1012}, {4, 6, 33, 0}, {5, 5, 33, 0}});
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(subclientsOf(answer).size(), 257u + 3u + 9u + 1u);
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "55b9c0eaa2cca61c7ed5ae82dc31610bcc533febf2ce569392bd2b6f1e2d3e05")
+        << answer.xml.size();
+}
+
 TEST_F(ContentIndexPolicySubclients, DeletedSubclientsAreNotCovered) {
     sql("UPDATE APP_Application SET subclientStatus = 4 WHERE id = 3");
     EXPECT_EQ(subclientsOf(expand({{6, 5, 80, 21}})), (Found{{1, "default"}}));
@@ -84,6 +118,92 @@ TEST_F(ContentIndexPolicySubclients, AFailedCallStopsTheWholeExpansion) {
     XmlAnswer answer = expand({{3, 5, 0, 0}, {6, 6, 33, 23}});
     EXPECT_NE(answer.result, 0);
     EXPECT_EQ(subclientsOf(answer), Found{});
+}
+
+// A level's answer holding a value the decoder refuses (an id past 32 bits,
+// a negative one) stops the whole expansion with the decoder's code, as
+// reading it from its text does; the levels before it and beside it list
+// nothing either. A name not UTF-8 is read back with U+FFFD, as from the
+// text.
+TEST_F(ContentIndexPolicySubclients, AnAnswerTheDecoderRefusesStopsTheExpansion) {
+    seedBackupSet(30, "refused");
+    const std::string refused =
+        "<?xml version='1.0' encoding='UTF-8'?><Jov_GetSubclientsForFileContentIndexPolicyResp "
+        "subclients=\"\"><response /></Jov_GetSubclientsForFileContentIndexPolicyResp>";
+    const struct {
+        const char* what;
+        std::string row;
+        int result;
+        std::string xml;
+    } cases[] = {
+        {"an id past 32 bits", "(4294967296, 6, 33, 13, 30, 'wide', 0)", FkError::BadFieldValue, refused},
+        {"a negative instance", "(300, 6, 33, -1, 30, 'negative', 0)", FkError::BadFieldValue, refused},
+        {"a name that is not UTF-8", "(301, 6, 33, 13, 30, CAST(X'C328' AS TEXT), 0)", 0,
+         "<?xml version='1.0' encoding='UTF-8'?><Jov_GetSubclientsForFileContentIndexPolicyResp><subclients "
+         "subclientId=\"4\" subclientName=\"default\" subclientNodeText=\"\" /><subclients subclientId=\"4\" "
+         "subclientName=\"default\" subclientNodeText=\"\" /><subclients subclientId=\"301\" "
+         "subclientName=\"\xEF\xBF\xBD(\" subclientNodeText=\"\" /><response "
+         "/></Jov_GetSubclientsForFileContentIndexPolicyResp>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_Application WHERE backupSet = 30");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES " +
+            c.row);
+        XmlAnswer answer = expand({{6, 6, 33, 23}, {3, 6, 0, 0}});
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_EQ(answer.xml, c.xml);
+    }
+}
+
+// A procedure that answers its levels as texts (a body of another form) is
+// read from them: the children each text lists are expanded as the body's
+// would be; a text that does not decode stops the expansion with the
+// decoder's code.
+TEST_F(ContentIndexPolicySubclients, LevelsAnsweredAsTextsAreReadFromThem) {
+    const std::string agent =
+        "<Jov_GetNodesForConfigurationPolicyAssociationResp><entities entityType=\"4\" appTypeId=\"80\" "
+        "clientId=\"5\" /><response errorCode=\"0\" /></Jov_GetNodesForConfigurationPolicyAssociationResp>";
+    const std::string set =
+        "<Jov_GetNodesForConfigurationPolicyAssociationResp><entities entityType=\"6\" backupSetId=\"21\" "
+        "/></Jov_GetNodesForConfigurationPolicyAssociationResp>";
+    const std::string subclient =
+        "<Jov_GetNodesForConfigurationPolicyAssociationResp><entities entityType=\"7\" subclientId=\"9\" "
+        "subclientName=\"a &amp; b\" subclientNodeText=\"node\" /><response errorCode=\"4\" "
+        "errorMessage=\"told\" /></Jov_GetNodesForConfigurationPolicyAssociationResp>";
+    const struct {
+        const char* what;
+        std::vector<std::string> texts;  // the answers of the calls in turn
+        long result;
+        std::string answer;
+    } cases[] = {
+        {"every level",
+         {agent, set, subclient},
+         0,
+         "<?xml version='1.0' encoding='UTF-8'?><Jov_GetSubclientsForFileContentIndexPolicyResp><subclients "
+         "subclientId=\"9\" subclientName=\"a &amp; b\" subclientNodeText=\"node\" /><response errorCode=\"4\" "
+         "errorMessage=\"told\" /></Jov_GetSubclientsForFileContentIndexPolicyResp>"},
+        {"a level that does not decode",
+         {agent, "<not a document"},
+         FkError::MalformedXml,
+         "<?xml version='1.0' encoding='UTF-8'?><Jov_GetSubclientsForFileContentIndexPolicyResp "
+         "subclients=\"\"><response "
+         "errorCode=\"0\" /></Jov_GetSubclientsForFileContentIndexPolicyResp>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        size_t call = 0;
+        ReplacedProcedure texts("AppGetNodesForConfigurationPolicyAssociation",
+                                [&](ProcedureCall& procedure, std::string*) {
+                                    procedure.result.push_back({DbValue(c.texts.at(call++))});
+                                    return 0;
+                                });
+        XmlAnswer answer = expand({{3, 5, 0, 0}});
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_EQ(answer.xml, c.answer);
+        EXPECT_EQ(call, c.texts.size());
+    }
 }
 
 // A request that cannot be read, or a message layer that cannot start, is

@@ -5,6 +5,7 @@
 #include "msg/EVGui.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WellFormedXml.h"
 
 namespace mailbox_lookups_test {
 
@@ -139,6 +140,30 @@ TEST_F(MailboxLookups, AddInContextAnswersTheProcedureOrItsError) {
     EXPECT_EQ(failed.xml.rfind("<KZGui::GenericResp errorCode=\"0\" errorMessage=\"", 0), 0u) << failed.xml;
     EXPECT_NE(failed.xml.find("names no mailbox address\"></KZGui::GenericResp>"), std::string::npos);
     EXPECT_EQ(other->callerFlag, 1);
+}
+
+// A client's and a subclient's names stored with what XML cannot hold, and
+// an address sent with a reference to a control character, are answered
+// with U+FFFD in their place, well-formed.
+TEST_F(MailboxLookups, AddInContextNamesXmlCannotHoldAreTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("UPDATE APP_Client SET name = ?1 WHERE id = 5", {std::string("al\x01pha\xC3(")});
+    sql("UPDATE APP_Application SET subclientName = ?1 WHERE id = 503", {std::string("def\377ault\x1B")});
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+        "(4, 503, 0, 0, ?1)",
+        {std::string("a\x02@corp")});
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer found = callXmlText("onGetMailboxAddInContext",
+                                        "<EVGui_GetMailboxAddInContextReq mailboxAddress=\"a&#2;@corp\"/>", env);
+    EXPECT_EQ(found.result, 0);
+    const std::string declaration = "<?xml version='1.1' encoding='utf-8' ?>";
+    const std::string document = "<EVGui_GetMailboxAddInContextResp mailboxAddress=\"a" + r +
+                                 "@corp\"><mailbox appId=\"503\" clientId=\"5\" clientName=\"al" + r + "pha" + r +
+                                 "(\" subclientName=\"def" + r + "ault" + r + "\"/></EVGui_GetMailboxAddInContextResp>";
+    EXPECT_EQ(found.xml, declaration + document);
+    // The strict check reads XML 1.0: the document after its declaration.
+    EXPECT_EQ(xmlFault(document), "");
 }
 
 // A list that cannot be read answers its failure status alone: the reply it

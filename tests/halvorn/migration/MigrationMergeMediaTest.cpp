@@ -9,6 +9,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,25 @@ TEST_F(MigrationMergeMedia, AMappingThatCannotBeReadAnswersTheEmptyText) {
         EXPECT_TRUE(log.contains(c.logged));
     }
     EXPECT_EQ(list(), kMapped);
+}
+
+// A mapping stored with characters XML cannot hold (by reference in the text
+// set, or written by another program with bytes that are not UTF-8) is listed
+// with U+FFFD in their place: a well-formed answer of every media type.
+TEST_F(MigrationMergeMedia, TextsXmlCannotHoldAreListedWithTheReplacementCharacter) {
+    ASSERT_EQ(call("onMsgSetHJMMergeMedia",
+                   "<HJMMergeMedia><MediaType source=\"LTO&#1;4\" target=\"LTO&#27;6\"/>"
+                   "<MediaType source=\"DLT\" target=\"&#9;x&#xFFFF;\"/></HJMMergeMedia>")
+                  .xml,
+              "");
+    sql("INSERT INTO HJMMergeMediaType (sourceMediaType, mediaType) VALUES (?1, ?2)",
+        {std::string("AIT\xC3("), std::string("\xE4\xB8\xAD\xFF")});
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    const std::string listed = list();
+    EXPECT_EQ(listed, std::string(kDeclaration) + "<HJMMergeMediaList><MediaType source=\"AIT" + r +
+                          "(\" target=\"\xE4\xB8\xAD" + r + "\"/><MediaType source=\"DLT\" target=\"&#09;x" + r +
+                          "\"/><MediaType source=\"LTO" + r + "4\" target=\"LTO" + r + "6\"/></HJMMergeMediaList>");
+    EXPECT_EQ(xmlFault(listed), "") << listed;
 }
 
 // Three hundred media types, in both cases, some with characters the

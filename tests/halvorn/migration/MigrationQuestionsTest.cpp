@@ -15,6 +15,7 @@
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -149,6 +150,37 @@ TEST_F(MigrationQuestions, AHalvornsQuestionsAreReadFromItsFile) {
     }
 }
 
+// A question file and store names holding what XML cannot hold (a control
+// character by reference or as it is, bytes that are not UTF-8, U+FFFE) are
+// answered with U+FFFD in their place, in well-formed answers.
+TEST_F(MigrationQuestions, TextsXmlCannotHoldAreAnsweredWithTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    write("a_b_c_Questions.xml",
+          "<Questions><MediaType name=\"ta&#1;pe\xC3(\"/><Brankel name=\"ms\0371\">\xE4\xB8\xAD&#xFFFE;</Brankel>"
+          "</Questions>");
+    EVGui::HJMReadQuestionFileReq request;
+    request.setstring(ReadReq::folder, folder.string());
+    EVGui::HJMHalvorn halvorn;
+    halvorn.setstring(Halvorn::prefix, "a");
+    halvorn.setstring(Halvorn::name, "b_c");
+    request.setObjectAccessor(ReadReq::halvorn, halvorn);
+    const XmlAnswer questions = call("onMsgGetHJMQuestions", request);
+    EXPECT_EQ(questions.xml, std::string(kDeclaration) + "<HJMQuestions halvorn=\"a\"><MediaType name=\"ta" + r + "pe" +
+                                 r + "(\"/><Brankel name=\"ms" + r + "1\">\xE4\xB8\xAD" + r +
+                                 "</Brankel></HJMQuestions>");
+    EXPECT_EQ(xmlFault(questions.xml), "") << questions.xml;
+
+    sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (1, ?1, 0), (2, ?2, 4)",
+        {std::string("tape\x01\x02"), std::string("disk \xF0\x9F\x99 & \xF0\x9F\x99\x82")});
+    sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (10, 1, 70)");
+    const XmlAnswer stores = callText("onMsgGetAllSIDBQuestions", "<EVGui_GetAllSIDBQuestionsReq/>");
+    EXPECT_EQ(stores.xml, std::string(kDeclaration) + "<HJMSIDBList><SIDBStore id=\"1\" name=\"tape" + r + r +
+                              "\" flags=\"0\"><SubStore id=\"10\" backupSubclientId=\"70\"/></SIDBStore>"
+                              "<SIDBStore id=\"2\" name=\"disk " +
+                              r + " &amp; \xF0\x9F\x99\x82\" flags=\"4\"/></HJMSIDBList>");
+    EXPECT_EQ(xmlFault(stores.xml), "") << stores.xml;
+}
+
 class MigrationAnswers : public MigrationQuestions {
 protected:
     void SetUp() override {
@@ -281,7 +313,8 @@ TEST_F(MigrationQuestions, AStoreListThatCannotBeReadAnswersNothing) {
 // Three hundred stores of none to three sub-stores, numbered across the
 // stores, sub-stores of stores that are gone among them and names that need
 // escaping: the list is the one the body answered when it built a document
-// and saved it (its digest).
+// and saved it (its digest), with U+FFFD for the control character XML
+// cannot hold, well-formed.
 TEST_F(MigrationQuestions, ASeededStoreListIsAnsweredAsBefore) {
     for (long long store = 3; store < 900; store += 3) {
         std::string name = "store " + std::to_string(store);
@@ -298,8 +331,9 @@ TEST_F(MigrationQuestions, ASeededStoreListIsAnsweredAsBefore) {
             {9000 + gone, gone});
     const XmlAnswer answer = callText("onMsgGetAllSIDBQuestions", "<EVGui_GetAllSIDBQuestionsReq/>");
     EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "9572ea339c83a2563a338baa04c3d802fb4ec079a18ea28f45c9c2f5ea80cdd5")
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "b7a5d4f0d541d1e4e29ddb7e19b9730a39777a1737c18569775d5a61c502e2c4")
         << answer.xml;
+    EXPECT_EQ(xmlFault(answer.xml), "");
 }
 
 }  // namespace migration_questions_test

@@ -16,6 +16,7 @@
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -265,6 +266,44 @@ TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
               "Failed to fetch information from Ostrand database.");
 }
 
+// Names stored, or listed by the remote side, with what XML cannot hold
+// (control characters, by reference too, and bytes that are not UTF-8) are
+// answered with U+FFFD in their place, in well-formed lists.
+TEST_F(RemoteClientListTest, NamesXmlCannotHoldAreListedWithTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    seedClient(5, "al\x01pha\xC3(");
+    seedClientGroup(9, "nor\xFFth\x1B");
+    envelope.console(1);
+    const XmlAnswer scope = callXml("onMsgGetSCGScopeEntitiesUserReq", App::GetSCGScopeEntitiesUserRequest(), envelope);
+    EXPECT_EQ(scope.result, 0);
+    EXPECT_EQ(scope.xml,
+              "<?xml version='1.0' encoding='utf-8' ?><App_GetSCGScopeEntitiesUserResponse><scopeEntity "
+              "entityType=\"28\" clientGroupId=\"9\" name=\"nor" +
+                  r + "th" + r + "\"/><scopeEntity entityType=\"3\" clientId=\"5\" clientName=\"al" + r + "pha" + r +
+                  "(\"/><scopeEntity entityType=\"3\" clientId=\"10\" clientName=\"cs2\"/><scopeEntity "
+                  "entityType=\"3\" clientId=\"30\" clientName=\"here1\"/><scopeEntity entityType=\"3\" "
+                  "clientId=\"31\" clientName=\"taken1\"/></App_GetSCGScopeEntitiesUserResponse>");
+    EXPECT_EQ(xmlFault(scope.xml), "") << scope.xml;
+
+    peer = std::make_unique<ClientPeer>();
+    peer->publish("cs2.lan", tempDir().file("platform.ini"));
+    peer->on(Odshjm::kRemoteClientList,
+             {ClientPeer::single(Odshjm::kRemoteClientList + 1,
+                                 ClientPeer::be32(0) +
+                                     "<RemoteClients oqGUID=\"G3\"><APP_Client><row id=\"41\" name=\"web&#1;1\" "
+                                     "net_hostname=\"web1\xFF.lan\" GUID=\"C-WEB1&#x1F;\"/></APP_Client>"
+                                     "</RemoteClients>" +
+                                     '\0')});
+    const XmlAnswer remote = callXml("onMsgGetRemoteClientsForRestore", request(0), envelope);
+    EXPECT_EQ(remote.result, 0);
+    EXPECT_EQ(remote.xml,
+              "<?xml version='1.0' encoding='utf-8' ?><App_GetRemoteClientsForRestoreResp "
+              "halvornId=\"3\"><remoteClient clientId=\"41\" clientName=\"web" +
+                  r + "1\" hostName=\"web1" + r + ".lan\" GUID=\"C-WEB1" + r +
+                  "\" localClientId=\"0\"/></App_GetRemoteClientsForRestoreResp>");
+    EXPECT_EQ(xmlFault(remote.xml), "") << remote.xml;
+}
+
 // Either table unreadable, or failing as its rows are read: the failure is
 // answered, never a part of the list.
 TEST_F(RemoteClientListTest, AScopeThatCannotBeReadIsAFailure) {
@@ -301,9 +340,10 @@ TEST_F(RemoteClientListTest, AScopeThatCannotBeReadIsAFailure) {
 
 // Forty client groups and three hundred clients, each in a group, names that
 // need escaping among them: the reply is the one the body answered when it
-// built a document and saved it (its digest), for the administrator, for a
-// user with a role on every fourth group and every third client (the other
-// groups in view only through their members) and for a user who sees none.
+// built a document and saved it (its digest), with U+FFFD for the control
+// character XML cannot hold, well-formed, for the administrator, for a user
+// with a role on every fourth group and every third client (the other groups
+// in view only through their members) and for a user who sees none.
 TEST_F(RemoteClientListTest, ASeededScopeIsAnsweredAsBefore) {
     const auto named = [](const char* kind, long long id) {
         std::string name = kind + std::to_string(id);
@@ -326,8 +366,8 @@ TEST_F(RemoteClientListTest, ASeededScopeIsAnsweredAsBefore) {
     struct Case {
         uint32_t user;
         const char* digest;
-    } cases[] = {{1, "16154dc5cc1cd92e5da52f1116890c41a375b551849124ca94a8fb53bc18f36b"},
-                 {13, "47a8626829c91e591b529df2cc11f6fe262c147e6bb74bbf55d7d3ae33aae8f6"},
+    } cases[] = {{1, "e3ee58c23089a27df295766f02f6f06d72479f4562d214d80e8bbc00aeb37d40"},
+                 {13, "958f6a7b8eac9260b23b75cdbdca62bb3d49e1d7175b75687c9317b32d63883d"},
                  {16, "caed03bcade21e06014e62617c9208339c68acc01b7f60e4b7e2da5ff78a907b"}};
     for (const Case& c : cases) {
         envelope.console(c.user);
@@ -335,6 +375,7 @@ TEST_F(RemoteClientListTest, ASeededScopeIsAnsweredAsBefore) {
             callXml("onMsgGetSCGScopeEntitiesUserReq", App::GetSCGScopeEntitiesUserRequest(), envelope);
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << "user " << c.user << " " << answer.xml;
+        EXPECT_EQ(xmlFault(answer.xml), "") << answer.xml;
     }
 }
 

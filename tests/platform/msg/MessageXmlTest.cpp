@@ -7,6 +7,7 @@
 #include "platform/base/Base64.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
+#include "platform/msg/FkMessageRegistry.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/KzXMLContextInfo.h"
@@ -393,6 +394,15 @@ TEST(FkMessageXml, ACommandKeepsItsControlCharactersAsReferences) {
     ASSERT_EQ(XMLEncoder().serialize(genericResp(1, text), reply, true), 0);
     EXPECT_EQ(reply, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"-s 1" + kReplaced + "2" + kReplaced +
                          kReplaced + " " + kReplaced + kReplaced + "&#9;" + kReplaced + "&lt;" + kReplaced + "\" />");
+    EXPECT_EQ(xmlFault(reply), "");
+
+    // The control characters after a byte that is no UTF-8 too.
+    const std::string late = "\xC3(\x15-x\x01&";
+    ASSERT_EQ(XMLEncoder().serializeCommand(genericResp(1, late), command), 0);
+    EXPECT_EQ(command, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"" + kReplaced + "(&#21;-x&#1;&amp;\" />");
+    ASSERT_EQ(XMLEncoder().serialize(genericResp(1, late), reply, true), 0);
+    EXPECT_EQ(reply, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"" + kReplaced + "(" + kReplaced + "-x" +
+                         kReplaced + "&amp;\" />");
     EXPECT_EQ(xmlFault(reply), "");
 }
 
@@ -815,6 +825,65 @@ TEST(FkMessageXml, AValueItsFieldCannotHoldIsRefused) {
         EXPECT_EQ(entity.unserialize("<KzEntities_GenericEntity>" + list[0] + "</KzEntities_GenericEntity>"),
                   FkError::BadFieldValue)
             << list[1];
+    }
+}
+
+// What the decoder reads back is told of a value before any text is made:
+// each number and text below is told to read back exactly when the decoder
+// takes its attribute; a text as the writer writes it, each character XML
+// cannot hold and each byte that is not UTF-8 as U+FFFD, within its width.
+TEST(FkMessageXml, WhatTheDecoderReadsBackIsToldOfTheValue) {
+    namespace E = KzEntities::GenericEntityFields;
+    namespace C = KzEntities::ClientEntityFields;
+    const FkField unnamed{90, 90, E::clientId.classKey, 0, FkFieldKind::Int64};
+    const struct {
+        const FkField& field;
+        int64_t value;
+    } numbers[] = {
+        {E::clientId, 0},           {E::clientId, -5},
+        {E::halvornId, UINT32_MAX}, {E::clientGroupId, 4294967297},
+        {E::entityType, -7},        {E::entityType, 2147483648},
+        {E::entityType, INT32_MIN}, {E::changedEntityId, INT64_MIN},
+        {unnamed, 99999999999},
+    };
+    for (const auto& n : numbers) {
+        const FkFieldDef* def = FkMessageRegistry::field(FkMessageRegistry::byKey(n.field.classKey), n.field.num);
+        const std::string name = def ? def->xmlName : "f90_90";
+        KzEntities::GenericEntity decoded;
+        const bool read =
+            decoded.unserialize("<KzEntities_GenericEntity " + name + "=\"" + std::to_string(n.value) + "\" />") == 0;
+        EXPECT_EQ(fkNumberReadsBack(n.field, n.value), read) << name << " " << n.value;
+    }
+    const struct {
+        const FkField& field;
+        std::string value;
+    } texts[] = {
+        {C::clientName, "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80"},
+        {C::clientName, "\xE4\xB8"},
+        {C::clientName, "\xC0\xAF"},
+        {C::clientName, "\xED\xA0\x80"},
+        {C::clientName, "\xF4\x90\x80\x80"},
+        {C::clientName, std::string(510, 'n')},
+        {C::clientName, std::string(511, 'n')},
+        {C::clientName, std::string(508, 'n') + "\xC3\xA9"},
+        {C::clientName, std::string(509, 'n') + "\xC3\xA9"},
+        {C::displayName, std::string(5000, 'n')},
+        {C::displayName, "\xFF"},
+        {C::clientName, "a\x01b\xEF\xBF\xBE"},
+        {C::clientName, std::string(507, 'n') + "\xFF"},
+        {C::clientName, std::string(508, 'n') + "\xFF"},
+        {C::clientName, std::string(507, 'n') + "\x01"},
+        {C::clientName, std::string(508, 'n') + "\x01"},
+        {C::clientName, std::string(505, 'n') + "\xF0\x9F\x98"},
+        {C::clientName, std::string(506, 'n') + "\xF0\x9F\x98"},
+    };
+    for (const auto& t : texts) {
+        KzEntities::ClientEntity entity;
+        entity.setstring(t.field, t.value);
+        std::string xml;
+        ASSERT_EQ(entity.serialize(xml), 0);
+        KzEntities::ClientEntity decoded;
+        EXPECT_EQ(fkTextReadsBack(t.field, t.value), decoded.unserialize(xml) == 0) << t.value.size();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "msg/Api.h"
 #include "msg/App.h"
+#include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/FkMessageTestHooks.h"
@@ -246,6 +247,64 @@ TEST(XmlListWriter, BytesFromValuesAreBase64) {
     EXPECT_EQ(out, expected);
 }
 
+// A password is written with its encryption type, and a message-list field
+// of an item as its items one after another, as the messages write them (a
+// group without members holds no list).
+TEST(XmlListWriter, PasswordsAndListItemsFromValuesAreTheirMessages) {
+    namespace Info = EVGui::SnapInfoFields;
+    namespace Login = Common::UserPasswordFields;
+    namespace Group = App::ServerGroupFields;
+    const struct {
+        std::string user, password;
+        int type;
+    } logins[] = {{"root", "AAAsealed", 1}, {"", "", 3}, {"a & <b>", "p\"w'd\t&", -2}};
+    EVGui::GetSnapInfoListResp snaps;
+    FkXmlListWriter infos(EVGui::GetSnapInfoListRespFields::snapInfos);
+    for (const auto& login : logins) {
+        EVGui::SnapInfo& info =
+            snaps.getlistobject<EVGui::SnapInfo>(EVGui::GetSnapInfoListRespFields::snapInfos, true)->emplace_back();
+        info.setint64(Info::controlHostId, login.type);
+        FkMessageBase& account = *info.getObjectAccessor(true, Info::userPassword);
+        account.setstring(Login::userName, login.user);
+        account.setpstringobject(Login::password, FkProtectedText{login.password, login.type});
+        info.setstring(Info::hostName, login.user);
+        FkXmlListWriter::Item item = infos.item();
+        item.number(Info::controlHostId, login.type).text(Info::hostName, login.user);
+        item.child(Info::userPassword)
+            .text(Login::userName, login.user)
+            .password(Login::password, login.password, login.type)
+            .end();
+        item.end();
+    }
+    std::string expected, out;
+    ASSERT_EQ(snaps.serialize(expected), 0);
+    ASSERT_EQ(infos.finish(EVGui::GetSnapInfoListResp(), out), 0);
+    EXPECT_EQ(out, expected);
+
+    const std::vector<std::vector<int64_t>> members = {{3, 4, 5}, {}, {7}};
+    App::GetServerListResp groups;
+    FkXmlListWriter list(App::GetServerListRespFields::groups);
+    for (size_t i = 0; i < members.size(); ++i) {
+        App::ServerGroup& group =
+            groups.getlistobject<App::ServerGroup>(App::GetServerListRespFields::groups, true)->emplace_back();
+        group.setint64(Group::id, static_cast<int64_t>(i));
+        group.setstring(Group::name, "group & " + std::to_string(i));
+        FkXmlListWriter::Item item = list.item();
+        item.number(Group::id, static_cast<int64_t>(i)).text(Group::name, "group & " + std::to_string(i));
+        if (!members[i].empty()) {
+            auto* clients = group.getlistobject<App::Clients>(Group::clients, true);
+            for (int64_t client : members[i]) {
+                clients->emplace_back().setint64(App::ClientsFields::clientId, client);
+                item.child(Group::clients).number(App::ClientsFields::clientId, client).end();
+            }
+        }
+        item.end();
+    }
+    ASSERT_EQ(groups.serialize(expected, true), 0);
+    ASSERT_EQ(list.finish(App::GetServerListResp(), out, true), 0);
+    EXPECT_EQ(out, expected);
+}
+
 // A field the item's class does not hold, of another kind, or out of
 // position order or after a child, fails the list: its end answers the
 // failure and leaves the answer as it was.
@@ -259,6 +318,13 @@ TEST(XmlListWriter, AnItemFromWrongValuesFailsTheList) {
         {"a field of another class", [](FkXmlListWriter::Item& i) { i.text(P::hostName, "h"); }, FkError::WrongClass},
         {"a number for a text", [](FkXmlListWriter::Item& i) { i.number(S::name, 1); }, FkError::WrongClass},
         {"a text for bytes", [](FkXmlListWriter::Item& i) { i.bytes(S::name, "b"); }, FkError::WrongClass},
+        {"a text for a password", [](FkXmlListWriter::Item& i) { i.password(S::name, "p", 1); }, FkError::WrongClass},
+        {"a message child twice",
+         [](FkXmlListWriter::Item& i) {
+             i.child(S::owner).end();
+             i.child(S::owner).end();
+         },
+         FkError::SerializeFailed},
         {"a child that is a number", [](FkXmlListWriter::Item& i) { i.child(S::id).end(); }, FkError::WrongClass},
         {"a child of another class", [](FkXmlListWriter::Item& i) { i.child(P::shortName).end(); },
          FkError::WrongClass},

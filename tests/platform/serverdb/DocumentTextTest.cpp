@@ -1,24 +1,24 @@
 // A document written as its rows are read is the text pugixml saves for the
-// same document (raw, no declaration): every byte of an attribute value,
-// values of NULL, numbers and reals, rows of fewer and more columns than
-// names, elements with and without children.
+// same document (raw, no declaration) as XML holds it (savedXml()): every
+// byte of an attribute value, values of NULL, numbers and reals, rows of
+// fewer and more columns than names, elements with and without children;
+// and a value XML cannot hold as it is, written with U+FFFD.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/DocumentText.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <climits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace document_text_test {
 
 std::string saved(const pugi::xml_document& document) {
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    return out.str();
+    return savedXml(document, pugi::format_raw | pugi::format_no_declaration);
 }
 
 TEST(DocumentText, EveryByteOfAValueIsWrittenAsPugixmlSavesIt) {
@@ -34,6 +34,57 @@ TEST(DocumentText, EveryByteOfAValueIsWrittenAsPugixmlSavesIt) {
         text.answerAs(rows);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0][0].asText(), saved(document)) << "byte " << c;
+    }
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// A value of characters XML cannot hold, or of bytes that are not UTF-8, is
+// written with U+FFFD in their place wherever they stand, the rest escaped
+// as before (also past the room the value's own bytes take); the document is
+// well-formed and pugixml's saved text the same.
+TEST(DocumentText, WhatXmlCannotHoldIsWrittenAsTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    const std::string more(40, 'm');
+    struct Case {
+        std::string value;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"x\x01y\x1F", "x" + r + "y" + r},
+        {"tab\tline\nreturn\r", "tab&#09;line&#10;return&#13;"},
+        {"caf\xC3(", "caf" + r + "("},
+        {"ok\xFF", "ok" + r},
+        {"\xED\xA0\x80 surrogate", r + r + r + " surrogate"},
+        {"\xEF\xBF\xBF\xEF\xBF\xBE", r + r},
+        {"\xC3\xA9 & <\xE4\xB8\xAD>\"", "\xC3\xA9 &amp; &lt;\xE4\xB8\xAD>&quot;"},
+        {"\xC3\xA9\x01&\"\xF0\x9F\x99\x82", "\xC3\xA9" + r + "&amp;&quot;\xF0\x9F\x99\x82"},
+        {"\x02\xC3\xA9" + more + "&&&", r + "\xC3\xA9" + more + "&amp;&amp;&amp;"},
+        {more + "\xC3\xA9" + more + "\x80", more + "\xC3\xA9" + more + r},
+        {std::string("\xC3\xA9\0cut\x01", 8), "\xC3\xA9"},
+        {std::string("\x01\0\x01", 3), r},
+        {std::string(3000, '\xFF'), repeated(r, 3000)},
+    };
+    for (const Case& c : cases) {
+        DocumentText text;
+        text.open("e");
+        text.attribute("v", c.value);
+        text.attribute("n", 7LL);
+        text.close();
+        std::vector<DbRow> rows;
+        text.answerAs(rows);
+        const std::string written = rows[0][0].asText();
+        EXPECT_EQ(written, "<e v=\"" + c.written + "\" n=\"7\"/>") << c.value;
+        EXPECT_EQ(xmlFault(written), "") << written;
+        pugi::xml_document document;
+        pugi::xml_node e = document.append_child("e");
+        e.append_attribute("v") = c.value.c_str();
+        e.append_attribute("n") = 7LL;
+        EXPECT_EQ(written, saved(document)) << c.value;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,29 @@ TEST_F(CloudAppAssociationsTest, TheFirstVersionSetStoresUserDetailsAndTheGetRea
                   std::to_string(users) +
                   "\" clientId=\"5\" instanceId=\"40\"/></userDetails>"
                   "</Jov_GetCloudAppAssociationsResp>");
+}
+
+// A record stored with a reference to a control character the console sent
+// in an attribute no field reads, and user details another program stored
+// with bytes that are not UTF-8, are answered with U+FFFD in their place,
+// well-formed.
+TEST_F(CloudAppAssociationsTest, TheGetAnswersWhatXmlCannotHoldAsTheReplacementCharacter) {
+    ASSERT_EQ(generic(call("SetCloudAppPolicyAssociationReq",
+                           request("Jov_SetCloudAppPolicyAssociationReq", "", record(users, " note=\"a&#1;b\"")))),
+              (GenericFailure{0, ""}));
+    sql("UPDATE APP_CloudAppPolicyAssoc SET userDetails = ?1 WHERE subclientId = ?2",
+        {std::string("<details userName=\"ann\xC3(\">\xFF</details>"), users});
+    const XmlAnswer got =
+        call("GetCloudAppPolicyAssociationReq", request("Jov_GetCloudAppPolicyAssociationReq", "", record(users)));
+    EXPECT_EQ(got.result, 0);
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    EXPECT_EQ(got.xml,
+              "<?xml version='1.0' encoding='utf-8' ?><Jov_GetCloudAppAssociationsResp><associations "
+              "planName=\"gold\" note=\"a" +
+                  r + "b\"><subClientEntity subclientId=\"" + std::to_string(users) +
+                  "\" clientId=\"5\" instanceId=\"40\"/></associations><userDetails userName=\"ann" + r + "(\">" + r +
+                  "</userDetails></Jov_GetCloudAppAssociationsResp>");
+    EXPECT_EQ(xmlFault(got.xml), "") << got.xml;
 }
 
 TEST_F(CloudAppAssociationsTest, TheGetOfAnUnknownSubclientFails) {

@@ -13,6 +13,7 @@
 #include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,13 @@
 namespace array_lists_test {
 
 constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
+
+template <class Request>
+Request arrayRequest(const FkField& field, long long arrayId) {
+    Request request;
+    request.setint64(field, arrayId);
+    return request;
+}
 
 class ArrayLists : public AdminAndOperatorFixture {
 protected:
@@ -51,14 +59,32 @@ protected:
         envelope->userId = user;
         return callXml("onMsgArrayManagementReq", request, envelope, {typeId});
     }
+    // The list of type `typeId` that a request naming array `arrayId` in `field` asks for.
+    template <class Request>
+    static XmlAnswer arrayList(const FkField& field, long long arrayId, unsigned long typeId, uint32_t user = 1) {
+        return route(arrayRequest<Request>(field, arrayId), typeId, user);
+    }
+    // Lists of array 12 that the tables ask for.
+    static XmlAnswer storagePools() {
+        return arrayList<EVGui::GetArrayStoragePoolsReq>(EVGui::GetArrayStoragePoolsReqFields::arrayId, 12, 0x0D95699F);
+    }
+    static XmlAnswer applications() {
+        return arrayList<EVGui::GetArrayApplicationsReq>(EVGui::GetArrayApplicationsReqFields::arrayId, 12, 0x0D592138);
+    }
+    static XmlAnswer dataStores() {
+        return arrayList<EVGui::GetArrayDataStoresReq>(EVGui::GetArrayDataStoresReqFields::arrayId, 12, 0x0D011EFF);
+    }
+    static XmlAnswer brankels() {
+        return arrayList<EVGui::GetArrayBrankelsReq>(EVGui::GetArrayBrankelsReqFields::arrayId, 12, 0x0D2647CF);
+    }
 };
 
-template <class Request>
-Request arrayRequest(const FkField& field, long long arrayId) {
-    Request request;
-    request.setint64(field, arrayId);
-    return request;
-}
+// A list's call and the document it answers after the declaration.
+struct ListCase {
+    const char* what;
+    std::function<XmlAnswer()> call;
+    std::string document;
+};
 
 EVGui::GetArrayClientVolumesReq clientVolumes(long long arrayId, long long clientId) {
     auto request =
@@ -85,17 +111,8 @@ EVGui::GetArrayClientsReq clientsOfType(long long arrayId, long long appType) {
 }
 
 TEST_F(ArrayLists, EachListThroughTheRouter) {
-    struct Case {
-        const char* what;
-        std::function<XmlAnswer()> call;
-        std::string document;  // after the declaration
-    } cases[] = {
-        {"storage pools",
-         [] {
-             return route(
-                 arrayRequest<EVGui::GetArrayStoragePoolsReq>(EVGui::GetArrayStoragePoolsReqFields::arrayId, 12),
-                 0x0D95699F);
-         },
+    const ListCase cases[] = {
+        {"storage pools", storagePools,
          "<SMArrayStoragePools arrayId=\"12\"><StoragePool name=\"aggr1\" volumes=\"2\"/>"
          "<StoragePool name=\"aggr2\" volumes=\"1\"/></SMArrayStoragePools>"},
         {"volumes of an array", [] { return route(volumes(153, 13), 0x0D22D268); },
@@ -103,35 +120,19 @@ TEST_F(ArrayLists, EachListThroughTheRouter) {
          "dataStore=\"ds9\" clientId=\"6\" appTypeId=\"33\" subclientId=\"51\"/></SMArrayVolumes>"},
         {"volumes of another entity type", [] { return route(volumes(3, 12), 0x0D22D268); },
          "<SMArrayVolumes entityType=\"3\" entityId=\"12\"/>"},
-        {"applications",
-         [] {
-             return route(
-                 arrayRequest<EVGui::GetArrayApplicationsReq>(EVGui::GetArrayApplicationsReqFields::arrayId, 12),
-                 0x0D592138);
-         },
+        {"applications", applications,
          "<SMArrayApplications arrayId=\"12\"><Application subclientId=\"50\" subclientName=\"logs\" clientId=\"5\" "
          "clientName=\"db1\" appTypeId=\"81\"/><Application subclientId=\"51\" subclientName=\"default\" "
          "clientId=\"6\" clientName=\"web1\" appTypeId=\"33\"/></SMArrayApplications>"},
-        {"data stores",
-         [] {
-             return route(arrayRequest<EVGui::GetArrayDataStoresReq>(EVGui::GetArrayDataStoresReqFields::arrayId, 12),
-                          0x0D011EFF);
-         },
+        {"data stores", dataStores,
          "<SMArrayDataStores arrayId=\"12\"><DataStore name=\"ds1\" volumes=\"2\"/></SMArrayDataStores>"},
-        {"Brankels",
-         [] {
-             return route(arrayRequest<EVGui::GetArrayBrankelsReq>(EVGui::GetArrayBrankelsReqFields::arrayId, 12),
-                          0x0D2647CF);
-         },
+        {"Brankels", brankels,
          "<SMArrayBrankels arrayId=\"12\"><Brankel clientId=\"20\" clientName=\"node1\" options=\"1\"/>"
          "</SMArrayBrankels>"},
         {"clients of an agent type", [] { return route(clientsOfType(12, 33), 0x0D631E99); },
          "<SMArrayClients arrayId=\"12\"><Client id=\"6\" name=\"web1\"/></SMArrayClients>"},
         {"clients without the agent type entity",
-         [] {
-             return route(arrayRequest<EVGui::GetArrayClientsReq>(EVGui::GetArrayClientsReqFields::arrayId, 12),
-                          0x0D631E99);
-         },
+         [] { return arrayList<EVGui::GetArrayClientsReq>(EVGui::GetArrayClientsReqFields::arrayId, 12, 0x0D631E99); },
          "<SMArrayClients arrayId=\"12\"><Client id=\"5\" name=\"db1\"/><Client id=\"6\" name=\"web1\"/>"
          "</SMArrayClients>"},
         {"client volumes", [] { return route(clientVolumes(12, 5), 0x0DA2FA53); },
@@ -143,25 +144,77 @@ TEST_F(ArrayLists, EachListThroughTheRouter) {
          "<SMArrayClientVolumes arrayId=\"12\" clientId=\"0\"/>"},
         {"details",
          [] {
-             return route(arrayRequest<EVGui::GetArrayDetailsReq>(EVGui::GetArrayDetailsReqFields::arrayId, 12),
-                          0x0DE8901F, 7);
+             return arrayList<EVGui::GetArrayDetailsReq>(EVGui::GetArrayDetailsReqFields::arrayId, 12, 0x0DE8901F, 7);
          },
          "<SMArrayDetails><Array id=\"12\" vendor=\"NetApp\" name=\"filer &amp; one\" controlHost=\"filer.example\" "
          "userName=\"admin\" arrayType=\"4\" flags=\"64\" description=\"first\" uniqueIdentifier=\"uuid-12\" "
          "clientId=\"41\"><Alias type=\"1\" name=\"10.0.0.1\"/><Brankel clientId=\"20\" clientName=\"node1\" "
          "options=\"1\"/></Array></SMArrayDetails>"},
         {"details of an entry not stored",
-         [] {
-             return route(arrayRequest<EVGui::GetArrayDetailsReq>(EVGui::GetArrayDetailsReqFields::arrayId, 99),
-                          0x0DE8901F);
-         },
+         [] { return arrayList<EVGui::GetArrayDetailsReq>(EVGui::GetArrayDetailsReqFields::arrayId, 99, 0x0DE8901F); },
          "<SMArrayDetails/>"},
     };
-    for (const Case& c : cases) {
+    for (const ListCase& c : cases) {
         XmlAnswer answer = c.call();
         EXPECT_EQ(answer.result, 0) << c.what;
         EXPECT_EQ(answer.xml, kDeclaration + c.document) << c.what;
         EXPECT_EQ(answer.xml.find("SEALED"), std::string::npos) << c.what;
+    }
+}
+
+// Stored texts that XML cannot hold (control characters, bytes that are not
+// UTF-8, U+FFFF) are listed with U+FFFD in their place, in well-formed
+// answers of every row; a character XML holds stays as it is.
+TEST_F(ArrayLists, StoredTextsXmlCannotHoldAreListedWithTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("UPDATE APP_Client SET name = ?1 WHERE id = 5", {std::string("db\0011\xC3(")});
+    sql("UPDATE APP_Client SET name = ?1 WHERE id = 20", {std::string("node\x1B\xE4\xB8\xAD")});
+    sql("UPDATE APP_Application SET subclientName = ?1 WHERE id = 50", {std::string("lo\xEF\xBF\xBFgs")});
+    sql("UPDATE SMVolume SET VolumeName = ?1, StoragePool = ?2, DataStore = ?3 WHERE rowid = 1",
+        {std::string("/vol/a\x02"), std::string("aggr\3771"), std::string("ds\x7F\x1F")});
+    sql("UPDATE SMControlHost SET SMArrayId = ?1, SMHostDescription = ?2 WHERE ControlHostId = 12",
+        {std::string("filer & \x01one\xED\xA0\x80"), std::string("first\tline")});
+    sql("UPDATE SMArrayAlias SET AliasName = ?1 WHERE ControlHostId = 12", {std::string("10.0.0.1\x0B")});
+    const ListCase cases[] = {
+        {"storage pools", storagePools,
+         "<SMArrayStoragePools arrayId=\"12\"><StoragePool name=\"aggr1\" volumes=\"1\"/>"
+         "<StoragePool name=\"aggr2\" volumes=\"1\"/><StoragePool name=\"aggr" +
+             r + "1\" volumes=\"1\"/></SMArrayStoragePools>"},
+        {"applications", applications,
+         "<SMArrayApplications arrayId=\"12\"><Application subclientId=\"50\" subclientName=\"lo" + r +
+             "gs\" clientId=\"5\" clientName=\"db" + r + "1" + r +
+             "(\" appTypeId=\"81\"/><Application subclientId=\"51\" subclientName=\"default\" clientId=\"6\" "
+             "clientName=\"web1\" appTypeId=\"33\"/></SMArrayApplications>"},
+        {"data stores", dataStores,
+         "<SMArrayDataStores arrayId=\"12\"><DataStore name=\"ds1\" volumes=\"1\"/><DataStore name=\"ds\x7F" + r +
+             "\" volumes=\"1\"/></SMArrayDataStores>"},
+        {"Brankels", brankels,
+         "<SMArrayBrankels arrayId=\"12\"><Brankel clientId=\"20\" clientName=\"node" + r +
+             "\xE4\xB8\xAD\" options=\"1\"/></SMArrayBrankels>"},
+        {"clients", [] { return route(clientsOfType(12, 81), 0x0D631E99); },
+         "<SMArrayClients arrayId=\"12\"><Client id=\"5\" name=\"db" + r + "1" + r + "(\"/></SMArrayClients>"},
+        {"client volumes", [] { return route(clientVolumes(12, 5), 0x0DA2FA53); },
+         "<SMArrayClientVolumes arrayId=\"12\" clientId=\"5\"><Volume id=\"1\" name=\"/vol/a" + r +
+             "\" storagePool=\"aggr" + r + "1\" dataStore=\"ds\x7F" + r +
+             "\" clientId=\"5\" appTypeId=\"81\" subclientId=\"50\"/><Volume id=\"3\" name=\"/vol/c\" "
+             "storagePool=\"aggr2\" dataStore=\"ds1\" clientId=\"5\" appTypeId=\"81\" subclientId=\"0\"/>"
+             "</SMArrayClientVolumes>"},
+        {"details",
+         [] {
+             return arrayList<EVGui::GetArrayDetailsReq>(EVGui::GetArrayDetailsReqFields::arrayId, 12, 0x0DE8901F, 7);
+         },
+         "<SMArrayDetails><Array id=\"12\" vendor=\"NetApp\" name=\"filer &amp; " + r + "one" + r + r + r +
+             "\" controlHost=\"filer.example\" userName=\"admin\" arrayType=\"4\" flags=\"64\" "
+             "description=\"first&#09;line\" uniqueIdentifier=\"uuid-12\" clientId=\"41\"><Alias type=\"1\" "
+             "name=\"10.0.0.1" +
+             r + "\"/><Brankel clientId=\"20\" clientName=\"node" + r +
+             "\xE4\xB8\xAD\" options=\"1\"/></Array></SMArrayDetails>"},
+    };
+    for (const ListCase& c : cases) {
+        XmlAnswer answer = c.call();
+        EXPECT_EQ(answer.result, 0) << c.what;
+        EXPECT_EQ(answer.xml, kDeclaration + c.document) << c.what;
+        EXPECT_EQ(xmlFault(answer.xml), "") << c.what << ": " << answer.xml;
     }
 }
 

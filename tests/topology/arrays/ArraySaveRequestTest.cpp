@@ -312,6 +312,42 @@ TEST_F(ArraySaveRequest, Cases) {
     }
 }
 
+// The request's line and the refusal of its rights carry the short tag for
+// an add and the worker's signature for an edit.
+TEST_F(ArraySaveRequest, TheLinesOfAnAddAndOfAnEditCarryTheirTags) {
+    const std::string worker =
+        "long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*)";
+    struct Case {
+        const char* name;
+        ArrayClientDetails entry;
+        std::vector<std::string> lines;  // tag and text of the request's line and the refusal
+    };
+    const Case cases[] = {
+        {"an add",
+         entry("IBM XIV", "xiv2"),
+         {"onMsgSetArrayDetails: Adding array: Preview [false] ArrayName [xiv2] Vendor [IBM XIV] PlanId [0].",
+          "onMsgSetArrayDetails: User [7] does not have rights to add ControlHost: "}},
+        {"an edit",
+         entry("NetApp", "filer", 40),
+         {worker + ": Adding array: Preview [false] ArrayName [filer] Vendor [NetApp] PlanId [0].",
+          worker + ": User [7] does not have rights to access ControlHost[40]: "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        EvLogCapture log;
+        EXPECT_EQ(save(c.entry, 7).result, 1);
+        // A refusal's line without the security manager's text after "ControlHost...: ".
+        std::vector<std::string> lines;
+        for (const EvLogLine& line : log.lines())
+            if (line.text.find("Adding array:") == 0)
+                lines.push_back(line.tag + ": " + line.text);
+            else if (const size_t at = line.text.find(" does not have rights to "); at != std::string::npos)
+                lines.push_back(line.tag + ": " + line.text.substr(0, line.text.find(": ", at) + 2));
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 // The security list goes to the new entry, so that user 7 may then edit it;
 // a permission that cannot be given fails the request, which leaves nothing
 // of itself, its pseudo client included.

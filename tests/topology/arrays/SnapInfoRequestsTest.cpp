@@ -8,6 +8,7 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -116,6 +117,36 @@ TEST_F(SnapInfoRequests, TheListNamesEveryControlHostWithItsStoredPassword) {
     EXPECT_EQ(first.getint64(Info::hostOption), 4);
     EXPECT_EQ(infos[2].getint64(Info::controlHostId), 42);
     EXPECT_EQ(answer.xml.find("old-secret"), std::string::npos);
+}
+
+// Three hundred control hosts, in no order of their numbers: texts that need
+// escaping or are empty, numbers at the ends of their columns, a password in
+// a stored form or empty. The reply's text is
+// the one the list answered when it made each entry of a record filled from
+// its row (its digest), with the control character XML cannot hold written
+// as U+FFFD.
+TEST_F(SnapInfoRequests, ASeededListAnswersEveryControlHostAsItsRowHoldsIt) {
+    const std::string odd = "a & b <c> \"d\" 'e' \xc3\xa9 \t\x01 end";
+    const long long numbers[] = {0, 1, -1, 443, 4294967295, 4294967296, INT64_MAX, INT64_MIN};
+    sql("DELETE FROM SMControlHost");
+    for (int i = 0; i < 300; ++i) {
+        const std::string n = std::to_string(i);
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostIP, "
+            "SMHostName, SMHostPortNumber, SMHostUserName, SMHostPassword, SMHostFlags, SMHostStatus, "
+            "SMHostDescription, SnapShotEngineName, SMHostOption) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+            "?11, ?12, ?13, ?14)",
+            {(i * 7919) % 100003 + 100, numbers[i % 8], i % 5 ? "NetApp" : odd, "array" + n, i % 3 ? "10.0.0." + n : "",
+             i % 7 ? "host" + n + ".lan" : odd, numbers[(i + 3) % 8], i % 4 ? "root" : "",
+             i % 6 ? "AAAA3sealed+/=" + n : "", numbers[(i + 5) % 8], i % 2, i % 9 ? std::string(i, 'd') : odd,
+             i % 11 ? "engine " + n : "", numbers[(i + 1) % 8]});
+    }
+    XmlAnswer answer = list(1);
+    EXPECT_EQ(answer.result, 0);
+    EVGui::GetSnapInfoListResp response = answer.decode<EVGui::GetSnapInfoListResp>();
+    const auto* infos = response.getlistobject<EVGui::SnapInfo>(EVGui::GetSnapInfoListRespFields::snapInfos, false);
+    EXPECT_EQ(infos ? infos->size() : 0u, 300u);
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "5c0f43629c9117fd92cf10b3351cf9815db197fb7e8246da19f707ac459586cf")
+        << answer.xml.size();
 }
 
 TEST_F(SnapInfoRequests, ListCases) {

@@ -15,6 +15,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
+#include "tests/support/WellFormedXml.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,37 @@ TEST_F(SnapToSnapRelations, TheListsUnderTheirResponses) {
     const XmlAnswer noMirror = run("onMsgGetSnapMirrorCopyListReq", EVGui::GetSnapStoragePolicyCopyListReq());
     EXPECT_EQ(noMirror.result, 0);
     EXPECT_EQ(noMirror.xml, "");
+}
+
+// Paths and names stored with what XML cannot hold (control characters,
+// bytes that are not UTF-8) are listed with U+FFFD in their place: the lists
+// are well-formed and answered, not refused by their own check.
+TEST_F(SnapToSnapRelations, TextsXmlCannotHoldAreListedWithTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("UPDATE SMSnapToSnap SET SrcPath = ?1, TgtPath = ?2 WHERE SnapToSnapId = 2",
+        {std::string("/vol/b\x01"), std::string("/vol/b_\xC3(vault")});
+    sql("UPDATE archGroupCopy SET name = ?1 WHERE id = 32", {std::string("va\x1Fult\xFF")});
+    EVGui::GetSVSMRelationListReq ofArray;
+    ofArray.setint64(EVGui::GetSVSMRelationListReqFields::srcCtrlHostId, 13);
+    const std::string secondary = "<secondaryCopies copyId=\"32\" copyName=\"va" + r + "ult" + r +
+                                  "\" storagePolicyId=\"4\" storagePolicyName=\"snap policy\"/>";
+    const XmlAnswer relations = run("onMsgGetSnapToSnapReq", ofArray);
+    EXPECT_EQ(relations.result, 0);
+    EXPECT_EQ(relations.xml, std::string(kDeclaration) +
+                                 "<EVGui_GetSVSMRelationListResp><relations snapToSnapId=\"2\" srcCtrlHostId=\"13\" "
+                                 "srcPath=\"/vol/b" +
+                                 r + "\" tgtCtrlHostId=\"14\" tgtPath=\"/vol/b_" + r +
+                                 "(vault\" copyId=\"32\"/><mirrorCopies copyId=\"31\" copyName=\"mirror\" "
+                                 "storagePolicyId=\"4\" storagePolicyName=\"snap policy\"/>" +
+                                 secondary + "</EVGui_GetSVSMRelationListResp>");
+    EXPECT_EQ(xmlFault(relations.xml), "") << relations.xml;
+    const XmlAnswer copies = run("onMsgGetSnapMirrorCopyListReq", EVGui::GetSnapStoragePolicyCopyListReq());
+    EXPECT_EQ(copies.result, 0);
+    EXPECT_EQ(copies.xml, std::string(kDeclaration) +
+                              "<EVGui_GetSnapStoragePolicyCopyListResp><mirrorCopies copyId=\"31\" copyName=\"mirror\" "
+                              "storagePolicyId=\"4\" storagePolicyName=\"snap policy\"/>" +
+                              secondary + "</EVGui_GetSnapStoragePolicyCopyListResp>");
+    EXPECT_EQ(xmlFault(copies.xml), "") << copies.xml;
 }
 
 // Each list is read by running its procedures and then their documents:

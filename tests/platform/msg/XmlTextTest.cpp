@@ -1,0 +1,142 @@
+// Texts as XML 1.0 holds them: U+FFFD for each character XML does not allow
+// and each longest start of a UTF-8 character that does not go on as one,
+// every other character as it is; and the documents pugixml saves through
+// savedXml() and printedXml(), byte for byte pugixml's own text when XML
+// holds all of it, else with U+FFFD in every name and text that it does not
+// (a CDATA section's text "&#01;" stays text).
+
+#include "platform/msg/XmlText.h"
+#include "tests/support/WellFormedXml.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace xml_text_test {
+
+const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+
+// `text` a character at a time as XML holds it (holdsAscii(), heldCharacterAt()), not escaped.
+std::string held(std::string_view text) {
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p != end) {
+        if (*p < 0x80) {
+            out += xml_text::holdsAscii(*p) ? std::string(1, static_cast<char>(*p)) : r;
+            ++p;
+            continue;
+        }
+        int length = 1;
+        out += heldCharacterAt(p, end, length);
+        p += length;
+    }
+    return out;
+}
+
+TEST(XmlText, EachCharacterXmlCannotHoldIsTheReplacementCharacter) {
+    struct Case {
+        std::string text;
+        std::string held;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"plain & <markup> \"as it is\"", "plain & <markup> \"as it is\""},
+        {"tab\tline\nreturn\r", "tab\tline\nreturn\r"},
+        {std::string("nul\0", 4), "nul" + r},
+        {"x\x01y\x08\x0B\x0C\x1F\x7F", "x" + r + "y" + r + r + r + r + "\x7F"},
+        {"caf\xC3(", "caf" + r + "("},
+        {"\xC3", r},
+        {"\xE4\xB8", r},
+        {"\xF0\x9F\x99", r},
+        {"\x80\xBF", r + r},
+        {"\xC0\xAF overlong", r + r + " overlong"},
+        {"\xED\xA0\x80 surrogate", r + r + r + " surrogate"},
+        {"\xF4\x90\x80\x80 past U+10FFFF", r + r + r + r + " past U+10FFFF"},
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", r + r},
+        {"\xEF\xBF\xBD\xEF\xBF\xBC", "\xEF\xBF\xBD\xEF\xBF\xBC"},
+        {"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x99\x82\xF4\x8F\xBF\xBF",
+         "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x99\x82\xF4\x8F\xBF\xBF"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(held(c.text), c.held) << c.text;
+        EXPECT_EQ(isXmlText(c.text), c.text == c.held) << c.text;
+    }
+}
+
+std::string pugixmlSaved(const pugi::xml_document& document, unsigned flags) {
+    std::ostringstream out;
+    document.save(out, "", flags);
+    return out.str();
+}
+
+// A document of every kind of node that pugixml writes, its names and texts
+// as given.
+void build(pugi::xml_document& document, const std::string& name, const std::string& text) {
+    pugi::xml_node root = document.append_child(("root" + name).c_str());
+    root.append_attribute(("a" + name).c_str()) = ("v" + text).c_str();
+    root.append_attribute("plain") = "x & <y> \"z\"\t";
+    root.append_child("e").append_child(pugi::node_pcdata).set_value(("t" + text).c_str());
+    root.append_child(pugi::node_cdata).set_value(("c" + text + " > &#01; <x a=\"&#02;\">").c_str());
+    root.append_child(pugi::node_comment).set_value(("m" + text + " > &#03;").c_str());
+    pugi::xml_node instruction = root.append_child(pugi::node_pi);
+    instruction.set_name("pi");
+    instruction.set_value(("p" + text + " &#04;").c_str());
+    root.append_child("empty");
+}
+
+TEST(XmlText, ADocumentXmlHoldsIsSavedAsPugixmlSavesIt) {
+    for (unsigned flags :
+         {pugi::format_raw | pugi::format_no_declaration, unsigned(pugi::format_raw), unsigned(pugi::format_default)}) {
+        pugi::xml_document document;
+        build(document, "\xC3\xA9", "\xC3\xA9 \xE4\xB8\xAD &amp; #01; \t\n\r \xF0\x9F\x99\x82");
+        const std::string expected = pugixmlSaved(document, flags);
+        EXPECT_EQ(savedXml(document, flags), expected) << flags;
+        EXPECT_EQ(pugixmlSaved(document, flags), expected) << "the document is as it was";
+    }
+    // A reference's text in a section, before any other that is looked at, or
+    // in a processing instruction after one that is not.
+    pugi::xml_document cdata;
+    cdata.append_child("r").append_child(pugi::node_cdata).set_value("&#01;");
+    EXPECT_EQ(savedXml(cdata, pugi::format_raw), "<?xml version=\"1.0\"?><r><![CDATA[&#01;]]></r>");
+    pugi::xml_document instruction;
+    pugi::xml_node element = instruction.append_child("r");
+    element.append_attribute("a") = "\x01";
+    element.append_child(pugi::node_pi).set_name("pi");
+    element.last_child().set_value("&#04;");
+    EXPECT_EQ(savedXml(instruction, pugi::format_raw | pugi::format_no_declaration),
+              "<r a=\"" + r + "\"><?pi &#04;?></r>");
+}
+
+TEST(XmlText, NamesAndTextsXmlCannotHoldAreSavedWithTheReplacementCharacter) {
+    pugi::xml_document document;
+    build(document, "\xFF", "\x01\xC3(\xEF\xBF\xBF");
+    const std::string t = r + r + "(" + r;
+    EXPECT_EQ(savedXml(document, pugi::format_raw | pugi::format_no_declaration),
+              "<root" + r + " a" + r + "=\"v" + t + "\" plain=\"x &amp; &lt;y> &quot;z&quot;&#09;\"><e>t" + t +
+                  "</e><![CDATA[c" + t + " > &#01; <x a=\"&#02;\">]]><!--m" + t + " > &#03;--><?pi p" + t +
+                  " &#04;?><empty/></root" + r + ">");
+
+    // Names of ASCII, for the strict check of a whole document.
+    pugi::xml_document ascii;
+    build(ascii, "", "\x01\xC3(\xEF\xBF\xBF");
+    const std::string saved = savedXml(ascii, pugi::format_raw);
+    EXPECT_EQ(xmlFault(saved), "") << saved;
+    EXPECT_EQ(saved, "<?xml version=\"1.0\"?><root a=\"v" + t + "\" plain=\"x &amp; &lt;y> &quot;z&quot;&#09;\"><e>t" +
+                         t + "</e><![CDATA[c" + t + " > &#01; <x a=\"&#02;\">]]><!--m" + t + " > &#03;--><?pi p" + t +
+                         " &#04;?><empty/></root>");
+}
+
+TEST(XmlText, APrintedNodeIsItsTextAsXmlHoldsIt) {
+    pugi::xml_document document;
+    build(document, "", "\x1B");
+    pugi::xml_node e = document.document_element().child("e");
+    e.append_attribute("k") = "\xE4\xB8\xAD\x02";
+    EXPECT_EQ(printedXml(e, pugi::format_raw), "<e k=\"\xE4\xB8\xAD" + r + "\">t" + r + "</e>");
+    EXPECT_EQ(printedXml(document.document_element().child("empty"), pugi::format_raw), "<empty/>");
+}
+
+}  // namespace xml_text_test
