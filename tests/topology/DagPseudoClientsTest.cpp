@@ -15,7 +15,9 @@
 #include "platform/event/EvEvent.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -272,6 +274,40 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     XmlAnswer alone = create("d4", setupOf({{"ex1.lan", true, false}}), &both, kAlice);
     EXPECT_NE(created(alone), 0u) << "Alice installs and manages client 5";
+}
+
+// Each read of a creation failing in turn: the creation fails with nothing
+// stored, or, where the read is one answered as a "no" (a setting's default,
+// a name not taken), is made whole. None leaves a client without its agent's
+// settings, or skips a member server that may be a client.
+TEST_F(DagPseudoClientsTest, AFailedReadOfACreationCreatesNothingOrAllOfIt) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    const Jov::DAGSetup setup = setupOf({{"nowhere.lan", true, false}});
+    const RowChanges whole = changesBy([&] { ASSERT_NE(created(create("whole", setup, &both)), 0u); });
+    forgetRecords();
+    int failed = 0;
+    for (int nth = 1;; ++nth) {
+        const std::string name = "dag" + std::to_string(nth);
+        XmlAnswer answer;
+        std::string table;
+        const RowChanges changes = changesBy([&] {
+            const DeniedRead fault(nth);
+            answer = create(name, setup, &both);
+            table = fault.deniedTable();
+        });
+        if (table.empty()) break;
+        SCOPED_TRACE("read " + std::to_string(nth) + " of " + table);
+        if (answer.xml.find("<Jov_DAGCreateClientResp>") == std::string::npos) {
+            ++failed;
+            EXPECT_EQ(answer.failure().first, 1) << answer.xml;
+            EXPECT_EQ(changes.describe(), RowChanges({}).describe());
+            EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        } else {
+            EXPECT_TRUE(sameRows(changes, whole)) << changes.describe() << "whole:\n" << whole.describe();
+            forgetRecords();
+        }
+    }
+    EXPECT_GT(failed, 0);
 }
 
 TEST_F(DagPseudoClientsTest, ATextWiderThanWhereItIsKeptIsRefusedWithNothingStored) {
