@@ -186,13 +186,17 @@ protected:
     }
 
     // Runs control handler `name` on `items` for `user` in browser session `session`.
-    static Reply control(const std::string& name, const RequestItems& items, uint32_t user = kAdmin,
-                         uint32_t session = kOpenSession) {
+    static LegacyAnswer controlAnswer(const std::string& name, const RequestItems& items, uint32_t user = kAdmin,
+                                      uint32_t session = kOpenSession) {
         Envelope envelope;
         envelope->userId = user;
         envelope->browserSessionId = session;
         envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
         items.writeTo(envelope.info());
-        return callLegacy(name, envelope).reply;
+        return callLegacy(name, envelope);
+    }
+    static Reply control(const std::string& name, const RequestItems& items, uint32_t user = kAdmin,
+                         uint32_t session = kOpenSession) {
+        return controlAnswer(name, items, user, session).reply;
     }
 };
