@@ -5,7 +5,6 @@
 #include "catalogue/messages/Reports.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
-#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 
@@ -26,13 +25,7 @@ RequestItems deleteAgent(unsigned long client, unsigned long type) {
     return items;
 }
 
-class AgentDeletionTest : public DeletionFixture {
-protected:
-    // A run's whole outcome: its answer, the rows it changed and its records.
-    static std::string outcome(const LegacyAnswer& answer, const RowChanges& changes) {
-        return outcomeText(legacyAnswerText(answer.result, answer.reply), changes);
-    }
-};
+class AgentDeletionTest : public DeletionFixture {};
 
 TEST_F(AgentDeletionTest, RemovesExactlyTheAgentsRows) {
     RowSnapshot before = RowSnapshot::take();

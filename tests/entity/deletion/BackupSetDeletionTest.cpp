@@ -6,7 +6,6 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
-#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 
@@ -40,19 +39,6 @@ const unsigned long kSet = 201;
 
 class BackupSetDeletionTest : public DeletionFixture {
 protected:
-    // A control request's answer and its whole outcome: the answer, the rows
-    // it changed and its records.
-    struct Ran {
-        LegacyAnswer answer;
-        std::string outcome;
-    };
-    static Ran ran(const char* handler, const RequestItems& items) {
-        const RowSnapshot before = RowSnapshot::take();
-        Ran ran{controlAnswer(handler, items), ""};
-        ran.outcome =
-            outcomeText(legacyAnswerText(ran.answer.result, ran.answer.reply), before.changesTo(RowSnapshot::take()));
-        return ran;
-    }
     Reply deleteSet(unsigned long set = kSet, uint32_t user = kAdmin, unsigned long type = kFileSystem) {
         return control("onControlBackupSet", deleteBackupSet(kAlpha, type, 0, set), user);
     }

@@ -6,7 +6,6 @@
 #include "platform/event/MessageCatalogue.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/DeletionFixture.h"
-#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -55,10 +54,6 @@ protected:
             {client});
     }
 
-    // A run's whole outcome: its answer, the rows it changed and its records.
-    static std::string outcome(const LegacyAnswer& answer, const RowChanges& changes) {
-        return outcomeText(legacyAnswerText(answer.result, answer.reply), changes);
-    }
     static long long rowsOf(unsigned long client) {
         return number(
             "SELECT (SELECT COUNT(*) FROM APP_Client WHERE id = ?1) + (SELECT COUNT(*) FROM APP_Application "

@@ -3,7 +3,6 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
-#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 
@@ -43,19 +42,6 @@ protected:
         sql("UPDATE APP_InstanceName SET refTime = 1700000000 WHERE id IN (1, 104)");
     }
 
-    // A control request's answer and its whole outcome: the answer, the rows
-    // it changed and its records.
-    struct Ran {
-        LegacyAnswer answer;
-        std::string outcome;
-    };
-    static Ran ran(const char* handler, const RequestItems& items) {
-        const RowSnapshot before = RowSnapshot::take();
-        Ran ran{controlAnswer(handler, items), ""};
-        ran.outcome =
-            outcomeText(legacyAnswerText(ran.answer.result, ran.answer.reply), before.changesTo(RowSnapshot::take()));
-        return ran;
-    }
     Reply deleteOwnInstance(uint32_t user = kAdmin) {
         return control("onControlInstance", deleteInstance(kAlpha, kOracle, kInstance), user);
     }

@@ -12,7 +12,6 @@
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
-#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
@@ -69,19 +68,7 @@ protected:
     Reply deleteOne(unsigned long subclient = kSubclient, uint32_t user = kAdmin) {
         return control("onControlSubClient", deleteSubclient(kAlpha, kFileSystem, 1, kSet, subclient), user);
     }
-    // A control request's answer and its whole outcome: the answer, the rows
-    // it changed and its records.
-    struct Ran {
-        LegacyAnswer answer;
-        std::string outcome;
-    };
-    static Ran ran(const RequestItems& items) {
-        const RowSnapshot before = RowSnapshot::take();
-        Ran ran{controlAnswer("onControlSubClient", items), ""};
-        ran.outcome =
-            outcomeText(legacyAnswerText(ran.answer.result, ran.answer.reply), before.changesTo(RowSnapshot::take()));
-        return ran;
-    }
+    static Ran ran(const RequestItems& items) { return DeletionFixture::ran("onControlSubClient", items); }
     static Ran deleted(unsigned long subclient = kSubclient) {
         return ran(deleteSubclient(kAlpha, kFileSystem, 1, kSet, subclient));
     }
