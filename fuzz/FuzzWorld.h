@@ -36,6 +36,22 @@ inline const char* const kFuzzWorldRows[] = {
     // The source and destination paths of job 70 of Halvorn 2 (the restore paths of a job).
     ("INSERT INTO JMJobOptions (halvornId, jobId, optionName, optionValue) VALUES (2, 70, 'Source Path', "
      "'C:\\data'), (2, 70, 'Destination Path', 'E:\\restore')"),
+    // Array 41 "filer" on control host filer.lan, reached through client 5,
+    // with an alias and a configuration value (the array's delete).
+    ("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostFlags, CredentialId) "
+     "VALUES (41, 'NetApp', 'filer', 'filer.lan', 0, 0)"),
+    "INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (41, 'filer-a', 1)",
+    "INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (41, 5, 0)",
+    "INSERT INTO SMConfigs (ArrayId, MasterConfigId, ValueStr) VALUES (41, 5, 'v')",
+    // Backup job 77 of Halvorn 2 on client 5's file system subclient, with
+    // its log (the job's logs).
+    "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (77, 2, 1)",
+    "INSERT INTO JMBkpStats (jobId, halvornId, appId, appType) VALUES (77, 2, 1, 33)",
+    "INSERT INTO JMJobLogLines (jobId, seq, line) VALUES (77, 1, 'started'), (77, 2, 'done')",
+    // Deduplication store 12 "ddb-east" and two samples of its history (the store's history).
+    "INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName) VALUES (12, 'ddb-east')",
+    ("INSERT INTO IdxSIDBStoreHistory (SIDBStoreId, sampleTime, primaryEntries, secondaryEntries, dataSize) "
+     "VALUES (12, 2000, 20, 200, 2048), (12, 1000, 10, 100, 1024)"),
     // The virtual-server instance 31 "vcenter-a" of client 5 and its inventory:
     // datacenter 1 "dc-a" with hosts 11 "esx-1" (datastores ds-small, ds-big)
     // and 12 "esx-2", template win2019, region 1 "us-east-1" with its zone,
