@@ -18,6 +18,13 @@ inline const char* const kFuzzWorldRows[] = {
     ("INSERT INTO APP_FirewallTopology (topologyId, topologyName, description, topologyType, created, modified, "
      "flag) VALUES (7, 'Edge 2', 'about Edge 2', 1, 1, 1, 1)"),
     "INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) VALUES (7, 20, 1), (7, 21, 2)",
+    // Client 5's file system backup set 31 "weekly" with its subclient 5
+    // "docs" on storage policy 1 (the subclient policy associations of a
+    // backup set, the subclient property documents).
+    "INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy')",
+    "INSERT INTO APP_BackupSetName (id, name, status) VALUES (31, 'weekly', 0)",
+    ("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID) "
+     "VALUES (5, 5, 33, 11, 31, 'docs', 1)"),
     // Client 5 as an object server: its agent 50 and subclient 41 "sites",
     // and site 1 of that subclient (the site details and the site requests).
     "INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (50, 5, 131)",
