@@ -1,10 +1,12 @@
 #pragma once
 // The world of the fuzz targets that run handlers: a server database in a
-// fresh temporary folder, seeded with a few rows the handlers look for, and
+// fresh temporary folder, seeded with the rows the handlers look for
+// (its first entities here, what the handler seeds name in fuzz/FuzzWorld.h), and
 // the settings pointed there too (log, key, local settings). Network waits
 // are cut short. Made once per fuzz process in the temporary folder ($TMPDIR
 // or /tmp), removed when it exits.
 
+#include "fuzz/FuzzWorld.h"
 #include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"
 
@@ -55,11 +57,14 @@ inline void openFuzzDatabase() {
             "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
             "VALUES (5, 33, 11, 21, 'default')",
         };
-        for (const char* sql : seed)
+        const auto run = [&error](const char* sql) {
             if (dbExecute(nullptr, sql, {}, &error) != 0) {
                 std::fprintf(stderr, "fuzz: cannot seed the database: %s\n", error.c_str());
                 std::abort();
             }
+        };
+        for (const char* sql : seed) run(sql);
+        for (const char* sql : kFuzzWorldRows) run(sql);
         return true;
     }();
     (void)opened;

@@ -257,6 +257,8 @@ long TopologyHandlers::onMsgUpdateFirewallTopology(MessageInfo* info, std::strin
             *request.getObjectAccessor<App::FirewallTopologyInfo>(true, App::UpdateFirewallTopologyReqFields::topology);
         FrameTransaction& tran = call.transaction();
         const App::FirewallTopologyInfo stored = getFirewalltopoInfo(idOf(wanted));
+        // Without its groups the stored topology was not read: what changes, and what to push, is not known.
+        if (!stored.isSet(Info::firewallGroups)) return call.fail(kDatabaseFailed);
         const std::string before = serialized(stored), after = serialized(wanted);
         const bool changed = changesConfiguration(stored, wanted);
         const bool proxyChanged =

@@ -67,7 +67,11 @@ public:
                                               static_cast<long>(backupSetId), 0))
             return refuse(m_call.security.getResponseString());
         int following = 0;
-        BackupSet(backupSetId).getSubclientPolicyId(following);
+        if (int rc = BackupSet(backupSetId).getSubclientPolicyId(following)) {
+            EvDebug::Error(kTag, "Error [%d] reading the subclient policy of backup set [%lu]", rc, backupSetId);
+            m_call.event << getDBOperationName(kModify).c_str() << policyName(policyId).c_str();
+            return m_call.fail(Msg::SubclientPolicyOperationFailed);
+        }
         const auto current = static_cast<unsigned long>(following);
         for (unsigned long touched : {current, policyId}) {
             if (touched == 0 || mayAssociate(touched)) continue;

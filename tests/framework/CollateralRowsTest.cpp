@@ -311,9 +311,6 @@ std::vector<HandlerInput> CollateralRows::unseededWriters() {
             "<Jov_VMAllocationPolicyReq operation=\"0\"><policy name=\"placement\" useDestinationClient=\"1\"><type "
             "typeCode=\"1\" /><dataCenter dataCenterId=\"1\" /><clientGroup clientGroupId=\"3\" /><destinationClient "
             "clientId=\"6\" clientName=\"beta\" /></policy></Jov_VMAllocationPolicyReq>"),
-        xmlInput("setOAuthApplications",
-                 "<App_HJSetApplicationInfoReq operation=\"1\"><app appKey=\"portal-key\" appName=\"Portal\" "
-                 "isEnabled=\"1\" appSecret=\"very-secret\" appSecret_enc=\"1\" /></App_HJSetApplicationInfoReq>"),
         xmlInput("setPreferredCurrency", "<EVGui_SetPreferredCurrency currencyCode=\"EUR\" />"),
     };
 }

@@ -44,10 +44,11 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     // A settings step whose read fails is logged and the walk goes on; the
     // reply keeps status 1 instead of the group's number.
     {{"onMsgManageServerGroupsSet (legacy)", "APP_ComponentProp"}, Outcome::SuccessWithRows},
-    // The group's name only labels the events and the audit (" " when
-    // empty); the push clients' read ends their list, the answer a success.
+    // The group's and the clients' names only label the events and the
+    // audit (" " when empty); the push clients' read ends their list, the
+    // answer a success.
     {{"onMsgPushFirewallConfiguration", "APP_ClientGroup"}, Outcome::SuccessWithRows},
-    {{"onMsgPushFirewallConfiguration", "APP_ClientGroupAssoc"}, Outcome::SuccessWithRows},
+    {{"onMsgPushFirewallConfiguration", "APP_Client"}, Outcome::SuccessWithRows},
     // The Halvorn's name for the audit, or a snapshot for the change audit:
     // a failed one only leaves the audit out, the change is answered.
     {{"onMsgSetActivityControlAdvanced", "APP_Halvorn"}, Outcome::SuccessWithRows},
@@ -64,7 +65,8 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     // step ends the request with the earlier ones left in place.
     {{"onMsgSetBrowseRecoveryOptions", "APP_HalvornSetting"}, Outcome::KeepsRows},
     {{"onMsgSetHalvornLevelSLAReq", "APP_HalvornSetting"}, Outcome::KeepsRows},
-    {{"onMsgSetSLAPropertyReq", "APP_ClientGroup"}, Outcome::KeepsRows},
+    {{"onMsgSetSLAPropertyReq", "App_Plan"}, Outcome::KeepsRows},
+    {{"onMsgSetSLAPropertyReq", "UMRoleAssociations"}, Outcome::KeepsRows},
     {{"onMsgSetSpecificGlobalFilters", "APP_HalvornSetting"}, Outcome::KeepsRows},
     // The filters are read again for the new filter's id after it is stored;
     // an id not found is answered as status 0.
@@ -244,7 +246,7 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     {{"onMsgGetFirewallConfiguration", "App_FWOutGoingRoutes"}, Outcome::Success},
     {{"onMsgGetFirewallConfiguration", "App_FirewallOptions"}, Outcome::Success},
     {{"onMsgGetNetworkThrottle", "APP_ClientGroup"}, Outcome::Success},
-    {{"onMsgGetNetworkThrottle", "APP_NetworkThrottle"}, Outcome::Success},
+    {{"onMsgGetNetworkThrottle", "APP_ClientGroupProp"}, Outcome::Success},
     {{"onMsgGetNetworkThrottle", "APP_NetworkThrottleOptions"}, Outcome::Success},
     // The hosts whose rows cannot be read are skipped.
     {{"onMsgGetHostNetworkReq", "APP_VMHost"}, Outcome::Success},
@@ -252,6 +254,7 @@ const std::map<std::pair<std::string, std::string>, Outcome> kAllowed = {
     {{"onMsgGetJobErrorDecision", "JobErrorRules"}, Outcome::Success},
     // Members that cannot be listed answer that no SQL Server agent is there.
     {{"onMsgGetMSSQLAuthentication", "APP_Client"}, Outcome::Success},
+    {{"onMsgGetMSSQLAuthentication", "APP_JOVName"}, Outcome::Success},
     // A failed lookup gives a shorter or empty list with code 0.
     {{"onMsgGetOmbrelClientsForPseudoClient", "APP_InstanceName"}, Outcome::Success},
     // A failed OS type read is logged; the selection goes on with "Any".

@@ -55,6 +55,13 @@ const std::map<std::string, Outcome> kAllowed = {
     {"onMsgSetReplicationSets (legacy)", Outcome::KeepsRows},
     // The modifier row is only logged: the group is stored without it.
     {"manageClientGroup", Outcome::SuccessWithRows},
+    // Each entry is set by its owner's own request: what an earlier entry
+    // stored stays when a later one fails.
+    {"onMsgSetSLAPropertyReq", Outcome::KeepsRows},
+    // The pushes to the clients are queued after the commit; a failure to
+    // queue one is logged and the stored change is answered.
+    {"onMsgDeleteFirewallTopology", Outcome::SuccessWithRows},
+    {"onMsgUpdateFirewallTopology", Outcome::SuccessWithRows},
 };
 
 // What a failed write of `form` may end in besides a failure that keeps nothing.

@@ -193,6 +193,7 @@ const std::set<std::string> kAllowedToStore = {
     "onMsgDefaultDataPath libraryName",            // QZGlobalParam.value
     "onMsgDefaultDataPath spareGroupName",         // QZGlobalParam.value
     "onMsgEditResponseFileReq name",               // in the response file's document
+    "onMsgSetVMTemplateListReq name",              // App_VMTemplate.name
     "populateCaseTablesByDefinition name",         // CMCaseCustodians.name
 };
 

@@ -4,9 +4,11 @@
 // unified diff. Each form's seed (oneSeedPerForm) runs on a fresh copy of the
 // world (SeedWorld.h) as it is, with each of its writes failing in turn,
 // with its first, a middle and its last read failing, and sent by a user
-// without rights and by a disabled user; where another seed of the
-// administrator's writes more, that one also runs as it is and with each of
-// its writes failing. scripts/rewrite_outcomes.sh writes the files afresh
+// without rights and by a disabled user; where the seed answers a failure and
+// another of the administrator's answers success (the one that reaches its
+// answer), and where another of the administrator's writes more, each of
+// those also runs as it is and with each of its writes failing.
+// scripts/rewrite_outcomes.sh writes the files afresh
 // (APPMGR_REWRITE_OUTCOMES set): read the diff against each handler's
 // behaviour before committing it.
 
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -139,10 +142,15 @@ protected:
         m_text += "-- " + label + "\n" + outcome;
     }
 
+    // What a seed's run as it is did.
+    struct WholeRun {
+        int reads = 0, writes = 0;
+        bool success = false;
+    };
+
     // The seed's request and its run as it is, its reads counted; with its
     // writes counted where it wrote, and then each of them failing in turn.
-    // The whole run's reads and writes.
-    std::pair<int, int> runWhole(const HandlerInput& input, const char* why) {
+    WholeRun runWhole(const HandlerInput& input, const char* why) {
         m_runs.clear();
         // Each outcome is read before the next run: its records are read back from its copy.
         const SeedRun whole = runOnCopy(input, input.payload, ReadFault{});
@@ -159,13 +167,13 @@ protected:
             add("write " + std::to_string(nth) + " of " + std::to_string(counted.writes) + " failing",
                 outcomeOf(input, runOnCopy(input, input.payload, fault)));
         }
-        return {whole.reads, counted.writes};
+        return {whole.reads, counted.writes, answeredSuccess(input, whole.answer)};
     }
 
     // The runs of one form from its seeds.
     std::string formText(const HandlerInput& seed, const std::vector<HandlerInput>& others) {
         m_text = "== " + handlerForm(seed) + "\n";
-        const auto [reads, writes] = runWhole(seed, "the longest");
+        const auto [reads, writes, success] = runWhole(seed, "the longest");
         if (reads == 0) m_text += "-- no read on the request's thread\n";
         std::set<int> failedReads;
         for (const FaultAt place : {FaultAt::First, FaultAt::Middle, FaultAt::Last}) {
@@ -182,7 +190,25 @@ protected:
             refused.flags = static_cast<uint8_t>((refused.flags & ~HandlerInput::kCallerMask) | flags);
             add(label, outcomeOf(refused, runOnCopy(refused, refused.payload)));
         }
-        // The administrator's seed that writes most, where it writes more.
+        // The administrator's other seeds.
+        std::vector<const HandlerInput*> theirs;
+        for (const HandlerInput& other : others)
+            if ((other.flags & HandlerInput::kCallerMask) == 0 && other.payload != seed.payload)
+                theirs.push_back(&other);
+        // Where the seed answers a failure, the longest of them that answers success.
+        std::vector<const HandlerInput*> longestFirst = theirs;
+        std::stable_sort(longestFirst.begin(), longestFirst.end(), [](const HandlerInput* a, const HandlerInput* b) {
+            return a->payload.size() > b->payload.size();
+        });
+        const HandlerInput* reaching = nullptr;
+        if (!success)
+            for (const HandlerInput* other : longestFirst)
+                if (answeredSuccess(*other, runOnCopy(*other, other->payload).answer)) {
+                    reaching = other;
+                    break;
+                }
+        if (reaching) runWhole(*reaching, "the one that reaches its answer");
+        // The one that writes most, where it writes more.
         const auto writesOf = [this](const HandlerInput& input) {
             return runOnCopy(input, input.payload, ReadFault{}).wrote
                        ? runOnCopy(input, input.payload, SeedFault::Counted).writes
@@ -190,13 +216,12 @@ protected:
         };
         const HandlerInput* furthest = nullptr;
         int most = writes;
-        for (const HandlerInput& other : others)
-            if ((other.flags & HandlerInput::kCallerMask) == 0 && other.payload != seed.payload)
-                if (const int otherWrites = writesOf(other); otherWrites > most) {
-                    most = otherWrites;
-                    furthest = &other;
-                }
-        if (furthest) runWhole(*furthest, "the one that writes most");
+        for (const HandlerInput* other : theirs)
+            if (const int otherWrites = writesOf(*other); otherWrites > most) {
+                most = otherWrites;
+                furthest = other;
+            }
+        if (furthest && furthest != reaching) runWhole(*furthest, "the one that writes most");
         return m_text;
     }
 

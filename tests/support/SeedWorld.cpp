@@ -2,6 +2,7 @@
 
 #include "catalogue/items/ClientReplies.h"
 #include "framework/HostInterface.h"
+#include "fuzz/FuzzWorld.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"
@@ -292,6 +293,7 @@ void SeedWorldTest::SetUp() {
     seedInstance(11, "one");
     seedBackupSet(21, "defaultBackupSet").status(8);
     seedSubclient(5, 33, 11, 21, "default");
+    for (const char* statement : kFuzzWorldRows) sql(statement);
     for (const char* statement : kSecondWorld) sql(withSecondIds(statement));
     // The key of sealed passwords and the server's local settings are the
     // world's own, whatever folder the test runs in.

@@ -320,6 +320,28 @@ TEST_F(FirewallTopologyChanges, DeleteOfATopologyNotReadChangesNothing) {
     }
 }
 
+// An update of a stored topology whose record or groups cannot be read is
+// refused: what it changes, the audit's before-text and the push are not known.
+TEST_F(FirewallTopologyChanges, UpdateOfATopologyNotReadChangesNothing) {
+    addTopology(7, "Edge 2", 1, 1, {{20, 1}, {21, 2}});
+    for (const int failing : {1, 2}) {
+        SCOPED_TRACE("read " + std::to_string(failing) + " fails");
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        GenericFailure answer;
+        {
+            const DeniedRead denied(failing);
+            answer = update(record(7, "Edge 2", 0, true, {{23, 1}, {-1, 2}}));
+        }
+        EXPECT_EQ(answer, (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_DBERROR)}));
+        const RowChanges changed = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changed.empty()) << changed.describe();
+        EXPECT_TRUE(takeQueued().empty());
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    }
+}
+
 // A delete whose procedure fails, at its first statement (the group rows)
 // or its second (the topology), answers the database failure after its
 // line: nothing is removed, audited or pushed.

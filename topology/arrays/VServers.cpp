@@ -3,7 +3,10 @@
 // Tunneling" value; all in the request's transaction, one request's worker
 // at a time in the process.
 
+#include "Db/Tbl/APP_Client.h"
+#include "Db/Tbl/SMArray.h"
 #include "Db/Tbl/SMControlHost.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -29,6 +32,7 @@
 #include "topology/arrays/VServerAudit.h"
 #include "topology/arrays/VServerEntries.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +64,19 @@ constexpr auto kAddVServer = XmlFrame::generic(kTag)
                                  .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, App::RegisterSubsystem)
                                  .owned()
                                  .decodesOnCall();
+
+// The first text of a vServer its column cannot hold, as its refusal; empty when all fit.
+std::string wideText(const std::vector<ArrayClientDetails>& entries) {
+    for (const ArrayClientDetails& entry : entries) {
+        const ArrayInfo& info = entry.arrayInfo;
+        std::string refusal = widthRefusal({
+            {"vServer name", info.array.name, std::min(sizeof SMControlHost_t::SMArrayId, sizeof SMArray_t::ArrayName)},
+            {"client name", info.client.name, sizeof APP_Client_t::name},
+        });
+        if (!refusal.empty()) return refusal;
+    }
+    return "";
+}
 
 long fail(std::string& errorText, const char* line, long code) {
     EvDebug::Error(kWorkerTag, line, errorText.c_str());
@@ -151,7 +168,8 @@ long TopologyArraysHandlers::onMsgAddVServerDetails(XmlCall& call) {
     DBtran* tran = call.tran;
     std::vector<ArrayClientDetails> entries;
     copyFromXMLToStruct(entries, &call.requestAs<App::AddAllVServerReq>());
-    long rc = matchEntries(entries, errorText, userId, tran);
+    errorText = wideText(entries);
+    long rc = errorText.empty() ? matchEntries(entries, errorText, userId, tran) : kRefused;
     if (rc == 0) {
         LibConfigAppClientProp clients(userId, static_cast<unsigned long>(info->requestValue() >> 48), false, tran);
         clients.setIsReqFromCmdLine(info->requesterType == kCommandLine);

@@ -12,8 +12,10 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/stores/SubclientPolicyStore.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -340,6 +342,31 @@ TEST_F(SubclientPolicyRequestTest, AssociatesBackupSetsByXml) {
         EXPECT_EQ(following(kWeekly), c.weeklyFollows);
         EXPECT_EQ(following(kOtherSet), c.otherFollows);
     }
+
+    // A backup set whose current policy cannot be read is not released: the
+    // failure is answered and it keeps the policy it follows.
+    const auto associate = [&](uint32_t set, int policy) {
+        EVGui::SetBackupsetSCPolicyAssociation request;
+        request.setlistobject(EVGui::SetBackupsetSCPolicyAssociationFields::associations,
+                              std::vector<Entry>{entry(set, policy)});
+        Envelope envelope;
+        envelope.console(kAdmin);
+        return callXml("onMsgAssociateSubclientPolicy", request, envelope);
+    };
+    ASSERT_EQ(associate(kWeekly, static_cast<int>(gold)).failure().first, 0);
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
+    XmlAnswer unread;
+    {
+        const FailingRead failing("APP_BackupSetProp", 0);
+        unread = associate(kWeekly, -1);
+    }
+    EXPECT_EQ(unread.result, 0);
+    EXPECT_NE(unread.failure().first, 0) << unread.xml;
+    const RowChanges changed = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changed.empty()) << changed.describe();
+    EXPECT_EQ(following(kWeekly), static_cast<int>(gold));
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 }  // namespace subclient_policy_request_test

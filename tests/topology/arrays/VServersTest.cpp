@@ -24,8 +24,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern KzCriticalSection CriticalSectionToAddVServer;
 
@@ -141,7 +143,24 @@ TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
          },
          1, false, 1, ""},
     };
-    for (const Case& c : cases) {
+    // Texts wider than the columns that keep them are refused whole.
+    const std::string wideName(5000, 'n'), wideClient(600, 'c');
+    App::AddAllVServerReq wideVServer = request({wideName.c_str()});
+    App::AddAllVServerReq wideClientName = request({"svm1"});
+    (*wideClientName.getlistobject<App::vServer>(App::AddAllVServerReqFields::vServers, false))[0].setstring(
+        App::vServerFields::clientName, wideClient);
+    std::string wideVServerText, wideClientText;
+    ASSERT_EQ(wideVServer.serialize(wideVServerText, false), 0);
+    ASSERT_EQ(wideClientName.serialize(wideClientText, false), 0);
+    const Case wide[] = {
+        {"a vServer name wider than its column", [] {}, 1, false, -1,
+         "The vServer name is longer than 4096 characters.", wideVServerText.c_str()},
+        {"a client name wider than its column", [] {}, 1, false, -1, "The client name is longer than 510 characters.",
+         wideClientText.c_str()},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(wide), std::end(wide));
+    for (const Case& c : all) {
         SCOPED_TRACE(c.what);
         c.prepare();
         RowSnapshot before = RowSnapshot::take();
