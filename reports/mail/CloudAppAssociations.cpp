@@ -84,14 +84,19 @@ const KzEntities::SubClientEntity* subclientOf(FkMessageBase& request) {
                : nullptr;
 }
 
-// The subclient the association names, resolved; false when it cannot be,
-// which is left to the procedure, which refuses it.
-bool resolvedSubclient(const KzEntities::SubClientEntity& entity, AppIdInfo& ids) {
+// The subclient the association names, resolved into `ids`: kEntityOk;
+// kEntityNotFound for one that does not exist, which is left to the
+// procedure, which refuses it; else the failure of its read, with `error`.
+int resolveSubclient(const KzEntities::SubClientEntity& entity, AppIdInfo& ids, std::string& error) {
     const auto subclientId = static_cast<unsigned long>(entity.getint64(Subclient::subclientId));
+    if (subclientId == 0) return kEntityNotFound;
     ApplicationId identity(kLocalHalvorn, subclientId);
-    if (subclientId == 0 || identity.getApplicationId() != 0) return false;
+    if (const int status = identity.getApplicationId()) {
+        error = identity.getErrorString(status);
+        return status;
+    }
     identity.getAppIdInfo(ids);
-    return true;
+    return kEntityOk;
 }
 
 // The discovery takes the client and the instance from the record: where it
@@ -135,7 +140,13 @@ long storeAssociation(MessageInfo* info, std::string& xml, const AssociationRequ
         const bool recordGiven = request.isSet(Jov::UpdateCloudAppPolicyAssociationReqFields::association);
         if (recordGiven) {
             AppIdInfo ids;
-            if (entity && resolvedSubclient(*entity, ids)) {
+            std::string error;
+            const int resolved = entity ? resolveSubclient(*entity, ids, error) : kEntityNotFound;
+            if (resolved != kEntityOk && resolved != kEntityNotFound) {
+                EvDebug::Error(how.frame.tag, "The subclient of the association could not be read: %s", error.c_str());
+                return call.answerFailure(kNotStored, "");
+            }
+            if (resolved == kEntityOk) {
                 if (!namesItsOwnIds(*entity, ids)) {
                     EvDebug::Error(how.frame.tag,
                                    "The association of subclient [%llu] names another client or instance.",

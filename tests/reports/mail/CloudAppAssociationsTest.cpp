@@ -9,6 +9,7 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WellFormedXml.h"
@@ -205,6 +206,27 @@ TEST_F(CloudAppAssociationsTest, FailuresAnswerInTheResponseAndStartNoDiscovery)
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(generic(answer).first, c.answer.first) << answer.xml;
         EXPECT_EQ(number("SELECT count(*) FROM APP_CloudAppPolicyAssoc"), 0);
+        EXPECT_TRUE(discoveries().empty());
+    }
+}
+
+// A subclient whose names cannot be read is not left to the procedure as an
+// unknown one: nothing is stored or started, for a caller with rights or
+// without.
+TEST_F(CloudAppAssociationsTest, ASubclientThatCannotBeReadStoresNothing) {
+    for (const uint32_t user : {kAdmin, kBob}) {
+        SCOPED_TRACE(user);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const FailingRead broken("APP_InstanceName", 0);
+            answer = call("SetCloudAppPolicyAssociationReq",
+                          request("Jov_SetCloudAppPolicyAssociationReq", " discoverGroups=\"1\"", record(users)), user);
+        }
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(generic(answer), (GenericFailure{-1, ""})) << answer.xml;
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
         EXPECT_TRUE(discoveries().empty());
     }
 }
