@@ -5,6 +5,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/MessageCatalogue.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/msg/XmlText.h"
 
 namespace {
 
@@ -51,18 +52,9 @@ void SetGenericResp(App::GenericResp& resp, int outerMessageId, int middleMessag
 }
 
 std::string classNamedGenericResp(const char* className, long code, const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return std::string("<") + className + " errorCode=\"" + std::to_string(code) + "\" errorMessage=\"" + escaped +
-           "\"></" + className + ">";
+    std::string answer = std::string("<") + className + " errorCode=\"" + std::to_string(code) + "\" errorMessage=\"";
+    appendXmlText(answer, text);
+    return answer + "\"></" + className + ">";
 }
 
 void SetGenericRespForCGSet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {

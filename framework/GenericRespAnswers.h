@@ -26,7 +26,8 @@ void SetGenericResp(App::GenericResp& resp, int outerMessageId, int middleMessag
 
 // The generic response as the text of a request that answers it under its
 // C++ class name, "<KZGui::GenericResp errorCode=\"N\" errorMessage=\"...\">
-// </KZGui::GenericResp>" (no break), the text escaped for its attribute.
+// </KZGui::GenericResp>" (no break), the text written as the encoder
+// writes an attribute's (appendXmlText()).
 std::string classNamedGenericResp(const char* className, long code, const std::string& text);
 
 void SetGenericRespForCGSet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId);

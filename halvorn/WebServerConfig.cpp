@@ -7,6 +7,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "framework/GenericRespAnswers.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
@@ -197,6 +198,7 @@ const Setting kSettings[] = {
 };
 
 // The user name of the credentials (the password is the credential step's own).
+constexpr size_t kUserNameWidth = 2048;
 const Setting kUserName = {Reply::credentials, Request::credentials, Kind::Text,
                            RECORD(readRecordText, writeRecordText, getIISServerUserName, setIISServerUserName, true),
                            textChange(0x550002BC, 0x53000006)};
@@ -432,6 +434,15 @@ int HalvornHandlers::onSetWebServerConfigReq(MessageInfo* info, std::string& xml
             }
         }
         if (call.decode() != 0) return answer(Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG);
+        // The Halvorn's properties reply carries the user name in 2,047 characters.
+        if (auto* credentials = request.getObjectAccessor<Common::UserPassword>(false, Request::credentials)) {
+            const std::string userName = credentials->getstring(Common::UserPasswordFields::userName);
+            if (const std::string wide = widthRefusal({{"user name", userName, kUserNameWidth}}); !wide.empty()) {
+                EvDebug::Error(kSetTag, "%s", wide.c_str());
+                SetGenericResp(failure, 1, wide);
+                return call.respond(failure);
+            }
+        }
 
         KZGlobalParam settings;
         bool stored = true;

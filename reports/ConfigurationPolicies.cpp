@@ -239,8 +239,10 @@ int ReportsHandlers::onMsgConfigurationPolicyRequest(MessageInfo* info, unsigned
     const long result = runXmlFrame(kPolicyRequest, info, xml, nullptr, [&](XmlCall& call) -> long {
         const int userId = static_cast<int>(call.userId);
         std::vector<Jov::ConfigurationPolicy> exchange, fileSystem;
-        getExchangePolicies(exchange);
-        getFileSystemPolicies(fileSystem);
+        // Without the stored policies an update would be recorded as a
+        // creation: nothing is changed (the lister logs its failure).
+        if (int status = getExchangePolicies(exchange)) return status;
+        if (int status = getFileSystemPolicies(fileSystem)) return status;
         std::string request = call.xml;
         const long status = isSet(messageType)
                                 ? runProcedure<AppConfigurationPolicySet, AppConfigurationPolicySet_t>(call.xml)

@@ -81,8 +81,10 @@ void readFtpSite(Reading& reading) {
           std::pair{DownloadSetting::FtpSiteUserName, "Error [%d] returned for property [%s]."}}) {
         const DownloadSettingRow& row = downloadSetting(setting);
         DownloadValue value;
-        if (int rc = readDownloadSetting(row, value, reading.tran))
+        if (int rc = readDownloadSetting(row, value, reading.tran)) {
             EvDebug::Error(kTag, line, rc, setting == DownloadSetting::FtpSite ? "FTP Site" : "FTP User Name");
+            FailedDownloadReads::note();
+        }
         placeDownloadSetting(row, reading.details, value);
     }
 }

@@ -23,6 +23,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 #include "tools/DownloadSettingsTable.h"
+#include "tools/ServerSoftwareCache.h"
 #include "tools/ToolsHandlers.h"
 
 #include <string>
@@ -45,7 +46,8 @@ constexpr auto kSetDownloadSettings =
         .onDecodeFailure({static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText});
 
 // The settings as the get answers them for the request's caller; false,
-// with the get's failure text when it gave one, when there is no record.
+// with the get's failure text when it gave one, when there is no record or
+// one of the get's reads failed.
 bool currentSettings(ToolsHandlers& manager, EVGui::SetRarazizeSoftwareCacheDetailsReq& request,
                      EVGui::RarazizeSoftwareCacheDetails& current, std::string& failureText) {
     EVGui::GetRarazizeSoftwareCacheDetailsReq get;
@@ -56,7 +58,14 @@ bool currentSettings(ToolsHandlers& manager, EVGui::SetRarazizeSoftwareCacheDeta
         EvDebug::Error(kTag, "Error [%d] returned from serialize.", rc);
         return false;
     }
+    FailedDownloadReads failedReads;
     manager.onMsgXMLGetAutoPatchUpdateInfo(text);
+    if (failedReads.count() != 0) {
+        // A value the get could not read is no current value to compare with.
+        EvDebug::Error(kTag, "%s", "The current download settings could not be read whole.");
+        failureText = "The current download settings could not be read.";
+        return false;
+    }
     EVGui::GetRarazizeSoftwareCacheDetailsResp answer;
     auto* record = answer.unserialize(text) == 0 ? answer.getObjectAccessor<EVGui::RarazizeSoftwareCacheDetails>(
                                                        false, EVGui::GetRarazizeSoftwareCacheDetailsRespFields::details)

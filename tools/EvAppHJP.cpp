@@ -87,7 +87,6 @@ constexpr OperationKind kOperations[] = {
     {HjpOperation::Update, "Update", Msg::HjpUpdated},
     {HjpOperation::Clone, "Clone", Msg::HjpCloned},
 };
-constexpr OperationKind kUnknownOperation{0, "Unknown", Msg::HjpUnknownOperation};
 
 const OperationKind* operationOf(int64_t operation) {
     for (const OperationKind& kind : kOperations)
@@ -121,6 +120,29 @@ void noteLists(EvGuiAudit& audit, EvAlertEx& alert, EVGui::AppHJPoperationsReq& 
         if (auto* items = request.getlistobject<EVGui::AppTypes>(*field, false))
             for (const EVGui::AppTypes& item : *items)
                 note(audit, alert, message, item.getstring(EVGui::AppTypesFields::appTypeName));
+}
+
+// The audit and the alert of an operation made: the HJP, the operation and its lists.
+void auditOperation(EVGui::AppHJPoperationsReq& request, const OperationKind& operation, const std::string& name,
+                    long hjpId, const std::string& cloneName, unsigned long long userId) {
+    EvAlertEx alert;
+    alert.setWhomId(static_cast<long>(userId), nullptr);
+    alert.setClientId(hjpId, nullptr);
+    alert.setAlert(AuditAlert::HjpOperation, nullptr);
+    alert.setCondition(AuditCondition::HjpChanged);
+    EvGuiAudit audit(nullptr);
+    audit.setGUIAuditOperation(static_cast<int>(Msg::HjpOperation), static_cast<int>(userId));
+    EvMessageContainer parameter;
+    parameter.SetMessageID(static_cast<int>(Msg::AuditHjpName), true);
+    parameter << name;
+    audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
+    parameter.SetMessageID(static_cast<int>(operation.message), true);
+    audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
+    alert.SetComments(operation.message);
+    if (operation.operation == HjpOperation::Clone) alert << cloneName;
+    noteLists(audit, alert, request);
+    audit.guiAudit(0);
+    alert.sendAlert(AuditAlert::HjpOperation, AuditCondition::HjpChanged, 0);
 }
 
 // The procedure's text as the answer of a read: the expected response as it
@@ -186,31 +208,10 @@ long EvAppHJP::handle_AppHJPoperationsReq(std::string& xml, std::string& errorTe
     const std::string cloneName =
         clone && clone->isSet(Client::clientName) ? clone->getstring(Client::clientName) : "No Clone Name Specified";
 
-    EvAlertEx alert;
-    alert.setWhomId(static_cast<long>(m_userId), nullptr);
-    alert.setClientId(hjpId, nullptr);
-    alert.setAlert(AuditAlert::HjpOperation, nullptr);
-    alert.setCondition(AuditCondition::HjpChanged);
-    EvGuiAudit audit(nullptr);
-    audit.setGUIAuditOperation(static_cast<int>(Msg::HjpOperation), static_cast<int>(m_userId));
-    EvMessageContainer parameter;
-    parameter.SetMessageID(static_cast<int>(Msg::AuditHjpName), true);
-    parameter << name;
-    audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
-
     const int64_t number = request.getint64(Request::operation);
     const OperationKind* known = operationOf(number);
-    const OperationKind& operation = known ? *known : kUnknownOperation;
-    if (known) {
-        parameter.SetMessageID(static_cast<int>(operation.message), true);
-        audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
-        alert.SetComments(operation.message);
-        if (number == HjpOperation::Clone) alert << cloneName;
-    } else {
-        note(audit, alert, operation.message, static_cast<int>(number));
-    }
     EvDebug::Debug(tag, "Received HJP Operation Request for hjp[%s], clone[%s], operation[%s], user[%lu]", name.c_str(),
-                   cloneName.c_str(), operation.word, static_cast<unsigned long>(m_userId));
+                   cloneName.c_str(), known ? known->word : "Unknown", static_cast<unsigned long>(m_userId));
 
     long code = 0;
     std::string text;
@@ -234,9 +235,8 @@ long EvAppHJP::handle_AppHJPoperationsReq(std::string& xml, std::string& errorTe
             code = genericResponseCode(response, &text);
         }
     }
-    if (code == 0) noteLists(audit, alert, request);
-    audit.guiAudit(0);
-    alert.sendAlert(AuditAlert::HjpOperation, AuditCondition::HjpChanged, 0);
+    // Only an operation the procedure made is audited and alerted.
+    if (code == 0) auditOperation(request, *known, name, hjpId, cloneName, m_userId);
     return returnGenericResp(tag, xml, code, text.c_str());
 }
 

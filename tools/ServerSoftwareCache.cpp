@@ -18,8 +18,19 @@ namespace Agent = EVGui::UpdateAgentInfoFields;
 
 // The central server's own client, whose cache this is.
 constexpr int kServerClient = 2;
+constexpr int kNoRow = 100;
+
+thread_local FailedDownloadReads* innermost = nullptr;
 
 }  // namespace
+
+FailedDownloadReads::FailedDownloadReads() : m_outer(innermost) { innermost = this; }
+
+FailedDownloadReads::~FailedDownloadReads() { innermost = m_outer; }
+
+void FailedDownloadReads::note() {
+    if (innermost) ++innermost->m_count;
+}
 
 ServerCacheState readServerCacheState(const char* tag) {
     GetPatchUpdateAgentInfo rows(nullptr);
@@ -31,6 +42,7 @@ ServerCacheState readServerCacheState(const char* tag) {
         state.packageStatus = rows.getDataPtr()->packageStatus & rows.getDataPtr()->inSyncWithOQ;
         return state;
     }
+    if (status != kNoRow) FailedDownloadReads::note();
     const std::string error = rows.getErrorStr(status);
     EvDebug::Error(tag, "Unable to read cache status from PatchUpdateAgentInfo table with error %s", error.c_str());
     EvDebug::Error(tag, "Unable to read package cache status from PatchUpdateAgentInfo table with error %s",
@@ -55,7 +67,13 @@ std::optional<long long> serverCacheSpace(const char* property, const char* tag)
         "attrName = N'%s' AND componentNameId in (select clientId from APP_platform where platformType = 1) AND "
         "modified = 0",
         property);
-    if (getOneRow(&rows, false, -1, 0) != 0) return std::nullopt;
+    if (const int status = getOneRow(&rows, false, -1, 0)) {
+        if (status != kNoRow) {
+            EvDebug::Error(tag, "The property [%s] could not be read: %s", property, rows.getErrorStr(status).c_str());
+            FailedDownloadReads::note();
+        }
+        return std::nullopt;
+    }
     const char* text = rows.getDataPtr()->attrVal;
     char* end = nullptr;
     errno = 0;

@@ -155,7 +155,7 @@ long updateDagClient(TopologyHandlers& manager, XmlCall& call, Jov::UpdateDAGPsu
     MemberChanges changes = memberChanges(manager, setup, clientId, stored);
     Names moved = changes.associate;
     moved.insert(moved.end(), changes.release.begin(), changes.release.end());
-    if (!dag::mayManageMembers(call, moved)) return call.refused();
+    if (!dag::mayManageMembers(call, kUpdateTag, moved)) return call.refused();
 
     if (unsigned long message = storeConnection(request, clientId, properties)) return call.fail(message);
     if (setup && setup->isSet(Setup::dagName)) storeDagName(*setup, clientId, properties);

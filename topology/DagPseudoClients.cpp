@@ -4,10 +4,13 @@
 
 #include "topology/DagPseudoClients.h"
 
+#include "Db/Tbl/APP_Client.h"
+#include "Db/Tbl/APP_ClientProp.h"
 #include "Db/Tbl/UMDSProviders.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlCall.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -15,6 +18,7 @@
 #include "platform/db/DBtable.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -118,16 +122,41 @@ bool storeSettings(unsigned long clientId, Jov::DAGCreateClientReq& request, con
         properties.setAssociatedNameServerName(request.getstring(Req::nameServer)) != 0 ||
         properties.setDAGName(dagName) != 0 || properties.setProperties(list) != 0)
         return false;
+    // The agent was just created: one that cannot be read is a failure, not
+    // an agent stored without its DAG settings.
     ApplicationTypeDunvaryDB agent(clientId, dag::kExchangeDatabaseAgent);
     if (agent.lookup() != 0) {
         EvDebug::Error(kCreateTag, "Lookup AppType [%lu] failed for clientId [%lu]", dag::kExchangeDatabaseAgent,
                        clientId);
-    } else {
-        agent.setDAGName(dagName);
-        agent.setJOVversion(dag::kAgentVersion);
-        agent.setDAGExchVersion(version);
+        return false;
     }
+    agent.setDAGName(dagName);
+    agent.setJOVversion(dag::kAgentVersion);
+    agent.setDAGExchVersion(version);
     return agent.update() == 0;
+}
+
+// The refusal of the first text of the new client that its row cannot hold:
+// the name in the client's row, the account, name server, DAG name and
+// member host names in its properties; empty when every one fits.
+std::string wideClientText(Jov::DAGCreateClientReq& request, const std::string& userName,
+                           const std::vector<std::string>& memberNames) {
+    namespace Req = Jov::DAGCreateClientReqFields;
+    auto* setup = request.getObjectAccessor<Jov::DAGSetup>(false, Req::dagSetup);
+    const std::string dagName = setup ? setup->getstring(Setup::dagName) : std::string();
+    const std::string refusal = widthRefusal({
+        {"client name", request.getstring(Req::clientName), sizeof APP_Client_t::name},
+        {"user name", userName, sizeof APP_ClientProp_t::attrVal},
+        {"name server", request.getstring(Req::nameServer), sizeof APP_ClientProp_t::attrVal},
+        {"DAG name", dagName, sizeof APP_ClientProp_t::attrVal},
+    });
+    if (!refusal.empty()) return refusal;
+    for (const std::string& hostName : memberNames)
+        if (std::string wide =
+                widthRefusal({{"member server's host name", hostName, sizeof APP_ClientProp_t::attrName}});
+            !wide.empty())
+            return wide;
+    return {};
 }
 
 long createDagClient(TopologyHandlers& manager, XmlCall& call, Jov::DAGCreateClientReq& request) {
@@ -165,7 +194,11 @@ long createDagClient(TopologyHandlers& manager, XmlCall& call, Jov::DAGCreateCli
         }
     }
     if (!dag::mayInstallClients(call, kCreateTag)) return call.fail(Msg::InstallClientNotAllowed);
-    if (!dag::mayManageMembers(call, memberNames)) return call.refused();
+    if (!dag::mayManageMembers(call, kCreateTag, memberNames)) return call.refused();
+    if (const std::string refusal = wideClientText(request, accountName, memberNames); !refusal.empty()) {
+        EvDebug::Error(kCreateTag, "%s", refusal.c_str());
+        return call.fail(refusal);
+    }
     if (KZClient(name, false, 0).lookup() == 0) {
         EvDebug::Error(kCreateTag, "Duplicate Client Name: ['%s']", name.c_str());
         return call.fail(Msg::ClientNameExists);
@@ -181,7 +214,8 @@ long createDagClient(TopologyHandlers& manager, XmlCall& call, Jov::DAGCreateCli
         EvDebug::Error(kCreateTag, "The settings of DAG client '%s' could not be stored", name.c_str());
         return call.fail(Msg::DAGPseudoClientNotCreated);
     }
-    for (const std::string& hostName : memberNames) dag::moveMemberServer(kCreateTag, hostName, true);
+    for (const std::string& hostName : memberNames)
+        if (!dag::moveMemberServer(kCreateTag, hostName, true)) return call.fail(Msg::DAGPseudoClientNotCreated);
     auditPseudoClient(call, name);
     Jov::DAGCreateClientResp response;
     response.setObjectAccessor(Jov::DAGCreateClientRespFields::client, createdClientEntity(clientId, name));
@@ -214,19 +248,26 @@ std::vector<MemberServerEntry> memberServersOf(Jov::DAGSetup* setup) {
     return entries;
 }
 
-unsigned long memberServerId(const char* tag, const std::string& hostName) {
-    KZClient client(hostName, true, 0);
-    unsigned long id = 0;
-    if (client.lookup() != 0 || client.getClientId(id) != 0) {
-        EvDebug::Error(tag, "Lookup failed for clientId [%s]", hostName.c_str());
-        return 0;
+int memberServerId(const char* tag, const std::string& hostName, unsigned long& id) {
+    id = 0;
+    std::vector<DbRow> found;
+    std::string error;
+    if (const long status = ClientRows::firstNamed(hostName, true, found, nullptr, &error)) {
+        EvDebug::Error(tag, "The client of member server [%s] could not be read: %s", hostName.c_str(), error.c_str());
+        return static_cast<int>(status);
     }
-    return id;
+    if (found.empty()) return kEntityNotFound;
+    id = static_cast<unsigned long>(found[0][0].asInt64());
+    return 0;
 }
 
-void moveMemberServer(const char* tag, const std::string& hostName, bool associate) {
-    const unsigned long id = memberServerId(tag, hostName);
-    if (id == 0) return;
+bool moveMemberServer(const char* tag, const std::string& hostName, bool associate) {
+    unsigned long id = 0;
+    if (const int status = memberServerId(tag, hostName, id)) {
+        if (status != kEntityNotFound) return false;
+        EvDebug::Error(tag, "Lookup failed for clientId [%s]", hostName.c_str());
+        return true;
+    }
     const int rc = associate
                        ? JMActivityCtrl::disableClientAppType(id, kBackupActivity, kExchangeDatabaseAgent, nullptr)
                        : JMActivityCtrl::enableClientAppType(id, kBackupActivity, kExchangeDatabaseAgent, nullptr);
@@ -241,13 +282,16 @@ void moveMemberServer(const char* tag, const std::string& hostName, bool associa
     else
         client.clearDAGAssociatedClient();
     if (client.update() != 0) EvDebug::Error(tag, "The DAG association of client [%lu] could not be stored", id);
+    return true;
 }
 
-bool mayManageMembers(XmlCall& call, const std::vector<std::string>& hostNames) {
+bool mayManageMembers(XmlCall& call, const char* tag, const std::vector<std::string>& hostNames) {
     for (const std::string& hostName : hostNames) {
-        KZClient member(hostName, true, 0);
         unsigned long id = 0;
-        if (member.lookup() != 0 || member.getClientId(id) != 0) continue;
+        if (const int status = memberServerId(tag, hostName, id)) {
+            if (status == kEntityNotFound) continue;
+            return false;
+        }
         if (call.security.canManageClient(call.userId, kHalvorn, static_cast<long>(id)) != 1) return false;
     }
     return true;

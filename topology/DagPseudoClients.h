@@ -34,16 +34,19 @@ constexpr XmlFrame frame(const char* tag, const char* encodeLine) {
 // store's status.
 int readMemberServers(ClientProperties& properties, std::vector<DAGMemberServerProperty>& members);
 
-// The client of a member server's host name; 0 when it is not known (logged).
-unsigned long memberServerId(const char* tag, const std::string& hostName);
+// The client of a member server's host name in `id`: 0, kEntityNotFound
+// when it is not known, else the status of the read that failed (logged).
+int memberServerId(const char* tag, const std::string& hostName, unsigned long& id);
 
 // Associates a selected member server with the DAG (its Exchange backups
-// off) or releases it (backups on); a member's failures are logged only.
-void moveMemberServer(const char* tag, const std::string& hostName, bool associate);
+// off) or releases it (backups on); a member that is not a known client is
+// skipped and its other failures are logged only. False when the member's
+// client could not be read.
+bool moveMemberServer(const char* tag, const std::string& hostName, bool associate);
 
 // The caller may manage every member server of these host names that is a
-// known client.
-bool mayManageMembers(XmlCall& call, const std::vector<std::string>& hostNames);
+// known client; false too when one of them could not be read.
+bool mayManageMembers(XmlCall& call, const char* tag, const std::vector<std::string>& hostNames);
 
 // The request's member servers as stored properties and as host names
 // (empty names left out).

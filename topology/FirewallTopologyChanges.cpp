@@ -342,8 +342,10 @@ long TopologyHandlers::onMsgDeleteFirewallTopology(MessageInfo* info, std::strin
             EvDebug::Error(kDelete.tag, "Failed to delete firewall topology. Error [%d ...\n%s].", rc, error.c_str());
             return call.fail(kDatabaseFailed);
         }
-        audit(call, tran, kAuditDelete, entity->getstring(KzEntities::FWTopologyEntityFields::topologyName), before,
-              "");
+        // A topology that was not stored is not audited as deleted.
+        if (stored.isSet(Info::topologyEntity))
+            audit(call, tran, kAuditDelete, entity->getstring(KzEntities::FWTopologyEntityFields::topologyName), before,
+                  "");
         if (long failed = commit(call, change, tran)) return failed;
         EvDebug::DebugLvl(kDelete.tag, 1, "Topology Id [%d] successfully deleted", topologyId);
         addWQForPushNWConfig(clients, groups, false);

@@ -102,13 +102,13 @@ bool ClientRename::note(uint32_t id, const char* value, unsigned length) {
     return false;
 }
 
-long ClientRename::apply(unsigned long halvornId, uint32_t clientId) {
-    if (m_pushed.any()) return applyPushed(halvornId, clientId);
+long ClientRename::apply(unsigned long halvornId, uint32_t clientId, const std::string& clientName) {
+    if (m_pushed.any()) return applyPushed(halvornId, clientId, clientName);
     if (m_recorded.any()) return applyToRecords(halvornId, clientId);
     return 1;
 }
 
-long ClientRename::applyPushed(unsigned long halvornId, uint32_t clientId) {
+long ClientRename::applyPushed(unsigned long halvornId, uint32_t clientId, const std::string& clientName) {
     if (!noJobsRunning(clientId) || !allowed()) return 100;
     KZClient client(halvornId, clientId);
     Names current;
@@ -127,7 +127,7 @@ long ClientRename::applyPushed(unsigned long halvornId, uint32_t clientId) {
             return 100;
         if (!push(halvornId, clientId, current, hostWritten)) return 100;
         renameVirtualMachines(halvornId, clientId, current);
-        if (m_webSearchClients && !renameInWebSearchClients(halvornId, clientId)) {
+        if (m_webSearchClients && !renameInWebSearchClients(halvornId, clientId, clientName)) {
             m_call.answerStatus(kRenameFailed, "");
             return 100;
         }
@@ -343,13 +343,12 @@ void ClientRename::renameVirtualMachines(unsigned long halvornId, uint32_t clien
 // renamed client: its host name and its name. False, logged, when the
 // clients cannot be read or their keys cannot be saved; the keys saved
 // before stay.
-bool ClientRename::renameInWebSearchClients(unsigned long halvornId, uint32_t clientId) {
+bool ClientRename::renameInWebSearchClients(unsigned long halvornId, uint32_t clientId, const std::string& clientName) {
     KZClient server(halvornId, clientId);
     if (server.lookup() != 0) return true;
-    std::string hostName, name, requestClientName;
+    std::string hostName, name;
     server.getNetworkHostname(hostName);
     server.getName(name);
-    KZClient(clientId).getName(requestClientName);
     std::vector<unsigned long> webSearchClients;
     std::string error;
     if (ClientRows::webSearchClients(clientId, webSearchClients, &error) != 0) {
@@ -361,7 +360,7 @@ bool ClientRename::renameInWebSearchClients(unsigned long halvornId, uint32_t cl
         auto* list = keys.getlistobject<EVGui::RegistryKeyInfo>(EVGui::RegistryTaskRespFields::registryKeys, true);
         list->push_back(registryKey("nVDv9EONMJNAKLUFKOCCIQ", hostName));
         list->push_back(registryKey("sZQr8WEBSERVERMACHINENAME", name));
-        if (!saveClientRegistryKeys(m_call, m_alert, webSearchClient, requestClientName, keys)) return false;
+        if (!saveClientRegistryKeys(m_call, m_alert, webSearchClient, clientName, keys)) return false;
     }
     return true;
 }

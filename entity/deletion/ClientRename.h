@@ -29,8 +29,9 @@ public:
     bool requested() const { return m_pushed.any() || m_recorded.any(); }
 
     // Renames the client: 1, 100 when answered here, 0 when the dispatcher
-    // answers the failure.
-    long apply(unsigned long halvornId, uint32_t clientId);
+    // answers the failure. `clientName` is the request's client as its
+    // header named it, for the audit records of the web-search clients.
+    long apply(unsigned long halvornId, uint32_t clientId, const std::string& clientName);
 
 private:
     struct Wanted {
@@ -42,7 +43,7 @@ private:
     };
     enum class Field { Name, HostName, ServerHostName };
 
-    long applyPushed(unsigned long halvornId, uint32_t clientId);
+    long applyPushed(unsigned long halvornId, uint32_t clientId, const std::string& clientName);
     long applyToRecords(unsigned long halvornId, uint32_t clientId);
     bool noJobsRunning(uint32_t clientId);
     bool allowed();
@@ -52,7 +53,7 @@ private:
     bool push(unsigned long halvornId, uint32_t clientId, const Names& current, bool& hostWritten);
     bool writeHostName(unsigned long halvornId, uint32_t clientId, const std::string& hostName);
     void renameVirtualMachines(unsigned long halvornId, uint32_t clientId, const Names& current);
-    bool renameInWebSearchClients(unsigned long halvornId, uint32_t clientId);
+    bool renameInWebSearchClients(unsigned long halvornId, uint32_t clientId, const std::string& clientName);
     bool write(KZClient& client, const Wanted& wanted, const Names& current);
     void record(Field field, const std::string& current, const std::string& wanted);
     void followHostName(uint32_t clientId, const std::string& current, const std::string& wanted,

@@ -496,7 +496,7 @@ public:
         }
         if (!m_settingsXml.empty() && applySettings() == Outcome::End) return 100;
         if (m_logLocationPending && applyLogLocation() == Outcome::End) return 100;
-        return m_rename.apply(m_halvornId, m_clientId);
+        return m_rename.apply(m_halvornId, m_clientId, m_clientName);
     }
 
     // The collected alert and audit record, whatever ended the request.

@@ -6,6 +6,7 @@
 
 #include "framework/CentralServerRight.h"
 #include "framework/LegacyFrame.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
@@ -27,6 +28,8 @@ constexpr const char* kTag = "EvAppMgr::onMsgDefaultImportExportPath";
 constexpr const char* kRemoveSplitDbConfigScreen = "HJM_REMOVE_SPLIT_OQDB_CONFIG_SCREEN";
 constexpr int kStepFailureLevel = 8;
 constexpr int kAnsweredPasswordType = 1;
+// A folder's user as the Halvorn's other settings hold it: 2,047 characters.
+constexpr size_t kUserWidth = 2048;
 
 namespace Req = TMMsg::HJMDefaultImportExportPathReqFields;
 namespace Resp = TMMsg::HJMDefaultImportExportPathRespFields;
@@ -98,10 +101,7 @@ FolderDefaults requestedDefaults(TMMsg::HJMDefaultImportExportPathReq& request) 
     return values;
 }
 
-TMMsg::HJMDefaultImportExportPathResp answerOf(long type, const FolderDefaults& values) {
-    int removeSplitDbConfigScreen = 0;
-    if (MMConfigsDB::getConfigParamValue(kRemoveSplitDbConfigScreen, removeSplitDbConfigScreen, nullptr) != 0)
-        removeSplitDbConfigScreen = 0;
+TMMsg::HJMDefaultImportExportPathResp answerOf(long type, const FolderDefaults& values, int removeSplitDbConfigScreen) {
     TMMsg::HJMDefaultImportExportPathResp response;
     response.setint64(Resp::requestType, type);
     auto* location = response.getObjectAccessor<TMMsg::Record61>(true, Resp::location);
@@ -143,7 +143,22 @@ void HalvornMigrationHandlers::onMsgDefaultImportExportPath(MessageInfo* info, s
             EvDebug::Error(kTag, "%s", "Failed to seal the password of the request.");
             return 1;
         }
+        // Read before the steps, so that a read that fails changes nothing;
+        // only a parameter never stored (100) is 0.
+        constexpr int kNoParameter = 100;
+        int removeSplitDbConfigScreen = 0;
+        if (const int rc =
+                MMConfigsDB::getConfigParamValue(kRemoveSplitDbConfigScreen, removeSplitDbConfigScreen, nullptr);
+            rc != 0 && rc != kNoParameter) {
+            EvDebug::Error(kTag, "Failed to read [%s]: %d", kRemoveSplitDbConfigScreen, rc);
+            return 1;
+        }
         FolderDefaults values = requestedDefaults(setsDefaults(type) ? sealed : request);
+        if (const std::string wide = widthRefusal({{"user name", values.user, kUserWidth}});
+            setsDefaults(type) && !wide.empty()) {
+            EvDebug::Error(kTag, "%s", wide.c_str());
+            return 1;
+        }
         for (const Step& step : stepsOf(static_cast<RequestType>(type), values)) {
             if (setOrGetQzGlobalParams(step.parameter, *step.value, setsDefaults(type)) == 0) continue;
             if (step.namesValue)
@@ -152,6 +167,6 @@ void HalvornMigrationHandlers::onMsgDefaultImportExportPath(MessageInfo* info, s
                 EvDebug::DebugLvl(kTag, kStepFailureLevel, step.failureLine, step.parameter);
             return 1;
         }
-        return call.respond(answerOf(type, values));
+        return call.respond(answerOf(type, values, removeSplitDbConfigScreen));
     });
 }

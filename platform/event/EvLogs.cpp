@@ -1,7 +1,7 @@
 #include "platform/event/EvQuery.h"
 
-#include "platform/base/HtmlText.h"
 #include "platform/db/DbSql.h"
+#include "platform/msg/XmlText.h"
 
 #include <vector>
 
@@ -15,7 +15,11 @@ int EvLogs::GetJobLogsForCommandline(long long jobId, std::string& xml, int& err
         return errorCode;
     }
     xml = "<JobLogs jobId=\"" + std::to_string(jobId) + "\">";
-    for (const DbRow& row : rows) xml += "<Line text=\"" + htmlText(row[0].asText()) + "\" />";
+    for (const DbRow& row : rows) {
+        xml += "<Line text=\"";
+        appendXmlText(xml, row[0].asText());
+        xml += "\" />";
+    }
     xml += "</JobLogs>";
     errorCode = 0;
     errorText.clear();

@@ -145,3 +145,67 @@ std::string printedXml(const pugi::xml_node& node, unsigned flags) {
     heldXml(out.text);
     return std::move(out.text);
 }
+
+void appendXmlText(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p != end) {
+        const unsigned char c = *p;
+        if (c >= 0x80) {
+            int length = 1;
+            out += heldCharacterAt(p, end, length);
+            p += length;
+            continue;
+        }
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        case '\t': out += "&#9;"; break;
+        case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
+        default:
+            if (xml_text::holdsAscii(c))
+                out += static_cast<char>(c);
+            else
+                out += xml_text::kReplacement;
+        }
+        ++p;
+    }
+}
+
+bool holdsXmlCharacters(const std::string& text) {
+    const char* const begin = text.c_str();
+    const char* const end = begin + std::strlen(begin);
+    if (!isXmlText(std::string_view(begin, end - begin))) return false;
+    for (const char* p = begin; (p = std::strpbrk(p, "<&")) != nullptr;) {
+        if (*p == '<') {
+            const char* const past = sectionEnd(p, end);
+            p = past == p ? p + 1 : past;
+        } else if (p[1] == '#') {
+            const xml_text::Reference reference = xml_text::referenceAt(p + 1);
+            if (reference.complete && !xml_text::holdsCode(reference.code)) return false;
+            p = reference.stop;
+        } else {
+            ++p;
+        }
+    }
+    return true;
+}
+
+XmlLoad loadedXml(pugi::xml_document& document, const std::string& text) {
+    return loadedXml(document, text, pugi::parse_default);
+}
+
+XmlLoad loadedXml(pugi::xml_document& document, const std::string& text, unsigned options) {
+    if (!holdsXmlCharacters(text)) {
+        document.reset();
+        return {false, "a character XML 1.0 does not allow"};
+    }
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.c_str(), std::strlen(text.c_str()), options, pugi::encoding_utf8);
+    return {static_cast<bool>(parsed), parsed.description()};
+}

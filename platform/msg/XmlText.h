@@ -7,6 +7,7 @@
 // gives U+FFFD and `(`, a surrogate's three bytes three U+FFFD) is written
 // as U+FFFD; every other character as it is.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -62,6 +63,40 @@ inline int sequenceAt(const unsigned char* p, const unsigned char* end, int& bad
 // Whether the character of `length` bytes at `p` is U+FFFE or U+FFFF, which XML does not hold.
 inline bool isFffeOrFfff(const unsigned char* p, int length) {
     return length == 3 && p[0] == 0xEF && p[1] == 0xBF && p[2] >= 0xBE;
+}
+
+// Whether XML 1.0 holds the character of code point `code`.
+inline bool holdsCode(uint32_t code) {
+    return code >= 0x20 ? code <= 0xD7FF || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF)
+                        : holdsAscii(static_cast<unsigned char>(code));
+}
+
+inline constexpr uint32_t kPastUnicode = 0x110000;
+
+// A character reference as pugixml reads one, from the '#' at `p` of its
+// "&#" (the text goes on to a NUL): decimal digits, or 'x' and hex digits,
+// then ';'. `stop` is where the reading stopped: the ';' of a reference
+// (`complete`, `code` its number, kPastUnicode for any past U+10FFFF however
+// long), else the character that ends it early, which leaves it as text.
+struct Reference {
+    uint32_t code;
+    const char* stop;
+    bool complete;
+};
+inline Reference referenceAt(const char* p) {
+    const bool hex = p[1] == 'x';
+    const char* e = p + (hex ? 2 : 1);
+    if (*e == ';') return {0, e, false};
+    uint32_t code = 0;
+    for (;; ++e) {
+        const char ch = *e;
+        if (static_cast<unsigned>(ch - '0') <= 9)
+            code = std::min((hex ? 16 : 10) * code + (ch - '0'), kPastUnicode);
+        else if (hex && static_cast<unsigned>((ch | ' ') - 'a') <= 5)
+            code = std::min(16 * code + ((ch | ' ') - 'a' + 10), kPastUnicode);
+        else
+            return {code, e, ch == ';'};
+    }
 }
 
 // Whether the bytes from `p` to `end` are well-formed UTF-8 (sequenceAt()),
@@ -131,10 +166,34 @@ inline std::string_view heldCharacterAt(const unsigned char* p, const unsigned c
     return xml_text::kReplacement;
 }
 
+// Appends `text` to `out` as the message encoder writes a value: '&', '<',
+// '>', '"' and '\'' as entities, tab, line feed and carriage return as
+// "&#9;", "&#10;" and "&#13;", every other character as XML 1.0 holds it
+// (holdsAscii(), heldCharacterAt()). For a text written into an attribute or
+// an element by hand.
+void appendXmlText(std::string& out, std::string_view text);
+
+// Whether an XML text, up to its first NUL, holds only characters XML 1.0
+// allows, as bytes (isXmlText()) and by reference (referenceAt(), outside
+// CDATA sections, comments, processing instructions and the document type).
+bool holdsXmlCharacters(const std::string& text);
+
 namespace pugi {
 class xml_document;
 class xml_node;
 }  // namespace pugi
+
+// What pugixml loads into `document` of `text` up to its first NUL, read as
+// UTF-8 with `options` (pugi::parse_*; without, its default parse): a text
+// that holds a character XML 1.0 does not allow (holdsXmlCharacters()) is
+// refused as one that does not parse, as the library's reader refuses it.
+struct XmlLoad {
+    bool loaded;
+    const char* description;  // pugixml's, or why the characters are refused
+    explicit operator bool() const { return loaded; }
+};
+XmlLoad loadedXml(pugi::xml_document& document, const std::string& text);
+XmlLoad loadedXml(pugi::xml_document& document, const std::string& text, unsigned options);
 
 // The text pugixml saves of `document` with `flags` (pugi::format_*), and
 // prints of `node`, with every name and text in it as XML 1.0 holds it

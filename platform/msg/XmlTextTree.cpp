@@ -1,11 +1,11 @@
 #include "platform/msg/XmlTextTree.h"
 
+#include "platform/msg/XmlText.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-constexpr uint32_t kPastUnicode = 0x110000;
 
 enum : uint8_t { kSpace = 1, kSymbol = 2, kStartSymbol = 4, kAttributeStop = 8, kTextStop = 16 };
 
@@ -471,24 +471,11 @@ char* XmlTextTree::reference(char* s, char*& out) {
     };
     switch (*e) {
     case '#': {
-        uint32_t code = 0;
-        const bool hex = e[1] == 'x';
-        e += hex ? 2 : 1;
-        char ch = *e;
-        if (ch == ';') return asItStands();
         // A number past Unicode stays one, however long: written, it is no UTF-8.
-        for (;; ch = *++e) {
-            if (static_cast<unsigned>(ch - '0') <= 9) {
-                code = std::min((hex ? 16 : 10) * code + (ch - '0'), kPastUnicode);
-            } else if (hex && static_cast<unsigned>((ch | ' ') - 'a') <= 5) {
-                code = std::min(16 * code + ((ch | ' ') - 'a' + 10), kPastUnicode);
-            } else if (ch == ';') {
-                break;
-            } else {
-                return asItStands();
-            }
-        }
-        out = writeUtf8(out, code);
+        const xml_text::Reference named = xml_text::referenceAt(e);
+        e = s + (named.stop - s);
+        if (!named.complete) return asItStands();
+        out = writeUtf8(out, named.code);
         return e + 1;
     }
     case 'a':

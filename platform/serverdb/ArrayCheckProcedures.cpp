@@ -7,6 +7,7 @@
 // the host name of the client that the entry names. A request that does not parse answers one
 // row with o_errorCode 1.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -78,7 +79,7 @@ int checkEntry(ProcedureCall& call, const pugi::xml_node& entry, DbRow* row) {
 ServerProcedureRegistration check("AppCheckIfClientOrArrayExists", [](ProcedureCall& call, std::string* error) {
     pugi::xml_document doc;
     pugi::xml_node root;
-    if (doc.load_string(call.args().at(0).asText().c_str())) root = doc.child("AppCheckIfNASClientOrArrayExists");
+    if (loadedXml(doc, call.args().at(0).asText())) root = doc.child("AppCheckIfNASClientOrArrayExists");
     if (!root) {
         call.result = {{DbValue(0), DbValue(0), DbValue(0), DbValue(0), DbValue(1),
                         DbValue("The array check request is not a valid XML document."), DbValue("")}};

@@ -5,6 +5,7 @@
 // AppSetClientGroupGlobalFilters the group's "Global Filters" document. Each
 // writes all or nothing.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -31,7 +32,7 @@ int updateGroupProperty(ProcedureCall& call, std::string* error) {
     const std::string xml = args[3].asText();
     if (!xml.empty()) {
         pugi::xml_document document;
-        if (!document.load_string(xml.c_str())) {
+        if (!loadedXml(document, xml)) {
             *error = "CGUpdateProp: the association document cannot be read";
             return -1;
         }
@@ -148,7 +149,7 @@ int setGlobalFilters(ProcedureCall& call, std::string* error) {
     if (int status = groupExists(call, group, exists)) return status;
     if (!exists) return answer(1, "No client group exists with id = " + group.asText(), "", "");
     pugi::xml_document document;
-    if (!filters.empty() && !document.load_string(filters.c_str()))
+    if (!filters.empty() && !loadedXml(document, filters))
         return answer(1, "The global filters of the request cannot be read.", "", "");
     long long propId = 0;
     bool changed = false;

@@ -69,7 +69,7 @@ int associationOf(ProcedureCall& call, const char* procedure, pugi::xml_document
                   long long& subclientId, std::string* error) {
     if (call.args().size() != 1) return failed(error, std::string(procedure) + " takes one argument");
     const pugi::xml_node root =
-        request.load_string(call.args()[0].asText().c_str()) ? request.document_element() : pugi::xml_node();
+        loadedXml(request, call.args()[0].asText()) ? request.document_element() : pugi::xml_node();
     if (!root) return failed(error, "XML parsing: the text is no element", kNotADocument);
     association = root.child("association");
     subclientId = association.child("subClientEntity").attribute("subclientId").as_llong();

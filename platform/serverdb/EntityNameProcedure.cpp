@@ -67,7 +67,7 @@ int entityIdToName(ProcedureCall& call, std::string* error) {
     }
     const std::string text = call.args()[0].asText();
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size()) || !document.document_element()) {
+    if (!loadedXml(document, text) || !document.document_element()) {
         *error = "EntityIdToNameConverter: the input is no XML document";
         return kNotADocument;
     }

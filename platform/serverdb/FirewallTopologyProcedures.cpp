@@ -13,6 +13,7 @@
 // takes it from. A topology is written whole or not at all.
 
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -41,7 +42,7 @@ struct Topology {
 
 bool readTopology(const std::string& xml, Topology* topology, std::string* error) {
     pugi::xml_document doc;
-    if (!doc.load_string(xml.c_str())) {
+    if (!loadedXml(doc, xml)) {
         *error = "The firewall topology request is not a valid XML document.";
         return false;
     }

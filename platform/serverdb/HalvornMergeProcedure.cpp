@@ -8,6 +8,7 @@
 // server maps to client 2 and writes nothing. One row back: code, text and
 // the client's id; a failure writes nothing.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/OstrandClientTables.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -28,7 +29,7 @@ int merge(ProcedureCall& call, const std::string& capture, int kind, MergeOutcom
         out->text = "The client capture is empty";
         return 0;
     }
-    if (!document.load_string(capture.c_str())) {
+    if (!loadedXml(document, capture)) {
         out->text = "The client capture is not an XML document";
         return 0;
     }

@@ -7,6 +7,7 @@
 // never logged.
 
 #include "platform/base/Utf8Cut.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/OstrandClientTables.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -14,7 +15,6 @@
 
 #include <cctype>
 #include <ctime>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,11 +124,9 @@ int capture(ProcedureCall& call, Capture* out) {
         if (!newHost.empty()) first.attribute("net_hostname") = newHost.c_str();
         if (targetRelease != -1) first.attribute("releaseId") = targetRelease;
     }
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     out->code = 0;
     out->text = "No Error";
-    out->document = text.str();
+    out->document = savedXml(document, pugi::format_raw | pugi::format_no_declaration);
     out->done = true;
     return 0;
 }

@@ -1,6 +1,7 @@
 // Native body of JMCheckUserJobVisibilityV2: whether each user of a list may
 // see a job, decided by the rights model on the job's subclient.
 
+#include "platform/msg/XmlText.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -36,7 +37,7 @@ int checkUserJobVisibility(ProcedureCall& call, std::string* error) {
         static_cast<uint32_t>(job[3].asInt64()), static_cast<uint32_t>(job[4].asInt64()), subclient);
     pugi::xml_document document;
     std::string text = args[2].asText();
-    if (!document.load_string(text.c_str())) {
+    if (!loadedXml(document, text)) {
         *error = "JMCheckUserJobVisibilityV2: the list of users cannot be read";
         return -1;
     }

@@ -51,7 +51,7 @@ int policiesToProcess(ProcedureCall& call, std::string* error) {
     if (int rc = oneInput(call, "LMGetPoliciesToProcess", error)) return rc;
     const std::string text = call.args()[0].asText();
     pugi::xml_document request;
-    if (!request.load_buffer(text.data(), text.size()) || !request.document_element()) {
+    if (!loadedXml(request, text) || !request.document_element()) {
         *error = "LMGetPoliciesToProcess: the input is no XML document";
         return kNotADocument;
     }

@@ -14,6 +14,7 @@
 // <HJMSIDBList><SIDBStore id name flags><SubStore id backupSubclientId/>
 // </SIDBStore></HJMSIDBList>, stores and sub-stores in id order.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -49,7 +50,7 @@ int setAnswers(ProcedureCall& call, std::string* error) {
         return failed(error, "HJMSetAnswersXML takes the answers request");
     pugi::xml_document document;
     const std::string text = call.args()[0].asText();
-    const pugi::xml_node root = document.load_string(text.c_str()) ? document.document_element() : pugi::xml_node();
+    const pugi::xml_node root = loadedXml(document, text) ? document.document_element() : pugi::xml_node();
     if (!root) return failed(error, "XML parsing: the text is no answers request", kNotADocument);
     const std::string halvorn = root.attribute("halvorn").as_string();
     if (halvorn.empty()) return failed(error, "The answers name no Halvorn.");

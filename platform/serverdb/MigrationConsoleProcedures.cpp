@@ -61,7 +61,7 @@ int setMergeMedia(ProcedureCall& call, std::string* error) {
         return failed(error, "HJMMergeSetMediaTypeXML takes the media-type mapping");
     pugi::xml_document document;
     const std::string text = call.args()[0].asText();
-    const pugi::xml_node root = document.load_string(text.c_str()) ? document.document_element() : pugi::xml_node();
+    const pugi::xml_node root = loadedXml(document, text) ? document.document_element() : pugi::xml_node();
     if (!root) return failed(error, "XML parsing: the text is no media-type mapping", kNotADocument);
 
     std::vector<std::pair<std::string, std::string>> mapping;
@@ -89,7 +89,7 @@ int halvornTree(ProcedureCall& call, std::string* error) {
         return failed(error, "HJMGetOQTreeXML takes the Halvorn information request");
     pugi::xml_document request;
     const std::string text = call.args()[0].asText();
-    const pugi::xml_node root = request.load_string(text.c_str()) ? request.document_element() : pugi::xml_node();
+    const pugi::xml_node root = loadedXml(request, text) ? request.document_element() : pugi::xml_node();
     if (!root) return failed(error, "XML parsing: the text is no Halvorn information request", kNotADocument);
 
     std::vector<DbRow> halvorn, clients;

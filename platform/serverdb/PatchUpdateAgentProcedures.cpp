@@ -83,7 +83,7 @@ int setUpdateAgent(ProcedureCall& call, std::string* error) {
 // The clients that the configurations of a PatchUAContentConfigs document name.
 bool namedClients(const std::string& xml, std::set<long long>* clients) {
     pugi::xml_document document;
-    if (!document.load_string(xml.c_str())) return false;
+    if (!loadedXml(document, xml)) return false;
     for (const pugi::xml_node& config : document.document_element().children())
         if (pugi::xml_attribute client = config.attribute("clientId")) clients->insert(client.as_llong());
     return true;

@@ -28,7 +28,7 @@ constexpr int kNotADocument = 9400;
 
 bool readRequest(ProcedureCall& call, pugi::xml_document& document, std::string* error) {
     const std::string text = call.args().at(0).asText();
-    if (document.load_string(text.c_str()) && document.document_element()) return true;
+    if (loadedXml(document, text) && document.document_element()) return true;
     *error = "XML parsing: the request is not a property request document";
     return false;
 }

@@ -7,6 +7,7 @@
 // (entity type 3 added, 0 matched). One row back: code, text and the number
 // of clients; a failure writes nothing.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/OstrandClientTables.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -51,7 +52,7 @@ int mergeClient(ProcedureCall& call, const pugi::xml_node& row, long long halvor
 
 int merge(ProcedureCall& call, const std::string& capture, long long importTime, MergeOutcome* out) {
     pugi::xml_document document;
-    if (capture.empty() || !document.load_string(capture.c_str())) {
+    if (capture.empty() || !loadedXml(document, capture)) {
         out->text = "The captured clients are not an XML document";
         return 0;
     }

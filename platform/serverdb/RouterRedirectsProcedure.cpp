@@ -8,6 +8,7 @@
 // its metadata; an empty GUID changes nothing. No row.
 
 #include "msg/App.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -35,7 +36,7 @@ int saveRedirects(ProcedureCall& call, std::string* error) {
     const std::string rules = text(0), guid = text(1);
     if (guid.empty()) return answer(call, -1, "The router's GUID is missing.", error);
     pugi::xml_document parsed;
-    if (!rules.empty() && !parsed.load_buffer(rules.data(), rules.size()))
+    if (!rules.empty() && !loadedXml(parsed, rules))
         return answer(call, -1, "The router's redirect rules are not XML.", error);
     if (int status = call.execute(
             "INSERT INTO MHJ_RouterRedirects (routerGUID, redirectRules, globalIdentityProvider, userId, userName, "

@@ -29,7 +29,7 @@ int mailboxAppIdsForAddin(ProcedureCall& call, std::string* error) {
     if (args.size() != 2) return *error = "GetMailboxAppIdsForAddin takes the request and the user", -1;
     pugi::xml_document request;
     std::string text = args[0].asText();
-    pugi::xml_node root = request.load_string(text.c_str()) ? request.document_element() : pugi::xml_node();
+    pugi::xml_node root = loadedXml(request, text) ? request.document_element() : pugi::xml_node();
     std::string address = root.attribute("mailboxAddress").value();
     if (address.empty()) return *error = "GetMailboxAppIdsForAddin: the request names no mailbox address", -1;
     std::vector<DbRow> rows;

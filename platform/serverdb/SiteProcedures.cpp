@@ -129,7 +129,7 @@ int performSiteDelete(ProcedureCall& call, std::string* error) {
 int siteSubclientAssociations(ProcedureCall& call, std::string* error) {
     pugi::xml_document request;
     const pugi::xml_node root =
-        request.load_string(call.args().at(0).asText().c_str()) ? request.document_element() : pugi::xml_node();
+        loadedXml(request, call.args().at(0).asText()) ? request.document_element() : pugi::xml_node();
     if (!root) return failed(error, "XML parsing: the text is no element", kNotADocument);
     const long long clientId = root.attribute("clientId").as_llong();
     const long long subclientId = root.attribute("subclientId").as_llong();

@@ -90,7 +90,7 @@ int generateQuery(ProcedureCall& call, std::string* error) {
     App::SCGRuleGroup rule;
     if (rule.unserialize(xml) != 0) {
         pugi::xml_document document;
-        if (document.load_string(xml.c_str()) && std::string(document.document_element().name()) == "App_SCGRule")
+        if (loadedXml(document, xml) && std::string(document.document_element().name()) == "App_SCGRule")
             return exit(kExitOlderForm, "The rule is of the older form", "");
         return exit(kExitUnreadable, "The rule cannot be read", "");
     }

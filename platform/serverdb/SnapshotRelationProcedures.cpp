@@ -167,7 +167,7 @@ const ServerProcedureRegistration detected("MM_SMCreateSnapToSnapRelation", [](P
                                                                                std::string* error) {
     pugi::xml_document doc;
     const std::string text = call.args().empty() ? std::string() : call.args()[0].asText();
-    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment)) {
+    if (!loadedXml(doc, text, pugi::parse_default | pugi::parse_fragment)) {
         *error = "XML parsing: the file server's relationships cannot be read";
         return kNotADocument;
     }

@@ -3,6 +3,7 @@
 // of each control host of its list; MM_SMGetLastSuccessfulAccessNodeForArray
 // names the access node that last reached an array.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -32,8 +33,7 @@ int updateControlHostUniqueId(ProcedureCall& call, std::string* error) {
     }
     pugi::xml_document document;
     std::string text = args[0].asText();
-    pugi::xml_node root =
-        document.load_string(text.c_str()) ? document.child("SMUpdateControlHostUniqueId") : pugi::xml_node();
+    pugi::xml_node root = loadedXml(document, text) ? document.child("SMUpdateControlHostUniqueId") : pugi::xml_node();
     if (!root) {
         answer(call, 1, "The control-host list cannot be read.");
         return 0;
@@ -75,9 +75,8 @@ int lastSuccessfulAccessNode(ProcedureCall& call, std::string* error) {
     const std::vector<DbValue>& args = call.args();
     pugi::xml_document document;
     std::string text = args.size() == 1 ? args[0].asText() : std::string();
-    pugi::xml_node request = document.load_string(text.c_str())
-                                 ? document.child("MM_SMGetLastSuccessfulAccessNodeForArrayReq")
-                                 : pugi::xml_node();
+    pugi::xml_node request =
+        loadedXml(document, text) ? document.child("MM_SMGetLastSuccessfulAccessNodeForArrayReq") : pugi::xml_node();
     if (!request.child("ArrayNum")) {
         *error = "MM_SMGetLastSuccessfulAccessNodeForArray: the request names no array";
         return -1;

@@ -5,6 +5,7 @@
 // of each of its lists. A summary of an entity that does not exist answers
 // the empty text; a text that is no XML document fails with 9400.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/DocumentText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -150,7 +151,7 @@ int appendRows(ProcedureCall& call, DocumentText& text, const SummaryList& list,
 int answerSummary(const SummaryBody& body, ProcedureCall& call, std::string* error) {
     const size_t arguments = body.takesLocale ? 2 : 1;
     pugi::xml_document request;
-    if (call.args().size() != arguments || !request.load_string(call.args()[0].asText().c_str()) ||
+    if (call.args().size() != arguments || !loadedXml(request, call.args()[0].asText()) ||
         !request.document_element()) {
         *error = std::string(body.procedure) + " takes the request document";
         return kNotADocument;

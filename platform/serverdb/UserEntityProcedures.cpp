@@ -3,6 +3,7 @@
 // document order, with that element's XML, the user and the locale, and
 // returns the rows they gave. A text without such elements gives no rows.
 
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -16,7 +17,7 @@ namespace {
 ServerProcedureRegistration addMissing("AppAddMissingUserEntities", [](ProcedureCall& call, std::string* error) {
     const auto& args = call.args();
     pugi::xml_document doc;
-    if (!doc.load_string(args.at(2).asText().c_str())) {
+    if (!loadedXml(doc, args.at(2).asText())) {
         *error = "XML parsing: the sharing text is not a valid XML document.";
         return 1;
     }
@@ -59,7 +60,7 @@ int directoryRowId(ProcedureCall& call, const char* find, const char* add, const
 
 ServerProcedureRegistration setUserConfig("AppSharingSetUserConfig", [](ProcedureCall& call, std::string* error) {
     pugi::xml_document doc;
-    if (!doc.load_string(call.args().at(0).asText().c_str()) || !doc.document_element()) {
+    if (!loadedXml(doc, call.args().at(0).asText()) || !doc.document_element()) {
         *error = "XML parsing: the share entry is not a valid XML document.";
         return -1;
     }

@@ -2,6 +2,7 @@
 
 #include "msg/EVGui.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/msg/XmlText.h"
 #include "platform/serverdb/CurrentPropertyRows.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -36,7 +37,7 @@ int answer(ProcedureCall& call, long code, const std::string& text, std::string*
 ServerProcedureRegistration associateWorkstationPolicy(kProcedure, [](ProcedureCall& call, std::string* error) {
     pugi::xml_document document;
     const std::string text = call.args().at(0).asText();
-    if (!document.load_string(text.c_str()) || !document.document_element()) {
+    if (!loadedXml(document, text) || !document.document_element()) {
         *error = std::string(kProcedure) + ": the request is not a workstation document";
         return kNotADocument;
     }

@@ -2,7 +2,9 @@
 // on seeded client, Halvorn and platform rows.
 
 #include "Db/Cursor/HJMCaptureOstrandClient.h"
+#include "platform/msg/XmlText.h"
 #include "tests/db/SeededDb.h"
+#include "tests/support/WellFormedXml.h"
 
 #include <pugixml.hpp>
 
@@ -15,6 +17,7 @@ struct Captured {
     int code = 0;
     std::string text;
     bool hasDocument = false;
+    std::string xml;
     pugi::xml_document document;
 };
 
@@ -42,6 +45,7 @@ protected:
         out->text = row->errString;
         out->hasDocument = row->OstrandClientXml != nullptr;
         if (out->hasDocument) {
+            out->xml = row->OstrandClientXml;
             EXPECT_TRUE(out->document.load_string(row->OstrandClientXml)) << row->OstrandClientXml;
         }
     }
@@ -103,6 +107,25 @@ TEST_F(HalvornCapture, NewNamesAndReleaseReplaceOnlyTheirAttributes) {
     EXPECT_STREQ(rowOf(far, "APP_Halvorn").attribute("aliasName").value(), "far halvorn");
     // No platform rows: no APP_Platform element.
     EXPECT_FALSE(far.document.child("OstrandClientData").child("APP_Platform"));
+}
+
+// Names stored with what XML 1.0 cannot hold are captured without their
+// control characters (the database's normalising of texts for XML) and with
+// U+FFFD for U+FFFF and bytes that are not UTF-8: the capture is
+// well-formed, and a merge reads it.
+TEST_F(HalvornCapture, NamesXmlCannotHoldAreCapturedAsXmlHoldsThem) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    sql("UPDATE APP_Client SET displayName = ?1, net_hostname = ?2 WHERE id = 5",
+        {std::string("Far\x01one\xEF\xBF\xBF"), std::string("far\xC3(.example\x1B")});
+    sql("UPDATE APP_Halvorn SET aliasName = ?1 WHERE id = 4", {std::string("far\tHalvorn\x02")});
+    Captured c;
+    capture(5, "", "", -1, "", "", &c);
+    ASSERT_TRUE(c.hasDocument);
+    EXPECT_EQ(xmlFault(c.xml), "") << c.xml;
+    EXPECT_TRUE(holdsXmlCharacters(c.xml)) << c.xml;
+    EXPECT_EQ(rowOf(c, "APP_Client").attribute("displayName").value(), "Farone" + r);
+    EXPECT_EQ(rowOf(c, "APP_Client").attribute("net_hostname").value(), "far" + r + "(.example");
+    EXPECT_EQ(rowOf(c, "APP_Halvorn").attribute("aliasName").value(), std::string("far\tHalvorn"));
 }
 
 TEST_F(HalvornCapture, AnOfflineHalvornIsMadeUpFromItsGuidAndName) {

@@ -22,7 +22,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -84,19 +83,6 @@ std::string unnamedRows(const std::string& form, const RowChanges& changes, cons
 
 class CollateralRows : public SeedWorldTest {
 protected:
-    // Writers that seal a password or change the server's local settings
-    // keep the key and the settings file in the test's folder.
-    void SetUp() override {
-        SeedWorldTest::SetUp();
-        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        setenv("KZ_PLATFORM_INFO", tempDir().file("platform.ini").c_str(), 1);
-    }
-    void TearDown() override {
-        SeedWorldTest::TearDown();
-        unsetenv("KZ_KEY_DIR");
-        unsetenv("KZ_PLATFORM_INFO");
-    }
-
     // The writers whose seeds change nothing in the world, each with a
     // request the handler tests send that does, sent by the administrator.
     static std::vector<HandlerInput> unseededWriters();
@@ -127,6 +113,25 @@ const std::set<std::string> kAnswersNoCode = {
     // refusal answers the refusal's text.
     "onMsgSetHJMMergeMedia",
 };
+
+TEST_F(CollateralRows, EveryWriterLeavesTheRowsOfWhatItsRequestDoesNotNameAsTheyWere) {
+    std::set<std::string> forms, reported;
+    std::set<const AllowedRows*> used;
+    for (const WriterSeed& writer : writerSeeds()) {
+        const std::string form = handlerForm(writer.input);
+        forms.insert(form);
+        for (const std::string& table : writer.run.changes.tables()) {
+            const std::string rows = unnamedRows(form, writer.run.changes, table, used);
+            if (!rows.empty() && reported.insert(form + " " + table).second)
+                ADD_FAILURE() << form << " changed rows of " << table << " that its request does not name:\n"
+                              << rows << writer.run.answer.describe();
+        }
+    }
+    for (const AllowedRows& allowed : kAllowed)
+        EXPECT_TRUE(used.count(&allowed))
+            << allowed.form << " changes no row of " << allowed.table << " with " << allowed.holding;
+    std::printf("writers checked for collateral rows: %zu\n", forms.size());
+}
 
 // Each writer's seed sent by a caller it refuses keeps no row and writes
 // none of the records of its whole run (those name a change that was not

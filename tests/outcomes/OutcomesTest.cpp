@@ -116,17 +116,6 @@ const std::pair<uint8_t, const char*> kRefusedCallers[] = {{1, "sent by a user w
 
 class KeptOutcomes : public SeedWorldTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    // The passwords' key is the test's own, so that no key a folder of the
-    // machine holds, or its absence, changes what a run stores.
-    void SetUp() override {
-        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        SeedWorldTest::SetUp();
-    }
-    void TearDown() override {
-        SeedWorldTest::TearDown();
-        unsetenv("KZ_KEY_DIR");
-    }
-
     // The outcome of a run of `input`, with what an XML handler that left
     // the request as it came answered named so.
     static std::string outcomeOf(const HandlerInput& input, const SeedRun& run) {

@@ -9,7 +9,9 @@
 #include "platform/password/KZPassword.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <algorithm>
 #include <string>
@@ -169,6 +171,35 @@ TEST_F(ConfigurationPolicies, ADeletionIsRecordedOnce) {
               (std::vector<std::string>{"5400024D user 1 entity 0:0", "  55000646 0 0 0x55000646 (named, 1)",
                                         "5400024D user 1 entity 0:0", "  55000646 0 0 0x55000646 (named, 2)"}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ConfigurationPolicy"), 0);
+}
+
+// Without the stored policies an update could not be told from a creation:
+// a request whose read of them fails changes nothing and audits nothing.
+TEST_F(ConfigurationPolicies, APolicyListThatCannotBeReadChangesNothing) {
+    const long long id = storedId(set(policy(1, 0, "mailboxes")));
+    forgetRecords();
+    int policyReads = 0;
+    for (int nth = 1;; ++nth) {
+        XmlAnswer answer;
+        std::string table;
+        const RowChanges changes = changesBy([&] {
+            const DeniedRead fault(nth);
+            answer = set(policy(1, id, "renamed"));
+            table = fault.deniedTable();
+        });
+        if (table.empty()) {
+            EXPECT_EQ(answer.result, 0) << "no read left to deny: the update is made";
+            break;
+        }
+        if (table != "APP_ConfigurationPolicy") continue;
+        ++policyReads;
+        EXPECT_NE(answer.result, 0) << nth;
+        EXPECT_EQ(answer.xml, "") << nth;
+        EXPECT_EQ(changes.describe(), RowChanges({}).describe()) << nth;
+        EXPECT_EQ(recordedAudits(), std::vector<std::string>{}) << nth;
+    }
+    EXPECT_EQ(policyReads, 3) << "the Exchange list, the file-system list and the stored policy's document";
+    EXPECT_EQ(column("SELECT name FROM APP_ConfigurationPolicy"), std::vector<std::string>{"renamed"});
 }
 
 TEST_F(ConfigurationPolicies, RefusedFailedAndForeignRequestsAuditNothing) {

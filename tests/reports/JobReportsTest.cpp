@@ -182,6 +182,25 @@ TEST_F(JobReportsTest, AnEncoderThatCannotStartAnswersOneAndNoText) {
     EXPECT_EQ(jobLogs.xml, "");
 }
 
+// Log lines stored with what XML 1.0 cannot hold (control characters, bytes
+// that are not UTF-8) are answered with U+FFFD in their place, and a tab or
+// a line end by reference, as the encoder writes them: well-formed.
+TEST_F(JobReportsTest, LogLinesXmlCannotHoldAreAnsweredAsTheEncoderWritesThem) {
+    sql("INSERT INTO JMJobLogLines (jobId, seq, line) VALUES (900, 3, ?1), (900, 4, ?2)",
+        {std::string("copy\x01\x1B done\tin\r\n"), std::string("caf\xE9 \xC3( \xEF\xBF\xBE")});
+    App::GetJobLogsRequest request;
+    request.setint64(App::GetJobLogsRequestFields::jobId, 900);
+    envelope->userId = 1;
+    const XmlAnswer logs = callXml("onMsgGetJobLogsRequest", request, envelope);
+    EXPECT_EQ(logs.result, 0);
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    EXPECT_EQ(logs.xml,
+              "<JobLogs jobId=\"900\"><Line text=\"started\" /><Line text=\"a &lt; b &amp; &quot;c&quot; "
+              "it&apos;s\" /><Line text=\"copy" +
+                  r + r + " done&#9;in&#13;&#10;\" /><Line text=\"caf" + r + " " + r + "( " + r + "\" /></JobLogs>");
+    EXPECT_EQ(xmlFault(logs.xml), "") << logs.xml;
+}
+
 TEST_F(JobReportsTest, TheLogsGoToWhomTheJobIsVisible) {
     App::GetJobLogsRequest request;
     request.setint64(App::GetJobLogsRequestFields::jobId, 900);
@@ -194,7 +213,7 @@ TEST_F(JobReportsTest, TheLogsGoToWhomTheJobIsVisible) {
         EXPECT_EQ(logs.result, 0);
         EXPECT_EQ(
             logs.xml,
-            "<JobLogs jobId=\"900\"><Line text=\"started\" /><Line text=\"a &lt; b &amp; &quot;c&quot; it&#39;s\" />"
+            "<JobLogs jobId=\"900\"><Line text=\"started\" /><Line text=\"a &lt; b &amp; &quot;c&quot; it&apos;s\" />"
             "</JobLogs>");
     }
 

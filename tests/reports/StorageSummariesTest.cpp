@@ -14,6 +14,7 @@
 #include "platform/crypto/Kzc.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WellFormedXml.h"
@@ -301,6 +302,47 @@ TEST_F(StorageSummaries, FailuresAnswerAGenericResponseOfCodeOne) {
         if (c.hidden) sql("ALTER TABLE hidden RENAME TO " + table);
         EXPECT_EQ(answer.result, 1);
         EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, c.text}));
+    }
+}
+
+// A request whose text holds a character XML 1.0 does not allow where the
+// message's decoder does not look (an attribute no field reads) is refused
+// by the producer that reads the text whole: the answer of a producer that
+// cannot read its rows (its table renamed away), the rows unchanged.
+TEST_F(StorageSummaries, ARequestTextXmlCannotHoldIsAnsweredAsAFailedSummary) {
+    const struct {
+        const char* handler;
+        const char* element;
+        const char* hidden;
+    } cases[] = {
+        {"onMsgGetStoragePolicySummaryReq", "EVGui_StoragePolicySummaryReq storagePolicyId=\"1\"", "archGroupCopy"},
+        {"onMsgGetStoragePolicyJobsSummaryReq", "EVGui_StoragePolicyJobsSummaryReq storagePolicyId=\"1\"",
+         "JMBkpStats"},
+        {"onMsgGetLibrarySummaryReq", "EVGui_LibrarySummaryReq libraryId=\"7\"", "MMMountPath"},
+        {"onMsgGetLibraryJobsSummaryReq", "EVGui_LibrarySummaryReq libraryId=\"7\"", "JMAdminJobStatsTable"},
+        {"onMsgGetTapeLibrarySummaryReq", "EVGui_TapeLibrarySummaryReq libraryId=\"8\"", "MMDrivePool"},
+        {"onMsgGetLibrarySummaryDataWrittenHistoryReq", "EVGui_LibrarySummaryDataWrittenHistoryReq", "MMLibrary"},
+        {"onMsgGetSILOSummaryReq", "EVGui_SILOSummaryReq", "archGroupCopy"},
+        {"onMsgGetActiveAuxiliaryCopyJobReq", "EVGui_ActiveAuxiliaryCopyJobReq", "JMAdminJobInfoTable"},
+        {"onMsgGetSPDataFreedupPredictionReq", "EVGui_SPDataFreedupPredictionReq storagePolicyId=\"1\"",
+         "archCopyRetention"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        const std::string table = c.hidden;
+        sql("ALTER TABLE " + table + " RENAME TO hidden");
+        const XmlAnswer failed = ask(c.handler, std::string("<") + c.element + "/>");
+        sql("ALTER TABLE hidden RENAME TO " + table);
+        ASSERT_EQ(failed.result, 1);
+        for (const char* note : {"&#1;", "\x02", "&#xFFFE;", "\xC3("}) {
+            SCOPED_TRACE(note);
+            XmlAnswer refused;
+            const RowChanges changes =
+                changesBy([&] { refused = ask(c.handler, std::string("<") + c.element + " note=\"" + note + "\"/>"); });
+            EXPECT_EQ(refused.result, failed.result);
+            EXPECT_EQ(refused.xml, failed.xml);
+            EXPECT_TRUE(changes.empty()) << changes.describe();
+        }
     }
 }
 

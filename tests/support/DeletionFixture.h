@@ -21,6 +21,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -186,13 +187,33 @@ protected:
     }
 
     // Runs control handler `name` on `items` for `user` in browser session `session`.
-    static Reply control(const std::string& name, const RequestItems& items, uint32_t user = kAdmin,
-                         uint32_t session = kOpenSession) {
+    static LegacyAnswer controlAnswer(const std::string& name, const RequestItems& items, uint32_t user = kAdmin,
+                                      uint32_t session = kOpenSession) {
         Envelope envelope;
         envelope->userId = user;
         envelope->browserSessionId = session;
         envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
         items.writeTo(envelope.info());
-        return callLegacy(name, envelope).reply;
+        return callLegacy(name, envelope);
+    }
+    static Reply control(const std::string& name, const RequestItems& items, uint32_t user = kAdmin,
+                         uint32_t session = kOpenSession) {
+        return controlAnswer(name, items, user, session).reply;
+    }
+
+    // A control request's whole outcome: its answer, the rows it changed and its records.
+    static std::string outcome(const LegacyAnswer& answer, const RowChanges& changes) {
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), changes);
+    }
+    struct Ran {
+        LegacyAnswer answer;
+        std::string outcome;
+    };
+    // Runs control handler `name` on `items`, with the run's whole outcome.
+    static Ran ran(const std::string& name, const RequestItems& items) {
+        const RowSnapshot before = RowSnapshot::take();
+        Ran ran{controlAnswer(name, items), ""};
+        ran.outcome = outcome(ran.answer, before.changesTo(RowSnapshot::take()));
+        return ran;
     }
 };

@@ -293,6 +293,10 @@ void SeedWorldTest::SetUp() {
     seedBackupSet(21, "defaultBackupSet").status(8);
     seedSubclient(5, 33, 11, 21, "default");
     for (const char* statement : kSecondWorld) sql(withSecondIds(statement));
+    // The key of sealed passwords and the server's local settings are the
+    // world's own, whatever folder the test runs in.
+    setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+    setenv("KZ_PLATFORM_INFO", settingsFile().c_str(), 1);
     m_world = dbPath() + ".world";
     std::string error;
     ASSERT_EQ(dbExecute(nullptr, "VACUUM INTO ?1", {m_world}, &error), 0) << error;
@@ -309,7 +313,11 @@ void SeedWorldTest::TearDown() {
     open(dbPath());
     removeCopy();
     ServerDbTest::TearDown();
+    unsetenv("KZ_KEY_DIR");
+    unsetenv("KZ_PLATFORM_INFO");
 }
+
+std::string SeedWorldTest::settingsFile() const { return tempDir().file("platform.ini"); }
 
 void SeedWorldTest::open(const std::string& path) {
     std::string error;
@@ -325,6 +333,8 @@ void SeedWorldTest::openCopy() {
     waitForHandlerThreads();
     DbDatabase::setPath("");
     removeCopy();
+    // The world holds no local settings: a run's settings are not the next one's.
+    std::filesystem::remove(settingsFile());
     m_copy = dbPath() + ".run" + std::to_string(++m_runs);
     std::filesystem::copy_file(m_world, m_copy);
     open(m_copy);

@@ -1,7 +1,8 @@
 #pragma once
 // The requests the handler tests send (the seeds of fuzz/corpus/handlers),
 // each run on a fresh copy of the world of the fuzz target they were chosen
-// for (fuzz/FuzzDatabase.h), for the table tests over every writer of the
+// for (fuzz/FuzzDatabase.h), with the key of sealed passwords and the local
+// settings in the test's folder, for the table tests over every writer of the
 // host table:
 //
 //   class NoWriterKeepsHalf : public SeedWorldTest {};
@@ -138,6 +139,8 @@ protected:
     static HandlerInput legacyInput(const std::string& name, const RequestItems& items);
 
 private:
+    // The server's local settings file, which each copy starts without.
+    std::string settingsFile() const;
     static void open(const std::string& path);
     void removeCopy();
     // A fresh copy of the world, opened.

@@ -11,6 +11,8 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/DownloadSettingsFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +288,42 @@ TEST_F(DownloadSettingsSet, UnreadableCurrentSettingsWriteNothing) {
     EXPECT_EQ(answer.first, 1);
     EXPECT_NE(answer.second.find("getRarazizeHTTPUseToken"), std::string::npos) << answer.second;
     EXPECT_TRUE(settingsWritten().empty());
+}
+
+// A read of the get that fails leaves its answer without that value: the set
+// that compares with it writes nothing and fails, while the get alone still
+// answers what it read.
+TEST_F(DownloadSettingsSet, AFailedReadOfTheCurrentSettingsWritesNothing) {
+    storeEverySetting();
+    settingsWritten();
+    Record record;
+    record.setstring(Details::ftpSite, "ftp.blocked.lan");
+    record.setstring(Details::httpSite, "https://blocked.lan");
+    for (const char* table : {"APP_ClientProp", "PatchUpdateAgentInfo"}) {
+        XmlAnswer answer, get;
+        std::string changes;
+        {
+            FailingRead fault(table, FailingRead::kNoTable);
+            changes = changesBy([&] { answer = set(&record); }).describe();
+            EVGui::GetRarazizeSoftwareCacheDetailsReq request;
+            request
+                .getObjectAccessor<KzEntities::ProcessingInstructionInfo>(
+                    true, EVGui::GetRarazizeSoftwareCacheDetailsReqFields::header)
+                ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+                ->setint64(KzEntities::UserEntityFields::id, 1);
+            get = callXml("onMsgXMLGetAutoPatchUpdateInfo", request, envelope);
+        }
+        EXPECT_EQ(answer.result, 0) << table;
+        EXPECT_EQ(answerOf(answer), (GenericFailure{1, "The current download settings could not be read."})) << table;
+        EXPECT_EQ(changes, RowChanges({}).describe()) << table;
+        EXPECT_TRUE(settingsWritten().empty()) << table;
+        EXPECT_EQ(get.result, 0) << table << ": " << get.xml;
+        EXPECT_EQ(get.decode<EVGui::GetRarazizeSoftwareCacheDetailsResp>()
+                      .getObjectAccessor<Record>(true, EVGui::GetRarazizeSoftwareCacheDetailsRespFields::details)
+                      ->getstring(Details::ftpSite),
+                  setting("RarazizeFTPSite"))
+            << table;
+    }
 }
 
 }  // namespace download_settings_set_test

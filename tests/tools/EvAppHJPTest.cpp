@@ -185,30 +185,10 @@ TEST_F(EvAppHJPRequests, OperationsAreAuditedAndAlertedAsThePartsSay) {
              "alert 12 condition 59 type 12 criteria 59 user 1",
              "  5500024F [beta]",
          }},
-        // an unknown operation: no procedure, its number on both
-        {operation(4, {0, "alpha"}, {{6, ""}}),
-         {kBadArguments, "Bad Arguments specified."},
-         {
-             "540000F4 user 1 entity 0:0",
-             "  5500024B 0 0 HJP [alpha]",
-             "  55000250 0 0 Operation: Unknown [4]",
-         },
-         {
-             "alert 12 condition 59 type 12 criteria 59 user 1",
-             "  55000250 [4]",
-         }},
-        // a failed operation is audited without its lists
-        {operation(1, {0, "alpha"}, {{6, ""}}),
-         {1, "An HJP named [alpha] already exists."},
-         {
-             "540000F4 user 1 entity 0:0",
-             "  5500024B 0 0 HJP [alpha]",
-             "  5500024C 0 0 Operation: Add",
-         },
-         {
-             "alert 12 condition 59 type 12 criteria 59 user 1",
-             "  5500024C",
-         }},
+        // an unknown operation runs no procedure and changes nothing: neither audited nor alerted
+        {operation(4, {0, "alpha"}, {{6, ""}}), {kBadArguments, "Bad Arguments specified."}, {}, {}},
+        // nor is an operation the procedure refused
+        {operation(1, {0, "alpha"}, {{6, ""}}), {1, "An HJP named [alpha] already exists."}, {}, {}},
     };
     for (const Case& c : cases) {
         forgetRecords();

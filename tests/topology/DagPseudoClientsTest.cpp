@@ -15,8 +15,11 @@
 #include "platform/event/EvEvent.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "topology/TopologyHandlers.h"
@@ -271,6 +274,74 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
     XmlAnswer alone = create("d4", setupOf({{"ex1.lan", true, false}}), &both, kAlice);
     EXPECT_NE(created(alone), 0u) << "Alice installs and manages client 5";
+}
+
+// Each read of a creation failing in turn: the creation fails with nothing
+// stored, or, where the read is one answered as a "no" (a setting's default,
+// a name not taken), is made whole. None leaves a client without its agent's
+// settings, or skips a member server that may be a client.
+TEST_F(DagPseudoClientsTest, AFailedReadOfACreationCreatesNothingOrAllOfIt) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    const Jov::DAGSetup setup = setupOf({{"nowhere.lan", true, false}});
+    const RowChanges whole = changesBy([&] { ASSERT_NE(created(create("whole", setup, &both)), 0u); });
+    forgetRecords();
+    int failed = 0;
+    for (int nth = 1;; ++nth) {
+        const std::string name = "dag" + std::to_string(nth);
+        XmlAnswer answer;
+        std::string table;
+        const RowChanges changes = changesBy([&] {
+            const DeniedRead fault(nth);
+            answer = create(name, setup, &both);
+            table = fault.deniedTable();
+        });
+        if (table.empty()) break;
+        SCOPED_TRACE("read " + std::to_string(nth) + " of " + table);
+        if (answer.xml.find("<Jov_DAGCreateClientResp>") == std::string::npos) {
+            ++failed;
+            EXPECT_EQ(answer.failure().first, 1) << answer.xml;
+            EXPECT_EQ(changes.describe(), RowChanges({}).describe());
+            EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+        } else {
+            EXPECT_TRUE(sameRows(changes, whole)) << changes.describe() << "whole:\n" << whole.describe();
+            forgetRecords();
+        }
+    }
+    EXPECT_GT(failed, 0);
+}
+
+TEST_F(DagPseudoClientsTest, ATextWiderThanWhereItIsKeptIsRefusedWithNothingStored) {
+    const std::string wide(2049, 'w'), nameWide(511, 'w');
+    const Common::UserPassword both = account("given", "typed-secret"), wideUser = account(wide, "typed-secret");
+    const struct {
+        const char* what;
+        std::string name, nameServer, dagName, host;
+        const Common::UserPassword* credentials;
+        std::string refusal;
+    } cases[] = {
+        {"client name", nameWide, "dc.corp", "dag1", "ex1.lan", &both,
+         "The client name is longer than 510 characters."},
+        {"user name", "w1", "dc.corp", "dag1", "ex1.lan", &wideUser, "The user name is longer than 2048 characters."},
+        {"name server", "w2", wide, "dag1", "ex1.lan", &both, "The name server is longer than 2048 characters."},
+        {"DAG name", "w3", "dc.corp", wide, "ex1.lan", &both, "The DAG name is longer than 2048 characters."},
+        {"member host name", "w4", "dc.corp", "dag1", wide, &both,
+         "The member server's host name is longer than 2048 characters."},
+    };
+    for (const auto& c : cases) {
+        XmlAnswer answer;
+        const RowChanges changes = changesBy([&] {
+            answer = create(c.name, setupOf({{c.host, true, false}}, c.dagName), c.credentials, kAdmin, c.nameServer);
+        });
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, c.refusal})) << c.what << ": " << answer.xml;
+        EXPECT_TRUE(changes.empty()) << c.what << ":\n" << changes.describe();
+    }
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+    // At the widths they fit.
+    EXPECT_NE(created(create(std::string(510, 'f'),
+                             setupOf({{std::string(2048, 'h'), true, false}}, std::string(2048, 'd')), &both)),
+              0u);
 }
 
 TEST_F(DagPseudoClientsTest, TheLookupAnswersTheSettingsWithoutThePassword) {

@@ -287,9 +287,13 @@ TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {
                   "topologyId=\"7\" topologyName=\"Edge\" /><firewallGroups fwGroupType=\"1\"><clientGroup "
                   "clientGroupId=\"20\" /></firewallGroups><firewallGroups fwGroupType=\"1\"><clientGroup "
                   "clientGroupId=\"-1\" /></firewallGroups></App_FirewallTopologyInfo>|] 0x00000000"}));
-    // An unknown id still runs the procedure and audits.
-    EXPECT_EQ(remove(99, "Gone"), (GenericFailure{0, ""}));
+    // An unknown id answers success and deletes, audits and pushes nothing.
+    forgetRecords();
+    const RowChanges gone = changesBy([&] { EXPECT_EQ(remove(99, "Gone"), (GenericFailure{0, ""})); });
+    EXPECT_TRUE(gone.empty()) << gone.describe();
     EXPECT_TRUE(takeQueued().empty());
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     addTopology(8, "Lab", 0, 0, {{20, 1}});
     envelope->userId = 14;

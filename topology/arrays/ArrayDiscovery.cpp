@@ -16,6 +16,7 @@
 #include "platform/entity/media/MediaHosts.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/XmlText.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/NasFileServers.h"
 #include "topology/arrays/AccessNodeRequest.h"
@@ -395,22 +396,9 @@ long discoverEntry(EntryWalk& walk, DBtran* tran, int planId) {
     return path ? path(entry, walk.context) : 0;
 }
 
-void appendEscaped(std::string& xml, const std::string& text) {
-    for (char c : text) {
-        if (c == '&')
-            xml += "&amp;";
-        else if (c == '<')
-            xml += "&lt;";
-        else if (c == '>')
-            xml += "&gt;";
-        else
-            xml += c;
-    }
-}
-
 void element(std::string& xml, const char* name, const std::string& text) {
     xml += std::string("<") + name + ">";
-    appendEscaped(xml, text);
+    appendXmlText(xml, text);
     xml += std::string("</") + name + ">";
 }
 

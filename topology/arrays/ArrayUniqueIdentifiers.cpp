@@ -6,6 +6,7 @@
 #include "platform/db/DBtable.h"
 #include "platform/entity/configuration/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/XmlText.h"
 #include "platform/security/EvRights.h"
 #include "platform/services/NasFileServers.h"
 #include "topology/arrays/AccessNodeRequest.h"
@@ -21,21 +22,6 @@ constexpr const char* kTag = "ArrayUniqueIdentifiers";
 constexpr long kRepaired = 0, kFetchFailed = 3, kStoreFailed = 4;
 constexpr long kFetched = 0, kNotFetched = 1;
 constexpr int kStoredPasswordForm = 5;
-
-std::string escaped(const std::string& text, bool attribute) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += attribute ? "&quot;" : "\""; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 // The access node of a stored array: the controller recorded for its parent,
 // then its own, then the last node that reached the parent, then its own.
@@ -177,11 +163,14 @@ void buildXMLForUpdateControlHostUniqueId(const std::map<int32_t, ArrayInfo>& in
     int number = 1;
     for (const auto& [controlHostId, info] : infos) {
         xml += "<ControlHostDetails><Id>" + std::to_string(number++) + "</Id><ControlHostId>" +
-               std::to_string(controlHostId) + "</ControlHostId><UniqueIdentifier>" +
-               escaped(info.uniqueIdentifier, false) + "</UniqueIdentifier><AliasList>";
-        for (const ArrayInterface& alias : info.aliases)
-            xml +=
-                "<Alias Name = \"" + escaped(alias.name, true) + "\" Type = \"" + std::to_string(alias.type) + "\" />";
+               std::to_string(controlHostId) + "</ControlHostId><UniqueIdentifier>";
+        appendXmlText(xml, info.uniqueIdentifier);
+        xml += "</UniqueIdentifier><AliasList>";
+        for (const ArrayInterface& alias : info.aliases) {
+            xml += "<Alias Name = \"";
+            appendXmlText(xml, alias.name);
+            xml += "\" Type = \"" + std::to_string(alias.type) + "\" />";
+        }
         xml += "</AliasList></ControlHostDetails>";
     }
     xml += "</SMUpdateControlHostUniqueId>";

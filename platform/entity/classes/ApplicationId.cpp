@@ -150,7 +150,7 @@ int ApplicationId::resolveById(void* tran) {
     keepStoragePolicies(*record);
     // Both names in one statement, each cut to its column as its record keeps it.
     std::string error;
-    ApplicationRows::eachPlaceName(
+    const long named = ApplicationRows::eachPlaceName(
         m_info.instanceId, m_info.backupSetId,
         [this](const DbResult& names) {
             char instance[sizeof APP_InstanceName_t::name], backupSet[sizeof APP_BackupSetName_t::name];
@@ -158,7 +158,7 @@ int ApplicationId::resolveById(void* tran) {
             if (const char* name = names.textAt(1)) m_info.backupSetName = kzstrcpy(backupSet, name, sizeof backupSet);
         },
         static_cast<DBtran*>(tran), &error);
-    return kEntityOk;
+    return named == 0 ? kEntityOk : fail(static_cast<int>(named), error);
 }
 
 // An instance or backup set without a name is named by its number.

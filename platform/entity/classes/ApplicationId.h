@@ -35,8 +35,9 @@ public:
     void setAppIdInfo(const AppIdInfo& info);
     void getAppIdInfo(AppIdInfo& info) const { info = m_info; }
 
-    // Resolves the identity to its subclient row; 0 when found, else
-    // kEntityNotFound with a text naming what is missing.
+    // Resolves the identity to its subclient row and, by id, the names of
+    // its instance and backup set; 0 when found, else kEntityNotFound with a
+    // text naming what is missing, or the status of a read that failed.
     int getApplicationId(void* tran = nullptr);
     // Creates what the identity names and does not exist yet: the agent on
     // the client, the instance, the backup set and the subclient. 0, or

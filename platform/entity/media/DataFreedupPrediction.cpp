@@ -33,7 +33,7 @@ long long horizon(long long days) {
 int generateDataFreedupPredictionRpt(std::string request, std::string& response) {
     response.clear();
     pugi::xml_document asked;
-    if (!asked.load_string(request.c_str()) || !asked.document_element()) {
+    if (!loadedXml(asked, request) || !asked.document_element()) {
         EvDebug::Error(kTag, "The request is no XML document");
         return kNotADocument;
     }

@@ -4,6 +4,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/support/InstancePageFixture.h"
 #include "tests/support/ItemIds.h"
+#include "tests/support/ReadFaults.h"
 
 #include <algorithm>
 #include <cstring>
@@ -222,7 +223,9 @@ TEST_F(InstancePages, GetterItemsCarryTheStoredValues) {
 }
 
 // The default subclient that cannot be found is logged once, by the reason:
-// a list that cannot be read, or no default subclient.
+// a list that cannot be read, or no default subclient. The backup sets'
+// list reads a column that the command-line subclient's names do not, so
+// only the list fails.
 TEST_F(InstancePages, AMissingDefaultSubclientIsLoggedOnce) {
     databaseInstance(22, 50);
     databaseInstance(37, 80);
@@ -235,7 +238,7 @@ TEST_F(InstancePages, AMissingDefaultSubclientIsLoggedOnce) {
         const char* notLogged;
     } cases[] = {
         {"no default subclient", "DELETE FROM APP_Application WHERE subclientName = 'default'", kNoSubclient, kNoList},
-        {"backup sets that cannot be read", "DROP TABLE APP_BackupSetName", kNoList, kNoSubclient},
+        {"backup sets that cannot be listed", "ALTER TABLE APP_BackupSetName DROP COLUMN GUID", kNoList, kNoSubclient},
     };
     for (const Case& c : cases) {
         sql(c.change);
@@ -246,6 +249,32 @@ TEST_F(InstancePages, AMissingDefaultSubclientIsLoggedOnce) {
             EXPECT_TRUE(capture.contains(c.logged)) << c.what << " " << type;
             EXPECT_FALSE(capture.contains(c.notLogged)) << c.what << " " << type;
         }
+    }
+}
+
+// A command-line subclient whose backup set cannot be read is not found: the
+// page ends there, before the default subclient is looked for.
+TEST_F(InstancePages, ACommandLineSubclientThatCannotBeResolvedEndsThePage) {
+    databaseInstance(22, 50);
+    databaseInstance(37, 80);
+    // Oracle's head up to the command-line subclient's storage policy.
+    const Ids oracle(kOracleHead.begin(), std::find(kOracleHead.begin(), kOracleHead.end(), 2231u));
+    const struct Case {
+        uint32_t type, instance;
+        Ids expected;
+    } cases[] = {
+        {22, 50, cat({{2407}, oracle})},
+        {37, 80, {2407, 13012, 13119, 13013, 13163, 13014, 2231}},
+    };
+    FailingRead fault("APP_BackupSetName", FailingRead::kNoTable);
+    for (const Case& c : cases) {
+        EvLogCapture capture;
+        const Reply reply = instancePage(c.type, c.instance);
+        EXPECT_EQ(ids(reply), c.expected) << c.type;
+        EXPECT_EQ(lastResult, 0) << c.type;
+        EXPECT_TRUE(reply.ended()) << c.type;
+        EXPECT_TRUE(capture.contains("Unable to get appid for command line subclient.")) << c.type;
+        EXPECT_FALSE(capture.contains("failed to get default backupset and subclient")) << c.type;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "subclient/FilterListOperation.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
@@ -29,6 +30,10 @@ constexpr uint32_t kAdmin = 1, kAlice = 10;  // alice manages client 5 only
 
 class GlobalFiltersTest : public GlobalFilterFixture {
 protected:
+    // A run's whole outcome since `before`: its answer, the rows and the records.
+    static std::string outcome(const LegacyAnswer& answer, const RowSnapshot& before) {
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+    }
     static LegacyAnswer setFilters(const RequestItems& items, uint32_t user = kAdmin, uint32_t session = kOpenSession) {
         Envelope env;
         env->userId = user;
@@ -172,32 +177,99 @@ TEST_F(GlobalFiltersTest, TheWriteAppliesEachSectionByThePendingFilterType) {
         // every list named here held "old".
         Strings lists;
         Strings audits, alerts;
+        const char* outcome;
     };
     const Strings written = {"ExchangeMBExcludeFilters", "ExchangeMBNoFilesFilters", "ExchangeDAExcludeFilters",
                              "ExchangeDANoFilesFilters", "WindowsFSExcludeFilters",  "UnixFSExcludeFilters",
                              "NetwareFSExcludeFilters"};
     const Case cases[] = {
-        {"a write with no items", {}, 1, {}, {"54000154"}, {"1020/7 53000086"}},
+        {"a write with no items", {}, 1, {}, {"54000154"}, {"1020/7 53000086"}, R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows: none
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+)"},
         {"an empty first section 12 empties both lists",
          {{12, {}}},
          1,
          {"ExchangeMBExcludeFilters=", "ExchangeMBNoFilesFilters="},
          {"54000154"},
-         {"1020/7 53000086"}},
+         {"1020/7 53000086"},
+         R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows:
+- APP_HalvornSetting id=8 halvornId=2 name=ExchangeMBExcludeFilters position=0 value=old created=0 modified=0
+- APP_HalvornSetting id=9 halvornId=2 name=ExchangeMBNoFilesFilters position=0 value=old created=0 modified=0
++ APP_HalvornSetting id=8 halvornId=2 name=ExchangeMBExcludeFilters position=0 value=old created=0 modified=<time>
++ APP_HalvornSetting id=9 halvornId=2 name=ExchangeMBNoFilesFilters position=0 value=old created=0 modified=<time>
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+)"},
         {"12, then an empty 12, then an empty 473",
          {{12, {{3, "*.pst"}, {3, "*.ost"}}}, {12, {}}, {473, {}}},
          1,
          {"ExchangeMBExcludeFilters=*.pst;*.ost",
           "ExchangeMBNoFilesFilters=", "ExchangeDAExcludeFilters=", "ExchangeDANoFilesFilters=old"},
          {"54000154 [0x530005F1 (old, *.pst;*.ost)]"},
-         {"1020/7 53000086 530001AB:*.pst;*.ost"}},
+         {"1020/7 53000086 530001AB:*.pst;*.ost"},
+         R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows:
+- APP_HalvornSetting id=15 halvornId=2 name=ExchangeMBExcludeFilters position=0 value=old created=0 modified=0
+- APP_HalvornSetting id=16 halvornId=2 name=ExchangeMBNoFilesFilters position=0 value=old created=0 modified=0
+- APP_HalvornSetting id=17 halvornId=2 name=ExchangeDAExcludeFilters position=0 value=old created=0 modified=0
++ APP_HalvornSetting id=15 halvornId=2 name=ExchangeMBExcludeFilters position=0 value=old created=0 modified=<time>
++ APP_HalvornSetting id=16 halvornId=2 name=ExchangeMBNoFilesFilters position=0 value=old created=0 modified=<time>
++ APP_HalvornSetting id=17 halvornId=2 name=ExchangeDAExcludeFilters position=0 value=old created=0 modified=<time>
++ APP_HalvornSetting id=22 halvornId=2 name=ExchangeMBExcludeFilters position=0 value=*.pst created=<time> modified=0
++ APP_HalvornSetting id=23 halvornId=2 name=ExchangeMBExcludeFilters position=1 value=*.ost created=<time> modified=0
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+  messageId=0x530005F1 text=0x530005F1 (old, *.pst;*.ost)
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001AB (*.pst;*.ost)
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001AB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001AB argumentType=11 sequence=2 text=*.pst;*.ost
+)"},
         {"a section 99 writes the NetWare list",
          {{99, {{3, "SYS:/tmp"}}}},
          1,
          {"NetwareFSExcludeFilters=SYS:/tmp"},
          {"54000154 [0x530005F0 (old, SYS:/tmp)]"},
-         {"1020/7 53000086 530001AA:SYS:/tmp"}},
-        {"an invalid pending type writes nothing", {{21, {{3, "C:\\x"}}}, {12, {{7, "*.eml"}}}}, 0, {}, {}, {}},
+         {"1020/7 53000086 530001AA:SYS:/tmp"},
+         R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows:
+- APP_HalvornSetting id=30 halvornId=2 name=NetwareFSExcludeFilters position=0 value=old created=0 modified=0
++ APP_HalvornSetting id=30 halvornId=2 name=NetwareFSExcludeFilters position=0 value=old created=0 modified=<time>
++ APP_HalvornSetting id=31 halvornId=2 name=NetwareFSExcludeFilters position=0 value=SYS:/tmp created=<time> modified=0
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+  messageId=0x530005F0 text=0x530005F0 (old, SYS:/tmp)
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001AA (SYS:/tmp)
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001AA argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001AA argumentType=11 sequence=2 text=SYS:/tmp
+)"},
+        {"an invalid pending type writes nothing",
+         {{21, {{3, "C:\\x"}}}, {12, {{7, "*.eml"}}}},
+         0,
+         {},
+         {},
+         {},
+         R"(answer: legacy, result 0
+status code 0 request 0x7: Invalid filter type[7] for WIN2K MB Global filter
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,7 +278,9 @@ TEST_F(GlobalFiltersTest, TheWriteAppliesEachSectionByThePendingFilterType) {
         for (const std::string& list : written) store(list, {"old"});
         RequestItems items;
         for (const Section& s : c.sections) section(items, s.code, s.entries);
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = setFilters(items);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
         EXPECT_EQ(answer.reply.status(), c.status) << answer.reply.statusText();
         for (const std::string& list : written) {
             std::string expected = list + "=old";
@@ -229,7 +303,22 @@ TEST_F(GlobalFiltersTest, ASectionOpenedInsideAnotherDropsTheFirst) {
     items.u32(itemId(Item::OperatingSystem), 21);
     section(items, 20, {{3, "/var/tmp"}});
     store("WindowsFSExcludeFilters", {"*.tmp"});
-    EXPECT_EQ(setFilters(items).reply.status(), 1u);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = setFilters(items);
+    EXPECT_EQ(answer.reply.status(), 1u);
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows:
++ APP_HalvornSetting id=2 halvornId=2 name=UnixFSExcludeFilters position=0 value=/var/tmp created=<time> modified=0
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+  messageId=0x530005EF text=0x530005EF (, /var/tmp)
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001A9 (/var/tmp)
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001A9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001A9 argumentType=11 sequence=2 text=/var/tmp
+)");
     EXPECT_EQ(stored("WindowsFSExcludeFilters"), Strings{"*.tmp"});
     EXPECT_EQ(stored("UnixFSExcludeFilters"), Strings{"/var/tmp"});
 }
@@ -238,7 +327,21 @@ TEST_F(GlobalFiltersTest, ASectionOpenedInsideAnotherDropsTheFirst) {
 TEST_F(GlobalFiltersTest, TheSwitchesChangeWithTheirComments) {
     RequestItems items;
     items.u32(itemId(Item::UseGlobalFiltersForAll), 1).u32(itemId(Item::UseSarrowenGlobalFilters), 0);
-    EXPECT_EQ(setFilters(items).reply.status(), 1u);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = setFilters(items);
+    EXPECT_EQ(answer.reply.status(), 1u);
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows:
++ QZGlobalParam id=3 name=UseGlobalFiltersForAllSC value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B2 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B2 argumentType=11 sequence=2
+)");
     EXPECT_EQ(alerts(), Strings{"1020/7 53000086 530001B2"});
     EXPECT_EQ(number("SELECT value FROM QZGlobalParam WHERE name = 'UseGlobalFiltersForAllSC'"), 1);
 }
@@ -278,14 +381,31 @@ TEST_F(GlobalFiltersTest, AWriteThatCannotBeStoredWholeIsAnsweredAsAFailureAndRe
 TEST_F(GlobalFiltersTest, AClosedSessionGetsNoReply) {
     RequestItems items;
     section(items, 21, {{3, "*.tmp"}});
-    EXPECT_TRUE(setFilters(items, kAdmin, kClosedSession).reply.empty());
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = setFilters(items, kAdmin, kClosedSession);
+    EXPECT_TRUE(answer.reply.empty());
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+no reply
+rows: none
+records: none
+)");
     EXPECT_TRUE(stored("WindowsFSExcludeFilters").empty());
 }
 
 TEST_F(GlobalFiltersTest, AUserWithoutTheRightChangesNothing) {
     RequestItems items;
     section(items, 21, {{3, "*.tmp"}});
+    const RowSnapshot before = RowSnapshot::take();
     const LegacyAnswer answer = setFilters(items, kAlice);
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 0 request 0x7: User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+rows: none
+records:
+alert alertId=1020 condition=12 halvornId=2 comments=0x53000085\nUser [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000085 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B3 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B3 argumentType=11 sequence=2 text=User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+)");
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_FALSE(answer.reply.statusText().empty());
     EXPECT_TRUE(stored("WindowsFSExcludeFilters").empty());

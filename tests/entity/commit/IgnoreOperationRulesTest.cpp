@@ -6,6 +6,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,19 @@ protected:
         env.record(r);
         return callLegacy("onMsgSetIgnoreHJOpwinRules", env);
     }
+    // The request's answer and its whole outcome: the answer, the rows it
+    // changed and its records.
+    struct Ran {
+        LegacyAnswer answer;
+        std::string outcome;
+    };
+    static Ran ran(MsgSetIgnoreHJOpwinRulesItem r, uint32_t user = kAdmin) {
+        const RowSnapshot before = RowSnapshot::take();
+        Ran ran{legacy(r, user), ""};
+        ran.outcome =
+            outcomeText(legacyAnswerText(ran.answer.result, ran.answer.reply), before.changesTo(RowSnapshot::take()));
+        return ran;
+    }
     static Strings settings() {
         return column(
             "SELECT 'subclient ' || componentNameId || '=' || attrVal FROM APP_SubClientProp WHERE attrName = "
@@ -60,7 +74,24 @@ protected:
 TEST_F(IgnoreOperationRulesTest, TheFlagIsSetAtTheLevelOfTheRequest) {
     MsgSetIgnoreHJOpwinRulesItem subclient{};
     subclient.halvornId = 2, subclient.clientId = 6, subclient.subclientId = 101, subclient.flag = 1;
-    EXPECT_EQ(legacy(subclient).reply.status(), 1u);
+    const Ran ofSubclient = ran(subclient);
+    EXPECT_EQ(ofSubclient.answer.reply.status(), 1u);
+    EXPECT_EQ(ofSubclient.outcome, R"(answer: legacy, result 1
+status code 1: 
+rows:
++ APP_SubClientProp id=1 componentNameId=101 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AB userId=1 text=0x540001AB
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500055B text=0x5500055B (Default Application Type Name)
+  messageId=0x550000CF text=0x550000CF (<default>)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+alert alertId=3021 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 subclientId=101 comments=0x53000087 (Ignore, Subclient)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Subclient
+)");
     EXPECT_EQ(settings(), Strings{"subclient 101=1"}) << "the subclient only";
     EXPECT_TRUE(peer.received().empty()) << "no push below the client";
     const Strings audit = audits();
@@ -71,9 +102,35 @@ TEST_F(IgnoreOperationRulesTest, TheFlagIsSetAtTheLevelOfTheRequest) {
     // The client level pushes whether the flag is set or cleared.
     MsgSetIgnoreHJOpwinRulesItem client{};
     client.halvornId = 2, client.clientId = 6, client.flag = 1;
-    EXPECT_EQ(legacy(client).reply.status(), 1u);
+    const Ran set = ran(client);
+    EXPECT_EQ(set.answer.reply.status(), 1u);
+    EXPECT_EQ(set.outcome, R"(answer: legacy, result 1
+status code 1: 
+rows:
++ APP_ClientProp id=1 componentNameId=6 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AB userId=1 text=0x540001AB
+alert alertId=3021 comments=0x53000087 (Ignore, client)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=client
+)");
     client.flag = 0;
-    EXPECT_EQ(legacy(client).reply.status(), 1u);
+    const Ran cleared = ran(client);
+    EXPECT_EQ(cleared.answer.reply.status(), 1u);
+    EXPECT_EQ(cleared.outcome, R"(answer: legacy, result 1
+status code 1: 
+rows:
+- APP_ClientProp id=1 componentNameId=6 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=6 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=6 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AC userId=1 text=0x540001AC
+alert alertId=3021 comments=0x53000087 (Include, client)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Include
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=client
+)");
     EXPECT_EQ(settings(), (Strings{"subclient 101=1", "client 6=0"}));
     ASSERT_EQ(peer.received().size(), 2u);
     for (const PeerMessage& m : peer.received()) {
@@ -90,7 +147,21 @@ TEST_F(IgnoreOperationRulesTest, ABackupSetWithoutApplicationRowIsAuditedWithout
     seedBackupSet(22, "spare");
     MsgSetIgnoreHJOpwinRulesItem set{};
     set.halvornId = 2, set.backupSetId = 22, set.flag = 1;
-    EXPECT_EQ(legacy(set).reply.status(), 1u);
+    const Ran run = ran(set);
+    EXPECT_EQ(run.answer.reply.status(), 1u);
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 1
+status code 1: 
+rows:
+- APP_BackupSetName id=22 name=spare refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=22 name=spare refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=22 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AB userId=1 text=0x540001AB
+alert alertId=3021 comments=0x53000087 (Ignore, Backupset)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Backupset
+)");
     EXPECT_EQ(audits(), Strings{"540001AB"}) << "no parameters";
     EXPECT_EQ(column("SELECT alertId || ' ' || halvornId || ' ' || backupsetId FROM EvAlerts"), Strings{"3021 0 0"})
         << "no ids";
@@ -100,15 +171,28 @@ TEST_F(IgnoreOperationRulesTest, RefusalsChangeNothing) {
     forgetRecords();
     MsgSetIgnoreHJOpwinRulesItem agent{};
     agent.halvornId = 2, agent.appTypeId = 33, agent.flag = 1;
-    const LegacyAnswer noClient = legacy(agent);
+    const Ran withoutClient = ran(agent);
+    const LegacyAnswer& noClient = withoutClient.answer;
     EXPECT_EQ(noClient.reply.status(), 0u);
+    EXPECT_EQ(withoutClient.outcome, R"(answer: legacy, result 0
+status code 0: The request names no client.
+rows: none
+records: none
+)");
     EXPECT_TRUE(audits().empty());
 
     // alice manages client 5, not the subclient's real client 6 named by its row.
     sql("UPDATE APP_Application SET clientId = 6 WHERE id = 101");
     MsgSetIgnoreHJOpwinRulesItem subclient{};
     subclient.halvornId = 2, subclient.clientId = 5, subclient.subclientId = 101, subclient.flag = 1;
-    EXPECT_EQ(legacy(subclient, kAlice).reply.status(), 0u);
+    const Ran alices = ran(subclient, kAlice);
+    EXPECT_EQ(alices.answer.reply.status(), 0u);
+    EXPECT_EQ(alices.outcome, R"(answer: legacy, result 0
+status code 0: User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [21] Subclient [101]]
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=10 comment=User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [21] Subclient [101]]
+)");
     EXPECT_TRUE(settings().empty());
     const Strings raised = alerts();
     ASSERT_EQ(raised.size(), 1u);

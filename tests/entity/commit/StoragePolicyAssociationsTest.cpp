@@ -7,6 +7,7 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/services/JMAppMgr.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -60,11 +61,15 @@ protected:
         return e;
     }
 
-    GenericFailure set(const std::vector<Entry>& entries, bool syntheticFull = false) {
+    XmlAnswer change(const std::vector<Entry>& entries, bool syntheticFull = false) {
         EVGui::SetSubclientAndStoragePolicyListReq request;
         request.setlistobject(EVGui::SetSubclientAndStoragePolicyListReqFields::associations, entries);
         request.setint64(EVGui::SetSubclientAndStoragePolicyListReqFields::runSyntheticFull, syntheticFull ? 1 : 0);
-        return callXml("onMsgSetSubclientAndStoragePolicyList", request, envelope).failure();
+        return callXml("onMsgSetSubclientAndStoragePolicyList", request, envelope);
+    }
+    // A run's whole outcome since `before`: its answer, the rows and the records.
+    static std::string outcome(const XmlAnswer& answer, const RowSnapshot& before) {
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
     }
 
     // "data,log" policies of each subclient, by id.
@@ -128,39 +133,189 @@ TEST_F(StoragePolicyAssociations, EntriesChangeTheirSubclientsPoliciesByKind) {
         const char* name;
         Entry entry;
         std::map<long long, std::string> changed;
+        const char* outcome;
     };
     const Case cases[] = {
-        {"an Oracle instance's log policy", entry(22, 40, 0, 0, "log"), {{411, "1,3"}, {421, "1,3"}}},
-        {"one Oracle backup set's data policy", entry(22, 40, 42, 0, "data"), {{421, "3,1"}}},
-        {"a named file-system subclient takes both", entry(29, 1, 61, 611, "log"), {{611, "3,3"}}},
-        {"a named Oracle subclient takes the log policy", entry(22, 40, 41, 411, "log"), {{411, "1,3"}}},
-        {"a Db2 instance changes its command-line subclient only", entry(62, 50, 0, 0, "data"), {{511, "3,1"}}},
+        {"an Oracle instance's log policy",
+         entry(22, 40, 0, 0, "log"),
+         {{411, "1,3"}, {421, "1,3"}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_Application id=411 clientId=5 appTypeId=22 instance=40 backupSet=41 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=a subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=421 clientId=5 appTypeId=22 instance=40 backupSet=42 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=b subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=411 clientId=5 appTypeId=22 instance=40 backupSet=41 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=a subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=421 clientId=5 appTypeId=22 instance=40 backupSet=42 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=b subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (orcl)
+  messageId=0x550000D0 text=0x550000D0 (ora1)
+  messageId=0x550000D3 text=0x550000D3 (a)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (orcl)
+  messageId=0x550000D0 text=0x550000D0 (ora2)
+  messageId=0x550000D3 text=0x550000D3 (b)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for the subclients [alpha/Oracle/orcl;alpha/Oracle/orcl]\nEnd of the storage policy changes.
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Oracle/orcl;alpha/Oracle/orcl
+  eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=2
+)"},
+        {"one Oracle backup set's data policy", entry(22, 40, 42, 0, "data"), {{421, "3,1"}}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_Application id=421 clientId=5 appTypeId=22 instance=40 backupSet=42 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=b subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=421 clientId=5 appTypeId=22 instance=40 backupSet=42 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=b subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (orcl)
+  messageId=0x550000D0 text=0x550000D0 (ora2)
+  messageId=0x550000D3 text=0x550000D3 (b)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for the subclients [alpha/Oracle/orcl/ora2]\nEnd of the storage policy changes.
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Oracle/orcl/ora2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=2
+)"},
+        {"a named file-system subclient takes both",
+         entry(29, 1, 61, 611, "log"),
+         {{611, "3,3"}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_Application id=611 clientId=5 appTypeId=29 instance=1 backupSet=61 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=611 clientId=5 appTypeId=29 instance=1 backupSet=61 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D0 text=0x550000D0 (unix)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for the subclients [alpha/Unix File System/DefaultInstanceName/unix/home]\nStorage policies changed for the subclients of the backup sets and instances []
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Unix File System/DefaultInstanceName/unix/home
+  eventMessageId=0x4A00003F commentMessageId=0x530001B5 argumentType=14 sequence=2
+)"},
+        {"a named Oracle subclient takes the log policy",
+         entry(22, 40, 41, 411, "log"),
+         {{411, "1,3"}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_Application id=411 clientId=5 appTypeId=22 instance=40 backupSet=41 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=a subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=411 clientId=5 appTypeId=22 instance=40 backupSet=41 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=a subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (orcl)
+  messageId=0x550000D0 text=0x550000D0 (ora1)
+  messageId=0x550000D3 text=0x550000D3 (a)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for the subclients [alpha/Oracle/orcl/ora1/a]\nStorage policies changed for the subclients of the backup sets and instances []
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Oracle/orcl/ora1/a
+  eventMessageId=0x4A00003F commentMessageId=0x530001B5 argumentType=14 sequence=2
+)"},
+        {"a Db2 instance changes its command-line subclient only",
+         entry(62, 50, 0, 0, "data"),
+         {{511, "3,1"}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_Application id=511 clientId=5 appTypeId=62 instance=50 backupSet=51 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=511 clientId=5 appTypeId=62 instance=50 backupSet=51 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=6 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (db2inst)
+  messageId=0x550000D0 text=0x550000D0 (db2set)
+  messageId=0x550000D3 text=0x550000D3 ((command line))
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for the subclients [alpha/DB2/db2inst]\nEnd of the storage policy changes.
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/DB2/db2inst
+  eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=2
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("UPDATE APP_Application SET dataArchGrpID = 1, logArchGrpID = 1");
         auto expected = policies();
         for (const auto& [id, value] : c.changed) expected[id] = value;
-        EXPECT_EQ(set({c.entry}), (GenericFailure{0, ""}));
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = change({c.entry});
+        EXPECT_EQ(answer.failure(), (GenericFailure{0, ""}));
         EXPECT_EQ(policies(), expected);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
     }
 }
 
 TEST_F(StoragePolicyAssociations, ARefusedEntryUndoesTheWholeRequest) {
     const auto before = policies();
-    const GenericFailure refused =
-        set({entry(22, 40, 0, 0, "data"), entry(29, 1, 61, 9999, "data"), entry(29, 1, 61, 611, "data")});
+    RowSnapshot rows = RowSnapshot::take();
+    const XmlAnswer refusedAnswer =
+        change({entry(22, 40, 0, 0, "data"), entry(29, 1, 61, 9999, "data"), entry(29, 1, 61, 611, "data")});
+    const GenericFailure refused = refusedAnswer.failure();
     EXPECT_EQ(refused.first, 1);
     EXPECT_EQ(policies(), before);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(outcome(refusedAnswer, rows), R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="the subclient 9999 does not exist" />
+rows: none
+records: none
+)");
 
     envelope->userId = 11;  // Bob manages nothing
-    EXPECT_EQ(set({entry(29, 1, 61, 611, "data")}).first, 1);
+    rows = RowSnapshot::take();
+    const XmlAnswer bobs = change({entry(29, 1, 61, 611, "data")});
+    EXPECT_EQ(bobs.failure().first, 1);
     EXPECT_EQ(policies(), before);
+    EXPECT_EQ(outcome(bobs, rows), R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [bob] does not have the right to [Agent Management] on [Client [5] Agent [29] Instance [1] Backup set [61] Subclient [611]]" />
+rows: none
+records: none
+)");
 
     envelope->userId = kAdmin;
-    EXPECT_EQ(set({}), (GenericFailure{0, ""}));
+    rows = RowSnapshot::take();
+    const XmlAnswer empty = change({});
+    EXPECT_EQ(empty.failure(), (GenericFailure{0, ""}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 0);
+    EXPECT_EQ(outcome(empty, rows), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows: none
+records: none
+)");
 }
 
 TEST_F(StoragePolicyAssociations, NamedSubclientsGetSyntheticFullsAndTheAlertNamesTheChanges) {
@@ -169,8 +324,54 @@ TEST_F(StoragePolicyAssociations, NamedSubclientsGetSyntheticFullsAndTheAlertNam
                   {ClientPeer::single(JMAppMgr::kSubmitSyntheticFull + 1, ClientPeer::be32(0))});
     jobManager.publish(JMAppMgr::kServiceHost, tempDir().file("jobs.ini"));
     // A named subclient that keeps its policy still gets its synthetic full.
-    EXPECT_EQ(set({entry(22, 40, 41, 411, "log", 1), entry(22, 40, 0, 0, "data"), entry(29, 1, 61, 611, "data")}, true),
-              (GenericFailure{0, ""}));
+    RowSnapshot rows = RowSnapshot::take();
+    const XmlAnswer answer =
+        change({entry(22, 40, 41, 411, "log", 1), entry(22, 40, 0, 0, "data"), entry(29, 1, 61, 611, "data")}, true);
+    EXPECT_EQ(answer.failure(), (GenericFailure{0, ""}));
+    EXPECT_EQ(outcome(answer, rows), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_Application id=411 clientId=5 appTypeId=22 instance=40 backupSet=41 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=a subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=421 clientId=5 appTypeId=22 instance=40 backupSet=42 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=b subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=611 clientId=5 appTypeId=29 instance=1 backupSet=61 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=411 clientId=5 appTypeId=22 instance=40 backupSet=41 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=a subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=421 clientId=5 appTypeId=22 instance=40 backupSet=42 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=b subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=611 clientId=5 appTypeId=29 instance=1 backupSet=61 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (orcl)
+  messageId=0x550000D0 text=0x550000D0 (ora1)
+  messageId=0x550000D3 text=0x550000D3 (a)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (orcl)
+  messageId=0x550000D0 text=0x550000D0 (ora2)
+  messageId=0x550000D3 text=0x550000D3 (b)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D0 text=0x550000D0 (unix)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for the subclients [alpha/Unix File System/DefaultInstanceName/unix/home]\nStorage policies changed for the subclients of the backup sets and instances [alpha/Oracle/orcl;alpha/Oracle/orcl]\nEnd of the storage policy changes.
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Unix File System/DefaultInstanceName/unix/home
+  eventMessageId=0x4A00003F commentMessageId=0x530001B5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B5 argumentType=11 sequence=2 text=alpha/Oracle/orcl;alpha/Oracle/orcl
+  eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=3
+)");
     const auto sent = jobManager.receivedAtLeast(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].payload, ClientPeer::be32(2) + ClientPeer::be32(411) + ClientPeer::be32(611));
@@ -180,7 +381,41 @@ TEST_F(StoragePolicyAssociations, NamedSubclientsGetSyntheticFullsAndTheAlertNam
     // subclient, go with the first comment; an empty closing comment follows.
     sql("DELETE FROM EvAlertComments");
     sql("DELETE FROM EvAlerts");
-    EXPECT_EQ(set({entry(22, 40, 0, 0, "log")}), (GenericFailure{0, ""}));
+    rows = RowSnapshot::take();
+    const XmlAnswer throughInstance = change({entry(22, 40, 0, 0, "log")});
+    EXPECT_EQ(throughInstance.failure(), (GenericFailure{0, ""}));
+    EXPECT_EQ(outcome(throughInstance, rows), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_Application id=411 clientId=5 appTypeId=22 instance=40 backupSet=41 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=a subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=421 clientId=5 appTypeId=22 instance=40 backupSet=42 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=b subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=411 clientId=5 appTypeId=22 instance=40 backupSet=41 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=a subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=421 clientId=5 appTypeId=22 instance=40 backupSet=42 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=b subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (orcl)
+  messageId=0x550000D0 text=0x550000D0 (ora1)
+  messageId=0x550000D3 text=0x550000D3 (a)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (orcl)
+  messageId=0x550000D0 text=0x550000D0 (ora2)
+  messageId=0x550000D3 text=0x550000D3 (b)
+  messageId=0x5500001A text=0x5500001A (Not Assigned)
+  messageId=0x5500001D text=0x5500001D (Gold Policy)
+alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for the subclients [alpha/Oracle/orcl;alpha/Oracle/orcl]\nEnd of the storage policy changes.
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Oracle/orcl;alpha/Oracle/orcl
+  eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=2
+)");
     EXPECT_EQ(column("SELECT commentMessageId || ':' || text FROM EvAlertComments ORDER BY position"),
               (std::vector<std::string>{
                   std::to_string(Msg::StoragePoliciesChangedSubclients) + ":",

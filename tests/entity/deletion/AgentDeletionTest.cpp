@@ -29,9 +29,64 @@ class AgentDeletionTest : public DeletionFixture {};
 
 TEST_F(AgentDeletionTest, RemovesExactlyTheAgentsRows) {
     RowSnapshot before = RowSnapshot::take();
-    Reply reply = control("onControlAppType", deleteAgent(kAlpha, kFileSystem));
+    const LegacyAnswer answer = controlAnswer("onControlAppType", deleteAgent(kAlpha, kFileSystem));
+    const Reply& reply = answer.reply;
     EXPECT_EQ(statuses(reply), (std::vector<std::pair<uint32_t, std::string>>{{1, ""}}));
     RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_EQ(outcome(answer, changes), R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=0
+- APP_Application id=2000 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2020 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2021 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2030 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2031 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=1 ownerKind=4 ownerId=2000 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=5 ownerKind=4 ownerId=2020 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=6 ownerKind=4 ownerId=2021 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=7 ownerKind=4 ownerId=2030 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=8 ownerKind=4 ownerId=2031 contentKind=0 contentType=1 path=/data modified=0
+- APP_JOVName id=1 clientId=5 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=0 hjpId=0
+- APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_SubClientProp id=1 componentNameId=2000 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=2001 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=2020 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=2021 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=7 componentNameId=2030 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=8 componentNameId=2031 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- JMJobStats jobId=1 halvornId=2 appId=2000 opType=0 status=0
+- TM_AssocEntity taskId=900 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subclientId=0 clientGroupId=0
+- TM_AssocEntity taskId=910 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subclientId=0 clientGroupId=0
+- TM_AssocEntity taskId=920 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subclientId=0 clientGroupId=0
+- TM_Task taskId=910 taskName=schedule taskType=2 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- TM_Task taskId=920 taskName=restore taskType=3 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- archFile id=2000 halvornId=2 appId=2000 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2001 halvornId=2 appId=2001 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2020 halvornId=2 appId=2020 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2021 halvornId=2 appId=2021 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2030 halvornId=2 appId=2030 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2031 halvornId=2 appId=2031 jobId=0 archGroupId=0 fileType=0 cTime=0
+- patchInfo ClientId=5 AppTypeId=33
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=33 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [Windows File System] deleted.
+)");
     EXPECT_EQ(counts(changes),
               (Counts{{"APP_ActivityControl", {1, 0}},
                       {"APP_Application", {8, 0}},
@@ -106,9 +161,12 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         items.numbered(itemId(Item::ClientEntry), kAlpha, c.clientItemName)
             .u32(itemId(Item::AgentEntry), kFileSystem)
             .u32(itemId(Item::Operation), 2);
-        Reply reply = control("onControlAppType", items);
+        const LegacyAnswer answer = controlAnswer("onControlAppType", items);
+        const Reply& reply = answer.reply;
         EXPECT_EQ(statuses(reply), (std::vector<std::pair<uint32_t, std::string>>{{0, c.reply}}));
         RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_EQ(outcome(answer, changes),
+                  "answer: legacy, result 0\nstatus code 0 request 0x4D: " + c.reply + "\nrows: none\nrecords: none\n");
         EXPECT_TRUE(changes.empty()) << changes.describe();
         sql("DROP TRIGGER IF EXISTS keep_agent");
         sql("DROP TRIGGER IF EXISTS keep_content");
@@ -178,8 +236,23 @@ TEST_F(AgentDeletionTest, NasAgentRefusedByEachProblemThenDeleted) {
         EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
         sql(c.clear);
     }
-    EXPECT_EQ(statuses(control("onControlAppType", deleteAgent(kBeta, 13))),
-              (std::vector<std::pair<uint32_t, std::string>>{{1, ""}}));
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = controlAnswer("onControlAppType", deleteAgent(kBeta, 13));
+    EXPECT_EQ(statuses(answer.reply), (std::vector<std::pair<uint32_t, std::string>>{{1, ""}}));
+    EXPECT_EQ(outcome(answer, before.changesTo(RowSnapshot::take())), R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=7000 clientId=6 appTypeId=13 instance=1 backupSet=700 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_JOVName id=5 clientId=6 appTypeId=13 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- MMNDMPHostInfo NDMPHostId=1 Login=ndmp Password= ListenPort=0 FirmwareRevision= OSType=0 AuthenticationScheme=0 ProtocolType=0 ProtocolRevision= CapabilityFlags=0 ClientId=6
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=13 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE ()
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [] deleted.
+)");
     EXPECT_EQ(number("SELECT COUNT(*) FROM MMNDMPHostInfo"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE appTypeId = 13"), 0);
 }

@@ -61,7 +61,27 @@ protected:
 TEST_F(BackupSetDeletionTest, RemovesOnlyTheBackupSetsRows) {
     sql("INSERT INTO JMBkpStats (jobId, halvornId, appId) VALUES (70, 2, 2011), (71, 2, 2001)");
     RowSnapshot before = RowSnapshot::take();
-    EXPECT_EQ(statuses(deleteSet()), (Statuses{{1, ""}}));
+    const Ran run = ran("onControlBackupSet", deleteBackupSet(kAlpha, kFileSystem, 0, kSet));
+    EXPECT_EQ(statuses(run.answer.reply), (Statuses{{1, ""}}));
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
+- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- JMBkpStats jobId=70 halvornId=2 appId=2011 appType=0 numAttempts=0 dataArchGrpId=0 copyID=0 bkpLevel=0 indexOverride=0 status=0 duration=0 numStreams=0 servStartDate=0 servEndDate=0 opType=0 fullCycleNum=0 initFrom=0 failureReason= bkpOptions=0 scanFileFailures=0 scanFolderFailures=0 backupFileFailures=0 backupFolderFailures=0 oraSubLevel=0 username= totalWriteTime=0 priority=0 totalCompBytes=0 totalUncompBytes=0 totalNumOfFiles=0 bkpattributes=0 logArchGrpId=0 totalNumOfFolders=0 failureErrorCode=0 lastIncrJobTime=0 scanType=0 scanTypeChangeReason= numStreamsRequested=0 dataStatus=0 agedTime=0 mediaDeletedTime=0 modifiedTime=0 version=0 jovVersion=0 cIndexTime=0 cycleSequence=0 filesToXfer=0 cloudId=0 diffArchGrpId=0 totalBackupSize=0 percentageChange=0 targetClientId=0 totalUncompBytesToXfer=0 displayStatus=0 dataBackedUp=0 logsBackedUp=0 openChain=0 secondaryBkpLevel=0 jobIdPrepared=0 jobIdActedOn=0 fromTime=0 toTime=0 subTaskId=0 nwTransBytes=0 totSkippedObjects=0 bkpAttributesEx=0 jobReferenceTime=0
+- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
+records:
+audit operation=0x54000046 userId=1 entityType=4 entityId=33 text=0x54000046
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (set-201)
+event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-201] was deleted.
+)");
     RowChanges changes = before.changesTo(RowSnapshot::take());
     for (const char* table : {"APP_Application", "APP_EntityContent", "APP_SubClientProp", "archFile"}) {
         EXPECT_EQ(changes.removedFrom(table).size(), 2u) << table << "\n" << changes.describe();

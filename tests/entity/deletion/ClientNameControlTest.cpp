@@ -5,6 +5,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -39,6 +40,10 @@ std::string nameControl(long operation, const std::string& oldName, const std::s
 
 class ClientNameControl : public ServerDbTest {
 protected:
+    // A run's whole outcome since `before`: its answer, the rows it changed and its records.
+    static std::string outcome(const XmlAnswer& answer, const RowSnapshot& before) {
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+    }
     void SetUp() override {
         ServerDbTest::SetUp();
         seedUser(1, "Administrator", "admin");
@@ -80,6 +85,7 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
         std::vector<std::string> hosts;
         std::vector<std::string> workItems;  // client ids
         std::vector<std::string> audit;      // notified clients, old and new domain
+        const char* outcome;
         bool commitRefused = false;
     };
     const std::vector<std::string> allMoved = {"cs.corp.example", "alpha.new.example", "beta.new.example",
@@ -93,7 +99,28 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          "",
          {"cs.corp.example", "alpha.new.example", "beta.corp.example", "filer.new.example"},
          {"5"},
-         {"0x55000672 (alpha, corp.example, new.example)"}},
+         {"0x55000672 (alpha, corp.example, new.example)"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="137">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=1 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=alpha.new.example created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=7 attrName=DataPipeInterface attrType=1 attrVal=filer.new.example created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+- MMLibraryHostInfo id=1 LibraryId=1 ClientId=7 nethostname=filer.corp.example
++ MMLibraryHostInfo id=1 LibraryId=1 ClientId=7 nethostname=filer.new.example
+- archPipeLine id=1 clientId=5 hostName=alpha.corp.example
++ archPipeLine id=1 clientId=5 hostName=alpha.new.example
+records:
+audit operation=0x54000264 userId=1 text=0x54000264
+  messageId=0x55000672 text=0x55000672 (alpha, corp.example, new.example)
+)"},
         {"the whole domain",
          nameControl(136, "corp.example", "new.example", {}),
          kAdmin,
@@ -102,7 +129,25 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          "",
          allMoved,
          {"5", "6"},
-         {"0x55000672 (alpha,beta, corp.example, new.example)"}},
+         {"0x55000672 (alpha,beta, corp.example, new.example)"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="136">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=2 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+records:
+audit operation=0x54000264 userId=1 text=0x54000264
+  messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
+)"},
         {"a work item that cannot be queued: its client is not named as notified",
          nameControl(136, "corp.example", "new.example", {}),
          kAdmin,
@@ -112,7 +157,24 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          "",
          allMoved,
          {"6"},
-         {"0x55000672 (beta, corp.example, new.example)"}},
+         {"0x55000672 (beta, corp.example, new.example)"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="136">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=4 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+records:
+audit operation=0x54000264 userId=1 text=0x54000264
+  messageId=0x55000672 text=0x55000672 (beta, corp.example, new.example)
+)"},
         {"only the central server listed",
          nameControl(137, "corp.example", "new.example", {2}),
          kAdmin,
@@ -121,7 +183,15 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          requestFailed,
          before,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="137">
+  <errorInfo errorCode="0" errorString="The client properties could not be set." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)"},
         {"no client listed",
          nameControl(137, "corp.example", "new.example", {}),
          kAdmin,
@@ -130,7 +200,15 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          requestFailed,
          before,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="137">
+  <errorInfo errorCode="0" errorString="The client properties could not be set." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)"},
         {"a new name another client holds",
          nameControl(136, "corp.example", "new.example", {}),
          kAdmin,
@@ -139,7 +217,15 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          "A client with that name already exists.",
          {"cs.corp.example", "alpha.corp.example", "beta.corp.example", "filer.corp.example", "beta.new.example"},
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="136">
+  <errorInfo errorCode="0" errorString="A client with that name already exists." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)"},
         {"the third listed client fails: the first two are undone",
          nameControl(137, "corp.example", "new.example", {5, 6, 7}),
          kAdmin,
@@ -149,7 +235,15 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          requestFailed,
          before,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="137">
+  <errorInfo errorCode="0" errorString="The client properties could not be set." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)"},
         {"listed clients whose commit is refused: none moves, none is told",
          nameControl(137, "corp.example", "new.example", {5, 7, 2}),
          kAdmin,
@@ -159,6 +253,14 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          before,
          {},
          {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="137">
+  <errorInfo errorCode="0" errorString="The client properties could not be set." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)",
          true},
         {"a user who may not manage the central server",
          nameControl(136, "corp.example", "new.example", {}),
@@ -168,7 +270,16 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          "*",
          before,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="136">
+  <errorInfo errorCode="0" errorString="User [bob] does not have the right to [Administrative Management] on [Halvorn [2]]" />
+</EVGui_ClientNameControlResp>
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Administrative Management] on [Halvorn [2]]
+)"},
         {"a new name longer than 1,024 characters",
          nameControl(136, "corp.example", std::string(1025, 'n'), {}),
          kAdmin,
@@ -177,7 +288,15 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          "The new name is longer than 1024 characters.",
          before,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="136">
+  <errorInfo errorCode="0" errorString="The new name is longer than 1024 characters." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)"},
         {"an operation type outside the table",
          nameControl(140, "corp.example", "new.example", {}),
          kAdmin,
@@ -186,7 +305,15 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          requestFailed,
          before,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="140">
+  <errorInfo errorCode="0" errorString="The client properties could not be set." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,8 +323,10 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
         const EvLogCapture log;
         std::optional<FailingCommit> failing;
         if (c.commitRefused) failing.emplace();
+        const RowSnapshot rows = RowSnapshot::take();
         const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
         failing.reset();
+        EXPECT_EQ(outcome(answer, rows), c.outcome);
         EXPECT_EQ(answer.result, 0);
         EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         const auto response = answer.decode<EVGui::ClientNameControlResp>();
@@ -279,20 +408,75 @@ TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
         std::string text;
         std::string names;  // the client's display name and the Halvorn's alias after
         long long audits;
+        const char* outcome;
         bool commitRefused = false;
     };
     const Case cases[] = {
-        {"a new display name", nameControl(9811, "", "Head Office", {}), nullptr, 1, "", "Head Office|Head Office", 1},
-        {"no display name: nothing to do", withoutNameText, nullptr, 1, "", "|Halvorn One", 0},
+        {"a new display name", nameControl(9811, "", "Head Office", {}), nullptr, 1, "", "Head Office|Head Office", 1,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="9811">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=Head Office
+- APP_Halvorn id=2 number=0 clientId=2 parentId=0 aliasName=Halvorn One flags=0 refTime=0 userName= userPassword= smtpServer= timeZone= ipAddress= modified=0 hjOpMode=0 drIpAddress= encNumber= oqGUID=guid-2 type=0
++ APP_Halvorn id=2 number=0 clientId=2 parentId=0 aliasName=Head Office flags=0 refTime=0 userName= userPassword= smtpServer= timeZone= ipAddress= modified=0 hjOpMode=0 drIpAddress= encNumber= oqGUID=guid-2 type=0
+records:
+audit operation=0x5400026F userId=1 text=0x5400026F
+)"},
+        {"no display name: nothing to do", withoutNameText, nullptr, 1, "", "|Halvorn One", 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="9811">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)"},
         {"Halvorn 0: the local Halvorn", nameControl(9811, "", "Head Office", {}, 0), nullptr, 1, "",
-         "Head Office|Head Office", 1},
+         "Head Office|Head Office", 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="9811">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=Head Office
+- APP_Halvorn id=2 number=0 clientId=2 parentId=0 aliasName=Halvorn One flags=0 refTime=0 userName= userPassword= smtpServer= timeZone= ipAddress= modified=0 hjOpMode=0 drIpAddress= encNumber= oqGUID=guid-2 type=0
++ APP_Halvorn id=2 number=0 clientId=2 parentId=0 aliasName=Head Office flags=0 refTime=0 userName= userPassword= smtpServer= timeZone= ipAddress= modified=0 hjOpMode=0 drIpAddress= encNumber= oqGUID=guid-2 type=0
+records:
+audit operation=0x5400026F userId=1 text=0x5400026F
+)"},
         {"an alias that cannot be written: the client keeps its name", nameControl(9811, "", "Head Office", {}),
          "CREATE TRIGGER refused BEFORE UPDATE ON APP_Halvorn BEGIN SELECT RAISE(ABORT, 'refused'); END", 0, notChanged,
-         "|Halvorn One", 0},
+         "|Halvorn One", 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="9811">
+  <errorInfo errorCode="0" errorString="The central server&apos;s name could not be changed in the database." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)"},
         {"a refused commit: neither name changes, nothing is audited", nameControl(9811, "", "Head Office", {}),
-         nullptr, 0, notChanged, "|Halvorn One", 0, true},
+         nullptr, 0, notChanged, "|Halvorn One", 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="9811">
+  <errorInfo errorCode="0" errorString="The central server&apos;s name could not be changed in the database." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)",
+         true},
         {"a Halvorn without its row", nameControl(9811, "", "Head Office", {}), "DELETE FROM APP_Halvorn", 0,
-         notChanged, "|", 0},
+         notChanged, "|", 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="9811">
+  <errorInfo errorCode="0" errorString="The central server&apos;s name could not be changed in the database." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,8 +486,10 @@ TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
         const EvLogCapture log;
         std::optional<FailingCommit> failing;
         if (c.commitRefused) failing.emplace();
+        const RowSnapshot rows = RowSnapshot::take();
         const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
         failing.reset();
+        EXPECT_EQ(outcome(answer, rows), c.outcome);
         EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         auto response = answer.decode<EVGui::ClientNameControlResp>();
         const auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(false, Resp::errorInfo);

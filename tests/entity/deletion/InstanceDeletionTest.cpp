@@ -49,7 +49,40 @@ protected:
 
 TEST_F(InstanceDeletionTest, RemovesOnlyTheInstancesRows) {
     RowSnapshot before = RowSnapshot::take();
-    EXPECT_EQ(statuses(deleteOwnInstance()), (Statuses{{1, ""}}));
+    const Ran run = ran("onControlInstance", deleteInstance(kAlpha, kOracle, kInstance));
+    EXPECT_EQ(statuses(run.answer.reply), (Statuses{{1, ""}}));
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2060 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2061 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2070 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2071 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=13 ownerKind=4 ownerId=2060 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=14 ownerKind=4 ownerId=2061 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=15 ownerKind=4 ownerId=2070 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=16 ownerKind=4 ownerId=2071 contentKind=0 contentType=1 path=/data modified=0
+- APP_InstanceName id=1 name=<default> refTime=1700000000 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=1 name=<default> refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=13 componentNameId=2060 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=14 componentNameId=2061 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=15 componentNameId=2070 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=16 componentNameId=2071 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+- JMJobStats jobId=80 halvornId=2 appId=2061 opType=0 status=0
+- OracleObjects objId=1 parentId=0 instId=102 subClientId=2061 type=1
+- OracleObjects objId=2 parentId=0 instId=102 subClientId=2071 type=5
+- archFile id=2060 halvornId=2 appId=2060 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2061 halvornId=2 appId=2061 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2070 halvornId=2 appId=2070 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2071 halvornId=2 appId=2071 jobId=0 archGroupId=0 fileType=0 cTime=0
+records:
+audit operation=0x540000E7 userId=1 entityType=5 entityId=102 text=0x540000E7
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (instance-1)
+event severity=1 messageId=0x23000021 detail2=256 text=The instance [instance-1] was deleted.
+)");
     RowChanges changes = before.changesTo(RowSnapshot::take());
     const std::vector<std::pair<const char*, const char*>> removed = {
         {"APP_Application", "102"}, {"JMJobStats", "2061"}, {"OracleObjects", "102"}};
@@ -116,7 +149,21 @@ TEST_F(InstanceDeletionTest, SqlServerInstanceTakesItsBackupRecords) {
     seedSubclient(5, 4, 111, 0, "default").id(1110).status(8);
     sql("INSERT INTO sqldbbackupinfo (id, instanceId, type) VALUES (1, 110, 'D'), (2, 111, 'D')");
     sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId) VALUES (1, 1), (2, 2)");
-    EXPECT_EQ(statuses(control("onControlInstance", deleteInstance(kAlpha, 4, 110))), (Statuses{{1, ""}}));
+    const Ran run = ran("onControlInstance", deleteInstance(kAlpha, 4, 110));
+    EXPECT_EQ(statuses(run.answer.reply), (Statuses{{1, ""}}));
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=1100 clientId=5 appTypeId=4 instance=110 backupSet=0 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+- sqldbbackupinfo id=1 instanceId=110 sqlNameId=0 dbId=0 type=D jobId=0 backupFinishTime=0 backupKind=1 appId=0
+- sqlfileBackupinfo id=1 sqlDBbackupinfoId=1 sqlNameFgId=0 sqlNamePhyId=0 sqlNameLogId=0 type=0 pageSize=0
+records:
+audit operation=0x540000E7 userId=1 entityType=4 entityId=4 text=0x540000E7
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+event severity=1 messageId=0x23000021 detail2=256 text=The instance [sql-a] was deleted.
+)");
     EXPECT_EQ(number("SELECT group_concat(id) FROM sqldbbackupinfo"), 2);
     EXPECT_EQ(number("SELECT group_concat(id) FROM sqlfileBackupinfo"), 2);
     EXPECT_EQ(number("SELECT group_concat(id) FROM APP_Application WHERE appTypeId = 4"), 1110);

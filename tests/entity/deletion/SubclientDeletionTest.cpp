@@ -68,6 +68,10 @@ protected:
     Reply deleteOne(unsigned long subclient = kSubclient, uint32_t user = kAdmin) {
         return control("onControlSubClient", deleteSubclient(kAlpha, kFileSystem, 1, kSet, subclient), user);
     }
+    static Ran ran(const RequestItems& items) { return DeletionFixture::ran("onControlSubClient", items); }
+    static Ran deleted(unsigned long subclient = kSubclient) {
+        return ran(deleteSubclient(kAlpha, kFileSystem, 1, kSet, subclient));
+    }
 
     // The worker as other subsystems call it, in a transaction of theirs.
     bool worker(unsigned long type, unsigned long client, unsigned long backupSet, unsigned long subclient,
@@ -97,7 +101,25 @@ protected:
 
 TEST_F(SubclientDeletionTest, ChangesOnlyTheSubclientsRowsAndMarks) {
     RowSnapshot before = RowSnapshot::take();
-    EXPECT_EQ(statuses(deleteOne()), (Statuses{{1, ""}}));
+    const Ran run = deleted();
+    EXPECT_EQ(statuses(run.answer.reply), (Statuses{{1, ""}}));
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
++ APP_SubClientProp id=33 componentNameId=2001 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=2001 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+)");
     RowChanges changes = before.changesTo(RowSnapshot::take());
     EXPECT_EQ(counts(changes), (Counts{{"APP_Application", {1, 1}},
                                        {"APP_EntityContent", {1, 0}},  // aged
@@ -129,7 +151,28 @@ TEST_F(SubclientDeletionTest, SystemStateSubclientIsClearedAndDeleted) {
     Subclient systemState(kSubclient);
     ASSERT_EQ(systemState.setSystemState(), 0);
     ASSERT_EQ(systemState.update(), 0);
-    EXPECT_EQ(statuses(deleteOne()), (Statuses{{1, ""}}));
+    const Ran run = deleted();
+    EXPECT_EQ(statuses(run.answer.reply), (Statuses{{1, ""}}));
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
+- APP_SubClientProp id=33 componentNameId=2001 attrName=SystemState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=33 componentNameId=2001 attrName=SystemState attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=34 componentNameId=2001 attrName=SystemState attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=35 componentNameId=2001 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=2001 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+)");
     bool flag = true;
     Subclient after(kSubclient);
     ASSERT_EQ(after.isSystemState(flag), 0);
@@ -172,7 +215,24 @@ TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
 // be recorded leaves the deletion stored and answered.
 TEST_F(SubclientDeletionTest, AnAgeingRequestThatCannotBeRecordedLeavesTheDeletionStored) {
     sql("CREATE TRIGGER keep BEFORE INSERT ON archFlaAgeingRequest BEGIN SELECT RAISE(ABORT, 'kept'); END");
-    EXPECT_EQ(statuses(deleteOne()), (Statuses{{1, ""}}));
+    const Ran run = deleted();
+    EXPECT_EQ(statuses(run.answer.reply), (Statuses{{1, ""}}));
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
++ APP_SubClientProp id=33 componentNameId=2001 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+)");
     EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 2001"), 4);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 2001"), 0);
     EXPECT_EQ(number("SELECT token FROM APP_WorkQueue WHERE clientId = 5"), 4);
@@ -304,7 +364,27 @@ TEST_F(SubclientDeletionTest, SqlServerFileSubclientIsMarkedDeleted) {
     expectRefusedUnchanged([&] { return deleteFiles(7001); },
                            "The SQL Server file subclient of subclient 7001 could not be marked deleted: kept");
     sql("DROP TRIGGER keep");
-    EXPECT_EQ(statuses(deleteFiles(7001)), (Statuses{{1, ""}}));
+    const Ran run = ran(deleteSubclient(kAlpha, kOlderSql, 1, 700, 7001));
+    EXPECT_EQ(statuses(run.answer.reply), (Statuses{{1, ""}}));
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=7001 clientId=5 appTypeId=4 instance=1 backupSet=700 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=files subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7001 clientId=5 appTypeId=4 instance=1 backupSet=700 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=files subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=33 componentNameId=7001 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=7001 requested=<time>
+- sqlFileSubClient fileSubClientId=70 databaseId=700 applicationNumber=7001 subClientName=files streams=0 maxStreams=0 logStreams=0 deleted=0
++ sqlFileSubClient fileSubClientId=70 databaseId=700 applicationNumber=7001 subClientName=files streams=0 maxStreams=0 logStreams=0 deleted=1
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=7001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SQL Server)
+  messageId=0x550000CF text=0x550000CF (<default>)
+  messageId=0x550000D0 text=0x550000D0 (Orders)
+  messageId=0x550000D3 text=0x550000D3 (files)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [files] was deleted.
+)");
     EXPECT_EQ(number("SELECT fileSubClientId FROM sqlFileSubClient WHERE deleted = 1"), 70);
     EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClientContent"), 4);
     EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 7001"), 4);
@@ -399,7 +479,25 @@ TEST_F(SubclientDeletionTest, SubclientPolicyUnderClientTwo) {
     EXPECT_TRUE(unchanged.empty()) << unchanged.describe();
     sql("DROP TRIGGER keep");
 
-    EXPECT_EQ(statuses(control("onControlSubClient", items)), (Statuses{{1, ""}}));
+    const Ran run = ran(items);
+    EXPECT_EQ(statuses(run.answer.reply), (Statuses{{1, ""}}));
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=8001 clientId=2 appTypeId=1030 instance=1 backupSet=800 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8101 clientId=5 appTypeId=33 instance=1 backupSet=801 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8001 clientId=2 appTypeId=1030 instance=1 backupSet=800 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8101 clientId=5 appTypeId=33 instance=1 backupSet=801 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=docs subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=33 componentNameId=8001 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=34 componentNameId=8101 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ archFlaAgeingRequest id=1 halvornId=2 appId=8001 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=8001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (server)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docs)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [docs] was deleted.
+)");
     EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 8001"), 4);
     EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 8101"), 4);  // follows the policy
     EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id IN (8002, 8102)"), 0);
@@ -412,29 +510,92 @@ TEST_F(SubclientDeletionTest, RequestCases) {
         RequestItems items;
         Statuses replies;
         long long deleted;  // subclients of backup set 200 marked deleted afterwards
+        const char* outcome;
     } cases[] = {
         {"SAP for MaxDB is refused before any database work",
          deleteSubclient(kAlpha, 79, 1, kSet, kSubclient),
          {{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}},
-         0},
+         0,
+         R"(answer: legacy, result 0
+status code 0 request 0x4D: The subclient could not be deleted.
+rows: none
+records: none
+)"},
         {"the operation before the ids",
          RequestItems().u32(kOperationItem, 2).u32(kSubclientItem, kSubclient),
          {{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}},
-         0},
+         0,
+         R"(answer: legacy, result 0
+status code 0 request 0x4D: The subclient could not be deleted.
+rows: none
+records: none
+)"},
         {"a second operation runs a second deletion in a new transaction",
          deleteSubclient(kAlpha, kFileSystem, 1, kSet, kSubclient).u32(kOperationItem, 2),
          {{1, ""}, {1, ""}},
-         1},
+         1,
+         R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
++ APP_SubClientProp id=33 componentNameId=2001 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=2001 requested=<time>
++ archFlaAgeingRequest id=2 halvornId=2 appId=2001 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+)"},
         {"an invalid operation",
          RequestItems().u32(kOperationItem, 7),
          {{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}},
-         1},
-        {"instance 0 names the default instance", deleteSubclient(kAlpha, kFileSystem, 0, kSet, 2002), {{1, ""}}, 2},
+         1,
+         R"(answer: legacy, result 0
+status code 0 request 0x4D: The subclient could not be deleted.
+rows: none
+records: none
+)"},
+        {"instance 0 names the default instance",
+         deleteSubclient(kAlpha, kFileSystem, 0, kSet, 2002),
+         {{1, ""}},
+         2,
+         R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2002 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=sc-2002 subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2002 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=sc-2002 subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=34 componentNameId=2002 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=3 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=3 halvornId=2 appId=2002 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=2002 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (sc-2002)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [sc-2002] was deleted.
+)"},
     };
     seedAlphaSubclient(kFileSystem, kSet, 2002);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(statuses(control("onControlSubClient", c.items)), c.replies);
+        const Ran run = ran(c.items);
+        EXPECT_EQ(statuses(run.answer.reply), c.replies);
+        EXPECT_EQ(run.outcome, c.outcome);
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 200 AND subclientStatus & 4 = 4"),
                   c.deleted);
     }

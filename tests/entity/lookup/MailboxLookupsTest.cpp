@@ -4,6 +4,7 @@
 
 #include "msg/EVGui.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WellFormedXml.h"
 
@@ -142,25 +143,24 @@ TEST_F(MailboxLookups, AddInContextAnswersTheProcedureOrItsError) {
     EXPECT_EQ(other->callerFlag, 1);
 }
 
-// A client's and a subclient's names stored with what XML cannot hold, and
-// an address sent with a reference to a control character, are answered
-// with U+FFFD in their place, well-formed.
+// A client's and a subclient's names stored with what XML cannot hold are
+// answered with U+FFFD in their place, well-formed.
 TEST_F(MailboxLookups, AddInContextNamesXmlCannotHoldAreTheReplacementCharacter) {
     const std::string r = "\xEF\xBF\xBD";  // U+FFFD
     sql("UPDATE APP_Client SET name = ?1 WHERE id = 5", {std::string("al\x01pha\xC3(")});
     sql("UPDATE APP_Application SET subclientName = ?1 WHERE id = 503", {std::string("def\377ault\x1B")});
     sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
-        "(4, 503, 0, 0, ?1)",
-        {std::string("a\x02@corp")});
+        "(4, 503, 0, 0, 'b@corp')");
     Envelope env;
     env->userId = kAdmin;
-    const XmlAnswer found = callXmlText("onGetMailboxAddInContext",
-                                        "<EVGui_GetMailboxAddInContextReq mailboxAddress=\"a&#2;@corp\"/>", env);
+    const XmlAnswer found =
+        callXmlText("onGetMailboxAddInContext", "<EVGui_GetMailboxAddInContextReq mailboxAddress=\"b@corp\"/>", env);
     EXPECT_EQ(found.result, 0);
     const std::string declaration = "<?xml version='1.1' encoding='utf-8' ?>";
-    const std::string document = "<EVGui_GetMailboxAddInContextResp mailboxAddress=\"a" + r +
-                                 "@corp\"><mailbox appId=\"503\" clientId=\"5\" clientName=\"al" + r + "pha" + r +
-                                 "(\" subclientName=\"def" + r + "ault" + r + "\"/></EVGui_GetMailboxAddInContextResp>";
+    const std::string document =
+        "<EVGui_GetMailboxAddInContextResp mailboxAddress=\"b"
+        "@corp\"><mailbox appId=\"503\" clientId=\"5\" clientName=\"al" +
+        r + "pha" + r + "(\" subclientName=\"def" + r + "ault" + r + "\"/></EVGui_GetMailboxAddInContextResp>";
     EXPECT_EQ(found.xml, declaration + document);
     // The strict check reads XML 1.0: the document after its declaration.
     EXPECT_EQ(xmlFault(document), "");
@@ -194,6 +194,67 @@ TEST_F(MailboxLookups, AddInErrorTextIsEscaped) {
         callXmlText("onGetMailboxAddInContext", "<EVGui_GetMailboxAddInContextReq mailboxAddress=\"a@corp\"/>", env);
     EXPECT_NE(failed.xml.find("gone&lt;&amp;&quot;"), std::string::npos) << failed.xml;
     EXPECT_EQ(failed.xml.find("gone<"), std::string::npos) << failed.xml;
+}
+
+// An address sent with a character XML 1.0 does not allow, as bytes or by
+// reference, is refused as a request that does not parse: the same answer
+// and result, the flag set, no row changed, even where a stored path holds
+// that character.
+TEST_F(MailboxLookups, AddInContextRequestXmlCannotHoldIsRefusedAsOneThatDoesNotParse) {
+    const auto ask = [](const std::string& text) {
+        Envelope env;
+        env->userId = kAdmin;
+        XmlAnswer answer = callXmlText("onGetMailboxAddInContext", text, env);
+        EXPECT_EQ(env->callerFlag, 1);
+        return answer;
+    };
+    const XmlAnswer unread = ask("<EVGui_GetMailboxAddInContextReq mailboxAddress=\"a@corp\"");
+    ASSERT_NE(unread.xml.find("names no mailbox address"), std::string::npos) << unread.xml;
+    const struct {
+        const char* address;
+        const char* stored;  // a path that the address would name
+    } cases[] = {{"a\x02@corp", "a\x02@corp"},
+                 {"a&#2;@corp", "a\x02@corp"},
+                 {"a&#0;@corp", "a"},
+                 {"a&#xD800;@corp", "a\xED\xA0\x80@corp"},
+                 {"a&#xFFFF;@corp", "a\xEF\xBF\xBF@corp"},
+                 {"&#4294967393;@corp", "a@corp"},
+                 {"a\xC3(@corp", "a\xC3(@corp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+            "(4, 503, 0, 0, ?1)",
+            {std::string(c.stored)});
+        XmlAnswer refused;
+        const RowChanges changes = changesBy([&] {
+            refused = ask(std::string("<EVGui_GetMailboxAddInContextReq mailboxAddress=\"") + c.address + "\"/>");
+        });
+        EXPECT_EQ(refused.result, unread.result);
+        EXPECT_EQ(refused.xml, unread.xml);
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        sql("DELETE FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId = 503 AND path = ?1",
+            {std::string(c.stored)});
+    }
+}
+
+// A database's error text with what XML 1.0 cannot hold (a control
+// character, a byte that is not UTF-8) and a quote is written in the
+// answer's attribute as the encoder writes one: well-formed.
+TEST_F(MailboxLookups, AddInErrorTextIsWrittenAsXmlHoldsIt) {
+    sql("DROP TABLE APP_EntityContent");
+    sql(std::string("CREATE TABLE \"gone\x01\xC3('\" (ownerId, ownerKind, contentKind, path)"));
+    sql(std::string("CREATE VIEW APP_EntityContent AS SELECT * FROM \"gone\x01\xC3('\""));
+    sql(std::string("DROP TABLE \"gone\x01\xC3('\""));
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer failed =
+        callXmlText("onGetMailboxAddInContext", "<EVGui_GetMailboxAddInContextReq mailboxAddress=\"a@corp\"/>", env);
+    EXPECT_EQ(failed.result, -1);
+    EXPECT_EQ(failed.xml,
+              "<KZGui::GenericResp errorCode=\"0\" errorMessage=\"no such table: main.gone\xEF\xBF\xBD"
+              "\xEF\xBF\xBD(&apos;\"></KZGui::GenericResp>");
+    EXPECT_EQ(xmlFault(failed.xml), "") << failed.xml;
+    EXPECT_EQ(env->callerFlag, 1);
 }
 
 TEST_F(MailboxLookups, SixExchangeVersions) {

@@ -21,6 +21,7 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
@@ -73,6 +74,11 @@ protected:
     }
 
     std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
+
+    // A run's whole outcome since `before`: its answer, the rows it changed and its records.
+    static std::string outcome(const LegacyAnswer& answer, const RowSnapshot& before) {
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+    }
 
     // The change alert of agent `appType` with its comments, as recordedAlerts()
     // reads it; none without a comment.
@@ -148,6 +154,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
         std::vector<std::string> alerts, audit;
         const char* property;  // a property of the file-system agent and its value; null: none
         const char* value;
+        const char* outcome;
     };
     const Case cases[] = {
         {"time between recalls audited under its own id",
@@ -158,7 +165,21 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          changeAlert(kDocsAgent, {"  530000E4 [0] [30]"}),
          {header, agentName, "530000E3"},
          "TimeBtwRecalls",
-         "30"},
+         "30",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=1 attrName=TimeBtwRecalls attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530000E3 text=0x530000E3 (0, 30)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530000E4 (0, 30)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E4 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E4 argumentType=6 sequence=1 text=30
+)"},
         {"the same value writes nothing",
          forAgent(kDocsAgent).u32(itemId(Item::TimeBetweenRecalls), 30),
          kAdmin,
@@ -167,7 +188,12 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          {},
          {},
          "TimeBtwRecalls",
-         "30"},
+         "30",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"no limit of stub recoveries named by its text",
          forAgent(kDocsAgent).u32(itemId(Item::MaxSimultaneousStubRecoveries), 0xFFFFFFFF),
          kAdmin,
@@ -176,7 +202,21 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          changeAlert(kDocsAgent, {"  530000D3 [0] [0x53000194]"}),
          {header, agentName, "530000D3"},
          "MaxSimultStubRecoveries",
-         "-1"},
+         "-1",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=2 componentNameId=1 attrName=MaxSimultStubRecoveries attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530000D3 text=0x530000D3 (0, 0x53000194)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530000D3 (0, 0x53000194)
+  eventMessageId=0x4A00003F commentMessageId=0x530000D3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000D3 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000D3 argumentType=11 sequence=1 text=0x53000194
+)"},
         {"the end-user erase flag 2 means off, 1 on",
          forAgent(kDocsAgent).u32(itemId(Item::EndUserEraseEnabled), 2).u32(itemId(Item::EndUserEraseEnabled), 1),
          kAdmin,
@@ -185,7 +225,20 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          changeAlert(kDocsAgent, {"  5300019F [0]"}),
          {header, agentName, "5300019F"},
          "End User Erase Enabled",
-         "1"},
+         "1",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=3 componentNameId=1 attrName=End User Erase Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x5300019F text=0x5300019F
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300019F (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300019F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300019F argumentType=5 sequence=1
+)"},
         {"OCS with any non-zero value",
          forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 2),
          kAdmin,
@@ -194,7 +247,20 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          changeAlert(kDocsAgent, {"  53000295 [0]"}),
          {header, agentName, "53000295"},
          "EnableOCS",
-         "1"},
+         "1",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=4 componentNameId=1 attrName=EnableOCS attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x53000295 text=0x53000295
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x53000295 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000295 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000295 argumentType=5 sequence=1
+)"},
         {"a change before the header is refused",
          RequestItems()
              .u32(itemId(Item::PropertyRequest), PropertyChange::AppTypeProperties)
@@ -205,7 +271,12 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          {},
          {},
          "EnableOCS",
-         "1"},
+         "1",
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The agent property request must name its agent before it changes it.
+rows: none
+records: none
+)"},
         {"hosted Exchange set and recorded by its on text",
          forAgent(kDocsAgent).u32(itemId(Item::HostedExchange), 1).u32(itemId(Item::OcsEnabled), 1),
          kAdmin,
@@ -214,7 +285,20 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          changeAlert(kDocsAgent, {"  5500026B [enabled]"}),
          {header, agentName, "5500026B"},
          "Hosted Exchange",
-         "1"},
+         "1",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=5 componentNameId=1 attrName=Hosted Exchange attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x5500026B text=0x5500026B (enabled)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5500026B (enabled)
+  eventMessageId=0x4A00003F commentMessageId=0x5500026B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500026B argumentType=11 sequence=1 text=enabled
+)"},
         {"refused rights: nothing written, the refusal alert",
          forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 0),
          kBob,
@@ -225,11 +309,22 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
           "[5] Agent [33]]]"},
          {},
          "EnableOCS",
-         "1"},
+         "1",
+         R"(answer: legacy, result 1
+status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33]]
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 whomId=11 comments=Permission denied for [Application Properties]: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33]]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(c.items, c.user);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
         if (c.done) {
             EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
         } else {
@@ -421,48 +516,116 @@ TEST_F(AppTypePropertyRequestTest, OlderAgentItemsCompareAsTheirKindAsks) {
         std::vector<std::string> comments;
         const char* property;
         const char* value;
+        const char* outcome;
     };
     const Case cases[] = {
         {"create-new-index switched on",
          forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 1),
          {"  530001E6 [0]"},
          "CreateNewIndex",
-         "1"},
+         "1",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530001E6 text=0x530001E6
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530001E6 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=5 sequence=1
+)"},
         {"5 counts as the stored true",
          forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 5),
          {},
          "CreateNewIndex",
-         "1"},
+         "1",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"new index on failure on, then off",
          forAgent(kDocsAgent).u32(itemId(Item::NewIndexIfFail), 1).u32(itemId(Item::NewIndexIfFail), 0),
          {"  530001E8 [0]", "  530001E9 [0]"},
          "NewIndexIfFail",
-         "0"},
+         "0",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=2 componentNameId=1 attrName=NewIndexIfFail attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=1 attrName=NewIndexIfFail attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530001E8 text=0x530001E8
+  messageId=0x530001E9 text=0x530001E9
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530001E8 (0)\n0x530001E9 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001E8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E8 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001E9 argumentType=5 sequence=2
+)"},
         {"snapshot cache size recorded though unchanged",
          forAgent(kDocsAgent).u32(itemId(Item::MaxSnapshotCacheSize), 0),
          {"  530001E5 [0] [0]"},
          nullptr,
-         nullptr},
+         nullptr,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530001E5 text=0x530001E5 (0, 0)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530001E5 (0, 0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001E5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E5 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E5 argumentType=8 sequence=1
+)"},
         {"description written",
          forAgent(kDocsAgent).text(itemId(Item::Description), "Finance"),
          {},
          "UserDescription",
-         "Finance"},
+         "Finance",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=4 componentNameId=1 attrName=UserDescription attrType=1 attrVal=Finance created=<time> modified=0 hjpId=0
+records: none
+)"},
         {"description in other letter case kept",
          forAgent(kDocsAgent).text(itemId(Item::Description), "FINANCE"),
          {},
          "UserDescription",
-         "Finance"},
+         "Finance",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"a first time zone written without comment",
          forAgent(kDocsAgent).add(itemId(Item::AgentTimeZone), &zone, static_cast<uint32_t>(zone.length())),
          {},
          "TimeZone",
-         "41"},
+         "41",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=5 componentNameId=1 attrName=TimeZone attrType=7 attrVal=41 created=<time> modified=0 hjpId=0
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(c.items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(outcome(answer, before), c.outcome);
         EXPECT_EQ(recordedAlerts(), changeAlert(kDocsAgent, c.comments));
         if (c.property) {
             EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
@@ -674,15 +837,55 @@ TEST_F(AppTypePropertyRequestTest, ResetArchiveGroupIsReadWherePlaced) {
         const char* name;
         RequestItems items;
         bool reset;
+        const char* outcome;
     };
     const Case cases[] = {
         {"0 after the policy item",
-         forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1).u32(itemId(Item::ResetArchiveGroup), 0), false},
+         forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1).u32(itemId(Item::ResetArchiveGroup), 0), false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
         {"0 before the policy item",
-         forAgent(kDocsAgent).u32(itemId(Item::ResetArchiveGroup), 0).u32(itemId(Item::StoragePolicy), 3), false},
-        {"without the item", forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1), true},
+         forAgent(kDocsAgent).u32(itemId(Item::ResetArchiveGroup), 0).u32(itemId(Item::StoragePolicy), 3), false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"without the item", forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1), true, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=8 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=9 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
++ APP_WorkQueue id=4 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
         {"1 after the policy item",
-         forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 3).u32(itemId(Item::ResetArchiveGroup), 1), true},
+         forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 3).u32(itemId(Item::ResetArchiveGroup), 1), true,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=10 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=11 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -690,8 +893,10 @@ TEST_F(AppTypePropertyRequestTest, ResetArchiveGroupIsReadWherePlaced) {
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
             "(?1, 'BackupTime:1', 7, '1700000000', 0), (?1, 'BackupTime:2', 7, '1700000100', 0)",
             {indexing});
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(c.items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(outcome(answer, before), c.outcome);
         EXPECT_EQ(property(indexing, "BackupTime:1"), c.reset ? "" : "1700000000");
         EXPECT_EQ(property(indexing, "BackupTime:2"), c.reset ? "" : "1700000100");
     }
@@ -708,23 +913,78 @@ TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
         std::vector<std::string> texts;
         const char* stored;
         std::vector<std::string> comments;  // stored and new texts
+        const char* outcome;
     };
     const Case cases[] = {
-        {"a directory and its share", {share}, "D:\\ci\tci$\n", {"  53000323 [] [D:\\ci]"}},
-        {"the same again", {share}, "D:\\ci\tci$\n", {}},
-        {"a directory alone adds nothing", {lone}, "D:\\ci\tci$\n", {}},
-        {"an empty text is one empty pair", {""}, "\t\n", {"  53000323 [D:\\ci] []"}},
+        {"a directory and its share", {share}, "D:\\ci\tci$\n", {"  53000323 [] [D:\\ci]"}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=1 attrName=Online CI Location Shares attrType=1 attrVal=D:\\ci\tci$\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x53000323 text=0x53000323 (, D:\\ci)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x53000323 (, D:\\ci)
+  eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1 text=D:\\ci
+)"},
+        {"the same again", {share}, "D:\\ci\tci$\n", {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"a directory alone adds nothing", {lone}, "D:\\ci\tci$\n", {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"an empty text is one empty pair", {""}, "\t\n", {"  53000323 [D:\\ci] []"}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=1 attrName=Online CI Location Shares attrType=1 attrVal=D:\\ci\tci$\n created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=Online CI Location Shares attrType=1 attrVal=D:\\ci\tci$\n created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=Online CI Location Shares attrType=1 attrVal=\t\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x53000323 text=0x53000323 (D:\\ci, )
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x53000323 (D:\\ci, )
+  eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1 text=D:\\ci
+  eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1
+)"},
         {"pairs joined by their directories",
          {share, lone, share},
          "D:\\ci\tci$\nD:\\ci\tci$\n",
-         {"  53000323 [] [D:\\ci;D:\\ci]"}},
+         {"  53000323 [] [D:\\ci;D:\\ci]"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=2 componentNameId=1 attrName=Online CI Location Shares attrType=1 attrVal=\t\n created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=Online CI Location Shares attrType=1 attrVal=\t\n created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=1 attrName=Online CI Location Shares attrType=1 attrVal=D:\\ci\tci$\nD:\\ci\tci$\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x53000323 text=0x53000323 (, D:\\ci;D:\\ci)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x53000323 (, D:\\ci;D:\\ci)
+  eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1 text=D:\\ci;D:\\ci
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RequestItems items = forAgent(kDocsAgent);
         for (const std::string& text : c.texts) items.text(itemId(Item::ContentIndexingShare), text);
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(outcome(answer, before), c.outcome);
         EXPECT_EQ(agentProperty(kDocsAgent, "Online CI Location Shares"), c.stored);
         EXPECT_EQ(recordedAlerts(), changeAlert(kDocsAgent, c.comments));
         forgetAuditsAndAlerts();

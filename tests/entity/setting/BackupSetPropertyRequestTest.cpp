@@ -8,6 +8,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -46,6 +47,16 @@ protected:
         value.push_back('\0');
         return items.add(itemId(Item::BackupSetRename), value.data(), static_cast<uint32_t>(value.size()));
     }
+    // A run's whole outcome: its answer, the rows it changed and its records.
+    static std::string outcome(const LegacyAnswer& answer, const RowChanges& changes) {
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), changes);
+    }
+    static std::string outcome(const LegacyAnswer& answer, const RowSnapshot& before) {
+        return outcome(answer, before.changesTo(RowSnapshot::take()));
+    }
+    // Every backup set changed last at one time, so that a run's change of it
+    // shows whenever within the second the run falls.
+    static void settleTimes() { sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime)); }
     static long long status(uint32_t backupSet) {
         return number("SELECT status FROM APP_BackupSetName WHERE id = " + std::to_string(backupSet));
     }
@@ -78,6 +89,7 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
         std::vector<std::string> comments, audit;
         const char* property;
         const char* value;
+        const char* outcome;
     };
     const Case cases[] = {
         {"rename and description",
@@ -87,19 +99,69 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
          {"  530001DC [weekly] [monthly]", "  55000201 [] [long keep]"},
          {client, agent, set, "530001DC", "55000201"},
          "UserDescription",
-         "long keep"},
+         "long keep",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=monthly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=UserDescription attrType=1 attrVal=long keep created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x530001DC text=Backup set renamed from [weekly] to [monthly]
+  messageId=0x55000201 text=0x55000201 (, long keep)
+alert alertId=3020 condition=7 whomId=1 comments=Backup set renamed from [weekly] to [monthly]\n0x55000201 (, long keep)
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=1 text=weekly
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=1 text=monthly
+  eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=11 sequence=2 text=long keep
+)"},
         {"the same name and description change nothing",
          renamed(forBackupSet(kWeekly), "monthly").text(itemId(Item::Description), "long keep"),
          {},
          {},
          nullptr,
-         nullptr},
+         nullptr,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"flag word: my backup set, change journal and the wildcard content",
          forBackupSet(kWeekly).u32(itemId(Item::BackupSetFlags), 0x40 | 0x01 | 0x800).u32(itemId(Item::End), 0),
          {"  530001CB [0]", "  530001CF [0]", "  5300035A [monthly]"},
          {client, agent, set, "530001CB", "530001CF", "5300035A"},
          "UseChangeJournal",
-         "1"},
+         "1",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=monthly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=monthly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=3 componentNameId=31 attrName=MyBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=UseChangeJournal attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=WildCardContentBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (monthly)
+  messageId=0x530001CB text=0x530001CB
+  messageId=0x530001CF text=0x530001CF
+  messageId=0x5300035A text=Wildcard content enabled for backup set [monthly]
+alert alertId=3020 condition=7 whomId=1 comments=0x530001CB (0)\n0x530001CF (0)\nWildcard content enabled for backup set [monthly]
+  eventMessageId=0x4A00003F commentMessageId=0x530001CB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001CB argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001CF argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001CF argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300035A argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300035A argumentType=11 sequence=3 text=monthly
+)"},
         {"decompression on, then off",
          forBackupSet(kWeekly)
              .u32(itemId(Item::DecompressData), 1)
@@ -108,18 +170,56 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
          {"  530001D5 [0]"},
          {client, agent, set, "530001D5"},
          "DecompressData",
-         "1"},
+         "1",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=monthly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=monthly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=6 componentNameId=31 attrName=DecompressData attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (monthly)
+  messageId=0x530001D5 text=0x530001D5
+alert alertId=3020 condition=7 whomId=1 comments=0x530001D5 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=5 sequence=1
+)"},
         {"fan-in moves to the named set",
          forBackupSet(kWeekly).add(itemId(Item::FanInBackupSet), "", 0).u32(itemId(Item::End), 0),
          {"  530003D7 [0]"},
          {client, agent, set, "530003D7"},
          "FanInBackupSet",
-         "1"},
+         "1",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=monthly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=monthly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=7 componentNameId=32 attrName=FanInBackupSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=8 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (monthly)
+  messageId=0x530003D7 text=0x530003D7
+alert alertId=3020 condition=7 whomId=1 comments=0x530003D7 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=1
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        settleTimes();
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(c.items);
         EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(outcome(answer, before), c.outcome);
         EXPECT_EQ(recordedAlerts(), changeAlert(c.comments));
         EXPECT_EQ(auditEntries(), c.audit);
         if (c.property) {
@@ -133,13 +233,44 @@ TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
 // The default moves from one backup set to another in one step: the target
 // is set whatever its held object said, the others are cleared.
 TEST_F(BackupSetPropertyRequestTest, DefaultMovesToTheNamedBackupSet) {
-    ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
+    RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1));
+    ASSERT_TRUE(edited(answer));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=daily refTime=0 modified=0 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x530001DD text=The backup set is now the default of its instance
+alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+)");
     EXPECT_EQ(status(kWeekly) & 8, 8);
     EXPECT_EQ(status(kDaily) & 8, 0);
     EXPECT_EQ(recordedAlerts(), changeAlert({"  530001DD [0]"}));
     forgetAuditsAndAlerts();
 
-    ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
+    settleTimes();
+    before = RowSnapshot::take();
+    answer = send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1));
+    ASSERT_TRUE(edited(answer));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+)");
     EXPECT_EQ(status(kWeekly) & 8, 8);
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "already the default";
 }
@@ -147,17 +278,36 @@ TEST_F(BackupSetPropertyRequestTest, DefaultMovesToTheNamedBackupSet) {
 // Refusals: rights on the resolved backup set, a backup set without any
 // subclient, a name longer than the request's buffer; none changes anything.
 TEST_F(BackupSetPropertyRequestTest, RefusedRequestsChangeNothing) {
+    RowSnapshot before = RowSnapshot::take();
     LegacyAnswer answer = send(renamed(forBackupSet(kWeekly), "other"), kBob);
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 1
+status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+)");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(answer.reply.statusText().substr(0, 10), "User [bob]");
 
     seedBackupSet(33, "empty");
+    before = RowSnapshot::take();
     answer = send(renamed(forBackupSet(33), "other"));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+rows: none
+records: none
+)");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
 
+    before = RowSnapshot::take();
     answer = send(renamed(forBackupSet(kWeekly), std::string(2048, 'n')));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+rows: none
+records: none
+)");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"weekly"});
@@ -188,12 +338,61 @@ TEST_F(BackupSetPropertyRequestTest, DecompressionOnWithOneForcesFullBackups) {
             forBackupSet(kVolumes, kNetware).u32(itemId(Item::DecompressData), value).u32(itemId(Item::End), 0));
     };
     times();
-    ASSERT_TRUE(edited(decompress(2)));
+    RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = decompress(2);
+    ASSERT_TRUE(edited(answer));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=34 name=volumes refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=34 name=volumes refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=34 attrName=DecompressData attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NetWare File System)
+  messageId=0x550000D0 text=0x550000D0 (volumes)
+  messageId=0x530001D5 text=0x530001D5
+alert alertId=3020 condition=7 whomId=1 comments=0x530001D5 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=5 sequence=1
+)");
     EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
     EXPECT_EQ(timesLeft(), 4);
 
     ASSERT_TRUE(edited(decompress(0)));
-    ASSERT_TRUE(edited(decompress(1)));
+    settleTimes();
+    before = RowSnapshot::take();
+    answer = decompress(1);
+    ASSERT_TRUE(edited(answer));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=34 name=volumes refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=34 name=volumes refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=3 componentNameId=34 attrName=DecompressData attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=34 attrName=DecompressData attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=34 attrName=DecompressData attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=1 componentNameId=7 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=7 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=ReasonForClearBackupTime attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=8 attrName=ReasonForClearBackupTime attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NetWare File System)
+  messageId=0x550000D0 text=0x550000D0 (volumes)
+  messageId=0x530001D5 text=0x530001D5
+alert alertId=3020 condition=7 whomId=1 comments=0x530001D5 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=5 sequence=1
+)");
     EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
     EXPECT_EQ(timesLeft(), 0);
     EXPECT_EQ(column("SELECT DISTINCT attrVal FROM APP_SubClientProp WHERE attrName = 'ReasonForClearBackupTime' AND "
@@ -214,13 +413,74 @@ TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
         return send(
             forBackupSet(kMailboxSet, kMailbox).u32(itemId(Item::DiscoveryFlags), word).u32(itemId(Item::End), 0));
     };
-    ASSERT_TRUE(edited(discovery(0x200000 | 0x800000)));
+    RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = discovery(0x200000 | 0x800000);
+    ASSERT_TRUE(edited(answer));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=35 name=mailboxes refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=35 name=mailboxes refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=35 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=35 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=35 attrName=EnableDiscovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (mailboxes)
+  messageId=0x530001DE text=0x530001DE
+  messageId=0x530001E0 text=0x530001E0
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3020 condition=7 whomId=1 comments=0x530001DE (0)\n0x530001E0 (0)\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001DE argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DE argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001E0 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=5 sequence=3
+)");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "1");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "1");
     EXPECT_EQ(recordedAlerts(), changeAlert({"  530001DE [0]", "  530001E0 [0]", "  530001D3 [0]"}));
     forgetAuditsAndAlerts();
 
-    ASSERT_TRUE(edited(discovery(0)));
+    settleTimes();
+    before = RowSnapshot::take();
+    answer = discovery(0);
+    ASSERT_TRUE(edited(answer));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=35 name=mailboxes refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=35 name=mailboxes refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=2 componentNameId=35 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=3 componentNameId=35 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=4 componentNameId=35 attrName=EnableDiscovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=35 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=35 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=35 attrName=EnableDiscovery attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=35 attrName=StorageGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=35 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=35 attrName=EnableDiscovery attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (mailboxes)
+  messageId=0x530001DF text=0x530001DF
+  messageId=0x530001E1 text=0x530001E1
+  messageId=0x530001D4 text=Databases are not discovered automatically
+alert alertId=3020 condition=7 whomId=1 comments=0x530001DF (0)\n0x530001E1 (0)\nDatabases are not discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001DF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DF argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E1 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001E1 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001D4 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D4 argumentType=5 sequence=3
+)");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "0");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "0");
     EXPECT_EQ(recordedAlerts(), changeAlert({"  530001DF [0]", "  530001E1 [0]", "  530001D4 [0]"}));
@@ -253,7 +513,30 @@ TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
         return column(
             "SELECT subclientName || '=' || logArchGrpID FROM APP_Application WHERE backupSet = 36 ORDER BY id");
     };
-    ASSERT_TRUE(edited(request()));
+    RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = request();
+    ASSERT_TRUE(edited(answer));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=36 attrName=Default Index SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x550000D0 text=0x550000D0 (SAMPLE)
+  messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
+alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
+  eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Gold Policy
+)");
     EXPECT_EQ(logPolicies(), (std::vector<std::string>{"default=3", "gone=1", "removed=1"}));
     unsigned long policy = 0;
     ASSERT_EQ(DB2DatabaseBackupSet(kSample).getDefaultIndexSP(policy), 0);
@@ -261,7 +544,15 @@ TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
     EXPECT_EQ(recordedAlerts(), changeAlert({"  530001E4 [Default Policy] [Gold Policy]"}));
     forgetAuditsAndAlerts();
 
-    ASSERT_TRUE(edited(request()));
+    settleTimes();
+    before = RowSnapshot::take();
+    answer = request();
+    ASSERT_TRUE(edited(answer));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
@@ -279,23 +570,50 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
     struct Case {
         WriteFault fault;
         std::vector<std::string> changed, comments, audit;
+        const char* outcome;
     };
     const std::vector<std::string> kept = {"APP_BackupSetName", "EvAlertComments", "EvAlerts", "EvGuiAuditParams",
                                            "EvGuiAudits"};
     const std::vector<std::string> keptAudit = {"550000CA", "550000CE", "550000D0", "530001DD"};
     std::vector<Case> cases;
     for (FaultAt at : {FaultAt::First, FaultAt::Middle, FaultAt::Last})
-        cases.push_back({WriteFault::at(at, "APP_BackupSetProp", kEndItemWrites), kept, {"  530001DD [0]"}, keptAudit});
-    cases.push_back({WriteFault::heldLock(), {}, {}, {}});
+        cases.push_back({WriteFault::at(at, "APP_BackupSetProp", kEndItemWrites),
+                         kept,
+                         {"  530001DD [0]"},
+                         keptAudit,
+                         R"(answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x530001DD text=The backup set is now the default of its instance
+alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+)"});
+    cases.push_back({WriteFault::heldLock(), {}, {}, {}, R"(answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+rows: none
+records: none
+)"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name);
         sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 32");
         sql("UPDATE APP_BackupSetName SET status = 0 WHERE id = 31");
+        settleTimes();
         const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), failed);
         EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(outcome(answer, changes), c.outcome);
         EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"weekly"});
         EXPECT_EQ(backupSetProperty(kWeekly, "UserDescription"), "");
         EXPECT_EQ(recordedAlerts(), changeAlert(c.comments));
@@ -369,6 +687,11 @@ TEST_F(BackupSetPropertyRequestTest, ACommitThatFailsFailsTheRequest) {
     EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::BackupSetPropertiesNotSet));
     const RowChanges changes = before.changesTo(RowSnapshot::take());
     EXPECT_TRUE(changes.empty()) << changes.describe();
+    EXPECT_EQ(outcome(answer, changes), R"(answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+rows: none
+records: none
+)");
 }
 
 // A name of up to 2,043 characters is stored whole and read back whole; a

@@ -19,6 +19,7 @@
 #include "platform/services/KZRemoteClientUpdate.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
@@ -92,6 +93,10 @@ protected:
         comments.insert(comments.begin(), "alert 3020 condition 7 user 1 halvorn 2 client 5");
         return comments;
     }
+    // A run's whole outcome: its answer, the rows it changed and its records.
+    static std::string outcome(const LegacyAnswer& answer, const RowChanges& changes) {
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), changes);
+    }
     static std::string clientProperty(const std::string& name) {
         const std::vector<std::string> values = column(
             "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 "
@@ -115,6 +120,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         std::string status;           // else the failure text
         std::vector<std::string> audit, alerts;
         std::vector<std::string> changed;  // tables whose rows the request changed
+        const char* outcome;
     };
     const Case cases[] = {
         {"the description",
@@ -125,7 +131,21 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "5500021F 0 0 first client second client"},
          changeAlert({"  530000C0 [first client] [second client]"}),
-         {"APP_Client", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_Client", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=second client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500021F text1=first client text2=second client text=0x5500021F
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=Description changed from [first client] to [second client]
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=first client
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=second client
+)"},
         {"the same description writes nothing",
          forAlpha().text(itemId(Item::ClientDescription), "first client"),
          kAdmin,
@@ -134,7 +154,12 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {},
          {},
-         {}},
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"the job priority with its event",
          forAlpha().u32(itemId(Item::JobPriority), 7),
          kAdmin,
@@ -143,7 +168,21 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "55000221 0 7  "},
          changeAlert({"  530000C2 [0] [7]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=Job Priority attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000221 value2=7 text=0x55000221
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000C2 (0, 7)
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
+event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+)"},
         {"pruning by percentage and days, new before old",
          forAlpha().u32(itemId(Item::PruneByPercentage), 90).u32(itemId(Item::PruneByDays), 30),
          kAdmin,
@@ -152,7 +191,25 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "55000227 90 0  ", "55000227 30 0  "},
          changeAlert({"  530000C6 [90] [0]", "  530000C7 [30] [0]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=2 componentNameId=5 attrName=DiskFullPercent attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=5 attrName=AgingDays attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000227 value1=90 text=0x55000227
+  messageId=0x55000227 value1=30 text=0x55000227
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000C6 (90, 0)\n0x530000C7 (30, 0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000C6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C6 argumentType=8 sequence=1 text=90
+  eventMessageId=0x4A00003F commentMessageId=0x530000C6 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C7 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000C7 argumentType=8 sequence=2 text=30
+  eventMessageId=0x4A00003F commentMessageId=0x530000C7 argumentType=8 sequence=2
+)"},
         {"flags switched on, an unset flag left off",
          forAlpha()
              .u32(itemId(Item::SnapBackupsEnabled), 1)
@@ -164,7 +221,22 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "5500021E 0 1  ", "55000235 0 1  "},
          changeAlert({"  530001F0 [0]", "  530001C2"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=4 componentNameId=5 attrName=Snap Backups Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=5 attrName=Collect Delegate Information attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500021E value2=1 text=0x5500021E
+  messageId=0x55000235 value2=1 text=0x55000235
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530001F0 (0)\n0x530001C2
+  eventMessageId=0x4A00003F commentMessageId=0x530001F0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001F0 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001C2 argumentType=14 sequence=2
+)"},
         {"texts audited as the bare message",
          forAlpha().text(itemId(Item::SharePointWebServiceUrl), "https://sp.lan"),
          kAdmin,
@@ -173,7 +245,20 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "5300034F 0 0  "},
          changeAlert({"  5300034F [] [https://sp.lan]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=6 componentNameId=5 attrName=SharePoint Web Service URL attrType=1 attrVal=https://sp.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5300034F text=0x5300034F (, https://sp.lan)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x5300034F (, https://sp.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x5300034F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300034F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300034F argumentType=11 sequence=1 text=https://sp.lan
+)"},
         {"a text read within its item",
          forAlpha().add(itemId(Item::AltCachePartition), "D:\\cacheXXXX", 8),
          kAdmin,
@@ -182,7 +267,20 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "5500022D 0 0  D:\\cache"},
          changeAlert({"  530000C9 [] [D:\\cache]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=7 componentNameId=5 attrName=Alt Cache Partition attrType=1 attrVal=D:\\cache created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022D text2=D:\\cache text=0x5500022D
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000C9 (, D:\\cache)
+  eventMessageId=0x4A00003F commentMessageId=0x530000C9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C9 argumentType=11 sequence=1 text=D:\\cache
+)"},
         {"client ids shown by name, new before old where the item says so",
          forAlpha().u32(itemId(Item::ContentProxy), 6).u32(itemId(Item::GlobalZoneHost), 6),
          kAdmin,
@@ -191,7 +289,25 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "55000225 0 0 beta ", "5500024A 0 0  beta"},
          changeAlert({"  530000C5 [beta] []", "  53000359 [] [beta]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=8 componentNameId=5 attrName=Proxy Content Indexing attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=5 attrName=Global Zone Host attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000225 text1=beta text=0x55000225
+  messageId=0x5500024A text2=beta text=0x5500024A
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000C5 (beta, )\n0x53000359 (, beta)
+  eventMessageId=0x4A00003F commentMessageId=0x530000C5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C5 argumentType=11 sequence=1 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000C5 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000359 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000359 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000359 argumentType=11 sequence=2 text=beta
+)"},
         {"a search URL picked by its selector; an unknown selector changes nothing",
          forAlpha()
              .numbered(itemId(Item::SearchUrl), 1, "https://search.lan")
@@ -202,7 +318,20 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "5500022F 0 0  https://search.lan"},
          changeAlert({"  530001C7 [] [https://search.lan]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=10 componentNameId=5 attrName=URL for End-User Search attrType=1 attrVal=https://search.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022F text2=https://search.lan text=0x5500022F
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530001C7 (, https://search.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530001C7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001C7 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001C7 argumentType=11 sequence=1 text=https://search.lan
+)"},
         {"the update agents named by the clients that host them, with its event",
          forAlpha().u32(itemId(Item::UpdateAgent), 3),
          kAdmin,
@@ -211,7 +340,21 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "55000222 0 0 server beta"},
          changeAlert({"  530001C1 [server] [beta]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=11 componentNameId=5 attrName=UPDATE CACHE AGENT ID attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000222 text1=server text2=beta text=0x55000222
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530001C1 (server, beta)
+  eventMessageId=0x4A00003F commentMessageId=0x530001C1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001C1 argumentType=11 sequence=1 text=server
+  eventMessageId=0x4A00003F commentMessageId=0x530001C1 argumentType=11 sequence=1 text=beta
+event severity=1 messageId=0x2300055A text=Client [alpha] now takes updates from [beta].
+)"},
         {"the patch location flag shown as its texts",
          forAlpha().u32(itemId(Item::PatchLocationFlag), 1),
          kAdmin,
@@ -220,7 +363,20 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "55000223 0 1  "},
          changeAlert({"  530000C4 [0x53000196] [0x53000195]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=12 componentNameId=5 attrName=Patch Location flag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000223 value2=1 text=0x55000223
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000C4 (0x53000196, 0x53000195)
+  eventMessageId=0x4A00003F commentMessageId=0x530000C4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C4 argumentType=11 sequence=1 text=0x53000196
+  eventMessageId=0x4A00003F commentMessageId=0x530000C4 argumentType=11 sequence=1 text=0x53000195
+)"},
         {"a snapshot engine audited as texts",
          forAlpha().u32(itemId(Item::SnapEngine), 4),
          kAdmin,
@@ -229,7 +385,20 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "55000233 0 0 0 4"},
          changeAlert({"  53000152 [0] [4]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=13 componentNameId=5 attrName=Snap Shot Engine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000233 text2=4 text=0x55000233
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000152 (0, 4)
+  eventMessageId=0x4A00003F commentMessageId=0x53000152 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000152 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000152 argumentType=8 sequence=1 text=4
+)"},
         {"the RBS store client with the name the request gives",
          forAlpha().numbered(itemId(Item::SharePointRbsClient), 6, "rbs-store"),
          kAdmin,
@@ -238,7 +407,20 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "5500042D 0 0  "},
          changeAlert({"  5500042D [] [rbs-store]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=14 componentNameId=5 attrName=SharePoint RBS Client Id attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500042D text=0x5500042D (, rbs-store)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x5500042D (, rbs-store)
+  eventMessageId=0x4A00003F commentMessageId=0x5500042D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500042D argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500042D argumentType=11 sequence=1 text=rbs-store
+)"},
         {"the owners through their procedure, commented without audit",
          forAlpha().text(itemId(Item::Owners), "alice,bob"),
          kAdmin,
@@ -247,7 +429,16 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {},
          changeAlert({"  53000389 [alpha]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=15 componentNameId=5 attrName=Owners attrType=1 attrVal=alice,bob created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000389 (alpha)
+  eventMessageId=0x4A00003F commentMessageId=0x53000389 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000389 argumentType=11 sequence=1 text=alpha
+)"},
         {"online content indexing in a transaction of its own",
          forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1),
          kAdmin,
@@ -256,7 +447,19 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {header, "5300034D 0 0  "},
          changeAlert({"  5300034D [0]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=16 componentNameId=5 attrName=SharePoint Online Content Indexing Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5300034D text=0x5300034D
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x5300034D (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300034D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300034D argumentType=5 sequence=1
+)"},
         {"online content indexing not stored: rolled back and answered",
          forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1).u32(itemId(Item::JobPriority), 7),
          kAdmin,
@@ -265,7 +468,12 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          EvEvent().evPrintf(Msg::ClientPropertiesNotSet),
          {},
          {},
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client properties could not be set.
+rows: none
+records: none
+)"},
         {"a web server for search not stored is answered",
          forAlpha().u32(itemId(Item::WebServerForSearch), 6),
          kAdmin,
@@ -274,7 +482,12 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          EvEvent().evPrintf(Msg::GUIMSG_INTERNALERROR),
          {},
          {},
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: Internal error.
+rows: none
+records: none
+)"},
         {"a patch location not stored ends with 0 and keeps the alert and audit of what changed",
          forAlpha().u32(itemId(Item::JobPriority), 7).text(itemId(Item::PatchLocation), "D:\\patches"),
          kAdmin,
@@ -283,7 +496,21 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "*",
          {header, "55000221 0 7  "},
          changeAlert({"  530000C2 [0] [7]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client properties could not be set.
+rows:
++ APP_ClientProp id=17 componentNameId=5 attrName=Job Priority attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000221 value2=7 text=0x55000221
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000C2 (0, 7)
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
+event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+)"},
         {"an SQL special type not stored ends with 0",
          forAlpha().u32(itemId(Item::SqlSpecialSubclientType), 2).u32(itemId(Item::JobPriority), 7),
          kAdmin,
@@ -292,7 +519,12 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "*",
          {},
          {},
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client properties could not be set.
+rows: none
+records: none
+)"},
         {"refused at the third change: the first two kept and audited",
          forAlpha()
              .u32(itemId(Item::JobPriority), 7)
@@ -312,8 +544,41 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
           "  530000C0 [first client] [second client]",
           "  53000118 [Client Job priority] [User [alice] does not have the right to [Agent Management] on [Client "
           "[6]]]"},
-         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams",
-          "EvGuiAudits"}},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: User [alice] does not have the right to [Agent Management] on [Client [6]]
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=second client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=18 componentNameId=5 attrName=Job Priority attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=10 entityType=3 entityId=6 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000221 value2=7 text=0x55000221
+  messageId=0x5500021F text1=first client text2=second client text=0x5500021F
+  messageId=0x550000CA text=0x550000CA (beta)
+alert alertId=3020 condition=12 halvornId=2 clientId=6 whomId=10 comments=0x530000C2 (0, 7)\nDescription changed from [first client] to [second client]\nPermission denied for [Client Job priority]: User [alice] does not have the right to [Agent Management] on [Client [6]]
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=2 text=first client
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=2 text=second client
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=3 text=Client Job priority
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=3 text=User [alice] does not have the right to [Agent Management] on [Client [6]]
+alert alertId=3020 condition=12 halvornId=2 clientId=6 whomId=10 comments=0x530000C2 (0, 7)\nDescription changed from [first client] to [second client]\nPermission denied for [Client Job priority]: User [alice] does not have the right to [Agent Management] on [Client [6]]
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=2 text=first client
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=2 text=second client
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=3 text=Client Job priority
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=3 text=User [alice] does not have the right to [Agent Management] on [Client [6]]
+event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+)"},
         {"refused: nothing written, the refusal alert",
          forAlpha().text(itemId(Item::ClientDescription), "second client").u32(itemId(Item::JobPriority), 7),
          kBob,
@@ -325,7 +590,20 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
           "  53000118 [Client Description] [User [bob] does not have the right to [Agent Management] on [Client [5]]]",
           "alert 3020 condition 12 user 11 halvorn 2 client 5",
           "  53000118 [Client Description] [User [bob] does not have the right to [Agent Management] on [Client [5]]]"},
-         {"EvAlertComments", "EvAlerts"}},
+         {"EvAlertComments", "EvAlerts"},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5]]
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comments=Permission denied for [Client Description]: User [bob] does not have the right to [Agent Management] on [Client [5]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Client Description
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5]]
+alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comments=Permission denied for [Client Description]: User [bob] does not have the right to [Agent Management] on [Client [5]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Client Description
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5]]
+)"},
         {"the proxy host name, written as it comes",
          forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
          kAdmin,
@@ -334,7 +612,13 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "",
          {},
          {},
-         {"APP_ClientProp"}},
+         {"APP_ClientProp"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=19 componentNameId=5 attrName=Proxy Host Name attrType=1 attrVal=proxy.lan created=<time> modified=0 hjpId=0
+records: none
+)"},
         {"the proxy host name is checked too",
          forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
          kBob,
@@ -346,7 +630,20 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
           "  53000118 [Proxy Host Name] [User [bob] does not have the right to [Agent Management] on [Client [5]]]",
           "alert 3020 condition 12 user 11 halvorn 2 client 5",
           "  53000118 [Proxy Host Name] [User [bob] does not have the right to [Agent Management] on [Client [5]]]"},
-         {"EvAlertComments", "EvAlerts"}},
+         {"EvAlertComments", "EvAlerts"},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5]]
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comments=Permission denied for [Proxy Host Name]: User [bob] does not have the right to [Agent Management] on [Client [5]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Proxy Host Name
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5]]
+alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comments=Permission denied for [Proxy Host Name]: User [bob] does not have the right to [Agent Management] on [Client [5]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Proxy Host Name
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5]]
+)"},
         {"a change before the header",
          RequestItems()
              .u32(itemId(Item::PropertyRequest), PropertyChange::ClientProperties)
@@ -358,7 +655,12 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "The client property request must name its client before it changes it.",
          {},
          {},
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client property request must name its client before it changes it.
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,6 +677,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
             EXPECT_TRUE(matches(c.status, answer.reply.statusText())) << answer.reply.statusText();
         }
         EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(outcome(answer, changes), c.outcome);
         EXPECT_EQ(auditEntries(), c.audit);
         EXPECT_EQ(recordedAlerts(), c.alerts);
         sql("DROP TRIGGER IF EXISTS refused");
@@ -417,6 +720,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
         std::string status;  // "" when renamed
         std::string names;   // the client's name, host name and server host name after
         std::vector<std::string> audit, alerts, changed;
+        const char* outcome;
     };
     RequestItems all = forAlpha();
     rename(rename(rename(all, Item::RecordedClientName, "gamma"), Item::RecordedNetHostName, "gamma.lan"),
@@ -449,7 +753,34 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          changeAlert({"  530000CC [alpha] [gamma]", "  530000CB [alpha.lan] [gamma.lan]",
                       "  530000CD [server.lan] [server2.lan]"}),
          {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
-          "MMLibraryHostInfo", "archPipeLine"}},
+          "MMLibraryHostInfo", "archPipeLine"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=gamma simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=1 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+- MMLibraryHostInfo id=1 LibraryId=1 ClientId=5 nethostname=alpha.lan
++ MMLibraryHostInfo id=1 LibraryId=1 ClientId=5 nethostname=gamma.lan
+- archPipeLine id=1 clientId=5 hostName=alpha.lan
++ archPipeLine id=1 clientId=5 hostName=gamma.lan
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022A text1=alpha text2=gamma text=0x5500022A
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+  messageId=0x5500022C text1=server.lan text2=server2.lan text=0x5500022C
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CC (alpha, gamma)\n0x530000CB (alpha.lan, gamma.lan)\n0x530000CD (server.lan, server2.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=1 text=gamma
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=2 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=2 text=gamma.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server2.lan
+)"},
         {"the host name leaves the library hosts without the no-push flag",
          hostOnly,
          kAdmin,
@@ -459,8 +790,38 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          {header, "5500022B 0 0 alpha.lan gamma.lan"},
          changeAlert({"  530000CB [alpha.lan] [gamma.lan]"}),
          {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
-          "archPipeLine"}},
-        {"the current names write nothing", same, kAdmin, false, "", "alpha alpha.lan server.lan", {}, {}, {}},
+          "archPipeLine"},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=2 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+- archPipeLine id=1 clientId=5 hostName=alpha.lan
++ archPipeLine id=1 clientId=5 hostName=gamma.lan
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CB (alpha.lan, gamma.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=gamma.lan
+)"},
+        {"the current names write nothing",
+         same,
+         kAdmin,
+         false,
+         "",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"a name another client holds",
          taken,
          kAdmin,
@@ -469,7 +830,21 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          "alpha alpha.lan server.lan",
          {header, "55000221 0 7  "},
          changeAlert({"  530000C2 [0] [7]"}),
-         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: A client with that name already exists.
+rows:
++ APP_ClientProp id=3 componentNameId=5 attrName=Job Priority attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000221 value2=7 text=0x55000221
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000C2 (0, 7)
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
+event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+)"},
         {"a host name another client holds",
          takenHost,
          kAdmin,
@@ -478,7 +853,12 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          "alpha alpha.lan server.lan",
          {},
          {},
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: A client with that name already exists.
+rows: none
+records: none
+)"},
         {"another client than the header's",
          other,
          kAdmin,
@@ -487,7 +867,12 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          "alpha alpha.lan server.lan",
          {},
          {},
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client property request can rename only the client it names.
+rows: none
+records: none
+)"},
         {"a rename before the header",
          beforeHeader,
          kAdmin,
@@ -496,7 +881,12 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          "alpha alpha.lan server.lan",
          {},
          {},
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client property request must name its client before it changes it.
+rows: none
+records: none
+)"},
         {"a row that cannot be written: nothing follows, nothing is audited",
          hostOnly,
          kAdmin,
@@ -505,7 +895,12 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          "alpha alpha.lan server.lan",
          {},
          {},
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client properties could not be set.
+rows: none
+records: none
+)"},
         {"a user who may not manage the server",
          refused,
          kBob,
@@ -515,7 +910,13 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
          {},
          {"alert 3020 condition 12 user 11 halvorn 2 client 5 comment [User [bob] does not have the right to "
           "[Administrative Management] on [Halvorn [2]]]"},
-         {"EvAlerts"}},
+         {"EvAlerts"},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: User [bob] does not have the right to [Administrative Management] on [Halvorn [2]]
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comment=User [bob] does not have the right to [Administrative Management] on [Halvorn [2]]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -525,6 +926,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
         const LegacyAnswer answer = send(c.items, c.user);
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         sql("DROP TRIGGER IF EXISTS refused");
+        EXPECT_EQ(outcome(answer, changes), c.outcome);
         if (c.status.empty()) {
             EXPECT_TRUE(edited(answer));
         } else {
@@ -595,6 +997,7 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
         std::string names;  // alpha's names after
         size_t pushes;      // messages the client received
         std::vector<std::string> alerts;
+        const char* outcome;
     };
     const Case cases[] = {
         {"every name, taken by the client",
@@ -609,7 +1012,55 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          changeAlert({"  53000376 [] [web.lan]", "  55000F01 [Qr8WebSearchClient] [nVDv9EONMJNAKLUFKOCCIQ] [gamma.lan]",
                       "  55000F01 [Qr8WebSearchClient] [sZQr8WEBSERVERMACHINENAME] [gamma]",
                       "  530000CB [alpha.lan] [gamma.lan]", "  530000CC [alpha] [gamma]",
-                      "  530000CD [server.lan] [server2.lan]"})},
+                      "  530000CD [server.lan] [server2.lan]"}),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=2 net_hostname=beta.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=128 releaseId=15 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=gamma simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=2 net_hostname=beta.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=128 releaseId=15 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=2 componentNameId=5 attrName=Web Search Server For Webclient attrType=1 attrVal=web.lan created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
++ KzEntityRegistryKeys id=1 entityType=3 entityId=6 keyPath=Qr8WebSearchClient keyName=nVDv9EONMJNAKLUFKOCCIQ valueType=REG_DWORD value=gamma.lan protectedValue= comment= modified=<time>
++ KzEntityRegistryKeys id=2 entityType=3 entityId=6 keyPath=Qr8WebSearchClient keyName=sZQr8WEBSERVERMACHINENAME valueType=REG_DWORD value=gamma protectedValue= comment= modified=<time>
+- archPipeLine id=1 clientId=5 hostName=alpha.lan
++ archPipeLine id=1 clientId=5 hostName=gamma.lan
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=6 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000F01 text=Additional setting [nVDv9EONMJNAKLUFKOCCIQ] of [Qr8WebSearchClient] added with value [gamma.lan]
+audit operation=0x54000111 userId=1 entityType=3 entityId=6 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000F01 text=Additional setting [sZQr8WEBSERVERMACHINENAME] of [Qr8WebSearchClient] added with value [gamma]
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x53000376 text=0x53000376 (, web.lan)
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+  messageId=0x5500022A text1=alpha text2=gamma text=0x5500022A
+  messageId=0x5500022C text1=server.lan text2=server2.lan text=0x5500022C
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000376 (, web.lan)\nAdditional setting [nVDv9EONMJNAKLUFKOCCIQ] of [Qr8WebSearchClient] added with value [gamma.lan]\nAdditional setting [sZQr8WEBSERVERMACHINENAME] of [Qr8WebSearchClient] added with value [gamma]\n0x530000CB (alpha.lan, gamma.lan)\n0x530000CC (alpha, gamma)\n0x530000CD (server.lan, server2.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=2 text=Qr8WebSearchClient
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=2 text=nVDv9EONMJNAKLUFKOCCIQ
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=2 text=gamma.lan
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=3 text=Qr8WebSearchClient
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=3 text=sZQr8WEBSERVERMACHINENAME
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=3 text=gamma
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=4 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=4 text=gamma.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=5 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=5 text=gamma
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=6 text=server.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=6 text=server2.lan
+)"},
         {"a client that refuses the names",
          all,
          {refusedByClient},
@@ -619,7 +1070,20 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          EvEvent().evPrintf(Msg::NewNameRefused),
          unchanged,
          1,
-         changeAlert({"  53000376 [] [web.lan]"})},
+         changeAlert({"  53000376 [] [web.lan]"}),
+         R"(answer: legacy, result 1
+status code 14 request 0x29: The client refused the new name.
+rows:
++ APP_ClientProp id=4 componentNameId=5 attrName=Web Search Server For Webclient attrType=1 attrVal=web.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x53000376 text=0x53000376 (, web.lan)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000376 (, web.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+)"},
         {"a client that fails",
          all,
          {refused},
@@ -629,7 +1093,20 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          pushFailed,
          unchanged,
          1,
-         changeAlert({"  53000376 [] [web.lan]"})},
+         changeAlert({"  53000376 [] [web.lan]"}),
+         R"(answer: legacy, result 1
+status code 14 request 0x29: The new name could not be pushed to the client.
+rows:
++ APP_ClientProp id=5 componentNameId=5 attrName=Web Search Server For Webclient attrType=1 attrVal=web.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x53000376 text=0x53000376 (, web.lan)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000376 (, web.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+)"},
         {"a client that drops the session",
          all,
          {ClientPeer::hangUp()},
@@ -639,7 +1116,20 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          pushFailed,
          unchanged,
          1,
-         changeAlert({"  53000376 [] [web.lan]"})},
+         changeAlert({"  53000376 [] [web.lan]"}),
+         R"(answer: legacy, result 1
+status code 14 request 0x29: The new name could not be pushed to the client.
+rows:
++ APP_ClientProp id=6 componentNameId=5 attrName=Web Search Server For Webclient attrType=1 attrVal=web.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x53000376 text=0x53000376 (, web.lan)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000376 (, web.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+)"},
         {"a client that does not answer",
          all,
          {},
@@ -649,7 +1139,20 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          pushFailed,
          unchanged,
          1,
-         changeAlert({"  53000376 [] [web.lan]"})},
+         changeAlert({"  53000376 [] [web.lan]"}),
+         R"(answer: legacy, result 1
+status code 14 request 0x29: The new name could not be pushed to the client.
+rows:
++ APP_ClientProp id=7 componentNameId=5 attrName=Web Search Server For Webclient attrType=1 attrVal=web.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x53000376 text=0x53000376 (, web.lan)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000376 (, web.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+)"},
         {"a job of the client runs",
          nameOnly,
          {taken},
@@ -659,7 +1162,12 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          EvEvent().evPrintf(Msg::ClientRenameJobsRunning),
          unchanged,
          0,
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client cannot be renamed while its jobs are running, or the job manager could not tell.
+rows: none
+records: none
+)"},
         {"the client's own name",
          currentName,
          {taken},
@@ -669,7 +1177,12 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          EvEvent().evPrintf(Msg::ClientNameExists),
          unchanged,
          0,
-         {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: A client with that name already exists.
+rows: none
+records: none
+)"},
         {"a host name another client holds",
          takenHost,
          {taken},
@@ -679,8 +1192,27 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          EvEvent().evPrintf(Msg::ClientNameExists),
          unchanged,
          0,
-         {}},
-        {"the current server host name contacts nobody", currentServer, {taken}, 0, false, 1, "", unchanged, 0, {}},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: A client with that name already exists.
+rows: none
+records: none
+)"},
+        {"the current server host name contacts nobody",
+         currentServer,
+         {taken},
+         0,
+         false,
+         1,
+         "",
+         unchanged,
+         0,
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"a client that is not contacted",
          all,
          {taken},
@@ -691,7 +1223,39 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          "gamma gamma.lan server2.lan",
          0,
          changeAlert({"  53000376 [] [web.lan]", "  530000CC [alpha] [gamma]", "  530000CB [alpha.lan] [gamma.lan]",
-                      "  530000CD [server.lan] [server2.lan]"})},
+                      "  530000CD [server.lan] [server2.lan]"}),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=4 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=gamma simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=4 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=8 componentNameId=5 attrName=Web Search Server For Webclient attrType=1 attrVal=web.lan created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+- MMLibraryHostInfo id=1 LibraryId=1 ClientId=5 nethostname=alpha.lan
++ MMLibraryHostInfo id=1 LibraryId=1 ClientId=5 nethostname=gamma.lan
+- archPipeLine id=1 clientId=5 hostName=alpha.lan
++ archPipeLine id=1 clientId=5 hostName=gamma.lan
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x53000376 text=0x53000376 (, web.lan)
+  messageId=0x5500022A text1=alpha text2=gamma text=0x5500022A
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+  messageId=0x5500022C text1=server.lan text2=server2.lan text=0x5500022C
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000376 (, web.lan)\n0x530000CC (alpha, gamma)\n0x530000CB (alpha.lan, gamma.lan)\n0x530000CD (server.lan, server2.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=2 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=2 text=gamma
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=3 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=3 text=gamma.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=4 text=server.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=4 text=server2.lan
+)"},
         {"the no-push flag",
          noPush,
          {taken},
@@ -701,7 +1265,26 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          "",
          "alpha gamma.lan server.lan",
          0,
-         changeAlert({"  530000CB [alpha.lan] [gamma.lan]"})},
+         changeAlert({"  530000CB [alpha.lan] [gamma.lan]"}),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=10 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+- MMLibraryHostInfo id=1 LibraryId=1 ClientId=5 nethostname=alpha.lan
++ MMLibraryHostInfo id=1 LibraryId=1 ClientId=5 nethostname=gamma.lan
+- archPipeLine id=1 clientId=5 hostName=alpha.lan
++ archPipeLine id=1 clientId=5 hostName=gamma.lan
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CB (alpha.lan, gamma.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=gamma.lan
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -713,7 +1296,9 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
             sql("INSERT INTO JMJobStats (jobId, halvornId, appId) SELECT 70, 2, min(id) FROM APP_Application WHERE "
                 "clientId = 5");
         }
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(c.items);
+        EXPECT_EQ(outcome(answer, before.changesTo(RowSnapshot::take())), c.outcome);
         EXPECT_EQ(answer.reply.status(), c.status);
         EXPECT_EQ(answer.reply.statusText(), c.text);
         EXPECT_EQ(column("SELECT name || ' ' || net_hostname || ' ' || oqHostName FROM APP_Client WHERE id = 5"),
@@ -798,18 +1383,60 @@ TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
     struct Case {
         WriteFault fault;
         std::vector<std::string> changed, alerts, audit;
+        const char* outcome;
     };
     const Case cases[] = {
-        {WriteFault::at(FaultAt::First, table, kWrites), {}, {}, {}},
+        {WriteFault::at(FaultAt::First, table, kWrites), {}, {}, {}, R"(answer: legacy, result 1
+status code 0 request 0x29: The client properties could not be set.
+rows: none
+records: none
+)"},
         {WriteFault::at(FaultAt::Middle, table, kWrites),
          records,
          changeAlert({"  530000C2 [0] [7]"}),
-         {header, "55000221 0 7  "}},
+         {header, "55000221 0 7  "},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client properties could not be set.
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=Job Priority attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000221 value2=7 text=0x55000221
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000C2 (0, 7)
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
+event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+)"},
         {WriteFault::at(FaultAt::Last, table, kWrites),
          records,
          changeAlert({"  530000C2 [0] [7]", "  530000C6 [90] [0]"}),
-         {header, "55000221 0 7  ", "55000227 90 0  "}},
-        {WriteFault::heldLock(), {}, {}, {}},
+         {header, "55000221 0 7  ", "55000227 90 0  "},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client properties could not be set.
+rows:
++ APP_ClientProp id=2 componentNameId=5 attrName=Job Priority attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=5 attrName=DiskFullPercent attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000221 value2=7 text=0x55000221
+  messageId=0x55000227 value1=90 text=0x55000227
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000C2 (0, 7)\n0x530000C6 (90, 0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x530000C6 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000C6 argumentType=8 sequence=2 text=90
+  eventMessageId=0x4A00003F commentMessageId=0x530000C6 argumentType=8 sequence=2
+event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+)"},
+        {WriteFault::heldLock(), {}, {}, {}, R"(answer: legacy, result 1
+status code 0 request 0x29: The client properties could not be set.
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name);
@@ -818,6 +1445,7 @@ TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::ClientPropertiesNotSet));
         EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(outcome(answer, changes), c.outcome);
         EXPECT_EQ(recordedAlerts(), c.alerts);
         EXPECT_EQ(auditEntries(), c.audit);
         EXPECT_EQ(clientProperty("AgingDays"), "") << "never reached or never stored";
@@ -906,6 +1534,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
         std::string status;           // the failure text; empty: done
         std::vector<std::string> alerts, audit;
         std::vector<std::pair<std::string, std::string>> stored;
+        const char* outcome;
     };
     const Case cases[] = {
         {"registry keys audited each on its own, then deduplication with a wide cache size",
@@ -919,7 +1548,33 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          changeAlert({"  55000F01 [EvMgrS] [LogLevel] [5]", "  5500026D [alpha]",
                       "  55000271 [alpha] [0] [18446744071562067968]"}),
          {header, "55000F01 0 0  ", header, "5500026D 0 0  ", "55000271 0 0  "},
-         {{"DeDup Enabled", "1"}, {"Buffer Cache Size", "-2147483648"}}},
+         {{"DeDup Enabled", "1"}, {"Buffer Cache Size", "-2147483648"}},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=DeDup Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=Buffer Cache Size attrType=7 attrVal=-2147483648 created=<time> modified=0 hjpId=0
++ KzEntityRegistryKeys id=1 entityType=3 entityId=5 keyPath=EvMgrS keyName=LogLevel valueType=REG_DWORD value=5 protectedValue= comment= modified=<time>
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000F01 text=Additional setting [LogLevel] of [EvMgrS] added with value [5]
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500026D text=0x5500026D (alpha)
+  messageId=0x55000271 text=0x55000271 (alpha, 0, 18446744071562067968)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=Additional setting [LogLevel] of [EvMgrS] added with value [5]\n0x5500026D (alpha)\n0x55000271 (alpha, 0, 18446744071562067968)
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=1 text=EvMgrS
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=1 text=LogLevel
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=1 text=5
+  eventMessageId=0x4A00003F commentMessageId=0x5500026D argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5500026D argumentType=11 sequence=2 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=11 sequence=3 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=8 sequence=3 text=18446744071562067968
+)"},
         {"rights management on a Windows client, the password kept in its stored form",
          setRightsManagement,
          nullptr,
@@ -927,7 +1582,33 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          "",
          changeAlert({"  5500025F [1]", "  55000261 [] [svc]", "  55000262 [0]", "  550002A1 [] [rms@lan]"}),
          {header, "5500025F 0 1  ", "55000261 0 0  ", "55000262 0 0  ", "550002A1 0 0  rms@lan"},
-         {{"RMS Document Decrypt User Name", "svc"}, {"RMS SMTP Address", "rms@lan"}}},
+         {{"RMS Document Decrypt User Name", "svc"}, {"RMS SMTP Address", "rms@lan"}},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=3 componentNameId=5 attrName=Decrypt RMS Document For CI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=5 attrName=RMS Document Decrypt User Name attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=5 attrName=RMS Document Decrypt User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=5 attrName=RMS SMTP Address attrType=1 attrVal=rms@lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500025F value2=1 text=0x5500025F
+  messageId=0x55000261 text=0x55000261 (, svc)
+  messageId=0x55000262 text=0x55000262
+  messageId=0x550002A1 text2=rms@lan text=0x550002A1
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x5500025F (1)\n0x55000261 (, svc)\n0x55000262 (0)\n0x550002A1 (, rms@lan)
+  eventMessageId=0x4A00003F commentMessageId=0x5500025F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500025F argumentType=5 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000261 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000261 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000261 argumentType=11 sequence=2 text=svc
+  eventMessageId=0x4A00003F commentMessageId=0x55000262 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x55000262 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x550002A1 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x550002A1 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x550002A1 argumentType=11 sequence=4 text=rms@lan
+)"},
         {"no rights management nor registry keys on a client of system 3",
          [](SettingsDocument& d) {
              setRightsManagement(d);
@@ -938,7 +1619,12 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          "",
          {},
          {},
-         {{"RMS SMTP Address", ""}}},
+         {{"RMS SMTP Address", ""}},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"job throttling with an Oracle agent: a threshold that cannot be stored fails the request, uncommented",
          [](SettingsDocument& d) { setThrottling(d, 1); },
          nullptr,
@@ -946,7 +1632,19 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          "The job throttling settings of client [alpha] could not be saved.",
          changeAlert({"  55000317 [alpha]"}),
          {header, "55000317 0 0  "},
-         {{"Limit Running Jobs", "1"}, {"Throttle Data Threshold", ""}}},
+         {{"Limit Running Jobs", "1"}, {"Throttle Data Threshold", ""}},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The job throttling settings of client [alpha] could not be saved.
+rows:
++ APP_ClientProp id=7 componentNameId=5 attrName=Limit Running Jobs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000317 text=0x55000317 (alpha)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x55000317 (alpha)
+  eventMessageId=0x4A00003F commentMessageId=0x55000317 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000317 argumentType=11 sequence=1 text=alpha
+)"},
         {"throttling without its apply flag and deduplication as stored change nothing",
          [](SettingsDocument& d) {
              setThrottling(d, 0);
@@ -957,7 +1655,12 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          "",
          {},
          {},
-         {{"Limit Running Jobs", ""}}},
+         {{"Limit Running Jobs", ""}},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"deduplication whose last setting cannot be stored fails the request",
          [](SettingsDocument& d) {
              setDeDuplication(d, 0, 64);
@@ -969,7 +1672,21 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          "The deduplication settings of client [alpha] could not be saved.",
          changeAlert({"  55000271 [alpha] [0] [64]"}),
          {header, "55000271 0 0  "},
-         {{"Buffer Cache Size", "64"}}},
+         {{"Buffer Cache Size", "64"}},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The deduplication settings of client [alpha] could not be saved.
+rows:
++ APP_ClientProp id=8 componentNameId=5 attrName=Buffer Cache Size attrType=7 attrVal=64 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000271 text=0x55000271 (alpha, 0, 64)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x55000271 (alpha, 0, 64)
+  eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=8 sequence=1 text=64
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -982,8 +1699,10 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
         std::string xml;
         ASSERT_EQ(document.serialize(xml, true), 0);
         const size_t half = xml.size() / 2;
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(
             forAlpha().text(itemId(Item::XmlText), xml.substr(0, half)).text(itemId(Item::XmlText), xml.substr(half)));
+        EXPECT_EQ(outcome(answer, before.changesTo(RowSnapshot::take())), c.outcome);
         if (c.status.empty()) {
             EXPECT_TRUE(edited(answer));
         } else {
@@ -1042,6 +1761,7 @@ TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClien
         std::vector<std::string> alerts;
         const char* stored;
         size_t notifications;  // received by the client so far
+        const char* outcome;
     };
     const Case cases[] = {
         {"a location on a source's volume",
@@ -1051,19 +1771,71 @@ TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClien
          EvEvent().evPrintf(Msg::LogLocationOnReplicatedVolume),
          {},
          "",
-         0},
-        {"a free volume", "E:\\logs", "alpha.lan", taken, "", changeAlert({"  530000CA [] [E:\\logs]"}), "E:\\logs", 1},
-        {"the same location again", "E:\\logs", "alpha.lan", taken, "", {}, "E:\\logs", 1},
+         0,
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The log location lies on a volume that a replication source path already uses.
+rows: none
+records: none
+)"},
+        {"a free volume", "E:\\logs", "alpha.lan", taken, "", changeAlert({"  530000CA [] [E:\\logs]"}), "E:\\logs", 1,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=FLR Log Filepath attrType=1 attrVal=E:\\logs created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000237 text2=E:\\logs text=0x55000237
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CA (, E:\\logs)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=E:\\logs
+)"},
+        {"the same location again", "E:\\logs", "alpha.lan", taken, "", {}, "E:\\logs", 1, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"a client that refuses the notification", "F:\\logs", "alpha.lan", refused, "",
-         changeAlert({"  530000CA [E:\\logs] [F:\\logs]"}), "F:\\logs", 2},
+         changeAlert({"  530000CA [E:\\logs] [F:\\logs]"}), "F:\\logs", 2, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ClientProp id=1 componentNameId=5 attrName=FLR Log Filepath attrType=1 attrVal=E:\\logs created=<time> modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=FLR Log Filepath attrType=1 attrVal=E:\\logs created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=FLR Log Filepath attrType=1 attrVal=F:\\logs created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000237 text1=E:\\logs text2=F:\\logs text=0x55000237
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CA (E:\\logs, F:\\logs)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=E:\\logs
+  eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=F:\\logs
+)"},
         {"a client that no directory entry names", "G:\\logs", "nowhere.lan", taken, "",
-         changeAlert({"  530000CA [F:\\logs] [G:\\logs]"}), "G:\\logs", 2},
+         changeAlert({"  530000CA [F:\\logs] [G:\\logs]"}), "G:\\logs", 2, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ClientProp id=2 componentNameId=5 attrName=FLR Log Filepath attrType=1 attrVal=F:\\logs created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=FLR Log Filepath attrType=1 attrVal=F:\\logs created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=3 componentNameId=5 attrName=FLR Log Filepath attrType=1 attrVal=G:\\logs created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x55000237 text1=F:\\logs text2=G:\\logs text=0x55000237
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CA (F:\\logs, G:\\logs)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=F:\\logs
+  eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=G:\\logs
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("UPDATE APP_Client SET net_hostname = ?1 WHERE id = 5", {std::string(c.host)});
         peer.on(KZFLRClientApi::kChangeNotification, {c.answer});
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(forAlpha().text(itemId(Item::CdrLogLocation), c.location));
+        EXPECT_EQ(outcome(answer, before.changesTo(RowSnapshot::take())), c.outcome);
         if (c.status.empty())
             EXPECT_TRUE(edited(answer));
         else
@@ -1087,11 +1859,35 @@ TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
         const char* name;
         std::string value;
         std::vector<std::string> alerts, audit;
+        const char* outcome;
     };
     const Case cases[] = {
-        {"a new password", sealed("s3cret"), changeAlert({"  53000351 [0]"}), {"550000CA 0 0  ", "53000351 0 0  "}},
-        {"the same password", sealed("s3cret"), {}, {}},
-        {"a value that does not open", "not sealed", {}, {}},
+        {"a new password",
+         sealed("s3cret"),
+         changeAlert({"  53000351 [0]"}),
+         {"550000CA 0 0  ", "53000351 0 0  "},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=SharePoint Web Service User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x53000351 text=0x53000351
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000351 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000351 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000351 argumentType=5 sequence=1
+)"},
+        {"the same password", sealed("s3cret"), {}, {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"a value that does not open", "not sealed", {}, {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1100,7 +1896,10 @@ TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
         forAlpha()
             .add(itemId(Item::SharePointWebServicePassword), c.value.data(), static_cast<uint32_t>(c.value.size()))
             .writeTo(env.info());
-        EXPECT_TRUE(edited(callLegacy("onMsgGUIDataClient", env)));
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = callLegacy("onMsgGUIDataClient", env);
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome(answer, before.changesTo(RowSnapshot::take())), c.outcome);
         EXPECT_EQ(recordedAlerts(), c.alerts);
         EXPECT_EQ(auditEntries(), c.audit);
         const std::string stored = clientProperty("SharePoint Web Service User Password");

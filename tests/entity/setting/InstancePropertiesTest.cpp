@@ -28,6 +28,7 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RowSnapshot.h"
@@ -77,6 +78,20 @@ protected:
     }
 
     std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
+
+    // A request's answer and its whole outcome: the answer, the rows it
+    // changed and its records.
+    struct Run {
+        LegacyAnswer answer;
+        std::string outcome;
+    };
+    Run run(const RequestItems& items, uint32_t user = kAdmin) {
+        const RowSnapshot before = RowSnapshot::take();
+        Run run{send(items, user), ""};
+        run.outcome =
+            outcomeText(legacyAnswerText(run.answer.result, run.answer.reply), before.changesTo(RowSnapshot::take()));
+        return run;
+    }
     LegacyAnswer sendSealed(const RequestItems& items, uint32_t user = kAdmin) {
         return callConsoleItems("onMsgGUIDataClient", items, user, kOpenSession, &m_console);
     }
@@ -105,26 +120,60 @@ TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
         uint32_t user;
         bool success;
         std::string status;  // "" when only the host's success status
+        const char* outcome;
     };
     RequestItems noHeader;
     noHeader.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties);
     const Case cases[] = {
-        {"no header", noHeader, kAdmin, false, "The instance property request names no instance header."},
-        {"an agent without a setter", request(603, 11), kAdmin, true, ""},
-        {"a Lotus Notes database", request(6, 11), kAdmin, true, ""},
+        {"no header", noHeader, kAdmin, false, "The instance property request names no instance header.",
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The instance property request names no instance header.
+rows: none
+records: none
+)"},
+        {"an agent without a setter", request(603, 11), kAdmin, true, "", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"a Lotus Notes database", request(6, 11), kAdmin, true, "", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"Oracle RAC without a valid flag", request(AppType::OracleRac, 11, 2, kClient, 3), kAdmin, false,
-         textOf(PropertyFailure::InstanceProperties)},
+         textOf(PropertyFailure::InstanceProperties), R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
         {"Oracle RAC as a single instance: the Oracle setter needs the operation",
-         request(AppType::OracleRac, 11, 2, kClient, 1), kAdmin, false, textOf(PropertyFailure::InstanceProperties)},
+         request(AppType::OracleRac, 11, 2, kClient, 1), kAdmin, false, textOf(PropertyFailure::InstanceProperties),
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
         {"a user without rights, agent type 80 included", request(AppType::OracleRac, 11, 2, kClient, 2), kBob, false,
-         "*"},
+         "*", R"(answer: legacy, result 1
+status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [80] Instance [11]]
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [80] Instance [11]]
+)"},
         {"a name over the limit", request(603, 11).text(itemId(Item::SubclientInstanceName), std::string(1024, 'n')),
-         kAdmin, false, "The instance name is longer than 1023 bytes."},
+         kAdmin, false, "The instance name is longer than 1023 bytes.", R"(answer: legacy, result 1
+status code 0 request 0x29: The instance name is longer than 1023 bytes.
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         forgetAuditsAndAlerts();
-        const LegacyAnswer answer = send(c.items, c.user);
+        const Run run = this->run(c.items, c.user);
+        const LegacyAnswer& answer = run.answer;
+        EXPECT_EQ(run.outcome, c.outcome);
         EXPECT_EQ(edited(answer), c.success);
         if (c.status.empty()) continue;
         ASSERT_EQ(answer.reply.frames.size(), 1u);
@@ -149,13 +198,34 @@ TEST_F(InstancePropertiesTest, RenamesAndDescribesTheInstance) {
     items.text(itemId(Item::SubclientInstanceName), "rac-first")
         .text(itemId(Item::SubclientInstanceName), "rac-second")
         .text(itemId(Item::Description), "nightly");
-    EXPECT_TRUE(edited(send(items)));
+    const Run renamed = run(items);
+    EXPECT_TRUE(edited(renamed.answer));
+    EXPECT_EQ(renamed.outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceName id=11 name=rac-one refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=11 name=rac-first refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=11 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
+records: none
+)");
     EXPECT_EQ(column("SELECT name FROM APP_InstanceName WHERE id = 11"), std::vector<std::string>{"rac-first"});
     EXPECT_EQ(instanceProperty(11, "UserDescription"), "nightly");
 
-    EXPECT_TRUE(edited(send(request(603, 0).text(itemId(Item::SubclientInstanceName), "ghost"))));
+    const Run ghost = run(request(603, 0).text(itemId(Item::SubclientInstanceName), "ghost"));
+    EXPECT_TRUE(edited(ghost.answer));
+    EXPECT_EQ(ghost.outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
     EXPECT_EQ(instanceNamed("ghost"), 0u) << "instance 0 changes nothing";
-    EXPECT_TRUE(edited(send(request(603, 77).text(itemId(Item::Description), "nowhere"))));
+    const Run nowhere = run(request(603, 77).text(itemId(Item::Description), "nowhere"));
+    EXPECT_TRUE(edited(nowhere.answer));
+    EXPECT_EQ(nowhere.outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
     EXPECT_EQ(instanceProperty(77, "UserDescription"), "");
 }
 
@@ -166,16 +236,59 @@ TEST_F(InstancePropertiesTest, LotusNotesListsAreReplacedWhenTheRequestCarriesTh
     views.text(itemId(Item::NotesViewName), "Inbox")
         .text(itemId(Item::NotesViewName), "Sent")
         .text(itemId(Item::NotesViewName), "Drafts");
-    EXPECT_TRUE(edited(send(views)));
+    const Run listed = run(views);
+    EXPECT_TRUE(edited(listed.answer));
+    EXPECT_EQ(listed.outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Default View Names attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=40 attrName=Default View Names attrType=1 attrVal=Inbox\nSent\nDrafts\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000116 userId=1 text=0x54000116
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (notes)
+  messageId=0x530001FC text=0x530001FC
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=7 whomId=1 comments=0x530001FC (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001FC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FC argumentType=5 sequence=1
+)");
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
     EXPECT_EQ(recordedAlerts(), changeAlert(kNotesDoc, {"  530001FC [0]"}));
 
     forgetAuditsAndAlerts();
-    EXPECT_TRUE(edited(send(request(kNotesDoc, 40))));
+    const Run without = run(request(kNotesDoc, 40));
+    EXPECT_TRUE(edited(without.answer));
+    EXPECT_EQ(without.outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "nothing changed, no alert";
 
-    EXPECT_TRUE(edited(send(request(kNotesDoc, 40).text(itemId(Item::ProfileDocumentName), "Profile A"))));
+    const Run profiles = run(request(kNotesDoc, 40).text(itemId(Item::ProfileDocumentName), "Profile A"));
+    EXPECT_TRUE(edited(profiles.answer));
+    EXPECT_EQ(profiles.outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=3 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal= created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=4 componentNameId=40 attrName=Default View Names attrType=1 attrVal=Inbox\nSent\nDrafts\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=40 attrName=Default View Names attrType=1 attrVal=Inbox\nSent\nDrafts\n created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=40 attrName=Default View Names attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=Profile A\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000116 userId=1 text=0x54000116
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (notes)
+  messageId=0x530001FD text=0x530001FD
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=7 whomId=1 comments=0x530001FD (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FD argumentType=5 sequence=1
+)");
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "");
     EXPECT_EQ(instanceProperty(40, "Profile Document Names"), "Profile A\n");
 }
@@ -186,7 +299,52 @@ TEST_F(InstancePropertiesTest, CreatesADataMigratorInstanceAndAppliesItsItems) {
     items.text(itemId(Item::StubsLocation), "\\\\filer\\stubs")
         .u32(itemId(Item::TimeBetweenRecalls), 0)
         .u32(itemId(Item::TimeToWaitAfterMax), 30);
-    const LegacyAnswer answer = send(items);
+    const Run created = run(items);
+    EXPECT_EQ(created.outcome, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=58 instance=41 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=58 instance=41 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultArchiveSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=2 ownerKind=4 ownerId=7 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.ico modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.lnk modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.exe modified=<time>
++ APP_EntityContent id=6 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.dll modified=<time>
++ APP_EntityContent id=7 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.cur modified=<time>
++ APP_EntityContent id=8 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.bat modified=<time>
++ APP_EntityContent id=9 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=41 name=archive refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=41 attrName=FSDM Instance Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=41 attrName=Stubs Location attrType=1 attrVal=\\\\filer\\stubs created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=41 attrName=Time To Wait After Max attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=58 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=MinFileSize attrType=7 attrVal=1024 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=PercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=DMRuleFlag attrType=7 attrVal=8210 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x530000EC text=0x530000EC (, \\\\filer\\stubs)
+  messageId=0x5300012F text=0x5300012F (0, 30)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000EC (, \\\\filer\\stubs)\n0x5300012F (0, 30)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1 text=\\\\filer\\stubs
+  eventMessageId=0x4A00003F commentMessageId=0x5300012F argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300012F argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300012F argumentType=8 sequence=2 text=30
+)");
+    const LegacyAnswer& answer = created.answer;
     ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
     EXPECT_EQ(answer.reply.status(), 1u);
     const uint64_t id = instanceNamed("archive");
@@ -213,7 +371,13 @@ TEST_F(InstancePropertiesTest, CreatesADataMigratorInstanceAndAppliesItsItems) {
     EXPECT_EQ(auditMessages(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "530000EC", "5300012F"}));
 
     // The same name again is refused and changes nothing.
-    const LegacyAnswer again = send(createFsdm("archive"));
+    const Run repeated = run(createFsdm("archive"));
+    EXPECT_EQ(repeated.outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: An instance of that name already exists on the client.
+rows: none
+records: none
+)");
+    const LegacyAnswer& again = repeated.answer;
     EXPECT_EQ(again.reply.status(), 0u);
     EXPECT_EQ(again.reply.statusText(), textOf(Msg::InstanceNameExists));
 }
@@ -382,7 +546,18 @@ TEST_F(InstancePropertiesTest, ConfiguresAndDeconfiguresADataMigratorInstance) {
 TEST_F(InstancePropertiesTest, CreatesAMonitoringInstanceAnsweredOnce) {
     RequestItems items = request(AppType::Analytics, 0);
     items.u32(itemId(Item::Operation), 1).numbered(itemId(Item::InstanceEntry), 0, "monitor");
-    const LegacyAnswer answer = send(items);
+    const Run created = run(items);
+    EXPECT_EQ(created.outcome, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=600 instance=41 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=41 name=monitor refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=5 clientId=5 appTypeId=600 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)");
+    const LegacyAnswer& answer = created.answer;
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 1u);
     const uint64_t id = instanceNamed("monitor");
@@ -397,7 +572,14 @@ TEST_F(InstancePropertiesTest, CreatesAMonitoringInstanceAnsweredOnce) {
     EXPECT_EQ(subclient.isHidden(hidden), 0);
     EXPECT_TRUE(hidden);
 
-    const LegacyAnswer refused = send(request(AppType::Analytics, id).u32(itemId(Item::Operation), 3), kBob);
+    const Run bobs = run(request(AppType::Analytics, id).u32(itemId(Item::Operation), 3), kBob);
+    EXPECT_EQ(bobs.outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [600] Instance [41]]
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [600] Instance [41]]
+)");
+    const LegacyAnswer& refused = bobs.answer;
     EXPECT_EQ(refused.reply.status(), 0u);
 }
 

@@ -9,6 +9,9 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,28 @@ TEST_F(MigrationFolders, UnknownTypesAndRefusedSetsChangeNothing) {
     EXPECT_EQ(read.type, 2);
     EXPECT_EQ(read.folder, "/exports");
     EXPECT_EQ(read.removeSplitScreen, 1);
+}
+
+// The media-management parameter the answer carries is read before anything
+// is set: when it cannot be read the request fails, for a read as for a set,
+// and nothing is stored.
+TEST_F(MigrationFolders, AMediaParameterThatCannotBeReadFailsWithNothingStored) {
+    for (int64_t type : {1, 3, 2, 4}) {
+        SCOPED_TRACE(type);
+        Outcome outcome;
+        const RowChanges changes = changesBy([&] {
+            FailingRead fault("MMConfigs", FailingRead::kNoTable);
+            outcome = ask(type, {"/unread", "backup", kSecret});
+        });
+        EXPECT_TRUE(outcome.reply.empty());
+        const Answer answer = answered(outcome.answer);
+        EXPECT_EQ(answer.type, 0) << outcome.answer.xml;
+        EXPECT_EQ(answer.removeSplitScreen, -1) << "no location: " << outcome.answer.xml;
+        EXPECT_EQ(changes.describe(), RowChanges({}).describe());
+    }
+    EXPECT_EQ(stored(true), std::vector<std::string>(3, "<none>"));
+    EXPECT_EQ(stored(false), std::vector<std::string>(3, "<none>"));
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
 }  // namespace migration_folders_test

@@ -9,11 +9,13 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace migration_merge_media_test {
 
@@ -90,17 +92,38 @@ TEST_F(MigrationMergeMedia, AMappingThatCannotBeReadAnswersTheEmptyText) {
     EXPECT_EQ(list(), kMapped);
 }
 
-// A mapping stored with characters XML cannot hold (by reference in the text
-// set, or written by another program with bytes that are not UTF-8) is listed
+// A set whose text holds a character XML 1.0 does not allow, as bytes or by
+// reference (however long its number), is refused as a text that is no
+// mapping: the same answer, the same line, no row changed.
+TEST_F(MigrationMergeMedia, ATextXmlCannotHoldIsRefusedAsNoMapping) {
+    ASSERT_EQ(call("onMsgSetHJMMergeMedia", kMapping).xml, "");
+    const std::string noMapping = call("onMsgSetHJMMergeMedia", "no mapping").xml;
+    ASSERT_EQ(noMapping, "XML parsing: the text is no media-type mapping");
+    const char* const sources[] = {"LTO\0014",         "LTO&#1;4",      "LTO&#0;4",  "LTO&#xD800;4",   "LTO&#xFFFE;4",
+                                   "LTO&#4294967361;", "LTO&#x110000;", "LTO\xC3(4", "LTO\xEF\xBF\xBF"};
+    for (const char* source : sources) {
+        SCOPED_TRACE(source);
+        const std::string text =
+            std::string("<HJMMergeMedia><MediaType source=\"") + source + "\" target=\"LTO6\"/></HJMMergeMedia>";
+        EvLogCapture log;
+        XmlAnswer answer;
+        const RowChanges changes = changesBy([&] { answer = call("onMsgSetHJMMergeMedia", text); });
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, noMapping);
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_TRUE(log.contains(noMapping));
+    }
+    EXPECT_EQ(list(), kMapped);
+}
+
+// A mapping stored with characters XML cannot hold (written by another
+// program: control characters, U+FFFF, bytes that are not UTF-8) is listed
 // with U+FFFD in their place: a well-formed answer of every media type.
 TEST_F(MigrationMergeMedia, TextsXmlCannotHoldAreListedWithTheReplacementCharacter) {
-    ASSERT_EQ(call("onMsgSetHJMMergeMedia",
-                   "<HJMMergeMedia><MediaType source=\"LTO&#1;4\" target=\"LTO&#27;6\"/>"
-                   "<MediaType source=\"DLT\" target=\"&#9;x&#xFFFF;\"/></HJMMergeMedia>")
-                  .xml,
-              "");
-    sql("INSERT INTO HJMMergeMediaType (sourceMediaType, mediaType) VALUES (?1, ?2)",
-        {std::string("AIT\xC3("), std::string("\xE4\xB8\xAD\xFF")});
+    const std::pair<std::string, std::string> stored[] = {
+        {"LTO\0014", "LTO\0336"}, {"DLT", "\tx\xEF\xBF\xBF"}, {"AIT\xC3(", "\xE4\xB8\xAD\xFF"}};
+    for (const auto& [source, target] : stored)
+        sql("INSERT INTO HJMMergeMediaType (sourceMediaType, mediaType) VALUES (?1, ?2)", {source, target});
     const std::string r = "\xEF\xBF\xBD";  // U+FFFD
     const std::string listed = list();
     EXPECT_EQ(listed, std::string(kDeclaration) + "<HJMMergeMediaList><MediaType source=\"AIT" + r +

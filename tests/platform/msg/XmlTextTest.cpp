@@ -158,4 +158,122 @@ TEST(XmlText, APrintedNodeIsItsTextAsXmlHoldsIt) {
     EXPECT_EQ(printedXml(document.document_element().child("empty"), pugi::format_raw), "<empty/>");
 }
 
+// A text written by hand is written as the encoder writes a value: for every
+// byte alone and after a lead byte, and for whole characters.
+TEST(XmlText, AHandWrittenTextIsTheEncodersValue) {
+    std::vector<std::string> texts = {"a<b & \"c\"> it's\t\r\n", "\xE4\xB8\xAD\xF0\x9F\x99\x82 \xEF\xBF\xBE",
+                                      "\xED\xA0\x80\xF4\x90\x80\x80", ""};
+    for (int c = 1; c < 256; ++c) {
+        texts.push_back(std::string(1, static_cast<char>(c)) + "x");
+        texts.push_back("\xC3" + std::string(1, static_cast<char>(c)));
+        texts.push_back("\xE4\xB8" + std::string(1, static_cast<char>(c)));
+    }
+    for (const std::string& text : texts) {
+        std::string written = "keep ";
+        appendXmlText(written, text);
+        KZGui::GenericResp resp;
+        resp.setstring(KZGui::GenericRespFields::errorMessage, text);
+        std::string encoded;
+        ASSERT_EQ(resp.serialize(encoded, true), 0);
+        EXPECT_EQ("<KZGui_GenericResp errorMessage=\"" + written.substr(5) + "\" />", encoded) << text;
+        EXPECT_EQ(written.rfind("keep ", 0), 0u);
+        EXPECT_EQ(xmlFault("<a b=\"" + written + "\">" + written + "</a>"), "") << text;
+    }
+    std::string quoted;
+    appendXmlText(quoted, "a<b & \"c\"> it's\t\x01");
+    EXPECT_EQ(quoted, "a&lt;b &amp; &quot;c&quot;&gt; it&apos;s&#9;" + r);
+}
+
+// Which texts hold a character XML 1.0 does not allow, as bytes or by a
+// reference pugixml reads: where the library's reader refuses a value, the
+// whole text is refused; a reference pugixml leaves as text, one in a
+// section and what follows a NUL are not looked at.
+TEST(XmlText, TheCharactersOfADocumentAreRefusedAsTheReaderRefusesAValue) {
+    const struct {
+        std::string value;  // an attribute's value and an element's text
+        bool held;
+    } values[] = {
+        {"plain &amp; &lt; &#9;&#10;&#13;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;&#1114111;", true},
+        {"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x99\x82", true},
+        {"&#1;", false},
+        {"&#x1;", false},
+        {"&#0;", false},
+        {"&#x0;", false},
+        {"&#8;", false},
+        {"&#31;", false},
+        {"&#xD800;", false},
+        {"&#xDFFF;", false},
+        {"&#xFFFE;", false},
+        {"&#65535;", false},
+        {"&#x110000;", false},
+        {"&#1114112;", false},
+        {"&#4294967393;", false},  // 2^32 + 'a': pugixml would read 'a'
+        {"&#x100000061;", false},
+        {"&#0000000000000000000065;", true},
+        {"\x01", false},
+        {"\x1F", false},
+        {"\xC3(", false},
+        {"\xED\xA0\x80", false},
+        {"\xEF\xBF\xBF", false},
+        {"\xFF", false},
+        {"&#X1; &#; &#x; &#1 &#x1g; &#a;", true},  // left as text by pugixml and by the reader
+    };
+    for (const auto& v : values) {
+        for (const std::string& text :
+             {"<KZGui_GenericResp errorMessage=\"" + v.value + "\"/>",
+              "<KZGui_GenericResp><errorMessage>" + v.value + "</errorMessage></KZGui_GenericResp>"}) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(holdsXmlCharacters(text), v.held);
+            if (text.find("errorMessage=") != std::string::npos) {
+                KZGui::GenericResp read;
+                EXPECT_EQ(read.unserialize(text) == 0, v.held) << "the reader";
+            }
+            pugi::xml_document document;
+            const XmlLoad loaded = loadedXml(document, text);
+            EXPECT_EQ(static_cast<bool>(loaded), v.held);
+            EXPECT_EQ(static_cast<bool>(document.document_element()), v.held);
+            if (!v.held) EXPECT_STREQ(loaded.description, "a character XML 1.0 does not allow");
+        }
+    }
+    // Sections hold text, not references; a NUL ends the text.
+    const struct {
+        std::string text;
+        bool held;
+    } documents[] = {
+        {"<a><![CDATA[&#1;]]><!-- &#2; --><?pi &#3;?></a>", true},
+        {"<a><![CDATA[x]]>&#1;</a>", false},
+        {"<a><!-- x -->&#1;</a>", false},
+        {"<!DOCTYPE a><a b=\"&#1;\"/>", false},
+        {"<a><b/>x<c/>&#1;</a>", false},
+        {std::string("<a/>\0\x01&#1;", 10), true},
+        {"<a\x01/>", false},
+        {"<a/><!-- \x01 -->", false},
+        {"\xEF\xBB\xBF<a/>", true},
+        {"\xFF\xFE<\0a\0/\0>\0", false},
+    };
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.text);
+        EXPECT_EQ(holdsXmlCharacters(d.text), d.held);
+        pugi::xml_document document;
+        EXPECT_EQ(static_cast<bool>(loadedXml(document, d.text)), d.held);
+    }
+}
+
+// A text that holds what XML allows loads as pugixml loads it, with the
+// options given; one that does not leaves the document empty.
+TEST(XmlText, ALoadedDocumentIsPugixmlsOwn) {
+    const std::string text = "<r a=\"&#x41;&amp;\"><e>t&#9;x</e><![CDATA[c]]></r>";
+    pugi::xml_document loaded, own;
+    ASSERT_TRUE(loadedXml(loaded, text));
+    ASSERT_TRUE(own.load_string(text.c_str()));
+    EXPECT_EQ(savedXml(loaded, pugi::format_raw), savedXml(own, pugi::format_raw));
+    EXPECT_STREQ(loadedXml(loaded, "<r>").description, own.load_string("<r>").description());
+
+    pugi::xml_document fragment;
+    ASSERT_TRUE(loadedXml(fragment, "<a/><b/>", pugi::parse_default | pugi::parse_fragment));
+    EXPECT_EQ(savedXml(fragment, pugi::format_raw | pugi::format_no_declaration), "<a/><b/>");
+    EXPECT_FALSE(loadedXml(fragment, "<a/>&#1;<b/>", pugi::parse_default | pugi::parse_fragment));
+    EXPECT_FALSE(fragment.first_child());
+}
+
 }  // namespace xml_text_test

@@ -189,6 +189,15 @@ TEST_F(CloudAppAssociationsTest, FailuresAnswerInTheResponseAndStartNoDiscovery)
          request("Jov_SetCloudAppPolicyAssociationReq", " discoverGroups=\"1\"", record(users)),
          kBob,
          {-1, ""}},
+        // The decoder reads no such attribute; the store reads the record whole.
+        {"a reference to a control character where no field reads",
+         request("Jov_SetCloudAppPolicyAssociationReq", " discoverGroups=\"1\"", record(users, " note=\"a&#1;b\"")),
+         kAdmin,
+         {-1, ""}},
+        {"a byte that is not UTF-8 where no field reads",
+         request("Jov_SetCloudAppPolicyAssociationReq", " discoverGroups=\"1\"", record(users, " note=\"a\xC3(\"")),
+         kAdmin,
+         {-1, ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,16 +261,15 @@ TEST_F(CloudAppAssociationsTest, TheFirstVersionSetStoresUserDetailsAndTheGetRea
                   "</Jov_GetCloudAppAssociationsResp>");
 }
 
-// A record stored with a reference to a control character the console sent
-// in an attribute no field reads, and user details another program stored
-// with bytes that are not UTF-8, are answered with U+FFFD in their place,
-// well-formed.
+// A record another program stored with a reference to a control character
+// in an attribute no field reads, and user details stored with bytes that
+// are not UTF-8, are answered with U+FFFD in their place, well-formed.
 TEST_F(CloudAppAssociationsTest, TheGetAnswersWhatXmlCannotHoldAsTheReplacementCharacter) {
     ASSERT_EQ(generic(call("SetCloudAppPolicyAssociationReq",
-                           request("Jov_SetCloudAppPolicyAssociationReq", "", record(users, " note=\"a&#1;b\"")))),
+                           request("Jov_SetCloudAppPolicyAssociationReq", "", record(users)))),
               (GenericFailure{0, ""}));
-    sql("UPDATE APP_CloudAppPolicyAssoc SET userDetails = ?1 WHERE subclientId = ?2",
-        {std::string("<details userName=\"ann\xC3(\">\xFF</details>"), users});
+    sql("UPDATE APP_CloudAppPolicyAssoc SET association = ?1, userDetails = ?2 WHERE subclientId = ?3",
+        {record(users, " note=\"a&#1;b\""), std::string("<details userName=\"ann\xC3(\">\xFF</details>"), users});
     const XmlAnswer got =
         call("GetCloudAppPolicyAssociationReq", request("Jov_GetCloudAppPolicyAssociationReq", "", record(users)));
     EXPECT_EQ(got.result, 0);

@@ -12,6 +12,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WellFormedXml.h"
 #include "tests/support/WriteFaults.h"
 #include "topology/arrays/AccessNodeRequest.h"
 #include "topology/arrays/ArrayServices.h"
@@ -191,6 +192,36 @@ TEST_F(AccessNodeServices, ConflictingHostsAreListedOncePerCheck) {
     EXPECT_EQ(first.arrayInfo.conflictingArrays[1].name, "vs1");
     ASSERT_EQ(second.arrayInfo.conflictingArrays.size(), 1u);  // 99 has no entry
     EXPECT_EQ(second.arrayInfo.conflictingArrays[0].id, 16u);
+}
+
+// The store's document holds a unique identifier and aliases as XML 1.0
+// holds them (U+FFFD for a control character or a byte that is not UTF-8,
+// quotes escaped): well-formed, and stored so.
+TEST_F(AccessNodeServices, TheUniqueIdentifierDocumentHoldsWhatXmlDoes) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    std::map<int32_t, ArrayInfo> fetched;
+    fetched[15].uniqueIdentifier = "uuid\x01<1>\xC3(";
+    fetched[15].aliases = {{1, "it's \"a\"\x1B"}, {2, "10.0.0.1\t"}};
+    std::string xml;
+    buildXMLForUpdateControlHostUniqueId(fetched, xml);
+    EXPECT_EQ(xml,
+              "<SMUpdateControlHostUniqueId><ControlHostDetails><Id>1</Id><ControlHostId>15</ControlHostId>"
+              "<UniqueIdentifier>uuid" +
+                  r + "&lt;1&gt;" + r +
+                  "(</UniqueIdentifier><AliasList><Alias Name = \"it&apos;s "
+                  "&quot;a&quot;" +
+                  r +
+                  "\" Type = \"1\" /><Alias Name = \"10.0.0.1&#9;\" Type = \"2\" /></AliasList>"
+                  "</ControlHostDetails></SMUpdateControlHostUniqueId>");
+    EXPECT_EQ(xmlFault(xml), "") << xml;
+    DBtran tran(false);
+    ASSERT_EQ(tran.startTran(), 0);
+    EXPECT_TRUE(updateControlHostUniqueId(xml, &tran));
+    ASSERT_EQ(tran.commitTran(), 0);
+    EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 15"),
+              "uuid" + r + "<1>" + r + "(");
+    EXPECT_EQ(column("SELECT AliasName FROM SMArrayAlias WHERE ControlHostId = 15 ORDER BY AliasType"),
+              (std::vector<std::string>{"it's \"a\"" + r, "10.0.0.1\t"}));
 }
 
 TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {

@@ -7,12 +7,14 @@
 #include "msg/NAS.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/XmlText.h"
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
+#include "tests/support/WellFormedXml.h"
 #include "topology/arrays/ArrayDiscovery.h"
 
 #include <gtest/gtest.h>
@@ -624,6 +626,28 @@ TEST_F(ArrayDiscovery, TheExistenceCheckDocument) {
               "<ControlHost>n.lan</ControlHost><Vendor>NetApp</Vendor><AliasList></AliasList><UniqueIdentifier>"
               "</UniqueIdentifier><ArrayAdd>0</ArrayAdd><SelectedArrayControllers></SelectedArrayControllers>"
               "</ArrayClientDetails></AppCheckIfNASClientOrArrayExists>");
+}
+
+// Names stored with what XML 1.0 cannot hold are written in the check's
+// document with U+FFFD in their place: well-formed, and the check reads it.
+TEST_F(ArrayDiscovery, TheExistenceCheckDocumentHoldsWhatXmlDoes) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    std::vector<ArrayClientDetails> entries{entry("NetApp", "filer\x01\xC3(", "h\x1B.lan")};
+    entries[0].id = 1;
+    entries[0].arrayInfo.aliases = {{0, "it's\x02"}};
+    std::string xml;
+    EXPECT_EQ(buildXMLForCheckArrayOrClient(entries, xml), 0);
+    EXPECT_EQ(xml,
+              "<AppCheckIfNASClientOrArrayExists><ArrayClientDetails><Id>1</Id><ClientId>0</ClientId><CtrlHostId>"
+              "0</CtrlHostId><ArrayType>0</ArrayType><ArrayId>filer" +
+                  r + r +
+                  "(</ArrayId><Vendor>NetApp</Vendor>"
+                  "<AliasList><Alias>it&apos;s" +
+                  r +
+                  "</Alias></AliasList><UniqueIdentifier></UniqueIdentifier>"
+                  "<ArrayAdd>1</ArrayAdd></ArrayClientDetails></AppCheckIfNASClientOrArrayExists>");
+    EXPECT_EQ(xmlFault(xml), "") << xml;
+    EXPECT_TRUE(holdsXmlCharacters(xml)) << xml;
 }
 
 }  // namespace array_discovery_test

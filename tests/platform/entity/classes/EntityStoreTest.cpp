@@ -21,6 +21,7 @@
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/ServerDb.h"
 
 #include <sqlite3.h>
@@ -641,6 +642,30 @@ TEST_F(EntityStoreTest, ApplicationIdResolvesByIdAndByName) {
          {"junk", "2:-1:29:0:0:0", "2:18446744073709551617:29:0:0:0", "2:9223372036854775808:29:0:0:0", "2:+5:29:0:0:0",
           "2: 5:29:0:0:0", "2:5:29:0:0:0x", "2:5:29:0:0", "2:5:29:0:0:0:0", "2::29:0:0:0"})
         EXPECT_EQ(ApplicationId(text).getErrorString(kEntityBadValue), "\"" + text + "\" is not an application id");
+}
+
+// The names of the subclient's instance and backup set are part of what a
+// resolve by id gives: one that cannot read them has not resolved, and says
+// why, as it says when the subclient's row cannot be read.
+TEST_F(EntityStoreTest, AnApplicationIdWhoseNamesCannotBeReadIsNotResolved) {
+    for (const char* table : {"APP_InstanceName", "APP_BackupSetName", "APP_Application"}) {
+        ApplicationId byId(2, subclientId);
+        int status = 0;
+        {
+            FailingRead fault(table, FailingRead::kNoTable);
+            status = byId.getApplicationId();
+        }
+        EXPECT_NE(status, 0) << table;
+        EXPECT_NE(status, kEntityNotFound) << table << ": a failed read is no missing subclient";
+        EXPECT_NE(byId.getErrorString(status).find("no such table"), std::string::npos)
+            << table << ": " << byId.getErrorString(status);
+    }
+    ApplicationId again(2, subclientId);
+    EXPECT_EQ(again.getApplicationId(), 0) << "the same subclient once its names can be read";
+    AppIdInfo info;
+    again.getAppIdInfo(info);
+    EXPECT_EQ(info.instanceName, "Instance001");
+    EXPECT_EQ(info.backupSetName, "defaultBackupSet");
 }
 
 TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing) {
