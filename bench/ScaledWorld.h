@@ -9,7 +9,8 @@
 //   client 5: N subclients each under SQL Server (81/95/85), Oracle RAC
 //   (80/11/21) and Virtual Server (106/31/41, N machines as their content),
 //   and N instances of Oracle RAC (80), each with backup set 1
-//   client 11: N replication pairs in set 20 and N further replication sets
+//   client 11: N replication pairs in set 20 (the first its default
+//   subclient) and N further replication sets
 //   client groups 1..N (20 "Web servers", 21 "Windows") and as many DMZ
 //   groups of ten clients, a third of the groups firewalled
 // Every other table gets N rows of its own: ids and names numbered 1..N,
@@ -142,14 +143,16 @@ inline void seedSubclients(int n) {
     }
 }
 
-// Set 20 of client 11 with N pairs, and N further sets of client 11.
+// Set 20 of client 11 with N pairs, the first its default subclient, and N
+// further sets of client 11.
 inline void seedReplication(int n) {
     execute("INSERT OR REPLACE INTO APP_BackupSetName (id, name, status) VALUES (?1, 'repset', 0)", {kReplicationSet});
     for (long long pair = kFirstPair; pair < kFirstPair + n; ++pair) {
         execute(
             "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (?1, 11, 84, 1, ?2, ?3, 0)",
-            {pair, kReplicationSet, pair == kFirstPair ? "default" : numbered("FLR", pair)});
+            "subclientStatus) VALUES (?1, 11, 84, 1, ?2, ?3, ?4)",
+            {pair, kReplicationSet, pair == kFirstPair ? "default" : numbered("FLR", pair),
+             pair == kFirstPair ? 8 : 0});
         execute(
             "INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal, stringVal) VALUES "
             "(?1, 10001, 1, 0, 0, ?2), (?1, 10002, 1, 0, 0, ?3), (?1, 1, 1, 0, 2, NULL), (?1, 3, 1, 0, 1, NULL)",

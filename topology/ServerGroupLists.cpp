@@ -79,14 +79,26 @@ std::string fitted(const std::string& text, size_t field, const char* what, long
     return std::string(utf8PrefixWithin(text, field));
 }
 
-// AppGetServerList's document: 0, or the wrapper's code with its text.
-int serverList(const char* tag, unsigned long capability, unsigned long locale, unsigned long userId, int selector,
-               const std::string& groupIds, std::string& xml, std::string& error) {
-    SprocWrapper<AppGetServerList, AppGetServerList_t> procedure(tag, nullptr);
-    procedure.getCursor()->setValues(static_cast<long long>(capability), static_cast<int>(locale),
-                                     static_cast<int>(userId), 0, selector, "", 0, groupIds.c_str());
-    return procedure.getXMLFromCursor(xml, &error, false, true);
-}
+// AppGetServerList through its wrapper, with the inputs its callers give.
+class ServerListProcedure {
+public:
+    ServerListProcedure(const char* tag, unsigned long capability, unsigned long locale, unsigned long userId,
+                        int selector, const std::string& groupIds)
+        : m_procedure(tag, nullptr) {
+        m_procedure.getCursor()->setValues(static_cast<long long>(capability), static_cast<int>(locale),
+                                           static_cast<int>(userId), 0, selector, "", 0, groupIds.c_str());
+    }
+    // The document's text: 0, or the wrapper's code with its text.
+    int text(std::string& xml, std::string& error) { return m_procedure.getXMLFromCursor(xml, &error, false, true); }
+    // The document taken whole into `list` (`taken` true) when the procedure
+    // hands it over, else its text in `xml`.
+    int document(App::GetServerListResp& list, bool& taken, std::string& xml, std::string& error) {
+        return m_procedure.getDocumentFromCursor(list, &taken, xml, &error, false, true);
+    }
+
+private:
+    SprocWrapper<AppGetServerList, AppGetServerList_t> m_procedure;
+};
 
 }  // namespace
 
@@ -105,17 +117,21 @@ long TopologyHandlers::lookupServerGroups(MessageInfo* info, unsigned long, unsi
         unsigned long capability = 0;
         GetCapabilityBits(entityLevel, operationCode, capability);
         const unsigned long locale = localeOf(info), user = info->userId;
+        // The procedure's document taken whole when it hands it over, else read from its text.
+        App::GetServerListResp list;
+        bool taken = false;
         std::string xml, error;
-        if (serverList(tag, capability, locale, user, kLegacySelector, "", xml, error) != 0) {
+        ServerListProcedure procedure(tag, capability, locale, user, kLegacySelector, "");
+        if (procedure.document(list, taken, xml, error) != 0) {
             EvDebug::Error(tag,
                            "Error getting client group list by XML for inputs: capability - [%lu], localeId - [%lu], "
                            "UserId - [%lu].",
                            capability, locale, user);
             return -1;
         }
-        App::GetServerListResp list;
+        if (taken && EvDebug::writes(7)) placeDocument(list, xml, false, true);
         EvDebug::DebugLvl(tag, 7, "XML string for serverListResp object: [%s].", xml.c_str());
-        if (list.unserialize(xml) != 0) {
+        if (!taken && list.unserialize(xml) != 0) {
             EvDebug::Error(tag,
                            "Error getting client group list. Failed to unserialize for GetServerListResp object XML "
                            "string: [%s].",
@@ -139,9 +155,12 @@ long TopologyHandlers::lookupServerGroups(MessageInfo* info, unsigned long, unsi
             EvDebug::DebugLvl(tag, 7, "Adding Server Group: id [%d], name [%s].", static_cast<int>(last), name.c_str());
             items.addRecord(Item::ServerGroupEntry, last, fitted(name, kNameField, "name", last, tag));
             items.addInt(Item::ActivityFlags, static_cast<uint32_t>(group.getint64(G::flags)));
-            for (const App::Clients& client : *group.getlistobject<App::Clients>(G::clients, true)) {
-                const uint32_t member[2] = {last, static_cast<uint32_t>(client.getint64(App::ClientsFields::clientId))};
-                items.addBytes(Item::ServerGroupMember, member, sizeof member);
+            if (const auto* clients = group.getlistobject<App::Clients>(G::clients, false)) {
+                for (const App::Clients& client : *clients) {
+                    const uint32_t member[2] = {last,
+                                                static_cast<uint32_t>(client.getint64(App::ClientsFields::clientId))};
+                    items.addBytes(Item::ServerGroupMember, member, sizeof member);
+                }
             }
             items.addText(Item::ServerGroupDescription, group.getstring(G::description));
             items.addEnd(last);
@@ -194,7 +213,8 @@ long TopologyHandlers::onMsgGetServerGroups(MessageInfo* info, std::string& xml)
         EvDebug::DebugLvl(tag, 7, "String of client group ids passed: [%s].", ids.c_str());
         call.xml.clear();
         const unsigned long locale = static_cast<unsigned long>(call.event.getLocaleId());
-        const int status = serverList(tag, capability, locale, call.userId, selector, ids, call.xml, call.text);
+        const int status =
+            ServerListProcedure(tag, capability, locale, call.userId, selector, ids).text(call.xml, call.text);
         EvDebug::DebugLvl(tag, 6, "XML string for serverListResp object without clients: [%s].", call.xml.c_str());
         if (status != 0)
             EvDebug::Error(tag, "AppGetServerList Proc return error code[%d] error[%s]", status, call.text.c_str());

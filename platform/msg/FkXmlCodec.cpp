@@ -11,6 +11,8 @@
 #include "platform/msg/XmlText.h"
 #include "platform/msg/XmlTextTree.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -1076,21 +1078,40 @@ int parseDocument(std::string_view text, XmlTextTree& tree, const XmlTextTree::E
 
 bool isWellFormedUtf8(std::string_view text) { return isUtf8Text(text); }
 
-size_t xmlTextSizeAsRead(std::string_view text) {
-    if (isXmlText(text)) return text.size();
+namespace {
+
+// Hands `put` each character of `text` as the decoder reads it back.
+template <class Put>
+void eachCharacterAsRead(std::string_view text, Put&& put) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
-    size_t size = 0;
     while (p != end) {
         if (*p < 0x80) {
-            size += xml_text::holdsAscii(*p++) ? 1 : xml_text::kReplacement.size();
+            put(xml_text::holdsAscii(*p) ? std::string_view(reinterpret_cast<const char*>(p), 1)
+                                         : xml_text::kReplacement);
+            ++p;
             continue;
         }
         int length = 1;
-        size += heldCharacterAt(p, end, length).size();
+        put(heldCharacterAt(p, end, length));
         p += length;
     }
+}
+
+}  // namespace
+
+size_t xmlTextSizeAsRead(std::string_view text) {
+    if (isXmlText(text)) return text.size();
+    size_t size = 0;
+    eachCharacterAsRead(text, [&size](std::string_view character) { size += character.size(); });
     return size;
+}
+
+std::string_view xmlTextAsRead(std::string_view text, std::string& changed) {
+    if (isXmlText(text)) return text;
+    changed.clear();
+    eachCharacterAsRead(text, [&changed](std::string_view character) { changed += character; });
+    return changed;
 }
 
 int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options) {
@@ -1123,9 +1144,26 @@ namespace {
 // The room for list items that a thread keeps from one list to the next,
 // unless it grew past the limit, and whether a list holds it.
 constexpr size_t kKeptListLimit = 16 << 20;
+// Room at the end of a text that is not handed over for the declaration a
+// reader of a procedure's document puts in front of it ("<?xml version='1.1'
+// encoding='utf-8' ?>"), so that it goes in without the text being copied.
+constexpr size_t kDeclarationRoom = 39;
 thread_local std::string t_listItems;
 thread_local bool t_listItemsHeld = false;
 thread_local HandedOverSize t_listItemsHandedOver;
+
+// Asks the system for the pages of the `bytes` at `start`, the room of a
+// list past what a thread keeps, in huge pages where it offers them: the
+// room goes with the answer, so each such list writes into fresh pages, and
+// the first write of each 2 MB is then one fault instead of 512. Only the
+// whole 2 MB blocks of the room are asked for; a system without huge pages
+// ignores the advice.
+void adviseHugePages(const char* start, size_t bytes) {
+    constexpr uintptr_t kHugePage = 2 << 20;
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(start) + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(kHugePage - 1);
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
 
 }  // namespace
 
@@ -1136,7 +1174,10 @@ FkXmlListWriter::FkXmlListWriter(const FkField& list)
       m_rc(m_field ? 0 : FkError::UnknownClass) {
     if (!m_kept) return;
     t_listItemsHeld = true;
+    const size_t had = t_listItems.capacity();
     t_listItemsHandedOver.reserveIn(t_listItems);
+    if (t_listItems.capacity() > kKeptListLimit && t_listItems.capacity() != had)
+        adviseHugePages(t_listItems.data(), t_listItems.capacity());
 }
 
 FkXmlListWriter::~FkXmlListWriter() {
@@ -1180,17 +1221,46 @@ void FkXmlListWriter::clear() {
 }
 
 int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out, bool omitDeclaration) {
+    return finishIn(message, nullptr, out, omitDeclaration);
+}
+
+int FkXmlListWriter::finish(const FkMessageBase& message, const FkField& holder, std::string& out,
+                            bool omitDeclaration) {
+    return finishIn(message, &holder, out, omitDeclaration);
+}
+
+namespace {
+
+// The field `num` at `pos` of `message` as a slot of `kind`, or null.
+const FkFieldSlot* slotOf(const FkMessageBase* message, int pos, int num, FkFieldKind kind) {
+    const FkFieldSlot* slot = message && message->data() ? message->data()->find(num) : nullptr;
+    return slot && slot->pos == pos && slot->kind() == kind ? slot : nullptr;
+}
+
+}  // namespace
+
+int FkXmlListWriter::finishIn(const FkMessageBase& message, const FkField* holder, std::string& out,
+                              bool omitDeclaration) {
     if (m_rc) return m_rc;
     const FkClassDef* def = XmlWriter::classOf(message);
-    if (!def || def->key != m_classKey) return FkError::UnknownClass;
+    if (!def) return FkError::UnknownClass;
+    // The message field of `message` whose class holds the list, when the list is not its own.
+    const FkFieldDef* held = holder ? FkMessageRegistry::field(def, holder->num) : nullptr;
+    if (holder ? def->key != holder->classKey || !held || held->pos != holder->pos ||
+                     held->kind != FkFieldKind::Message || !held->childClass || held->childClass->key != m_classKey
+               : def->key != m_classKey)
+        return FkError::UnknownClass;
     if (m_count == 0) return fkWriteXml(message, out, FkXmlWriteOptions{omitDeclaration});
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
     // The items go after those the message's list holds; a message without
     // any is written with one item that is left out, where they go.
-    const FkFieldSlot* slot = message.data() ? message.data()->find(m_field->num) : nullptr;
-    const std::vector<FkMessageBase>* own =
-        slot && slot->pos == m_field->pos && slot->kind() == FkFieldKind::MessageList ? &std::get<5>(slot->value)
-                                                                                      : nullptr;
+    const FkMessageBase* holding = &message;
+    if (held) {
+        const FkFieldSlot* slot = slotOf(&message, held->pos, held->num, FkFieldKind::Message);
+        holding = slot ? &std::get<4>(slot->value) : nullptr;
+    }
+    const FkFieldSlot* slot = slotOf(holding, m_field->pos, m_field->num, FkFieldKind::MessageList);
+    const std::vector<FkMessageBase>* own = slot ? &std::get<5>(slot->value) : nullptr;
     if (own && own->empty()) own = nullptr;
     FkMessageBase marked = own ? FkMessageBase(def->set, def->cls) : message;
     ThreadKept<std::string> buffer;
@@ -1198,8 +1268,11 @@ int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out, bool
     if (own) {
         writer.markEnd(own);
     } else {
+        FkMessageBase* markedHolding =
+            held ? marked.getObjectAccessor(true, held->pos, held->num, def->key, held->key) : &marked;
+        if (!markedHolding) return FkError::UnknownClass;
         std::vector<FkMessageBase>& list =
-            *marked.getlistobject(m_field->pos, m_field->num, def->key, m_field->key, true);
+            *markedHolding->getlistobject(m_field->pos, m_field->num, m_classKey, m_field->key, true);
         list.assign(1, FkMessageBase(m_field->childClass->set, m_field->childClass->cls));
         writer.leaveOut(&list.front());
     }
@@ -1220,7 +1293,7 @@ int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out, bool
         if (m_kept) t_listItemsHandedOver.handedOver(length);
     } else {
         std::string text;
-        text.reserve(length);
+        text.reserve(length + kDeclarationRoom);
         text.append(around.substr(0, at)).append(items, 0, m_used).append(around.substr(at));
         out.swap(text);
         if (m_kept) t_listItemsHandedOver.kept();

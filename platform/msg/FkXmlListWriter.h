@@ -8,6 +8,11 @@
 //   for (...) windows.add(window);          // each window's text, the window freed
 //   windows.finish(response, xml);          // the response around them
 //
+// A list in a message field of the response is finished with that field:
+//
+//   FkXmlListWriter certificates(GuiServer::CertificateFields::certificates);
+//   certificates.finish(response, GuiServer::CertificateRespFields::certificate, xml);
+//
 // An item can also be written straight from its values, with no message made:
 //
 //   FkXmlListWriter::Item item = windows.item();
@@ -85,9 +90,14 @@ public:
     // 0, or an FkError code with `out` unchanged (a message of another class
     // than the list's is refused). The text is made once, at its length.
     int finish(const FkMessageBase& message, std::string& out, bool omitDeclaration = false);
+    // The same with the list in the message field `holder` of `message`
+    // (made when `message` does not hold it), whose class holds `list`.
+    int finish(const FkMessageBase& message, const FkField& holder, std::string& out, bool omitDeclaration = false);
 
 private:
     friend class Item;
+
+    int finishIn(const FkMessageBase& message, const FkField* holder, std::string& out, bool omitDeclaration);
 
     const FkFieldDef* m_field;
     uint32_t m_classKey;                      // the class that holds the list

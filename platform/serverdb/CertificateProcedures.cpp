@@ -5,11 +5,11 @@
 
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,29 +36,39 @@ ServerProcedureRegistration clientCertificates(kProcedure, [](ProcedureCall& cal
     ListRights rights(callerOf(request), true);
     if (long rc = rights.read(error)) return static_cast<int>(rc);
     std::vector<DbValue> params;
-    GuiServer::CertificateResp response;
-    auto& list =
-        *response.getObjectAccessor<GuiServer::Certificate>(true, GuiServer::CertificateRespFields::certificate)
-             ->getlistobject<GuiServer::ClientCertificate>(GuiServer::CertificateFields::certificates, true);
+    // Each certificate written as its row is read, no message made.
+    FkXmlListWriter list(GuiServer::CertificateFields::certificates);
     if (int rc = call.eachRow("SELECT c.id, c.caId, c.clientId, cl.name, c.validFrom, c.validTo, c.status FROM "
                               "APP_Certificate c JOIN APP_Client cl ON cl.id = c.clientId WHERE c.clientId <> 0" +
                                   rights.restriction("c.clientId", &params) + " ORDER BY c.clientId, c.id",
                               params, [&](const DbResult& row) {
-                                  const std::string_view name = rowText(row, 3);
-                                  GuiServer::ClientCertificate& entry = list.emplace_back();
-                                  entry.reserveFields(7, name.size() + 1);
-                                  entry.setint64(Listed::certificateId, row.int64At(0));
-                                  entry.setint64(Listed::caId, row.int64At(1));
-                                  entry.setint64(Listed::clientId, row.int64At(2));
-                                  entry.setstring(Listed::clientName, name);
-                                  entry.setint64(Listed::validFrom, row.int64At(4));
-                                  entry.setint64(Listed::validTo, row.int64At(5));
-                                  entry.setint64(Listed::status, row.int64At(6));
+                                  list.item()
+                                      .number(Listed::certificateId, row.int64At(0))
+                                      .number(Listed::caId, row.int64At(1))
+                                      .number(Listed::clientId, row.int64At(2))
+                                      .text(Listed::clientName, rowText(row, 3))
+                                      .number(Listed::validFrom, row.int64At(4))
+                                      .number(Listed::validTo, row.int64At(5))
+                                      .number(Listed::status, row.int64At(6))
+                                      .end();
                               })) {
         *error = call.error();
         return rc;
     }
-    return call.answerXml(response, kProcedure, error);
+    // The answer holds the list even when it is empty.
+    GuiServer::CertificateResp response;
+    auto* certificate =
+        response.getObjectAccessor<GuiServer::Certificate>(true, GuiServer::CertificateRespFields::certificate);
+    if (list.count() == 0)
+        certificate->setlistobject(GuiServer::CertificateFields::certificates,
+                                   std::vector<GuiServer::ClientCertificate>());
+    std::string text;
+    if (list.finish(response, GuiServer::CertificateRespFields::certificate, text, true) != 0) {
+        *error = std::string(kProcedure) + ": the answer cannot be written";
+        return -1;
+    }
+    call.result.emplace_back().emplace_back(std::move(text));  // a braced row would copy the text
+    return 0;
 });
 
 }  // namespace

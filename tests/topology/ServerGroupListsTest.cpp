@@ -6,8 +6,10 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/crypto/Kzc.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RowSnapshot.h"
@@ -57,6 +59,32 @@ protected:
         sql("UPDATE APP_ClientGroup SET description = 'the web tier' WHERE id = 20");
         // erin's group role is on group 20.
         sql("UPDATE UMRoleAssociations SET clientGroupId = 20 WHERE userId = 14 AND clientGroupId = 9");
+    }
+    // Three hundred groups beside the fixture's, in no order of their ids:
+    // names that differ in case only or not at all, or need escaping,
+    // descriptions unset, empty or long, flags, none to five members, erin's
+    // group role on every third. With `edges` also a name past the legacy
+    // record's field (cut inside a two-byte character), flags past 32 bits,
+    // and on every ninth group a role without the group rights instead.
+    static void seedVariedGroups(bool edges) {
+        const std::string odd = "a & b <c> \"d\" 'e' \xc3\xa9 \t\x01 end";
+        for (int i = 0; i < 300; ++i) {
+            const long long group = (i * 7919) % 100003 + 100;
+            const std::string names[] = {"Group " + std::to_string(i % 40), "group " + std::to_string(i % 40), odd,
+                                         "GROUP " + std::to_string(i % 40), "shared"};
+            const DbValue descriptions[] = {DbValue(), DbValue(""), DbValue(odd), DbValue(std::string(i * 3, 'd'))};
+            const std::string name = edges && i == 17 ? std::string(2042, 'n') + "\xc3\xa9" : names[i % 5];
+            const long long flags = edges && i == 29 ? 5000000007LL : i % 3 ? i * 1000003LL : 0;
+            sql("INSERT INTO APP_ClientGroup (id, name, description, flag) VALUES (?1, ?2, ?3, ?4)",
+                {group, name, descriptions[i % 4], flags});
+            for (int member = 0; member < i % 6; ++member)
+                sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (?1, ?2)",
+                    {group, (i * 37 + member * 11) % 1001});
+            if (i % 3 == 0)
+                sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId) VALUES "
+                    "(14, 0, ?2, 2, ?1)",
+                    {group, edges && i % 9 == 0 ? 1 : 6});
+        }
     }
     static LegacyAnswer list(uint32_t user, uint32_t session, uint32_t messageType = 0, uint32_t halvorn = 0) {
         Envelope env;
@@ -244,31 +272,14 @@ TEST_F(ServerGroupLists, TheClientsByAgentTypeAlwaysCheckTheSession) {
     }
 }
 
-// Three hundred groups beside the fixture's, in no order of their ids: names
-// that differ in case only or not at all, or need escaping, descriptions
-// unset, empty or long, flags, none to five members. The reply's text is the
-// one the list answered when the body held every row and made each group a
-// message with its members (its digest), for the administrator and for erin,
-// whose group role is on every third, with the control character XML cannot
-// hold written as U+FFFD; with both tables gone it names the groups' table,
-// which it reads first.
+// Three hundred groups beside the fixture's (seedVariedGroups): the reply's
+// text is the one the list answered when the body held every row and made
+// each group a message with its members (its digest), for the administrator
+// and for erin, with the control character XML cannot hold written as
+// U+FFFD; with both tables gone it names the groups' table, which it reads
+// first.
 TEST_F(ServerGroupLists, ASeededXmlListAnswersEveryGroupInViewWithItsMembers) {
-    const std::string odd = "a & b <c> \"d\" 'e' \xc3\xa9 \t\x01 end";
-    for (int i = 0; i < 300; ++i) {
-        const long long group = (i * 7919) % 100003 + 100;
-        const std::string names[] = {"Group " + std::to_string(i % 40), "group " + std::to_string(i % 40), odd,
-                                     "GROUP " + std::to_string(i % 40), "shared"};
-        const DbValue descriptions[] = {DbValue(), DbValue(""), DbValue(odd), DbValue(std::string(i * 3, 'd'))};
-        sql("INSERT INTO APP_ClientGroup (id, name, description, flag) VALUES (?1, ?2, ?3, ?4)",
-            {group, names[i % 5], descriptions[i % 4], i % 3 ? i * 1000003LL : 0});
-        for (int member = 0; member < i % 6; ++member)
-            sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (?1, ?2)",
-                {group, (i * 37 + member * 11) % 1001});
-        if (i % 3 == 0)
-            sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId) VALUES "
-                "(14, 0, 6, 2, ?1)",
-                {group});
-    }
+    seedVariedGroups(false);
     const struct {
         uint32_t user;
         size_t groups;
@@ -294,6 +305,103 @@ TEST_F(ServerGroupLists, ASeededXmlListAnswersEveryGroupInViewWithItsMembers) {
     XmlAnswer failed = callXml("onMsgGetServerGroups", App::GetServerListReq(), env);
     EXPECT_EQ(failed.result, -1);
     EXPECT_EQ(failed.failureAs<App::GenericResp>(), (GenericFailure{-1, "no such table: APP_ClientGroup"}));
+}
+
+// Three hundred groups beside the fixture's, with their edges
+// (seedVariedGroups): the legacy list and the lookup answer the items they
+// answered when they decoded the procedure's text (their digest), for the
+// administrator and for erin, with no capability asked and with one that
+// only some of her roles hold; where its line of level 7 is kept, the list
+// logs the text the XML list answers; a failed read of her roles sends no
+// items; with the members' table gone each sends no items and fails.
+TEST_F(ServerGroupLists, ASeededLegacyListAnswersEveryGroupInViewWithItsMembers) {
+    seedVariedGroups(true);
+    // The items, each as its number and its bytes in hex.
+    const auto itemsOf = [](const LegacyAnswer& answer, size_t* groups) {
+        std::string items;
+        *groups = 0;
+        for (const ReplyItem& item : answer.reply.items()) {
+            items += std::to_string(item.id) + ":" + Kzc::bin2hex(item.data) + "\n";
+            *groups += item.id == kEntry;
+        }
+        return items;
+    };
+    const struct {
+        const char* handler;
+        uint32_t user;
+        uint32_t entityLevel, operationCode;
+        size_t groups;
+        const char* digest;
+    } cases[] = {
+        {"onMsgGetServerGroups", 1, 0, 0, 304, "520d4d3ef44d91357716744dd114d16a1b8a6b66e491e256c6d0d1588f42f046"},
+        {"onMsgGetServerGroups", 14, 0, 0, 101, "9090344bda8792554737ab1aa0c1ed110389bf3a7dbbe260bac5b005e6a645c0"},
+        {"onMsgGetServerGroups", 14, 0, 15, 67, "96151bbed83f35a512893709887463af3a0f15717c42830dc56d6cd6d1fe55c0"},
+        {"lookupServerGroups", 1, 0, 0, 304, "520d4d3ef44d91357716744dd114d16a1b8a6b66e491e256c6d0d1588f42f046"},
+        {"lookupServerGroups", 14, 0, 0, 101, "9090344bda8792554737ab1aa0c1ed110389bf3a7dbbe260bac5b005e6a645c0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + " " + std::to_string(c.user));
+        Envelope env;
+        env.record(ListRecord{{0, 0}, 2, c.entityLevel, c.operationCode});
+        env->userId = c.user;
+        env->browserSessionId = kOpenSession;
+        const bool lookup = std::string(c.handler) == "lookupServerGroups";
+        const LegacyAnswer answer =
+            lookup ? callLegacy(c.handler, env, {2, c.entityLevel, c.operationCode}) : callLegacy(c.handler, env);
+        EXPECT_EQ(answer.result, 0);
+        size_t groups = 0;
+        const std::string items = itemsOf(answer, &groups);
+        EXPECT_EQ(groups, c.groups);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest) << items.size();
+    }
+    // Where its line of level 7 is kept, the list logs the procedure's text
+    // as the XML list answers it.
+    {
+        Envelope xmlEnv;
+        xmlEnv->userId = 14;
+        xmlEnv->browserSessionId = kOpenSession;
+        const XmlAnswer answer = callXml("onMsgGetServerGroups", App::GetServerListReq(), xmlEnv);
+        Envelope env;
+        env.record(ListRecord{{0, 0}, 2, 0, 0});
+        env->userId = 14;
+        env->browserSessionId = kOpenSession;
+        EvLogCapture log;
+        EXPECT_EQ(callLegacy("onMsgGetServerGroups", env).result, 0);
+        std::vector<std::string> logged;
+        for (const EvLogLine& line : log.lines())
+            if (line.level == 7 && line.text.rfind("XML string", 0) == 0) logged.push_back(line.text);
+        EXPECT_EQ(logged, std::vector<std::string>{"XML string for serverListResp object: [" + answer.xml + "]."});
+    }
+    // Erin's roles, read once the groups are read, fail: the XML list answers
+    // the failure, the legacy one sends no items.
+    {
+        const FailingRead broken("UMRoleAssociations", 0);
+        Envelope xmlEnv;
+        xmlEnv->userId = 14;
+        xmlEnv->browserSessionId = kOpenSession;
+        const XmlAnswer answer = callXml("onMsgGetServerGroups", App::GetServerListReq(), xmlEnv);
+        EXPECT_EQ(answer.result, -1);
+        EXPECT_EQ(answer.failureAs<App::GenericResp>(), (GenericFailure{-1, "integer overflow"}));
+        Envelope env;
+        env.record(ListRecord{{0, 0}, 2, 0, 0});
+        env->userId = 14;
+        env->browserSessionId = kOpenSession;
+        const LegacyAnswer legacy = callLegacy("onMsgGetServerGroups", env);
+        EXPECT_EQ(legacy.result, 0);
+        EXPECT_TRUE(legacy.reply.ended());
+        EXPECT_TRUE(legacy.reply.items().empty());
+    }
+    sql("DROP TABLE APP_ClientGroupAssoc");
+    for (const char* handler : {"onMsgGetServerGroups", "lookupServerGroups"}) {
+        Envelope env;
+        env.record(ListRecord{{0, 0}, 2, 0, 0});
+        env->userId = 1;
+        env->browserSessionId = kOpenSession;
+        const LegacyAnswer failed = std::string(handler) == "lookupServerGroups" ? callLegacy(handler, env, {2, 0, 0})
+                                                                                 : callLegacy(handler, env);
+        EXPECT_EQ(failed.result, std::string(handler) == "lookupServerGroups" ? -1 : 0) << handler;
+        EXPECT_TRUE(failed.reply.items().empty()) << handler;
+    }
 }
 
 // A request that does not decode answers 0xB0002 in the generic response of

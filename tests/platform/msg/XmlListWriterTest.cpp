@@ -4,6 +4,7 @@
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
+#include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/FkXmlListWriter.h"
@@ -78,6 +79,20 @@ TEST(XmlListWriter, WritesTheTextOfTheWholeMessage) {
         std::string out = "earlier";
         ASSERT_EQ(list.finish(resp, out), 0);
         EXPECT_EQ(out, expected);
+    }
+}
+
+// An answer within what a thread keeps is made with room behind it for the
+// declaration a reader of a procedure's document puts in front of it, so
+// that it goes in without another copy of the text.
+TEST(XmlListWriter, AnAnswerHasRoomForADeclaration) {
+    const std::string declaration = "<?xml version='1.1' encoding='utf-8' ?>";
+    for (int count : {1, 20000}) {
+        FkXmlListWriter list(R::windows);
+        for (int i = 0; i < count; ++i) ASSERT_EQ(list.add(window(i, "window " + std::to_string(i))), 0);
+        std::string out;
+        ASSERT_EQ(list.finish(Api::GetOperationWindowResp(), out, true), 0);
+        EXPECT_GE(out.capacity(), out.size() + declaration.size()) << count;
     }
 }
 
@@ -220,6 +235,97 @@ TEST(XmlListWriter, ItemsWrittenFromTheirValuesAreTheirMessages) {
         ASSERT_EQ(writer.finish(response, out), 0);
         EXPECT_EQ(out, expected);
         EXPECT_EQ(xmlFault(out), "");
+    }
+}
+
+namespace Cert = GuiServer::CertificateFields;
+namespace Listed = GuiServer::ClientCertificateFields;
+
+GuiServer::ClientCertificate certificate(int64_t id, const std::string& name) {
+    GuiServer::ClientCertificate entry;
+    entry.setint64(Listed::certificateId, id);
+    entry.setint64(Listed::clientId, id * 10);
+    entry.setstring(Listed::clientName, name);
+    entry.setint64(Listed::status, id % 3);
+    return entry;
+}
+
+// A list in a message field of the message finished with that field is
+// written inside it, as the whole message writes it: the field made when the
+// message does not hold it, between the field's own numbers and texts and
+// after its own items, and past what a thread keeps for lists. A holder that
+// is no message field of the message's class, or whose class does not hold
+// the list, fails the list and leaves the answer as it was.
+TEST(XmlListWriter, AListInAMessageFieldIsWrittenInsideIt) {
+    std::vector<GuiServer::ClientCertificate> few = {certificate(1, "one"), certificate(2, "two & <\"three\">"),
+                                                     certificate(3, "\x01 \xc3(")};
+    std::vector<GuiServer::ClientCertificate> longOnes;
+    for (int64_t id = 1; id <= 6; ++id)
+        longOnes.push_back(certificate(id, std::string(3 << 20, 'n') + std::to_string(id)));
+    const struct {
+        const char* what;
+        const std::vector<GuiServer::ClientCertificate>& items;
+        bool holder;  // the message holds the field
+        size_t own;   // items in the field's own list
+        bool fields;  // the field's numbers and text set
+    } cases[] = {
+        {"the field made", few, false, 0, false},
+        {"the field there, empty", few, true, 0, false},
+        {"between the field's numbers and its text", few, true, 0, true},
+        {"after the field's own items", few, true, 1, true},
+        {"the field's own items alone", few, true, 3, false},
+        {"more text than a thread keeps", longOnes, true, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuiServer::CertificateResp response;
+        if (c.holder) {
+            auto* held =
+                response.getObjectAccessor<GuiServer::Certificate>(true, GuiServer::CertificateRespFields::certificate);
+            if (c.fields) {
+                held->setint64(Cert::clientRotation, 30);
+                held->setint64(Cert::builtinRefused, 1);
+                held->setstring(Cert::bundle, "a <bundle>");
+            }
+        }
+        GuiServer::CertificateResp whole = response;
+        auto* list =
+            whole.getObjectAccessor<GuiServer::Certificate>(true, GuiServer::CertificateRespFields::certificate)
+                ->getlistobject<GuiServer::ClientCertificate>(Cert::certificates, true);
+        list->insert(list->end(), c.items.begin(), c.items.end());
+        std::string expected;
+        ASSERT_EQ(whole.serialize(expected), 0);
+
+        FkXmlListWriter writer(Cert::certificates);
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            if (i < c.own)
+                response.getObjectAccessor<GuiServer::Certificate>(true, GuiServer::CertificateRespFields::certificate)
+                    ->getlistobject<GuiServer::ClientCertificate>(Cert::certificates, true)
+                    ->push_back(c.items[i]);
+            else
+                ASSERT_EQ(writer.add(c.items[i]), 0);
+        }
+        std::string out = "earlier";
+        ASSERT_EQ(writer.finish(response, GuiServer::CertificateRespFields::certificate, out), 0);
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(xmlFault(out), "");
+    }
+    const struct {
+        const char* what;
+        const FkMessageBase& message;
+        FkField holder;
+    } refused[] = {
+        {"a field of another class than the message's", GuiServer::CertificateResp(), R::response},
+        {"a field that is no message", GuiServer::Certificate(), Cert::bundle},
+        {"a field whose class does not hold the list", Api::GetOperationWindowResp(), R::response},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        FkXmlListWriter writer(Cert::certificates);
+        ASSERT_EQ(writer.add(certificate(1, "one")), 0);
+        std::string out = "kept";
+        EXPECT_EQ(writer.finish(c.message, c.holder, out), FkError::UnknownClass);
+        EXPECT_EQ(out, "kept");
     }
 }
 

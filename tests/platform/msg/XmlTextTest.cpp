@@ -1,11 +1,12 @@
 // Texts as XML 1.0 holds them: U+FFFD for each character XML does not allow
 // and each longest start of a UTF-8 character that does not go on as one,
-// every other character as it is; and the documents pugixml saves through
-// savedXml() and printedXml(), byte for byte pugixml's own text when XML
-// holds all of it, else with U+FFFD in every name and text that it does not
-// (a CDATA section's text "&#01;" stays text).
+// every other character as it is, as the decoder reads them back; and the
+// documents pugixml saves through savedXml() and printedXml(), byte for byte
+// pugixml's own text when XML holds all of it, else with U+FFFD in every
+// name and text that it does not (a CDATA section's text "&#01;" stays text).
 
 #include "msg/KZGui.h"
+#include "platform/msg/Utf8Check.h"
 #include "platform/msg/XmlText.h"
 #include "tests/support/WellFormedXml.h"
 
@@ -65,6 +66,23 @@ TEST(XmlText, EachCharacterXmlCannotHoldIsTheReplacementCharacter) {
     for (const Case& c : cases) {
         EXPECT_EQ(held(c.text), c.held) << c.text;
         EXPECT_EQ(isXmlText(c.text), c.text == c.held) << c.text;
+        // What the decoder reads back of the text written in a message,
+        // answered without a message: its size, and the text itself, made
+        // only when it changes.
+        KZGui::GenericResp written;
+        written.setstring(KZGui::GenericRespFields::errorMessage, c.text);
+        std::string xml;
+        ASSERT_EQ(written.serialize(xml), 0);
+        KZGui::GenericResp read;
+        ASSERT_EQ(read.unserialize(xml), 0) << xml;
+        const std::string back = read.getstring(KZGui::GenericRespFields::errorMessage);
+        EXPECT_EQ(back, c.held) << c.text;
+        EXPECT_EQ(xmlTextSizeAsRead(c.text), back.size()) << c.text;
+        std::string changed = "before";
+        const std::string_view asRead = xmlTextAsRead(c.text, changed);
+        EXPECT_EQ(asRead, back) << c.text;
+        EXPECT_EQ(asRead.data() == c.text.data(), c.text == c.held) << c.text;
+        if (c.text == c.held) EXPECT_EQ(changed, "before");
     }
 }
 

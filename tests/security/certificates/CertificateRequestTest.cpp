@@ -394,12 +394,17 @@ TEST_F(CertificateRequest, LastAuthorityOfTheServerIssues) {
 }
 
 // A few hundred clients of one or two certificates each, some whose names
-// need escaping: the list's reply is the one it answered when the procedure
-// copied its list into the document twice (its digest), for the
-// administrator and for alice, who manages every seventh client.
+// need escaping or hold what XML cannot (written as U+FFFD): the list's
+// reply is the one it answered when the procedure made each certificate a
+// message of its document (its digest), for the administrator and for
+// alice, who manages every seventh client; bob, who manages none, gets the
+// empty list.
 TEST_F(CertificateRequest, ASeededListIsAnsweredAsBefore) {
     for (long long client = 100; client < 400; ++client) {
-        seedClient(client, "client-" + std::to_string(client) + (client % 40 == 7 ? " <a & \"b\">" : ""));
+        seedClient(client, "client-" + std::to_string(client) +
+                               (client % 40 == 7   ? " <a & \"b\">"
+                                : client % 50 == 9 ? " \xc3\xa9 \x01\xc3("
+                                                   : ""));
         for (long long k = 0; k <= client % 2; ++k) addCertificate(client, 1, 0, client % 3);
         if (client % 7 == 0)
             sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
@@ -410,12 +415,16 @@ TEST_F(CertificateRequest, ASeededListIsAnsweredAsBefore) {
     struct Case {
         uint32_t user;
         const char* digest;
-    } cases[] = {{kAdmin, "bb6d2d83ae73184acc2af2e8e430e2ea2fa4630094c59c92e593ac574242f53b"},
-                 {kAlice, "62873a654d1212fade1d8da64a0918a5bf9ec76bdc778bca38aa89128951c368"}};
+    } cases[] = {{kAdmin, "1fade9a9e46c4176ca8d7a773f2ea529175f62a88bc5214e18f3f9c08dfbc924"},
+                 {kAlice, "98b82e2c4804b30fb4fc811ce7081c083dd03d07950fb3f137ccb84ab13f1db3"}};
     for (const Case& c : cases) {
         const XmlAnswer answer = call(requestOf(1), c.user);
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << c.user << " " << answer.xml.size();
     }
+    // Bob sees no client: the list is there, empty.
+    EXPECT_EQ(call(requestOf(1), 11).xml,
+              "<?xml version='1.0' encoding='utf-8' ?><GuiServer_CertificateResp><certificate certificates=\"\" "
+              "/></GuiServer_CertificateResp>");
 }
 
 // The list answers the certificates of the clients in the caller's view,
