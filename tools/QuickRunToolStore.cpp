@@ -7,6 +7,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/RightsChecks.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -48,7 +49,6 @@ constexpr auto kToolOperation =
     XmlFrame::generic("EvAppMgr::onMsgCommandOperationReq")
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .owned()
-        .refusesDisabledCaller()
         .lines(kErrorLines)
         .onLayerFailure({kXmlStepMessageCode, kXmlStepText});
 
@@ -173,6 +173,9 @@ public:
         m_toolId = m_request.getObjectAccessor<App::ToolInfoEx>(false, Req::tool)->getint64(Ex::toolId);
         m_name = toolInfo()->getstring(Tool::name);
         m_public = toolInfo()->getint64(Tool::isPublic) == 1;
+        // A public tool asks the right to manage the Halvorn, which refuses a
+        // disabled caller; a private one asks none, so its caller is asked here.
+        if (std::string refusal; !m_public && !callerServed(m_call.userId, refusal)) return refuse(refusal);
         if (m_name.size() > kMaxToolName)
             return refuse("The tool name is longer than " + std::to_string(kMaxToolName) + " characters.");
         if (m_public && !mayManagePublicTools()) return refusedPublic();

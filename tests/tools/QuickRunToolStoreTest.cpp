@@ -1,6 +1,7 @@
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/DirectoryPeer.h"
@@ -231,12 +232,14 @@ TEST_F(QuickRunToolStore, RefusedRequestsWriteNothing) {
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
-// A disabled caller, the administrator too, is refused before the worker:
-// neither a private tool of its own nor one it stored while enabled changes,
-// and nothing is audited.
+// A disabled caller, the administrator too, changes nothing and is answered
+// as the tool store refuses, code 1: a private tool with the account's own
+// refusal, a public one by the right to manage the Halvorn, which refuses a
+// disabled caller, with the public tool's line. Nothing is audited.
 TEST_F(QuickRunToolStore, ADisabledCallerChangesNoToolOfItsOwn) {
     const int64_t adminsTool = idOf(operate(kAdmin, kAdd, tool("admins", false)));
     const int64_t davesTool = idOf(operate(kDave, kAdd, tool("daves", false)));
+    const int64_t publicTool = idOf(operate(kAdmin, kAdd, tool("shared", true)));
     sql("UPDATE UMUsers SET enabled = 0 WHERE id IN (1, 13)");
     forgetRecords();
     const RowSnapshot before = RowSnapshot::take();
@@ -246,22 +249,34 @@ TEST_F(QuickRunToolStore, ADisabledCallerChangesNoToolOfItsOwn) {
         App::ToolInfo info;
         int64_t toolId;
         GenericFailure expected;
+        const char* line;  // the refusal's error line
     };
-    const GenericFailure admin{-1, "User [admin] is disabled"}, dave{-1, "User [dave] is disabled"};
+    const GenericFailure admin{1, "User [admin] is disabled"}, dave{1, "User [dave] is disabled"};
+    const char* const publicLine = "User can not add, delete or modify public tool";
     const Case cases[] = {
-        {kAdmin, kAdd, tool("private", false), 0, admin},
-        {kAdmin, kModify, tool("admins", false, {1}), adminsTool, admin},
-        {kAdmin, kDelete, App::ToolInfo(), adminsTool, admin},
-        {kDave, kAdd, tool("private", false), 0, dave},
-        {kDave, kModify, tool("daves", false, {1}), davesTool, dave},
-        {kDave, kDelete, App::ToolInfo(), davesTool, dave},
+        {kAdmin, kAdd, tool("private", false), 0, admin, "User [admin] is disabled"},
+        {kAdmin, kModify, tool("admins", false, {1}), adminsTool, admin, "User [admin] is disabled"},
+        {kAdmin, kDelete, App::ToolInfo(), adminsTool, admin, "User [admin] is disabled"},
+        {kAdmin, kAdd, tool("public", true), 0, admin, publicLine},
+        {kAdmin, kModify, tool("shared", true, {1}), publicTool, admin, publicLine},
+        {kAdmin, kDelete, tool("shared", true), publicTool, admin, publicLine},
+        {kDave, kAdd, tool("private", false), 0, dave, "User [dave] is disabled"},
+        {kDave, kModify, tool("daves", false, {1}), davesTool, dave, "User [dave] is disabled"},
+        {kDave, kDelete, App::ToolInfo(), davesTool, dave, "User [dave] is disabled"},
     };
     for (const Case& c : cases) {
+        EvLogCapture log;
         const XmlAnswer answer = operate(c.caller, c.operation, c.info, c.toolId);
         EXPECT_EQ(answer.failure(), c.expected) << "user " << c.caller << ", operation " << c.operation;
+        std::vector<std::string> errors;
+        for (const EvLogLine& line : log.lines())
+            if (line.tag == "EvAppMgr::onMsgCommandOperationReq" && line.level == 1) errors.push_back(line.text);
+        EXPECT_EQ(errors.empty() ? "" : errors.front(), c.line) << "user " << c.caller << ", operation " << c.operation;
     }
     const RowChanges changes = before.changesTo(RowSnapshot::take());
     EXPECT_TRUE(changes.empty()) << changes.describe();
+    EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+    EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
 TEST_F(QuickRunToolStore, NamesAreUniquePerScope) {

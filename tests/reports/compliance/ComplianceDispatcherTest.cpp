@@ -6,9 +6,11 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageRegistry.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -151,6 +153,27 @@ TEST_F(ComplianceDispatcherTest, ACallerWhoIsNoEnabledUserCreatesNothing) {
         const XmlAnswer refused = send(caller, options);
         EXPECT_EQ(refused.result, kNoPermission);
         EXPECT_EQ(refused.failure(), refusal);
+    }
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
+}
+
+// A caller whose row cannot be read owns nothing either: each kind's create
+// fails with the status of a failed read (-1, no text) before its procedure
+// runs, and nothing is stored.
+TEST_F(ComplianceDispatcherTest, ACallerWhoseRowCannotBeReadCreatesNothing) {
+    const RowSnapshot before = RowSnapshot::take();
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        EvLogCapture log;
+        XmlAnswer failed;
+        {
+            const FailingRead users("UMUsers", FailingRead::kNoTable);
+            failed = send(7, operation(kind, kCreate, 0, "unread"));
+        }
+        EXPECT_EQ(failed.result, kProcedureFailed);
+        EXPECT_EQ(failed.failure(), (GenericFailure{kProcedureFailed, ""}));
+        EXPECT_TRUE(log.contains("The caller [7] cannot be read: "));
     }
     const RowChanges changes = before.changesTo(RowSnapshot::take());
     EXPECT_TRUE(changes.empty()) << changes.describe();
