@@ -152,7 +152,7 @@ std::string stableNames(const std::string& text, bool numbered) {
     // the cipher text: 44 bytes and more).
     static const std::regex sealed(
         R"((^|[^A-Za-z0-9+/])([123][A-Za-z0-9+/]{38,}={0,2}|[0-9A-Fa-f]{88,})(?![A-Za-z0-9+/=]))");
-    static const std::regex lower("[a-z]"), upper("[A-Z]"), digit("[0-9]");
+    static const std::regex lower("[a-z]"), upper("[A-Z]");
     // Seconds or milliseconds since 1970, or a date and time, within a year of the run.
     static const std::regex time(
         R"(\b(1[0-9]{9})([0-9]{3})?\b|\b(20[0-9]{2})-[01][0-9]-[0-3][0-9][ T][0-2][0-9]:[0-5][0-9]:[0-5][0-9]\b)");
@@ -170,12 +170,11 @@ std::string stableNames(const std::string& text, bool numbered) {
     std::string out =
         replaced(text, guid, [&](const std::smatch& match) { return numbered ? guids(match) : std::string("<guid>"); });
     out = replaced(out, sealed, [&](const std::smatch& match) {
-        // Random bytes in base64 hold both cases and digits; hexadecimal digits are random alike.
+        // Random bytes in base64 hold both cases (not always a digit: about one
+        // in 5,000 of 50 characters has none); hexadecimal digits are random alike.
         const std::string value = match[2].str(), base64 = value.substr(1);
         const bool hex = value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-        if (!hex &&
-            !(std::regex_search(base64, lower) && std::regex_search(base64, upper) && std::regex_search(base64, digit)))
-            return match[0].str();
+        if (!hex && !(std::regex_search(base64, lower) && std::regex_search(base64, upper))) return match[0].str();
         return match[1].str() + (numbered ? seals.name(value) : std::string("<sealed>"));
     });
     out = replaced(out, time, [](const std::smatch& match) {

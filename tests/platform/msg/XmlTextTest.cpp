@@ -82,7 +82,9 @@ TEST(XmlText, EachCharacterXmlCannotHoldIsTheReplacementCharacter) {
         const std::string_view asRead = xmlTextAsRead(c.text, changed);
         EXPECT_EQ(asRead, back) << c.text;
         EXPECT_EQ(asRead.data() == c.text.data(), c.text == c.held) << c.text;
-        if (c.text == c.held) EXPECT_EQ(changed, "before");
+        if (c.text == c.held) {
+            EXPECT_EQ(changed, "before");
+        }
     }
 }
 
@@ -232,7 +234,9 @@ TEST(XmlText, TheCharactersOfADocumentAreRefusedAsTheReaderRefusesAValue) {
             const XmlLoad loaded = loadedXml(document, text);
             EXPECT_EQ(static_cast<bool>(loaded), v.held);
             EXPECT_EQ(static_cast<bool>(document.document_element()), v.held);
-            if (!v.held) EXPECT_STREQ(loaded.description, "a character XML 1.0 does not allow");
+            if (!v.held) {
+                EXPECT_STREQ(loaded.description, "a character XML 1.0 does not allow");
+            }
         }
     }
     // Sections hold text, not references; a NUL ends the text.
