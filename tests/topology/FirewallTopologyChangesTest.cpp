@@ -4,6 +4,7 @@
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
@@ -442,44 +443,59 @@ TEST_F(FirewallTopologyChanges, WildcardSwitchIsStoredInTheProxyGroupOptions) {
     EXPECT_TRUE(quietChanges.removedFrom("App_FirewallOptions").empty()) << quietChanges.describe();
 }
 
-// A switch that cannot be stored (the options write fails, or the group's
-// document does not decode and would be lost) fails the change: nothing of
-// it stays, nothing is audited or pushed.
+// A switch that cannot be stored (the options write fails, the group's
+// document does not decode and would be lost, or it cannot be encoded again)
+// fails the change: nothing of it stays, nothing is audited or pushed. A
+// message layer that cannot encode leaves no answer either.
 TEST_F(FirewallTopologyChanges, WildcardSwitchThatCannotBeStoredChangesNothing) {
     addTopology(7, "Edge", 1, 1, {{20, 1}, {21, 2}});
     addGroupOptions(21, 0, 0, 0);
+    App::UpdateFirewallTopologyReq request;
+    withHeader(request, 1);
+    request.setObjectAccessor(App::UpdateFirewallTopologyReqFields::topology,
+                              record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}, 1));
+    std::string requestText;
+    ASSERT_EQ(request.serialize(requestText, false), 0);
+    const std::string failed =
+        "<?xml version='1.0' encoding='UTF-8'?><KZGui_GenericResp errorCode=\"1\" errorMessage=\"" +
+        EvEvent().evPrintf(Msg::GUIMSG_DBERROR) + "\" />";
+    enum class Fault { Write, Document, Encoding };
     const struct {
         const char* what;
-        const char* document;  // of group 21's options, or null for the fixture's
-        bool failWrite;
+        Fault fault;
         const char* logged;
+        std::string answer;
     } cases[] = {
-        {"the options write fails", nullptr, true, "Failed to update firewall topology. Error ["},
-        {"the document does not decode", "not a document", false, "carry extended properties that do not decode."},
+        {"the options write fails", Fault::Write, "Failed to update firewall topology. Error [", failed},
+        {"the document does not decode", Fault::Document, "carry extended properties that do not decode.", failed},
+        {"the document cannot be encoded", Fault::Encoding, "cannot be encoded.", ""},
     };
+    const std::vector<std::string> fixture = column("SELECT quote(extendedProperties) FROM App_FirewallOptions");
+    ASSERT_EQ(fixture.size(), 1u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.document) sql("UPDATE App_FirewallOptions SET extendedProperties = ?1", {std::string(c.document)});
+        sql("UPDATE App_FirewallOptions SET extendedProperties = " +
+            (c.fault == Fault::Document ? std::string("'not a document'") : fixture[0]));
         forgetRecords();
         EvLogCapture log;
-        GenericFailure answer;
+        XmlAnswer answer;
         const RowChanges changes = changesBy([&] {
-            if (c.failWrite) {
+            if (c.fault == Fault::Write) {
                 const FailingWrite failing("App_FirewallOptions", 1);
-                answer = update(record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}, 1));
+                answer = callXmlText("onMsgUpdateFirewallTopology", requestText, envelope);
             } else {
-                answer = update(record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}, 1));
+                FkMessageTestHooks::failSerialize(c.fault == Fault::Encoding);
+                answer = callXmlText("onMsgUpdateFirewallTopology", requestText, envelope);
+                FkMessageTestHooks::failSerialize(false);
             }
         });
-        EXPECT_EQ(answer, (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_DBERROR)}));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, c.answer);
         EXPECT_TRUE(changes.empty()) << changes.describe();
         EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
         EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
         EXPECT_TRUE(takeQueued().empty());
-        const std::vector<EvLogLine> lines = log.lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const EvLogLine& line) {
-            return line.text.find(c.logged) != std::string::npos;
-        })) << c.logged;
+        EXPECT_TRUE(log.contains(c.logged)) << c.logged;
     }
 }
 
