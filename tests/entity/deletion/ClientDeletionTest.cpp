@@ -66,15 +66,8 @@ protected:
     }
 };
 
-TEST_F(ClientDeletionTest, RemovesOnlyTheClientsRows) {
-    const long long betaRows = rowsOf(kBeta);
-    RowSnapshot before = RowSnapshot::take();
-    const LegacyAnswer answer = controlAnswer("onControlClient", deleteClients({kAlpha}));
-    EXPECT_EQ(statuses(answer.reply), (Statuses{{1, ""}}));
-    RowChanges changes = before.changesTo(RowSnapshot::take());
-    EXPECT_EQ(outcome(answer, changes), R"(answer: legacy, result 0
-status code 1 request 0x4D: 
-rows:
+// The rows and records of alpha deleted whole.
+const std::string kAlphaDeletedRows = R"(rows:
 - APP_Application id=2000 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -159,7 +152,17 @@ rows:
 - simInstalledPackages id=1 ClientId=5 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
 records:
 event severity=1 messageId=0x2300001E detail2=256 text=The client [alpha] was deleted.
-)");
+)";
+
+TEST_F(ClientDeletionTest, RemovesOnlyTheClientsRows) {
+    const long long betaRows = rowsOf(kBeta);
+    RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = controlAnswer("onControlClient", deleteClients({kAlpha}));
+    EXPECT_EQ(statuses(answer.reply), (Statuses{{1, ""}}));
+    RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_EQ(outcome(answer, changes), R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+)" + kAlphaDeletedRows);
     EXPECT_EQ(rowsOf(kAlpha), 0) << changes.describe();
     EXPECT_EQ(rowsOf(kBeta), betaRows);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 6"), 16);
@@ -284,92 +287,7 @@ TEST_F(ClientDeletionTest, EachClientCommitsOnItsOwn) {
     EXPECT_EQ(statuses(answer.reply), (Statuses{{0, text(Msg::ClientNotMarkedForDeletion)}}));
     EXPECT_EQ(outcome(answer, before.changesTo(RowSnapshot::take())), R"(answer: legacy, result 0
 status code 0 request 0x4D: The client must be marked for deletion before it can be deleted.
-rows:
-- APP_Application id=2000 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2020 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2021 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2030 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2031 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2040 clientId=5 appTypeId=22 instance=1 backupSet=204 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2041 clientId=5 appTypeId=22 instance=1 backupSet=204 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2050 clientId=5 appTypeId=22 instance=1 backupSet=205 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2051 clientId=5 appTypeId=22 instance=1 backupSet=205 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2060 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2061 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2070 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Application id=2071 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
-- APP_ClientProp id=1 componentNameId=5 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=0 modified=0 hjpId=0
-- APP_EntityContent id=1 ownerKind=4 ownerId=2000 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=10 ownerKind=4 ownerId=2041 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=11 ownerKind=4 ownerId=2050 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=12 ownerKind=4 ownerId=2051 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=13 ownerKind=4 ownerId=2060 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=14 ownerKind=4 ownerId=2061 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=15 ownerKind=4 ownerId=2070 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=16 ownerKind=4 ownerId=2071 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=5 ownerKind=4 ownerId=2020 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=6 ownerKind=4 ownerId=2021 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=7 ownerKind=4 ownerId=2030 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=8 ownerKind=4 ownerId=2031 contentKind=0 contentType=1 path=/data modified=0
-- APP_EntityContent id=9 ownerKind=4 ownerId=2040 contentKind=0 contentType=1 path=/data modified=0
-- APP_JOVName id=1 clientId=5 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
-- APP_JOVName id=2 clientId=5 appTypeId=22 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
-- APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=0 hjpId=0
-- APP_JOVProp id=2 componentNameId=2 attrName=UserDescription attrType=1 attrVal=agent 1 created=<time> modified=0 hjpId=0
-- APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=<time> hjpId=0
-+ APP_JOVProp id=2 componentNameId=2 attrName=UserDescription attrType=1 attrVal=agent 1 created=<time> modified=<time> hjpId=0
-+ APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-- APP_Platform clientId=5 platformType=4 install_dir=/opt refTime=0
-- APP_SubClientProp id=1 componentNameId=2000 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=10 componentNameId=2041 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=11 componentNameId=2050 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=12 componentNameId=2051 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=13 componentNameId=2060 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=14 componentNameId=2061 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=15 componentNameId=2070 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=16 componentNameId=2071 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=2 componentNameId=2001 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=5 componentNameId=2020 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=6 componentNameId=2021 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=7 componentNameId=2030 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=8 componentNameId=2031 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_SubClientProp id=9 componentNameId=2040 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
-- APP_VMToPMMap VMClientId=5 PMClientId=9
-- APP_VMToPMMap VMClientId=9 PMClientId=5
-- PatchUpdateAgentInfo id=1 clientId=5 isLocalDrive=0 cachePath=/cache username= passwd= isEnabled=0 autoSyncWithOQ=0 inSyncWithOQ=0 isDeleted=0 packageStatus=0 SWSharePath=
-- UMGroupAssociation groupId=3 type1=2009 id1=5 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 flag=0
-- archFile id=2000 halvornId=2 appId=2000 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2001 halvornId=2 appId=2001 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2020 halvornId=2 appId=2020 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2021 halvornId=2 appId=2021 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2030 halvornId=2 appId=2030 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2031 halvornId=2 appId=2031 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2040 halvornId=2 appId=2040 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2041 halvornId=2 appId=2041 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2050 halvornId=2 appId=2050 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2051 halvornId=2 appId=2051 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2060 halvornId=2 appId=2060 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2061 halvornId=2 appId=2061 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2070 halvornId=2 appId=2070 jobId=0 archGroupId=0 fileType=0 cTime=0
-- archFile id=2071 halvornId=2 appId=2071 jobId=0 archGroupId=0 fileType=0 cTime=0
-- patchInfo ClientId=5 AppTypeId=22
-- patchInfo ClientId=5 AppTypeId=33
-- simInstalledPackages id=1 ClientId=5 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
-records:
-event severity=1 messageId=0x2300001E detail2=256 text=The client [alpha] was deleted.
-)");
+)" + kAlphaDeletedRows);
     EXPECT_EQ(rowsOf(kAlpha), 0);
     EXPECT_GT(rowsOf(kBeta), 0);
 }
