@@ -92,7 +92,7 @@ const std::string& reportsFolder() {
         std::string error;
         if (dbExecute(nullptr,
                       "INSERT INTO JMBkpStats (jobId, halvornId, appId, appType) "
-                      "SELECT 900, 2, id, appTypeId FROM APP_Application",
+                      "SELECT 900, 2, id, appTypeId FROM APP_Application ORDER BY id LIMIT 1",
                       {}, &error) != 0)
             std::abort();
         return home + "/Reports";
