@@ -1,5 +1,5 @@
 // Activity control requests: the list runs its procedure and hands on its
-// document (its message written, or its text as it came); the set runs its procedure between two snapshots of the entity's
+// text (read again only when the body did not write it as the list); the set runs its procedure between two snapshots of the entity's
 // activity control, audits the difference, raises the Halvorn's information
 // events and has the DDB stores in maintenance mode resynchronised when the
 // DDB activity comes back on.
@@ -219,15 +219,14 @@ long ToolsHandlers::onMsgGetActivityControlAdvancedList(MessageInfo* info, std::
         procedure.getCursor()->setValues(static_cast<int>(call.userId), request.c_str());
         call.xml.clear();
         App::ActivityControlAdvancedListResp list;
-        bool taken = false;
-        if (procedure.getDocumentFromCursor(list, &taken, call.xml, nullptr, false, true) != 0 ||
-            (taken && placeDocument(list, call.xml, false, true) != 0)) {
+        bool written = false;
+        if (procedure.getWrittenXmlFromCursor(list, &written, call.xml, nullptr, false, true) != 0) {
             EvDebug::Error(tag, "Recieved error issuing request to DB [%s].", procedure.getErrorString().c_str());
             call.xml.clear();
             outcome = kDatabaseFailed;
             return 0;
         }
-        if (!taken && !call.xml.empty() && list.unserialize(call.xml) != 0) {
+        if (!written && !call.xml.empty() && list.unserialize(call.xml) != 0) {
             std::string text;
             outcome = handle_GenericResp(tag, call.xml, text);
             return 0;

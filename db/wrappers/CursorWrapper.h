@@ -139,6 +139,14 @@ public:
         m_object->closeCursor();
         return 0;
     }
+    // getXMLFromCursor, with `written` true when the body wrote the text as
+    // the encoding of a message of `document`'s class: it decodes as one.
+    int getWrittenXmlFromCursor(const FkMessageBase& document, bool* written, std::string& xml, std::string* errorText,
+                                bool xml11, bool addDeclaration) {
+        const int status = m_object->openCursor();
+        *written = status == 0 && m_object->writtenAs(document);
+        return placeText(status, xml, errorText, xml11, addDeclaration);
+    }
 
 protected:
     X* m_object = nullptr;

@@ -147,6 +147,8 @@ bool DBtable::takeDocument(FkMessageBase& document) { return m_cursor && m_curso
 
 bool DBtable::takeText(std::string& text) { return m_cursor && m_cursor->takeText(text); }
 
+bool DBtable::writtenAs(const FkMessageBase& document) const { return m_cursor && m_cursor->writtenAs(document); }
+
 int DBtable::readRow(DbResult& result) {
     if (!m_desc || !m_record) return 0;
     char* record = static_cast<char*>(m_record);

@@ -78,6 +78,9 @@ public:
     // The same for the next row's one text, moved into `text` when the body
     // answered it as a text of its own.
     bool takeText(std::string& text);
+    // Whether that text was written as the encoding of a message of
+    // `document`'s class.
+    bool writtenAs(const FkMessageBase& document) const;
     int rowInsert(bool = false);
     template <class... A>
     int rowUpdate(const char* format, const A&... args) {

@@ -42,6 +42,10 @@ public:
     // The same for the next row's first column, moved into `text` when the
     // result holds it as a text of its own (a native procedure's rows).
     virtual bool takeText(std::string& /*text*/) { return false; }
+    // Whether the next row's first column is a text a native procedure wrote
+    // as the encoding of a message of `document`'s class, so that it decodes
+    // as one without being read again.
+    virtual bool writtenAs(const FkMessageBase& /*document*/) const { return false; }
 };
 
 // A result whose current row is a DbRow of its own.

@@ -7,9 +7,11 @@
 // entity and the options in the same fields) once the user's right to manage
 // the entity is checked.
 
+#include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
@@ -19,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +30,7 @@ namespace {
 
 constexpr int kEntitySet = 18, kGenericEntity = 46;
 constexpr int kAppSet = 30, kEntityActivityControl = 294, kActivityControlOptions = 295,
-              kActivityControlAdvancedReq = 704, kActivityControlAdvancedListResp = 707;
+              kActivityControlAdvancedReq = 704;
 
 // Where an entity sits in the tree, as the GenericEntity fields (position, number) give it.
 struct EntityPlace {
@@ -171,17 +174,15 @@ EntityKey keyOf(const DbResult& row) {
     return key;
 }
 
-// Fills `entity`, a new message, as the entity of its key columns on the
-// local Halvorn: room for just its fields, set in their position order
-// (the key's columns run the other way).
-void fillEntity(FkMessageBase& entity, const EntityKey& key) {
-    const int fields[][2] = {{25, 73}, {17, 47}, {14, 38}, {11, 29}, {8, 20}, {5, 11}};
-    size_t set = 1;
-    for (long long value : key) set += value != 0 ? 1 : 0;
-    entity.reserveFields(set, 0);
-    entity.setint64(EvEntityPath::kLocalHalvornId, 1, 1);
+// Writes the entity of its key columns on the local Halvorn as `entity`'s
+// fields, in their position order (the key's columns run the other way).
+void writeEntity(FkXmlListWriter::Item& entity, const EntityKey& key) {
+    namespace Entity = KzEntities::GenericEntityFields;
+    const FkField* fields[] = {&Entity::clientGroupId, &Entity::clientId,    &Entity::appTypeId,
+                               &Entity::instanceId,    &Entity::backupSetId, &Entity::subclientId};
+    entity.number(Entity::halvornId, EvEntityPath::kLocalHalvornId);
     for (size_t k = key.size(); k-- > 0;)
-        if (key[k] != 0) entity.setint64(key[k], fields[k][0], fields[k][1]);
+        if (key[k] != 0) entity.number(*fields[k], key[k]);
 }
 
 // Whether the entity of its key columns is in the user's view.
@@ -223,10 +224,12 @@ int getActivityControl(ProcedureCall& call, std::string* error) {
     EvCallerFacts facts(nullptr, call.args()[0].asInt64());
     bool administrator = false;
     if (long failed = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(failed);
-    FkMessageBase list(kAppSet, kActivityControlAdvancedListResp);
-    std::vector<FkMessageBase>& entities = *list.getlistobject(1, 1, 0, 0, true);
-    // The options of the entity being read; null while it is out of view.
-    std::vector<FkMessageBase>* options = nullptr;
+    // Each entity written as its rows are read, no message made.
+    namespace Control = App::EntityActivityControlFields;
+    namespace Option = App::ActivityControlOptionsFields;
+    FkXmlListWriter list(App::ActivityControlAdvancedListRespFields::entities);
+    // The entity being written; empty while the one read is out of view.
+    std::optional<FkXmlListWriter::Item> document;
     EntityKey current{};
     for (bool first = true; (status = rows->next()) == 0; first = false) {
         const EntityKey key = keyOf(*rows);
@@ -235,26 +238,32 @@ int getActivityControl(ProcedureCall& call, std::string* error) {
             bool seen = administrator;
             if (!seen)
                 if (long failed = inView(facts, key, &seen, error)) return static_cast<int>(failed);
-            options = nullptr;
+            if (document) document->end();
+            document.reset();
             if (seen) {
-                FkMessageBase& document = entities.emplace_back(kAppSet, kEntityActivityControl);
-                document.reserveFields(2, 0);
-                fillEntity(*document.getObjectAccessor<KzEntities::GenericEntity>(true, 1, 1), key);
-                options = document.getlistobject(2, 2, 0, 0, true);
+                document.emplace(list.item());
+                FkXmlListWriter::Item entity = document->child(Control::entity);
+                writeEntity(entity, key);
+                entity.end();
             }
         }
-        if (!options) continue;
-        FkMessageBase& option = options->emplace_back(kAppSet, kActivityControlOptions);
-        option.reserveFields(2, 0);
-        option.setint64(rows->int64At(6), 1, 1);
-        option.setint64(rows->int64At(7), 2, 2);
+        if (document)
+            document->child(Control::options)
+                .number(Option::activityType, rows->int64At(6))
+                .number(Option::enabled, rows->int64At(7))
+                .end();
     }
     if (status != 100) {
         *error = rows->errorText();
         return status;
     }
-    call.answerDocument(std::move(list), "APPGetActivityControl");
-    return 0;
+    if (document) document->end();
+    // The answer holds the list even when it is empty.
+    App::ActivityControlAdvancedListResp response;
+    if (list.count() == 0)
+        response.setlistobject(App::ActivityControlAdvancedListRespFields::entities,
+                               std::vector<App::EntityActivityControl>());
+    return call.answerXml(list, response, "APPGetActivityControl", error);
 }
 
 ServerProcedureRegistration getRegistration("APPGetActivityControl", getActivityControl);

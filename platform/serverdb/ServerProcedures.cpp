@@ -328,11 +328,13 @@ void fillIdAndName(FkMessageBase& entry, const DbResult& row, const FkField& id,
 
 namespace {
 
+int cannotWrite(const char* procedure, std::string* error) {
+    *error = std::string(procedure) + ": the answer cannot be written";
+    return -1;
+}
+
 int answered(ProcedureCall& call, int rc, std::string& xml, const char* procedure, std::string* error) {
-    if (rc != 0) {
-        *error = std::string(procedure) + ": the answer cannot be written";
-        return -1;
-    }
+    if (rc != 0) return cannotWrite(procedure, error);
     call.result.emplace_back().emplace_back(std::move(xml));  // a braced row would copy the text
     return 0;
 }
@@ -375,6 +377,35 @@ private:
     bool m_read = false;
 };
 
+// One row of one text, the encoding of a message of one class the body wrote.
+class WrittenResult : public DbRowsResult {
+public:
+    WrittenResult(std::string xml, const FkMessageBase& message)
+        : DbRowsResult(oneText(std::move(xml))), m_set(message.getSetNumber()), m_class(message.getClassNumber()) {}
+
+    int next() override {
+        m_read = true;
+        return DbRowsResult::next();
+    }
+    bool takeText(std::string& text) override {
+        m_read = true;
+        return DbRowsResult::takeText(text);
+    }
+    bool writtenAs(const FkMessageBase& document) const override {
+        return !m_read && document.getSetNumber() == m_set && document.getClassNumber() == m_class;
+    }
+
+private:
+    static std::vector<DbRow> oneText(std::string xml) {
+        std::vector<DbRow> rows(1);
+        rows.front().emplace_back(std::move(xml));  // a braced row would copy the text
+        return rows;
+    }
+
+    int m_set, m_class;
+    bool m_read = false;
+};
+
 }  // namespace
 
 void ProcedureCall::answerDocument(FkMessageBase&& message, const char* procedure) {
@@ -389,5 +420,7 @@ int ProcedureCall::answerXml(const FkMessageBase& message, const char* procedure
 int ProcedureCall::answerXml(FkXmlListWriter& list, const FkMessageBase& message, const char* procedure,
                              std::string* error) {
     std::string xml;
-    return answered(*this, list.finish(message, xml, true), xml, procedure, error);
+    if (list.finish(message, xml, true) != 0) return cannotWrite(procedure, error);
+    stream(std::make_unique<WrittenResult>(std::move(xml), message));
+    return 0;
 }

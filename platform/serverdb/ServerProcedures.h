@@ -66,7 +66,9 @@ public:
     // read (a failure to write it then fails the read with that text), or
     // taken whole by a caller that asks for it (DBtable::takeDocument).
     void answerDocument(FkMessageBase&& message, const char* procedure);
-    // The same with the items `list` wrote in its list field.
+    // The same with the items `list` wrote in its list field, the text known
+    // to its caller as the encoding of a message of `message`'s class
+    // (DBtable::writtenAs).
     int answerXml(FkXmlListWriter& list, const FkMessageBase& message, const char* procedure, std::string* error);
     // The rows handed back to the caller.
     std::vector<DbRow> result;

@@ -1,9 +1,12 @@
 #include "db/wrappers/SprocWrapper.h"
 
 #include "Db/Cursor/sec_UMDSAllExternalGroupsReq.h"
+#include "Db/Proc/APPGetActivityControl.h"
 #include "Db/Proc/AppSCPContentChangeToken.h"
 #include "Db/Proc/GetMailboxAppIdsForAddin.h"
 #include "Db/Proc/HJMGetAllHalvornSIDBXML.h"
+#include "msg/App.h"
+#include "msg/KZGui.h"
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -75,6 +78,41 @@ TEST_F(SprocWrapperTest, EmptyResultLeavesTheCallersText) {
     std::string xml = "<Req/>";
     EXPECT_EQ(mailbox.getXMLFromCursor(xml, nullptr, false, true), 0);
     EXPECT_EQ(xml, "<Req/>");
+}
+
+// A body that writes its list as the encoding of a message says of which class;
+// a text answered as a row says nothing, whatever it holds.
+TEST_F(SprocWrapperTest, AWrittenListIsKnownByItsClass) {
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+    sql("INSERT INTO APP_ActivityControl (clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId,"
+        " activityType, enabled) VALUES (0, 5, 0, 0, 0, 0, 1, 1)");
+    const std::string list = std::string(kXml10) +
+                             "<App_ActivityControlAdvancedListResp><entities><entity halvornId=\"2\" clientId=\"5\" "
+                             "/><options activityType=\"1\" enabled=\"1\" /></entities>"
+                             "</App_ActivityControlAdvancedListResp>";
+    struct Case {
+        const FkMessageBase& asked;
+        bool written;
+    };
+    for (const Case& c : {Case{App::ActivityControlAdvancedListResp(), true}, Case{KZGui::GenericResp(), false}}) {
+        SprocWrapper<APPGetActivityControl, APPGetActivityControl_t> activity(kTag, nullptr);
+        activity.getCursor()->setValues(1, "<App_ActivityControlAdvancedReq/>");
+        std::string xml;
+        bool written = !c.written;
+        EXPECT_EQ(activity.getWrittenXmlFromCursor(c.asked, &written, xml, nullptr, false, true), 0);
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(xml, list);
+    }
+    Mailbox mailbox(kTag, nullptr);
+    const std::string text = "<App_ActivityControlAdvancedListResp entities=\"\" />";
+    mailbox.getCursor()->setValues(text.c_str(), 1);
+    std::string xml;
+    bool written = true;
+    EXPECT_EQ(
+        mailbox.getWrittenXmlFromCursor(App::ActivityControlAdvancedListResp(), &written, xml, nullptr, false, true),
+        0);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(xml, kXml10 + text);
 }
 
 TEST_F(SprocWrapperTest, FailuresKeepTheTextAndTheCallersString) {
