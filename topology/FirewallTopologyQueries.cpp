@@ -13,6 +13,7 @@
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbConnection.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
@@ -70,24 +71,24 @@ enum TopologyColumn {
 // A stored name keeps at most this many bytes, cut between characters.
 constexpr size_t kTopologyNameBytes = 512;
 
-// A listed topology's fields from its row as it is read, set in their order.
-void addTopology(App::FirewallTopologyInfo& topology, const DbResult& row) {
+// A listed topology written from its row as it is read, no message made.
+void writeTopology(FkXmlListWriter& topologies, const DbResult& row) {
     const char* description = row.textAt(kDescription);
     const char* extended = row.textAt(kExtendedProperties);
     const char* stored = row.textAt(kTopologyName);
-    const std::string_view name = utf8PrefixWithin(stored ? stored : "", kTopologyNameBytes);
-    const std::string_view about = description ? description : "";
-    topology.reserveFields(7, about.size() + 1 + (extended ? std::strlen(extended) + 1 : 0));
-    auto* entity = topology.getObjectAccessor<KzEntities::FWTopologyEntity>(true, Info::topologyEntity);
-    entity->reserveFields(2, name.size() + 1);
-    entity->setint64(KzEntities::FWTopologyEntityFields::topologyId, static_cast<int>(row.int64At(kTopologyId)));
-    entity->setstring(KzEntities::FWTopologyEntityFields::topologyName, name);
-    topology.setstring(Info::description, about);
-    topology.setint64(Info::topologyType, static_cast<int>(row.int64At(kTopologyType)));
-    if (extended) topology.setstring(Info::extendedProperties, extended);
-    topology.setint64(Info::isSmartTopology, row.int64At(kSmart) != 0 ? 1 : 0);
-    topology.setint64(Info::isTopologyForOQFailover, row.int64At(kForOQFailover) != 0 ? 1 : 0);
-    topology.setint64(Info::flags, static_cast<int>(row.int64At(kFlags)));
+    FkXmlListWriter::Item topology = topologies.item();
+    topology.text(Info::description, description ? description : "")
+        .number(Info::topologyType, static_cast<int>(row.int64At(kTopologyType)));
+    if (extended) topology.text(Info::extendedProperties, extended);
+    topology.number(Info::isSmartTopology, row.int64At(kSmart) != 0 ? 1 : 0)
+        .number(Info::isTopologyForOQFailover, row.int64At(kForOQFailover) != 0 ? 1 : 0)
+        .number(Info::flags, static_cast<int>(row.int64At(kFlags)));
+    topology.child(Info::topologyEntity)
+        .number(KzEntities::FWTopologyEntityFields::topologyId, static_cast<int>(row.int64At(kTopologyId)))
+        .text(KzEntities::FWTopologyEntityFields::topologyName,
+              utf8PrefixWithin(stored ? stored : "", kTopologyNameBytes))
+        .end();
+    topology.end();
 }
 
 // The group's network options from its options row (none without a row or
@@ -166,21 +167,24 @@ long TopologyHandlers::onMsgGetAllFirewallTopology(MessageInfo* info, std::strin
                 return call.fail(Msg::GUIMSG_XMLERROR);
             }
         }
-        App::GetAllFirewallTopologyResp response;
-        auto& topologies =
-            *response.getlistobject<App::FirewallTopologyInfo>(App::GetAllFirewallTopologyRespFields::topologies, true);
+        FkXmlListWriter topologies(App::GetAllFirewallTopologyRespFields::topologies);
         AppGetFirewallTopology list(nullptr);
         list.setValues(static_cast<int>(call.userId));
         const DbResult* row = nullptr;
         int rc;
-        while ((rc = getNextResult(&list, &row)) == 0) addTopology(topologies.emplace_back(), *row);
+        while ((rc = getNextResult(&list, &row)) == 0) writeTopology(topologies, *row);
         if (rc != 100) {
             EvDebug::Error(kAllTopologies.tag, "Failed to get firewall topology. Error [%d ...\n%s].", rc,
                            list.getErrorStr(rc).c_str());
             return call.fail(Msg::GUIMSG_DBERROR);
         }
+        App::GetAllFirewallTopologyResp response;
+        // The answer holds the list even when it is empty.
+        if (topologies.count() == 0)
+            response.setlistobject(App::GetAllFirewallTopologyRespFields::topologies,
+                                   std::vector<App::FirewallTopologyInfo>());
         setNestedAppGenericResponse(response, App::GetAllFirewallTopologyRespFields::response, 0, "");
-        return call.respond(response);
+        return call.respond(topologies, response);
     });
     return 0;
 }

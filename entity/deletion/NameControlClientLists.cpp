@@ -15,6 +15,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/security/EvSecurityCheck.h"
 
 #include <algorithm>
@@ -98,29 +99,33 @@ long EntityDeletionHandlers::onMsgGetClientListForNameControl(MessageInfo* info,
         }
         AppGetClientListForNameControl list(nullptr);
         list.setValues();
-        std::vector<EVGui::Client> clients;
+        // Each client written as its row is read, no message made.
+        FkXmlListWriter clients(EVGui::GetClientForNameControlRespFields::clients);
         int rows = 0, rc;
         while ((rc = getNextRow(&list, &rows, -1, 0)) == 0) {
             const AppGetClientListForNameControl_t& row = *list.getDataPtr();
             if (static_cast<unsigned long>(row.o_id) == kServerClient) continue;
-            EVGui::Client& client = clients.emplace_back();
-            client.setint64(C::clientId, row.o_id);
-            client.setstring(C::clientName, row.o_name);
-            client.setstring(C::networkName, row.o_networkName);
-            client.setstring(C::hostName, row.o_oqHostName);
-            client.setstring(C::domain, isNumericName(row.o_networkName, row.o_domain) ? "" : row.o_domain);
-            client.setint64(C::clientServicePort, row.o_kzdPort);
-            client.setint64(C::evMgrPort, row.o_evMgrcPort);
-            client.setint64(C::migratedClient, row.o_grcMigratedClient != 0 ? 1 : 0);
+            clients.item()
+                .number(C::clientId, row.o_id)
+                .text(C::clientName, row.o_name)
+                .text(C::networkName, row.o_networkName)
+                .text(C::hostName, row.o_oqHostName)
+                .text(C::domain, isNumericName(row.o_networkName, row.o_domain) ? "" : row.o_domain)
+                .number(C::clientServicePort, row.o_kzdPort)
+                .number(C::evMgrPort, row.o_evMgrcPort)
+                .number(C::migratedClient, row.o_grcMigratedClient != 0 ? 1 : 0)
+                .end();
         }
-        if (rc == 100) {
-            setStatus(response, 1, "");
-            response.setlistobject(EVGui::GetClientForNameControlRespFields::clients, clients);
-        } else {
+        if (rc != 100) {
             call.event.Error(kNameControlClients.tag, "Error [%d] return from onMsgGetClientListForNameControl", rc);
             setStatus(response, 0, list.getErrorStr(rc));
+            return call.respond(response);
         }
-        return call.respond(response);
+        setStatus(response, 1, "");
+        // The answer holds the list even when it is empty.
+        if (clients.count() == 0)
+            response.setlistobject(EVGui::GetClientForNameControlRespFields::clients, std::vector<EVGui::Client>());
+        return call.respond(clients, response);
     });
     return 0;
 }
