@@ -7,9 +7,12 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/media/IDXSIDBStoreDB.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkXmlListWriter.h"
+#include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -321,6 +324,60 @@ TEST_F(ActivityControlRequests, ASeededListIsAnsweredAsBefore) {
         const XmlAnswer answer =
             callXmlText("onMsgGetActivityControlAdvancedList", "<App_ActivityControlAdvancedReq/>", envelope);
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << c.user << " " << answer.xml.size();
+    }
+}
+
+// A list body of another form answers a text of its own: a generic response
+// stands as the reply (0), a list is answered as it came, an empty text is
+// an empty reply, and a text that is no list and no generic response (one
+// written as another class's list among them) stays the reply with 0xB0002.
+TEST_F(ActivityControlRequests, AListTextTheBodyDidNotWriteIsReadAgain) {
+    const std::string declaration = "<?xml version='1.0' encoding='utf-8' ?>";
+    const std::string generic = "<KZGui_GenericResp errorCode=\"5\" errorMessage=\"no list\" />";
+    const std::string list =
+        "<App_ActivityControlAdvancedListResp><entities><entity halvornId=\"2\" clientId=\"5\" "
+        "/><options activityType=\"1\" enabled=\"1\" /></entities>"
+        "</App_ActivityControlAdvancedListResp>";
+    const std::string servers =
+        "<App_KestrumDriveIndexServerDiscoverResp><indexServers clientId=\"5\" "
+        "clientName=\"client-5\" /></App_KestrumDriveIndexServerDiscoverResp>";
+    struct Case {
+        std::string text;  // the body's row, or empty for another class's list it writes
+        bool writes;
+        long result;
+        std::string reply;
+        bool logged;  // the generic response's failure line
+    } cases[] = {
+        {generic, false, 0, declaration + generic, false},
+        {list, false, 0, declaration + list, false},
+        {"", false, 0, "", false},
+        {"<App_ActivityControlAdvancedListResp", false, 0xB0002, declaration + "<App_ActivityControlAdvancedListResp",
+         true},
+        {"<Other a=\"1\" />", false, 0xB0002, declaration + "<Other a=\"1\" />", true},
+        {"", true, 0xB0002, declaration + servers, true},
+    };
+    store({{1, 1}}, 5);
+    for (const Case& c : cases) {
+        ReplacedProcedure body("APPGetActivityControl", [&](ProcedureCall& procedure, std::string* error) {
+            if (!c.writes) {
+                procedure.result.push_back({DbValue(c.text)});
+                return 0;
+            }
+            FkXmlListWriter written(App::KestrumDriveIndexServerDiscoverRespFields::indexServers);
+            written.item()
+                .number(KzEntities::ClientEntityFields::clientId, 5)
+                .text(KzEntities::ClientEntityFields::clientName, "client-5")
+                .end();
+            return procedure.answerXml(written, App::KestrumDriveIndexServerDiscoverResp(), "APPGetActivityControl",
+                                       error);
+        });
+        EvLogCapture log;
+        const XmlAnswer answer =
+            callXmlText("onMsgGetActivityControlAdvancedList", "<App_ActivityControlAdvancedReq/>", envelope);
+        EXPECT_EQ(answer.result, c.result) << c.text;
+        EXPECT_EQ(answer.xml, c.reply) << c.text;
+        EXPECT_EQ(log.contains("generic Response handler detected an error"), c.logged) << c.text;
+        EXPECT_EQ(log.contains("Returning Success"), c.result == 0 && c.text != generic) << c.text;
     }
 }
 
