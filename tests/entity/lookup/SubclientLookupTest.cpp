@@ -2,11 +2,13 @@
 // property requests, the three modes, the selection of subclients, the
 // shared helpers and the dispatch table.
 
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SessionClosedAfter.h"
 #include "tests/support/SubclientFixture.h"
 #include "tests/support/WholeApp.h"
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/AppType.h"
 #include "entity/browse/BrowseRecords.h"
 #include "entity/browse/EntityBrowseHandlers.h"
@@ -337,6 +339,60 @@ TEST_F(SubclientLookup, PolicyFiltersAndDecoupledContent) {
     EXPECT_TRUE(find(decoupled, 15998).empty());
     EXPECT_EQ(find(decoupled, 9639), (std::vector<Want>{{9639, u32(1)}}));
     EXPECT_EQ(find(decoupled, 9055).at(0).data, u64(0));
+}
+
+// A subclient of a file replication set sends the set's base folder, hash sizes, verification and
+// mount-point options; a set without them sends what their defaults read, and a subclient of no set
+// sends none of them.
+TEST_F(SubclientLookup, TheReplicationSetOfASubclient) {
+    seedBackupSet(61, "replicated");
+    backupSetProperty(61, "CommonBaseFolder", "/replica/base");
+    backupSetProperty(61, "HashMinFileSize", "4096");
+    backupSetProperty(61, "HashBlockSize", "64");
+    backupSetProperty(61, "DataVerificationBeforeSyncOption", "2");
+    backupSetProperty(61, "AutoDetectMountPoint", "0");
+    seedBackupSet(62, "partial");
+    backupSetProperty(62, "CommonBaseFolder", "/partial");
+    seedBackupSet(63, "bare");
+    const struct {
+        uint32_t repSet;
+        const char* expected;
+    } cases[] = {
+        {61, R"(15354 /replica/base
+15395 \x00\x10\x00\x00
+15396 @\x00\x00\x00
+9466 \x02\x00\x00\x00
+15425 \x00\x00\x00\x00
+last 2052, ended
+)"},
+        {62, R"(15354 /partial
+15395 \x00\x00\x00\x00
+15396 \x00\x00\x00\x00
+9466 \x00\x00\x00\x00
+15425 \x01\x00\x00\x00
+last 2052, ended
+)"},
+        {63, R"(15395 \x00\x00\x00\x00
+15396 \x00\x00\x00\x00
+9466 \x00\x00\x00\x00
+15425 \x01\x00\x00\x00
+last 2052, ended
+)"},
+        {0, R"(last 2052, ended
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.repSet);
+        subclientProperty(102, "DDRRepSetId", std::to_string(c.repSet));
+        const Reply reply = list(Full);
+        const std::vector<Want> items = block(reply, 102);
+        std::string text;
+        for (const Want& item : items)
+            if (item.id == 15354 || item.id == 15395 || item.id == 15396 || item.id == 9466 || item.id == 15425)
+                text += std::to_string(item.id) + " " + escapedBytes(item.data) + "\n";
+        text += "last " + std::to_string(items.empty() ? 0 : items.back().id) + (reply.ended() ? ", ended\n" : "\n");
+        EXPECT_EQ(text, c.expected);
+    }
 }
 
 TEST_F(SubclientLookup, RequestsThatEndEarly) {
@@ -716,6 +772,27 @@ TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
         {6, 303, "lookupNotesSubClients",
          [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
              return m.lookupNotesSubClients(info, 2, 6, identity, *dynamic_cast<LotusNotesSubclient*>(conf));
+         }},
+        {106, 304, "lookupVirtualServerSubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
+             return m.lookupVirtualServerSubClients(info, 2, 106, identity,
+                                                    *dynamic_cast<VirtualServerSubclientConfiguration*>(conf), false);
+         }},
+        {41, 305, "lookupGranADSubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
+             return m.lookupGranADSubClients(info, 2, 41, identity, *conf);
+         }},
+        {134, 306, "lookupCloudConnectorSubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
+             return m.lookupCloudConnectorSubClients(info, 2, 134, identity, dynamic_cast<CloudAppsSubclient*>(conf));
+         }},
+        {81, 307, "lookupSQL61SubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf*) {
+             return AgentsSqlserverHandlers::of(m.app()).lookupSQL61SubClients(info, 2, 5, 81, 307, 307, identity);
+         }},
+        {600, 309, "lookupSRMSubClients",
+         [](EntityLookupHandlers& m, MessageInfo*, ApplicationId& identity, SubclientConf*) {
+             return m.lookupSRMSubClients(2, 5, 600, 309, 309, identity);
          }},
     };
     for (const Case& c : cases) {
