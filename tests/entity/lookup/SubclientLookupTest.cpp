@@ -717,6 +717,64 @@ TEST_F(SubclientLookup, FileSystemBlocksByType) {
     EXPECT_EQ(retention, (Ids{9763, 9762, 9761, 9764, 9766, 9773, 9774, 9823, 9824, 9825, 9795}));
     sql("UPDATE APP_Application SET appTypeId = 1 WHERE id = 102");
     EXPECT_FALSE(has(sent(1, 102), 9658));
+
+    // The closing items: the NAS catalog set by name, and for the i5/OS type its library options.
+    for (const auto& [name, value] :
+         {std::pair{"UseNASCataLogSet", "1"}, std::pair{"NASCatalogSubclientId", "103"},
+          std::pair{"NASCatalogBackupSetId", "41"}, std::pair{"iSeriesSCCustomFlag", "3"},
+          std::pair{"iSeriesSCContentSelection", "2"}, std::pair{"iSeriesBackupSyncLibFlag", "1"},
+          std::pair{"iSeriesBackupTargetRelease", "7"}, std::pair{"iSeriesSaveActiveWaitTime", "120"},
+          std::pair{"iSeriesBackupLibSAVFDTAFlag", "1"}, std::pair{"iSeriesBackupLibSPLFDTAFlag", "1"},
+          std::pair{"iSeriesBackupLibQDTAFlag", "1"}, std::pair{"iSeriesBackupLibPVTAUTFlag", "1"},
+          std::pair{"iSeriesBackupSyncQueue", "4"}, std::pair{"iSeriesLibSyncCheckpoint", "5"}})
+        subclientProperty(102, name, value);
+    const struct {
+        unsigned long type;
+        const char* expected;
+    } closings[] = {
+        {38, R"(9585 \x00\x00\x00\x00
+16079 \x00\x00\x00\x00
+16080 \x00\x00\x00\x00
+16091 \x01\x00\x00\x00
+16093 g\x00\x00\x00decoupled
+16092 )\x00\x00\x00fsSet
+16095 \x00\x00\x00\x00
+16096 
+9677 \x00\x00\x00\x00
+16251 \x01\x00\x00\x00
+16252 \x02\x00\x00\x00
+16253 \x01\x00\x00\x00
+16254 \x00\x00\x00\x007
+16255 x\x00\x00\x00
+16256 \x01\x00\x00\x00
+16257 \x01\x00\x00\x00
+16258 \x01\x00\x00\x00
+16259 \x01\x00\x00\x00
+16260 \x00\x00\x00\x004
+16261 \x00\x00\x00\x005
+)"},
+        {1, R"(9585 \x00\x00\x00\x00
+16079 \x00\x00\x00\x00
+16080 \x00\x00\x00\x00
+16091 \x01\x00\x00\x00
+16093 g\x00\x00\x00decoupled
+16092 )\x00\x00\x00fsSet
+16095 \x00\x00\x00\x00
+16096 
+9677 \x00\x00\x00\x00
+)"},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.type);
+        std::string text;
+        bool in = false;
+        for (const ReplyItem& item : sent(c.type, 102).items()) {
+            if (item.id == 9585) in = true;
+            if (item.id == 9726) in = false;
+            if (in) text += std::to_string(item.id) + " " + escapedBytes(item.data) + "\n";
+        }
+        EXPECT_EQ(text, c.expected);
+    }
 }
 
 // A subclient policy's subclients belong to the Halvorn; the policy's own agent type chooses
