@@ -215,6 +215,46 @@ TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
 }
 
+// Each step that fails ends the creation with its own line; its own transaction takes back what
+// the steps before wrote.
+TEST_F(PseudoClientsTest, EachFailingStepEndsTheCreationAndLeavesNothing) {
+    struct Case {
+        const char* step;
+        unsigned long appType;
+        bool pureScale;
+        const char* refusal;  // the WHEN clause of a trigger refusing the row
+        const char* table;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"base software", 80, false, "NEW.kind = 4", "simClientApps", "Failed to update simClientApps for base."},
+        {"agent software", 80, false, "NEW.kind = 0", "simClientApps", "Failed to update simClientApps."},
+        {"default entities", 80, false, "1", "APP_BackupSetName", "Failed to create subclient: "},
+        {"dummy instance", 103, false, "NEW.name = 'defaultDummyInstanceForOracle'", "APP_InstanceName",
+         "Unable to create instance named [defaultDummyInstanceForOracle]"},
+        {"data-store subclient", 131, false, "NEW.subclientName LIKE 'Data_Store_%'", "APP_Application",
+         "Unable to data store subclient"},
+        {"pureScale mark", 103, true, "NEW.attrName = 'DB2 Purescale Client'", "APP_ClientProp",
+         "setIsDB2PurescaleClient failed with error ["},
+    };
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        sql(std::string("CREATE TRIGGER refuse_step BEFORE INSERT ON ") + c.table + " WHEN " + c.refusal +
+            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        unsigned long long client = 0, backupSet = 0, subclient = 0;
+        EvLogCapture log;
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_FALSE(manager.createPseudoClient(2, "step", "inst", client, backupSet, subclient, c.appType, nullptr,
+                                                c.pureScale, nullptr));
+        EXPECT_TRUE(log.contains(c.line)) << c.line;
+        EXPECT_EQ(outcomeText("answer: false\n", before.changesTo(RowSnapshot::take())),
+                  "answer: false\nrows: none\nrecords: none\n");
+        sql("DROP TRIGGER refuse_step");
+    }
+}
+
 // Its own transaction that cannot start leaves the steps to autocommit, and they go on (under a
 // held lock to the client's write, which fails); one that cannot commit fails the creation. No row
 // stays.
