@@ -12,6 +12,9 @@
 
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPlatformInfo.h"
+
+#include <fstream>
 
 namespace browse_list_test {
 
@@ -103,6 +106,18 @@ TEST_F(BrowseList, HalvornPageReportsEveryActivityAndTheSnmpLevel) {
     EXPECT_EQ(ids(reply), (Ids{7460, 7151}));
     EXPECT_EQ(reply.item(7460).u32(), 0x2FFFu & ~4u);  // bit 13 (activity 30) only on the page
     EXPECT_EQ(reply.item(7151).u32(), 1u);
+}
+
+// An installed SNMP agent (its path in the platform settings) reports level 2 whatever is stored.
+TEST_F(BrowseList, AnInstalledSnmpAgentReportsLevelTwo) {
+    ASSERT_EQ(KZGlobalParam().setSNMPSupportLevel(1), 0);
+    const std::string file = tempDir().file("platform.ini");
+    std::ofstream(file) << "[KzXSnmp/CurrentVersion]\nPathname = /opt/snmp\n";
+    KZPlatformInfo::setSettingsFile(file);
+    Reply reply = request("onMsgGetHalvornProperties", {0});
+    KZPlatformInfo::setSettingsFile("");
+    EXPECT_EQ(ids(reply), (Ids{7460, 7151}));
+    EXPECT_EQ(reply.item(7151).u32(), 2u);
 }
 
 TEST_F(BrowseList, ClientListShowsWhatTheUserMaySee) {

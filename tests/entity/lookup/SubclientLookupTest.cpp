@@ -652,6 +652,16 @@ TEST_F(SubclientLookup, EdgesOfTheList) {
          [] { sql("UPDATE APP_Application SET appTypeId = 84 WHERE backupSet = 41"); },
          {0, 0, 5, 84, kInstance, kBackupSet, 2, 1, 0, 0},
          {9310, 9311, 15978, 15101}},
+        {"capability kind 2 on another type lists the subclients the rights allow, with their bits",
+         [] { sql("UPDATE APP_Application SET appTypeId = 29 WHERE backupSet = 41"); },
+         {0, 0, 5, 29, kInstance, kBackupSet, 2, 1, 0, 0},
+         [] {
+             // the three live subclients that are not command-line ones, each with its capability item 2422
+             Ids sent{9310, 9311, 15978, 15101};
+             for (int subclient = 0; subclient < 3; ++subclient)
+                 sent.insert(sent.end(), {2013, 16045, 16046, 16071, 2422, 8519, 7501, 2407, 15923, 7460, 7990, 2052});
+             return sent;
+         }()},
     };
     for (const Case& c : cases) {
         c.change();
