@@ -12,6 +12,7 @@
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
+#include "platform/entity/media/KZMMNDMPHostInfo.h"
 #include "platform/entity/rows/AgentTypeRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/JMActivityCtrl.h"
@@ -43,12 +44,16 @@ uint32_t agentActivityFlags(unsigned long client, unsigned long type) {
     });
 }
 
-// The NAS vendor of a NAS agent: the client's NAS type, else one derived
-// from its operating system; 0 when neither gives one.
+// The NAS vendor of a NAS agent: the client's NAS type, else the type of its
+// NDMP host, else one derived from its operating system; 0 when none gives one.
 int nasVendorType(unsigned long client) {
     int type = 0;
     ClientProperties(client).getNasOSType(type);
     if (type != 0) return type;
+    MMNDMPHostInfoMsg host;
+    if (KZMMNDMPHostInfo(1).getNDMPHostInfoByClientIdAndOSType(static_cast<int>(client), 0, host) == 0 &&
+        host.ints[0] != 0)
+        return host.ints[0];
     int os = 0;
     KZClient(client).getOperatingSystemId(os);
     switch (os) {

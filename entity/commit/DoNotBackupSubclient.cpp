@@ -78,7 +78,8 @@ long refuse(LegacyCall& call, const std::string& text) {
 // The SQL Server databases of the subclient, one record each, then the end item; false when unread.
 bool sendSqlDatabases(LegacyItems& items, Subclient& subclient, uint32_t subclientId) {
     PropertiesList properties;
-    if (subclient.getProperties(properties) != 0) return false;
+    // The list is the stored one only once the subclient is read.
+    if (subclient.lookup() != 0 || subclient.getProperties(properties) != 0) return false;
     for (const ApplProperty* property : properties) {
         if (property->getType() != MSSQLDBProperty::kTypeCode) continue;
         const MSSQLDBProperty database(*property);

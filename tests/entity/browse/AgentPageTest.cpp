@@ -30,6 +30,7 @@ TEST_F(AgentPages, EveryRowSendsItsBlocksInOrder) {
     agent(5, 47, {{"App Credentials 22", "scott\x15tiger"}});
     agent(5, 37, {{"Auto Discover DB2 Instances", "1"}});
     agent(5, 22, {{"Auto Discover Oracle Instances", "0"}, {"Priority", "3"}});
+    for (unsigned long type : {42, 34, 48, 17, 21, 36}) agent(5, type, {});
     struct Case {
         const char* row;
         uint32_t client, type;
@@ -53,7 +54,15 @@ TEST_F(AgentPages, EveryRowSendsItsBlocksInOrder) {
          1},
         {"Windows .NET 64", 5, 43,
          cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}), 1},
+        {"Windows .NET 32", 5, 42,
+         cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}), 1},
+        {"WinXP 64", 5, 34, cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}),
+         1},
         {"Linux", 5, 29, cat({kLead, {8513, 8514, 8498, 9468, 2010}, kVersions, kPaths, kClose}), 1},
+        {"SAN volume on Unix", 5, 48, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1},
+        {"HP-UX", 5, 17, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1},
+        {"AIX", 5, 21, cat({kLead, {8513, 8514, 8498, 9468, 2010}, kVersions, kPaths, kClose}), 1},
+        {"Tru64", 5, 36, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1},
         {"Solaris", 5, 74, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1},
         {"proxy host", 5, 76, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1},
         {"SAN volume", 5, 24, cat({kLead, {8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, kClose}), 1},

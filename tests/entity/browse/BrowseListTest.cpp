@@ -3,6 +3,8 @@
 
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 
@@ -10,6 +12,9 @@
 
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPlatformInfo.h"
+
+#include <fstream>
 
 namespace browse_list_test {
 
@@ -101,6 +106,18 @@ TEST_F(BrowseList, HalvornPageReportsEveryActivityAndTheSnmpLevel) {
     EXPECT_EQ(ids(reply), (Ids{7460, 7151}));
     EXPECT_EQ(reply.item(7460).u32(), 0x2FFFu & ~4u);  // bit 13 (activity 30) only on the page
     EXPECT_EQ(reply.item(7151).u32(), 1u);
+}
+
+// An installed SNMP agent (its path in the platform settings) reports level 2 whatever is stored.
+TEST_F(BrowseList, AnInstalledSnmpAgentReportsLevelTwo) {
+    ASSERT_EQ(KZGlobalParam().setSNMPSupportLevel(1), 0);
+    const std::string file = tempDir().file("platform.ini");
+    std::ofstream(file) << "[KzXSnmp/CurrentVersion]\nPathname = /opt/snmp\n";
+    KZPlatformInfo::setSettingsFile(file);
+    Reply reply = request("onMsgGetHalvornProperties", {0});
+    KZPlatformInfo::setSettingsFile("");
+    EXPECT_EQ(ids(reply), (Ids{7460, 7151}));
+    EXPECT_EQ(reply.item(7151).u32(), 2u);
 }
 
 TEST_F(BrowseList, ClientListShowsWhatTheUserMaySee) {
@@ -281,6 +298,123 @@ TEST_F(BrowseList, AgentsOfAClientWithPlainNamesAndHiddenFromAlice) {
     EXPECT_EQ(lastResult, 1);  // the row was read
     Reply aliceOwn = request("onMsgGetAppTypes", agentsOf(5), kAlice);
     EXPECT_EQ(entryNames(aliceOwn, 2230).size(), 3u);
+}
+
+// The outcome of the agent list of a client whose one agent is a NAS agent, with its vendor item's
+// bytes (none when empty).
+std::string nasOnly(uint32_t client, const std::string& vendor) {
+    const std::string id = std::to_string(client);
+    return R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2230 AgentEntry: \r\x00\x00\x00NDMP
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+)" + (vendor.empty() ? "" : "  11064 NasVendorType: " + vendor + "\n") +
+           R"(  7501 EntityState: \x00\x00\x00\x00 (0)
+  9484 EdcDiscovered: \x00\x00\x00\x00 (0)
+  2052 End: \r\x00\x00\x00 (13)
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="Client"><Client id=")" +
+           id + R"(" name="nas)" + id +
+           R"(" displayName="" hostName="" operatingSystem="" release="" description="" subclients="0"><Agent appTypeId="13" name="NAS"/></Client></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)";
+}
+
+// The items some agents add to their entry: a NAS agent's vendor (the client's NAS type, else one its
+// operating system gives, none for another system), a Notes agent's deleted instances, an object
+// server's interval and a Centera agent's resource file and client name.
+TEST_F(BrowseList, AgentsWithItemsOfTheirKind) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (13, 'NAS', 'NDMP'), (6, 'Notes Database', "
+        "'Notes Database'), (53, 'Exchange DAG', 'Exchange DAG'), (124, 'Object Server', 'Object Server'), "
+        "(88, 'Centera', 'Centera')");
+    struct Case {
+        uint32_t client, os;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {20, 16, R"(answer: legacy, result 5
+items type 1008 request 0x29
+  2230 AgentEntry: \x06\x00\x00\x00Notes Database
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2142 DeletedInstance: =\x00\x00\x00 (61)
+  9484 EdcDiscovered: \x00\x00\x00\x00 (0)
+  2052 End: \x06\x00\x00\x00 (6)
+  2230 AgentEntry: \r\x00\x00\x00NDMP
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+  11064 NasVendorType: \x02\x00\x00\x00 (2)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  9484 EdcDiscovered: \x00\x00\x00\x00 (0)
+  2052 End: \r\x00\x00\x00 (13)
+  2230 AgentEntry: 5\x00\x00\x00Exchange DAG
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  9018 UsesSnapshotWriter: \x00\x00\x00\x00 (0)
+  9484 EdcDiscovered: \x00\x00\x00\x00 (0)
+  2052 End: 5\x00\x00\x00 (53)
+  2230 AgentEntry: X\x00\x00\x00Centera
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  9031 CenteraResourceFile: /etc/centera.pea
+  9032 CenteraClientName: pool-a
+  9484 EdcDiscovered: \x00\x00\x00\x00 (0)
+  2052 End: X\x00\x00\x00 (88)
+  2230 AgentEntry: |\x00\x00\x00Object Server
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  16032 ObjectServerInterval: \x1E\x00\x00\x00 (30)
+  9484 EdcDiscovered: \x00\x00\x00\x00 (0)
+  2052 End: |\x00\x00\x00 (124)
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="Client"><Client id="20" name="nas20" displayName="" hostName="" operatingSystem="" release="" description="" subclients="2"><Agent appTypeId="6" name="Notes Database"/><Agent appTypeId="13" name="NAS"/><Agent appTypeId="53" name="Exchange DAG"/><Agent appTypeId="88" name="Centera"/><Agent appTypeId="124" name="Object Server"/></Client></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {21, 29, nasOnly(21, R"(\t\x00\x00\x00 (9))")},
+        {22, 45, nasOnly(22, R"(\x0B\x00\x00\x00 (11))")},
+        {23, 17, nasOnly(23, R"(\x01\x00\x00\x00 (1))")},
+        {24, 1, nasOnly(24, "")},
+        {25, 1, nasOnly(25, R"(\t\x00\x00\x00 (9))")},
+        {26, 16, nasOnly(26, R"(!\x00\x00\x00 (33))")},
+    };
+    for (const Case& c : cases) {
+        seedClient(c.client, "nas" + std::to_string(c.client)).os(c.os);
+        seedAgent(c.client, 13);
+    }
+    ClientProperties(25).setNasOSType(9);
+    // The NDMP host's type comes before the operating system's.
+    sql("INSERT INTO MMNDMPHostInfo (ClientId, Login, OSType) VALUES (26, 'ndmp', 33)");
+    seedAgent(20, 6);
+    seedAgent(20, 53);
+    seedAgent(20, 124);
+    seedAgent(20, 88);
+    seedInstance(61, "notes-old");
+    seedInstance(62, "notes-new");
+    seedBackupSet(63, "notesSet").status(8);
+    seedSubclient(20, 6, 61, 63, "default");
+    seedSubclient(20, 6, 62, 63, "other");
+    Instance old(61);
+    ASSERT_EQ(old.setDeleted(), 0);
+    ASSERT_EQ(old.update(), 0);
+    ASSERT_EQ(ApplicationTypeObjectServer(20, 124).setIntervalTime(30), 0);
+    ApplicationTypeCenteraFS centera(20, 88);
+    ASSERT_EQ(centera.setCenteraResourceFileName("/etc/centera.pea"), 0);
+    ASSERT_EQ(centera.setCenteraClientName("pool-a"), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.client);
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetAppTypes", agentsOf(c.client));
+        EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())), c.expected);
+    }
 }
 
 TEST_F(BrowseList, AgentsOfAClientWhoseTypesCannotBeReadFail) {

@@ -181,6 +181,7 @@ TEST_F(ClientPage, ClientsNamedByIdCarryTheirNames) {
         {"Proxy Content Indexing", "6", Item::ContentProxy, {6, "beta"}},
         {"Proxy Filesystem Client Id", "6", Item::ProxyFsClient, {6, "beta"}},
         {"Web Server for Search", "6", Item::WebServerForSearch, {6, "beta"}},
+        {"Global Zone Host", "6", Item::GlobalZoneHost, {6, "beta"}},
         {"Proxy Content Indexing", "77", Item::ContentProxy, {77, ""}},
     };
     for (const Case& c : cases) {

@@ -98,6 +98,13 @@ TEST_F(DataMigratorEdcInstancePages, EdcTypesAccountAndClientGroup) {
     edcInstance(270, "12", {{"NBU Master Server Name", "unused"}});
     // A type past 32 bits is compared whole, not as its low word (1).
     edcInstance(280, "4294967297", {{"NBU Master Server Name", "unused"}});
+    // Each type of its own code, with the paths it reads; 0, 4, 5 and 6 are "other".
+    const Properties allPaths = {{"NBU Master Server Name", "master"},
+                                 {"NBU Staging Path", "/stage"},
+                                 {"Data Home Path", "/data"},
+                                 {"EXE Location Path", "/bin"}};
+    for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 16})
+        edcInstance(400 + 2 * type, std::to_string(type).c_str(), allPaths);
     const struct {
         long long instance;
         int64_t code;
@@ -112,6 +119,20 @@ TEST_F(DataMigratorEdcInstancePages, EdcTypesAccountAndClientGroup) {
         {260, 17, nullptr, nullptr, nullptr, 0, ""},
         {270, 12, nullptr, nullptr, nullptr, 0, ""},
         {280, 17, nullptr, nullptr, nullptr, 0, ""},
+        {400, 17, nullptr, nullptr, nullptr, 0, ""},
+        {402, 1, "master", nullptr, nullptr, 0, ""},
+        {404, 2, "master", nullptr, nullptr, 0, ""},
+        {406, 3, nullptr, nullptr, nullptr, 0, ""},
+        {408, 17, nullptr, nullptr, nullptr, 0, ""},
+        {410, 17, nullptr, nullptr, nullptr, 0, ""},
+        {412, 17, nullptr, nullptr, nullptr, 0, ""},
+        {414, 7, nullptr, nullptr, nullptr, 0, ""},
+        {416, 8, "master", nullptr, nullptr, 0, ""},
+        {418, 9, "master", "/stage", nullptr, 0, ""},
+        {420, 10, "master", "/stage", nullptr, 0, ""},
+        {426, 13, nullptr, nullptr, nullptr, 0, ""},
+        {430, 15, nullptr, nullptr, nullptr, 0, ""},
+        {432, 16, "master", nullptr, nullptr, 0, ""},
     };
     namespace G = Jov::GenericInstancePropertiesFields;
     namespace E = Jov::EDCInstancePropertyFields;

@@ -3,8 +3,12 @@
 // id, name, the backup set's time of change and, for Notes, its databases.
 
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ContentRecords.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <array>
@@ -49,6 +53,18 @@ protected:
         return request("onMsgGetDoNotBackupSubClient", {halvorn, 5, type, instance, backupSet}, user, session);
     }
 
+    // The request's reply with its whole outcome.
+    struct Ran {
+        Reply reply;
+        std::string outcome;
+    };
+    Ran ran(uint32_t halvorn, uint32_t type, uint32_t instance, uint32_t backupSet, uint32_t user = kAdmin) {
+        const RowSnapshot before = RowSnapshot::take();
+        Ran ran{special(halvorn, type, instance, backupSet, user), ""};
+        ran.outcome = outcomeText(legacyAnswerText(lastResult, ran.reply), before.changesTo(RowSnapshot::take()));
+        return ran;
+    }
+
     static long long count(uint32_t backupSet, const std::string& name) {
         return number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = " + std::to_string(backupSet) +
                       " AND subclientName = '" + name + "'");
@@ -60,11 +76,37 @@ TEST_F(DoNotBackupSubclient, CreatedHiddenOnceThenFound) {
     struct Case {
         uint32_t halvorn, type, instance, backupSet, user;
         const char* name;
+        const char* outcome;
     };
-    for (const Case& c :
-         {Case{2, 1, 301, 401, kAdmin, KZ_DO_NOT_BACKUP}, Case{0, 67, 302, 402, kAlice, KZ_DO_NOT_ARCHIVE}}) {
+    const Case cases[] = {
+        {2, 1, 301, 401, kAdmin, KZ_DO_NOT_BACKUP, R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xF8\x01\x00\x00Do Not Backup
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  2052 End: \xF8\x01\x00\x00 (504)
+end type 8551 request 0x29
+rows:
++ APP_Application id=504 clientId=5 appTypeId=1 instance=301 backupSet=401 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Do Not Backup subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=2 componentNameId=504 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {0, 67, 302, 402, kAlice, KZ_DO_NOT_ARCHIVE, R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xF9\x01\x00\x00Do Not Archive
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  2052 End: \xF9\x01\x00\x00 (505)
+end type 8551 request 0x29
+rows:
++ APP_Application id=505 clientId=5 appTypeId=67 instance=302 backupSet=402 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Do Not Archive subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=505 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Reply first = special(c.halvorn, c.type, c.instance, c.backupSet, c.user);
+        const Ran firstRun = ran(c.halvorn, c.type, c.instance, c.backupSet, c.user);
+        const Reply& first = firstRun.reply;
+        EXPECT_EQ(firstRun.outcome, c.outcome);
         ASSERT_TRUE(first.ended());
         EXPECT_EQ(ids(first), (Ids{kSubclientItem, kModifiedItem, kEnd}));
         const auto [id, name] = record(first.item(kSubclientItem));
@@ -92,7 +134,20 @@ TEST_F(DoNotBackupSubclient, CreatedHiddenOnceThenFound) {
 }
 
 TEST_F(DoNotBackupSubclient, ExistingNotesSubclientSendsItsDatabases) {
-    const Reply reply = special(2, 6, 303, 403);
+    const Ran run = ran(2, 6, 303, 403);
+    const Reply& reply = run.reply;
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xF7\x01\x00\x00Do Not Backup
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  2154 NotesDatabasePath: mail\\a.nsf
+  2152 NotesDatabaseTitle: Mail (<time>)
+  2153 NotesDatabaseInstanceId: 1:2:3:4
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 8551 request 0x29
+rows: none
+records: none
+)");
     ASSERT_TRUE(reply.ended());
     EXPECT_EQ(ids(reply), (Ids{kSubclientItem, kModifiedItem, kNotesPath, kNotesTitle, kNotesInstance, kEnd}));
     EXPECT_EQ(record(reply.item(kSubclientItem)), std::make_pair(503u, std::string(KZ_DO_NOT_BACKUP)));
@@ -101,13 +156,138 @@ TEST_F(DoNotBackupSubclient, ExistingNotesSubclientSendsItsDatabases) {
 }
 
 TEST_F(DoNotBackupSubclient, RefusedOrClosedCreatesNothing) {
-    const Reply refused = special(2, 1, 301, 401, 11);
+    const Ran refusedRun = ran(2, 1, 301, 401, 11);
+    EXPECT_EQ(refusedRun.outcome, R"(answer: legacy, result 0
+status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [1] Instance [301] Backup set [401]]
+rows: none
+records: none
+)");
+    const Reply& refused = refusedRun.reply;
     ASSERT_TRUE(refused.hasStatus());
     EXPECT_EQ(refused.status(), 0u);
     EXPECT_FALSE(refused.statusText().empty());
     EXPECT_TRUE(refused.items().empty());
     EXPECT_TRUE(special(2, 1, 301, 401, kAdmin, kClosedSession).empty());
     EXPECT_EQ(count(401, KZ_DO_NOT_BACKUP), 0);
+}
+
+// The outcome line of one SQL Server database record: its id, twelve zero bytes, its name and zeros.
+std::string sqlRecordLine(int32_t id, const std::string& name) {
+    std::string record(1296, '\0');
+    std::memcpy(&record[0], &id, 4);
+    record.replace(16, name.size(), name);
+    return "  15260 SqlDatabaseRecord: " + escapedBytes(record) + "\n";
+}
+
+// An existing special subclient is answered with the content its agent keeps: the SQL Server
+// databases of its properties, a virtual server's dynamic content and disk filters, and for the
+// others what their content lookups send (none here but the end item where the agent sends one).
+TEST_F(DoNotBackupSubclient, AnExistingSpecialSubclientSendsItsAgentsContent) {
+    struct Case {
+        uint32_t type, id;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {81, 504,
+         std::string(R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xF8\x01\x00\x00Do Not Backup
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+)") + sqlRecordLine(5, "Sales") +
+             sqlRecordLine(6, "hr") +
+             R"(  2052 End: \xF8\x01\x00\x00 (504)
+end type 8551 request 0x29
+rows: none
+records: none
+)"},
+        {106, 505, R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xF9\x01\x00\x00Do Not Backup
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  9804 VmDynamicContent: <rule name="web*"/>
+  9605 VmDiskFilters: <filter disk="D:"/>
+  2052 End: \xF9\x01\x00\x00 (505)
+end type 8551 request 0x29
+rows: none
+records: none
+)"},
+        {71, 506, R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xFA\x01\x00\x00Do Not Backup
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+end type 8551 request 0x29
+rows: none
+records: none
+)"},
+        {69, 507, R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xFB\x01\x00\x00Do Not Backup
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  2052 End: \xFB\x01\x00\x00 (507)
+end type 8551 request 0x29
+rows: none
+records: none
+)"},
+        {7, 508, R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xFC\x01\x00\x00Do Not Backup
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  9610 ProxyClient: \x00\x00\x00\x00 (0)
+end type 8551 request 0x29
+rows: none
+records: none
+)"},
+        {2, 509, R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xFD\x01\x00\x00Do Not Backup
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+end type 8551 request 0x29
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        seedAgent(5, c.type);
+        seedInstance(c.id - 200, "inst" + std::to_string(c.type));
+        seedBackupSet(c.id - 100, "set" + std::to_string(c.type)).status(8);
+        seedSubclient(5, c.type, c.id - 200, c.id - 100, KZ_DO_NOT_BACKUP).id(c.id);
+    }
+    Subclient databases(504);
+    ASSERT_EQ(databases.setProperty(MSSQLDBProperty("Sales", 5, 1)), 0);
+    ASSERT_EQ(databases.setProperty(MSSQLDBProperty("hr", 6, 0)), 0);
+    ASSERT_EQ(databases.setProperty(ApplProperty("note", ApplProperty::kText, "not a database", 0)), 0);
+    VirtualServerSubclientConfiguration machines(505);
+    ASSERT_EQ(machines.lookup(), 0);
+    ASSERT_EQ(machines.setVMDynamicContent("<rule name=\"web*\"/>"), 0);
+    ASSERT_EQ(machines.setVMDiskFilters("<filter disk=\"D:\"/>"), 0);
+    ASSERT_EQ(machines.update(), 0);
+    sql("UPDATE APP_BackupSetName SET modified = ?1", {DbValue(static_cast<long long>(kModified))});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const Ran run = ran(2, c.type, c.id - 200, c.id - 100);
+        EXPECT_TRUE(run.reply.ended());
+        EXPECT_EQ(run.outcome, c.expected);
+    }
+}
+
+// At the server's subclient limit the special subclient cannot be made: the caller gets the
+// failure text and no row is written. A special subclient whose backup set is gone cannot be
+// answered with its time of change.
+TEST_F(DoNotBackupSubclient, FailuresAnswerTheirTextAndStoreNothing) {
+    seedSubclient(5, 1, 301, 499, KZ_DO_NOT_BACKUP).id(599);
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(0), 0);
+    const Ran atLimit = ran(2, 1, 301, 401);
+    EXPECT_EQ(atLimit.outcome, R"(answer: legacy, result 0
+status code 0 request 0x29: Maximum number of subclients for this Rarazize has been reached.
+rows: none
+records: none
+)");
+    const Ran noBackupSet = ran(2, 1, 301, 499);
+    EXPECT_EQ(noBackupSet.outcome, R"(answer: legacy, result 0
+status code 0 request 0x29: ErrorCode [524289] returned from getmodifiedTime.
+rows: none
+records: none
+)");
 }
 
 }  // namespace do_not_backup_subclient_test

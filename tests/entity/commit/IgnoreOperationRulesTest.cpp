@@ -142,6 +142,60 @@ alert alertId=3021 comments=0x53000087 (Include, client)
     }
 }
 
+// The instance and agent levels keep the flag on their own entity; a named Halvorn is audited and
+// alerted with its id.
+TEST_F(IgnoreOperationRulesTest, InstanceAndAgentLevelsOfANamedHalvorn) {
+    forgetRecords();
+    seedHalvorn(2, "Halvorn One");
+    struct Case {
+        const char* level;
+        MsgSetIgnoreHJOpwinRulesItem request;
+        const char* expected;
+    };
+    Case cases[] = {
+        {"instance", {}, R"(answer: legacy, result 1
+status code 1: 
+rows:
++ APP_InstanceProp id=1 componentNameId=1 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AB userId=1 text=0x540001AB
+  messageId=0x550000C9 text=0x550000C9 (Halvorn One)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500055B text=0x5500055B (Default Application Type Name)
+  messageId=0x550000CF text=0x550000CF (<default>)
+alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 comments=0x53000087 (Ignore, Instance)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Instance
+)"},
+        {"agent", {}, R"(answer: legacy, result 1
+status code 1: 
+rows:
++ APP_JOVProp id=1 componentNameId=1 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AB userId=1 text=0x540001AB
+  messageId=0x550000C9 text=0x550000C9 (Halvorn One)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500055B text=0x5500055B (Default Application Type Name)
+alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 comments=0x53000087 (Ignore, JOV)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=JOV
+)"},
+    };
+    cases[0].request.halvornId = 2, cases[0].request.clientId = 5, cases[0].request.appTypeId = 33;
+    cases[0].request.instanceId = 1, cases[0].request.flag = 1;
+    cases[1].request.halvornId = 2, cases[1].request.clientId = 5, cases[1].request.appTypeId = 33;
+    cases[1].request.flag = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const Ran run = ran(c.request);
+        EXPECT_EQ(run.answer.reply.status(), 1u);
+        EXPECT_EQ(run.outcome, c.expected);
+    }
+    EXPECT_TRUE(peer.received().empty()) << "no push below the client";
+}
+
 TEST_F(IgnoreOperationRulesTest, ABackupSetWithoutApplicationRowIsAuditedWithoutNames) {
     forgetRecords();
     seedBackupSet(22, "spare");

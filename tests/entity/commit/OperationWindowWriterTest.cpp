@@ -6,6 +6,8 @@
 #include "subclient/OperationWindowsRuleItem.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/GlobalFilterFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 
@@ -164,6 +166,85 @@ TEST_F(OperationWindowWriterTest, AuditsWhatTheChangeChanged) {
     removed.erase(removed.begin(), removed.begin() + 3);
     EXPECT_EQ(removed, (Strings{"0x550004D9 (0x3D00089A, )", "0x550004DA (Sunday, )", "0x550004DE (01:00 AM, 02:01 AM)",
                                 "0x550004DE (12:00 AM, 12:01 AM)"}));
+}
+
+// A rule of a subclient names its whole branch in the audit; a rule of a client group or of a
+// schedule policy is updated against the intervals stored for its own entity.
+TEST_F(OperationWindowWriterTest, RulesOfASubclientAGroupAndASchedulePolicy) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System')");
+    seedAgent(5, 33);
+    seedInstance(1, "<default>");
+    seedBackupSet(21, "defaultBackupSet");
+    seedSubclient(5, 33, 1, 21, "docs").id(101);
+    sql("INSERT INTO TM_Task (taskId, taskName) VALUES (4, 'weekly')");
+    OperationWindowsRuleItem subclient = ruleOf(5, 0, 0x1);
+    subclient.appTypeId = 33, subclient.instanceId = 1, subclient.backupsetId = 21, subclient.subclientId = 101;
+    OperationWindowsRuleItem group = ruleOf(0, 9, 0x1);
+    OperationWindowsRuleItem policy = ruleOf(0, 0, 0x1);
+    policy.schedulePolicyId = 4;
+    struct Case {
+        const char* name;
+        OperationWindowsRuleItem* rule;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"subclient", &subclient, R"(answer: 0 
+rows:
+- APP_OpWindowRule id=1 clientId=5 appTypeId=33 opType=1 daysOfWeek=1 startTime=3600 endTime=7200 enable=0 description=nightly utilization=0 clientGroupId=0 instanceId=1 backupsetId=21 subclientId=101 startDate=0 endDate=0 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=0
++ APP_OpWindowRule id=1 clientId=5 appTypeId=33 opType=1 daysOfWeek=1 startTime=3600 endTime=7260 enable=0 description=nightly utilization=0 clientGroupId=0 instanceId=1 backupsetId=21 subclientId=101 startDate=0 endDate=0 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=0
+records:
+audit operation=0x54000080 userId=1 text=0x54000080
+  messageId=0x550001CD text=0x550001CD (nightly)
+  messageId=0x550000C9 text=0x550000C9 ()
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000CF text=0x550000CF (<default>)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x550004DD text=0x550004DD (01:00 AM, 02:01 AM)
+  messageId=0x550004DE text=0x550004DE (01:00 AM, 02:00 AM)
+alert alertId=3021 condition=7 clientId=5 appTypeId=33 whomId=1 comments=0x53000089
+  eventMessageId=0x4A00003F commentMessageId=0x53000089 argumentType=14 sequence=1
+)"},
+        {"client group", &group, R"(answer: 0 
+rows:
+- APP_OpWindowRule id=2 clientId=0 appTypeId=0 opType=1 daysOfWeek=1 startTime=3600 endTime=7200 enable=0 description=nightly utilization=0 clientGroupId=9 instanceId=0 backupsetId=0 subclientId=0 startDate=0 endDate=0 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=0
++ APP_OpWindowRule id=2 clientId=0 appTypeId=0 opType=1 daysOfWeek=1 startTime=3600 endTime=7260 enable=0 description=nightly utilization=0 clientGroupId=9 instanceId=0 backupsetId=0 subclientId=0 startDate=0 endDate=0 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=0
+records:
+audit operation=0x54000080 userId=1 text=0x54000080
+  messageId=0x550001CD text=0x550001CD (nightly)
+  messageId=0x550000C9 text=0x550000C9 ()
+  messageId=0x550000DE text=Client group [servers]
+  messageId=0x550004DD text=0x550004DD (01:00 AM, 02:01 AM)
+  messageId=0x550004DE text=0x550004DE (01:00 AM, 02:00 AM)
+alert alertType=59 alertCriteria=16 condition=7 clientGroupId=9 whomId=1 comments=0x53000089
+  eventMessageId=0x4A00003F commentMessageId=0x53000089 argumentType=14 sequence=1
+)"},
+        {"schedule policy", &policy, R"(answer: 0 
+rows:
+- APP_OpWindowRule id=3 clientId=0 appTypeId=0 opType=1 daysOfWeek=1 startTime=3600 endTime=7200 enable=0 description=nightly utilization=0 clientGroupId=0 instanceId=0 backupsetId=0 subclientId=0 startDate=0 endDate=0 schedulePolicyId=4 weekOfTheMonth=4294967295 doNotSubmitJob=0
++ APP_OpWindowRule id=3 clientId=0 appTypeId=0 opType=1 daysOfWeek=1 startTime=3600 endTime=7260 enable=0 description=nightly utilization=0 clientGroupId=0 instanceId=0 backupsetId=0 subclientId=0 startDate=0 endDate=0 schedulePolicyId=4 weekOfTheMonth=4294967295 doNotSubmitJob=0
+records:
+audit operation=0x54000080 userId=1 text=0x54000080
+  messageId=0x550001CD text=0x550001CD (nightly)
+  messageId=0x550000C9 text=0x550000C9 ()
+  messageId=0x550000DA text=Task [weekly]
+  messageId=0x550004DD text=0x550004DD (01:00 AM, 02:01 AM)
+  messageId=0x550004DE text=0x550004DE (01:00 AM, 02:00 AM)
+alert alertType=14 alertCriteria=21 alertStatus=7 condition=7 whomId=1 schedPolicyId=4 comments=0x53000089
+  eventMessageId=0x4A00003F commentMessageId=0x53000089 argumentType=14 sequence=1
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(write(*c.rule, "nightly", kAdd, {{3600, 7200}}), 0);
+        const RowSnapshot before = RowSnapshot::take();
+        std::string text;
+        const int result = write(*c.rule, "nightly", kUpdate, {{3600, 7260}}, &text);
+        EXPECT_EQ(
+            outcomeText("answer: " + std::to_string(result) + " " + text + "\n", before.changesTo(RowSnapshot::take())),
+            c.expected);
+    }
 }
 
 TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {

@@ -3,10 +3,15 @@
 
 #include "catalogue/messages/Common.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
@@ -14,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,21 +47,100 @@ TEST_F(PseudoClientsTest, EachKindGetsItsClientSoftwareAndDefaultEntities) {
         unsigned long appType;
         const char* kind;
         long long os, softwareRows, subclients;
+        const char* outcome;
     };
     const Case cases[] = {
-        {"dag1", 53, "DAG Client", 0, 2, 1},
-        {"rac1", 80, "RAC Client", 56, 2, 1},
-        {"dpf1", 103, "DPF Client", 84, 1, 2},  // and the dummy instance's subclient
-        {"objects", 124, "Object Server Client", 3, 0, 1},
-        {"store", 131, "Object Server Client", 3, 0, 2},  // and the data-store subclient
+        {"dag1", 53, "DAG Client", 0, 2, 1, R"(answer: client 1, backup set 1, subclient 1
+rows:
++ APP_Application id=1 clientId=1 appTypeId=53 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Client id=1 name=dag1 simOperatingSystemId=0 net_hostname=dag1 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dag1
++ APP_ClientProp id=1 componentNameId=1 attrName=DAG Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=1 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=inst refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=1 appTypeId=53 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=1 platformType=4 install_dir=N/A refTime=0
++ simClientApps id=1 clientId=1 simOperatingSystemId=0 release= kind=4 appTypeId=0 flags=0 simPackageID=0
++ simClientApps id=2 clientId=1 simOperatingSystemId=0 release= kind=0 appTypeId=53 flags=0 simPackageID=3
+records: none
+)"},
+        {"rac1", 80, "RAC Client", 56, 2, 1, R"(answer: client 2, backup set 2, subclient 2
+rows:
++ APP_Application id=2 clientId=2 appTypeId=80 instance=2 backupSet=2 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=2 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Client id=2 name=rac1 simOperatingSystemId=56 net_hostname=rac1 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=rac1
++ APP_ClientProp id=3 componentNameId=2 attrName=RAC Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=2 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=2 name=inst refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=2 clientId=2 appTypeId=80 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=2 platformType=4 install_dir=N/A refTime=0
++ simClientApps id=3 clientId=2 simOperatingSystemId=56 release= kind=4 appTypeId=0 flags=0 simPackageID=0
++ simClientApps id=4 clientId=2 simOperatingSystemId=56 release= kind=0 appTypeId=80 flags=0 simPackageID=170
+records: none
+)"},
+        // and the dummy instance's subclient
+        {"dpf1", 103, "DPF Client", 84, 1, 2, R"(answer: client 3, backup set 3, subclient 3
+rows:
++ APP_Application id=3 clientId=3 appTypeId=103 instance=3 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=3 appTypeId=103 instance=4 backupSet=4 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=3 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=4 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=4 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=3 name=dpf1 simOperatingSystemId=84 net_hostname=dpf1 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpf1
++ APP_ClientProp id=5 componentNameId=3 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=3 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=3 name=inst refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=4 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=1 componentNameId=4 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVName id=3 clientId=3 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=3 platformType=4 install_dir=N/A refTime=0
++ simClientApps id=5 clientId=3 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+)"},
+        {"objects", 124, "Object Server Client", 3, 0, 1, R"(answer: client 4, backup set 5, subclient 5
+rows:
++ APP_Application id=5 clientId=4 appTypeId=124 instance=5 backupSet=5 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=5 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Client id=4 name=objects simOperatingSystemId=3 net_hostname=objects client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=objects
++ APP_ClientProp id=7 componentNameId=4 attrName=Object Server Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=8 componentNameId=4 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=5 name=inst refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=4 clientId=4 appTypeId=124 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=4 platformType=4 install_dir=N/A refTime=0
+records: none
+)"},
+        // and the data-store subclient
+        {"store", 131, "Object Server Client", 3, 0, 2, R"(answer: client 5, backup set 6, subclient 6
+rows:
++ APP_Application id=6 clientId=5 appTypeId=131 instance=6 backupSet=6 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=131 instance=6 backupSet=6 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Data_Store_default_<seconds> subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=6 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Client id=5 name=store simOperatingSystemId=3 net_hostname=store client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=store
++ APP_ClientProp id=10 componentNameId=5 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=5 attrName=Object Server Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=6 name=inst refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=5 clientId=5 appTypeId=131 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=5 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=ObjServerDataStoreSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=Parent Subclient Id attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records: none
+)"},
     };
     WholeApp whole;
     EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         unsigned long long client = 0, backupSet = 0, subclient = 0;
+        const RowSnapshot before = RowSnapshot::take();
         ASSERT_TRUE(manager.createPseudoClient(2, c.name, "inst", client, backupSet, subclient, c.appType, nullptr,
                                                false, nullptr));
+        const std::string answer = "answer: client " + std::to_string(client) + ", backup set " +
+                                   std::to_string(backupSet) + ", subclient " + std::to_string(subclient) + "\n";
+        // The data-store subclient's name ends in the time of its creation.
+        const std::string outcome =
+            std::regex_replace(outcomeText(answer, before.changesTo(RowSnapshot::take())),
+                               std::regex("Data_Store_default_[0-9]+"), "Data_Store_default_<seconds>");
+        EXPECT_EQ(outcome, c.outcome);
         const long long id = static_cast<long long>(client);
         EXPECT_EQ(number("SELECT simOperatingSystemId FROM APP_Client WHERE id = ?1 AND name = ?2 AND "
                          "net_hostname = ?2",
@@ -130,6 +215,46 @@ TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
 }
 
+// Each step that fails ends the creation with its own line; its own transaction takes back what
+// the steps before wrote.
+TEST_F(PseudoClientsTest, EachFailingStepEndsTheCreationAndLeavesNothing) {
+    struct Case {
+        const char* step;
+        unsigned long appType;
+        bool pureScale;
+        const char* refusal;  // the WHEN clause of a trigger refusing the row
+        const char* table;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"base software", 80, false, "NEW.kind = 4", "simClientApps", "Failed to update simClientApps for base."},
+        {"agent software", 80, false, "NEW.kind = 0", "simClientApps", "Failed to update simClientApps."},
+        {"default entities", 80, false, "1", "APP_BackupSetName", "Failed to create subclient: "},
+        {"dummy instance", 103, false, "NEW.name = 'defaultDummyInstanceForOracle'", "APP_InstanceName",
+         "Unable to create instance named [defaultDummyInstanceForOracle]"},
+        {"data-store subclient", 131, false, "NEW.subclientName LIKE 'Data_Store_%'", "APP_Application",
+         "Unable to data store subclient"},
+        {"pureScale mark", 103, true, "NEW.attrName = 'DB2 Purescale Client'", "APP_ClientProp",
+         "setIsDB2PurescaleClient failed with error ["},
+    };
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        sql(std::string("CREATE TRIGGER refuse_step BEFORE INSERT ON ") + c.table + " WHEN " + c.refusal +
+            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        unsigned long long client = 0, backupSet = 0, subclient = 0;
+        EvLogCapture log;
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_FALSE(manager.createPseudoClient(2, "step", "inst", client, backupSet, subclient, c.appType, nullptr,
+                                                c.pureScale, nullptr));
+        EXPECT_TRUE(log.contains(c.line)) << c.line;
+        EXPECT_EQ(outcomeText("answer: false\n", before.changesTo(RowSnapshot::take())),
+                  "answer: false\nrows: none\nrecords: none\n");
+        sql("DROP TRIGGER refuse_step");
+    }
+}
+
 // Its own transaction that cannot start leaves the steps to autocommit, and they go on (under a
 // held lock to the client's write, which fails); one that cannot commit fails the creation. No row
 // stays.
@@ -163,6 +288,94 @@ TEST_F(PseudoClientsTest, APureScaleDb2ClientIsMarked) {
     ASSERT_TRUE(
         manager.createPseudoClient(2, "pure", "db2inst", client, backupSet, subclient, 103, nullptr, true, nullptr));
     EXPECT_EQ(clientProperty(static_cast<long long>(client), "DB2 Purescale Client"), "1");
+}
+
+// The pseudo clients the configuration service creates from its request: a storage array's client
+// (entity type 77) is a client record alone; a reference-copy client (type 14) also gets each agent
+// it names with its default backup set and subclient. Any other kind, a name in use and an empty
+// name are refused with their text, and nothing is stored.
+TEST_F(PseudoClientsTest, TheServiceCreatesArrayAndReferenceCopyClients) {
+    seedClient(5, "alpha");
+    struct Case {
+        const char* name;
+        int entityType, kind;
+        std::vector<long long> agents;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"array1", 77, 0, {33}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CreatePseudoClientResponse>
+  <response>
+    <entity clientId="6" clientName="array1" />
+  </response>
+</App_CreatePseudoClientResponse>
+rows:
++ APP_Client id=6 name=array1 simOperatingSystemId=0 net_hostname=array1 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=array1
++ APP_Platform clientId=6 platformType=4 install_dir=N/A refTime=0
+records: none
+)"},
+        {"refcopy", 3, 14, {33, 106}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CreatePseudoClientResponse>
+  <response>
+    <entity clientId="7" clientName="refcopy" />
+  </response>
+</App_CreatePseudoClientResponse>
+rows:
++ APP_Application id=1 clientId=7 appTypeId=33 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2 clientId=7 appTypeId=106 instance=1 backupSet=2 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=2 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Client id=7 name=refcopy simOperatingSystemId=0 net_hostname=refcopy client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=refcopy
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=7 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVName id=2 clientId=7 appTypeId=106 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=7 platformType=4 install_dir=N/A refTime=0
+records: none
+)"},
+        {"other", 3, 5, {}, R"(answer: xml, result 524292
+Pseudo clients of entity type [3] and type [5] are not created here.
+rows: none
+records: none
+)"},
+        {"alpha", 77, 0, {}, R"(answer: xml, result 524292
+A client named [alpha] exists already.
+rows: none
+records: none
+)"},
+        {"", 3, 14, {33}, R"(answer: xml, result 524292
+The pseudo client [] could not be created.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App::CreatePseudoClientRequest request;
+        namespace Create = App::CreatePseudoClientRequestFields;
+        FkMessageBase* client = request.getObjectAccessor(true, Create::client);
+        client->setstring(KzEntities::GenericEntityFields::clientName, c.name);
+        client->setint64(KzEntities::GenericEntityFields::entityType, c.entityType);
+        FkMessageBase* kind = request.getObjectAccessor(true, Create::options);
+        kind->setint64(App::Record161Fields::value, c.kind);
+        std::vector<KzEntities::JOVEntity> agents;
+        for (long long appType : c.agents)
+            agents.emplace_back().setint64(KzEntities::JOVEntityFields::appTypeId, appType);
+        kind->getObjectAccessor(true, App::Record161Fields::clientSettings)
+            ->setlistobject(App::Record162Fields::agents, agents);
+        request.getObjectAccessor(true, Create::header)
+            ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, 1);
+        std::string xml;
+        request.serialize(xml, false);
+        WholeApp whole;
+        const RowSnapshot before = RowSnapshot::take();
+        LibConfigAppClientProp service(0LL, nullptr);
+        const int rc = service.createPseudoClient(xml);
+        const std::string answer = rc == 0 ? xml : service.getErrorMessage();
+        EXPECT_EQ(outcomeText(xmlAnswerText(rc, answer), before.changesTo(RowSnapshot::take())), c.expected);
+    }
 }
 
 }  // namespace pseudo_clients_test

@@ -4,6 +4,7 @@
 // word, and a closed session before the sealed user.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 
 #include "platform/entity/classes/ContentRecords.h"
@@ -191,6 +192,61 @@ TEST_F(ArchivingSubclients, FileArchiversSendIlmMarkerOrContent) {
     const Ids fileIlmIds = ids(filesIlm);
     EXPECT_EQ(std::count(fileIlmIds.begin(), fileIlmIds.end(), 2017u), 0);
     EXPECT_EQ(filesIlm.item(15974).data, u32(1));
+}
+
+// A NetApp archiving subclient's block whole, each data rule with its own value and the filer's
+// user opened from its sealed item.
+TEST_F(ArchivingSubclients, NetAppArchivingBlockWhole) {
+    const std::pair<const char*, const char*> rules[] = {
+        {"LowPercentFreeDiskSpace", "11"},
+        {"PercentFreeDiskSpace", "12"},
+        {"MinFileSize", "13"},
+        {"MaxFileSize", "14"},
+        {"NumDaysOld", "15"},
+        {"NewIndexCycle", "16"},
+        {"ContentIndexingWordCount", "17"},
+        {"NumDaysOldModified", "18"},
+        {"NumDaysOldCreated", "19"},
+        {"StubRetentionTime", "20"},
+        {"Filer Name", "filer1"},
+        {"Filer User Name", "root"},
+    };
+    for (const auto& [name, value] : rules) property(kNetApp, name, value);
+    const Reply reply = sent<NTAPDataMigratorSubclientConfiguration>(kNetApp);
+    EXPECT_EQ(result, 1);
+    std::string text;
+    for (const ReplyItem& item : reply.items())
+        text += std::to_string(item.id) + " " +
+                (item.id == 15955 || item.id == 2401 ? "opened " + escapedBytes(opened(reply, item.id))
+                                                     : escapedBytes(item.data)) +
+                "\n";
+    EXPECT_EQ(text, R"(2014 \x00\x00\x00\x00Not Assigned
+2015 \x00\x00\x00\x00Not Assigned
+2390 \x01\x00\x00\x00
+2391 \x01\x00\x00\x00
+2392 \x01\x00\x00\x00
+2393 \x01\x00\x00\x00
+9055 \x00\x00\x00\x00\x00\x00\x00\x00
+9523 \x00\x00\x00\x00\x00\x00\x00\x00
+8524 \x00\x00\x00\x00Full Backup Time
+8525 \x00\x00\x00\x00Incre Backup Time
+8526 \x00\x00\x00\x00Diff Backup Time
+8046 \x00\x00\x00\x00Synthetic Full Time
+2401 opened \x00\x00\x00\x00
+9051 \x0B\x00\x00\x00
+9052 \x0C\x00\x00\x00
+9057 \r\x00\x00\x00
+9477 \x0E\x00\x00\x00
+9056 \x0F\x00\x00\x00
+9059 \x10\x00\x00\x00
+15989 \x11\x00\x00\x00
+9065 \x12\x00\x00\x00
+9520 \x13\x00\x00\x00
+9058 \x14\x00\x00\x00
+15954 filer1
+15955 opened root
+2052 \x04\x08\x00\x00
+)");
 }
 
 TEST_F(ArchivingSubclients, FileArchivingSendsTheFlagWordAfterTheDataRules) {

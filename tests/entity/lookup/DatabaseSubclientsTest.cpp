@@ -173,6 +173,7 @@ TEST_F(DatabaseSubclients, OracleContentByInstanceAndClient) {
 
 TEST_F(DatabaseSubclients, OracleOptionsFlagWordAndArchiveConfiguration) {
     property(301, "PreCommand:4", "presnap.sh");
+    property(301, "PostCommand:4", "postsnap.sh");
     property(301, "UseSQLConnect", "1");
     property(301, "UseDeleteArchiveLogDests", "1");
     property(301, "ArchPerBfs", "3");
@@ -199,6 +200,7 @@ TEST_F(DatabaseSubclients, OracleOptionsFlagWordAndArchiveConfiguration) {
         property(301, "DBArchiveConfigXML", c.document);
         const std::vector<Want> items = agentItems(5, 22, 61, 71);
         EXPECT_EQ(first(items, 2386), (Want{2386, rec(1, "presnap.sh")}));
+        EXPECT_EQ(first(items, 2387), (Want{2387, rec(1, "postsnap.sh")}));
         EXPECT_EQ(first(items, 10047), (Want{10047, u32(0x5)}));
         EXPECT_EQ(first(items, 10026), (Want{10026, u32(3)}));
         EXPECT_EQ(first(items, 10028), (Want{10028, "nightly"}));

@@ -3,6 +3,7 @@
 // lists and client group, and the cloud connector's storage policies.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 
 #include "msg/Jov.h"
@@ -71,6 +72,46 @@ TEST_F(DocumentSubclients, DocumentumUserOnlyWhereImpersonatedAndListPieces) {
     EXPECT_EQ((*entries)[0].getObjectAccessor(false, 1, 1)->getstring(2, 2), "beta");
     auto* empty = (*entries)[1].getliststring(3, 6, 0, 0, false);
     EXPECT_TRUE(!empty || empty->empty());
+}
+
+// The storage areas with their clients, and the storage block: the threshold, the stream counts,
+// the storage policy and each client that streams with its count; the whole page as sent.
+TEST_F(DocumentSubclients, DocumentumStorageBlockWithItsStreamingClients) {
+    property(961, "DataThresholdBool", "1");
+    property(961, "DataThreshold", "75");
+    property(961, "Data Backup Streams", "4");
+    property(961, "Log Backup Streams", "2");
+    property(961, "StoragePolicyId", "7");
+    property(961, "SA List", "5\tarea1\t/sa/one\n6\tarea2\t/sa/two\n");
+    std::list<unsigned long> clients{5, 6};
+    std::list<int> streams{3, 1};
+    ASSERT_EQ(DocumentumSubclient(961).setStreams(clients, streams), 0);
+    const Reply reply = documentum();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(xmlLines(reply.item(9002).data), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_DocumentumSubclientProperties>
+  <f1_1_m _class="Jov_Record34" f1_1_s="" f2_5_s="" f3_9="0" f4_10_lm="" f6_12="0" />
+  <f2_2_m _class="Jov_Record35" f1_1_s="" f2_5_s="" f3_9="0" f4_10="0" f5_11="0" f6_12="0" f7_13="0" f8_14="0" f10_16="0" f12_18="0" f13_19="0">
+    <f11_17_m _class="Jov_IdName" id="0" name="" />
+  </f2_2_m>
+  <f3_3_m _class="Jov_Record36" f1_1_s="" f2_5_s="" f3_9="0" f6_12="0">
+    <f4_10_lm _class="Jov_DocumentumSA" saName="area1" saPath="/sa/one">
+      <client id="5" name="alpha" />
+    </f4_10_lm>
+    <f4_10_lm _class="Jov_DocumentumSA" saName="area2" saPath="/sa/two">
+      <client id="6" name="beta" />
+    </f4_10_lm>
+  </f3_3_m>
+  <f4_4_m _class="Jov_Record40" f1_1="7" f2_2="4" f3_3="2" f5_5="1" f6_6="75">
+    <f4_4_lm _class="Jov_SAClientStreams" f2_2="3">
+      <f1_1_m _class="Jov_IdName" id="5" name="alpha" />
+    </f4_4_lm>
+    <f4_4_lm _class="Jov_SAClientStreams" f2_2="1">
+      <f1_1_m _class="Jov_IdName" id="6" name="beta" />
+    </f4_4_lm>
+  </f4_4_m>
+</Jov_DocumentumSubclientProperties>
+)");
 }
 
 TEST_F(DocumentSubclients, EdcCriteriaListsAndClientGroup) {

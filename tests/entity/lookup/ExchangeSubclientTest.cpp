@@ -27,6 +27,7 @@ enum Subclient : unsigned long {
     kArchiving = 305,
     kTrindle = 306,
     kSharePointV2 = 307,
+    kStreamed = 308,  // type 27, whose group sends its stream count
 };
 
 class ExchangeSubclient : public AgentLookupFixture {
@@ -51,6 +52,8 @@ protected:
         seedSubclient(5, 54, 61, 71, "archive").id(305);
         seedSubclient(5, 137, 61, 71, "trindle").id(306);
         seedSubclient(5, 69, 61, 71, "sp2").id(307);
+        seedAgent(5, 27);
+        seedSubclient(5, 27, 61, 71, "streamed").id(308);
     }
 
     static void store(unsigned long subclient, const ApplProperty& record) {
@@ -98,10 +101,14 @@ TEST_F(ExchangeSubclient, ItemsOfEachAgentGroupInOrder) {
         {"SharePoint database", kSharePoint, joined({kOpening, {8543}, kMiddle, {2052}})},
         {"SharePoint version-2 database", kSharePointV2, joined({kOpening, {8543, 8539}, kMiddle, {2052}})},
         {"DAG without the selection's version", kDag, joined({kOpening, {8543}, kMiddle, {7231, 9731, 9733, 2052}})},
+        {"streamed database", kStreamed,
+         joined(
+             {{2014, 2015, 4015, 2390, 2391, 2392, 2393, 8524, 8525, 8526, 8046, 8511, 8543}, kMiddle, {7231, 2052}})},
         {"mailbox archiving", kArchiving,
          joined({kOpening, {8550}, kMiddle, {9497, 9519,  9051,  9052,  9053,  9054,  9056,  9057,  9476,  9002,
                                              9613, 16095, 16083, 16084, 16089, 16098, 16099, 16102, 16103, 2052}})},
     };
+    property(kStreamed, "Number Of Streams", "3");
     for (const Case& c : cases) {
         Reply reply = sent(c.subclient);
         EXPECT_EQ(result, 1) << c.name;
@@ -111,6 +118,7 @@ TEST_F(ExchangeSubclient, ItemsOfEachAgentGroupInOrder) {
     EXPECT_EQ(all(mailbox, 9263), (std::vector<std::string>{"Inbox", "Sent"}));
     EXPECT_EQ(mailbox.item(2392).data, u32(1));  // an empty command is its flag alone
     EXPECT_EQ(mailbox.item(8511).data, rec(0, "0"));
+    EXPECT_EQ(sent(kStreamed).item(4015).data, u32(3)) << "the stream count of its group";
 }
 
 TEST_F(ExchangeSubclient, DatabasesAndTheirPositions) {

@@ -63,6 +63,14 @@ TEST_F(ReplicationSubclient, UnreadablePolicyListStopsBeforeAnything) {
     EXPECT_TRUE(reply.items().empty());
 }
 
+// A policy id that no policy has stops the block before anything is sent.
+TEST_F(ReplicationSubclient, AnUnknownPolicyStopsBeforeAnything) {
+    property(951, "QR Policy Id", "9");
+    const Reply reply = sent(951);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(reply.items().empty());
+}
+
 TEST_F(ReplicationSubclient, ImportHostAndSealedUser) {
     property(951, "NotAllowIncremental", "1");
     property(951, "DefaultImportHost", "nowhere");

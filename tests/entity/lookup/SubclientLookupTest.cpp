@@ -2,11 +2,13 @@
 // property requests, the three modes, the selection of subclients, the
 // shared helpers and the dispatch table.
 
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SessionClosedAfter.h"
 #include "tests/support/SubclientFixture.h"
 #include "tests/support/WholeApp.h"
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/AppType.h"
 #include "entity/browse/BrowseRecords.h"
 #include "entity/browse/EntityBrowseHandlers.h"
@@ -339,6 +341,60 @@ TEST_F(SubclientLookup, PolicyFiltersAndDecoupledContent) {
     EXPECT_EQ(find(decoupled, 9055).at(0).data, u64(0));
 }
 
+// A subclient of a file replication set sends the set's base folder, hash sizes, verification and
+// mount-point options; a set without them sends what their defaults read, and a subclient of no set
+// sends none of them.
+TEST_F(SubclientLookup, TheReplicationSetOfASubclient) {
+    seedBackupSet(61, "replicated");
+    backupSetProperty(61, "CommonBaseFolder", "/replica/base");
+    backupSetProperty(61, "HashMinFileSize", "4096");
+    backupSetProperty(61, "HashBlockSize", "64");
+    backupSetProperty(61, "DataVerificationBeforeSyncOption", "2");
+    backupSetProperty(61, "AutoDetectMountPoint", "0");
+    seedBackupSet(62, "partial");
+    backupSetProperty(62, "CommonBaseFolder", "/partial");
+    seedBackupSet(63, "bare");
+    const struct {
+        uint32_t repSet;
+        const char* expected;
+    } cases[] = {
+        {61, R"(15354 /replica/base
+15395 \x00\x10\x00\x00
+15396 @\x00\x00\x00
+9466 \x02\x00\x00\x00
+15425 \x00\x00\x00\x00
+last 2052, ended
+)"},
+        {62, R"(15354 /partial
+15395 \x00\x00\x00\x00
+15396 \x00\x00\x00\x00
+9466 \x00\x00\x00\x00
+15425 \x01\x00\x00\x00
+last 2052, ended
+)"},
+        {63, R"(15395 \x00\x00\x00\x00
+15396 \x00\x00\x00\x00
+9466 \x00\x00\x00\x00
+15425 \x01\x00\x00\x00
+last 2052, ended
+)"},
+        {0, R"(last 2052, ended
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.repSet);
+        subclientProperty(102, "DDRRepSetId", std::to_string(c.repSet));
+        const Reply reply = list(Full);
+        const std::vector<Want> items = block(reply, 102);
+        std::string text;
+        for (const Want& item : items)
+            if (item.id == 15354 || item.id == 15395 || item.id == 15396 || item.id == 9466 || item.id == 15425)
+                text += std::to_string(item.id) + " " + escapedBytes(item.data) + "\n";
+        text += "last " + std::to_string(items.empty() ? 0 : items.back().id) + (reply.ended() ? ", ended\n" : "\n");
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
 TEST_F(SubclientLookup, RequestsThatEndEarly) {
     Reply closed = list(Full, kAdmin, 0, false, 0, 48, kClosedSession);
     EXPECT_TRUE(closed.items().empty());
@@ -596,6 +652,16 @@ TEST_F(SubclientLookup, EdgesOfTheList) {
          [] { sql("UPDATE APP_Application SET appTypeId = 84 WHERE backupSet = 41"); },
          {0, 0, 5, 84, kInstance, kBackupSet, 2, 1, 0, 0},
          {9310, 9311, 15978, 15101}},
+        {"capability kind 2 on another type lists the subclients the rights allow, with their bits",
+         [] { sql("UPDATE APP_Application SET appTypeId = 29 WHERE backupSet = 41"); },
+         {0, 0, 5, 29, kInstance, kBackupSet, 2, 1, 0, 0},
+         [] {
+             // the three live subclients that are not command-line ones, each with its capability item 2422
+             Ids sent{9310, 9311, 15978, 15101};
+             for (int subclient = 0; subclient < 3; ++subclient)
+                 sent.insert(sent.end(), {2013, 16045, 16046, 16071, 2422, 8519, 7501, 2407, 15923, 7460, 7990, 2052});
+             return sent;
+         }()},
     };
     for (const Case& c : cases) {
         c.change();
@@ -661,6 +727,64 @@ TEST_F(SubclientLookup, FileSystemBlocksByType) {
     EXPECT_EQ(retention, (Ids{9763, 9762, 9761, 9764, 9766, 9773, 9774, 9823, 9824, 9825, 9795}));
     sql("UPDATE APP_Application SET appTypeId = 1 WHERE id = 102");
     EXPECT_FALSE(has(sent(1, 102), 9658));
+
+    // The closing items: the NAS catalog set by name, and for the i5/OS type its library options.
+    for (const auto& [name, value] :
+         {std::pair{"UseNASCataLogSet", "1"}, std::pair{"NASCatalogSubclientId", "103"},
+          std::pair{"NASCatalogBackupSetId", "41"}, std::pair{"iSeriesSCCustomFlag", "3"},
+          std::pair{"iSeriesSCContentSelection", "2"}, std::pair{"iSeriesBackupSyncLibFlag", "1"},
+          std::pair{"iSeriesBackupTargetRelease", "7"}, std::pair{"iSeriesSaveActiveWaitTime", "120"},
+          std::pair{"iSeriesBackupLibSAVFDTAFlag", "1"}, std::pair{"iSeriesBackupLibSPLFDTAFlag", "1"},
+          std::pair{"iSeriesBackupLibQDTAFlag", "1"}, std::pair{"iSeriesBackupLibPVTAUTFlag", "1"},
+          std::pair{"iSeriesBackupSyncQueue", "4"}, std::pair{"iSeriesLibSyncCheckpoint", "5"}})
+        subclientProperty(102, name, value);
+    const struct {
+        unsigned long type;
+        const char* expected;
+    } closings[] = {
+        {38, R"(9585 \x00\x00\x00\x00
+16079 \x00\x00\x00\x00
+16080 \x00\x00\x00\x00
+16091 \x01\x00\x00\x00
+16093 g\x00\x00\x00decoupled
+16092 )\x00\x00\x00fsSet
+16095 \x00\x00\x00\x00
+16096 
+9677 \x00\x00\x00\x00
+16251 \x01\x00\x00\x00
+16252 \x02\x00\x00\x00
+16253 \x01\x00\x00\x00
+16254 \x00\x00\x00\x007
+16255 x\x00\x00\x00
+16256 \x01\x00\x00\x00
+16257 \x01\x00\x00\x00
+16258 \x01\x00\x00\x00
+16259 \x01\x00\x00\x00
+16260 \x00\x00\x00\x004
+16261 \x00\x00\x00\x005
+)"},
+        {1, R"(9585 \x00\x00\x00\x00
+16079 \x00\x00\x00\x00
+16080 \x00\x00\x00\x00
+16091 \x01\x00\x00\x00
+16093 g\x00\x00\x00decoupled
+16092 )\x00\x00\x00fsSet
+16095 \x00\x00\x00\x00
+16096 
+9677 \x00\x00\x00\x00
+)"},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.type);
+        std::string text;
+        bool in = false;
+        for (const ReplyItem& item : sent(c.type, 102).items()) {
+            if (item.id == 9585) in = true;
+            if (item.id == 9726) in = false;
+            if (in) text += std::to_string(item.id) + " " + escapedBytes(item.data) + "\n";
+        }
+        EXPECT_EQ(text, c.expected);
+    }
 }
 
 // A subclient policy's subclients belong to the Halvorn; the policy's own agent type chooses
@@ -716,6 +840,27 @@ TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
         {6, 303, "lookupNotesSubClients",
          [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
              return m.lookupNotesSubClients(info, 2, 6, identity, *dynamic_cast<LotusNotesSubclient*>(conf));
+         }},
+        {106, 304, "lookupVirtualServerSubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
+             return m.lookupVirtualServerSubClients(info, 2, 106, identity,
+                                                    *dynamic_cast<VirtualServerSubclientConfiguration*>(conf), false);
+         }},
+        {41, 305, "lookupGranADSubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
+             return m.lookupGranADSubClients(info, 2, 41, identity, *conf);
+         }},
+        {134, 306, "lookupCloudConnectorSubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf* conf) {
+             return m.lookupCloudConnectorSubClients(info, 2, 134, identity, dynamic_cast<CloudAppsSubclient*>(conf));
+         }},
+        {81, 307, "lookupSQL61SubClients",
+         [](EntityLookupHandlers& m, MessageInfo* info, ApplicationId& identity, SubclientConf*) {
+             return AgentsSqlserverHandlers::of(m.app()).lookupSQL61SubClients(info, 2, 5, 81, 307, 307, identity);
+         }},
+        {600, 309, "lookupSRMSubClients",
+         [](EntityLookupHandlers& m, MessageInfo*, ApplicationId& identity, SubclientConf*) {
+             return m.lookupSRMSubClients(2, 5, 600, 309, 309, identity);
          }},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 // the index paths of the client.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 
 namespace windows_subclient_test {
@@ -102,6 +103,76 @@ TEST_F(WindowsSubclient, SealedUsersFlagsAndFallbacks) {
     Reply closed = sent(601, kClosedSession);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(closed.items().back().id, 15904u);
+}
+
+// The whole block of a Windows subclient of a Celerra share: the FPolicy clients, the NAS port, the
+// CIFS and proxy stub paths, each sealed user opened.
+TEST_F(WindowsSubclient, ACelerraShareSubclientWhole) {
+    for (const auto& [name, value] :
+         {std::make_pair("OCSUserName", "DOMAIN\\ocs"), std::make_pair("FPolicyPrimaryClientId", "6"),
+          std::make_pair("FPolicySecondaryClientId", "5"), std::make_pair("CeleraNasHTTPport", "8080"),
+          std::make_pair("CeleraCIFSpath", "\\\\celerra\\share"), std::make_pair("ProxyStubPath", "\\\\proxy\\stubs")})
+        property(601, name, value);
+    const Reply reply = sent(601);
+    EXPECT_EQ(result, 1);
+    std::string text;
+    for (const ReplyItem& item : reply.items())
+        text += std::to_string(item.id) + " " +
+                (item.id == 9314 || item.id == 2401 ? "opened " + escapedBytes(opened(reply, item.id))
+                                                    : escapedBytes(item.data)) +
+                "\n";
+    EXPECT_EQ(text, R"(2014 \x00\x00\x00\x00Not Assigned
+2015 \x00\x00\x00\x00Not Assigned
+2390 \x01\x00\x00\x00
+2391 \x01\x00\x00\x00
+2392 \x01\x00\x00\x00
+2393 \x01\x00\x00\x00
+8524 \x00\x00\x00\x00Full Backup Time
+8525 \x00\x00\x00\x00Incre Backup Time
+8526 \x00\x00\x00\x00Diff Backup Time
+8046 \x00\x00\x00\x00Synthetic Full Time
+9313 \x00\x00\x00\x00
+9529 \x00\x00\x00\x00
+8554 \x00\x00\x00\x00
+9568 \x00\x00\x00\x00
+15904 \x00\x00\x00\x00
+9314 opened DOMAIN\\ocs
+2401 opened \x00\x00\x00\x00
+10220 \x00\x00\x00\x00
+9523 \x00\x00\x00\x00\x00\x00\x00\x00
+9051 \x00\x00\x00\x00
+9052 \x00\x00\x00\x00
+9057 \x00\x00\x00\x00
+9477 \x00\x00\x00\x00
+9056 \x00\x00\x00\x00
+9065 \x00\x00\x00\x00
+9520 \x00\x00\x00\x00
+9058 \x00\x00\x00\x00
+9059 \x00\x00\x00\x00
+15989 \x00\x00\x00\x00
+17108 \x00\x00\x00\x00
+9497 \x00\x00\x00\x00
+9519 \x00\x00\x00\x00
+9545 \x00\x00\x00\x00
+9055 \x00\x00\x00\x00\x00\x00\x00\x00
+9585 \x00\x00\x00\x00
+9540 \x06\x00\x00\x00beta
+9541 \x05\x00\x00\x00alpha
+9542 \x90\x1F\x00\x00
+9543 \\\\celerra\\share
+10201 \\\\proxy\\stubs
+9606 \x00\x00\x00\x00\x00\x00\x00\x00
+16079 \x00\x00\x00\x00
+16080 \x00\x00\x00\x00
+16095 \x00\x00\x00\x00
+16096 
+16091 \x00\x00\x00\x00
+9677 \x00\x00\x00\x00
+9726 \x00\x00\x00\x00
+9727 \x00\x00\x00\x00
+9728 \x00\x00\x00\x00
+2052 \x04\x08\x00\x00
+)");
 }
 
 }  // namespace windows_subclient_test
