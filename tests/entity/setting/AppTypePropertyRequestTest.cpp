@@ -1769,6 +1769,226 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
     }
 }
 
+// The common agent items of the agent types they concern, each request on
+// one agent: storage resource management; the NAS filer's policy clients,
+// HTTP port, CIFS path and proxy stub address; the data migrator's account;
+// the SQL Server settings bound by the global-authentication item, and
+// those sent before it; the Db2 and Oracle instance discovery; the
+// archiving of a NAS agent's subclients; a meta-data location too long for
+// the client. Each change is compared, stored and recorded as its kind asks.
+TEST_F(AppTypePropertyRequestTest, CommonItemsOfEachAgentType) {
+    constexpr uint32_t kNas = 13, kSqlServer = 81, kDb2 = 37, kOracle = 80;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (13, 'NAS'), (37, 'DB2')");
+    seedAgent(5, kNas);
+    seedAgent(5, kDb2);
+    seedBackupSet(62, "filer");
+    seedSubclient(5, kNas, KZ_DEFAULT_INSTANCE_ID, 62, "volumes");
+    const auto sealedItem = [&](RequestItems items, ItemId id, const std::string& clear) {
+        const std::string value = sealed(clear);
+        return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));
+    };
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"storage resource management on", forAgent(kDocsAgent).u32(itemId(Item::SrmEnabled), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=1 attrName=Enabled For SRM attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x5300036B text=0x5300036B (alpha)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300036B (alpha)
+  eventMessageId=0x4A00003F commentMessageId=0x5300036B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036B argumentType=11 sequence=1 text=alpha
+)"},
+        {"storage resource management off", forAgent(kDocsAgent).u32(itemId(Item::SrmEnabled), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=1 attrName=Enabled For SRM attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=Enabled For SRM attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=Enabled For SRM attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x5300036C text=0x5300036C (alpha)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300036C (alpha)
+  eventMessageId=0x4A00003F commentMessageId=0x5300036C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036C argumentType=11 sequence=1 text=alpha
+)"},
+        {"NAS filer: policy clients, HTTP port, CIFS path and proxy stub address",
+         forAgent(kNas)
+             .u32(itemId(Item::FPolicyPrimaryClient), 5)
+             .u32(itemId(Item::FPolicySecondaryClient), 6)
+             .u32(itemId(Item::NasHttpPort), 8080)
+             .text(itemId(Item::CifsPath), "\\\\filer\\share")
+             .text(itemId(Item::ProxyStubAddress), "10.0.0.9"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=3 componentNameId=8 attrName=FPolicy Primary Client Id attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=8 attrName=FPolicy Secondary Client Id attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=8 attrName=Celera NAS HTTP Port attrType=7 attrVal=8080 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=8 attrName=Celera CIFS Path attrType=1 attrVal=\\\\filer\\share created=<time> modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=8 attrName=Proxy Stub Address attrType=1 attrVal=10.0.0.9 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NAS)
+  messageId=0x53000417 text=0x53000417 (alpha)
+  messageId=0x53000418 text=0x53000418 (beta)
+  messageId=0x53000419 text=0x53000419 (8080)
+  messageId=0x5300041A text=0x5300041A (\\\\filer\\share)
+  messageId=0x5300029F text=0x5300029F (10.0.0.9)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comments=0x53000417 (alpha)\n0x53000418 (beta)\n0x53000419 (8080)\n0x5300041A (\\\\filer\\share)\n0x5300029F (10.0.0.9)
+  eventMessageId=0x4A00003F commentMessageId=0x53000417 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000417 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x53000418 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000418 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x53000419 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000419 argumentType=6 sequence=3 text=8080
+  eventMessageId=0x4A00003F commentMessageId=0x5300041A argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300041A argumentType=11 sequence=4 text=\\\\filer\\share
+  eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=11 sequence=5 text=10.0.0.9
+)"},
+        {"NAS filer items of another agent type", forAgent(kDocsAgent).u32(itemId(Item::NasHttpPort), 8080),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the data migrator's account",
+         sealedItem(sealedItem(forAgent(kDataMigrator), Item::DataMigratorUserName, "fsdm-svc"), Item::FsdmUserPassword,
+                    "fsdm-pw"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=8 componentNameId=5 attrName=FSDM User Name attrType=1 attrVal=fsdm-svc created=<time> modified=0 hjpId=0
++ APP_JOVProp id=9 componentNameId=5 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+  messageId=0x530000DF text=0x530000DF (, fsdm-svc)
+  messageId=0x530000E3 text=0x530000E3
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000E2 (, fsdm-svc)\n0x530000E3 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1 text=fsdm-svc
+  eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=5 sequence=2
+)"},
+        {"the same data migrator account again",
+         sealedItem(sealedItem(forAgent(kDataMigrator), Item::DataMigratorUserName, "fsdm-svc"), Item::FsdmUserPassword,
+                    "fsdm-pw"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SQL Server items before the agent is bound",
+         forAgent(kSqlServer).u32(itemId(Item::SqlUseWindowsAuth), 1).u32(itemId(Item::AutoDiscoverSqlServer), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SQL Server: global authentication overridden, Windows authentication, account and discovery",
+         sealedItem(sealedItem(forAgent(kSqlServer)
+                                   .u32(itemId(Item::SqlOverrideGlobalAuth), 1)
+                                   .u32(itemId(Item::SqlUseWindowsAuth), 1),
+                               Item::SqlUserName, "sa-backup"),
+                    Item::SqlUserPassword, "sa-pw")
+             .u32(itemId(Item::AutoDiscoverSqlServer), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=10 componentNameId=3 attrName=Override Global Auth attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=11 componentNameId=3 attrName=Use Windows Auth attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=12 componentNameId=3 attrName=SQL User Name attrType=1 attrVal=sa-backup created=<time> modified=0 hjpId=0
++ APP_JOVProp id=13 componentNameId=3 attrName=SQL User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=14 componentNameId=3 attrName=Auto Discover SQL Instances attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x5300012A text=0x5300012A (enabled)
+  messageId=0x53000127 text=SQL Server authentication changed: Windows authentication.
+  messageId=0x53000128 text=The SQL Server user name changed from [] to [sa-backup].
+  messageId=0x53000129 text=The SQL Server password changed.
+  messageId=0x53000127 text=SQL Server authentication changed: Windows authentication.
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 whomId=1 comments=0x5300012A (enabled)\nSQL Server authentication changed: Windows authentication.\nThe SQL Server user name changed from [] to [sa-backup].\nThe SQL Server password changed.\nSQL Server authentication changed: Windows authentication.
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=11 sequence=1 text=enabled
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=2 text=Windows authentication
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=3 text=sa-backup
+  eventMessageId=0x4A00003F commentMessageId=0x53000129 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000129 argumentType=5 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=5 text=Windows authentication
+)"},
+        {"Db2 instances discovered", forAgent(kDb2).u32(itemId(Item::AutoDiscoverDb2), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=15 componentNameId=9 attrName=Auto Discover DB2 Instances attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"Oracle instances discovered", forAgent(kOracle).u32(itemId(Item::AutoDiscoverOracle), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=16 componentNameId=2 attrName=Auto Discover Oracle Instances attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"archiving of a NAS agent gives its subclients the archive bit",
+         forAgent(kNas).u32(itemId(Item::ArchivePropertiesEnabled), 2), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=17 componentNameId=8 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=MinFileSize attrType=7 attrVal=1024 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 entityType=4 entityId=13 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NAS)
+  messageId=0x530003A9 text=0x530003A9
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comments=0x530003A9 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530003A9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003A9 argumentType=5 sequence=1
+)"},
+        {"a meta-data location too long for the client",
+         forAgent(kClassification).text(itemId(Item::MetaDataFileLocation), std::string(1024, 'm')),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
 // The end item runs again at a second end item; after selector 9005 a
 // classification item is not applied, as the agent type is no longer 85.
 TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
