@@ -1979,6 +1979,56 @@ status code 1 request 0x29:
 rows: none
 records: none
 )"},
+        {"cache sizes and the object server interval, written after the last item",
+         forAgent(kDocsAgent)
+             .u32(itemId(Item::MaxCacheSize), 100)
+             .u32(itemId(Item::MinCacheSize), 10)
+             .u32(itemId(Item::ObjectServerInterval), 15),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=18 componentNameId=1 attrName=Interval Time attrType=7 attrVal=15 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=19 componentNameId=1 attrName=Max Cache Size attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=20 componentNameId=1 attrName=Min Cache Size attrType=7 attrVal=10 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530003AD text=0x530003AD (0, 15)
+  messageId=0x53000108 text=0x53000108 (0, 100)
+  messageId=0x53000109 text=0x53000109 (0, 10)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530003AD (0, 15)\n0x53000108 (0, 100)\n0x53000109 (0, 10)
+  eventMessageId=0x4A00003F commentMessageId=0x530003AD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AD argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AD argumentType=8 sequence=1 text=15
+  eventMessageId=0x4A00003F commentMessageId=0x53000108 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000108 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000108 argumentType=8 sequence=2 text=100
+  eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=8 sequence=3 text=10
+)"},
+        {"the same cache sizes again", forAgent(kDocsAgent).u32(itemId(Item::MaxCacheSize), 100),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the data migrator's erase folders, written after the last item",
+         forAgent(kDataMigrator).text(itemId(Item::EndUserEraseFolders), "C:\\erase"), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=21 componentNameId=5 attrName=End User Erase Folders attrType=1 attrVal=C:\\erase\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+  messageId=0x53000315 text=0x53000315 (, C:\\erase)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000315 (, C:\\erase)
+  eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1 text=C:\\erase
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
