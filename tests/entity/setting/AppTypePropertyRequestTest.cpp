@@ -1165,10 +1165,12 @@ TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
 // Each change is compared, stored and recorded once; an obsolete item and a
 // recall item of an agent type without recalls change nothing.
 TEST_F(AppTypePropertyRequestTest, MailAndCollaborationAgentItems) {
-    constexpr uint32_t kArchiver = 45, kNetAppMigrator = 73, kSharePoint = 78, kNotesMigrator = 90, kMailbox = 8;
+    constexpr uint32_t kArchiver = 45, kNetAppMigrator = 73, kSharePoint = 78, kNotesMigrator = 90, kMailbox = 8,
+                       kSharePointDb = 69;
     sql("INSERT INTO APP_jOVType (type, name) VALUES (45, 'Exchange Mailbox Archiver'), (73, 'NetApp Migrator'), "
-        "(78, 'SharePoint Server'), (90, 'Notes Migrator'), (8, 'Exchange Mailbox')");
-    for (uint32_t type : {kArchiver, kNetAppMigrator, kSharePoint, kNotesMigrator, kMailbox}) seedAgent(5, type);
+        "(78, 'SharePoint Server'), (90, 'Notes Migrator'), (8, 'Exchange Mailbox'), (69, 'SharePoint Database')");
+    for (uint32_t type : {kArchiver, kNetAppMigrator, kSharePoint, kNotesMigrator, kMailbox, kSharePointDb})
+        seedAgent(5, type);
     seedInstance(40, "archive");
     seedBackupSet(60, "mail");
     seedSubclient(5, kArchiver, 40, 60, "default");
@@ -1565,6 +1567,20 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comm
 status code 1 request 0x29: 
 rows: none
 records: none
+)"},
+        {"the SharePoint database agent's topology lock",
+         forAgent(kSharePointDb).u32(itemId(Item::ReleaseTopologyManagerLock), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=12 componentNameId=13 attrName=ReleaseTopologyManagerLock attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Database)
+  messageId=0x530000ED text=0x530000ED (on)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=69 whomId=1 comments=0x530000ED (on)
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=on
 )"},
     };
     for (const Case& c : cases) {
@@ -2028,6 +2044,29 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1 text=C:\\erase
+)"},
+        {"stub recoveries from one limit to another",
+         forAgent(kDocsAgent)
+             .u32(itemId(Item::MaxSimultaneousStubRecoveries), 5)
+             .u32(itemId(Item::MaxSimultaneousStubRecoveries), 8),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=22 componentNameId=1 attrName=MaxSimultStubRecoveries attrType=7 attrVal=5 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=23 componentNameId=1 attrName=MaxSimultStubRecoveries attrType=7 attrVal=8 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530000D5 text=0x530000D5 (0, 5)
+  messageId=0x530000D5 text=0x530000D5 (5, 8)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530000D5 (0, 5)\n0x530000D5 (5, 8)
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=1 text=5
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=5
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=8
 )"},
     };
     for (const Case& c : cases) {
