@@ -281,6 +281,7 @@ TEST_F(RemovalChainTest, AgeSubclientContentByKind) {
         "(4, 31, 0, 16, '/fti'), (4, 31, 0, 17, '/sa'), (4, 32, 0, 1, '/mail')");
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES "
         "(32, 'Fast Content Index Id', 7, '4')");
+    sql("INSERT INTO archOnlineContentIndex (cloudId, halvornId, appId) VALUES (4, 2, 32), (4, 2, 31), (5, 2, 32)");
     struct Case {
         const char* name;
         int appType, subclient;
@@ -310,6 +311,7 @@ TEST_F(RemovalChainTest, AgeSubclientContentByKind) {
 + APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_EntityContent id=7 ownerKind=4 ownerId=32 contentKind=0 contentType=1 path=/mail modified=0
 + archFlaAgeingRequest id=3 halvornId=2 appId=32 requested=<time>
+- archOnlineContentIndex id=1 cloudId=4 halvornId=2 appId=32
 )"},
         {"a subclient that does not resolve", 33, 99, 1, R"()"},
     };
@@ -317,6 +319,39 @@ TEST_F(RemovalChainTest, AgeSubclientContentByKind) {
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(ageSubclientContent(2, 5, c.appType, 1, 22, c.subclient, nullptr), c.result);
+        EXPECT_EQ(withStableNames(changedRowsText(before.changesTo(RowSnapshot::take()))), c.rows);
+    }
+}
+
+// The archive data of an application id goes with it; a content-indexing
+// application also loses its index in the search cloud, the other kinds
+// keep the cloud's rows.
+TEST_F(RemovalChainTest, ArchiveDataOfAnApplicationIdGoes) {
+    seedAgent(5, 93);
+    seedSubclient(5, 93, 1, 22, "indexed").id(32);
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES "
+        "(32, 'Fast Content Index Id', 7, '4'), (4, 'Fast Content Index Id', 7, '4')");
+    sql("INSERT INTO archFile (id, halvornId, appId) VALUES (320, 2, 32), (40, 2, 4)");
+    sql("INSERT INTO archOnlineContentIndex (cloudId, halvornId, appId) VALUES (4, 2, 32), (4, 2, 4)");
+    struct Case {
+        const char* name;
+        int appType;
+        unsigned long appId;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"a file-system application id", 33, 4,
+         R"(- archFile id=40 halvornId=2 appId=4 jobId=0 archGroupId=0 fileType=0 cTime=0
+)"},
+        {"a content-indexing application id", 93, 32,
+         R"(- archFile id=320 halvornId=2 appId=32 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archOnlineContentIndex id=1 cloudId=4 halvornId=2 appId=32
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(deleteArchStuffForAppId(2, c.appType, c.appId, nullptr), 0);
         EXPECT_EQ(withStableNames(changedRowsText(before.changesTo(RowSnapshot::take()))), c.rows);
     }
 }
