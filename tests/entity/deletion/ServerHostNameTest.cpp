@@ -10,7 +10,9 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -192,6 +194,86 @@ TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
         for (const char* table : {"EvAlertComments", "EvAlerts"}) sql(std::string("DELETE FROM ") + table);
         SetUpPeerSettings();
     }
+}
+
+// With the server's setting on, the NAS client and the pseudo client, which
+// are not told, are named by the host-name alert too, as the clients told
+// are; the whole run: the answer, the names and the alerts.
+TEST_F(ServerHostName, NasAndPseudoClientsAreAlertedWhenTheSettingAsks) {
+    {
+        std::ofstream file(settings, std::ios::app);
+        file << "[Rarazize]\nSendAlertForClientOqHostNameChange = 1\n";
+    }
+    KZPlatformInfo::setSettingsFile(settings);
+    peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
+    EVGui::ClientNameControlReq request;
+    request.setint64(Req::halvornId, 2);
+    request.setint64(Req::operationType, 138);
+    request.setstring(Req::oldName, "cs.old.example");
+    request.setstring(Req::newName, "cs.new.example");
+    Envelope env;
+    env->userId = kAdmin;
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = callXml("onMsgClientNameControl", request, env);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="138">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)\n0x530000B2 (filer, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=filer
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)\n0x530000B2 (filer, cs.old.example, cs.new.example)\n0x530000B2 (ghost, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=filer
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=4 text=ghost
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=4 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=4 text=cs.new.example
+)");
 }
 
 // A selected client whose new name cannot be stored: no client is renamed,
