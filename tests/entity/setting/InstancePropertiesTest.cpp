@@ -190,6 +190,129 @@ records: none
     }
 }
 
+// Each database agent's instance goes to its own setter: a modify request
+// with the header alone is answered by that setter, which writes the
+// defaults of the instance where it keeps them; an extra text longer than
+// the header's field is refused before any setter runs.
+TEST_F(InstancePropertiesTest, EachDatabaseAgentHasItsSetter) {
+    // Agent type N gets instance 200 + N with a default subclient.
+    const auto ofAgent = [](uint32_t appType) {
+        const uint32_t instance = 200 + appType;
+        seedAgent(kClient, appType);
+        seedInstance(instance, "db-" + std::to_string(appType));
+        seedBackupSet(instance, "default-" + std::to_string(appType));
+        seedSubclient(kClient, appType, instance, instance, "default").status(8);
+        return request(appType, instance).u32(itemId(Item::Operation), 3);
+    };
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"Informix", ofAgent(AppType::Informix), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"Sybase", ofAgent(AppType::Sybase), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=10 componentNameId=205 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=205 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=205 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=205 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=205 attrName=Server Name attrType=1 attrVal=db-5 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=205 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=205 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=205 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=205 attrName=Sybase Home attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=205 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=205 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=205 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"Oracle", ofAgent(AppType::Oracle), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"Db2", ofAgent(37), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SAP for Oracle", ofAgent(AppType::SapForOracle), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SAP for MaxDB", ofAgent(AppType::SapForMaxDb), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SQL Server", ofAgent(AppType::SqlServer), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"MySQL", ofAgent(AppType::MySql), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=14 componentNameId=304 attrName=MySQL Archive Log Index File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=304 attrName=MySQL Binary File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=304 attrName=MySQL Config File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=304 attrName=MySQL Data File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=304 attrName=MySQL NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=304 attrName=MySQL NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=20 componentNameId=304 attrName=MySQL Socket File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=304 attrName=MySQL Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=22 componentNameId=304 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=23 componentNameId=304 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"PostgreSQL", ofAgent(AppType::PostgreSql), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=24 componentNameId=325 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=325 attrName=Binary Directory attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=26 componentNameId=325 attrName=Config File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=27 componentNameId=325 attrName=Data Directory Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=28 componentNameId=325 attrName=NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=29 componentNameId=325 attrName=NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=30 componentNameId=325 attrName=Port attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=31 componentNameId=325 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=32 componentNameId=325 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=33 componentNameId=325 attrName=Socket File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=34 componentNameId=325 attrName=Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=35 componentNameId=325 attrName=Write Ahead Archive Log Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"Sybase IQ", ofAgent(AppType::SybaseIq), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"Documentum", ofAgent(AppType::Documentum), R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be read.
+rows: none
+records: none
+)"},
+        {"an extra text over the header's field",
+         request(603, 11).text(itemId(Item::InstanceExtraText), std::string(4096, 'x')), R"(answer: legacy, result 1
+status code 0 request 0x29: Item 8528 is longer than 2047 bytes.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.items).outcome, c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
 // The first item 4006 renames an existing instance before its setter runs;
 // the description follows a setter's success, and is skipped for an instance
 // that cannot be loaded.
