@@ -2078,6 +2078,72 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
     }
 }
 
+// The ONTAP account of the replication agent: a new user name is stored,
+// recorded and named in the change mask the end item sends the client; the
+// password is stored in its stored form and named in the mask whenever it
+// comes; the same user name again changes nothing of its own.
+TEST_F(AppTypePropertyRequestTest, OntapAccountOfTheReplicationAgent) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(KZFLRClientApi::kChangeNotification,
+              {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+    const auto account = [&](const std::string& user) {
+        const std::string name = sealed(user), password = sealed("ontap-pw");
+        return forAgent(kReplication)
+            .add(itemId(Item::OntapUserCredential), name.data(), static_cast<uint32_t>(name.size()))
+            .add(itemId(Item::OntapPassword), password.data(), static_cast<uint32_t>(password.size()))
+            .u32(itemId(Item::End), 0);
+    };
+    const auto lastMask = [&] {
+        const std::string payload = client.received().back().payload;
+        uint64_t mask = 0;
+        for (size_t i = 12; i < payload.size() && i < 20; ++i)
+            mask = (mask << 8) | static_cast<unsigned char>(payload[i]);
+        return mask;
+    };
+    struct Case {
+        const char* name;
+        std::string user;
+        uint64_t mask;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a new account", "filer-admin", 0x40000000000000ULL | 0x80000000000000ULL, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=ONTAP User Name attrType=1 attrVal=filer-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=6 attrName=ONTAP Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (File Replication)
+  messageId=0x530000F9 text=User name changed from [] to [filer-admin]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comments=User name changed from [] to [filer-admin]
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=filer-admin
+)"},
+        {"the same user again", "filer-admin", 0x80000000000000ULL, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=2 componentNameId=6 attrName=ONTAP Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=6 attrName=ONTAP Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=6 attrName=ONTAP Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+)"},
+    };
+    size_t notified = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(account(c.user));
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        ASSERT_EQ(client.received().size(), ++notified);
+        EXPECT_EQ(lastMask(), c.mask);
+        forgetAuditsAndAlerts();
+    }
+}
+
 // The end item runs again at a second end item; after selector 9005 a
 // classification item is not applied, as the agent type is no longer 85.
 TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
