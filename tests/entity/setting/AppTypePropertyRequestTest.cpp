@@ -2068,6 +2068,20 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=5
   eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=8
 )"},
+        {"SQL Server content managed automatically", forAgent(kSqlServer).u32(itemId(Item::DbAutoDiscovery), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=24 componentNameId=3 attrName=Manage Content Automatically attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x530000E5 text=0x530000E5 (enabled)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 whomId=1 comments=0x530000E5 (enabled)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
