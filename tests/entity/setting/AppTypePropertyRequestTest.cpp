@@ -1582,6 +1582,27 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=69 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=on
 )"},
+        {"the SharePoint stub retention, written from release 8.0, audited beside a recorded change",
+         forAgent(kSharePoint)
+             .u32(itemId(Item::StubRetentionTime), 30)
+             .u32(itemId(Item::ReleaseTopologyManagerLock), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=7 componentNameId=10 attrName=ReleaseTopologyManagerLock attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=13 componentNameId=10 attrName=Stub Retention Time attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=14 componentNameId=10 attrName=ReleaseTopologyManagerLock attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=10 attrName=ReleaseTopologyManagerLock attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Server)
+  messageId=0x550001AC text=0x550001AC (alpha, 30)
+  messageId=0x530000ED text=0x530000ED (off)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=0x530000ED (off)
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=off
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -809,13 +809,75 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
     ASSERT_EQ(binds.size(), 2u);
     EXPECT_EQ(binds[1].payload, std::string("svc\0right\0", 10));
 
-    // A password alone keeps the stored server and user names.
+    // A password alone keeps the stored server and user names, and is recorded.
     const std::string secret = sealed("newer");
     RequestItems alone = request(kFsdm, static_cast<uint32_t>(id));
     alone.add(itemId(Item::AdUserPassword), secret.data(), static_cast<uint32_t>(secret.size()));
-    EXPECT_EQ(sendSealed(alone).reply.status(), 1u);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer aloneAnswer = sendSealed(alone);
+    EXPECT_EQ(aloneAnswer.reply.status(), 1u);
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(aloneAnswer.result, aloneAnswer.reply), before.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=4 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (ad)
+  messageId=0x53000104 text=0x53000104
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000104 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=5 sequence=1
+)");
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
+
+    // A new user without a password is bound with the stored password.
+    RequestItems userOnly = request(kFsdm, static_cast<uint32_t>(id));
+    userOnly.text(itemId(Item::AdServerName), "dc.example");
+    const std::string newUser = sealed("svc2");
+    userOnly.add(itemId(Item::AdUserName), newUser.data(), static_cast<uint32_t>(newUser.size()));
+    const RowSnapshot beforeUser = RowSnapshot::take();
+    const LegacyAnswer userAnswer = sendSealed(userOnly);
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(userAnswer.result, userAnswer.reply), beforeUser.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=3 componentNameId=41 attrName=AD User Name attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=41 attrName=AD User Name attrType=1 attrVal=svc created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=41 attrName=AD User Name attrType=1 attrVal=svc2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (ad)
+  messageId=0x53000103 text=0x53000103 (svc, svc2)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000103 (svc, svc2)
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc2
+)");
+    ASSERT_EQ(directory.received().size(), 3u);
+
+    // A server alone names no user to bind: refused, nothing stored.
+    RequestItems serverOnly = request(kFsdm, static_cast<uint32_t>(id));
+    serverOnly.text(itemId(Item::AdServerName), "dc2.example");
+    const RowSnapshot beforeServer = RowSnapshot::take();
+    const LegacyAnswer serverAnswer = sendSealed(serverOnly);
+    EXPECT_EQ(outcomeText(legacyAnswerText(serverAnswer.result, serverAnswer.reply),
+                          beforeServer.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: The directory server [dc2.example] refused the user name and password, or they are incomplete.
+rows: none
+records: none
+)");
+    EXPECT_EQ(directory.received()[2].payload, std::string("svc2\0newer\0", 11));
     KZPlatformInfo::setSettingsFile("");
 }
 
