@@ -837,16 +837,22 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
 
-    // A new user without a password is bound with the stored password.
-    RequestItems userOnly = request(kFsdm, static_cast<uint32_t>(id));
-    userOnly.text(itemId(Item::AdServerName), "dc.example");
+    // Some of the values without the rest: a new user is bound with the
+    // stored password; a server alone names no user to bind and is refused,
+    // nothing stored.
     const std::string newUser = sealed("svc2");
-    userOnly.add(itemId(Item::AdUserName), newUser.data(), static_cast<uint32_t>(newUser.size()));
-    const RowSnapshot beforeUser = RowSnapshot::take();
-    const LegacyAnswer userAnswer = sendSealed(userOnly);
-    EXPECT_EQ(
-        outcomeText(legacyAnswerText(userAnswer.result, userAnswer.reply), beforeUser.changesTo(RowSnapshot::take())),
-        R"(answer: legacy, result 1
+    struct Case {
+        const char* name;
+        RequestItems items;
+        size_t binds;  // the directory's binds so far
+        const char* outcome;
+    };
+    const Case partial[] = {
+        {"a new user without a password",
+         request(kFsdm, static_cast<uint32_t>(id))
+             .text(itemId(Item::AdServerName), "dc.example")
+             .add(itemId(Item::AdUserName), newUser.data(), static_cast<uint32_t>(newUser.size())),
+         3, R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows:
 - APP_InstanceProp id=3 componentNameId=41 attrName=AD User Name attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
@@ -862,21 +868,22 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc2
-)");
-    ASSERT_EQ(directory.received().size(), 3u);
-
-    // A server alone names no user to bind: refused, nothing stored.
-    RequestItems serverOnly = request(kFsdm, static_cast<uint32_t>(id));
-    serverOnly.text(itemId(Item::AdServerName), "dc2.example");
-    const RowSnapshot beforeServer = RowSnapshot::take();
-    const LegacyAnswer serverAnswer = sendSealed(serverOnly);
-    EXPECT_EQ(outcomeText(legacyAnswerText(serverAnswer.result, serverAnswer.reply),
-                          beforeServer.changesTo(RowSnapshot::take())),
-              R"(answer: legacy, result 1
+)"},
+        {"a server alone", request(kFsdm, static_cast<uint32_t>(id)).text(itemId(Item::AdServerName), "dc2.example"), 3,
+         R"(answer: legacy, result 1
 status code 0 request 0x29: The directory server [dc2.example] refused the user name and password, or they are incomplete.
 rows: none
 records: none
-)");
+)"},
+    };
+    for (const Case& c : partial) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot beforeRun = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), beforeRun.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        ASSERT_EQ(directory.received().size(), c.binds);
+    }
     EXPECT_EQ(directory.received()[2].payload, std::string("svc2\0newer\0", 11));
     KZPlatformInfo::setSettingsFile("");
 }
