@@ -340,6 +340,31 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
               std::make_pair(int64_t{0}, std::string("The client [alpha] already belongs to this central server.")));
     EXPECT_EQ(serverHosts(), (std::vector<std::string>{oldHost, oldHost, oldHost, oldHost}));
     EXPECT_TRUE(peer->received().empty());
+
+    // A source that cannot be named: an owner of 1 or less, or none and no
+    // central server whose own client names the client's central server.
+    // Nothing changes.
+    struct Refusal {
+        const char* name;
+        const char* setUp;
+        const char* tearDown;
+    };
+    const Refusal refusals[] = {
+        {"an owner of 1", "UPDATE APP_ClientProp SET attrVal = '1' WHERE attrName = 'OwnerHalvornId'",
+         "DELETE FROM APP_ClientProp WHERE attrName = 'OwnerHalvornId'"},
+        {"no owner and no server of the old host", "UPDATE APP_Client SET oqHostName = 'cs.local' WHERE id = 2",
+         "UPDATE APP_Client SET oqHostName = 'cs.old.example' WHERE id = 2"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        sql(r.setUp);
+        EVGui::ClientNameControlResp refused =
+            send(139, oldHost, newHost, {5}, {{Req::migration, 1}, {Req::sourceConfiguration, 2}});
+        EXPECT_EQ(outcome(refused), std::make_pair(int64_t{0}, localized(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE)));
+        EXPECT_EQ(serverHosts(), (std::vector<std::string>{oldHost, oldHost, oldHost, oldHost}));
+        EXPECT_TRUE(peer->received().empty());
+        if (*r.tearDown) sql(r.tearDown);
+    }
 }
 
 // The server's own host name: it must resolve and pass the helper's check,
