@@ -162,8 +162,10 @@ bool SubclientDeletion::policyPermissionGranted() {
     const std::string login = *user;
     EvDebug::Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                    login.c_str(), policyName.c_str());
-    m_event << login.c_str() << m_event.evPrintf(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT).c_str()
-            << policyName.c_str() << m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY).c_str();
+    // The texts first: each rendering takes the arguments given so far.
+    const std::string right = m_event.evPrintf(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT),
+                      entity = m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY);
+    m_event << login.c_str() << right.c_str() << policyName.c_str() << entity.c_str();
     return fail(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE, nullptr);
 }
 

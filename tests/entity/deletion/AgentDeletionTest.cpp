@@ -207,6 +207,47 @@ TEST_F(AgentDeletionTest, RefusalsChangeNothing) {
     }
 }
 
+// A virtual-server agent whose instance is the admin account of a tenant
+// client's instance is refused, naming the client and its tenant; nothing
+// changes. Without the tenant it goes.
+TEST_F(AgentDeletionTest, AVirtualServerAgentOfATenantIsRefused) {
+    seedClient(7, "tenant");
+    seedAgent(kAlpha, 106).id(50);
+    seedAgent(7, 106).id(51);
+    seedInstance(60, "admin");
+    seedInstance(61, "tenant-vms");
+    seedBackupSet(600, "defaultBackupSet").status(8);
+    seedBackupSet(610, "defaultBackupSet").status(8);
+    seedSubclient(kAlpha, 106, 60, 600, "default").id(6000).status(8);
+    seedSubclient(7, 106, 61, 610, "default").id(6100).status(8);
+    sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(50, 'Deleted', 7, '1', 0)");
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(61, 'Amazon Admin Instance Id', 7, '60', 0), (61, 'Amazon Enable Admin Account', 7, '1', 0)");
+    const Ran refused = ran("onControlAppType", deleteAgent(kAlpha, 106));
+    EXPECT_EQ(refused.outcome, R"(answer: legacy, result 0
+status code 0 request 0x4D: Client [alpha] serves the administrator account of tenant clients [tenant].
+rows: none
+records: none
+)");
+
+    sql("UPDATE APP_InstanceProp SET attrVal = '0' WHERE attrName = 'Amazon Enable Admin Account'");
+    const Ran deleted = ran("onControlAppType", deleteAgent(kAlpha, 106));
+    EXPECT_EQ(deleted.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=6000 clientId=5 appTypeId=106 instance=60 backupSet=600 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_JOVName id=50 clientId=5 appTypeId=106 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=6 componentNameId=50 attrName=Deleted attrType=7 attrVal=1 created=0 modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=50 attrName=Deleted attrType=7 attrVal=1 created=0 modified=<time> hjpId=0
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=106 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [] deleted.
+)");
+}
+
 TEST_F(AgentDeletionTest, NasAgentRefusedByEachProblemThenDeleted) {
     seedAgent(6, 13);
     seedSubclient(6, 13, 1, 700, "default").id(7000).status(8);

@@ -101,6 +101,32 @@ event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-201] 
                                 }));
 }
 
+// Statistics that cannot be removed do not stop the deletion: the backup
+// set goes, its statistics stay, and the event names it as after a removal.
+TEST_F(BackupSetDeletionTest, StatisticsThatCannotBeRemovedStay) {
+    sql("INSERT INTO JMBkpStats (jobId, halvornId, appId) VALUES (70, 2, 2011)");
+    sql("CREATE TRIGGER kept BEFORE DELETE ON JMBkpStats BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    const Ran run = ran("onControlBackupSet", deleteBackupSet(kAlpha, kFileSystem, 0, kSet));
+    EXPECT_EQ(run.outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
+- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
+records:
+audit operation=0x54000046 userId=1 entityType=4 entityId=33 text=0x54000046
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (set-201)
+event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-201] was deleted.
+)");
+}
+
 TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
     struct Case {
         const char* what;

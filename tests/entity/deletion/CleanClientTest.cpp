@@ -470,6 +470,14 @@ TEST_F(EndpointClientDeletion, TheGroupsClientsGoAllOrNone) {
     EXPECT_EQ(error, "untouched");
     sql("UPDATE APP_Application SET backupSet = 21");
 
+    // A client whose clean cannot be stored fails the group with the clean's error number.
+    sql("CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    error = "untouched";
+    EXPECT_EQ(remove(1, error), -1);
+    EXPECT_EQ(error, std::to_string(0x23000507)) << "its decimal error number";
+    EXPECT_EQ(marks(), before);
+    sql("DROP TRIGGER refused");
+
     ASSERT_EQ(remove(1, error), 0) << error;
     EXPECT_EQ(marks(), (std::vector<std::string>{"agent 50", "agent 51", "agent 80", "client 5 Deleted",
                                                  "client 5 Deleted Platform:4", "client 8 Deleted",

@@ -362,6 +362,26 @@ status code 0 request 0x4D: The client could not be deleted or reconfigured.
 rows: none
 records: none
 )"},
+        {"a reconfiguration that names no client",
+         "",
+         RequestItems().u32(kClientItem, 0).u32(kOperationItem, 37),
+         kAdmin,
+         {{0, text(Msg::GUIMSG_APPMGR_DEL_CLIENT)}},
+         R"(answer: legacy, result 0
+status code 0 request 0x4D: The client could not be deleted or reconfigured.
+rows: none
+records: none
+)"},
+        {"a reconfiguration without rights",
+         "",
+         RequestItems().u32(kClientItem, kAlpha).u32(kOperationItem, 37),
+         kAlice,
+         {{0, ""}},
+         R"(answer: legacy, result 0
+status code 0 request 0x4D: User [alice] does not have the right to [Agent Management] on [Client [5]]
+rows: none
+records: none
+)"},
         {"the configuration service cannot start its transaction and answers nothing readable",
          "BEGIN",
          deleteClients({kAlpha}),

@@ -63,6 +63,41 @@ protected:
     static std::vector<std::string> hostNames() { return column("SELECT net_hostname FROM APP_Client ORDER BY id"); }
 };
 
+// A DAG client moved to a new domain takes the client properties named after
+// its old host name along; a client without the base package is moved but
+// gets no work item and is not named as notified.
+TEST_F(ClientNameControl, ADagClientTakesItsHostNamedPropertiesAlong) {
+    seedClient(8, "dag").host("dag.corp.example");
+    seedClient(9, "bare").host("bare.corp.example");
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (8, 1002, 1)");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(8, 'DAG Client', 7, '1', 0), (8, 'dag.corp.example', 1, 'member', 0)");
+    Envelope env;
+    env->userId = kAdmin;
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer =
+        callXmlText("onMsgClientNameControl", nameControl(137, "corp.example", "new.example", {8, 9}), env);
+    EXPECT_EQ(outcome(answer, before), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="137">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=8 name=dag simOperatingSystemId=0 net_hostname=dag.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=9 name=bare simOperatingSystemId=0 net_hostname=bare.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=dag simOperatingSystemId=0 net_hostname=dag.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=9 name=bare simOperatingSystemId=0 net_hostname=bare.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=2 componentNameId=8 attrName=dag.corp.example attrType=1 attrVal=member created=0 modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=8 attrName=dag.new.example attrType=1 attrVal=member created=0 modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=8 attrName=DataPipeInterface attrType=1 attrVal=dag.new.example created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=9 attrName=DataPipeInterface attrType=1 attrVal=bare.new.example created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+records:
+audit operation=0x54000264 userId=1 text=0x54000264
+  messageId=0x55000672 text=0x55000672 (dag, corp.example, new.example)
+)");
+}
+
 // Domain changes of listed clients and of the whole domain: the host names,
 // the tables that repeat them, a work item for each client with the base
 // package but the NAS client, one audit naming the clients whose work item

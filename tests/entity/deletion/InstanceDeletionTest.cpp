@@ -1,6 +1,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/messages/EntityDeletion.h"
+#include "entity/deletion/ControlFrame.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/RecordedChanges.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +20,18 @@ using Statuses = std::vector<std::pair<uint32_t, std::string>>;
 
 std::string text(unsigned long messageId) { return MessageCatalogue::render(messageId, ArgumentInfo()); }
 
-RequestItems deleteInstance(unsigned long client, unsigned long type, unsigned long instance) {
+RequestItems instanceOperation(unsigned long client, unsigned long type, unsigned long instance,
+                               unsigned long operation) {
     RequestItems items;
     items.u32(itemId(Item::ClientEntry), client)
         .u32(itemId(Item::AgentEntry), type)
         .u32(itemId(Item::InstanceEntry), instance)
-        .u32(itemId(Item::Operation), 2);
+        .u32(itemId(Item::Operation), operation);
     return items;
+}
+
+RequestItems deleteInstance(unsigned long client, unsigned long type, unsigned long instance) {
+    return instanceOperation(client, type, instance, 2);
 }
 
 // alpha's Oracle agent: its own instance 102 holds backup sets 206 and 207
@@ -294,6 +301,102 @@ TEST_F(InstanceDeletionTest, AgentOfOneInstanceGoesAsTheAgent) {
                                     "1 2300001F 0 256 Agent [] deleted.",
                                 }));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE clientId = 5"), 2);
+}
+
+// A data-migrator instance is deconfigured, configured again and deleted
+// through the instance's control request: a deconfigured instance and its
+// subclients read as deleted, configured again they do not, a subclient
+// without a storage policy keeps the instance from being configured, and a
+// deletion deconfigures the instance first. Configuring another agent's
+// instance is not available; a deletion that names no instance is refused.
+TEST_F(InstanceDeletionTest, ADataMigratorInstanceIsConfiguredDeconfiguredAndDeleted) {
+    constexpr unsigned long kMigrator = 58, kArchive = 141;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator')");
+    seedAgent(kAlpha, kMigrator);
+    seedInstance(kArchive, "archive");
+    seedBackupSet(310, "defaultArchiveSet");
+    seedStoragePolicy(9, "Archive Policy");
+    seedSubclient(kAlpha, kMigrator, kArchive, 310, "default").id(3100).status(8).dataPolicy(9);
+    seedSubclient(kAlpha, kMigrator, kArchive, 310, "data").id(3101).dataPolicy(9);
+    struct Case {
+        const char* name;
+        std::function<void()> world;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"configuring another agent's instance", [] {},
+         instanceOperation(kAlpha, kOracle, kInstance, OPERATION_CONFIGURE), R"(answer: legacy, result 0
+status code 0 request 0x4D: The operation OPERATION_CONFIGURE is not available for this entity on this server.
+rows: none
+records: none
+)"},
+        {"deconfigured", [] {}, instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_DECONFIGURE),
+         R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=12 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=33 componentNameId=3100 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=34 componentNameId=3101 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E6 userId=1 entityType=4 entityId=58 text=0x540000E6
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+)"},
+        {"not configured again while a subclient has no storage policy",
+         [] { sql("UPDATE APP_Application SET dataArchGrpID = 0 WHERE id = 3100"); },
+         instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_CONFIGURE), R"(answer: legacy, result 0
+status code 0 request 0x4D: The instance could not be configured.
+rows: none
+records: none
+)"},
+        {"configured again", [] { sql("UPDATE APP_Application SET dataArchGrpID = 9 WHERE id = 3100"); },
+         instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_CONFIGURE), R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=12 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=2 componentNameId=141 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"a deletion that names no instance", [] {}, deleteInstance(kAlpha, kMigrator, 0), R"(answer: legacy, result 0
+status code 0 request 0x4D: The instance could not be deleted.
+rows: none
+records: none
+)"},
+        {"deleted, deconfigured first", [] {}, deleteInstance(kAlpha, kMigrator, kArchive), R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=141 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=141 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=33 componentNameId=3100 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=34 componentNameId=3101 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540000E7 userId=1 entityType=4 entityId=58 text=0x540000E7
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+event severity=1 messageId=0x23000021 detail2=256 text=The instance [archive] was deleted.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.world();
+        const Ran run = ran("onControlInstance", c.items);
+        EXPECT_EQ(run.outcome, c.outcome);
+    }
 }
 
 }  // namespace instance_deletion_test

@@ -10,6 +10,7 @@
 #include "platform/services/XMLHandler.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
@@ -158,6 +159,42 @@ TEST_F(MediaServerRetirementSteps, UninstallTaskNeedsAJobId) {
     EXPECT_EQ(packageIds(*compositions->front().getObjectAccessor<KZInstallManager::Components>(
                   false, KZInstallManager::ClientsCompositionFields::components)),
               (std::vector<int64_t>{51, 54, 504}));
+    // The first task whole.
+    EXPECT_EQ(withStableNames(xmlLines(requestText(received(static_cast<uint32_t>(EvTask::kCreateTask)).front(), 1))),
+              R"(<TMMsg_CreateTaskReq>
+  <taskInfo>
+    <task field5="1" ownerId="11" taskType="3" field10="0" ownerName="bob">
+      <taskFlags field1="0" />
+    </task>
+    <associations clientId="5" clientName="bz-5" />
+    <subTasks>
+      <subTask field3="1" operationType="4027" />
+      <options>
+        <record>
+          <installOption installType="6" field21="1">
+            <clients clientId="5" clientName="bz-5" />
+          </installOption>
+          <clientSetupOption field3="100" field4="0" field10="1">
+            <clients>
+              <client clientId="5" clientName="bz-5" />
+            </clients>
+            <clientSetup field1="0" field2="0" setupType="6">
+              <user id="11" name="bob" />
+              <compositions>
+                <components>
+                  <packages packageId="51" />
+                  <packages packageId="54" />
+                  <packages packageId="504" />
+                </components>
+              </compositions>
+            </clientSetup>
+          </clientSetupOption>
+        </record>
+      </options>
+    </subTasks>
+  </taskInfo>
+</TMMsg_CreateTaskReq>
+)");
 }
 
 MediaManager::CanDDBMoveRunReq moveOf(int64_t storeId, const std::string& sourcePath) {

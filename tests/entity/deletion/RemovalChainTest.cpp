@@ -7,6 +7,7 @@
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -263,6 +264,96 @@ TEST_F(RemovalChainTest, AgeSubclientContent) {
               (std::vector<long long>{11}));
     EXPECT_EQ(numbers("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 30"), (std::vector<long long>{1}));
     EXPECT_EQ(numbers("SELECT appId FROM archFlaAgeingRequest"), (std::vector<long long>{30}));
+}
+
+// The ageing of a subclient by its kind: a file-system subclient loses its
+// content, and those paths from its SharePoint content and filters; a Documentum subclient its
+// SA and FTI content; a content-indexing subclient also its index in the
+// search cloud. Each takes the ageing storage policy and asks for its
+// content to be aged; a subclient that does not resolve changes nothing.
+TEST_F(RemovalChainTest, AgeSubclientContentByKind) {
+    seedAgent(5, 128);
+    seedAgent(5, 93);
+    seedSubclient(5, 128, 1, 22, "docbase").id(31).dataPolicy(7).logPolicy(8);
+    seedSubclient(5, 93, 1, 22, "indexed").id(32).dataPolicy(7).logPolicy(8);
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+        "(4, 4, 0, 1, '/data'), (4, 4, 0, 21, '/data'), (4, 4, 0, 21, '/sites'), (4, 4, 0, 23, '/data'), "
+        "(4, 31, 0, 16, '/fti'), (4, 31, 0, 17, '/sa'), (4, 32, 0, 1, '/mail')");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES "
+        "(32, 'Fast Content Index Id', 7, '4')");
+    sql("INSERT INTO archOnlineContentIndex (cloudId, halvornId, appId) VALUES (4, 2, 32), (4, 2, 31), (5, 2, 32)");
+    struct Case {
+        const char* name;
+        int appType, subclient;
+        int result;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"a file-system subclient", 33, 4, 0,
+         R"(- APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=1 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=21 path=/data modified=0
+- APP_EntityContent id=3 ownerKind=4 ownerId=4 contentKind=0 contentType=21 path=/sites modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=4 contentKind=0 contentType=23 path=/data modified=0
++ APP_EntityContent id=13 ownerKind=4 ownerId=4 contentKind=0 contentType=21 path=/sites modified=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
+)"},
+        {"a Documentum subclient", 128, 31, 0,
+         R"(- APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=7 logArchGrpID=8 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=5 ownerKind=4 ownerId=31 contentKind=0 contentType=16 path=/fti modified=0
+- APP_EntityContent id=6 ownerKind=4 ownerId=31 contentKind=0 contentType=17 path=/sa modified=0
++ archFlaAgeingRequest id=2 halvornId=2 appId=31 requested=<time>
+)"},
+        {"a content-indexing subclient", 93, 32, 0,
+         R"(- APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=7 logArchGrpID=8 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=7 ownerKind=4 ownerId=32 contentKind=0 contentType=1 path=/mail modified=0
++ archFlaAgeingRequest id=3 halvornId=2 appId=32 requested=<time>
+- archOnlineContentIndex id=1 cloudId=4 halvornId=2 appId=32
+)"},
+        {"a subclient that does not resolve", 33, 99, 1, R"()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(ageSubclientContent(2, 5, c.appType, 1, 22, c.subclient, nullptr), c.result);
+        EXPECT_EQ(withStableNames(changedRowsText(before.changesTo(RowSnapshot::take()))), c.rows);
+    }
+}
+
+// The archive data of an application id goes with it; a content-indexing
+// application also loses its index in the search cloud, the other kinds
+// keep the cloud's rows.
+TEST_F(RemovalChainTest, ArchiveDataOfAnApplicationIdGoes) {
+    seedAgent(5, 93);
+    seedSubclient(5, 93, 1, 22, "indexed").id(32);
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES "
+        "(32, 'Fast Content Index Id', 7, '4'), (4, 'Fast Content Index Id', 7, '4')");
+    sql("INSERT INTO archFile (id, halvornId, appId) VALUES (320, 2, 32), (40, 2, 4)");
+    sql("INSERT INTO archOnlineContentIndex (cloudId, halvornId, appId) VALUES (4, 2, 32), (4, 2, 4)");
+    struct Case {
+        const char* name;
+        int appType;
+        unsigned long appId;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"a file-system application id", 33, 4,
+         R"(- archFile id=40 halvornId=2 appId=4 jobId=0 archGroupId=0 fileType=0 cTime=0
+)"},
+        {"a content-indexing application id", 93, 32,
+         R"(- archFile id=320 halvornId=2 appId=32 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archOnlineContentIndex id=1 cloudId=4 halvornId=2 appId=32
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(deleteArchStuffForAppId(2, c.appType, c.appId, nullptr), 0);
+        EXPECT_EQ(withStableNames(changedRowsText(before.changesTo(RowSnapshot::take()))), c.rows);
+    }
 }
 
 TEST_F(RemovalChainTest, TenantClientsAreAppended) {

@@ -10,7 +10,9 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -194,6 +196,86 @@ TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
     }
 }
 
+// With the server's setting on, the NAS client and the pseudo client, which
+// are not told, are named by the host-name alert too, as the clients told
+// are; the whole run: the answer, the names and the alerts.
+TEST_F(ServerHostName, NasAndPseudoClientsAreAlertedWhenTheSettingAsks) {
+    {
+        std::ofstream file(settings, std::ios::app);
+        file << "[Rarazize]\nSendAlertForClientOqHostNameChange = 1\n";
+    }
+    KZPlatformInfo::setSettingsFile(settings);
+    peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
+    EVGui::ClientNameControlReq request;
+    request.setint64(Req::halvornId, 2);
+    request.setint64(Req::operationType, 138);
+    request.setstring(Req::oldName, "cs.old.example");
+    request.setstring(Req::newName, "cs.new.example");
+    Envelope env;
+    env->userId = kAdmin;
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = callXml("onMsgClientNameControl", request, env);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="138">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)\n0x530000B2 (filer, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=filer
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)\n0x530000B2 (filer, cs.old.example, cs.new.example)\n0x530000B2 (ghost, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=filer
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=3 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=4 text=ghost
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=4 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=4 text=cs.new.example
+)");
+}
+
 // A selected client whose new name cannot be stored: no client is renamed,
 // none is told, and the request answers the failure.
 TEST_F(ServerHostName, ANameThatCannotBeStoredRenamesNoClient) {
@@ -258,6 +340,31 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
               std::make_pair(int64_t{0}, std::string("The client [alpha] already belongs to this central server.")));
     EXPECT_EQ(serverHosts(), (std::vector<std::string>{oldHost, oldHost, oldHost, oldHost}));
     EXPECT_TRUE(peer->received().empty());
+
+    // A source that cannot be named: an owner of 1 or less, or none and no
+    // central server whose own client names the client's central server.
+    // Nothing changes.
+    struct Refusal {
+        const char* name;
+        const char* setUp;
+        const char* tearDown;
+    };
+    const Refusal refusals[] = {
+        {"an owner of 1", "UPDATE APP_ClientProp SET attrVal = '1' WHERE attrName = 'OwnerHalvornId'",
+         "DELETE FROM APP_ClientProp WHERE attrName = 'OwnerHalvornId'"},
+        {"no owner and no server of the old host", "UPDATE APP_Client SET oqHostName = 'cs.local' WHERE id = 2",
+         "UPDATE APP_Client SET oqHostName = 'cs.old.example' WHERE id = 2"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        sql(r.setUp);
+        EVGui::ClientNameControlResp refused =
+            send(139, oldHost, newHost, {5}, {{Req::migration, 1}, {Req::sourceConfiguration, 2}});
+        EXPECT_EQ(outcome(refused), std::make_pair(int64_t{0}, localized(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE)));
+        EXPECT_EQ(serverHosts(), (std::vector<std::string>{oldHost, oldHost, oldHost, oldHost}));
+        EXPECT_TRUE(peer->received().empty());
+        if (*r.tearDown) sql(r.tearDown);
+    }
 }
 
 // The server's own host name: it must resolve and pass the helper's check,

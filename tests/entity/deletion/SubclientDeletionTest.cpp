@@ -479,6 +479,16 @@ TEST_F(SubclientDeletionTest, SubclientPolicyUnderClientTwo) {
     EXPECT_TRUE(unchanged.empty()) << unchanged.describe();
     sql("DROP TRIGGER keep");
 
+    // A user without the right to edit the policy is refused by the policy's
+    // name; nothing changes.
+    before = RowSnapshot::take();
+    const LegacyAnswer refused = controlAnswer("onControlSubClient", items, kAlice);
+    EXPECT_EQ(outcome(refused, before.changesTo(RowSnapshot::take())), R"(answer: legacy, result 0
+status code 0 request 0x4D: User [alice] does not have the [Edit Subclient Policy] permission on [policy] [Subclient Policy].
+rows: none
+records: none
+)");
+
     const Ran run = ran(items);
     EXPECT_EQ(statuses(run.answer.reply), (Statuses{{1, ""}}));
     EXPECT_EQ(run.outcome, R"(answer: legacy, result 0

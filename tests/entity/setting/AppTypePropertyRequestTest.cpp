@@ -1156,6 +1156,1029 @@ TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
     }
 }
 
+// The settings of the mail and collaboration agents, each item sent alone on
+// its agent: the mailbox instance's server, profile, mailbox and online
+// names, flags, discovery text, online account and throttling; the Exchange
+// agent's discovery, search optimizing, version and managed content; the
+// NetApp migrator's filer name; the SharePoint database agent's settings on
+// a client of release 8.0 or later; the Lotus Notes recovered-items flag.
+// Each change is compared, stored and recorded once; an obsolete item and a
+// recall item of an agent type without recalls change nothing.
+TEST_F(AppTypePropertyRequestTest, MailAndCollaborationAgentItems) {
+    constexpr uint32_t kArchiver = 45, kNetAppMigrator = 73, kSharePoint = 78, kNotesMigrator = 90, kMailbox = 8,
+                       kSharePointDb = 69;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (45, 'Exchange Mailbox Archiver'), (73, 'NetApp Migrator'), "
+        "(78, 'SharePoint Server'), (90, 'Notes Migrator'), (8, 'Exchange Mailbox'), (69, 'SharePoint Database')");
+    for (uint32_t type : {kArchiver, kNetAppMigrator, kSharePoint, kNotesMigrator, kMailbox, kSharePointDb})
+        seedAgent(5, type);
+    seedInstance(40, "archive");
+    seedBackupSet(60, "mail");
+    seedSubclient(5, kArchiver, 40, 60, "default");
+    const auto named = [](const std::string& name) { return std::string(4, '\0') + name; };
+    const auto with = [](uint32_t appType, ItemId item, const std::string& value) {
+        return forAgent(appType).add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
+    };
+    const std::string account = sealed(std::string("\x0a\0\0\0", 4) + "svc-online"), password = sealed("online-pw");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the mailbox server name after its first four bytes", with(kArchiver, Item::FilerName, named("mx01")),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Server Name attrType=1 attrVal=mx01 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000EB text=0x530000EB (, mx01)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx01)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1 text=mx01
+)"},
+        {"the same server name again", with(kArchiver, Item::FilerName, named("mx01")), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the profile name", forAgent(kArchiver).text(itemId(Item::ExchangeProfileName), "outlook"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=3 componentNameId=40 attrName=Profile Name attrType=1 attrVal=outlook created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000F0 text=0x530000F0 (, outlook)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000F0 (, outlook)
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=1 text=outlook
+)"},
+        {"the mailbox name", forAgent(kArchiver).text(itemId(Item::ExchangeMailboxName), "backup"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=4 componentNameId=40 attrName=Mailbox Name attrType=1 attrVal=backup created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000F1 text=0x530000F1 (, backup)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000F1 (, backup)
+  eventMessageId=0x4A00003F commentMessageId=0x530000F1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F1 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F1 argumentType=11 sequence=1 text=backup
+)"},
+        {"the online profile name", forAgent(kArchiver).text(itemId(Item::ExchangeOnlineProfileName), "cloud"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=5 componentNameId=40 attrName=Exchange Online Profile Name attrType=1 attrVal=cloud created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x5300057C text=0x5300057C (, cloud)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x5300057C (, cloud)
+  eventMessageId=0x4A00003F commentMessageId=0x5300057C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300057C argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300057C argumentType=11 sequence=1 text=cloud
+)"},
+        {"deleted-item retention as a raw flag of 2",
+         forAgent(kArchiver).u32(itemId(Item::BackupDeletedItemRetention), 2), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=6 componentNameId=40 attrName=Backup Deleted Item Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000F2 text=0x530000F2 (0, 2)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000F2 (0, 2)
+  eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=6 sequence=1 text=2
+)"},
+        {"hidden mailboxes", forAgent(kArchiver).u32(itemId(Item::BackupHiddenMailbox), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=7 componentNameId=40 attrName=Backup Hidden Mailbox attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000F4 text=0x530000F4 (0, 1)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000F4 (0, 1)
+  eventMessageId=0x4A00003F commentMessageId=0x530000F4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F4 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F4 argumentType=6 sequence=1 text=1
+)"},
+        {"recalls for the Outlook add-in", forAgent(kArchiver).u32(itemId(Item::ForceRecallsForOutlookAddin), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=8 componentNameId=40 attrName=Force Recalls For Outlook Addin User attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000FD text=0x530000FD (0, 1)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000FD (0, 1)
+  eventMessageId=0x4A00003F commentMessageId=0x530000FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000FD argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000FD argumentType=6 sequence=1 text=1
+)"},
+        {"recalls for web access", forAgent(kArchiver).u32(itemId(Item::ForceRecallsForOwa), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=9 componentNameId=40 attrName=Force Recalls OWA User attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000FE text=0x530000FE (0, 1)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000FE (0, 1)
+  eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=6 sequence=1 text=1
+)"},
+        {"web access recalls of an agent type without recalls",
+         forAgent(kMailbox).u32(itemId(Item::ForceRecallsForOwa), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"directory discovery text", forAgent(kArchiver).text(itemId(Item::UseCsvdeDiscovery), "csvde"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=10 componentNameId=40 attrName=Use CSVDE Discovery attrType=1 attrVal=csvde created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x53000061 text=0x53000061 (, csvde)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x53000061 (, csvde)
+  eventMessageId=0x4A00003F commentMessageId=0x53000061 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000061 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000061 argumentType=11 sequence=1 text=csvde
+)"},
+        {"the online account and its password",
+         with(kArchiver, Item::ExchangeOnlineAccount, account)
+             .add(itemId(Item::ExchangeOnlineAccountPassword), password.data(), static_cast<uint32_t>(password.size())),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=11 componentNameId=40 attrName=Exchange Online Account attrType=1 attrVal=svc-online created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=40 attrName=Exchange Online Account Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x5300057A text=0x5300057A
+  messageId=0x5300057B text=0x5300057B
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x5300057A (0)\n0x5300057B (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300057A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300057A argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300057B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300057B argumentType=5 sequence=2
+)"},
+        {"throttling", forAgent(kArchiver).u32(itemId(Item::ThrottlingParameter), 12), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=13 componentNameId=40 attrName=Throttling Parameter attrType=7 attrVal=12 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x5300011F text=0x5300011F (0, 12)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x5300011F (0, 12)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011F argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011F argumentType=5 sequence=1 text=12
+)"},
+        {"agent auto discovery on", forAgent(kArchiver).u32(itemId(Item::AutoDiscoveryEnabled), 3),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=8 attrName=Auto Discovery Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000E5 text=0x530000E5 (enabled)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000E5 (enabled)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+)"},
+        {"search optimizing on", forAgent(kArchiver).u32(itemId(Item::OptimizeDataForSearch), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=2 componentNameId=8 attrName=Optimize Data For Search attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x53000367 text=0x53000367
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x53000367 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000367 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000367 argumentType=5 sequence=1
+)"},
+        {"search optimizing off", forAgent(kArchiver).u32(itemId(Item::OptimizeDataForSearch), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=2 componentNameId=8 attrName=Optimize Data For Search attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=8 attrName=Optimize Data For Search attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=Optimize Data For Search attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x53000368 text=0x53000368
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x53000368 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000368 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000368 argumentType=5 sequence=1
+)"},
+        {"the Exchange version", forAgent(kArchiver).u32(itemId(Item::ExchangeVersion), 3), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=4 componentNameId=8 attrName=jOV Version attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530003E1 text=0x530003E1 (Exchange unknown version, Exchange unknown version)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530003E1 (Exchange unknown version, Exchange unknown version)
+  eventMessageId=0x4A00003F commentMessageId=0x530003E1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003E1 argumentType=11 sequence=1 text=Exchange unknown version
+  eventMessageId=0x4A00003F commentMessageId=0x530003E1 argumentType=11 sequence=1 text=Exchange unknown version
+)"},
+        {"content managed automatically", forAgent(kArchiver).u32(itemId(Item::DbAutoDiscovery), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=5 componentNameId=8 attrName=Manage Content Automatically attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000E5 text=0x530000E5 (enabled)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000E5 (enabled)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+)"},
+        {"the mining tool path is obsolete", forAgent(kArchiver).text(itemId(Item::ExchangeMiningToolPath), "C:\\m"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the NetApp filer name", with(kNetAppMigrator, Item::FilerName, named("filer1")), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=6 componentNameId=9 attrName=Filer Name attrType=1 attrVal=filer1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NetApp Migrator)
+  messageId=0x530000EA text=0x530000EA (, filer1)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comments=0x530000EA (, filer1)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1 text=filer1
+)"},
+        {"SharePoint: topology lock, index path and remote database",
+         forAgent(kSharePoint)
+             .u32(itemId(Item::ReleaseTopologyManagerLock), 1)
+             .text(itemId(Item::IndexBackupRestorePath), "D:\\index")
+             .u32(itemId(Item::SqlDatabaseOnRemoteServer), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=7 componentNameId=10 attrName=ReleaseTopologyManagerLock attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=8 componentNameId=10 attrName=IndexBackupRestorePath attrType=1 attrVal=D:\\index created=<time> modified=0 hjpId=0
++ APP_JOVProp id=9 componentNameId=10 attrName=SQLDBHostedRemoteSQLSrv attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Server)
+  messageId=0x530000ED text=0x530000ED (on)
+  messageId=0x530000EE text=0x530000EE (, D:\\index)
+  messageId=0x530000EF text=0x530000EF (on)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=0x530000ED (on)\n0x530000EE (, D:\\index)\n0x530000EF (on)
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=on
+  eventMessageId=0x4A00003F commentMessageId=0x530000EE argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000EE argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000EE argumentType=11 sequence=2 text=D:\\index
+  eventMessageId=0x4A00003F commentMessageId=0x530000EF argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000EF argumentType=11 sequence=3 text=on
+)"},
+        {"Notes: restores to the recovered-items folder",
+         forAgent(kNotesMigrator).u32(itemId(Item::ForceRecallsForOutlookAddin), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=10 componentNameId=11 attrName=Restore To Recovered Items Folder attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Notes Migrator)
+  messageId=0x53000349 text=0x53000349
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 whomId=1 comments=0x53000349 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000349 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000349 argumentType=11 sequence=1
+)"},
+        {"the three restore messages",
+         forAgent(kArchiver)
+             .text(itemId(Item::RestoreMessageMagnetic), "on disk")
+             .text(itemId(Item::RestoreMessageTape), "on tape")
+             .text(itemId(Item::RestoreMessageOffline), "offline"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=14 componentNameId=40 attrName=Restore In Progress Message Magnetic attrType=1 attrVal=on disk created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=40 attrName=Restore In Progress Message Tape attrType=1 attrVal=on tape created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=40 attrName=Restore In Progress Message Offline attrType=1 attrVal=offline created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000FA text=0x530000FA (, on disk)
+  messageId=0x530000FB text=0x530000FB (, on tape)
+  messageId=0x530000FC text=0x530000FC (, offline)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000FA (, on disk)\n0x530000FB (, on tape)\n0x530000FC (, offline)
+  eventMessageId=0x4A00003F commentMessageId=0x530000FA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000FA argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000FA argumentType=11 sequence=1 text=on disk
+  eventMessageId=0x4A00003F commentMessageId=0x530000FB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000FB argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000FB argumentType=11 sequence=2 text=on tape
+  eventMessageId=0x4A00003F commentMessageId=0x530000FC argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000FC argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000FC argumentType=11 sequence=3 text=offline
+)"},
+        {"a restore message of an agent type without them",
+         forAgent(kMailbox).text(itemId(Item::RestoreMessageTape), "on tape"), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the journal mailbox threshold", forAgent(kArchiver).u32(itemId(Item::JobResultsThreshold), 80),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=17 componentNameId=40 attrName=Journal Mailbox Threshold attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000F3 text=0x530000F3 (0, 80)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000F3 (0, 80)
+  eventMessageId=0x4A00003F commentMessageId=0x530000F3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F3 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F3 argumentType=5 sequence=1 text=80
+)"},
+        {"the NetApp stubs location", forAgent(kNetAppMigrator).text(itemId(Item::StubsLocation), "/vol/stubs"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=11 componentNameId=9 attrName=Stubs Location attrType=1 attrVal=/vol/stubs created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NetApp Migrator)
+  messageId=0x530000EC text=0x530000EC (, /vol/stubs)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comments=0x530000EC (, /vol/stubs)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1 text=/vol/stubs
+)"},
+        {"the stubs location of another agent type",
+         forAgent(kArchiver).text(itemId(Item::StubsLocation), "/vol/stubs"), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the SharePoint database agent's topology lock",
+         forAgent(kSharePointDb).u32(itemId(Item::ReleaseTopologyManagerLock), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=12 componentNameId=13 attrName=ReleaseTopologyManagerLock attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Database)
+  messageId=0x530000ED text=0x530000ED (on)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=69 whomId=1 comments=0x530000ED (on)
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=on
+)"},
+        {"the SharePoint stub retention, written from release 8.0, audited beside a recorded change",
+         forAgent(kSharePoint)
+             .u32(itemId(Item::StubRetentionTime), 30)
+             .u32(itemId(Item::ReleaseTopologyManagerLock), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=7 componentNameId=10 attrName=ReleaseTopologyManagerLock attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=13 componentNameId=10 attrName=Stub Retention Time attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=14 componentNameId=10 attrName=ReleaseTopologyManagerLock attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=10 attrName=ReleaseTopologyManagerLock attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Server)
+  messageId=0x550001AC text=0x550001AC (alpha, 30)
+  messageId=0x530000ED text=0x530000ED (off)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=0x530000ED (off)
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=off
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
+// The accounts of the agent types, each sent sealed with its password: the
+// file-system user of the NetWare, directory, Active Directory and
+// SharePoint database agents and of the SharePoint agent's mailbox instance;
+// the account of the NetApp migrator, the SharePoint agent and the mailbox
+// archiver's instance. Each name is compared, stored and recorded; each
+// password is stored in its stored form.
+TEST_F(AppTypePropertyRequestTest, AccountsOfEachAgentType) {
+    constexpr uint32_t kNetware = 12, kDirectory = 10, kActiveDirectory = 41, kSharePointDb = 69, kSharePoint = 78,
+                       kNetAppMigrator = 73, kArchiver = 45;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (12, 'NetWare File System'), (10, 'NDS'), "
+        "(41, 'Active Directory'), (69, 'SharePoint Database'), (78, 'SharePoint Server'), (73, 'NetApp Migrator'), "
+        "(45, 'Exchange Mailbox Archiver')");
+    for (uint32_t type :
+         {kNetware, kDirectory, kActiveDirectory, kSharePointDb, kSharePoint, kNetAppMigrator, kArchiver})
+        seedAgent(5, type);
+    seedInstance(40, "archive");
+    seedBackupSet(60, "mail");
+    seedSubclient(5, kArchiver, 40, 60, "default");
+    seedInstance(41, "farm");
+    seedBackupSet(61, "sites");
+    seedSubclient(5, kSharePoint, 41, 61, "default");
+    const auto account = [&](uint32_t appType, ItemId nameItem, ItemId passwordItem, const std::string& name) {
+        const std::string user = sealedName(name), password = sealed(name + "-pw");
+        return forAgent(appType)
+            .add(itemId(nameItem), user.data(), static_cast<uint32_t>(user.size()))
+            .add(itemId(passwordItem), password.data(), static_cast<uint32_t>(password.size()));
+    };
+    struct Case {
+        const char* name;
+        uint32_t appType;
+        ItemId nameItem, passwordItem;
+        const char* user;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"NetWare file-system user", kNetware, Item::FsUserCredential, Item::AgentUserPassword, "nw-admin",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=8 attrName=FsUserId attrType=1 attrVal=nw-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=8 attrName=FsUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NetWare File System)
+  messageId=0x530000F9 text=User name changed from [] to [nw-admin]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=12 whomId=1 comments=User name changed from [] to [nw-admin]
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=nw-admin
+)"},
+        {"NetWare file-system user again", kNetware, Item::FsUserCredential, Item::AgentUserPassword, "nw-admin",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=2 componentNameId=8 attrName=FsUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=8 attrName=FsUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=FsUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"directory user", kDirectory, Item::FsUserCredential, Item::AgentUserPassword, "nds-admin",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=4 componentNameId=9 attrName=FsUserId attrType=1 attrVal=nds-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=9 attrName=FsUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NDS)
+  messageId=0x530000F9 text=User name changed from [] to [nds-admin]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=10 whomId=1 comments=User name changed from [] to [nds-admin]
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=nds-admin
+)"},
+        {"Active Directory user", kActiveDirectory, Item::FsUserCredential, Item::AgentUserPassword, "ad-admin",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=6 componentNameId=10 attrName=AD User Name attrType=1 attrVal=ad-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=10 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Active Directory)
+  messageId=0x530000F9 text=User name changed from [] to [ad-admin]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=41 whomId=1 comments=User name changed from [] to [ad-admin]
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=ad-admin
+)"},
+        {"SharePoint database server user", kSharePointDb, Item::FsUserCredential, Item::AgentUserPassword, "sql-sp",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=8 componentNameId=11 attrName=RemoteSQLSrvUserName attrType=1 attrVal=sql-sp created=<time> modified=0 hjpId=0
++ APP_JOVProp id=9 componentNameId=11 attrName=RemoteSQLSrvUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Database)
+  messageId=0x530000F9 text=User name changed from [] to [sql-sp]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=69 whomId=1 comments=User name changed from [] to [sql-sp]
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=sql-sp
+)"},
+        {"SharePoint mailbox instance user", kSharePoint, Item::FsUserCredential, Item::AgentUserPassword, "sp-farm",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Name attrType=1 attrVal=sp-farm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=41 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Server)
+  messageId=0x530000E7 text=0x530000E7 (, sp-farm)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=0x530000E7 (, sp-farm)\n0x530000E9 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=11 sequence=1 text=sp-farm
+  eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=5 sequence=2
+)"},
+        {"NetApp migrator account", kNetAppMigrator, Item::FilerUserCredential, Item::AgentSecondPassword, "filer",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=10 componentNameId=13 attrName=User Name attrType=1 attrVal=filer created=<time> modified=0 hjpId=0
++ APP_JOVProp id=11 componentNameId=13 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NetApp Migrator)
+  messageId=0x530000E6 text=0x530000E6 (, filer)
+  messageId=0x530000E8 text=0x530000E8
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comments=0x530000E6 (, filer)\n0x530000E8 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=11 sequence=1 text=filer
+  eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=5 sequence=2
+)"},
+        {"SharePoint account", kSharePoint, Item::FilerUserCredential, Item::AgentSecondPassword, "sp-sql",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=12 componentNameId=12 attrName=RemoteSQLSrvUserName attrType=1 attrVal=sp-sql created=<time> modified=0 hjpId=0
++ APP_JOVProp id=13 componentNameId=12 attrName=RemoteSQLSrvUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Server)
+  messageId=0x530000E6 text=0x530000E6 (, sp-sql)
+  messageId=0x530000E8 text=0x530000E8
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=0x530000E6 (, sp-sql)\n0x530000E8 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=11 sequence=1 text=sp-sql
+  eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=5 sequence=2
+)"},
+        {"mailbox archiver account", kArchiver, Item::FilerUserCredential, Item::AgentSecondPassword, "exch-svc",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=4 componentNameId=40 attrName=User Name attrType=1 attrVal=exch-svc created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=40 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000E7 text=0x530000E7 (, exch-svc)
+  messageId=0x530000E9 text=0x530000E9
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000E7 (, exch-svc)\n0x530000E9 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=11 sequence=1 text=exch-svc
+  eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=5 sequence=2
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(account(c.appType, c.nameItem, c.passwordItem, c.user));
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
+// The common agent items of the agent types they concern, each request on
+// one agent: storage resource management; the NAS filer's policy clients,
+// HTTP port, CIFS path and proxy stub address; the data migrator's account;
+// the SQL Server settings bound by the global-authentication item, and
+// those sent before it; the Db2 and Oracle instance discovery; the
+// archiving of a NAS agent's subclients; a meta-data location too long for
+// the client. Each change is compared, stored and recorded as its kind asks.
+TEST_F(AppTypePropertyRequestTest, CommonItemsOfEachAgentType) {
+    constexpr uint32_t kNas = 13, kSqlServer = 81, kDb2 = 37, kOracle = 80;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (13, 'NAS'), (37, 'DB2')");
+    seedAgent(5, kNas);
+    seedAgent(5, kDb2);
+    seedBackupSet(62, "filer");
+    seedSubclient(5, kNas, KZ_DEFAULT_INSTANCE_ID, 62, "volumes");
+    const auto sealedItem = [&](RequestItems items, ItemId id, const std::string& clear) {
+        const std::string value = sealed(clear);
+        return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));
+    };
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"storage resource management on", forAgent(kDocsAgent).u32(itemId(Item::SrmEnabled), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=1 attrName=Enabled For SRM attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x5300036B text=0x5300036B (alpha)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300036B (alpha)
+  eventMessageId=0x4A00003F commentMessageId=0x5300036B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036B argumentType=11 sequence=1 text=alpha
+)"},
+        {"storage resource management off", forAgent(kDocsAgent).u32(itemId(Item::SrmEnabled), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=1 attrName=Enabled For SRM attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=Enabled For SRM attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=Enabled For SRM attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x5300036C text=0x5300036C (alpha)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300036C (alpha)
+  eventMessageId=0x4A00003F commentMessageId=0x5300036C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036C argumentType=11 sequence=1 text=alpha
+)"},
+        {"NAS filer: policy clients, HTTP port, CIFS path and proxy stub address",
+         forAgent(kNas)
+             .u32(itemId(Item::FPolicyPrimaryClient), 5)
+             .u32(itemId(Item::FPolicySecondaryClient), 6)
+             .u32(itemId(Item::NasHttpPort), 8080)
+             .text(itemId(Item::CifsPath), "\\\\filer\\share")
+             .text(itemId(Item::ProxyStubAddress), "10.0.0.9"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=3 componentNameId=8 attrName=FPolicy Primary Client Id attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=8 attrName=FPolicy Secondary Client Id attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=8 attrName=Celera NAS HTTP Port attrType=7 attrVal=8080 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=8 attrName=Celera CIFS Path attrType=1 attrVal=\\\\filer\\share created=<time> modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=8 attrName=Proxy Stub Address attrType=1 attrVal=10.0.0.9 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NAS)
+  messageId=0x53000417 text=0x53000417 (alpha)
+  messageId=0x53000418 text=0x53000418 (beta)
+  messageId=0x53000419 text=0x53000419 (8080)
+  messageId=0x5300041A text=0x5300041A (\\\\filer\\share)
+  messageId=0x5300029F text=0x5300029F (10.0.0.9)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comments=0x53000417 (alpha)\n0x53000418 (beta)\n0x53000419 (8080)\n0x5300041A (\\\\filer\\share)\n0x5300029F (10.0.0.9)
+  eventMessageId=0x4A00003F commentMessageId=0x53000417 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000417 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x53000418 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000418 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x53000419 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000419 argumentType=6 sequence=3 text=8080
+  eventMessageId=0x4A00003F commentMessageId=0x5300041A argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300041A argumentType=11 sequence=4 text=\\\\filer\\share
+  eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=11 sequence=5 text=10.0.0.9
+)"},
+        {"NAS filer items of another agent type", forAgent(kDocsAgent).u32(itemId(Item::NasHttpPort), 8080),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the data migrator's account",
+         sealedItem(sealedItem(forAgent(kDataMigrator), Item::DataMigratorUserName, "fsdm-svc"), Item::FsdmUserPassword,
+                    "fsdm-pw"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=8 componentNameId=5 attrName=FSDM User Name attrType=1 attrVal=fsdm-svc created=<time> modified=0 hjpId=0
++ APP_JOVProp id=9 componentNameId=5 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+  messageId=0x530000DF text=0x530000DF (, fsdm-svc)
+  messageId=0x530000E3 text=0x530000E3
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000E2 (, fsdm-svc)\n0x530000E3 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1 text=fsdm-svc
+  eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=5 sequence=2
+)"},
+        {"the same data migrator account again",
+         sealedItem(sealedItem(forAgent(kDataMigrator), Item::DataMigratorUserName, "fsdm-svc"), Item::FsdmUserPassword,
+                    "fsdm-pw"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SQL Server items before the agent is bound",
+         forAgent(kSqlServer).u32(itemId(Item::SqlUseWindowsAuth), 1).u32(itemId(Item::AutoDiscoverSqlServer), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SQL Server: global authentication overridden, Windows authentication, account and discovery",
+         sealedItem(sealedItem(forAgent(kSqlServer)
+                                   .u32(itemId(Item::SqlOverrideGlobalAuth), 1)
+                                   .u32(itemId(Item::SqlUseWindowsAuth), 1),
+                               Item::SqlUserName, "sa-backup"),
+                    Item::SqlUserPassword, "sa-pw")
+             .u32(itemId(Item::AutoDiscoverSqlServer), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=10 componentNameId=3 attrName=Override Global Auth attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=11 componentNameId=3 attrName=Use Windows Auth attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=12 componentNameId=3 attrName=SQL User Name attrType=1 attrVal=sa-backup created=<time> modified=0 hjpId=0
++ APP_JOVProp id=13 componentNameId=3 attrName=SQL User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=14 componentNameId=3 attrName=Auto Discover SQL Instances attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x5300012A text=0x5300012A (enabled)
+  messageId=0x53000127 text=SQL Server authentication changed: Windows authentication.
+  messageId=0x53000128 text=The SQL Server user name changed from [] to [sa-backup].
+  messageId=0x53000129 text=The SQL Server password changed.
+  messageId=0x53000127 text=SQL Server authentication changed: Windows authentication.
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 whomId=1 comments=0x5300012A (enabled)\nSQL Server authentication changed: Windows authentication.\nThe SQL Server user name changed from [] to [sa-backup].\nThe SQL Server password changed.\nSQL Server authentication changed: Windows authentication.
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=11 sequence=1 text=enabled
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=2 text=Windows authentication
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=3 text=sa-backup
+  eventMessageId=0x4A00003F commentMessageId=0x53000129 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000129 argumentType=5 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=5 text=Windows authentication
+)"},
+        {"Db2 instances discovered", forAgent(kDb2).u32(itemId(Item::AutoDiscoverDb2), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=15 componentNameId=9 attrName=Auto Discover DB2 Instances attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"Oracle instances discovered", forAgent(kOracle).u32(itemId(Item::AutoDiscoverOracle), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=16 componentNameId=2 attrName=Auto Discover Oracle Instances attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"archiving of a NAS agent gives its subclients the archive bit",
+         forAgent(kNas).u32(itemId(Item::ArchivePropertiesEnabled), 2), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=17 componentNameId=8 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=MinFileSize attrType=7 attrVal=1024 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 entityType=4 entityId=13 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NAS)
+  messageId=0x530003A9 text=0x530003A9
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comments=0x530003A9 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530003A9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003A9 argumentType=5 sequence=1
+)"},
+        {"a meta-data location too long for the client",
+         forAgent(kClassification).text(itemId(Item::MetaDataFileLocation), std::string(1024, 'm')),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"cache sizes and the object server interval, written after the last item",
+         forAgent(kDocsAgent)
+             .u32(itemId(Item::MaxCacheSize), 100)
+             .u32(itemId(Item::MinCacheSize), 10)
+             .u32(itemId(Item::ObjectServerInterval), 15),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=18 componentNameId=1 attrName=Interval Time attrType=7 attrVal=15 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=19 componentNameId=1 attrName=Max Cache Size attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=20 componentNameId=1 attrName=Min Cache Size attrType=7 attrVal=10 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530003AD text=0x530003AD (0, 15)
+  messageId=0x53000108 text=0x53000108 (0, 100)
+  messageId=0x53000109 text=0x53000109 (0, 10)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530003AD (0, 15)\n0x53000108 (0, 100)\n0x53000109 (0, 10)
+  eventMessageId=0x4A00003F commentMessageId=0x530003AD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AD argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AD argumentType=8 sequence=1 text=15
+  eventMessageId=0x4A00003F commentMessageId=0x53000108 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000108 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000108 argumentType=8 sequence=2 text=100
+  eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=8 sequence=3 text=10
+)"},
+        {"the same cache sizes again", forAgent(kDocsAgent).u32(itemId(Item::MaxCacheSize), 100),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the data migrator's erase folders, written after the last item",
+         forAgent(kDataMigrator).text(itemId(Item::EndUserEraseFolders), "C:\\erase"), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=21 componentNameId=5 attrName=End User Erase Folders attrType=1 attrVal=C:\\erase\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+  messageId=0x53000315 text=0x53000315 (, C:\\erase)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000315 (, C:\\erase)
+  eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1 text=C:\\erase
+)"},
+        {"stub recoveries from one limit to another",
+         forAgent(kDocsAgent)
+             .u32(itemId(Item::MaxSimultaneousStubRecoveries), 5)
+             .u32(itemId(Item::MaxSimultaneousStubRecoveries), 8),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=22 componentNameId=1 attrName=MaxSimultStubRecoveries attrType=7 attrVal=5 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=23 componentNameId=1 attrName=MaxSimultStubRecoveries attrType=7 attrVal=8 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530000D5 text=0x530000D5 (0, 5)
+  messageId=0x530000D5 text=0x530000D5 (5, 8)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530000D5 (0, 5)\n0x530000D5 (5, 8)
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=1 text=5
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=5
+  eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=8
+)"},
+        {"SQL Server content managed automatically", forAgent(kSqlServer).u32(itemId(Item::DbAutoDiscovery), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=24 componentNameId=3 attrName=Manage Content Automatically attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x530000E5 text=0x530000E5 (enabled)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 whomId=1 comments=0x530000E5 (enabled)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
+// The ONTAP account of the replication agent: a new user name is stored,
+// recorded and named in the change mask the end item sends the client; the
+// password is stored in its stored form and named in the mask whenever it
+// comes; the same user name again changes nothing of its own.
+TEST_F(AppTypePropertyRequestTest, OntapAccountOfTheReplicationAgent) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(KZFLRClientApi::kChangeNotification,
+              {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+    const auto account = [&](const std::string& user) {
+        const std::string name = sealed(user), password = sealed("ontap-pw");
+        return forAgent(kReplication)
+            .add(itemId(Item::OntapUserCredential), name.data(), static_cast<uint32_t>(name.size()))
+            .add(itemId(Item::OntapPassword), password.data(), static_cast<uint32_t>(password.size()))
+            .u32(itemId(Item::End), 0);
+    };
+    const auto lastMask = [&] {
+        const std::string payload = client.received().back().payload;
+        uint64_t mask = 0;
+        for (size_t i = 12; i < payload.size() && i < 20; ++i)
+            mask = (mask << 8) | static_cast<unsigned char>(payload[i]);
+        return mask;
+    };
+    struct Case {
+        const char* name;
+        std::string user;
+        uint64_t mask;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a new account", "filer-admin", 0x40000000000000ULL | 0x80000000000000ULL, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=ONTAP User Name attrType=1 attrVal=filer-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=6 attrName=ONTAP Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (File Replication)
+  messageId=0x530000F9 text=User name changed from [] to [filer-admin]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comments=User name changed from [] to [filer-admin]
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=filer-admin
+)"},
+        {"the same user again", "filer-admin", 0x80000000000000ULL, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=2 componentNameId=6 attrName=ONTAP Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=6 attrName=ONTAP Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=6 attrName=ONTAP Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+)"},
+    };
+    size_t notified = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(account(c.user));
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        ASSERT_EQ(client.received().size(), ++notified);
+        EXPECT_EQ(lastMask(), c.mask);
+        forgetAuditsAndAlerts();
+    }
+}
+
 // The end item runs again at a second end item; after selector 9005 a
 // classification item is not applied, as the agent type is no longer 85.
 TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {

@@ -11,12 +11,14 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -228,6 +230,307 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530003D7 (0)
         forgetAuditsAndAlerts();
     }
     EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"monthly"});
+}
+
+// Each kind of backup set takes the items that concern it, each change
+// recorded once: the Db2 connect user, password, catalog flag and setting;
+// the file-system archive bit and single-instance flag; the mailbox
+// discovery; the NAS turbo flag; the SharePoint database flag with the
+// on-demand flag of a release 14 client; the PostgreSQL discovery; the
+// subclient policy; the on-demand flag that starts the default subclient's
+// index cycle. Items before any identity, of another kind of set or of no
+// row change nothing.
+TEST_F(BackupSetPropertyRequestTest, EachKindOfBackupSetTakesItsItems) {
+    SealedConsole console;
+    const auto identity = [](uint32_t client, uint32_t appType, uint32_t instance, uint32_t backupSet) {
+        const uint32_t ids[5] = {2, client, appType, instance, backupSet};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+            .add(itemId(Item::BackupSetIdentity), ids, sizeof ids);
+        return items;
+    };
+    const auto sealed = [&](RequestItems items, ItemId id, const std::string& clear) {
+        return console.addSealed(items, id, console.seal(clear));
+    };
+    const auto agentType = [](uint32_t type, const char* name) {
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (?1, ?2)", {static_cast<long long>(type), std::string(name)});
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> world;
+        std::function<RequestItems()> items;
+        uint32_t user;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"Db2: connect user, password, catalog connect and setting",
+         [&] {
+             agentType(37, "DB2");
+             seedAgent(5, 37);
+             seedInstance(45, "db2inst1");
+             seedBackupSet(36, "SAMPLE");
+             seedSubclient(5, 37, 45, 36, "default");
+         },
+         [&] {
+             RequestItems items = sealed(identity(5, 37, 45, 36), Item::Db2ConnectUser, "db2admin");
+             return sealed(items, Item::Db2ConnectPassword, "s3cret")
+                 .u32(itemId(Item::Db2Options), 1)
+                 .u32(itemId(Item::Db2Setting), 7)
+                 .u32(itemId(Item::End), 0);
+         },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=36 attrName=DB2 Backup Set Setting attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=36 attrName=SQL Connect Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=36 attrName=SQL Connect User attrType=1 attrVal=db2admin created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=36 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x550000D0 text=0x550000D0 (SAMPLE)
+  messageId=0x530001D8 text=0x530001D8 (, db2admin)
+  messageId=0x530001D9 text=0x530001D9
+  messageId=0x530001DA text=0x530001DA
+  messageId=0x530001D7 text=0x530001D7 (0, 7)
+alert alertId=3020 condition=7 whomId=1 comments=0x530001D8 (, db2admin)\n0x530001D9 (0)\n0x530001DA (0)\n0x530001D7 (0, 7)
+  eventMessageId=0x4A00003F commentMessageId=0x530001D8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D8 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D8 argumentType=11 sequence=1 text=db2admin
+  eventMessageId=0x4A00003F commentMessageId=0x530001D9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001D9 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001DA argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001DA argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=4 text=7
+)"},
+        {"Db2: the same user and setting again, the catalog connect off, the password stored again", [] {},
+         [&] {
+             RequestItems items = sealed(identity(5, 37, 45, 36), Item::Db2ConnectUser, "db2admin");
+             return sealed(items, Item::Db2ConnectPassword, "s3cret")
+                 .u32(itemId(Item::Db2Options), 2)
+                 .u32(itemId(Item::Db2Setting), 7)
+                 .u32(itemId(Item::End), 0);
+         },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=3 componentNameId=36 attrName=SQL Connect Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=5 componentNameId=36 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=36 attrName=SQL Connect Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=36 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=36 attrName=SQL Connect Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=36 attrName=Use Catalog Connect attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x550000D0 text=0x550000D0 (SAMPLE)
+  messageId=0x530001D9 text=0x530001D9
+  messageId=0x530001DB text=0x530001DB
+alert alertId=3020 condition=7 whomId=1 comments=0x530001D9 (0)\n0x530001DB (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001D9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D9 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001DB argumentType=5 sequence=2
+)"},
+        {"file system: archive bit and single-instance silo", [] {},
+         [&] {
+             return identity(5, 33, 0, kWeekly)
+                 .u32(itemId(Item::BackupSetArchiveBit), 1)
+                 .u32(itemId(Item::SingleInstanceSilo), 1)
+                 .u32(itemId(Item::End), 0);
+         },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=8 componentNameId=31 attrName=SingleInstanceSilo attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x530001C9 text=0x530001C9
+alert alertId=3020 condition=7 whomId=1 comments=0x530001C9 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001C9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001C9 argumentType=5 sequence=1
+)"},
+        {"NAS: turbo on, the archive bit not a NAS set's",
+         [&] {
+             agentType(13, "NAS");
+             seedAgent(5, 13);
+             seedBackupSet(38, "filer");
+             seedSubclient(5, 13, KZ_DEFAULT_INSTANCE_ID, 38, "default");
+         },
+         [&] {
+             return identity(5, 13, 0, 38)
+                 .u32(itemId(Item::NasTurboBackupSet), 1)
+                 .u32(itemId(Item::BackupSetArchiveBit), 1)
+                 .u32(itemId(Item::End), 0);
+         },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=38 name=filer refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=38 name=filer refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=10 componentNameId=38 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"Exchange mailbox: discovery on",
+         [&] {
+             agentType(8, "Exchange Mailbox");
+             seedAgent(5, 8);
+             seedBackupSet(35, "mailboxes");
+             seedSubclient(5, 8, KZ_DEFAULT_INSTANCE_ID, 35, "default");
+         },
+         [&] { return identity(5, 8, 0, 35).u32(itemId(Item::AutoDiscover), 1).u32(itemId(Item::End), 0); }, kAdmin,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=35 name=mailboxes refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=35 name=mailboxes refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=11 componentNameId=35 attrName=EnableDiscovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (mailboxes)
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3020 condition=7 whomId=1 comments=Databases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=5 sequence=1
+)"},
+        {"SharePoint on a release 14 client: the database flag and the on-demand set",
+         [&] {
+             seedClient(7, "portal").release(14);
+             agentType(78, "SharePoint Server");
+             seedAgent(7, 78);
+             seedInstance(46, "farm");
+             seedBackupSet(39, "sites");
+             seedSubclient(7, 78, 46, 39, "default");
+         },
+         [&] {
+             return identity(7, 78, 46, 39)
+                 .u32(itemId(Item::SharePointDatabaseV2), 1)
+                 .u32(itemId(Item::BackupSetFlags), 0x04)
+                 .u32(itemId(Item::End), 0);
+         },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=39 name=sites refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=39 name=sites refTime=0 modified=<time> status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=12 componentNameId=39 attrName=SPDBBackupsetV2 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"PostgreSQL: auto discovery on",
+         [&] {
+             agentType(125, "PostgreSQL");
+             seedAgent(5, 125);
+             seedInstance(47, "pg-main");
+             seedBackupSet(40, "dumps");
+             seedSubclient(5, 125, 47, 40, "default");
+         },
+         [&] { return identity(5, 125, 47, 40).u32(itemId(Item::DbAutoDiscovery), 1).u32(itemId(Item::End), 0); },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=40 name=dumps refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=40 name=dumps refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=13 componentNameId=40 attrName=Db Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg-main)
+  messageId=0x550000D0 text=0x550000D0 (dumps)
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3020 condition=7 whomId=1 comments=Databases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=5 sequence=1
+)"},
+        {"subclient policy associated by the administrator", [] {},
+         [&] { return identity(5, 33, 0, kWeekly).u32(itemId(Item::SubclientPolicy), 50).u32(itemId(Item::End), 0); },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=14 componentNameId=31 attrName=Associated subclient Policy attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"subclient policy refused to a user who may manage the agent only", [] {},
+         [&] { return identity(5, 33, 0, kWeekly).u32(itemId(Item::SubclientPolicy), 51).u32(itemId(Item::End), 0); },
+         kAlice, R"(answer: legacy, result 1
+status code 0 request 0x29: User [alice] does not have the right to [Permission 177] on [Client [2] Agent [1030] Instance [1] Backup set [51]]
+rows: none
+records: none
+)"},
+        {"on-demand: the default subclient starts its index cycle",
+         [] { seedSubclient(5, 33, KZ_DEFAULT_INSTANCE_ID, kWeekly, "default").status(8); },
+         [&] { return identity(5, 33, 0, kWeekly).u32(itemId(Item::BackupSetFlags), 0x04).u32(itemId(Item::End), 0); },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=12 attrName=NewIndexCycle attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"items before any identity and an item of no row", [] {},
+         [&] {
+             RequestItems items;
+             items.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+                 .text(itemId(Item::Description), "early")
+                 .u32(itemId(Item::NasTurboBackupSet), 1)
+                 .u32(itemId(Item::SingleInstanceSilo), 1)
+                 .u32(itemId(Item::BackupSetFlags), 0x40)
+                 .u32(itemId(Item::DbAutoDiscovery), 1)
+                 .u32(9999, 1)
+                 .u32(itemId(Item::End), 0);
+             return items;
+         },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"mailbox and PostgreSQL items on a file-system set", [] {},
+         [&] {
+             return identity(5, 33, 0, kWeekly)
+                 .u32(itemId(Item::AutoDiscover), 1)
+                 .u32(itemId(Item::DiscoveryFlags), 0x200000)
+                 .u32(itemId(Item::DbAutoDiscovery), 1)
+                 .u32(itemId(Item::SharePointDatabaseV2), 1)
+                 .u32(itemId(Item::End), 0);
+         },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.world();
+        settleTimes();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = console.send("onMsgGUIDataClient", c.items(), c.user, kOpenSession);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
 }
 
 // The default moves from one backup set to another in one step: the target

@@ -190,6 +190,129 @@ records: none
     }
 }
 
+// Each database agent's instance goes to its own setter: a modify request
+// with the header alone is answered by that setter, which writes the
+// defaults of the instance where it keeps them; an extra text longer than
+// the header's field is refused before any setter runs.
+TEST_F(InstancePropertiesTest, EachDatabaseAgentHasItsSetter) {
+    // Agent type N gets instance 200 + N with a default subclient.
+    const auto ofAgent = [](uint32_t appType) {
+        const uint32_t instance = 200 + appType;
+        seedAgent(kClient, appType);
+        seedInstance(instance, "db-" + std::to_string(appType));
+        seedBackupSet(instance, "default-" + std::to_string(appType));
+        seedSubclient(kClient, appType, instance, instance, "default").status(8);
+        return request(appType, instance).u32(itemId(Item::Operation), 3);
+    };
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"Informix", ofAgent(AppType::Informix), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"Sybase", ofAgent(AppType::Sybase), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=10 componentNameId=205 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=205 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=205 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=205 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=205 attrName=Server Name attrType=1 attrVal=db-5 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=205 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=205 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=205 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=205 attrName=Sybase Home attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=205 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=205 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=205 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"Oracle", ofAgent(AppType::Oracle), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"Db2", ofAgent(37), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SAP for Oracle", ofAgent(AppType::SapForOracle), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SAP for MaxDB", ofAgent(AppType::SapForMaxDb), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"SQL Server", ofAgent(AppType::SqlServer), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"MySQL", ofAgent(AppType::MySql), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=14 componentNameId=304 attrName=MySQL Archive Log Index File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=304 attrName=MySQL Binary File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=304 attrName=MySQL Config File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=304 attrName=MySQL Data File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=304 attrName=MySQL NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=304 attrName=MySQL NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=20 componentNameId=304 attrName=MySQL Socket File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=304 attrName=MySQL Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=22 componentNameId=304 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=23 componentNameId=304 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"PostgreSQL", ofAgent(AppType::PostgreSql), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=24 componentNameId=325 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=325 attrName=Binary Directory attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=26 componentNameId=325 attrName=Config File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=27 componentNameId=325 attrName=Data Directory Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=28 componentNameId=325 attrName=NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=29 componentNameId=325 attrName=NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=30 componentNameId=325 attrName=Port attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=31 componentNameId=325 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=32 componentNameId=325 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=33 componentNameId=325 attrName=Socket File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=34 componentNameId=325 attrName=Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=35 componentNameId=325 attrName=Write Ahead Archive Log Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"Sybase IQ", ofAgent(AppType::SybaseIq), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"Documentum", ofAgent(AppType::Documentum), R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be read.
+rows: none
+records: none
+)"},
+        {"an extra text over the header's field",
+         request(603, 11).text(itemId(Item::InstanceExtraText), std::string(4096, 'x')), R"(answer: legacy, result 1
+status code 0 request 0x29: Item 8528 is longer than 2047 bytes.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.items).outcome, c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
 // The first item 4006 renames an existing instance before its setter runs;
 // the description follows a setter's success, and is skipped for an instance
 // that cannot be loaded.
@@ -686,14 +809,380 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
     ASSERT_EQ(binds.size(), 2u);
     EXPECT_EQ(binds[1].payload, std::string("svc\0right\0", 10));
 
-    // A password alone keeps the stored server and user names.
+    // A password alone keeps the stored server and user names, and is recorded.
     const std::string secret = sealed("newer");
     RequestItems alone = request(kFsdm, static_cast<uint32_t>(id));
     alone.add(itemId(Item::AdUserPassword), secret.data(), static_cast<uint32_t>(secret.size()));
-    EXPECT_EQ(sendSealed(alone).reply.status(), 1u);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer aloneAnswer = sendSealed(alone);
+    EXPECT_EQ(aloneAnswer.reply.status(), 1u);
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(aloneAnswer.result, aloneAnswer.reply), before.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=4 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (ad)
+  messageId=0x53000104 text=0x53000104
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000104 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=5 sequence=1
+)");
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
+
+    // Some of the values without the rest: a new user is bound with the
+    // stored password; a server alone names no user to bind and is refused,
+    // nothing stored.
+    const std::string newUser = sealed("svc2");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        size_t binds;  // the directory's binds so far
+        const char* outcome;
+    };
+    const Case partial[] = {
+        {"a new user without a password",
+         request(kFsdm, static_cast<uint32_t>(id))
+             .text(itemId(Item::AdServerName), "dc.example")
+             .add(itemId(Item::AdUserName), newUser.data(), static_cast<uint32_t>(newUser.size())),
+         3, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=3 componentNameId=41 attrName=AD User Name attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=41 attrName=AD User Name attrType=1 attrVal=svc created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=41 attrName=AD User Name attrType=1 attrVal=svc2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (ad)
+  messageId=0x53000103 text=0x53000103 (svc, svc2)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000103 (svc, svc2)
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc2
+)"},
+        {"a server alone", request(kFsdm, static_cast<uint32_t>(id)).text(itemId(Item::AdServerName), "dc2.example"), 3,
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The directory server [dc2.example] refused the user name and password, or they are incomplete.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : partial) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot beforeRun = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), beforeRun.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        ASSERT_EQ(directory.received().size(), c.binds);
+    }
+    EXPECT_EQ(directory.received()[2].payload, std::string("svc2\0newer\0", 11));
     KZPlatformInfo::setSettingsFile("");
+}
+
+// Each item of a data-migrator instance, sent alone on it: the texts (the
+// filer name after its number, the sealed account names, the site server,
+// NetBIOS, SNMP and Celerra names), the numbers of the instance and of its
+// agent, the flags and the migrator's password. Each change is stored and
+// recorded once; the same value again, or an unsealed name, changes nothing.
+TEST_F(InstancePropertiesTest, EachItemOfADataMigratorInstance) {
+    WholeApp whole;
+    unsigned long id = 0;
+    std::string error;
+    ASSERT_TRUE(EntitySettingHandlers::of(whole.app()).createFSDMInstance(2, kClient, 2, id, "items", error)) << error;
+    const auto with = [&](ItemId item, const std::string& value) {
+        RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
+        return items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
+    };
+    const auto number = [&](ItemId item, uint32_t value) {
+        return request(kFsdm, static_cast<uint32_t>(id)).u32(itemId(item), value);
+    };
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the filer name after its number", with(Item::FilerName, std::string(4, '\0') + "filer01"),
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=Filer Name attrType=1 attrVal=filer01 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x530000EA text=0x530000EA (, filer01)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000EA (, filer01)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1 text=filer01
+)"},
+        {"the same filer name again", with(Item::FilerName, std::string(4, '\0') + "filer01"),
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the migrator's user name, sealed", with(Item::DataMigratorUserName, sealed("fsdm")),
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=3 componentNameId=41 attrName=FSDM User Name attrType=1 attrVal=fsdm created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x530000E2 text=0x530000E2 (, fsdm)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000E2 (, fsdm)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1 text=fsdm
+)"},
+        {"a user name that is not sealed", with(Item::DataMigratorUserName, "plain"), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the site account server", with(Item::SiteAccountServerName, "site01"), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=2 componentNameId=41 attrName=Filer Name attrType=1 attrVal=filer01 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=41 attrName=Filer Name attrType=1 attrVal=filer01 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=41 attrName=Filer Name attrType=1 attrVal=site01 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x53000200 text=0x53000200 (filer01, site01)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000200 (filer01, site01)
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer01
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=site01
+)"},
+        {"the filer user name", with(Item::FilerUserName, sealed("root")), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=5 componentNameId=41 attrName=Filer User Name attrType=1 attrVal=root created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x53000201 text=User changed from [] to [root]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=User changed from [] to [root]
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=1 text=root
+)"},
+        {"the NetBIOS name", with(Item::FilerNetBiosName, "FILER01"), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=6 componentNameId=41 attrName=Filer NetBIOS Name attrType=1 attrVal=FILER01 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x5300036D text=0x5300036D (, FILER01)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x5300036D (, FILER01)
+  eventMessageId=0x4A00003F commentMessageId=0x5300036D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036D argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036D argumentType=11 sequence=1 text=FILER01
+)"},
+        {"the SNMP community", with(Item::FilerSnmpCommunityName, "public"), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=7 componentNameId=41 attrName=Filer SNMP Community Name attrType=1 attrVal=public created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x5300036E text=0x5300036E (, public)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x5300036E (, public)
+  eventMessageId=0x4A00003F commentMessageId=0x5300036E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036E argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036E argumentType=11 sequence=1 text=public
+)"},
+        {"the filer NET user name", with(Item::FilerNetUserName, sealed("netuser")), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=8 componentNameId=41 attrName=Filer NET User Name attrType=1 attrVal=netuser created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x53000372 text=0x53000372 (, netuser)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000372 (, netuser)
+  eventMessageId=0x4A00003F commentMessageId=0x53000372 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000372 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000372 argumentType=11 sequence=1 text=netuser
+)"},
+        {"the Celerra control station", with(Item::CelerraControlStation, "cs0"), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=9 componentNameId=41 attrName=Celerra Control Station attrType=1 attrVal=cs0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x530003EC text=0x530003EC (, cs0)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530003EC (, cs0)
+  eventMessageId=0x4A00003F commentMessageId=0x530003EC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003EC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003EC argumentType=11 sequence=1 text=cs0
+)"},
+        {"the Celerra user name", with(Item::CelerraUserName, sealed("nasadmin")), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=10 componentNameId=41 attrName=Celerra User Name attrType=1 attrVal=nasadmin created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x530003ED text=0x530003ED (, nasadmin)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530003ED (, nasadmin)
+  eventMessageId=0x4A00003F commentMessageId=0x530003ED argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003ED argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003ED argumentType=11 sequence=1 text=nasadmin
+)"},
+        {"simultaneous stub recoveries", number(Item::MaxSimultaneousStubRecoveries, 4), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=11 componentNameId=41 attrName=Max Simultaneous Stub Recoveries attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x53000130 text=0x53000130 (0, 4)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000130 (0, 4)
+  eventMessageId=0x4A00003F commentMessageId=0x53000130 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000130 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000130 argumentType=8 sequence=1 text=4
+)"},
+        {"the filer user and group ids", number(Item::FilerUid, 500).u32(itemId(Item::FilerGid), 600),
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=12 componentNameId=41 attrName=Filer GID attrType=7 attrVal=600 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=41 attrName=Filer UID attrType=7 attrVal=500 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x5300036F text=0x5300036F (0, 500)
+  messageId=0x53000370 text=0x53000370 (0, 600)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x5300036F (0, 500)\n0x53000370 (0, 600)
+  eventMessageId=0x4A00003F commentMessageId=0x5300036F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036F argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300036F argumentType=8 sequence=1 text=500
+  eventMessageId=0x4A00003F commentMessageId=0x53000370 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000370 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000370 argumentType=8 sequence=2 text=600
+)"},
+        {"the agent's proxy file expiration and prune interval",
+         number(Item::ProxyFileExpiration, 7).u32(itemId(Item::ProxyFilePruneInterval), 3), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=5 attrName=Proxy File Expiration attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=5 attrName=Proxy File Prune Interval attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x530000FF text=0x530000FF (0, 7)
+  messageId=0x53000100 text=0x53000100 (0, 3)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000FF (0, 7)\n0x53000100 (0, 3)
+  eventMessageId=0x4A00003F commentMessageId=0x530000FF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000FF argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000FF argumentType=8 sequence=1 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x53000100 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000100 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000100 argumentType=8 sequence=2 text=3
+)"},
+        {"the policy flags on", number(Item::FsdmUseFPolicy, 1).u32(itemId(Item::SecondaryFPolicyServer), 1),
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=14 componentNameId=41 attrName=Secondary FPolicy Server attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=41 attrName=Use FPolicy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x5300012C text=0x5300012C
+  messageId=0x530003BD text=0x530003BD
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x5300012C (0)\n0x530003BD (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003BD argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530003BD argumentType=5 sequence=2
+)"},
+        {"the NFS share for EMC on, then off", number(Item::NfsShareForEmc, 1).u32(itemId(Item::NfsShareForEmc), 0),
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=16 componentNameId=41 attrName=Enable NFS Share For EMC attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x530001FE text=0x530001FE
+  messageId=0x530001FF text=0x530001FF
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530001FE (0)\n0x530001FF (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001FE argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FE argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FF argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001FF argumentType=5 sequence=2
+)"},
+        {"the migrator's password", with(Item::FsdmUserPassword, sealed("fsdm-pw")), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=17 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (items)
+  messageId=0x530000E3 text=0x530000E3
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000E3 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=5 sequence=1
+)"},
+        {"the same password again", with(Item::FsdmUserPassword, sealed("fsdm-pw")), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        forgetAuditsAndAlerts();
+    }
 }
 
 // A filer password is stored in its storage form where it differs from the

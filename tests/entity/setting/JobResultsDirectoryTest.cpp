@@ -9,7 +9,9 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -288,6 +290,71 @@ TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndO
     EXPECT_EQ(storedProperty(kBeta, "Job Results Dir Username"), "-") << "a Unix client";
     EXPECT_TRUE(commands().empty());
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+}
+
+// Items that change nothing: an account whose name or password is not
+// sealed, the stored password again, the stored threshold again; a new
+// threshold is refused to a user without rights. One run each, whole, with
+// the commands the client ran.
+TEST_F(JobResultsDirectoryTest, ItemsThatChangeNothingAndARefusedThreshold) {
+    peerExiting(0);
+    RequestItems stored = header();
+    m_console.addSealed(stored, Item::JobResultsPassword, m_console.seal("s3cret"));
+    stored.u32(itemId(Item::JobResultsThreshold), 9);
+    ASSERT_EQ(check(stored), 1);
+    forgetRecords();
+    RequestItems samePassword = header();
+    m_console.addSealed(samePassword, Item::JobResultsPassword, m_console.seal("s3cret"));
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a name and a password that are not sealed",
+         header().text(itemId(Item::JobResultsUser), "CORP\\svc").text(itemId(Item::JobResultsPassword), "plain"),
+         kAdmin, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+commands run: 0
+)"},
+        {"the stored password again", samePassword, kAdmin, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+commands run: 0
+)"},
+        {"the stored threshold again", header().u32(itemId(Item::JobResultsThreshold), 9), kAdmin,
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+commands run: 0
+)"},
+        {"a new threshold without rights", header().u32(itemId(Item::JobResultsThreshold), 12), kBob,
+         R"(answer: legacy, result 100
+status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5]]
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comments=Permission denied for [Job Results Folder Threshold (MB)]: User [bob] does not have the right to [Agent Management] on [Client [5]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Job Results Folder Threshold (MB)
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5]]
+commands run: 0
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t ran = commands().size();
+        const RowSnapshot before = RowSnapshot::take();
+        const long result = check(c.items, c.user);
+        EXPECT_EQ(outcomeText(legacyAnswerText(result, m_reply), before.changesTo(RowSnapshot::take())) +
+                      "commands run: " + std::to_string(commands().size() - ran) + "\n",
+                  c.outcome);
+        forgetRecords();
+    }
 }
 
 TEST_F(JobResultsDirectoryTest, NasAndPseudoClientsAndClosedSessions) {

@@ -129,6 +129,15 @@ TEST_F(NasFileSystems, MethodAndListByCase) {
          1,
          {"/", "/vol/a"}},
         {"shares of another type are listed", {}, 7, response(0, 1, {"/__SHARE__/a"}), 1, {"/", "/__SHARE__/a"}},
+        {"a filer without its detecting Brankel row: the client's own property names it",
+         [] {
+             sql("DELETE FROM NASFileServerBrankel WHERE fileServerClientId = 7");
+             clientProperty(7, "Detect BZ For NDMP", "8");
+         },
+         7,
+         response(0, 1, {"/vol/c"}),
+         1,
+         {"/", "/vol/c"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
