@@ -1,6 +1,6 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/DatabaseLookups.h"
-#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientArchiving.h"
-#include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 

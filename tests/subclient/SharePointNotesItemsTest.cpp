@@ -1,5 +1,6 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 

@@ -1,6 +1,6 @@
-#include "catalogue/items/AgentPages.h"
-#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 
 #include <gtest/gtest.h>
