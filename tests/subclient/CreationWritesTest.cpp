@@ -1,4 +1,5 @@
 #include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 #include "tests/support/WriteFaults.h"

@@ -1,6 +1,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 

@@ -3,7 +3,6 @@
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientActivity.h"
 #include "catalogue/items/SubclientAgents.h"
-#include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "tests/subclient/ItemOutcomeFixture.h"

@@ -1,6 +1,8 @@
+#include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/messages/Subclient.h"
+#include "platform/event/EvEvent.h"
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
