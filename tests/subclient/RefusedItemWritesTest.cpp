@@ -19,8 +19,9 @@
 
 namespace refused_item_writes_test {
 
-constexpr uint32_t kSybase = 5, kDb2 = 62, kMySql = 104, kNas = 13, kOracle = 22, kNotes = 59, kExchangeArchiver = 67,
-                   kFilerMigrator = 73, kSharePoint = 78, kNotesArchiver = 90, kVirtualServer = 106;
+constexpr uint32_t kSybase = 5, kDb2 = 62, kMySql = 104, kPostgreSql = 125, kClassicMailbox = 54, kNas = 13,
+                   kOracle = 22, kNotes = 59, kExchangeArchiver = 67, kFilerMigrator = 73, kSharePoint = 78,
+                   kNotesArchiver = 90, kVirtualServer = 106;
 
 // An edit whose first write of a table is refused: the item that makes it
 // fails the edit, with nothing kept or recorded, or ends alone where its
@@ -298,14 +299,120 @@ rows:
 + APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
 )"},
-        {"PST folder", kExchangeArchiver, Item::CreatePstSpecificFolder, number(1), "APP_SubClientProp",
-         R"(answer: legacy, result 1
+        {"quota warning subject", kClassicMailbox, Item::QuotaNearWarningSubject, plain("Nearly full"),
+         "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows:
 - APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=6 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"days past expiry", kFileSystem, Item::ItemPastExpiryDays, number(30), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"search engine index", kFileSystem, Item::ContentIndexCloud, number(7), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"keep disk snapshots", kVirtualServer, Item::VsaDiskKeepSnaps, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"proxy mount path", kVirtualServer, Item::VsaSnapProxyMountPath, plain("/mnt"), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"ESX server", kVirtualServer, Item::VsaEsxServerName, plain("esx1"), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"transport mode", kVirtualServer, Item::VsaTransportMode, number(2), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"snapshot streams", kFileSystem, Item::MaxSnapStreams, number(3), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"schedule policy", kFileSystem, Item::SchedulePolicy, number(9), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"true-up days", kFileSystem, Item::TrueUpAfterDays, number(14), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"Office 365 mark", kFileSystem, Item::Office365, number(1), "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"metadata collection", kFileSystem, Item::MetadataBackup, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"snap-to-tape proxy", kFileSystem, Item::NetAppSnapToTapeProxy, number(6), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"system recovery", kFileSystem, Item::SystemRecoverySubclient, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+)"},
+        {"Sybase configured instance", kSybase, Item::SybaseConfiguredInstance,
+         [](SealedConsole&) { return word(6) + word(1) + text("SYB1"); }, "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"Sybase auxiliary password", kSybase, Item::SybaseAuxServerPassword, sealed("aux-pw"), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"PostgreSQL metadata", kPostgreSql, Item::PostgreSqlCollectFlags,
+         [](SealedConsole&) { return word(1) + word(0); }, "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"PST folder", kExchangeArchiver, Item::CreatePstSpecificFolder, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows:
+- APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=8 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
 )"},
     };
