@@ -12,7 +12,9 @@
 #include "subclient/ItemWriters.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,13 +54,19 @@ ItemEnd compressionItem(SubclientEdit& edit) {
     args.value = static_cast<int>(edit.archConfigValue);
     args.networkThrottle = static_cast<int>(edit.networkThrottle);
     args.tran = sc.tran();
+    // The changes are recorded once the configuration is stored.
+    std::vector<std::function<void()>> records;
     bool changed = false;
     if (stored.compressionLocation != static_cast<int64_t>(location)) {
-        edit.recordChange(kLocationChanged, compressionText(stored.compressionLocation), compressionText(location));
+        records.push_back([&, old = stored.compressionLocation] {
+            edit.recordChange(kLocationChanged, compressionText(old), compressionText(location));
+        });
         changed = true;
     }
     if (stored.value != static_cast<int64_t>(edit.archConfigValue)) {
-        edit.recordChange(kValueChanged, static_cast<uint64_t>(stored.value), edit.archConfigValue);
+        records.push_back([&, old = stored.value] {
+            edit.recordChange(kValueChanged, static_cast<uint64_t>(old), edit.archConfigValue);
+        });
         changed = true;
     }
     // A request without a throttle keeps the stored one.
@@ -68,25 +76,32 @@ ItemEnd compressionItem(SubclientEdit& edit) {
         const uint32_t throttle = static_cast<uint32_t>(args.networkThrottle);
         // A throttle of 0 where none was set is stored but not recorded.
         if (stored.networkThrottle == -1 && throttle != 0) {
-            const std::string text = "Throttle network bandwidth " + std::to_string(throttle);
-            sc.m_alert.SetComments(kThrottleSet);
-            sc.m_alert << text.c_str();
-            edit.auditName(kThrottleSet, text.c_str());
+            records.push_back([&, throttle] {
+                const std::string text = "Throttle network bandwidth " + std::to_string(throttle);
+                sc.m_alert.SetComments(kThrottleSet);
+                sc.m_alert << text.c_str();
+                edit.auditName(kThrottleSet, text.c_str());
+            });
         } else if (stored.networkThrottle != -1 && stored.networkThrottle != static_cast<int64_t>(throttle)) {
-            edit.recordChange(kThrottleChanged, static_cast<uint64_t>(stored.networkThrottle), throttle);
+            records.push_back([&, old = stored.networkThrottle, throttle] {
+                edit.recordChange(kThrottleChanged, static_cast<uint64_t>(old), throttle);
+            });
         }
         if (stored.networkThrottle != static_cast<int64_t>(throttle)) changed = true;
     }
     if (!changed) return ItemEnd::Next;
     ArchiveManagerOQ manager(nullptr);
     CreateArchConfigRet_t result;
-    if (manager.createArchConfig(&args, &result))
+    if (manager.createArchConfig(&args, &result)) {
         edit.event.Error(kTag,
                          "Failed to set compression where value for halvorn=%d client=%d appType=%d instance=%d "
                          "backupSet=%d subClient=%d.",
                          static_cast<int>(sc.m_cellId), static_cast<int>(sc.m_clientId), static_cast<int>(sc.m_appType),
                          static_cast<int>(sc.m_instanceId), static_cast<int>(sc.m_backupSetId),
                          static_cast<int>(sc.m_subclientId));
+        return ItemEnd::Next;
+    }
+    for (const auto& record : records) record();
     return ItemEnd::Next;
 }
 
@@ -203,7 +218,7 @@ ItemEnd nasOptionItem(SubclientEdit& edit) {
     bool stored = false;
     nas->isNASOptionSet(stored, edit.tran());
     if (stored == edit.flag()) return ItemEnd::Next;
-    nas->setNASOption(edit.flag(), edit.tran());
+    if (edit.refused(nas->setNASOption(edit.flag(), edit.tran()), "setNASOption")) return ItemEnd::Next;
     edit.recordFlag(edit.flag() ? kNasOptionOn : kNasOptionOff, true);
     return ItemEnd::Next;
 }

@@ -175,7 +175,7 @@ ItemEnd filerName(SubclientEdit& edit) {
     SubclientConf* filer = loadedOrSkipped(edit, filerSlot(edit));
     if (!filer) return ItemEnd::Next;
     std::string stored;
-    if (int rc = filer->getFilerName(stored, edit.tran())) {
+    if (int rc = filer->getFilerName(stored, edit.tran()); rc && rc != kEntityNotFound) {
         edit.event.Error(kTag, "Error [%d] returned from getFilerName.", rc);
         return ItemEnd::Fail;
     }

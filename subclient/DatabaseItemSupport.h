@@ -56,6 +56,8 @@ ItemEnd flagBitsItem(SubclientEdit& edit, Conf& conf, const FlagBit<Conf> (&flag
         if (stored == wanted) continue;
         if (int rc = (conf.*flag.set)(wanted, edit.tran()); rc && flag.setFailure)
             return failed(edit, flag.setFailure, rc);
+        else if (edit.refused(rc, "set a flag"))
+            continue;
         edit.recordFlag(wanted ? flag.onId : flag.offId, true);
     }
     return ItemEnd::Next;
@@ -73,7 +75,8 @@ ItemEnd tableBrowseItem(SubclientEdit& edit) {
     bool stored = false;
     backpack->getEnableTableBrowse(stored, edit.tran());
     if ((stored ? 1u : 0u) == edit.number()) return ItemEnd::Next;
-    backpack->setEnableTableBrowse(edit.flag(), edit.tran());
+    if (edit.refused(backpack->setEnableTableBrowse(edit.flag(), edit.tran()), "setEnableTableBrowse"))
+        return ItemEnd::Next;
     if (edit.flag() && !forceFullForTableBrowse(edit, *backpack)) return ItemEnd::Fail;
     edit.recordFlag(edit.flag() ? 0x53000293 : 0x53000294, true);
     return ItemEnd::Next;

@@ -43,7 +43,11 @@ ItemEnd ocsOptionItem(SubclientEdit& edit) {
     bool stored = false;
     windows->isOCSEnabled(stored, edit.tran());
     if (stored == edit.flag()) return ItemEnd::Next;
-    windows->setOCSEnabled(edit.flag(), edit.tran());
+    // The request goes on after a refused write; only a stored change is recorded.
+    if (int rc = windows->setOCSEnabled(edit.flag(), edit.tran())) {
+        edit.event.Error(kTag, "Unable to set the OCS flag, error [%d]", rc);
+        return ItemEnd::Next;
+    }
     edit.recordFlag(edit.flag() ? kOn : kOff, true);
     return ItemEnd::Next;
 }
@@ -62,7 +66,10 @@ ItemEnd ocsUserItem(SubclientEdit& edit) {
     std::string stored;
     windows->getOCSUserName(stored, edit.tran());
     if (stored == name) return ItemEnd::Next;
-    if (windows->setOCSUserName(name, edit.tran())) edit.event.Error(kTag, "Unable to set OCS User Name");
+    if (windows->setOCSUserName(name, edit.tran())) {
+        edit.event.Error(kTag, "Unable to set OCS User Name");
+        return ItemEnd::Next;
+    }
     edit.recordChange(kUserChanged, stored.c_str(), name.c_str());
     return ItemEnd::Next;
 }
@@ -103,7 +110,10 @@ ItemEnd accessTimeCollectionItem(SubclientEdit& edit) {
     conf->getSRMDataCollectionOptions(stored, edit.tran());
     const uint32_t value = edit.number();
     if (static_cast<uint32_t>(stored) == value) return ItemEnd::Next;
-    conf->setSRMDataCollectionOptions(static_cast<int>(value), edit.tran());
+    if (int rc = conf->setSRMDataCollectionOptions(static_cast<int>(value), edit.tran())) {
+        edit.event.Error(kTag, "Unable to set the data collection options, error [%d]", rc);
+        return ItemEnd::Next;
+    }
     edit.recordChange(value ? kOn : kOff);
     return ItemEnd::Next;
 }

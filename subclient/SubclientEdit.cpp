@@ -20,6 +20,12 @@ void SubclientEdit::keepText(EvSubClient::TextBuffer& buffer) const {
 
 void SubclientEdit::recordChange(uint32_t messageId) { recordFlag(messageId, false); }
 
+bool SubclientEdit::refused(int status, const char* what) const {
+    if (status == 0) return false;
+    event.Error(kTag, "Unable to %s, error [%d]; the change is not recorded", what, status);
+    return true;
+}
+
 void SubclientEdit::recordFlag(uint32_t messageId, bool zeroOnAlert) {
     sc.m_alert.SetComments(messageId);
     if (zeroOnAlert) sc.m_alert << 0;

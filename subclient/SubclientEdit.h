@@ -82,6 +82,9 @@ public:
     // Whether a read that answered `status` counts as the default value: a
     // setting not stored yet.
     static bool readsAsDefault(int status) { return status == kEntityNotFound; }
+    // Whether a write the edit goes on after was refused (`status` not 0),
+    // logged with `what`: its change is then recorded nowhere.
+    bool refused(int status, const char* what) const;
     // The item's text, up to its NUL (the walker ends it with one).
     std::string text(size_t from = 0) const;
     // Copies the item's value with its NUL into a text buffer of the request object.

@@ -1,10 +1,15 @@
+#include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/messages/Subclient.h"
+#include "platform/event/EvEvent.h"
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -245,6 +250,85 @@ TEST_F(QrSnapshotItemsTest, CommandsAndTheirAccountAreStoredAndRecorded) {
     wrong.text(itemId(Item::SnapCommand), "snap.sh");
     EXPECT_FALSE(edited(send(wrong)));
     EXPECT_EQ(property(docs, "SnapCommand"), "");
+}
+
+// The account that runs the snapshot commands: its name and type stored
+// and recorded, its password stored sealed and recorded nowhere; a value
+// that does not open fails the edit.
+TEST_F(QrSnapshotItemsTest, TheSnapshotAccountIsStoredWithTheEdit) {
+    SealedConsole console;
+    auto outcome = [&](const RequestItems& items) {
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession);
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+    };
+    auto sealed = [&](ItemId item, const std::string& value, RequestItems items) {
+        console.addSealed(items, item, value);
+        return items;
+    };
+    struct Case {
+        const char* what;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"user name", sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\snap", 2), qrItems(qr)),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandAccountType attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=SnapCommandUserName attrType=1 attrVal=DOMAIN\\snap created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x53000257 (, DOMAIN\\snap)
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1 text=DOMAIN\\snap
+)"},
+        {"the same name again", sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\snap", 2), qrItems(qr)),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"password", sealed(Item::SnapCommandPassword, console.seal("snap-pw"), qrItems(qr)),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=6 attrName=SnapCommandPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"a name that does not open", qrItems(qr).text(itemId(Item::SnapCommandUser), "clear"),
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"a password that does not open", qrItems(qr).text(itemId(Item::SnapCommandPassword), "clear"),
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"a new name, then an item that fails the edit",
+         sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\other", 2), qrItems(qr))
+             .text(itemId(Item::SnapCommandPassword), "clear"),
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"a file-system subclient has no snapshot account",
+         sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\snap", 2), docsItems()), R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string actual = outcome(c.items);
+        EXPECT_EQ(actual, c.outcome);
+    }
 }
 
 }  // namespace qr_snapshot_items_test

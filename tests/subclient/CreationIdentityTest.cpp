@@ -1,0 +1,91 @@
+#include "catalogue/items/SubclientEdit.h"
+#include "tests/subclient/ItemOutcomeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace creation_identity_test {
+
+using CreationIdentityTest = ItemOutcomeFixture;
+
+// The items that open a creation on alpha's File System agent without the
+// entity items, which each case adds.
+RequestItems opening() {
+    RequestItems items;
+    items.u32(itemId(Item::SubclientRequestOption), 0)
+        .u32(itemId(Item::Operation), 1)
+        .u32(itemId(Item::SubclientHalvorn), 2)
+        .u32(itemId(Item::SubclientClient), 5)
+        .u32(itemId(Item::SubclientAppType), 33);
+    return items;
+}
+
+// A creation must name its instance, backup set and subclient, by number or
+// by name, a name only below a name: a request short of one creates
+// nothing and is answered as failed.
+TEST_F(CreationIdentityTest, ACreationShortOfItsEntitiesCreatesNothing) {
+    const Case cases[] = {
+        {"no instance",
+         {},
+         [] {
+             RequestItems items = opening();
+             items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+                 .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+                 .text(itemId(Item::SubclientName), "photos")
+                 .u32(itemId(Item::SubclientId), 0);
+             return items;
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"no backup set",
+         {},
+         [] {
+             RequestItems items = opening();
+             items.u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+                 .text(itemId(Item::SubclientName), "photos")
+                 .u32(itemId(Item::SubclientId), 0);
+             return items;
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"an instance name over a backup set number",
+         {},
+         [] {
+             RequestItems items = opening();
+             items.text(itemId(Item::SubclientInstanceName), "second")
+                 .u32(itemId(Item::SubclientBackupSet), kWeekly)
+                 .text(itemId(Item::SubclientName), "photos")
+                 .u32(itemId(Item::SubclientId), 0);
+             return items;
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"a backup set name over a subclient number",
+         {},
+         [] {
+             RequestItems items = opening();
+             items.u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+                 .text(itemId(Item::SubclientBackupSetName), "monthly")
+                 .u32(itemId(Item::SubclientId), 0);
+             return items;
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+}  // namespace creation_identity_test

@@ -1,0 +1,171 @@
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "tests/subclient/ItemOutcomeFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace creation_writes_test {
+
+constexpr uint32_t kDataMigrator = 58;
+
+// A new subclient or backup set is one transaction: a write of it refused
+// leaves nothing of the request, records nothing and answers the failure.
+// A case past the request's writes of its table creates it; the work-queue
+// tokens for the client come after the commit, and a refused one keeps the
+// creation.
+class CreationWritesTest : public ItemOutcomeFixture {
+protected:
+    // The whole outcome of `items` with the `nth` write of `table` refused,
+    // the backup set changed last at the time the request names.
+    std::string refusedAt(const RequestItems& items, const char* table, int nth) {
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            const FailingWrite refused(table, nth);
+            answer = console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession);
+        }
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+    }
+};
+
+struct RefusedWrite {
+    const char* table;
+    int nth;
+    const char* outcome;
+};
+
+// Each case on a world of its own: the new subclient "photos" with its
+// policies, its nth write of a table refused.
+class ANewFileSystemSubclient : public CreationWritesTest, public ::testing::WithParamInterface<RefusedWrite> {};
+
+TEST_P(ANewFileSystemSubclient, KeepsNothingOfARefusedWrite) {
+    RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "photos");
+    items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 0);
+    const RefusedWrite& c = GetParam();
+    const std::string actual = refusedAt(items, c.table, c.nth);
+    EXPECT_EQ(actual, c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ANewFileSystemSubclient,
+                         ::testing::Values(RefusedWrite{"APP_SubClientProp", 1, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_SubClientProp", 2, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_SubClientProp", 3, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=photos subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=Storage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
+)"},
+                                           RefusedWrite{"APP_BackupSetProp", 1, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_Application", 1, R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_Application", 2, R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_BackupSetName", 1, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_WorkQueue", 1, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=photos subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=Storage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
+)"}));
+
+// A data migrator's new backup set "cdr" with its on-demand and CDR marks.
+class ANewDataMigratorBackupSet : public CreationWritesTest, public ::testing::WithParamInterface<RefusedWrite> {};
+
+TEST_P(ANewDataMigratorBackupSet, KeepsNothingOfARefusedWrite) {
+    constexpr uint32_t kCdrFileSystem = 0x200;
+    seedAgent(5, kDataMigrator);
+    RequestItems items = addBackupSet(kDataMigrator, KZ_DEFAULT_INSTANCE_ID, "cdr", "migrated");
+    items.u32(itemId(Item::BackupSetFlags), kCdrFileSystem)
+        .u32(itemId(Item::SubclientId), 0)
+        .u32(itemId(Item::SubclientDataPolicy), 1)
+        .u32(itemId(Item::Db2ArchiveGroup), 1);
+    const RefusedWrite& c = GetParam();
+    const std::string actual = refusedAt(items, c.table, c.nth);
+    EXPECT_EQ(actual, c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ANewDataMigratorBackupSet,
+                         ::testing::Values(RefusedWrite{"APP_BackupSetName", 1, R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_BackupSetName", 2, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_BackupSetProp", 1, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_BackupSetProp", 2, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+                                           RefusedWrite{"APP_BackupSetProp", 3, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=58 instance=1 backupSet=32 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=migrated subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=cdr refTime=0 modified=<time> status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=CDRFSDMBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+                                           RefusedWrite{"APP_Application", 1, R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+)"}));
+
+}  // namespace creation_writes_test

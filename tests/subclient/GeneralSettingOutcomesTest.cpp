@@ -1,0 +1,329 @@
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/SubclientActivity.h"
+#include "catalogue/items/SubclientLookup.h"
+#include "tests/subclient/ItemOutcomeFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace general_setting_outcomes_test {
+
+class GeneralSettingOutcomesTest : public ItemOutcomeFixture {
+protected:
+    // The whole outcome of `items` with the first write of `table` refused.
+    std::string refusedOutcome(const RequestItems& items, const char* table) {
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            const FailingWrite refused(table, 1);
+            answer = console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession);
+        }
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+    }
+};
+
+// Folder threads, service levels, the backup set's description, the log
+// commands and the post-log option of the file-system subclient "docs".
+TEST_F(GeneralSettingOutcomesTest, SettingsOfTheSubclientAndItsBackupSet) {
+    auto on = [&](ItemId item, const std::string& value) { return with(docsItems(), item, value); };
+    const Case cases[] = {
+        {"folder multi-threading",
+         {},
+         [&] { return on(Item::FolderMultiThreading, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"folder thread count", {}, [&] { return on(Item::FolderThreadCount, word(4)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=5 attrName=FolderLevelThreadCount attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"ignore strikes before",
+         {},
+         [&] { return on(Item::IgnoreStrikesBefore, word(1700000000)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=5 attrName=IgnoreStrikesBefore attrType=7 attrVal=1700000000 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000618 text=0x53000618
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000618
+  eventMessageId=0x4A00003F commentMessageId=0x53000618 argumentType=14 sequence=1
+)"},
+        {"RTO minutes", {}, [&] { return on(Item::RtoMinutes, word(90)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=5 attrName=RTOMinutes attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000638 text=0x53000638
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000638
+  eventMessageId=0x4A00003F commentMessageId=0x53000638 argumentType=14 sequence=1
+)"},
+        {"excluded from the service level",
+         {},
+         [&] { return on(Item::ExcludeFromSla, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=5 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530005B6 text=0x530005B6
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530005B6
+  eventMessageId=0x4A00003F commentMessageId=0x530005B6 argumentType=14 sequence=1
+)"},
+        {"the backup set's description",
+         {},
+         [&] { return on(Item::BackupSetUserDescription, text("weekly set")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=UserDescription attrType=1 attrVal=weekly set created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"pre-log command",
+         {},
+         [&] { return on(Item::SubclientPreLogCommand, word(0) + text("prelog.sh")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=6 componentNameId=5 attrName=PreCommand:8 attrType=1 attrVal=prelog.sh created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000606 text=0x53000606 (, prelog.sh)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000606 (, prelog.sh)
+  eventMessageId=0x4A00003F commentMessageId=0x53000606 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000606 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000606 argumentType=11 sequence=1 text=prelog.sh
+)"},
+        {"post-log command",
+         {},
+         [&] { return on(Item::SubclientPostLogCommand, word(0) + text("postlog.sh")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=7 componentNameId=5 attrName=PostCommand:8 attrType=1 attrVal=postlog.sh created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000605 text=0x53000605 (, postlog.sh)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000605 (, postlog.sh)
+  eventMessageId=0x4A00003F commentMessageId=0x53000605 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000605 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000605 argumentType=11 sequence=1 text=postlog.sh
+)"},
+        {"an empty post-log command removes it",
+         {},
+         [&] { return on(Item::SubclientPostLogCommand, word(0) + text("")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=7 componentNameId=5 attrName=PostCommand:8 attrType=1 attrVal=postlog.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=5 attrName=PostCommand:8 attrType=1 attrVal=postlog.sh created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"post-log backup also after a failure",
+         {},
+         [&] { return on(Item::PostgreSqlPrePostLogOption, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=8 componentNameId=5 attrName=PrePostOption attrType=7 attrVal=16 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// Each of those settings refused as it is written fails the edit whole.
+TEST_F(GeneralSettingOutcomesTest, ARefusedSettingFailsTheEdit) {
+    struct Refused {
+        const char* what;
+        ItemId item;
+        std::string value;
+        const char* table;
+        const char* outcome;
+    };
+    const Refused cases[] = {
+        {"folder multi-threading", Item::FolderMultiThreading, word(1), "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"folder thread count", Item::FolderThreadCount, word(4), "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"ignore strikes before", Item::IgnoreStrikesBefore, word(1700000000), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"RTO minutes", Item::RtoMinutes, word(90), "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"the backup set's description", Item::BackupSetUserDescription, text("weekly set"), "APP_BackupSetProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"pre-log command", Item::SubclientPreLogCommand, word(0) + text("prelog.sh"), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"post-log backup also after a failure", Item::PostgreSqlPrePostLogOption, word(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string actual = refusedOutcome(with(docsItems(), c.item, c.value), c.table);
+        EXPECT_EQ(actual, c.outcome);
+    }
+}
+
+}  // namespace general_setting_outcomes_test

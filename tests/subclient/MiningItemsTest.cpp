@@ -1,0 +1,332 @@
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientLookup.h"
+#include "tests/subclient/ItemOutcomeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace mining_items_test {
+
+constexpr uint32_t kClassicMailbox = 54, kExchangeArchiver = 67, kNotesArchiver = 90;
+
+using MiningItemsTest = ItemOutcomeFixture;
+
+// Two numbers of the Notes archiver's options item: the options, then the
+// backfill cut-off in seconds.
+std::string notesOptions(uint32_t options, uint32_t cutoff) {
+    std::string value(reinterpret_cast<const char*>(&options), 4);
+    return value.append(reinterpret_cast<const char*>(&cutoff), 4);
+}
+
+// The metafile switch, the mailbox agents' PST folder and OWA server.
+TEST_F(MiningItemsTest, MailboxAndFileSettings) {
+    const uint32_t mailbox = subclientOf(kClassicMailbox, "mailboxes");
+    const uint32_t archive = subclientOf(kExchangeArchiver, "mailarchive");
+    const Case cases[] = {
+        {"skip metafile creation",
+         {},
+         [&] { return with(docsItems(), Item::SkipMetaFileCreation, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=SkipMetaFileCreation attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000352 text=0x53000352 (false, true)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000352 (false, true)
+  eventMessageId=0x4A00003F commentMessageId=0x53000352 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000352 argumentType=11 sequence=1 text=false
+  eventMessageId=0x4A00003F commentMessageId=0x53000352 argumentType=11 sequence=1 text=true
+)"},
+        {"the same again",
+         {},
+         [&] { return with(docsItems(), Item::SkipMetaFileCreation, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"OWA server",
+         {},
+         [&] { return with(editOf(kClassicMailbox, mailbox), Item::OwaServerName, text("owa.lan")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mailboxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=OWAServerName attrType=1 attrVal=owa.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailboxes)
+  messageId=0x530003C3 text=0x530003C3 (, owa.lan, mailboxes)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530003C3 (, owa.lan, mailboxes)
+  eventMessageId=0x4A00003F commentMessageId=0x530003C3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003C3 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003C3 argumentType=11 sequence=1 text=owa.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530003C3 argumentType=11 sequence=1 text=mailboxes
+)"},
+        {"the OWA server is the mailbox agents'",
+         {},
+         [&] { return with(docsItems(), Item::OwaServerName, text("owa.lan")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"PST folder on the archiver",
+         {},
+         [&] { return with(editOf(kExchangeArchiver, archive), Item::CreatePstSpecificFolder, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00mailarchive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=CreatePSTSpecificFolder attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 67)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailarchive)
+  messageId=0x5300037F text=0x5300037F
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300037F (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300037F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300037F argumentType=5 sequence=1
+)"},
+        {"PST folder off",
+         {},
+         [&] { return with(editOf(kExchangeArchiver, archive), Item::CreatePstSpecificFolder, word(0)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00mailarchive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=7 attrName=CreatePSTSpecificFolder attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=CreatePSTSpecificFolder attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=CreatePSTSpecificFolder attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 67)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailarchive)
+  messageId=0x53000380 text=0x53000380
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000380 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000380 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000380 argumentType=5 sequence=1
+)"},
+        {"a PST folder without the mailbox configuration fails the edit",
+         {},
+         [&] { return with(docsItems(), Item::CreatePstSpecificFolder, word(1)); },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The Notes archiver's options: incremental only clears the reference
+// times; a full after it clears their reason; the cut-off is its own record.
+TEST_F(MiningItemsTest, NotesArchiverOptions) {
+    const uint32_t notes = subclientOf(kNotesArchiver, "nsf");
+    auto options = [&](uint32_t value, uint32_t cutoff) {
+        return with(editOf(kNotesArchiver, notes), Item::NotesDmOptions, notesOptions(value, cutoff));
+    };
+    const Case cases[] = {
+        {"incremental only, with a cut-off", {}, [&] { return options(2, 1600000000); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00nsf\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=12 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupOptions attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackfillCutoffDate attrType=7 attrVal=1600000000 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (nsf)
+  messageId=0x5300029A text=0x5300029A (0x5300031F, 0x53000321)
+  messageId=0x5300029B text=0x5300029B
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300029A (0x5300031F, 0x53000321)\n0x5300029B (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x5300031F
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x53000321
+  eventMessageId=0x4A00003F commentMessageId=0x5300029B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300029B argumentType=5 sequence=2
+)"},
+        {"full after incremental only", {}, [&] { return options(1, 1600000000); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00nsf\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=12 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupOptions attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=12 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupOptions attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOptions attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (nsf)
+  messageId=0x5300029A text=0x5300029A (0x53000321, 0x53000320)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300029A (0x53000321, 0x53000320)
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x53000321
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x53000320
+)"},
+        {"an option without a text, the cut-off gone", {}, [&] { return options(7, 0); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00nsf\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackfillCutoffDate attrType=7 attrVal=1600000000 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=6 attrName=BackupOptions attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackfillCutoffDate attrType=7 attrVal=1600000000 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOptions attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=12 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=BackupOptions attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=BackfillCutoffDate attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (nsf)
+  messageId=0x5300029A text=0x5300029A (0x53000320, 0x00000000)
+  messageId=0x5300029B text=0x5300029B
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300029A (0x53000320, 0x00000000)\n0x5300029B (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x53000320
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x00000000
+  eventMessageId=0x4A00003F commentMessageId=0x5300029B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300029B argumentType=5 sequence=2
+)"},
+        {"the same options again", {}, [&] { return options(7, 0); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00nsf\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (nsf)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+}  // namespace mining_items_test

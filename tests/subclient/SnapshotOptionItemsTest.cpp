@@ -1,0 +1,408 @@
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
+#include "tests/subclient/ItemOutcomeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace snapshot_option_items_test {
+
+constexpr uint32_t kOracle = 22, kVirtualServer = 106;
+
+using SnapshotOptionItemsTest = ItemOutcomeFixture;
+
+// Snapshot backups and what a change of them implies on a file-system
+// subclient: the next backup a full one.
+TEST_F(SnapshotOptionItemsTest, SnapshotBackupsOnAFileSystemSubclient) {
+    const Case cases[] = {
+        {"snapshot backups on",
+         {},
+         [&] { return with(docsItems(), Item::SnapBackupsEnabled, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=ConvertNextJobToFull attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=ConvertNextJobToFullReason attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Snapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=5 sequence=1
+)"},
+        {"on again changes nothing",
+         {},
+         [&] { return with(docsItems(), Item::SnapBackupsEnabled, word(7)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"snapshot backups off",
+         {},
+         [&] { return with(docsItems(), Item::SnapBackupsEnabled, word(0)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=4 componentNameId=5 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=5 attrName=EnableSnapBackups attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300022F text=Snapshot backups turned off
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Snapshot backups turned off
+  eventMessageId=0x4A00003F commentMessageId=0x5300022F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022F argumentType=5 sequence=1
+)"},
+        {"an action beyond the known ones", [&] { store(docs, "SnapFailureAction", "1"); },
+         [&] { return with(docsItems(), Item::SnapFailureAction, word(3)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=6 componentNameId=5 attrName=SnapFailureAction attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=5 attrName=SnapFailureAction attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=5 attrName=SnapFailureAction attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002B0 text=0x530002B0 (Fail the backup, )
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002B0 (Fail the backup, )
+  eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Fail the backup
+  eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1
+)"},
+        {"the post-snapshot command",
+         {},
+         [&] { return with(docsItems(), Item::PostSnapCommand, word(0) + text("post-snap.sh")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=8 componentNameId=5 attrName=PostCommand:4 attrType=1 attrVal=post-snap.sh created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000260 text=0x53000260 (, post-snap.sh)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000260 (, post-snap.sh)
+  eventMessageId=0x4A00003F commentMessageId=0x53000260 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000260 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000260 argumentType=11 sequence=1 text=post-snap.sh
+)"},
+        {"an empty post-snapshot command removes it",
+         {},
+         [&] { return with(docsItems(), Item::PostSnapCommand, word(0) + text("")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=8 componentNameId=5 attrName=PostCommand:4 attrType=1 attrVal=post-snap.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=5 attrName=PostCommand:4 attrType=1 attrVal=post-snap.sh created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"block level for SharePoint over a file system",
+         {},
+         [&] { return with(docsItems(), Item::BlockLevelSposBackup, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=9 componentNameId=5 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"changed-block tracking is the virtual-server agent's",
+         {},
+         [&] { return with(docsItems(), Item::VmChangeBlockTracking, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The Oracle backup copy interface brings block level and RMAN with it.
+TEST_F(SnapshotOptionItemsTest, OracleBackupCopyInterface) {
+    const uint32_t oracle = subclientOf(kOracle, "ora");
+    auto on = [&](ItemId item, uint32_t value) { return with(editOf(kOracle, oracle), item, word(value)); };
+    const Case cases[] = {
+        {"block level", {}, [&] { return on(Item::OraBackupCopyInterface, 2); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=Use Indexing V2 For Oracle attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=OraBackupCopyInterface attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+)"},
+        {"RMAN: block level off again",
+         {},
+         [&] { return on(Item::OraBackupCopyInterface, 1); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=OraBackupCopyInterface attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=OraBackupCopyInterface attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=OraBackupCopyInterface attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=15 clientId=5 secondId=0 details=6 flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+)"},
+        {"neither", {}, [&] { return on(Item::OraBackupCopyInterface, 5); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=6 attrName=OraBackupCopyInterface attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=6 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=OraBackupCopyInterface attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=OraBackupCopyInterface attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseRMANForTapeMovement attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+)"},
+        {"RMAN for tape movement", {}, [&] { return on(Item::UseRmanForTapeMovement, 1); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=7 componentNameId=6 attrName=UseRMANForTapeMovement attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseRMANForTapeMovement attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// Changed-block tracking of a virtual-server subclient.
+TEST_F(SnapshotOptionItemsTest, ChangedBlockTracking) {
+    const uint32_t vms = subclientOf(kVirtualServer, "vms");
+    auto on = [&](uint32_t value) {
+        return with(editOf(kVirtualServer, vms), Item::VmChangeBlockTracking, word(value));
+    };
+    const Case cases[] = {
+        {"tracking on", {}, [&] { return on(1); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=ChangeTrackingEnabled:0 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x5300056C text=0x5300056C
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300056C
+  eventMessageId=0x4A00003F commentMessageId=0x5300056C argumentType=14 sequence=1
+)"},
+        {"on again", {}, [&] { return on(1); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+)"},
+        {"tracking off", {}, [&] { return on(0); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=ChangeTrackingEnabled:0 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=ChangeTrackingEnabled:0 attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChangeTrackingEnabled:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x5300056D text=0x5300056D
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300056D
+  eventMessageId=0x4A00003F commentMessageId=0x5300056D argumentType=14 sequence=1
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+}  // namespace snapshot_option_items_test

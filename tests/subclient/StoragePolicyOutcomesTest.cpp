@@ -1,0 +1,92 @@
+#include "catalogue/items/SubclientEdit.h"
+#include "tests/subclient/ItemOutcomeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace storage_policy_outcomes_test {
+
+using StoragePolicyOutcomesTest = ItemOutcomeFixture;
+
+// "docs" moved between storage policies: the move is stored, raised on the
+// alert with the policies' names and pushed to the client, and audited with
+// the commit item; the same policies again change nothing.
+TEST_F(StoragePolicyOutcomesTest, AMoveOfAnExistingSubclient) {
+    auto move = [&](uint32_t data, uint32_t log) {
+        RequestItems items = docsItems();
+        items.u32(itemId(Item::SubclientDataPolicy), data).u32(itemId(Item::Db2ArchiveGroup), log);
+        return items;
+    };
+    const Case cases[] = {
+        {"data and log to the gold policy", {}, [&] { return move(3, 3); }, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+)"},
+        {"the same policies again", {}, [&] { return move(3, 3); }, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the log back to the default policy", {}, [&] { return move(3, 1); }, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Log storage policy changed from [Gold Policy] to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+)"},
+        {"with the commit, the move is audited too",
+         {},
+         [&] { return move(1, 1).u32(itemId(Item::SubclientCommit), 0); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300024C text=Storage policy changed from [Gold Policy] to [Default Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Storage policy changed from [Gold Policy] to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+}  // namespace storage_policy_outcomes_test

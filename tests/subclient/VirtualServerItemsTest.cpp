@@ -1,0 +1,250 @@
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "tests/subclient/ItemOutcomeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace virtual_server_items_test {
+
+constexpr uint32_t kVirtualServer = 106;
+
+using VirtualServerItemsTest = ItemOutcomeFixture;
+
+// The virtual-server agent's snapshot, proxy, ESX and transport settings of
+// its subclient; another agent's subclient passes them over.
+TEST_F(VirtualServerItemsTest, SettingsOfAVirtualServerSubclient) {
+    const uint32_t vms = subclientOf(kVirtualServer, "vms");
+    auto on = [&](ItemId item, const std::string& value) { return with(editOf(kVirtualServer, vms), item, value); };
+    const Case cases[] = {
+        {"keep disk snapshots", {}, [&] { return on(Item::VsaDiskKeepSnaps, word(1)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=DiskKeepSnaps attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x53000198 text=0x53000198
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+)"},
+        {"keep them no longer", {}, [&] { return on(Item::VsaDiskKeepSnaps, word(0)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=DiskKeepSnaps attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=DiskKeepSnaps attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DiskKeepSnaps attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x53000199 text=0x53000199
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000199 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000199 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000199 argumentType=5 sequence=1
+)"},
+        {"proxy mount path",
+         {},
+         [&] { return on(Item::VsaSnapProxyMountPath, text("/mnt/snap")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=6 attrName=SnapProxyMountPath attrType=1 attrVal=/mnt/snap created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x5300037B text=0x5300037B (, /mnt/snap)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300037B (, /mnt/snap)
+  eventMessageId=0x4A00003F commentMessageId=0x5300037B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300037B argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300037B argumentType=11 sequence=1 text=/mnt/snap
+)"},
+        {"ESX user", {}, [&] { return on(Item::AccountUserName, text("root")); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=6 attrName=ESXUserName attrType=1 attrVal=root created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x530003D8 text=0x530003D8 (, root, vms)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530003D8 (, root, vms)
+  eventMessageId=0x4A00003F commentMessageId=0x530003D8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003D8 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003D8 argumentType=11 sequence=1 text=root
+  eventMessageId=0x4A00003F commentMessageId=0x530003D8 argumentType=11 sequence=1 text=vms
+)"},
+        {"ESX server", {}, [&] { return on(Item::VsaEsxServerName, text("esx1.lan")); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=5 componentNameId=6 attrName=ESXServer attrType=1 attrVal=esx1.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x530003AB text=0x530003AB (, esx1.lan, vms)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530003AB (, esx1.lan, vms)
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+)"},
+        {"ESX host", {}, [&] { return on(Item::VsaHostOrCluster, text("cluster-a")); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=6 componentNameId=6 attrName=ESXHostName attrType=1 attrVal=cluster-a created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x530003DB text=0x530003DB (, cluster-a, vms)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530003DB (, cluster-a, vms)
+  eventMessageId=0x4A00003F commentMessageId=0x530003DB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003DB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003DB argumentType=11 sequence=1 text=cluster-a
+  eventMessageId=0x4A00003F commentMessageId=0x530003DB argumentType=11 sequence=1 text=vms
+)"},
+        {"the same host again",
+         {},
+         [&] { return on(Item::VsaHostOrCluster, text("cluster-a")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+)"},
+        {"transport mode", {}, [&] { return on(Item::VsaTransportMode, word(2)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=7 componentNameId=6 attrName=TransportMode attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x530005D1 text=0x530005D1 (0, 2, vms)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005D1 (0, 2, vms)
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+)"},
+        {"a file-system subclient has no transport mode",
+         {},
+         [&] { return with(docsItems(), Item::VsaTransportMode, word(2)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+}  // namespace virtual_server_items_test
