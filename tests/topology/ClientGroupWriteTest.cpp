@@ -21,6 +21,7 @@
 #include "tests/support/WholeApp.h"
 #include "topology/TopologyHandlers.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -449,6 +450,19 @@ TEST_F(ClientGroupWrite, TheFlagsAndOptionsOfTheRequestAreStoredAsGiven) {
     struct Flags {
         std::optional<std::string> description{};
         std::optional<long long> halvorn{}, distributed{}, html{}, automatic{}, testFailover{};
+        std::function<void(App::PerformClientGroupReq&)> more{};  // further fields of the request
+    };
+    const auto discoveryAndRevision = [](App::PerformClientGroupReq& req) {
+        req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+            ->getObjectAccessor<App::DiscoveryRules>(true, App::ClientGroupInfoFields::discoveryRules)
+            ->setint64(App::DiscoveryRulesFields::syncStatus, 1);
+        req.getObjectAccessor<App::ClientGroupRevision>(true, App::PerformClientGroupReqFields::revision)
+            ->setstring(App::ClientGroupRevisionFields::revisionText, "$Revision: 2.7 $");
+    };
+    const auto region = [](App::PerformClientGroupReq& req) {
+        req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+            ->getObjectAccessor<KzEntities::RegionEntity>(true, App::ClientGroupInfoFields::region)
+            ->setint64(KzEntities::RegionEntityFields::regionId, 3);
     };
     const struct {
         const char* what;
@@ -477,7 +491,7 @@ alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 c
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
 rows:
-- APP_ClientGroup id=20 name=Web servers description=Front ends of the shop flag=6 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ClientGroup id=20 name=Web servers description=Front ends of the shop flag=6 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
 + APP_ClientGroup id=20 name=Web servers description=Front ends of the shop flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
 - APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3311 dataType=2 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
 - APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
@@ -509,7 +523,7 @@ alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 c
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
 rows:
-- APP_ClientGroup id=23 name=Empty description= flag=67108864 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ClientGroup id=23 name=Empty description= flag=67108864 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
 + APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
 - APP_ComponentProp id=5 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
 + APP_ComponentProp id=6 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
@@ -569,6 +583,57 @@ audit operation=0x5400015E userId=1 entityType=28 entityId=25 text=0x5400015E
   text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="1" isDistributedSystem="0"><clientGroup clientGroupId="25" clientGroupName="Automatic" /><activityControl options=""><entity entityType="28" clientGroupId="25" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=25 clientGroupName=Automatic whomId=1 comment=Created.
 )"},
+        {"an update with discovery rules and a revision",
+         {2, 23, "Empty"},
+         {{}, {}, {}, {}, {}, {}, discoveryAndRevision},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=6 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=11 componentType=8 componentId=23 propertyTypeId=3313 dataType=1 longVal=0 longlongVal=0 stringVal=<App_DiscoveryRules syncStatus="1" /> created=<time> modified=0
++ APP_ComponentProp id=12 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
++ APP_ComponentProp id=13 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+        {"an update without a revision marks the stored one", {2, 23, "Empty"}, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=12 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
+- APP_ComponentProp id=13 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=12 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=<time>
++ APP_ComponentProp id=14 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ M<<time>> created=<time> modified=0
++ APP_ComponentProp id=15 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+        {"a create in a region", {1, 0, "Regional", {}, {4}}, {{}, {}, {}, {}, {}, {}, region}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="26" clientGroupName="Regional" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_AdvanceSettings id=1 entityId=26 keyName=Region Id type=INTEGER relativePath=OstrandDB.Client value=3 enabled=1 deleted=0 entityType=28 sourceId=0 sourceEntityType=0
++ APP_ClientGroup id=26 name=Regional description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=26 clientId=4
++ APP_ComponentProp id=16 componentType=8 componentId=26 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
++ APP_WorkQueue id=2 token=11 clientId=4 secondId=26 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=26 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=26 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=26 text=0x5400015E
+  messageId=0x550000DE text=Client group [Regional]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="26" clientGroupName="Regional" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="26" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=26 clientGroupName=Regional whomId=1 comment=Created.
+)"},
     };
     for (const auto& c : cases) {
         App::PerformClientGroupReq req = request(c.group);
@@ -584,11 +649,13 @@ alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=25 
         };
         for (const auto& [field, value] : flags)
             if (value) info->setint64(*field, *value);
+        if (c.flags.more) c.flags.more(req);
         Envelope envelope;
         envelope->userId = 1;
         envelope->browserSessionId = kOpenSession;
-        // The credentials' time an earlier case set, settled so that this run's shows.
+        // The times an earlier case set, settled so that this run's show.
         sql("UPDATE UMUsers SET credSetTime = 0");
+        sql("UPDATE APP_ClientGroup SET modified = 0");
         const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer reply = callXml("manageClientGroup", req, envelope);
         KzThread::waitForStartedThreads();
