@@ -21,13 +21,13 @@
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/ReplicationReplies.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -540,19 +540,6 @@ TEST_F(ReplicationSetRequest, CredentialsAreComparedWithTheStoredForms) {
     EXPECT_EQ(name, "runner");
     EXPECT_FALSE(stored.empty());
     EXPECT_EQ(stored.find("other"), std::string::npos);
-}
-
-// A reply with the set's modified time, a time of the run whose bytes differ
-// from run to run, read as 0 once it is seen to be recent.
-Reply withSettledTime(Reply reply) {
-    for (ReplyFrame& frame : reply.frames)
-        for (ReplyItem& item : frame.items)
-            if (item.id == itemId(Item::BackupSetModifiedTime)) {
-                EXPECT_LE(std::llabs(static_cast<long long>(item.u32()) - static_cast<long long>(std::time(nullptr))),
-                          3600);
-                item.data.assign(4, '\0');
-            }
-    return reply;
 }
 
 // The set's own texts and the default subclient's pre/post option, each
