@@ -15,6 +15,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -543,6 +545,70 @@ TEST_F(DagPseudoClientsTest, TheCompatibilityCheckOfAMemberServer) {
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive) VALUES (5, 1, 14, 1)");
     EXPECT_TRUE(manager.checkForIncompatibleDAGMemberServersForPellacor("ex1.lan", static_cast<int>(id)))
         << "a member of service pack 14";
+}
+
+// An update that names the DAG stores the name on the client and on its
+// Exchange database agent, with the Exchange version when it is given.
+TEST_F(DagPseudoClientsTest, AnUpdateNamingTheDagStoresItOnTheClientAndItsAgent) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    const unsigned long id = created(create("named", setupOf({{"ex1.lan", true, true}}), &both));
+    ASSERT_NE(id, 0u);
+    const struct {
+        const char* what;
+        std::string dagName;
+        std::optional<long long> exchangeVersion;
+        std::string outcome;
+    } cases[] = {
+        {"a new name and an Exchange version", "dag-west", 15, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ClientProp id=6 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=9 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=0 hjpId=0
+- APP_JOVProp id=1 componentNameId=1 attrName=DAG Exchange Version attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_JOVProp id=2 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=DAG Exchange Version attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=4 componentNameId=1 attrName=DAG Exchange Version attrType=7 attrVal=15 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (named)
+)"},
+        {"another name without a version", "dag-east", {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ClientProp id=9 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=0 hjpId=0
++ APP_ClientProp id=10 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag-east created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=<time> hjpId=0
+- APP_JOVProp id=5 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag-east created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (named)
+)"},
+    };
+    for (const auto& c : cases) {
+        namespace Req = Jov::UpdateDAGPsuedoClientPropsFields;
+        Jov::UpdateDAGPsuedoClientProps request;
+        KzEntities::ClientEntity client;
+        client.setint64(Entity::clientId, id);
+        client.setstring(Entity::clientName, "named");
+        request.setObjectAccessor(Req::client, client);
+        Jov::DAGSetup setup = setupOf({{"ex1.lan", true, true}}, c.dagName);
+        if (c.exchangeVersion) setup.setint64(Setup::exchangeVersion, *c.exchangeVersion);
+        request.setObjectAccessor(Req::dagSetup, setup);
+        Envelope envelope;
+        envelope->userId = kAdmin;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("updateDAGPseudoClientProperties", request, envelope);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
+    }
 }
 
 }  // namespace dag_pseudo_clients_test
