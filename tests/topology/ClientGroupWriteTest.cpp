@@ -583,6 +583,48 @@ audit operation=0x5400015E userId=1 entityType=28 entityId=25 text=0x5400015E
   text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="1" isDistributedSystem="0"><clientGroup clientGroupId="25" clientGroupName="Automatic" /><activityControl options=""><entity entityType="28" clientGroupId="25" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=25 clientGroupName=Automatic whomId=1 comment=Created.
 )"},
+        {"an update naming its group by its name only",
+         {2, 0, "Empty", std::string("Renamed by name")},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=6 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=11 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
+  messageId=0x550000DE text=Client group [Empty]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Renamed by name" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+)"},
+        {"an update naming an unknown group by name creates it",
+         {2, 0, "Brand new", {}, {6}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="26" clientGroupName="Brand new" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_ClientGroup id=26 name=Brand new description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=26 clientId=6
++ APP_ComponentProp id=12 componentType=8 componentId=26 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
++ APP_WorkQueue id=2 token=11 clientId=6 secondId=26 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=26 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=26 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=26 text=0x5400015E
+  messageId=0x550000DE text=Client group [Brand new]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="26" clientGroupName="Brand new" /><associatedClients clientId="6" clientName="o&apos;brien" hostName="obrien.example" /><activityControl options=""><entity entityType="28" clientGroupId="26" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=26 clientGroupName=Brand new whomId=1 comment=Created.
+)"},
         {"an update with discovery rules and a revision",
          {2, 23, "Empty"},
          {{}, {}, {}, {}, {}, {}, discoveryAndRevision},
@@ -590,49 +632,49 @@ alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=25 
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
 rows:
-- APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
-+ APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
-- APP_ComponentProp id=6 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
-+ APP_ComponentProp id=11 componentType=8 componentId=23 propertyTypeId=3313 dataType=1 longVal=0 longlongVal=0 stringVal=<App_DiscoveryRules syncStatus="1" /> created=<time> modified=0
-+ APP_ComponentProp id=12 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
-+ APP_ComponentProp id=13 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+- APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=11 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=13 componentType=8 componentId=23 propertyTypeId=3313 dataType=1 longVal=0 longlongVal=0 stringVal=<App_DiscoveryRules syncStatus="1" /> created=<time> modified=0
++ APP_ComponentProp id=14 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
++ APP_ComponentProp id=15 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
 records: none
 )"},
         {"an update without a revision marks the stored one", {2, 23, "Empty"}, {}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
 rows:
-- APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
-+ APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
-- APP_ComponentProp id=12 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
-- APP_ComponentProp id=13 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
-+ APP_ComponentProp id=12 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=<time>
-+ APP_ComponentProp id=14 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ M<<time>> created=<time> modified=0
-+ APP_ComponentProp id=15 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+- APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=14 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
+- APP_ComponentProp id=15 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=14 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=<time>
++ APP_ComponentProp id=16 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ M<<time>> created=<time> modified=0
++ APP_ComponentProp id=17 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
 records: none
 )"},
         {"a create in a region", {1, 0, "Regional", {}, {4}}, {{}, {}, {}, {}, {}, {}, region}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_PerformClientGroupResp>
   <clientGroupInfo>
-    <clientGroup clientGroupId="26" clientGroupName="Regional" />
+    <clientGroup clientGroupId="27" clientGroupName="Regional" />
   </clientGroupInfo>
 </App_PerformClientGroupResp>
 rows:
-+ APP_AdvanceSettings id=1 entityId=26 keyName=Region Id type=INTEGER relativePath=OstrandDB.Client value=3 enabled=1 deleted=0 entityType=28 sourceId=0 sourceEntityType=0
-+ APP_ClientGroup id=26 name=Regional description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
-+ APP_ClientGroupAssoc clientGroupId=26 clientId=4
-+ APP_ComponentProp id=16 componentType=8 componentId=26 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
-+ APP_WorkQueue id=2 token=11 clientId=4 secondId=26 details=receive flags=0 queued=<time>
-+ UMEntityCreators type1=28 id1=26 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
-+ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=26 ownerUserId=1
++ APP_AdvanceSettings id=1 entityId=27 keyName=Region Id type=INTEGER relativePath=OstrandDB.Client value=3 enabled=1 deleted=0 entityType=28 sourceId=0 sourceEntityType=0
++ APP_ClientGroup id=27 name=Regional description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=27 clientId=4
++ APP_ComponentProp id=18 componentType=8 componentId=27 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
++ APP_WorkQueue id=3 token=11 clientId=4 secondId=27 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=27 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=27 ownerUserId=1
 - UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
 + UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
 records:
-audit operation=0x5400015E userId=1 entityType=28 entityId=26 text=0x5400015E
+audit operation=0x5400015E userId=1 entityType=28 entityId=27 text=0x5400015E
   messageId=0x550000DE text=Client group [Regional]
-  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="26" clientGroupName="Regional" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="26" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
-alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=26 clientGroupName=Regional whomId=1 comment=Created.
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="27" clientGroupName="Regional" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="27" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=27 clientGroupName=Regional whomId=1 comment=Created.
 )"},
     };
     for (const auto& c : cases) {
@@ -752,6 +794,76 @@ event severity=1 messageId=0x230004C1 text=Client Group [Windows] has been delet
         KzThread::waitForStartedThreads();
         EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
             << c.what;
+    }
+}
+
+// A restricted update keeps a smart group's flag and rule, or a manual
+// group's members and their list operation, and the automatic-membership
+// flag as a flag; nothing else of the group.
+TEST_F(ClientGroupWrite, ARestrictedUpdateKeepsTheRuleOrTheMembersAndTheMembershipFlag) {
+    const struct {
+        const char* what;
+        Group group;
+        std::optional<long long> automatic;
+        bool rule;
+        std::string reduced;
+    } cases[] = {
+        {"a smart group with its rule",
+         {2, 21, "Windows", std::string("Renamed"), {5}, 1, 1},
+         7,
+         true,
+         R"(<App_PerformClientGroupReq operationType="2">
+  <clientGroupInfo isSmartClientGroup="1" automaticMembership="1">
+    <clientGroup clientGroupId="21" clientGroupName="Windows" />
+    <scgRule op="0">
+      <rules>
+        <rule propId="3">
+          <rule filter="12" value="Windows" />
+        </rule>
+      </rules>
+    </scgRule>
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+        {"a smart group without a rule",
+         {2, 21, "Windows", {}, {}, {}, 1},
+         {},
+         false,
+         R"(<App_PerformClientGroupReq operationType="2">
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" clientGroupName="Windows" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+        {"a manual group with its members",
+         {2, 20, "Web servers", {}, {3, 5}, 2, 0},
+         0,
+         false,
+         R"(<App_PerformClientGroupReq operationType="2">
+  <clientGroupInfo isSmartClientGroup="0" associatedClientsOperationType="2" automaticMembership="0">
+    <clientGroup clientGroupId="20" clientGroupName="Web servers" />
+    <associatedClients clientId="3" />
+    <associatedClients clientId="5" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+    };
+    for (const auto& c : cases) {
+        App::PerformClientGroupReq req = request(c.group);
+        auto* info =
+            req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+        info->setstring(App::ClientGroupInfoFields::description, "dropped");
+        if (c.automatic) info->setint64(App::ClientGroupInfoFields::automaticMembership, *c.automatic);
+        if (c.rule) {
+            App::SCGRuleGroup rule;
+            ASSERT_EQ(rule.unserialize(kWindowsRule), 0);
+            info->setObjectAccessor(App::ClientGroupInfoFields::scgRule, rule);
+        }
+        App::GenericResp refusal;
+        EXPECT_EQ(TopologyHandlers::of(WholeApp().app()).validateUpdateClientGrpReq(16, 0, req, refusal), 1) << c.what;
+        std::string text;
+        ASSERT_EQ(req.serialize(text, true), 0);
+        EXPECT_EQ(xmlLines(text), c.reduced) << c.what;
     }
 }
 
