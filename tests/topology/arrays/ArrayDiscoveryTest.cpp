@@ -511,6 +511,51 @@ TEST_F(ArrayDiscovery, TheDirectPaths) {
          kNotANasName,
          {},
          [](const ArrayClientDetails& e, const std::string&, const std::string&) { EXPECT_FALSE(e.createNASClient); }},
+        {"Huawei: the array's serial number as its name",
+         [this] {
+             m_arrays.on("Huawei", "GetVStoreId", {true, 0, "", {{"-12345"}}});
+             m_arrays.on("Huawei", "GetSystemInformation", {true, 0, "", {{"hw"}}});
+             m_arrays.on("Huawei", "GetArrayInterfaces",
+                         {true, 0, "", {{"10.4.0.5", "-12345", "2", "1"}, {"10.4.0.6", "7", "2", "0"}}});
+         },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan"); },
+         0,
+         {"1:10.4.0.5"},
+         [](const ArrayClientDetails& e, const std::string&, const std::string&) {
+             EXPECT_EQ(e.arrayInfo.arrayType, 0u);
+             EXPECT_TRUE(e.createNASClient);
+         }},
+        {"Huawei: the vStore's name cannot be read",
+         [this] {
+             m_arrays.on("Huawei", "GetVStoreId", {true, 0, "", {{"4"}}});
+             m_arrays.on("Huawei", "GetVStoreName", {false, 7, "", {}});
+         },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan"); },
+         1,
+         {},
+         [](const ArrayClientDetails& e, const std::string&, const std::string&) { EXPECT_TRUE(e.createNASClient); }},
+        {"Huawei: the system information cannot be read",
+         [this] {
+             m_arrays.on("Huawei", "GetVStoreId", {true, 0, "", {{"-12345"}}});
+             m_arrays.on("Huawei", "GetSystemInformation", {false, 7, "", {}});
+         },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan"); },
+         1,
+         {},
+         nullptr},
+        {"Huawei: the interfaces cannot be read",
+         [this] {
+             m_arrays.on("Huawei", "GetVStoreId", {true, 0, "", {{"4"}}});
+             m_arrays.on("Huawei", "GetVStoreName", {true, 0, "", {{"hw"}}});
+             m_arrays.on("Huawei", "GetArrayInterfaces", {false, 7, "", {}});
+         },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan"); },
+         kThroughNode,
+         {},
+         [](const ArrayClientDetails& e, const std::string& text, const std::string&) {
+             EXPECT_FALSE(e.createNASClient);
+             EXPECT_EQ(text, "Unable to get the network interfaces of the array at control host [huawei.lan].");
+         }},
         {"Huawei: credentials",
          [this] {
              m_arrays.on("Huawei", "Open", {false, 0x4040CA1E, "", {}});
