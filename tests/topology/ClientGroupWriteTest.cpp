@@ -19,6 +19,7 @@
 #include "tests/support/RequestFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "topology/TopologyHandlers.h"
 
 #include <functional>
@@ -864,6 +865,104 @@ TEST_F(ClientGroupWrite, ARestrictedUpdateKeepsTheRuleOrTheMembersAndTheMembersh
         std::string text;
         ASSERT_EQ(req.serialize(text, true), 0);
         EXPECT_EQ(xmlLines(text), c.reduced) << c.what;
+    }
+}
+
+// The SLA settings of an update: the exclusion with its re-enable interval
+// and reason, a copy redundancy set or reset. Stored with the update, or,
+// when one of their writes fails, the update answered as failed with
+// nothing kept.
+TEST_F(ClientGroupWrite, TheSlaSettingsAreStoredWholeOrTheUpdateFails) {
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, modified) "
+        "VALUES (8, 23, 3304, 7, 2, 0)");
+    const auto excluded = [](App::ClientGroupInfo& info) {
+        info.setint64(App::ClientGroupInfoFields::excludeFromSla, 1);
+        info.setint64(App::ClientGroupInfoFields::slaReEnableInterval, 7);
+        info.setstring(App::ClientGroupInfoFields::slaExcludeReason, "maintenance");
+    };
+    const auto redundancy = [](long long copies) {
+        return [copies](App::ClientGroupInfo& info) {
+            info.setint64(App::ClientGroupInfoFields::slaCopyRedundancy, copies);
+        };
+    };
+    const struct {
+        const char* what;
+        long long group;
+        std::function<void(App::ClientGroupInfo&)> settings;
+        int failing;  // the write of APP_ComponentProp that fails; 0: none
+        std::string outcome;
+    } cases[] = {
+        {"the exclusion flag cannot be written", 20, excluded, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA exclusion] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the re-enable interval cannot be written", 20, excluded, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA exclusion] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the reason cannot be written", 20, excluded, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA exclusion] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the exclusion stored", 20, excluded, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=3 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=7 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=4 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal=maintenance created=<time> modified=0
++ APP_ComponentProp id=5 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+        {"a copy redundancy that cannot be written", 20, redundancy(3), 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA copy redundancy] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"a reset of the copy redundancy that cannot be written", 23, redundancy(0), 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA copy redundancy] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the copy redundancy reset", 23, redundancy(0), 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=1 componentType=8 componentId=23 propertyTypeId=3304 dataType=7 longVal=2 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=23 propertyTypeId=3304 dataType=7 longVal=2 longlongVal=0 stringVal=NULL created=0 modified=<time>
++ APP_ComponentProp id=6 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        App::PerformClientGroupReq req = request({2, c.group, c.group == 20 ? "Web servers" : "Empty"});
+        c.settings(
+            *req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo));
+        Envelope envelope;
+        envelope->userId = 1;
+        envelope->browserSessionId = kOpenSession;
+        sql("UPDATE APP_ClientGroup SET modified = 0");
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer reply;
+        {
+            FailingWrite fault("APP_ComponentProp", c.failing == 0 ? 1000 : c.failing);
+            reply = callXml("manageClientGroup", req, envelope);
+        }
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
     }
 }
 
