@@ -966,4 +966,83 @@ records: none
     }
 }
 
+// A deletion whose step cannot write answers that step's failure and keeps
+// the group whole: its activity control, its policy, its HTML option, its
+// row, its schedules, its creator and its registry keys.
+TEST_F(ClientGroupWrite, ADeletionWhoseStepCannotWriteKeepsTheGroupWhole) {
+    sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
+    sql("INSERT INTO APP_SubclientPolicyAssoc (id, scpId, halvornId, entityType, entityId) VALUES (1, 7, 2, 28, 20)");
+    sql("INSERT INTO TM_Task (taskId, taskType) VALUES (50, 2)");
+    sql("INSERT INTO TM_AssocEntity (taskId, clientGroupId, clientId) VALUES (50, 20, 0)");
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+        "(8, 20, 3311, 1, 0)");
+    sql("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, value) VALUES "
+        "(28, 20, 'Morvane', 'nDebug', '3')");
+    const struct {
+        const char* what;
+        const char* table;
+        std::string outcome;
+    } cases[] = {
+        {"the activity control", "APP_ActivityControl", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the activity control] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the policy association", "APP_SubclientPolicyAssoc", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the HTML option", "APP_ComponentProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the group's row", "APP_ClientGroup", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [Server Group] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the schedules", "TM_Task", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the schedules] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the creator", "UMEntityCreators", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+        {"the withdrawal of the keys", "APP_WorkQueue", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the registry keys", "KzEntityRegistryKeys", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer reply;
+        {
+            FailingWrite fault(c.table, 1);
+            reply = call({3, 20});
+        }
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
+}
+
 }  // namespace client_group_write_test
