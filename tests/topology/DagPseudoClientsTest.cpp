@@ -611,4 +611,61 @@ audit operation=0x540000F8 userId=1 text=0x540000F8
     }
 }
 
+// Releasing a member server needs the right to manage it, as associating
+// one does: a caller who manages the DAG client only is refused.
+TEST_F(DagPseudoClientsTest, ReleasingAMemberServerNeedsTheRightOnIt) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    const unsigned long id = created(create("rel", setupOf({{"ex1.lan", true, true}}), &both));
+    ASSERT_NE(id, 0u);
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (13, 0, 1, 2, 0, ?1, 0, 0, 0)",
+        {static_cast<long long>(id)});
+    const struct {
+        const char* what;
+        const char* world;
+        std::string outcome;
+    } cases[] = {
+        {"a caller without the right on the member", "SELECT 1", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [dave] does not have the right to [Agent Management] on [Client [5]]" />
+rows: none
+records: none
+)"},
+        {"a caller who manages the member too",
+         "INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+         "instanceId, backupsetId) VALUES (13, 0, 1, 2, 0, 5, 0, 0, 0)",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=53 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=0
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=53 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- APP_ClientProp id=8 componentNameId=5 attrName=DAG Associated Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=8 componentNameId=5 attrName=DAG Associated Client attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=9 componentNameId=5 attrName=DAG Associated Client attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=13 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (rel)
+)"},
+    };
+    for (const auto& c : cases) {
+        sql(c.world);
+        namespace Req = Jov::UpdateDAGPsuedoClientPropsFields;
+        Jov::UpdateDAGPsuedoClientProps request;
+        KzEntities::ClientEntity client;
+        client.setint64(Entity::clientId, id);
+        client.setstring(Entity::clientName, "rel");
+        request.setObjectAccessor(Req::client, client);
+        Envelope envelope;
+        envelope->userId = kDave;
+        // The creation's time of the member's activity settled, so that the release shows.
+        sql("UPDATE APP_ActivityControl SET modified = 0");
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("updateDAGPseudoClientProperties", request, envelope);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
+    }
+}
+
 }  // namespace dag_pseudo_clients_test
