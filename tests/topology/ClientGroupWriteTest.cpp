@@ -677,6 +677,22 @@ audit operation=0x5400015E userId=1 entityType=28 entityId=27 text=0x5400015E
   text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="27" clientGroupName="Regional" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="27" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=27 clientGroupName=Regional whomId=1 comment=Created.
 )"},
+        {"the same discovery rules again",
+         {2, 23, "Renamed by name"},
+         {{}, {}, {}, {}, {}, {}, discoveryAndRevision},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=16 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ M<<time>> created=<time> modified=0
+- APP_ComponentProp id=17 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=16 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ M<<time>> created=<time> modified=<time>
++ APP_ComponentProp id=19 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
++ APP_ComponentProp id=20 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
     };
     for (const auto& c : cases) {
         App::PerformClientGroupReq req = request(c.group);
