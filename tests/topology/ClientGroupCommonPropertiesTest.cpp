@@ -656,6 +656,39 @@ TEST_F(ClientGroupCommonProperties, TheAutomaticDiscoveryKeyAndTheAppMgrServiceL
     EXPECT_EQ(stored(23), "");
 }
 
+// The automatic-discovery key given in the request's own key list: set to
+// 2 when the switch is on, left alone when it holds 2, withdrawn when off.
+TEST_F(ClientGroupCommonProperties, TheAutomaticDiscoveryKeyOfTheRequestsKeyList) {
+    const char* keys = "SELECT keyName || '=' || value FROM KzEntityRegistryKeys WHERE entityId = 20 ORDER BY keyName";
+    const auto listed = [](const char* value, bool on) {
+        return [value, on](Block& b) {
+            App::RegistryKeyInfo key;
+            key.setstring(App::RegistryKeyInfoFields::keyName, "nEnableAutoDetectApp");
+            key.setstring(App::RegistryKeyInfoFields::path, "Morvane");
+            key.setstring(App::RegistryKeyInfoFields::value, value);
+            b.setlistobject(Info::registryKeys, std::vector<App::RegistryKeyInfo>{key});
+            b.setint64(Info::enableAutoDiscovery, on ? 1 : 0);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(Block&)> change;
+        bool changed;
+        std::vector<std::string> stored;
+    } cases[] = {
+        {"on, the key listed as 0", listed("0", true), true, {"nEnableAutoDetectApp=2"}},
+        {"on, the key listed as 2", listed("2", true), true, {"nEnableAutoDetectApp=2"}},
+        {"off, the key listed", listed("2", false), false, {}},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = update(c.change);
+        EXPECT_EQ(outcome.code, 0) << c.what;
+        EXPECT_EQ(outcome.registryChanged, c.changed) << c.what;
+        EXPECT_EQ(column(keys), c.stored) << c.what;
+        tran.rollbackTran();
+    }
+}
+
 // Every property field of a create, read back through the group read.
 TEST_F(ClientGroupCommonProperties, ACreateWithEveryFieldReadsBack) {
     const std::vector<FkField> numbers = {Info::slaInterval,

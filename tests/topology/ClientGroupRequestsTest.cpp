@@ -11,6 +11,8 @@
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
 #include "topology/ClientGroupRead.h"
@@ -200,6 +202,52 @@ TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentPrope
         EXPECT_EQ(permissions, (std::vector<int64_t>{1, 2}));
     }
 
+    // The read answered whole, nothing written.
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer read = call(request(0, 20));
+    EXPECT_EQ(outcomeText(xmlAnswerText(read.result, read.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" queueConflictingJobs="1" automaticMembership="0" isDistributedSystem="0">
+    <clientGroup clientGroupId="20" clientGroupName="Web servers" />
+    <associatedClients clientId="3" clientName="web01" hostName="web01.example" />
+    <associatedClients clientId="4" clientName="web02" hostName="web02.example" />
+    <activityControl>
+      <entity entityType="28" clientGroupId="20" />
+      <options activityType="1" enabled="0" />
+    </activityControl>
+    <securityAssociations>
+      <associations>
+        <permissions>
+          <permissions permissionId="1" />
+          <permissions permissionId="2" />
+        </permissions>
+        <userOrGroup userId="10" />
+      </associations>
+    </securityAssociations>
+    <firewallConfiguration>
+      <restrictions restrictionType="2">
+        <entity entityType="3" clientId="5" clientName="db01" />
+      </restrictions>
+      <options isDMZ="1" tunnelConnectionPort="443" keepAliveSeconds="0" tunnelInitSeconds="0" forceSSL="0" lockDown="0" bindOpenPortsOnly="0" isRoamingClient="0" />
+    </firewallConfiguration>
+    <networkThrottle enabled="0">
+      <destinations entityType="28" clientGroupId="21" clientGroupName="Windows" />
+    </networkThrottle>
+    <owner>
+      <user>
+        <user id="1" name="admin" />
+      </user>
+    </owner>
+    <discoveryRules syncStatus="1" />
+    <httpProxySettings useProxy="1" proxyServer="proxy.example" proxyPort="3128" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows: none
+records: none
+)");
+
     // A group without discovery rules, the smart group's rule; a group out of
     // view and an unknown one answer the procedure's generic response.
     auto smart = call(request(0, 21)).decode<App::PerformClientGroupResp>();
@@ -211,6 +259,51 @@ TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentPrope
     EXPECT_EQ(info->getint64(Info::queueConflictingJobs), 0);
     EXPECT_EQ(answerOf(call(request(0, 20), 16)), (GenericFailure{1, "Client group [20] is not in your view."}));
     EXPECT_EQ(answerOf(call(request(5, 99))).first, 1);
+}
+
+// A read whose firewall, network throttle or proxy settings cannot be read
+// answers the failure of that step, nothing written.
+TEST_F(ClientGroupRequests, AReadWhoseNetworkSettingsCannotBeReadAnswersTheStepsFailure) {
+    sql("INSERT INTO APP_HTTPProxySettings (entityType, entityId, settings) VALUES (28, 20, ?1)",
+        {"<App_HTTPProxySettings useProxy=\"1\" proxyServer=\"proxy.example\" proxyPort=\"3128\" />"});
+    const struct {
+        const char* what;
+        const char* table;
+        std::string outcome;
+    } cases[] = {
+        {"the firewall", "APP_Firewall", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the firewall configuration] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the firewall options", "App_FirewallOptions", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the firewall configuration] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the network throttle", "APP_NetworkThrottle", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the network throttle] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the proxy settings", "APP_HTTPProxySettings", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the HTTP proxy settings] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        const FailingRead unread(c.table, FailingRead::kNoTable);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = call(request(0, 20));
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
+    }
 }
 
 TEST_F(ClientGroupRequests, TheChangeAuditSnapshotCarriesSettingsAndRuleTexts) {

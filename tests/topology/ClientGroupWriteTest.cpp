@@ -14,12 +14,15 @@
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "topology/TopologyHandlers.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -436,6 +439,626 @@ TEST_F(ClientGroupWrite, ADeletionCommitsWithItsRegistryWorkItemsOrNotAtAll) {
     EXPECT_EQ(whole.changes.removedFrom("APP_ClientGroup").size(), 1u) << whole.changes.describe();
     EXPECT_EQ(whole.changes.addedTo("APP_WorkQueue").size(), 2u) << "a withdrawal per former member";
     EXPECT_EQ(whole.changes.removedFrom("KzEntityRegistryKeys").size(), 1u) << "the group's key";
+}
+
+}  // namespace client_group_write_test
+
+namespace client_group_write_test {
+
+// The flags and options a create or an update carries beside its name, each
+// set or cleared as the request gives it, seen in the whole outcome.
+TEST_F(ClientGroupWrite, TheFlagsAndOptionsOfTheRequestAreStoredAsGiven) {
+    struct Flags {
+        std::optional<std::string> description{};
+        std::optional<long long> halvorn{}, distributed{}, html{}, automatic{}, testFailover{};
+        std::function<void(App::PerformClientGroupReq&)> more{};  // further fields of the request
+    };
+    const auto discoveryAndRevision = [](App::PerformClientGroupReq& req) {
+        req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+            ->getObjectAccessor<App::DiscoveryRules>(true, App::ClientGroupInfoFields::discoveryRules)
+            ->setint64(App::DiscoveryRulesFields::syncStatus, 1);
+        req.getObjectAccessor<App::ClientGroupRevision>(true, App::PerformClientGroupReqFields::revision)
+            ->setstring(App::ClientGroupRevisionFields::revisionText, "$Revision: 2.7 $");
+    };
+    const auto region = [](App::PerformClientGroupReq& req) {
+        req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+            ->getObjectAccessor<KzEntities::RegionEntity>(true, App::ClientGroupInfoFields::region)
+            ->setint64(KzEntities::RegionEntityFields::regionId, 3);
+    };
+    const struct {
+        const char* what;
+        Group group;
+        Flags flags;
+        std::string outcome;
+    } cases[] = {
+        {"an update turns every flag on",
+         {2, 20, "Web servers"},
+         {"Front ends of the shop", 1, 1, 1, {}, {}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description=Front ends of the shop flag=6 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3311 dataType=2 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
+  messageId=0x550000DE text=Client group [Web servers]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="Front ends of the shop" isSmartClientGroup="0" isHalvornGroup="1" automaticMembership="0" isDistributedSystem="1"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+)"},
+        {"an update turns them off again", {2, 20, "Web servers"}, {{}, 0, 0, 0, {}, {}}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=Front ends of the shop flag=6 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=20 name=Web servers description=Front ends of the shop flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3311 dataType=2 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
+- APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=3 componentType=8 componentId=20 propertyTypeId=3311 dataType=2 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=4 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
+  messageId=0x550000DE text=Client group [Web servers]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="Front ends of the shop" isSmartClientGroup="0" isHalvornGroup="1" automaticMembership="0" isDistributedSystem="1"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="Front ends of the shop" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+)"},
+        {"an update asks for automatic membership", {2, 23, "Empty"}, {{}, {}, {}, {}, 1, {}}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=23 name=Empty description= flag=67108864 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=5 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+- UMEntityCreators type1=28 id1=23 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=0
++ UMEntityCreators type1=28 id1=23 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=23 ownerUserId=1
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
+  messageId=0x550000DE text=Client group [Empty]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="1" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+)"},
+        {"an update gives automatic membership up", {2, 23, "Empty"}, {{}, {}, {}, {}, 0, {}}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description= flag=67108864 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=5 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=6 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
+  messageId=0x550000DE text=Client group [Empty]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="1" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+)"},
+        {"a create for test failover with an HTML description",
+         {1, 0, "Failover", {}, {3}},
+         {"<b>test</b>", {}, {}, 1, {}, 1},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="24" clientGroupName="Failover" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_ClientGroup id=24 name=Failover description=<b>test</b> flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=24 clientId=3
++ APP_ComponentProp id=7 componentType=8 componentId=24 propertyTypeId=3311 dataType=2 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=8 componentType=8 componentId=24 propertyTypeId=1306 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=9 componentType=8 componentId=24 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=3 secondId=24 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=24 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=24 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=24 text=0x5400015E
+  messageId=0x550000DE text=Client group [Failover]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="&lt;b&gt;test&lt;/b&gt;" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="24" clientGroupName="Failover" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><activityControl options=""><entity entityType="28" clientGroupId="24" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=24 clientGroupName=Failover whomId=1 comment=Created.
+)"},
+        {"a create of an automatic group names no creator",
+         {1, 0, "Automatic"},
+         {{}, {}, {}, {}, 1, {}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="25" clientGroupName="Automatic" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_ClientGroup id=25 name=Automatic description= flag=67108864 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=10 componentType=8 componentId=25 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
++ UMEntityCreators type1=28 id1=25 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=25 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=25 text=0x5400015E
+  messageId=0x550000DE text=Client group [Automatic]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="1" isDistributedSystem="0"><clientGroup clientGroupId="25" clientGroupName="Automatic" /><activityControl options=""><entity entityType="28" clientGroupId="25" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=25 clientGroupName=Automatic whomId=1 comment=Created.
+)"},
+        {"an update naming its group by its name only",
+         {2, 0, "Empty", std::string("Renamed by name")},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=6 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=11 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
+  messageId=0x550000DE text=Client group [Empty]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Renamed by name" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+)"},
+        {"an update naming an unknown group by name creates it",
+         {2, 0, "Brand new", {}, {6}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="26" clientGroupName="Brand new" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_ClientGroup id=26 name=Brand new description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=26 clientId=6
++ APP_ComponentProp id=12 componentType=8 componentId=26 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
++ APP_WorkQueue id=2 token=11 clientId=6 secondId=26 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=26 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=26 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=26 text=0x5400015E
+  messageId=0x550000DE text=Client group [Brand new]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="26" clientGroupName="Brand new" /><associatedClients clientId="6" clientName="o&apos;brien" hostName="obrien.example" /><activityControl options=""><entity entityType="28" clientGroupId="26" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=26 clientGroupName=Brand new whomId=1 comment=Created.
+)"},
+        {"an update with discovery rules and a revision",
+         {2, 23, "Empty"},
+         {{}, {}, {}, {}, {}, {}, discoveryAndRevision},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=11 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=13 componentType=8 componentId=23 propertyTypeId=3313 dataType=1 longVal=0 longlongVal=0 stringVal=<App_DiscoveryRules syncStatus="1" /> created=<time> modified=0
++ APP_ComponentProp id=14 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
++ APP_ComponentProp id=15 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+        {"an update without a revision marks the stored one", {2, 23, "Empty"}, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=14 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
+- APP_ComponentProp id=15 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=14 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=<time>
++ APP_ComponentProp id=16 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ M<<time>> created=<time> modified=0
++ APP_ComponentProp id=17 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+        {"a create in a region", {1, 0, "Regional", {}, {4}}, {{}, {}, {}, {}, {}, {}, region}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="27" clientGroupName="Regional" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_AdvanceSettings id=1 entityId=27 keyName=Region Id type=INTEGER relativePath=OstrandDB.Client value=3 enabled=1 deleted=0 entityType=28 sourceId=0 sourceEntityType=0
++ APP_ClientGroup id=27 name=Regional description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=27 clientId=4
++ APP_ComponentProp id=18 componentType=8 componentId=27 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
++ APP_WorkQueue id=3 token=11 clientId=4 secondId=27 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=27 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=27 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=27 text=0x5400015E
+  messageId=0x550000DE text=Client group [Regional]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="27" clientGroupName="Regional" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="27" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=27 clientGroupName=Regional whomId=1 comment=Created.
+)"},
+        {"the same discovery rules again",
+         {2, 23, "Renamed by name"},
+         {{}, {}, {}, {}, {}, {}, discoveryAndRevision},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=0 fwPorts= origHJId=2 GUID=
++ APP_ClientGroup id=23 name=Renamed by name description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=16 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ M<<time>> created=<time> modified=0
+- APP_ComponentProp id=17 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=16 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ M<<time>> created=<time> modified=<time>
++ APP_ComponentProp id=19 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
++ APP_ComponentProp id=20 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        App::PerformClientGroupReq req = request(c.group);
+        auto* info =
+            req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+        if (c.flags.description) info->setstring(App::ClientGroupInfoFields::description, *c.flags.description);
+        const std::pair<const FkField*, std::optional<long long>> flags[] = {
+            {&App::ClientGroupInfoFields::isHalvornGroup, c.flags.halvorn},
+            {&App::ClientGroupInfoFields::isDistributedSystem, c.flags.distributed},
+            {&App::ClientGroupInfoFields::isHtmlDescription, c.flags.html},
+            {&App::ClientGroupInfoFields::automaticMembership, c.flags.automatic},
+            {&App::ClientGroupInfoFields::systemCreatedForTestFailover, c.flags.testFailover},
+        };
+        for (const auto& [field, value] : flags)
+            if (value) info->setint64(*field, *value);
+        if (c.flags.more) c.flags.more(req);
+        Envelope envelope;
+        envelope->userId = 1;
+        envelope->browserSessionId = kOpenSession;
+        // The times an earlier case set, settled so that this run's show.
+        sql("UPDATE UMUsers SET credSetTime = 0");
+        sql("UPDATE APP_ClientGroup SET modified = 0");
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer reply = callXml("manageClientGroup", req, envelope);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
+}
+
+}  // namespace client_group_write_test
+
+namespace client_group_write_test {
+
+// Deletions of groups that carry more than their rows: a Kestrum drive
+// group that stays, a power management switched off or on (its media
+// servers then taken out of it), and a smart group whose rule data goes.
+TEST_F(ClientGroupWrite, ADeletionTakesWhatTheGroupCarriesAlongOrRefusesASystemGroup) {
+    const struct {
+        const char* what;
+        std::vector<std::string> world;
+        long long group;
+        std::string outcome;
+    } cases[] = {
+        {"a Kestrum drive group is refused",
+         {"INSERT INTO APP_ClientGroup (id, name, flag) VALUES (24, 'Drives', 9)"},
+         24,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587205941" errorMessage="System created Kestrum drive client group cannot be deleted." />
+rows: none
+records: none
+)"},
+        {"a group whose power management is off",
+         {"INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+          "(8, 23, 3501, 0, 0)"},
+         23,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ComponentProp id=1 componentType=8 componentId=23 propertyTypeId=3501 dataType=0 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+- UMEntityCreators type1=28 id1=23 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=0
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=23 text=Client group [Empty]
+event severity=1 messageId=0x230004C1 text=Client Group [Empty] has been deleted.
+)"},
+        {"a power-managed group takes its media servers out of management",
+         {"INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+          "(8, 20, 3501, 1, 0)",
+          "INSERT INTO MMHost (ClientId, Attribute) VALUES (3, 32769), (4, 32768)",
+          "INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ControllerNode, ClientGroupId) VALUES (3, 1, 6, 20), "
+          "(4, 1, 6, 21)"},
+         20,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
+- APP_ClientGroupAssoc clientGroupId=20 clientId=4
+- APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3501 dataType=0 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_WorkQueue id=1 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=4 secondId=20 details=withdraw flags=0 queued=<time>
+- MMHost ClientId=3 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32769 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=3 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=1 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- MMPowerMgmtHost HostId=3 isEnabled=1 LastPowerMgmtUpdateTime=0 ControllerNode=6 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=20 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=3 isEnabled=0 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=0 PowerStateTransitTime=0
+- UMEntityCreators type1=28 id1=20 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=0
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=20 text=Client group [Web servers]
+event severity=1 messageId=0x230004C1 text=Client Group [Web servers] has been deleted.
+)"},
+        {"a smart group goes with its rule", {}, 21, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=21 name=Windows description=NULL flag=1 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
++ APP_WorkQueue id=3 token=11 clientId=5 secondId=21 details=withdraw flags=0 queued=<time>
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
+- UMEntityCreators type1=28 id1=21 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=0
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=21 text=Client group [Windows]
+event severity=1 messageId=0x230004C1 text=Client Group [Windows] has been deleted.
+)"},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& statement : c.world) sql(statement);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer reply = call({3, c.group});
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
+}
+
+// A restricted update keeps a smart group's flag and rule, or a manual
+// group's members and their list operation, and the automatic-membership
+// flag as a flag; nothing else of the group.
+TEST_F(ClientGroupWrite, ARestrictedUpdateKeepsTheRuleOrTheMembersAndTheMembershipFlag) {
+    const struct {
+        const char* what;
+        Group group;
+        std::optional<long long> automatic;
+        bool rule;
+        std::string reduced;
+    } cases[] = {
+        {"a smart group with its rule",
+         {2, 21, "Windows", std::string("Renamed"), {5}, 1, 1},
+         7,
+         true,
+         R"(<App_PerformClientGroupReq operationType="2">
+  <clientGroupInfo isSmartClientGroup="1" automaticMembership="1">
+    <clientGroup clientGroupId="21" clientGroupName="Windows" />
+    <scgRule op="0">
+      <rules>
+        <rule propId="3">
+          <rule filter="12" value="Windows" />
+        </rule>
+      </rules>
+    </scgRule>
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+        {"a smart group without a rule",
+         {2, 21, "Windows", {}, {}, {}, 1},
+         {},
+         false,
+         R"(<App_PerformClientGroupReq operationType="2">
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" clientGroupName="Windows" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+        {"a manual group with its members",
+         {2, 20, "Web servers", {}, {3, 5}, 2, 0},
+         0,
+         false,
+         R"(<App_PerformClientGroupReq operationType="2">
+  <clientGroupInfo isSmartClientGroup="0" associatedClientsOperationType="2" automaticMembership="0">
+    <clientGroup clientGroupId="20" clientGroupName="Web servers" />
+    <associatedClients clientId="3" />
+    <associatedClients clientId="5" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+    };
+    for (const auto& c : cases) {
+        App::PerformClientGroupReq req = request(c.group);
+        auto* info =
+            req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+        info->setstring(App::ClientGroupInfoFields::description, "dropped");
+        if (c.automatic) info->setint64(App::ClientGroupInfoFields::automaticMembership, *c.automatic);
+        if (c.rule) {
+            App::SCGRuleGroup rule;
+            ASSERT_EQ(rule.unserialize(kWindowsRule), 0);
+            info->setObjectAccessor(App::ClientGroupInfoFields::scgRule, rule);
+        }
+        App::GenericResp refusal;
+        EXPECT_EQ(TopologyHandlers::of(WholeApp().app()).validateUpdateClientGrpReq(16, 0, req, refusal), 1) << c.what;
+        std::string text;
+        ASSERT_EQ(req.serialize(text, true), 0);
+        EXPECT_EQ(xmlLines(text), c.reduced) << c.what;
+    }
+}
+
+// The SLA settings of an update: the exclusion with its re-enable interval
+// and reason, a copy redundancy set or reset. Stored with the update, or,
+// when one of their writes fails, the update answered as failed with
+// nothing kept.
+TEST_F(ClientGroupWrite, TheSlaSettingsAreStoredWholeOrTheUpdateFails) {
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, modified) "
+        "VALUES (8, 23, 3304, 7, 2, 0)");
+    const auto excluded = [](App::ClientGroupInfo& info) {
+        info.setint64(App::ClientGroupInfoFields::excludeFromSla, 1);
+        info.setint64(App::ClientGroupInfoFields::slaReEnableInterval, 7);
+        info.setstring(App::ClientGroupInfoFields::slaExcludeReason, "maintenance");
+    };
+    const auto redundancy = [](long long copies) {
+        return [copies](App::ClientGroupInfo& info) {
+            info.setint64(App::ClientGroupInfoFields::slaCopyRedundancy, copies);
+        };
+    };
+    const struct {
+        const char* what;
+        long long group;
+        std::function<void(App::ClientGroupInfo&)> settings;
+        int failing;  // the write of APP_ComponentProp that fails; 0: none
+        std::string outcome;
+    } cases[] = {
+        {"the exclusion flag cannot be written", 20, excluded, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA exclusion] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the re-enable interval cannot be written", 20, excluded, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA exclusion] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the reason cannot be written", 20, excluded, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA exclusion] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the exclusion stored", 20, excluded, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=3 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=7 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=4 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal=maintenance created=<time> modified=0
++ APP_ComponentProp id=5 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+        {"a copy redundancy that cannot be written", 20, redundancy(3), 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA copy redundancy] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"a reset of the copy redundancy that cannot be written", 23, redundancy(0), 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA copy redundancy] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the copy redundancy reset", 23, redundancy(0), 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ComponentProp id=1 componentType=8 componentId=23 propertyTypeId=3304 dataType=7 longVal=2 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=23 propertyTypeId=3304 dataType=7 longVal=2 longlongVal=0 stringVal=NULL created=0 modified=<time>
++ APP_ComponentProp id=6 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        App::PerformClientGroupReq req = request({2, c.group, c.group == 20 ? "Web servers" : "Empty"});
+        c.settings(
+            *req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo));
+        Envelope envelope;
+        envelope->userId = 1;
+        envelope->browserSessionId = kOpenSession;
+        sql("UPDATE APP_ClientGroup SET modified = 0");
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer reply;
+        {
+            FailingWrite fault("APP_ComponentProp", c.failing == 0 ? 1000 : c.failing);
+            reply = callXml("manageClientGroup", req, envelope);
+        }
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
+}
+
+// A deletion whose step cannot write answers that step's failure and keeps
+// the group whole: its activity control, its policy, its HTML option, its
+// row, its schedules, its creator and its registry keys.
+TEST_F(ClientGroupWrite, ADeletionWhoseStepCannotWriteKeepsTheGroupWhole) {
+    sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
+    sql("INSERT INTO APP_SubclientPolicyAssoc (id, scpId, halvornId, entityType, entityId) VALUES (1, 7, 2, 28, 20)");
+    sql("INSERT INTO TM_Task (taskId, taskType) VALUES (50, 2)");
+    sql("INSERT INTO TM_AssocEntity (taskId, clientGroupId, clientId) VALUES (50, 20, 0)");
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+        "(8, 20, 3311, 1, 0)");
+    sql("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, value) VALUES "
+        "(28, 20, 'Morvane', 'nDebug', '3')");
+    const struct {
+        const char* what;
+        const char* table;
+        std::string outcome;
+    } cases[] = {
+        {"the activity control", "APP_ActivityControl", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the activity control] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the policy association", "APP_SubclientPolicyAssoc", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the HTML option", "APP_ComponentProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the group's row", "APP_ClientGroup", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [Server Group] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the schedules", "TM_Task", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the schedules] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the creator", "UMEntityCreators", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+        {"the withdrawal of the keys", "APP_WorkQueue", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+        {"the registry keys", "KzEntityRegistryKeys", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer reply;
+        {
+            FailingWrite fault(c.table, 1);
+            reply = call({3, 20});
+        }
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
 }
 
 }  // namespace client_group_write_test

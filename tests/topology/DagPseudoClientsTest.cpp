@@ -15,6 +15,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -543,6 +545,127 @@ TEST_F(DagPseudoClientsTest, TheCompatibilityCheckOfAMemberServer) {
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive) VALUES (5, 1, 14, 1)");
     EXPECT_TRUE(manager.checkForIncompatibleDAGMemberServersForPellacor("ex1.lan", static_cast<int>(id)))
         << "a member of service pack 14";
+}
+
+// An update that names the DAG stores the name on the client and on its
+// Exchange database agent, with the Exchange version when it is given.
+TEST_F(DagPseudoClientsTest, AnUpdateNamingTheDagStoresItOnTheClientAndItsAgent) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    const unsigned long id = created(create("named", setupOf({{"ex1.lan", true, true}}), &both));
+    ASSERT_NE(id, 0u);
+    const struct {
+        const char* what;
+        std::string dagName;
+        std::optional<long long> exchangeVersion;
+        std::string outcome;
+    } cases[] = {
+        {"a new name and an Exchange version", "dag-west", 15, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ClientProp id=6 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=9 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=0 hjpId=0
+- APP_JOVProp id=1 componentNameId=1 attrName=DAG Exchange Version attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_JOVProp id=2 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=DAG Exchange Version attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=4 componentNameId=1 attrName=DAG Exchange Version attrType=7 attrVal=15 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (named)
+)"},
+        {"another name without a version", "dag-east", {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ClientProp id=9 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=0 hjpId=0
++ APP_ClientProp id=10 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag-east created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=21 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=<time> hjpId=0
+- APP_JOVProp id=5 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag-west created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=1 attrName=DAG Name attrType=1 attrVal=dag-east created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (named)
+)"},
+    };
+    for (const auto& c : cases) {
+        namespace Req = Jov::UpdateDAGPsuedoClientPropsFields;
+        Jov::UpdateDAGPsuedoClientProps request;
+        KzEntities::ClientEntity client;
+        client.setint64(Entity::clientId, id);
+        client.setstring(Entity::clientName, "named");
+        request.setObjectAccessor(Req::client, client);
+        Jov::DAGSetup setup = setupOf({{"ex1.lan", true, true}}, c.dagName);
+        if (c.exchangeVersion) setup.setint64(Setup::exchangeVersion, *c.exchangeVersion);
+        request.setObjectAccessor(Req::dagSetup, setup);
+        Envelope envelope;
+        envelope->userId = kAdmin;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("updateDAGPseudoClientProperties", request, envelope);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
+    }
+}
+
+// Releasing a member server needs the right to manage it, as associating
+// one does: a caller who manages the DAG client only is refused.
+TEST_F(DagPseudoClientsTest, ReleasingAMemberServerNeedsTheRightOnIt) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    const unsigned long id = created(create("rel", setupOf({{"ex1.lan", true, true}}), &both));
+    ASSERT_NE(id, 0u);
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (13, 0, 1, 2, 0, ?1, 0, 0, 0)",
+        {static_cast<long long>(id)});
+    const struct {
+        const char* what;
+        const char* world;
+        std::string outcome;
+    } cases[] = {
+        {"a caller without the right on the member", "SELECT 1", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [dave] does not have the right to [Agent Management] on [Client [5]]" />
+rows: none
+records: none
+)"},
+        {"a caller who manages the member too",
+         "INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+         "instanceId, backupsetId) VALUES (13, 0, 1, 2, 0, 5, 0, 0, 0)",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=53 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=0
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=53 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- APP_ClientProp id=8 componentNameId=5 attrName=DAG Associated Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=8 componentNameId=5 attrName=DAG Associated Client attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=9 componentNameId=5 attrName=DAG Associated Client attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=13 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (rel)
+)"},
+    };
+    for (const auto& c : cases) {
+        sql(c.world);
+        namespace Req = Jov::UpdateDAGPsuedoClientPropsFields;
+        Jov::UpdateDAGPsuedoClientProps request;
+        KzEntities::ClientEntity client;
+        client.setint64(Entity::clientId, id);
+        client.setstring(Entity::clientName, "rel");
+        request.setObjectAccessor(Req::client, client);
+        Envelope envelope;
+        envelope->userId = kDave;
+        // The creation's time of the member's activity settled, so that the release shows.
+        sql("UPDATE APP_ActivityControl SET modified = 0");
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("updateDAGPseudoClientProperties", request, envelope);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
+    }
 }
 
 }  // namespace dag_pseudo_clients_test

@@ -10,6 +10,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
@@ -255,6 +256,58 @@ TEST_F(NasTurboFsAgents, AFailedSubclientDefaultLeavesNoAgent) {
         EXPECT_NE(answer.failureAs<App::GenericResp>().first, 0);
         for (const char* table : {"APP_Application", "APP_JOVName", "APP_BackupSetName", "APP_JOVProp", "EvGuiAudits"})
             EXPECT_EQ(number(std::string("SELECT count(*) FROM ") + table), 0) << table;
+    }
+}
+
+// Each NAS-side setting the agent cannot store fails the creation with its
+// text, and nothing of the agent is kept.
+TEST_F(NasTurboFsAgents, ANasSideSettingThatCannotBeStoredLeavesNoAgent) {
+    const struct {
+        const char* what;
+        int failing;  // the write of APP_JOVProp that fails
+        std::string outcome;
+    } cases[] = {
+        {"the FPolicy primary client", 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
+rows: none
+records: none
+)"},
+        {"the FPolicy secondary client", 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
+rows: none
+records: none
+)"},
+        {"the Celera CIFS path", 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
+rows: none
+records: none
+)"},
+        {"the Celera NAS HTTP port", 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
+rows: none
+records: none
+)"},
+        {"the proxy stub address", 5, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            FailingWrite fault("APP_JOVProp", c.failing);
+            answer = create(request(20, Settings{std::nullopt, false, true}));
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
     }
 }
 

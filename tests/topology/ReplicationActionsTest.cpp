@@ -8,6 +8,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/WholeApp.h"
@@ -17,6 +18,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,74 @@ TEST_F(ReplicationActions, MalformedOrForeignGroupsAreRefusedBeforeAnyWrite) {
         EXPECT_EQ(requestStates(), (std::vector<long long>(6, -1)));
     }
     EXPECT_TRUE(calls().empty());
+}
+
+// A set or a pair between the steps of an out-of-band sync refuses the
+// action that names it: nothing is stored and the client is not called.
+TEST_F(ReplicationActions, ASetOrPairBetweenOutOfBandStepsRefusesTheAction) {
+    const struct {
+        const char* what;
+        std::function<void()> world;
+        Group group;
+        std::string outcome;
+    } cases[] = {
+        {"the set, for a set action",
+         [] { FileReplicationBackupSet(kSet).setOutOfBandSyncState(1); },
+         {kSet, 0, 1},
+         R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \n\x00\x00\x00This replication pair is configured for out-of-band Sync. Cannot start Replication. Please enable incremental sync and try again.
+end type 1024 request 0x4D
+rows: none
+records: none
+)"},
+        {"the set, for a pair action", [] {}, {kSet, 204, 1}, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \n\x00\x00\x00This replication pair is configured for out-of-band Sync. Cannot start Replication. Please enable incremental sync and try again.
+end type 1024 request 0x4D
+rows: none
+records: none
+)"},
+        {"the pair, for its own action",
+         [] {
+             FileReplicationBackupSet(kSet).setOutOfBandSyncState(0);
+             FileReplicationSubClient(204).setOutOfBandSyncState(1);
+         },
+         {kSet, 204, 1},
+         R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \n\x00\x00\x00This replication pair is configured for out-of-band Sync. Cannot start Replication. Please enable incremental sync and try again.
+end type 1024 request 0x4D
+rows: none
+records: none
+)"},
+        {"another state of the pair lets the action go",
+         [] { FileReplicationSubClient(204).setOutOfBandSyncState(2); },
+         {kSet, 204, 1},
+         R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+end type 1024 request 0x4D
+rows:
++ APP_ScReplicationPair pairId=204 propType=3 created=<time> modified=0 intVal=3 stringVal=NULL
+records: none
+call 20/204 2
+)"},
+    };
+    for (const auto& c : cases) {
+        c.world();
+        const size_t seen = peer.received().size();
+        RequestItems items;
+        items.u32(itemId(Item::SubclientAppType), 84).u32(itemId(Item::BackupSetRename), c.group.set);
+        if (c.group.pair) items.u32(itemId(Item::SubclientId), c.group.pair);
+        items.u32(itemId(Item::ReplicationAction), c.group.action).add(itemId(Item::End), "", 0);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = callLegacyItems("OnMsgReplicationSetAction", items, kAdmin, kOpenSession);
+        std::string outcome =
+            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+        for (const std::string& call : calls(seen)) outcome += "call " + call + "\n";
+        EXPECT_EQ(outcome, c.outcome) << c.what;
+    }
 }
 
 }  // namespace replication_actions_test

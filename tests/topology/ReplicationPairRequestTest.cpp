@@ -13,17 +13,21 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KZSVCClientSession.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/WholeApp.h"
+#include "tests/topology/ReplicationReplies.h"
 #include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -623,6 +627,84 @@ TEST_F(ReplicationPairRequest, ADeletionNotCommittedKeepsThePair) {
         EXPECT_EQ(replyText(reply), failed);
         EXPECT_EQ(pairRows(kUnixSet).size(), 1u);
         EXPECT_TRUE(log.contains(commitFails ? "commit failed: " : "Failed to start transaction ["));
+    }
+}
+
+// Offline mining among the set's options needs the snapshot driver on the
+// destination; with it the option is stored, without it the request is
+// refused. A pair's application list is stored with the pair.
+TEST_F(ReplicationPairRequest, OfflineMiningNeedsTheDriverAndAPairKeepsItsApplicationList) {
+    const struct {
+        const char* what;
+        std::function<void()> world;
+        RequestItems items;
+        std::string outcome;
+    } cases[] = {
+        {"mining without the driver is refused", [] {},
+         RequestItems(head(kWindowsSet)).u32(itemId(Item::ReplicationSetOptions), 0x3), R"(answer: legacy, result 0
+status code 0 request 0x4D: Unable to set prepare recovery point for off line mining for Active Directory as Teskal is not installed on destination.
+rows:
++ APP_BackupSetProp id=4 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"mining with the driver is stored",
+         [] { ASSERT_EQ(ClientProperties(kWindowsDestination).setTeskalDriverInstalled(1, 7), 0); },
+         RequestItems(head(kWindowsSet)).u32(itemId(Item::ReplicationSetOptions), 0x2), R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
+- APP_BackupSetProp id=4 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"mining given up", [] {}, RequestItems(head(kWindowsSet)).u32(itemId(Item::ReplicationSetOptions), 0),
+         R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
+- APP_BackupSetProp id=6 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"a new pair with its application list", [] {},
+         RequestItems(request(kUnixSet, {{1, 0, "C:\\mail", "/rep/mail"}})).text(itemId(Item::PairAppList), "exchange"),
+         R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
++ APP_Application id=4001 clientId=11 appTypeId=84 instance=1 backupSet=30 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=FLR<time> subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ScReplicationPair pairId=4001 propType=10001 created=<time> modified=0 intVal=0 stringVal=C:\\mail
++ APP_ScReplicationPair pairId=4001 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/mail
++ APP_ScReplicationPair pairId=4001 propType=10003 created=<time> modified=0 intVal=0 stringVal=exchange
++ APP_ScReplicationPair pairId=4001 propType=18 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=19 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=26 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=27 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=3 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=5 created=<time> modified=0 intVal=1 stringVal=NULL
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        c.world();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = callLegacyItems("onMsgSetReplicationPairs", c.items, kAdmin, kOpenSession);
+        // A new pair's name holds the time it was made in.
+        const std::string outcome =
+            std::regex_replace(outcomeText(legacyAnswerText(answer.result, withSettledTime(answer.reply)),
+                                           before.changesTo(RowSnapshot::take())),
+                               std::regex("subclientName=FLR[0-9]+"), "subclientName=FLR<time>");
+        EXPECT_EQ(outcome, c.outcome) << c.what;
     }
 }
 

@@ -1,6 +1,8 @@
+#include "catalogue/items/AgentPages.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/BackupSetProperties.h"
 #include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/CommandLineCredentials.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/Replication.h"
@@ -12,18 +14,21 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KZSVCClientSession.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/ReplicationReplies.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -535,6 +540,114 @@ TEST_F(ReplicationSetRequest, CredentialsAreComparedWithTheStoredForms) {
     EXPECT_EQ(name, "runner");
     EXPECT_FALSE(stored.empty());
     EXPECT_EQ(stored.find("other"), std::string::npos);
+}
+
+// The set's own texts and the default subclient's pre/post option, each
+// stored with its comment when it changes; the same value again is not.
+TEST_F(ReplicationSetRequest, TheSetsTextsAndThePrePostOptionAreStoredWhenTheyChange) {
+    SealedConsole console;
+    const auto flags = [](uint64_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    const struct {
+        const char* what;
+        std::function<void(RequestItems&)> items;
+        std::string outcome;
+    } cases[] = {
+        {"a description", [](RequestItems& items) { items.text(itemId(Item::Description), "Nightly copy"); },
+         R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows:
++ APP_BackupSetProp id=2 componentNameId=20 attrName=UserDescription attrType=1 attrVal=Nightly copy created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the own pre/post option",
+         [&](RequestItems& items) {
+             const std::string bytes = flags(0x4000);
+             items.add(itemId(Item::SubclientPropertiesFlags), bytes.data(), static_cast<uint32_t>(bytes.size()));
+         },
+         R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre/post option changed
+  eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=1
+)"},
+        {"the same option again",
+         [&](RequestItems& items) {
+             const std::string bytes = flags(0x4000 | 0x1);
+             items.add(itemId(Item::SubclientPropertiesFlags), bytes.data(), static_cast<uint32_t>(bytes.size()));
+         },
+         R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows: none
+records: none
+)"},
+        {"the option given up",
+         [&](RequestItems& items) {
+             const std::string bytes = flags(0);
+             items.add(itemId(Item::SubclientPropertiesFlags), bytes.data(), static_cast<uint32_t>(bytes.size()));
+         },
+         R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows:
+- APP_SubClientProp id=1 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre/post option changed
+  eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=1
+)"},
+        {"a lock data user and its password",
+         [&](RequestItems& items) {
+             console.addSealed(items, Item::FsUserCredential, console.sealName("locker", 1));
+             console.addSealed(items, Item::OracleDomainUserPassword, console.seal("l0ck"));
+         },
+         R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows:
++ APP_BackupSetProp id=3 componentNameId=20 attrName=LockDataUserName attrType=1 attrVal=locker created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=20 attrName=LockDataPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Lock-data user name changed\nLock-data password changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300007F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000080 argumentType=14 sequence=2
+)"},
+        {"the same lock data user again",
+         [&](RequestItems& items) { console.addSealed(items, Item::FsUserCredential, console.sealName("locker", 1)); },
+         R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        RequestItems items = head(kUpdate);
+        c.items(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = console.send("onMsgSetReplicationSets", end(items), kAdmin, kOpenSession);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, withSettledTime(answer.reply)),
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
+    }
 }
 
 }  // namespace replication_set_request_test

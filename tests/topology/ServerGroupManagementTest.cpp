@@ -11,6 +11,7 @@
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/WriteFaults.h"
@@ -352,6 +353,45 @@ TEST_F(ServerGroupManagement, AnOperationAmongTheSettingsIsStoredWithItsEventOrN
         // The override is rolled back, or gone with its group.
         EXPECT_EQ(column("SELECT count(*) FROM APP_ComponentProp WHERE componentId = 20 AND modified = 0"),
                   std::vector<std::string>{"0"});
+    }
+}
+
+// An operation on group 0 after a group was named is refused with its text;
+// an operation the request does not know does nothing.
+TEST_F(ServerGroupManagement, AnOperationOnGroupZeroIsRefusedAndAnUnknownOneDoesNothing) {
+    const auto zeroAfterTwenty = [](uint32_t operation) {
+        RequestItems items = manage(0, 20, "Web servers");
+        items.numbered(itemId(Item::ServerGroupEntry), 0, "zero").u32(itemId(Item::Operation), operation);
+        return items;
+    };
+    const struct {
+        const char* what;
+        RequestItems items;
+        std::string outcome;
+    } cases[] = {
+        {"an update of group 0", zeroAfterTwenty(3), R"(answer: legacy, result -1
+status code 0 request 0x29: For any updates on a server group, the server group id should be valid. Passed in groupid is 0.
+rows: none
+records: none
+)"},
+        {"a deletion of group 0", zeroAfterTwenty(2), R"(answer: legacy, result -1
+status code 0 request 0x29: For deleting a server group, the server group id should be valid. Passed in groupid is 0.
+rows: none
+records: none
+)"},
+        {"an unknown operation", manage(7, 20, "Web servers", {5}), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(c.items);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
     }
 }
 

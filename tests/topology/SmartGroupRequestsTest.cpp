@@ -8,6 +8,7 @@
 #include "msg/KzEntities.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/WholeApp.h"
 #include "topology/TopologyHandlers.h"
@@ -25,6 +26,7 @@ App::PerformClientGroupReq update(long long kind, long long groupId, const char*
     info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
         ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, groupId);
     info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 1);
+    if (!ruleXml) return req;
     App::SCGRuleGroup rule;
     EXPECT_EQ(rule.unserialize(ruleXml), 0);
     info->setObjectAccessor(App::ClientGroupInfoFields::scgRule, rule);
@@ -118,6 +120,178 @@ TEST_F(SmartGroupRequests, TheRefreshRaisesAnAlertForAGroupWhoseMembersChanged) 
     sql("DELETE FROM EvAlerts");
     ASSERT_EQ(manager.refreshSmartClientGroupLists(), 0);
     EXPECT_TRUE(column("SELECT 1 FROM EvAlerts").empty());
+}
+
+// A kind-8 request of a smart group without a scope takes one from its
+// owner: the user it names, else the user group; a scope it holds stays.
+TEST_F(SmartGroupRequests, AGroupWithoutAScopeTakesItsOwnerAsScope) {
+    struct Owner {
+        std::optional<long long> user, userGroup;
+        std::optional<long long> scopeUser{};  // a scope already given
+    };
+    const struct {
+        const char* what;
+        Owner owner;
+        std::string outcome;
+        std::string request;
+    } cases[] = {
+        {"an owner user",
+         {10, {}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_GenericResp errorCode="1" errorMessage="The request has no rule." />
+rows: none
+records: none
+)",
+         R"(<App_PerformClientGroupReq operationType="8">
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" />
+    <owner>
+      <user>
+        <user id="10" />
+      </user>
+    </owner>
+    <scope>
+      <entity entityType="13" userId="10" />
+    </scope>
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+        {"an owner user group",
+         {{}, 4},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_GenericResp errorCode="1" errorMessage="The request has no rule." />
+rows: none
+records: none
+)",
+         R"(<App_PerformClientGroupReq operationType="8">
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" />
+    <owner>
+      <userGroup userGroupId="4" />
+    </owner>
+    <scope>
+      <entity entityType="15" userId="4" />
+    </scope>
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+        {"a user and a user group: the user",
+         {10, 4},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_GenericResp errorCode="1" errorMessage="The request has no rule." />
+rows: none
+records: none
+)",
+         R"(<App_PerformClientGroupReq operationType="8">
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" />
+    <owner>
+      <user>
+        <user id="10" />
+      </user>
+      <userGroup userGroupId="4" />
+    </owner>
+    <scope>
+      <entity entityType="13" userId="10" />
+    </scope>
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+        {"an owner naming neither",
+         {{}, {}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_GenericResp errorCode="1" errorMessage="The request has no rule." />
+rows: none
+records: none
+)",
+         R"(<App_PerformClientGroupReq operationType="8">
+  <clientGroupInfo isSmartClientGroup="1" scope="">
+    <clientGroup clientGroupId="21" />
+    <owner />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+        {"a scope already given stays",
+         {10, 4, 13},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_GenericResp errorCode="1" errorMessage="The request has no rule." />
+rows: none
+records: none
+)",
+         R"(<App_PerformClientGroupReq operationType="8">
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" />
+    <owner>
+      <user>
+        <user id="10" />
+      </user>
+      <userGroup userGroupId="4" />
+    </owner>
+    <scope>
+      <entity entityType="13" userId="13" />
+    </scope>
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+)"},
+    };
+    for (const auto& c : cases) {
+        App::PerformClientGroupReq req;
+        req.setint64(App::PerformClientGroupReqFields::operationType, 8);
+        auto* info =
+            req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+        info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+            ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, 21);
+        info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 1);
+        auto* owner = info->getObjectAccessor<App::CreateAsAccountInfo>(true, App::ClientGroupInfoFields::owner);
+        if (c.owner.user)
+            owner->getObjectAccessor<KzEntities::Record72>(true, App::CreateAsAccountInfoFields::user)
+                ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::Record72Fields::user)
+                ->setint64(KzEntities::UserEntityFields::id, *c.owner.user);
+        if (c.owner.userGroup)
+            owner->getObjectAccessor<KzEntities::UserGroupEntity>(true, App::CreateAsAccountInfoFields::userGroup)
+                ->setint64(KzEntities::UserGroupEntityFields::userGroupId, *c.owner.userGroup);
+        if (c.owner.scopeUser) {
+            App::SCGScopeEntity given;
+            auto* entity = given.getObjectAccessor<KzEntities::GenericEntity>(true, App::SCGScopeEntityFields::entity);
+            entity->setint64(KzEntities::GenericEntityFields::entityType, 13);
+            entity->setint64(KzEntities::GenericEntityFields::userId, *c.owner.scopeUser);
+            info->setlistobject(App::ClientGroupInfoFields::scope, std::vector<App::SCGScopeEntity>{given});
+        }
+        WholeApp whole;
+        std::string xml;
+        req.serialize(xml, true);
+        const RowSnapshot before = RowSnapshot::take();
+        const int status = TopologyHandlers::of(whole.app()).scgHandleRequest(1, 0, xml, req, nullptr);
+        EXPECT_EQ(outcomeText(xmlAnswerText(status, xml), before.changesTo(RowSnapshot::take())), c.outcome) << c.what;
+        std::string amended;
+        req.serialize(amended, true);
+        EXPECT_EQ(xmlLines(amended), c.request) << c.what;
+    }
+}
+
+// A create or an update without a rule is answered at once, nothing run.
+TEST_F(SmartGroupRequests, ACreateOrAnUpdateWithoutARuleChangesNothing) {
+    for (long long kind : {1, 2}) {
+        App::PerformClientGroupReq req = update(kind, 21, nullptr);
+        WholeApp whole;
+        std::string xml;
+        req.serialize(xml, true);
+        const RowSnapshot before = RowSnapshot::take();
+        const int status = TopologyHandlers::of(whole.app()).scgHandleRequest(1, 0, xml, req, nullptr);
+        EXPECT_EQ(outcomeText(xmlAnswerText(status, xml), before.changesTo(RowSnapshot::take())),
+                  R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows: none
+records: none
+)") << "kind "
+    << kind;
+    }
 }
 
 }  // namespace smart_group_requests_test

@@ -243,6 +243,44 @@ TEST_F(ArrayDiscovery, AnEntryThroughItsAccessNode) {
          }},
         {"result 7 otherwise", [this] { nodeAnswers(7); },
          [](ArrayClientDetails& e) { e = entry("Hitachi NAS", "evs1", "hnas.lan", {8}); }, kNotANasName, nullptr},
+        {"result 7 on a Unity add", [this] { nodeAnswers(7, {}, 0, 0, "APM001"); },
+         [](ArrayClientDetails& e) { e = entry("Dell EMC Unity", "nas1", "unity.lan", {8}); }, kNotANasName,
+         [](const ArrayClientDetails& e, const std::string&, const std::string&) {
+             EXPECT_EQ(e.arrayInfo.array.name, "nas1");
+         }},
+        {"result 7 on a Huawei entry", [this] { nodeAnswers(7); },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan", {8}); }, kNotANasName, nullptr},
+        {"an Isilon node gives its version", [this] { nodeAnswers(0, {}, 4, 1, "8.2"); },
+         [](ArrayClientDetails& e) { e = entry("Dell EMC Isilon", "isi", "isilon.lan", {8}); }, 0,
+         [](const ArrayClientDetails& e, const std::string&, const std::string& version) {
+             EXPECT_EQ(version, "8.2");
+             EXPECT_EQ(e.arrayInfo.arrayType, 0u);
+             EXPECT_EQ(e.arrayInfo.nasClientType, 0u);
+             EXPECT_TRUE(e.createNASClient);
+         }},
+        {"a LUN-only Unity array makes no NAS client", [this] { nodeAnswers(0, {}, 0, 1, "5.1"); },
+         [](ArrayClientDetails& e) { e = entry("Dell EMC Unity", "nas1", "unity.lan", {8}); }, 0,
+         [](const ArrayClientDetails& e, const std::string&, const std::string& version) {
+             EXPECT_FALSE(e.createNASClient);
+             EXPECT_EQ(version, "");
+         }},
+        {"a Unity array of another kind keeps its NAS client", [this] { nodeAnswers(0, {}, 0, 8); },
+         [](ArrayClientDetails& e) { e = entry("Dell EMC Unity", "nas1", "unity.lan", {8}); }, 0,
+         [](const ArrayClientDetails& e, const std::string&, const std::string&) {
+             EXPECT_TRUE(e.createNASClient);
+             EXPECT_EQ(e.arrayInfo.arrayType, 0u);
+         }},
+        {"a Huawei vStore takes its array type", [this] { nodeAnswers(0, {}, 0, 8); },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan", {8}); }, 0,
+         [](const ArrayClientDetails& e, const std::string&, const std::string&) {
+             EXPECT_EQ(e.arrayInfo.arrayType, 8u);
+             EXPECT_TRUE(e.createNASClient);
+         }},
+        {"a Huawei array of another kind keeps its type", [this] { nodeAnswers(0, {}, 0, 1); },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan", {8}); }, 0,
+         [](const ArrayClientDetails& e, const std::string&, const std::string&) {
+             EXPECT_EQ(e.arrayInfo.arrayType, 0u);
+         }},
         {"result 8: no vStore name", [this] { nodeAnswers(8); },
          [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan", {8}); }, 1,
          [](const ArrayClientDetails& e, const std::string&, const std::string&) { EXPECT_FALSE(e.createNASClient); }},
@@ -473,6 +511,51 @@ TEST_F(ArrayDiscovery, TheDirectPaths) {
          kNotANasName,
          {},
          [](const ArrayClientDetails& e, const std::string&, const std::string&) { EXPECT_FALSE(e.createNASClient); }},
+        {"Huawei: the array's serial number as its name",
+         [this] {
+             m_arrays.on("Huawei", "GetVStoreId", {true, 0, "", {{"-12345"}}});
+             m_arrays.on("Huawei", "GetSystemInformation", {true, 0, "", {{"hw"}}});
+             m_arrays.on("Huawei", "GetArrayInterfaces",
+                         {true, 0, "", {{"10.4.0.5", "-12345", "2", "1"}, {"10.4.0.6", "7", "2", "0"}}});
+         },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan"); },
+         0,
+         {"1:10.4.0.5"},
+         [](const ArrayClientDetails& e, const std::string&, const std::string&) {
+             EXPECT_EQ(e.arrayInfo.arrayType, 0u);
+             EXPECT_TRUE(e.createNASClient);
+         }},
+        {"Huawei: the vStore's name cannot be read",
+         [this] {
+             m_arrays.on("Huawei", "GetVStoreId", {true, 0, "", {{"4"}}});
+             m_arrays.on("Huawei", "GetVStoreName", {false, 7, "", {}});
+         },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan"); },
+         1,
+         {},
+         [](const ArrayClientDetails& e, const std::string&, const std::string&) { EXPECT_TRUE(e.createNASClient); }},
+        {"Huawei: the system information cannot be read",
+         [this] {
+             m_arrays.on("Huawei", "GetVStoreId", {true, 0, "", {{"-12345"}}});
+             m_arrays.on("Huawei", "GetSystemInformation", {false, 7, "", {}});
+         },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan"); },
+         1,
+         {},
+         nullptr},
+        {"Huawei: the interfaces cannot be read",
+         [this] {
+             m_arrays.on("Huawei", "GetVStoreId", {true, 0, "", {{"4"}}});
+             m_arrays.on("Huawei", "GetVStoreName", {true, 0, "", {{"hw"}}});
+             m_arrays.on("Huawei", "GetArrayInterfaces", {false, 7, "", {}});
+         },
+         [](ArrayClientDetails& e) { e = entry("Huawei", "hw", "huawei.lan"); },
+         kThroughNode,
+         {},
+         [](const ArrayClientDetails& e, const std::string& text, const std::string&) {
+             EXPECT_FALSE(e.createNASClient);
+             EXPECT_EQ(text, "Unable to get the network interfaces of the array at control host [huawei.lan].");
+         }},
         {"Huawei: credentials",
          [this] {
              m_arrays.on("Huawei", "Open", {false, 0x4040CA1E, "", {}});

@@ -5,7 +5,9 @@
 
 #include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,10 @@ TEST_F(ArrayNasClients, TheHostNameByVendor) {
         {"Dell EMC Unity", {}, "arr", false},
         {"Huawei", {{0, "h0"}, {1, "h1"}, {1, "h2"}}, "h1", false},
         {"Huawei", {}, "ctl.lan", true},
+        {"Huawei", {{0, "h0"}, {2, "h2"}}, "h0", false},
+        {"Hitachi NAS", {{0, "e1"}, {1, "e2"}}, "e1", false},
+        {"Dell EMC VNX / Celerra", {}, "arr", false},
+        {"IBM XIV", {{0, "x1"}}, "ctl.lan", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.vendor) + " " + c.host);
@@ -187,6 +194,79 @@ TEST_F(ArrayNasClients, TheSnapshotRows) {
                   c.arrayRows);
     }
     EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE ControlHostId = 12"), 40);
+}
+
+// The new client takes the time zone of the array's first access node,
+// what of it is stored; an entry without an access node takes none.
+TEST_F(ArrayNasClients, TheNewClientTakesTheTimeZoneOfTheFirstAccessNode) {
+    seedClient(8, "node").host("node.lan");
+    ASSERT_EQ(ClientProperties(8).setClientTimeZoneId(5), 0);
+    ASSERT_EQ(ClientProperties(8).setClientTimeZone("(UTC+01:00) Paris"), 0);
+    seedClient(9, "bare").host("bare.lan");
+    const struct {
+        const char* what;
+        std::optional<unsigned long> node;
+        std::string outcome;
+    } cases[] = {
+        {"a node with a zone number and name", 8, R"(result 0: 
+rows:
++ APP_Client id=10 name=arr simOperatingSystemId=16 net_hostname=arr client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=arr
++ APP_ClientProp id=3 componentNameId=10 attrName=NAS Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=10 attrName=NAS Client Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=10 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=10 attrName=NAS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=7 componentNameId=10 attrName=NAS Client Version attrType=1 attrVal=9.12 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=8 componentNameId=10 attrName=Client TimeZone Id attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=10 attrName=Client TimeZone attrType=1 attrVal=(UTC+01:00) Paris created=<time> modified=0 hjpId=0
++ UMUserandGroupEntityAssociation userId=7 groupId=0 providerId=0 capabilities=4259254222847 entityType=2009 objectId=10 ownerUserId=0
+records:
+audit operation=0x54000157 userId=7 entityType=3 entityId=10 text=NAS client added for a storage array
+  messageId=0x550000CA text=0x550000CA (arr)
+)"},
+        {"a node with nothing stored", 9, R"(result 0: 
+rows:
++ APP_Client id=11 name=arr simOperatingSystemId=16 net_hostname=arr client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=arr
++ APP_ClientProp id=10 componentNameId=11 attrName=NAS Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=11 componentNameId=11 attrName=NAS Client Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=12 componentNameId=11 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=13 componentNameId=11 attrName=NAS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=14 componentNameId=11 attrName=NAS Client Version attrType=1 attrVal=9.12 created=<time> modified=0 hjpId=0
++ UMUserandGroupEntityAssociation userId=7 groupId=0 providerId=0 capabilities=4259254222847 entityType=2009 objectId=11 ownerUserId=0
+records:
+audit operation=0x54000157 userId=7 entityType=3 entityId=11 text=NAS client added for a storage array
+  messageId=0x550000CA text=0x550000CA (arr)
+)"},
+        {"no access node", {}, R"(result 0: 
+rows:
++ APP_Client id=12 name=arr simOperatingSystemId=16 net_hostname=arr client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=arr
++ APP_ClientProp id=15 componentNameId=12 attrName=NAS Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=16 componentNameId=12 attrName=NAS Client Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=17 componentNameId=12 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=18 componentNameId=12 attrName=NAS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=19 componentNameId=12 attrName=NAS Client Version attrType=1 attrVal=9.12 created=<time> modified=0 hjpId=0
++ UMUserandGroupEntityAssociation userId=7 groupId=0 providerId=0 capabilities=4259254222847 entityType=2009 objectId=12 ownerUserId=0
+records:
+audit operation=0x54000157 userId=7 entityType=3 entityId=12 text=NAS client added for a storage array
+  messageId=0x550000CA text=0x550000CA (arr)
+)"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM APP_Client WHERE name = 'arr'");
+        forgetRecords();
+        ArrayClientDetails details = entry("NetApp");
+        if (c.node) {
+            ArrayController controller;
+            controller.controller.id = *c.node;
+            details.arrayControllers.push_back(controller);
+        }
+        std::string text;
+        const RowSnapshot before = RowSnapshot::take();
+        const long rc = add(details, text);
+        EXPECT_EQ(
+            outcomeText("result " + std::to_string(rc) + ": " + text + "\n", before.changesTo(RowSnapshot::take())),
+            c.outcome)
+            << c.what;
+    }
 }
 
 }  // namespace array_nas_clients_test

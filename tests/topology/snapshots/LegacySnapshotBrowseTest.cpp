@@ -127,6 +127,39 @@ TEST_F(LegacySnapshotBrowse, TheRecordsOfTheRequestedAgentType) {
     EXPECT_EQ(entries(browse(6, 53, 1000)).size(), 0u);
 }
 
+// Each agent type takes the records of its own kind: the SQL Server types
+// alike, the two query-browse agents their kinds 0 and 2, both Oracle types
+// the drive letter, any other type none.
+TEST_F(LegacySnapshotBrowse, EachAgentTypeTakesTheRecordsOfItsKind) {
+    sql("INSERT INTO QRApplicationDirs (ClientId, RefTime, Kind, AppPath, SecondPath, ReplicationVolumeId) VALUES "
+        "(5, 3000, 1, 'K:\\zero', 'x', 70), "         // 0x00000001
+        "(5, 3000, 33554433, 'K:\\two', 'x', 70), "   // 0x02000001
+        "(5, 3000, 100663296, 'K:\\sql', 'x', 70)");  // 0x06000000
+    const Entry sql70{60, 80, 1001, 4242, 9, 1, 5, "E:\\sql"};
+    const Entry sql71{61, 0, 1002, 4243, 9, 0, 6, "E:\\sql"};
+    const Entry gone{0, 0, 1000, 0, 0, 0, 0, "F:\\gone"};
+    const struct {
+        const char* what;
+        uint32_t appType, time;
+        std::vector<Entry> expected;
+    } cases[] = {
+        {"SQL Server 4", 4, 1000, {sql70, sql71, gone}},
+        {"SQL Server 2000", 16, 1000, {sql70, sql71, gone}},
+        {"SQL Server 7.0", 70, 1000, {sql70, sql71, gone}},
+        {"the kind-zero agent", 9, 3000, {{60, 80, 1001, 4242, 9, 1, 5, "K:\\zero"}}},
+        {"the kind-two agent", 15, 3000, {{60, 80, 1001, 4242, 9, 1, 5, "K:\\two"}}},
+        {"SAP for Oracle", 61, 1000, {{60, 80, 1001, 4242, 9, 1, 5, "C"}}},
+        {"another agent type", 33, 1000, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LegacyAnswer answer = browse(5, c.appType, c.time);
+        EXPECT_EQ(answer.result, 1);
+        EXPECT_EQ(entries(answer), c.expected);
+        EXPECT_TRUE(answer.reply.ended());
+    }
+}
+
 TEST_F(LegacySnapshotBrowse, ALongPathIsSkipped) {
     sql("INSERT INTO QRApplicationDirs (ClientId, RefTime, Kind, AppPath, SecondPath, ReplicationVolumeId) VALUES "
         "(5, 3000, 100663296, ?1, '', 70), (5, 3000, 100663296, 'G:\\ok', '', 70)",

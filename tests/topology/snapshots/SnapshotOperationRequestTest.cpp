@@ -20,6 +20,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 #include "topology/snapshots/TopologySnapshotsHandlers.h"
@@ -33,6 +34,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,6 +265,76 @@ TEST_F(SnapshotOperationRequest, AVirtualServerPasswordComesFromTheInstance) {
     unsetenv("KZ_KEY_DIR");
 }
 
+// An ESX instance gives the password of the first server of its list; a
+// list that cannot be read refuses the operation, none gives no password.
+TEST_F(SnapshotOperationRequest, AnEsxPasswordComesFromTheFirstServerOfItsInstance) {
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (9, 'esx')");
+    ASSERT_EQ(InstanceTypeVirtualServer(9).setInstanceType(100), 0);
+    const auto serverList = [](const std::vector<std::string>& passwords) {
+        EVGui::ESXServerDBList list;
+        std::vector<EVGui::ESXServerDB> servers;
+        for (const std::string& password : passwords) {
+            EVGui::ESXServerDB& server = servers.emplace_back();
+            server.setstring(EVGui::ESXServerDBFields::serverName, "esx-" + password);
+            server.setpstringobject(EVGui::ESXServerDBFields::password, FkProtectedText{password, 5});
+        }
+        list.setlistobject(EVGui::ESXServerDBListFields::servers, servers);
+        std::string text;
+        EXPECT_EQ(list.serialize(text), 0);
+        return std::wstring(text.begin(), text.end());
+    };
+    const struct {
+        const char* what;
+        std::wstring blob;
+        std::string answer;
+        std::optional<std::string> password;  // what the input document holds, when the operation starts
+    } cases[] = {
+        {"two servers: the first one's", serverList({"first-sealed", "second-sealed"}), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SnapBackupOperationResponse jobId="4711" />
+rows: none
+records: none
+)",
+         "first-sealed"},
+        {"no list: no password", L"", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SnapBackupOperationResponse jobId="4711" />
+rows: none
+records: none
+)",
+         ""},
+        {"a list that cannot be read",
+         L"<not a list",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SnapBackupOperationResponse>
+  <response errorCode="1" errorMessage="Failed to get ESX credentials.&#10;" />
+</EVGui_SnapBackupOperationResponse>
+rows: none
+records: none
+)",
+         {}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(InstanceTypeVirtualServer(9).setESXserverBlob(c.blob), 0);
+        auto request = operationRequest(3, {{1}});
+        request.getObjectAccessor<EVGui::AppId>(true, R::appId)->setint64(EVGui::AppIdFields::appType, 106);
+        request.getObjectAccessor<EVGui::AppId>(true, R::appId)->setint64(EVGui::AppIdFields::instanceId, 9);
+        const size_t started = starts().size();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = run(request);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.answer)
+            << c.what;
+        EXPECT_EQ(starts().size(), started + (c.password ? 1 : 0)) << c.what;
+        if (c.password) {
+            const pt::ptree credentials = document().get_child("volumes").front().second.get_child("usercredentials");
+            EXPECT_EQ(credentials.get<std::string>("password"), *c.password) << c.what;
+            EXPECT_EQ(credentials.get<int>("ispasswordset"), c.password->empty() ? 0 : 1) << c.what;
+        }
+    }
+}
+
 TEST_F(SnapshotOperationRequest, RightsOnVolumesCopiesAndArrays) {
     // User 7 may act on the snapshot copy's policy when given permission 4 on copy 31.
     struct Case {
@@ -402,6 +474,26 @@ TEST_F(SnapshotOperationRequest, AStartThatFailsRemovesTheInputFile) {
     const GenericFailure failure = failureOf(run(operationRequest(3, {{1}})));
     EXPECT_EQ(failure.first, 1);
     EXPECT_NE(failure.second.find(WorkflowControler::kServiceHost), std::string::npos) << failure.second;
+    EXPECT_EQ(inputFiles(), 0u);
+}
+
+// An engine that takes the start but answers a failure in its document
+// fails the operation with that document's text; the input file goes.
+TEST_F(SnapshotOperationRequest, AStartAnsweredWithAFailureDocumentFails) {
+    refusedByEngine(0, "<App_GenericResp errorCode=\"3\" errorMessage=\"No such workflow\" />");
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = run(operationRequest(3, {{1}}));
+    EXPECT_EQ(failureOf(answer), (GenericFailure{1, "No such workflow"})) << answer.xml;
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SnapBackupOperationResponse>
+  <response errorCode="1" errorMessage="No such workflow" />
+</EVGui_SnapBackupOperationResponse>
+rows: none
+records: none
+)");
+    EXPECT_EQ(starts().size(), 1u);
     EXPECT_EQ(inputFiles(), 0u);
 }
 

@@ -107,6 +107,18 @@ TEST_F(SnapshotVolumeUnits, AnAddAnswersTheNewIdAndStoresItsAssociationsAndVolum
     EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign", "61:unitB"}));
 }
 
+// An item the request does not know is passed over: what follows it is
+// stored as without it.
+TEST_F(SnapshotVolumeUnits, AnItemOfAnotherRequestIsPassedOver) {
+    RequestItems items = unit(1, 0, "unitC");
+    items.u32(9999, 7);  // no item of this request
+    numbers(items, Item::SnapshotVolumeAssociation, {33, 41});
+    const LegacyAnswer answer = set(end(items), 10);
+    EXPECT_EQ(statusOf(answer), std::make_pair(61LL, std::string()));
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign", "61:unitC"}));
+    EXPECT_EQ(propertyOf(61, "Associated Subclients"), "41\n");
+}
+
 TEST_F(SnapshotVolumeUnits, AnAddBeyondTheSubclientLimitIsRefused) {
     ASSERT_EQ(KZGlobalParam().setMaximumSubclients(4), 0);
     RequestItems items = unit(1, 0, "unitB");

@@ -113,6 +113,18 @@ TEST_F(SnapshotWorkflows, AnAddAnswersTheNewIdAndStoresWhatTheItemsSaid) {
     EXPECT_EQ(alerts(), (Lines{"3021/7 5300009D:wfNew:unitA"}));
 }
 
+// An item the request does not know is passed over: what follows it is
+// stored as without it.
+TEST_F(SnapshotWorkflows, AnItemOfAnotherRequestIsPassedOver) {
+    RequestItems items = workflow(1, 0, "wfOther");
+    numbers(items, Item::WorkflowFlags, {5});
+    items.u32(9999, 7);  // no item of this request
+    items.text(itemId(Item::WorkflowMountCommand), "mount");
+    EXPECT_EQ(statusOf(set(end(items), 10)), (Answer{73, ""}));
+    EXPECT_EQ(workflowItems(73), (Lines{"15011 73 wfOther", "15001 50 unitA", "15013 5", "15014 0", "15015 mount",
+                                        "15016 0", "15017", "2052 0"}));
+}
+
 TEST_F(SnapshotWorkflows, AnUpdateRenamesOrRecordsAnUpdate) {
     struct Case {
         const char* name;
