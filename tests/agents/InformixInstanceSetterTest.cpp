@@ -17,6 +17,7 @@
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -487,6 +488,76 @@ records: none
                   c.outcome);
     }
     EXPECT_NE(instance, 0u);
+}
+
+// A create with item 4012 checks the association first: a policy whose
+// copies fell behind is taken with its warning event, one that does not
+// exist refuses the create; each read whole.
+TEST_F(InformixInstanceSetterTest, ALogPolicyOnCreateIsCheckedFirst) {
+    sql("UPDATE archGroup SET AuxCopyAlertGB = 10 WHERE id = 3");
+    sql("INSERT INTO archGroupPendingCopy (archGroupId, pendingGB) VALUES (3, 25)");
+    struct Case {
+        const char* name;
+        uint32_t policy;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"copies behind", 3, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx-3 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx-3)
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+alert alertId=3021 condition=7 whomId=1 comments=Log storage policy set to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=1 text=Gold Policy
+event severity=3 messageId=0x500000CA text=The storage policy [Gold Policy] has a significant amount of data pending copy.
+)"},
+        {"no such policy", 77, R"(answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto agent = serverAgent(0);
+        RequestItems items = ifx(1, std::string("ifx-") + std::to_string(c.policy));
+        items.u32(itemId(Item::Db2ArchiveGroup), c.policy);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// A name that another agent of the client holds is refused, and nothing is made.
+TEST_F(InformixInstanceSetterTest, ANameOfAnotherAgentIsRefused) {
+    seedInstance(61, "pgname");
+    seedBackupSet(62, "default");
+    seedSubclient(kClient, kPostgreSql, 61, 62, "default");
+    auto agent = serverAgent(0);
+    RequestItems items = ifx(1, "pgname");
+    end(items);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created: an instance of that name exists under another agent of this client.
+rows: none
+records: none
+)");
+    EXPECT_TRUE(agent->received().empty());
 }
 
 }  // namespace informix_instance_setter_test
