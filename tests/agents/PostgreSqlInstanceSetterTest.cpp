@@ -192,6 +192,8 @@ TEST_F(PostgreSqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFai
          textOf(Msg::AgentProgramNotReached, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
         {"the agent program does not start", true, PeerReply(), modify, 0,
          textOf(Msg::AgentProgramNotReached, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
+        {"the agent closes the session unanswered", true, PeerReply(), modify, 0,
+         textOf(Msg::AgentProgramNotReached, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
         {"the instance exists already", true, agentRecord(kCompleted, {"", "", ""}), retry, 0,
          textOf(Msg::InstanceNameExists), false},
         {"an instance of another client", true, agentRecord(kCompleted, {"", "", ""}), foreign, 0,
