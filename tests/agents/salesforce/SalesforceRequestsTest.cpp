@@ -630,4 +630,31 @@ records: none
     }
 }
 
+// A connection check whose instance properties name a proxy server goes to
+// that proxy alone, not to the instance's configured node.
+TEST_F(SalesforceRequestsTest, TheConnectionCheckTakesTheRequestsProxyServer) {
+    answers(kNode1, kCheck, kCheckReply);
+    answers(kNode3, kCheck, kCheckReply);
+    App::SalesforceValidateConnectionRequest request = checkRequest({});
+    KzEntities::ClientEntity proxy;
+    proxy.setint64(KzEntities::ClientEntityFields::clientId, kNode3);
+    request.getObjectAccessor<App::InstanceProperties>(true, App::SalesforceValidateConnectionRequestFields::instance)
+        ->getObjectAccessor<App::CloudAppsInstanceProperties>(true, App::InstancePropertiesFields::cloudApps)
+        ->getObjectAccessor<App::GeneralCloudProperties>(true,
+                                                         App::CloudAppsInstancePropertiesFields::generalCloudProperties)
+        ->setlistobject(App::GeneralCloudPropertiesFields::proxyServers, std::vector<KzEntities::ClientEntity>{proxy});
+    Envelope env;
+    env->userId = kAdmin;
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = callXml("onMsgSFValidateConnectionReq", request, env);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="node 33" />
+rows: none
+records: none
+)");
+    EXPECT_EQ((std::vector<size_t>{asked(kNode1), asked(kNode2), asked(kNode3)}), (std::vector<size_t>{0, 0, 1}));
+}
+
 }  // namespace salesforce_requests_test
