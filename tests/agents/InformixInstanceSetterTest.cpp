@@ -560,4 +560,27 @@ records: none
     EXPECT_TRUE(agent->received().empty());
 }
 
+// The status command needs the instance's default subclient: without its
+// mark (the backup set still found) the modify is answered with the
+// failure and asks no agent.
+TEST_F(InformixInstanceSetterTest, AnInstanceWithoutItsDefaultSubclientIsNotChecked) {
+    const uint64_t instance = createdIfx1();
+    sql("UPDATE APP_Application SET subclientStatus = 0 WHERE id = ?1",
+        {static_cast<long long>(defaultSubclient(instance))});
+    auto agent = serverAgent(0);
+    RequestItems items = ifx(3);
+    items.text(itemId(Item::InformixDir), "/opt/ifx3");
+    end(items);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx3 created=<time> modified=0 hjpId=0
+records: none
+)");
+    EXPECT_TRUE(agent->received().empty());
+}
+
 }  // namespace informix_instance_setter_test
