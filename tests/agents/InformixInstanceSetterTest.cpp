@@ -476,6 +476,27 @@ status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
 )"},
+        {"a password", [this](RequestItems& r) { sealedItem(r, Item::InformixPassword, "ifx-secret2"); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x53000202 text=Informix password changed
+alert alertId=3021 condition=7 whomId=1 comments=Informix password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+)"},
+        {"the same password again", [this](RequestItems& r) { sealedItem(r, Item::InformixPassword, "ifx-secret2"); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

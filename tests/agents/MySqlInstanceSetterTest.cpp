@@ -445,4 +445,31 @@ records: none
     }
 }
 
+// An agent that refuses the check: nothing is stored, the refusal is
+// answered and the changes the request asked for are still sent as its alert
+// and audit; read whole.
+TEST_F(MySqlInstanceSetterTest, ARefusedCheckSendsTheRecordsOfTheRequest) {
+    const uint64_t instance = createdMy1();
+    auto agent = agentReplying(agentRecord(kFailed, {"", "no such socket", ""}));
+    RequestItems items = mysql(3, static_cast<uint32_t>(instance));
+    items.text(itemId(Item::MySqlSocketFile), "/run/other.sock");
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 4444 request 0x29: no such socket
+rows: none
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (MySQL)
+  messageId=0x550000CF text=0x550000CF (my1)
+  messageId=0x5300024B text=0x5300024B (/tmp/mysql.sock, /run/other.sock)
+alert alertId=3021 condition=7 whomId=1 comments=0x5300024B (/tmp/mysql.sock, /run/other.sock)
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=1 text=/tmp/mysql.sock
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=1 text=/run/other.sock
+)");
+}
+
 }  // namespace my_sql_instance_setter_test

@@ -528,4 +528,60 @@ records: none
     }
 }
 
+// A create with a data policy gives it to the new subclients, "ArchiveLog"
+// too; a modify of an instance whose version is still blank asks the agent
+// for the version again. Each run read whole.
+TEST_F(OracleInstanceSetterTest, ADataPolicyOnCreateAndABlankVersion) {
+    auto peer = agent(92);
+    RequestItems create = ora(1);
+    create.u32(itemId(Item::SubclientDataPolicy), 3);
+    end(create);
+    const RowSnapshot beforeCreate = RowSnapshot::take();
+    const LegacyAnswer created = send(create);
+    EXPECT_EQ(outcomeText(legacyAnswerText(created.result, created.reply), beforeCreate.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ora1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=8 attrName=BackupMode attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=8 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=8 attrName=DisableSwitch attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=8 attrName=LogOnlySubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)");
+    const uint64_t instance = instanceNamed("ora1");
+    RequestItems modify = ora(3);
+    modify.text(itemId(Item::OracleHome), "/u02/ora");
+    end(modify);
+    const RowSnapshot beforeModify = RowSnapshot::take();
+    const LegacyAnswer modified = send(modify);
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(modified.result, modified.reply), beforeModify.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=14 attrName=Oracle Home attrType=1 attrVal=/u02/ora created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x53000215 text=Oracle home changed from [] to [/u02/ora]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/u02/ora]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u02/ora
+)");
+    EXPECT_EQ(statusCommands(*peer),
+              (std::vector<std::string>{statusOf(instance, " -version"), statusOf(instance, " -version")}));
+}
+
 }  // namespace oracle_instance_setter_test

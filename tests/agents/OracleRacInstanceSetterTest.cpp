@@ -286,13 +286,14 @@ TEST_F(OracleRacInstanceSetterTest, ReleaseFollowLogStreamsAndBrowseErrors) {
 }
 
 // Below release 16 the server's agent checks the node: when the server
-// cannot be reached the node's add is answered with the failure, read whole.
+// cannot be reached the node's add is answered with the failure, its
+// changes still recorded; read whole.
 TEST_F(OracleRacInstanceSetterTest, AServerCheckThatCannotRunIsAnswered) {
     const uint32_t client = racClient();
     publish({});
     forgetAuditsAndAlerts();
     RequestItems add = rac(2, 1, client, 0, "orcl1");
-    add.u32(itemId(Item::SourceClient), kBeta).u32(itemId(Item::End), 0);
+    add.u32(itemId(Item::SourceClient), kBeta).text(itemId(Item::OracleHome), "/u01/orcl1").u32(itemId(Item::End), 0);
     const RowSnapshot before = RowSnapshot::take();
     const LegacyAnswer answer = send(add);
     // The network library's error names its source line; the outcome names its place alone.
@@ -305,10 +306,19 @@ rows:
 - APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
 + APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=15 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
 + APP_ClientProp id=3 componentNameId=10 attrName=Version Info attrType=1 attrVal=15 created=<time> modified=0 hjpId=0
-+ APP_OracleRacInstance id=1 instaceId=14 clientId=6 name=orcl1 oracleHome= oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd= InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
++ APP_OracleRacInstance id=1 instaceId=14 clientId=6 name=orcl1 oracleHome=/u01/orcl1 oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd= InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
 + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
-records: none
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (racdb)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (orcl1)
+  messageId=0x53000215 text=Oracle home changed from [] to [/u01/orcl1]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/u01/orcl1]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
 )");
 }
 
