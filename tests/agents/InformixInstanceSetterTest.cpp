@@ -604,4 +604,45 @@ records: none
     EXPECT_TRUE(agent->received().empty());
 }
 
+// The status command runs on the server's own client: when it is not known,
+// or has no network host name, the modify is answered as not checked and
+// asks no agent; read whole.
+TEST_F(InformixInstanceSetterTest, TheServersClientMustBeReachable) {
+    createdIfx1();
+    struct Case {
+        const char* name;
+        const char* arrange;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"no network host name", "UPDATE APP_Client SET net_hostname = '' WHERE id = 9", R"(answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/no network host name created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"not known", "DELETE FROM APP_Client WHERE id = 9", R"(answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
+- APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/no network host name created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/no network host name created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/not known created=<time> modified=0 hjpId=0
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto agent = serverAgent(0);
+        sql(c.arrange);
+        RequestItems items = ifx(3);
+        items.text(itemId(Item::InformixDir), std::string("/opt/") + c.name);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_TRUE(agent->received().empty());
+    }
+}
+
 }  // namespace informix_instance_setter_test
