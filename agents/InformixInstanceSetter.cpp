@@ -33,7 +33,6 @@ constexpr dbinstance::SetterDescriptor kInformix{"EvAppMgr::onMsgSetInformixInst
 constexpr const char* kProgram = "SrvIfxAgent.exe";
 constexpr long kStatusFailure = 8;
 constexpr int32_t kPassingCodes = 100;
-constexpr int kFailOverKind = 1;
 constexpr uint64_t kFailOverBit = 0x2;
 constexpr size_t kTextSize = 1024;
 
@@ -236,16 +235,8 @@ private:
                                  static_cast<int>(h.instanceId));
             return;
         }
-        unsigned long subclientId = 0;
-        sc->getSubclientId(subclientId);
-        bool old = false;
-        if (sc->isFailOverToSPdataPaths(kFailOverKind, old, m_call.tran()) != 0 && old) old = false;
-        if (old == next) return;
-        if (sc->setFailOverToSPdataPaths(kFailOverKind, next, m_call.tran()) != 0) {
-            m_call.event().Error(tag(), "Unable to setFailOverToSPdataPaths for subclient %lu", subclientId);
-            return;
-        }
-        m_call.record(next ? 0x5300020C : 0x5300020D, {0UL});
+        if (dbinstance::moveFailOver(m_call, *sc, next, "Unable to setFailOverToSPdataPaths for subclient %lu"))
+            m_call.record(next ? 0x5300020C : 0x5300020D, {0UL});
     }
 
     // The end item: the data paths, the segment committed, then the status

@@ -458,7 +458,6 @@ private:
         if (oldName == name) return;
         if (int rc = m_instance->setMySqlProxyServerName(name))
             event().Error(tag(), "Errorcode [%d] returned from setMySqlProxyServerName.", rc);
-        m_call.record(kRenameRecord, {std::string(m_call.instanceName()), name});
     }
 
     // Items 14251 (the value as it came) and 14252, stored when they came.

@@ -306,7 +306,7 @@ private:
         SubclientConf* subclient = m_id->getSubclient();
         if (!subclient) return fail(localized(SqlFailure::SubclientNotSet, "the subclient cannot be read"));
         if (m_request.activityCame &&
-            JMActivityCtrl::enableDisableSubclient(number, m_request.activityEnabled, kBackupActivity, nullptr) != 0)
+            JMActivityCtrl::enableDisableSubclient(number, m_request.activityEnabled, kBackupActivity, nullptr) != 1)
             m_call.event().Error(kTag, "%s", m_call.event().evPrintf(SqlFailure::ActivityNotChanged).c_str());
         if (m_request.encryptionCame && subclient->setEncryptionFlag(static_cast<int>(m_request.encryption)) != 0)
             return fail(localized(SqlFailure::SubclientNotSet, "The encryption flag could not be set."));

@@ -3,6 +3,8 @@
 #include "platform/entity/agents/OraTableSpace.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +224,27 @@ TEST_F(DatabaseStatusTest, RacStatusRunsOnTheNamedNode) {
         }
         EXPECT_EQ(alpha.received().size(), runs ? 1u : 0u);
     }
+}
+
+// Below release 16 the Oracle status program runs on the server's own
+// client: when that client is not known the request fails and runs nothing;
+// read whole.
+TEST_F(DatabaseStatusTest, AnOracleStatusWithoutTheServersClientRunsNothing) {
+    auto agent = statusAgent(7, {"alpha.lan", "beta.lan", "server.lan"});
+    sql("DELETE FROM APP_Client WHERE id = ?1", {kServerClient});
+    Envelope env;
+    env->userId = kAdmin;
+    env->browserSessionId = kOpenSession;
+    env.record(StatusRecord{{kSequence, 0}, 0, kBeta, kOracle, 63, 73, 0});
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = callLegacy("onMsgGetDBStatus", env);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+)");
+    EXPECT_TRUE(agent->received().empty());
 }
 
 }  // namespace database_status_test

@@ -16,11 +16,14 @@
 #include "platform/entity/classes/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -551,6 +554,94 @@ TEST_F(Db2InstanceSetterTest, SingleInstancingIsRecordedWhenStored) {
         EXPECT_EQ(subclientFlag(commandLine, "SingleInstancingOption"), c.stored);
         EXPECT_EQ(recordedAlerts(), c.records);
         if (c.trigger) sql("DROP TRIGGER keep");
+    }
+}
+
+// The log policy and the encryption of the command-line subclients, each run
+// read whole: on a create the log policy goes to the instance and its
+// default subclient; on a modify a running backup refuses a new one, else it
+// moves the command-line subclients too; the encryption reaches the
+// instance's default and every command-line subclient.
+TEST_F(Db2InstanceSetterTest, LogPolicyAndEncryptionReadWhole) {
+    {
+        auto agent = serverAgent(0);
+        RequestItems items = db2(1, "db2new");
+        items.u32(itemId(Item::Db2ArchiveGroup), 3);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=db2new refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Default Index SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)");
+    }
+    const uint64_t instance = createdDb2();
+    struct Case {
+        const char* name;
+        bool running;
+        std::function<void(RequestItems&)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a log policy while a backup runs", true, [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The storage policy of the instance [db2inst1] cannot change while its jobs are running.
+rows: none
+records: none
+)"},
+        {"a log policy", false, [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=9 clientId=5 appTypeId=62 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=9 clientId=5 appTypeId=62 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=4 componentNameId=15 attrName=Default Index SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the encryption", false, [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 2); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=5 componentNameId=15 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=9 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the same encryption", false, [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 2); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM JMJobStats");
+        sql("DELETE FROM JMJobInfo");
+        if (c.running) {
+            sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+            sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (70, 2, ?1)",
+                {static_cast<long long>(subclientNamed(instance, "default"))});
+        }
+        auto agent = serverAgent(0);
+        RequestItems items = db2(3);
+        c.items(items);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
     }
 }
 

@@ -1,13 +1,19 @@
+#include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseInstances.h"
 #include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Entity.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,6 +194,176 @@ TEST_F(DocumentumInstanceSetterTest, ModifyComparesAndRecords) {
                                     "  53000342 0 0 Snapshot backups use several streams within a drive",
                                     "  5300059B 0 0 Db2 home changed from [] to [/home/db2]",
                                 }));
+}
+
+// Modifies of docs read whole, in order: the items the console sends beside
+// the document (the source client, the default encryption of command-line
+// subclients, the Db2 account, the on-demand mark, an Oracle item, the
+// option bits turned off) and a distributed docbase.
+TEST_F(DocumentumInstanceSetterTest, ModifyItemsReadWhole) {
+    const uint64_t instance = createdDocs();
+    struct Case {
+        const char* name;
+        std::function<void(RequestItems&)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the source client", [](RequestItems& r) { r.u32(itemId(Item::SourceClient), 6); }, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=13 componentNameId=14 attrName=Db Client Id attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x53000221 text=Proxy copy changed from [0] to [6]
+alert alertId=3021 condition=7 whomId=1 comments=Proxy copy changed from [0] to [6]
+  eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=8 sequence=1 text=6
+)"},
+        {"the same source client", [](RequestItems& r) { r.u32(itemId(Item::SourceClient), 6); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the encryption of command-line subclients",
+         [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 2); }, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=14 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the Db2 account and its password",
+         [this](RequestItems& r) {
+             sealedItem(r, Item::Db2UserCredential, "CORP/db2inst");
+             sealedItem(r, Item::Db2Password, "db2-secret");
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=15 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=User Id attrType=1 attrVal=db2inst created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=Domain Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x53000202 text=Informix password changed
+alert alertId=3021 condition=7 whomId=1 comments=Informix password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+)"},
+        {"the same Db2 password", [this](RequestItems& r) { sealedItem(r, Item::Db2Password, "db2-secret"); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the Db2 database and the Oracle SID",
+         [](RequestItems& r) {
+             r.text(itemId(Item::DocumentumDb2DatabaseName), "DOCS").text(itemId(Item::DocumentumOracleSid), "ORCL");
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=18 componentNameId=14 attrName=DB2 Database Name attrType=1 attrVal=DOCS created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x53000215 text=Oracle home changed from [] to [DOCS]
+  messageId=0x53000215 text=Oracle home changed from [] to [ORCL]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [DOCS]\nOracle home changed from [] to [ORCL]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=DOCS
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=2 text=ORCL
+)"},
+        {"on demand, then an Oracle home",
+         [](RequestItems& r) { r.u32(itemId(Item::OnDemandInstance), 1).text(itemId(Item::OracleHome), "/ora"); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=20 componentNameId=14 attrName=Oracle Home attrType=1 attrVal=/ora created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x53000215 text=Oracle home changed from [] to [/ora]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/ora]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/ora
+)"},
+        {"on demand cleared", [](RequestItems& r) { r.u32(itemId(Item::OnDemandInstance), 0); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=21 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=22 componentNameId=14 attrName=OnDemand attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the option bits on, then off",
+         [](RequestItems& r) { r.u32(itemId(Item::OracleOptionFlags), 17).u32(itemId(Item::OracleOptionFlags), 0); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=23 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x53000342 text=Snapshot backups use several streams within a drive
+  messageId=0x53000218 text=The recovery catalog is not used
+  messageId=0x53000343 text=Snapshot backups use one stream within a drive
+alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nSnapshot backups use several streams within a drive\nThe recovery catalog is not used\nSnapshot backups use one stream within a drive
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000218 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000218 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000343 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000343 argumentType=8 sequence=4
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = documentum(3, static_cast<uint32_t>(instance), document("", ""));
+        c.items(items);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    RequestItems distributed =
+        documentum(3, static_cast<uint32_t>(instance), document("", "<docbaseProperties distributed=\"1\" />"));
+    end(distributed);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(distributed);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=26 componentNameId=14 attrName=Distributed attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)");
 }
 
 }  // namespace documentum_instance_setter_test

@@ -5,17 +5,23 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientDataPaths.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Entity.h"
 #include "catalogue/messages/Subclient.h"
+#include "platform/entity/classes/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -292,6 +298,349 @@ TEST_F(InformixInstanceSetterTest, CreateBeyondTheSubclientMaximumLeavesNothing)
         EXPECT_EQ(instanceNamed("ifx1"), 0u);
         EXPECT_EQ(number(count), subclients);
         EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal = '/opt/ifx'"), 0);
+        EXPECT_TRUE(agent->received().empty());
+    }
+}
+
+// The items the instance shares with the other older setters, and the
+// fail-over word, on the command-line subclient: each modify read whole, in
+// order, so that a case meets what the one before it stored.
+TEST_F(InformixInstanceSetterTest, SharedItemsOfAModifyReadWhole) {
+    const uint64_t instance = createdIfx1();
+    auto agent = serverAgent(0);
+    AppToDataPathItem instancePath;
+    instancePath.dataPathId = 41;
+    instancePath.kind = 4;
+    AppToDataPathItem otherKind;
+    otherKind.dataPathId = 42;
+    otherKind.kind = 8;
+    struct Case {
+        const char* name;
+        std::function<void(RequestItems&)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the fail-over bit set", [](RequestItems& r) { r.u64(itemId(Item::InformixOptionFlags), 0x2); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=1
+)"},
+        {"the fail-over bit set again", [](RequestItems& r) { r.u64(itemId(Item::InformixOptionFlags), 0x3); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the fail-over bit cleared", [](RequestItems& r) { r.u64(itemId(Item::InformixOptionFlags), 0x1); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x5300020D text=Fail-over to the storage policy's data paths turned off
+alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned off
+  eventMessageId=0x4A00003F commentMessageId=0x5300020D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020D argumentType=8 sequence=1
+)"},
+        {"encryption", [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 3); }, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x530002FD text=Encryption changed from [None] to [Network only]
+alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [None] to [Network only]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network only
+)"},
+        {"encryption out of the names", [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 7); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=4 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x530002FD text=Encryption changed from [Network only] to [0x00000000]
+alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [Network only] to [0x00000000]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network only
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=0x00000000
+)"},
+        {"single instancing", [](RequestItems& r) { r.u32(itemId(Item::SingleInstancing), 2); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=6 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [Single instance by content and name]
+alert alertId=3021 condition=7 whomId=1 comments=Single instancing changed from [No single instancing] to [Single instance by content and name]
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=Single instance by content and name
+)"},
+        {"the archive values before the mode",
+         [](RequestItems& r) {
+             r.u32(itemId(Item::ArchConfigValue), 4)
+                 .u32(itemId(Item::NetworkThrottle), 6)
+                 .u32(itemId(Item::CompressionLocation), 4);
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x530002F8 text=Compression location changed from [Client] to [OFF]
+  messageId=0x530002FC text=Archive configuration value changed from [0] to [4]
+  messageId=0x530002FB text=Network throttle changed from [0] to [6]
+alert alertId=3021 condition=7 whomId=1 comments=Compression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=OFF
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=2 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=3 text=6
+)"},
+        {"the mode alone compares the values unsent",
+         [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 4); }, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_ArchConfig appId=7 compressionLocation=4 value=0 networkThrottle=-1
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x530002FC text=Archive configuration value changed from [4] to [0]
+  messageId=0x530002FB text=Network throttle changed from [6] to [-1]
+alert alertId=3021 condition=7 whomId=1 comments=Archive configuration value changed from [4] to [0]\nNetwork throttle changed from [6] to [-1]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=1 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2 text=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2 text=-1
+)"},
+        {"an instance data path and one of another kind",
+         [&](RequestItems& r) {
+             r.add(itemId(Item::SubclientDataPath), &instancePath, sizeof instancePath)
+                 .add(itemId(Item::SubclientDataPath), &otherKind, sizeof otherKind);
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+records: none
+)"},
+        {"a data path shorter than its record",
+         [&](RequestItems& r) { r.add(itemId(Item::SubclientDataPath), &instancePath, sizeof instancePath - 1); },
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
+        {"a password", [this](RequestItems& r) { sealedItem(r, Item::InformixPassword, "ifx-secret2"); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x53000202 text=Informix password changed
+alert alertId=3021 condition=7 whomId=1 comments=Informix password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+)"},
+        {"the same password again", [this](RequestItems& r) { sealedItem(r, Item::InformixPassword, "ifx-secret2"); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = ifx(3);
+        c.items(items);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    EXPECT_NE(instance, 0u);
+}
+
+// A create with item 4012 checks the association first: a policy whose
+// copies fell behind is taken with its warning event, one that does not
+// exist refuses the create; each read whole.
+TEST_F(InformixInstanceSetterTest, ALogPolicyOnCreateIsCheckedFirst) {
+    sql("UPDATE archGroup SET AuxCopyAlertGB = 10 WHERE id = 3");
+    sql("INSERT INTO archGroupPendingCopy (archGroupId, pendingGB) VALUES (3, 25)");
+    struct Case {
+        const char* name;
+        uint32_t policy;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"copies behind", 3, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx-3 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx-3)
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+alert alertId=3021 condition=7 whomId=1 comments=Log storage policy set to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=1 text=Gold Policy
+event severity=3 messageId=0x500000CA text=The storage policy [Gold Policy] has a significant amount of data pending copy.
+)"},
+        {"no such policy", 77, R"(answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto agent = serverAgent(0);
+        RequestItems items = ifx(1, std::string("ifx-") + std::to_string(c.policy));
+        items.u32(itemId(Item::Db2ArchiveGroup), c.policy);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// A name that another agent of the client holds is refused, and nothing is made.
+TEST_F(InformixInstanceSetterTest, ANameOfAnotherAgentIsRefused) {
+    seedInstance(61, "pgname");
+    seedBackupSet(62, "default");
+    seedSubclient(kClient, kPostgreSql, 61, 62, "default");
+    auto agent = serverAgent(0);
+    RequestItems items = ifx(1, "pgname");
+    end(items);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created: an instance of that name exists under another agent of this client.
+rows: none
+records: none
+)");
+    EXPECT_TRUE(agent->received().empty());
+}
+
+// The status command needs the instance's default subclient: without its
+// mark (the backup set still found) the modify is answered with the
+// failure and asks no agent.
+TEST_F(InformixInstanceSetterTest, AnInstanceWithoutItsDefaultSubclientIsNotChecked) {
+    const uint64_t instance = createdIfx1();
+    sql("UPDATE APP_Application SET subclientStatus = 0 WHERE id = ?1",
+        {static_cast<long long>(defaultSubclient(instance))});
+    auto agent = serverAgent(0);
+    RequestItems items = ifx(3);
+    items.text(itemId(Item::InformixDir), "/opt/ifx3");
+    end(items);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx3 created=<time> modified=0 hjpId=0
+records: none
+)");
+    EXPECT_TRUE(agent->received().empty());
+}
+
+// The status command runs on the server's own client: when it is not known,
+// or has no network host name, the modify is answered as not checked and
+// asks no agent; read whole.
+TEST_F(InformixInstanceSetterTest, TheServersClientMustBeReachable) {
+    createdIfx1();
+    struct Case {
+        const char* name;
+        const char* arrange;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"no network host name", "UPDATE APP_Client SET net_hostname = '' WHERE id = 9", R"(answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/no network host name created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"not known", "DELETE FROM APP_Client WHERE id = 9", R"(answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
+- APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/no network host name created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/no network host name created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/not known created=<time> modified=0 hjpId=0
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto agent = serverAgent(0);
+        sql(c.arrange);
+        RequestItems items = ifx(3);
+        items.text(itemId(Item::InformixDir), std::string("/opt/") + c.name);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_TRUE(agent->received().empty());
     }
 }

@@ -14,10 +14,13 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -343,6 +346,130 @@ TEST_F(MySqlInstanceSetterTest, CommandLinePolicyFallsBackAndStreamsKeepTheirOld
                                     "  5300020B [4] [6]",
                                 }))
         << "the old count is the 4";
+}
+
+// Modifies of my1 read whole, in order: the proxy server (its name looked at
+// only when its id changes), XtraBackup, the log backup streams and the log
+// storage policy of every subclient.
+TEST_F(MySqlInstanceSetterTest, ModifyItemsReadWhole) {
+    const uint64_t instance = createdMy1();
+    auto agent = agentReplying(completed());
+    auto proxyServer = [](uint32_t id, const std::string& name) {
+        return [id, name](RequestItems& r) {
+            std::string value(reinterpret_cast<const char*>(&id), sizeof id);
+            value += name;
+            value.push_back('\0');
+            r.add(itemId(Item::MySqlProxyServer), value.data(), static_cast<uint32_t>(value.size()));
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(RequestItems&)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a proxy server", proxyServer(21, "proxy1"), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=14 componentNameId=14 attrName=MySQL Proxy Server Instance attrType=7 attrVal=21 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=MySQL Proxy Server Name attrType=1 attrVal=proxy1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the same proxy id under another name", proxyServer(21, "proxy2"), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"XtraBackup as it came, with its path",
+         [](RequestItems& r) {
+             r.u32(itemId(Item::MySqlXtraBackupEnabled), 2).text(itemId(Item::MySqlXtraBackupBinPath), "/opt/xb");
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=16 componentNameId=14 attrName=MySQL XtraBackup Bin Path attrType=1 attrVal=/opt/xb created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=MySQL XtraBackup Enabled attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (MySQL)
+  messageId=0x550000CF text=0x550000CF (my1)
+  messageId=0x53000634 text=0x53000634 (, /opt/xb)
+  messageId=0x53000635 text=0x53000635 (0, 0)
+alert alertId=3021 condition=7 whomId=1 comments=0x53000634 (, /opt/xb)\n0x53000635 (0, 0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000634 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000634 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000634 argumentType=11 sequence=1 text=/opt/xb
+  eventMessageId=0x4A00003F commentMessageId=0x53000635 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000635 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000635 argumentType=8 sequence=2
+)"},
+        {"log backup streams", [](RequestItems& r) { r.u32(itemId(Item::LogBackupStreams), 3); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (MySQL)
+  messageId=0x550000CF text=0x550000CF (my1)
+  messageId=0x5300020B text=Log backup streams changed from [0] to [3]
+alert alertId=3021 condition=7 whomId=1 comments=Log backup streams changed from [0] to [3]
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1 text=3
+)"},
+        {"the log storage policy", [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = mysql(3, static_cast<uint32_t>(instance));
+        c.items(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// An agent that refuses the check: nothing is stored, the refusal is
+// answered and the changes the request asked for are still sent as its alert
+// and audit; read whole.
+TEST_F(MySqlInstanceSetterTest, ARefusedCheckSendsTheRecordsOfTheRequest) {
+    const uint64_t instance = createdMy1();
+    auto agent = agentReplying(agentRecord(kFailed, {"", "no such socket", ""}));
+    RequestItems items = mysql(3, static_cast<uint32_t>(instance));
+    items.text(itemId(Item::MySqlSocketFile), "/run/other.sock");
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 4444 request 0x29: no such socket
+rows: none
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (MySQL)
+  messageId=0x550000CF text=0x550000CF (my1)
+  messageId=0x5300024B text=0x5300024B (/tmp/mysql.sock, /run/other.sock)
+alert alertId=3021 condition=7 whomId=1 comments=0x5300024B (/tmp/mysql.sock, /run/other.sock)
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=1 text=/tmp/mysql.sock
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=1 text=/run/other.sock
+)");
 }
 
 }  // namespace my_sql_instance_setter_test

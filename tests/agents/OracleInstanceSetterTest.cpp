@@ -6,9 +6,12 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/OracleInstances.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Agents.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +341,247 @@ TEST_F(OracleInstanceSetterTest, SnapshotBackupsAreWholeOrNothing) {
                                     "alert 3021 condition 7 user 1",
                                     "  5300022E [0]",
                                 }));
+}
+
+// Modifies of ora1 read whole, in order: the number items (a signed proxy
+// copy, the on-off ones), the log backup streams and the snapshot items of
+// the instance and of both command-line subclients.
+TEST_F(OracleInstanceSetterTest, NumberAndSnapshotItemsReadWhole) {
+    const uint64_t instance = createdOra1();
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'LogCommandLineSubclient', 1, '1', 0, 0)",
+        {static_cast<long long>(subclientNamed(instance, "ArchiveLog"))});
+    auto peer = agent(92);
+    struct Case {
+        const char* name;
+        std::function<void(RequestItems&)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a proxy copy of -1", [](RequestItems& r) { r.u32(itemId(Item::ProxyCopy), 0xFFFFFFFF); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=3 componentNameId=14 attrName=Proxy Copy attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x53000221 text=Proxy copy changed from [0] to [-1]
+alert alertId=3021 condition=7 whomId=1 comments=Proxy copy changed from [0] to [-1]
+  eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=11 sequence=1 text=-1
+)"},
+        {"delete expired on, autobackup of the control file on",
+         [](RequestItems& r) { r.u32(itemId(Item::DeleteExpired), 5).u32(itemId(Item::AutobackupControlFile), 1); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=4 componentNameId=14 attrName=Delete Expired attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Autobackup Control File attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x53000222 text=Expired backups are deleted
+  messageId=0x53000224 text=Control-file autobackup turned on
+alert alertId=3021 condition=7 whomId=1 comments=Expired backups are deleted\nControl-file autobackup turned on
+  eventMessageId=0x4A00003F commentMessageId=0x53000222 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000222 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000224 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000224 argumentType=8 sequence=2
+)"},
+        {"both off again",
+         [](RequestItems& r) { r.u32(itemId(Item::DeleteExpired), 0).u32(itemId(Item::AutobackupControlFile), 0); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=4 componentNameId=14 attrName=Delete Expired attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=5 componentNameId=14 attrName=Autobackup Control File attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Delete Expired attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Autobackup Control File attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Delete Expired attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Autobackup Control File attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x53000223 text=Expired backups are kept
+  messageId=0x53000225 text=Control-file autobackup turned off
+alert alertId=3021 condition=7 whomId=1 comments=Expired backups are kept\nControl-file autobackup turned off
+  eventMessageId=0x4A00003F commentMessageId=0x53000223 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000223 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000225 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000225 argumentType=8 sequence=2
+)"},
+        {"log backup streams", [](RequestItems& r) { r.u32(itemId(Item::LogBackupStreams), 4); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=10 componentNameId=8 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x5300020B text=Log backup streams changed from [0] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=Log backup streams changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1 text=4
+)"},
+        {"the source copies to tape, through beta",
+         [](RequestItems& r) { r.u32(itemId(Item::SnapCopyUseSource), 2).u32(itemId(Item::SnapCopyProxy), 6); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=8 componentNameId=14 attrName=SnapCopyToTapeUseSource attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=SnapCopyToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x5300022A text=Snapshot copies to tape use the source
+  messageId=0x5300022C text=Snapshot copy to tape proxy changed from [] to [beta]
+alert alertId=3021 condition=7 whomId=1 comments=Snapshot copies to tape use the source\nSnapshot copy to tape proxy changed from [] to [beta]
+  eventMessageId=0x4A00003F commentMessageId=0x5300022A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022A argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=11 sequence=2 text=beta
+)"},
+        {"not the source, no proxy",
+         [](RequestItems& r) { r.u32(itemId(Item::SnapCopyUseSource), 0).u32(itemId(Item::SnapCopyProxy), 0); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=8 componentNameId=14 attrName=SnapCopyToTapeUseSource attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=9 componentNameId=14 attrName=SnapCopyToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=10 componentNameId=14 attrName=SnapCopyToTapeUseSource attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=SnapCopyToTapeProxyToUse attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=SnapCopyToTapeUseSource attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=SnapCopyToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x5300022B text=Snapshot copies to tape do not use the source
+  messageId=0x5300022C text=Snapshot copy to tape proxy changed from [beta] to []
+alert alertId=3021 condition=7 whomId=1 comments=Snapshot copies to tape do not use the source\nSnapshot copy to tape proxy changed from [beta] to []
+  eventMessageId=0x4A00003F commentMessageId=0x5300022B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022B argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=11 sequence=2
+)"},
+        {"the NetApp proxy and its switch",
+         [](RequestItems& r) {
+             r.u32(itemId(Item::NetAppSnapToTapeProxy), 6).u32(itemId(Item::NetAppSnapToTapeProxyEnabled), 1);
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=12 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"a snap engine", [](RequestItems& r) { r.u32(itemId(Item::SnapEngine), 3); }, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=14 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=7 attrName=SnapEngine attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=8 attrName=SnapEngine attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x5300022D text=Snapshot engine changed
+alert alertId=3021 condition=7 whomId=1 comments=Snapshot engine changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=1
+)"},
+        {"the same snap engine", [](RequestItems& r) { r.u32(itemId(Item::SnapEngine), 3); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = ora(3);
+        c.items(items);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// A create with a data policy gives it to the new subclients, "ArchiveLog"
+// too; a modify of an instance whose version is still blank asks the agent
+// for the version again. Each run read whole.
+TEST_F(OracleInstanceSetterTest, ADataPolicyOnCreateAndABlankVersion) {
+    auto peer = agent(92);
+    RequestItems create = ora(1);
+    create.u32(itemId(Item::SubclientDataPolicy), 3);
+    end(create);
+    const RowSnapshot beforeCreate = RowSnapshot::take();
+    const LegacyAnswer created = send(create);
+    EXPECT_EQ(outcomeText(legacyAnswerText(created.result, created.reply), beforeCreate.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ora1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=8 attrName=BackupMode attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=8 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=8 attrName=DisableSwitch attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=8 attrName=LogOnlySubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)");
+    const uint64_t instance = instanceNamed("ora1");
+    RequestItems modify = ora(3);
+    modify.text(itemId(Item::OracleHome), "/u02/ora");
+    end(modify);
+    const RowSnapshot beforeModify = RowSnapshot::take();
+    const LegacyAnswer modified = send(modify);
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(modified.result, modified.reply), beforeModify.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=14 attrName=Oracle Home attrType=1 attrVal=/u02/ora created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x53000215 text=Oracle home changed from [] to [/u02/ora]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/u02/ora]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u02/ora
+)");
+    EXPECT_EQ(statusCommands(*peer),
+              (std::vector<std::string>{statusOf(instance, " -version"), statusOf(instance, " -version")}));
 }
 
 }  // namespace oracle_instance_setter_test

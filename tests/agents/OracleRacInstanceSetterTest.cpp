@@ -10,12 +10,15 @@
 #include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -280,6 +283,43 @@ TEST_F(OracleRacInstanceSetterTest, ReleaseFollowLogStreamsAndBrowseErrors) {
     event << "orcl1"
           << "ORA-01017: invalid username/password; logon denied";
     EXPECT_EQ(refused.reply.statusText(), event.evPrintf(Msg::OracleRacInstanceNotReached));
+}
+
+// Below release 16 the server's agent checks the node: when the server
+// cannot be reached the node's add is answered with the failure, its
+// changes still recorded; read whole.
+TEST_F(OracleRacInstanceSetterTest, AServerCheckThatCannotRunIsAnswered) {
+    const uint32_t client = racClient();
+    publish({});
+    forgetAuditsAndAlerts();
+    RequestItems add = rac(2, 1, client, 0, "orcl1");
+    add.u32(itemId(Item::SourceClient), kBeta).text(itemId(Item::OracleHome), "/u01/orcl1").u32(itemId(Item::End), 0);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(add);
+    // The network library's error names its source line; the outcome names its place alone.
+    const std::string outcome =
+        outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+    EXPECT_EQ(std::regex_replace(outcome, std::regex("(\\[Connect at CKzNetwork):[0-9]+\\]"), "$1]"),
+              R"(answer: legacy, result 1
+status code 4444 request 0x29: The Oracle RAC instance [orcl1] could not be reached: 0x80070057 client machine 'server.lan' has no entry in the client directory [Connect at CKzNetwork]
+rows:
+- APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
++ APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=15 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
++ APP_ClientProp id=3 componentNameId=10 attrName=Version Info attrType=1 attrVal=15 created=<time> modified=0 hjpId=0
++ APP_OracleRacInstance id=1 instaceId=14 clientId=6 name=orcl1 oracleHome=/u01/orcl1 oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd= InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
++ APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (racdb)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (orcl1)
+  messageId=0x53000215 text=Oracle home changed from [] to [/u01/orcl1]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/u01/orcl1]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
+)");
 }
 
 }  // namespace oracle_rac_instance_setter_test

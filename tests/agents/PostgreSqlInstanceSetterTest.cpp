@@ -12,9 +12,12 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +192,8 @@ TEST_F(PostgreSqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFai
          textOf(Msg::AgentProgramNotReached, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
         {"the agent program does not start", true, PeerReply(), modify, 0,
          textOf(Msg::AgentProgramNotReached, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
+        {"the agent closes the session unanswered", true, PeerReply(), modify, 0,
+         textOf(Msg::AgentProgramNotReached, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
         {"the instance exists already", true, agentRecord(kCompleted, {"", "", ""}), retry, 0,
          textOf(Msg::InstanceNameExists), false},
         {"an instance of another client", true, agentRecord(kCompleted, {"", "", ""}), foreign, 0,
@@ -249,6 +254,168 @@ TEST_F(PostgreSqlInstanceSetterTest, ClosedSessionChangesNothing) {
     send(createPg1(), kClosedSession);
     EXPECT_EQ(instanceNamed("pg1"), 0u);
     EXPECT_TRUE(agent->received().empty());
+}
+
+// Modifies of pg1 read whole, in order: the archive-delete flag on and off,
+// the UNC account, pg2 made its standby and released again, and standby
+// options that cannot be read.
+TEST_F(PostgreSqlInstanceSetterTest, ModifiesReadWhole) {
+    const uint64_t instance = createdPg1();
+    uint64_t second = 0;
+    {
+        auto agent = agentReplying(agentRecord(kCompleted, {"", "", ""}));
+        RequestItems items = request(kPostgreSql, 1, 0, "pg2");
+        items.text(itemId(Item::PostgreSqlPort), "5433");
+        ASSERT_EQ(send(items).reply.status(), 1u);
+        second = instanceNamed("pg2");
+        forgetAuditsAndAlerts();
+    }
+    auto agent = agentReplying(agentRecord(kCompleted, {"", "", ""}));
+    const std::string standbyOnPg2 =
+        "<App_DBStandbyOptions isStandbyBackupEnabled=\"1\"><standbyInstance instanceId=\"" + std::to_string(second) +
+        "\" /></App_DBStandbyOptions>";
+    struct Case {
+        const char* name;
+        std::function<void(RequestItems&)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"archive delete on", [](RequestItems& r) { r.u32(itemId(Item::PostgreSqlArchiveDelete), 1); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=2 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=26 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x530003D2 text=Archived logs of [pg1] are deleted after backup
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Archived logs of [pg1] are deleted after backup
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=11 sequence=1 text=pg1
+)"},
+        {"archive delete 2 is off", [](RequestItems& r) { r.u32(itemId(Item::PostgreSqlArchiveDelete), 2); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=26 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=26 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=27 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x530003D3 text=Archived logs of [pg1] are kept after backup
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Archived logs of [pg1] are kept after backup
+  eventMessageId=0x4A00003F commentMessageId=0x530003D3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003D3 argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x530003D3 argumentType=11 sequence=1 text=pg1
+)"},
+        {"the UNC account",
+         [this](RequestItems& r) {
+             sealedItem(r, Item::PostgreSqlUncUserCredential, "corp\\unc");
+             sealedItem(r, Item::UncPassword, "unc-secret");
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=28 componentNameId=14 attrName=UNC Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=29 componentNameId=14 attrName=UNC User attrType=1 attrVal=corp\\unc created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x530005DD text=UNC user changed from [] to [corp\\unc]
+  messageId=0x5300023D text=Password changed
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=UNC user changed from [] to [corp\\unc]\nPassword changed
+  eventMessageId=0x4A00003F commentMessageId=0x530005DD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005DD argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005DD argumentType=11 sequence=1 text=corp\\unc
+  eventMessageId=0x4A00003F commentMessageId=0x5300023D argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023D argumentType=8 sequence=2
+)"},
+        {"pg2 as standby", [&](RequestItems& r) { r.text(itemId(Item::PostgreSqlStandbyOptions), standbyOnPg2); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=30 componentNameId=14 attrName=DB Role attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=31 componentNameId=15 attrName=Standby Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=32 componentNameId=15 attrName=Primary Instance Id attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=33 componentNameId=15 attrName=DB Role attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=34 componentNameId=14 attrName=Standby Backup Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=35 componentNameId=14 attrName=Standby Instance Id attrType=7 attrVal=15 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x5300060E text=Standby backup enabled
+  messageId=0x5300060F text=Standby instance changed from [0] to [15]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Standby backup enabled\nStandby instance changed from [0] to [15]
+  eventMessageId=0x4A00003F commentMessageId=0x5300060E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300060E argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=8 sequence=2 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=8 sequence=2 text=15
+)"},
+        {"the standby released",
+         [](RequestItems& r) {
+             r.text(itemId(Item::PostgreSqlStandbyOptions), "<App_DBStandbyOptions isStandbyBackupEnabled=\"0\" />");
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=31 componentNameId=15 attrName=Standby Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=32 componentNameId=15 attrName=Primary Instance Id attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=34 componentNameId=14 attrName=Standby Backup Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=35 componentNameId=14 attrName=Standby Instance Id attrType=7 attrVal=15 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=31 componentNameId=15 attrName=Standby Instance attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=32 componentNameId=15 attrName=Primary Instance Id attrType=7 attrVal=14 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=34 componentNameId=14 attrName=Standby Backup Enabled attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=35 componentNameId=14 attrName=Standby Instance Id attrType=7 attrVal=15 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=36 componentNameId=15 attrName=Standby Instance attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=37 componentNameId=15 attrName=Primary Instance Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=38 componentNameId=14 attrName=Standby Backup Enabled attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=39 componentNameId=14 attrName=Standby Instance Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x5300060D text=Standby backup disabled
+  messageId=0x5300060F text=Standby instance changed from [15] to [0]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Standby backup disabled\nStandby instance changed from [15] to [0]
+  eventMessageId=0x4A00003F commentMessageId=0x5300060D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300060D argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=8 sequence=2 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=8 sequence=2 text=15
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=8 sequence=2
+)"},
+        {"standby options that cannot be read",
+         [](RequestItems& r) { r.text(itemId(Item::PostgreSqlStandbyOptions), "<App_DBStandbyOptions"); },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = request(kPostgreSql, 3, static_cast<uint32_t>(instance), "");
+        c.items(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 }  // namespace postgre_sql_instance_setter_test

@@ -13,7 +13,9 @@
 #include "msg/KzEntities.h"
 #include "platform/sqlagent/SybaseBackupCatalog.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -302,12 +304,16 @@ protected:
         request.setlistobject(Req::databases, databases);
         return request;
     }
+    // The browse's response; its whole outcome is kept in `outcome`.
     App::SybBrowseResp ask(const App::SybBrowseReq& request) {
         Envelope env;
+        const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXml("onMsgSybBrowse", request, env);
+        outcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(answer.result, 0);
         return answer.decode<App::SybBrowseResp>();
     }
+    std::string outcome;
     static std::vector<Database> databasesOf(App::SybBrowseResp& response) {
         std::vector<Database> out;
         if (auto* list = response.getlistobject<App::SybaseDB>(App::SybBrowseRespFields::databases, false))
@@ -323,6 +329,15 @@ TEST_F(SybaseXmlBrowseTest, DatabasesLogsDevicesDestinationsAndStatus) {
     App::SybBrowseResp found = ask(request(1, {}));
     EXPECT_EQ(found.getint64(Resp::browseType), 1);
     EXPECT_EQ(databasesOf(found), (std::vector<Database>{{7, "sales"}, {8, "hr"}}));
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SybBrowseResp browseType="1">
+  <databases value1="12" subclientId="801" databaseId="7" value4="0" value5="0" value6="0" value7="0" value8="0" value9="0" value10="0" databaseName="sales" secondName="dump2" />
+  <databases value1="13" subclientId="801" databaseId="8" value4="0" value5="0" value6="0" value7="0" value8="0" value9="0" value10="0" databaseName="hr" secondName="" />
+</App_SybBrowseResp>
+rows: none
+records: none
+)");
     // Without the entity the browse is of entity zero: nothing.
     App::SybBrowseResp none = ask(request(1, {}, false));
     EXPECT_TRUE(databasesOf(none).empty());
@@ -334,6 +349,14 @@ TEST_F(SybaseXmlBrowseTest, DatabasesLogsDevicesDestinationsAndStatus) {
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->getint64(App::SybaseLogIDFields::value), 102);
     EXPECT_EQ(log->getstring(App::SybaseLogIDFields::text), "sales log 2");
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SybBrowseResp browseType="3">
+  <lastLogBackup value="102" time="2100" text="sales log 2" />
+</App_SybBrowseResp>
+rows: none
+records: none
+)");
 
     App::SybBrowseResp devices = ask(request(4, {"sales"}));
     auto* entries = devices.getlistobject<App::SybaseDatabaseDevice>(Resp::databaseDevices, false);
@@ -344,6 +367,18 @@ TEST_F(SybaseXmlBrowseTest, DatabasesLogsDevicesDestinationsAndStatus) {
     std::vector<std::string> paths;
     for (const App::SybaseDevice& device : *listed) paths.push_back(device.getstring(App::SybaseDeviceFields::path));
     EXPECT_EQ(paths, (std::vector<std::string>{"/sybase/data.dat", "/sybase/log.dat"}));
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SybBrowseResp browseType="4">
+  <databaseDevices>
+    <devices value="1" name="data_dev" path="/sybase/data.dat" secondValue="100" />
+    <devices value="2" name="log_dev" path="/sybase/log.dat" secondValue="200" />
+    <database value1="0" subclientId="0" databaseId="7" value4="0" value5="0" value6="0" value7="0" value8="0" value9="0" value10="0" databaseName="sales" secondName="" />
+  </databaseDevices>
+</App_SybBrowseResp>
+rows: none
+records: none
+)");
 
     App::SybBrowseResp destinations = ask(request(2, {}));
     auto* record = destinations.getObjectAccessor<App::Record2818>(false, Resp::destinations);
@@ -355,6 +390,17 @@ TEST_F(SybaseXmlBrowseTest, DatabasesLogsDevicesDestinationsAndStatus) {
                           instance.getstring(KzEntities::InstanceEntityFields::instanceName) + ":" +
                           std::to_string(instance.getint64(KzEntities::InstanceEntityFields::instanceId)));
     EXPECT_EQ(offered, (std::vector<std::string>{"alpha\\SYB1:71", "beta\\SYB2:72"}));
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SybBrowseResp browseType="2">
+  <destinations>
+    <instances instanceId="71" instanceName="SYB1" clientId="5" clientName="alpha" />
+    <instances instanceId="72" instanceName="SYB2" clientId="6" clientName="beta" />
+  </destinations>
+</App_SybBrowseResp>
+rows: none
+records: none
+)");
 
     auto agent = sybaseAgent(0, "all databases online");
     App::SybBrowseResp status = ask(request(5, {"hr", "sales"}));
@@ -362,6 +408,14 @@ TEST_F(SybaseXmlBrowseTest, DatabasesLogsDevicesDestinationsAndStatus) {
     auto* answered = status.getObjectAccessor<App::SybaseDBStatus>(false, Resp::status);
     ASSERT_NE(answered, nullptr);
     EXPECT_EQ(answered->getstring(App::SybaseDBStatusFields::text), "all databases online");
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SybBrowseResp browseType="5">
+  <status status="0" text="all databases online" />
+</App_SybBrowseResp>
+rows: none
+records: none
+)");
 }
 
 // The status question needs the instance's name and the client's host: when

@@ -8,6 +8,8 @@
 #include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +342,45 @@ TEST(SybaseBackupServers, ParsesWholeRecordsInOrder) {
                       c.servers[i]);
             EXPECT_TRUE(s.serverText6.empty());
         }
+    }
+}
+
+// Modifies of syb1 that end early, read whole: a text longer than its field
+// is refused before the agent is asked, an agent's reply of another kind is
+// answered with its own message.
+TEST_F(SybaseInstanceSetterTest, ModifiesThatEndEarlyReadWhole) {
+    const uint64_t instance = createdSyb1();
+    struct Case {
+        const char* name;
+        PeerReply reply;
+        std::string home;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a home longer than its field", ClientPeer::single(kCompleted, facts("")), std::string(1100, 'h'),
+         R"(answer: legacy, result 1
+status code 0 request 0x29: Item 14002 is longer than 1023 bytes.
+rows: none
+records: none
+)"},
+        {"a reply of another kind", ClientPeer::single(0x47000009, facts("")), "/sybase2", R"(answer: legacy, result 1
+status code 0 request 0x29: The agent program [ClSybBrowseAgent] answered with a message of another kind.
+rows:
+- APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=<time> hjpId=0
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = agent(c.reply);
+        RequestItems items = syb(3, static_cast<uint32_t>(instance));
+        items.text(itemId(Item::SybaseHome), c.home);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
     }
 }
 

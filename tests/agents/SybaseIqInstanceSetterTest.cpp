@@ -13,10 +13,13 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,6 +323,51 @@ TEST_F(SybaseIqInstanceSetterTest, AFailedNetAppProxySetIsLogged) {
     EXPECT_TRUE(logged);
     EXPECT_EQ(instanceProperty(instance, "NetAppSnapToTapeProxyToUse"), "");
     EXPECT_EQ(instanceProperty(instance, "Sybase IQ OCS"), "/opt/ocs");
+}
+
+// Modifies of iq1 read whole: the log storage policy of every subclient,
+// recorded; an agent that cannot be reached is answered as not reached.
+TEST_F(SybaseIqInstanceSetterTest, LogPolicyAndAnAgentNotReachedReadWhole) {
+    const uint64_t instance = createdIq1();
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ClientPeer>()> agent;
+        std::function<void(RequestItems&)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the log storage policy", [this] { return agent(kChecked); },
+         [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); }, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"no agent on the client",
+         [this] {
+             publish({});
+             return std::unique_ptr<ClientPeer>();
+         },
+         [](RequestItems& r) { r.text(itemId(Item::SybaseIqHome), "/iq2"); }, R"(answer: legacy, result 1
+status code 0 request 0x29: The agent program [ClSybIQAgent.exe] could not be reached on client [alpha.lan*alpha*0*0].
+rows:
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase IQ Home attrType=1 attrVal=/iq2 created=<time> modified=0 hjpId=0
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<ClientPeer> peer = c.agent();
+        RequestItems items = iq(3, "iq1", static_cast<uint32_t>(instance));
+        c.items(items);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 }  // namespace sybase_iq_instance_setter_test

@@ -10,6 +10,8 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "topology/TopologyHandlers.h"
@@ -18,6 +20,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -474,6 +477,184 @@ TEST_F(SalesforceRequestsTest, StrayRepliesAndUndecodableRequests) {
     const XmlAnswer uninitialized = callXml("onMsgSFValidateConnectionReq", checkRequest({kNode1}), env);
     FkMessageTestHooks::failInitialize(false);
     EXPECT_EQ(answerOf(uninitialized).first, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
+}
+
+// Discovery through a configured node that cannot serve it: an old node, one
+// outside the client directory, one that never answers, one that breaks the
+// session and one whose reply does not decode; each run read whole.
+TEST_F(SalesforceRequestsTest, DiscoveryThroughANodeThatCannotServeIt) {
+    struct Case {
+        const char* what;
+        uint32_t node;
+        std::function<void(SalesforceRequestsTest&)> script;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"an old node", kOldNode, [](SalesforceRequestsTest&) {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SalesforceDiscoverResp>
+  <response errorCode="1" errorMessage="Clients older than v11 are not supported for Salesforce" />
+</App_SalesforceDiscoverResp>
+rows: none
+records: none
+)"},
+        {"a node outside the directory", kUnreachable, [](SalesforceRequestsTest&) {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SalesforceDiscoverResp>
+  <response errorCode="1" errorMessage="Unable to contact proxy client" />
+</App_SalesforceDiscoverResp>
+rows: none
+records: none
+)"},
+        {"a node that never answers", kNode3, [](SalesforceRequestsTest&) {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SalesforceDiscoverResp>
+  <response errorCode="1" errorMessage="Failed to receive response from proxy client" />
+</App_SalesforceDiscoverResp>
+rows: none
+records: none
+)"},
+        {"a session broken before the reply", kNode1,
+         [](SalesforceRequestsTest& t) { t.peers[kNode1]->on(kDiscover, {ClientPeer::hangUp()}); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SalesforceDiscoverResp>
+  <response errorCode="1" errorMessage="Timeout waiting for response" />
+</App_SalesforceDiscoverResp>
+rows: none
+records: none
+)"},
+        {"a reply that does not decode", kNode1,
+         [](SalesforceRequestsTest& t) {
+             t.peers[kNode1]->on(kDiscover, {ClientPeer::single(kDiscoverReply, std::string("garbage\0", 8))});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SalesforceDiscoverResp>
+  <response errorCode="1" errorMessage="The reply of the proxy client could not be read" />
+</App_SalesforceDiscoverResp>
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        sql("UPDATE APP_InstanceProp SET attrVal = ?1 WHERE componentNameId = ?2 AND attrName = 'Backup Client Id'",
+            {std::to_string(c.node), kInstance});
+        c.script(*this);
+        App::SalesforceDiscoverRequest request;
+        request.getObjectAccessor<App::SubClientInfo>(true, App::SalesforceDiscoverRequestFields::subclient)
+            ->getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity)
+            ->setint64(KzEntities::SubClientEntityFields::instanceId, kInstance);
+        Envelope env;
+        env->userId = kAdmin;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgSFDiscoverReq", request, env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// The sync-database test finds its nodes by the first rule that applies: the
+// access nodes of the request, else the subclient's client, else the node of
+// the backup set's instance; with none it sends nothing. Each run read whole.
+TEST_F(SalesforceRequestsTest, TheSyncDatabaseTestFindsItsNodes) {
+    namespace F = App::SalesforceSyncDbTestConnectionRequestFields;
+    struct Case {
+        const char* what;
+        std::vector<uint32_t> members;
+        uint32_t instance;
+        const char* outcome;
+        std::vector<size_t> asked;  // nodes 1, 2, 3
+    };
+    const Case cases[] = {
+        {"the request's access nodes",
+         {kNode3, kNode2},
+         kInstance,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="node 32" />
+rows: none
+records: none
+)",
+         {0, 1, 1}},
+        {"the node of the backup set's instance",
+         {},
+         kInstance,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="node 31" />
+rows: none
+records: none
+)",
+         {1, 0, 0}},
+        {"no node at all",
+         {},
+         0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Proxy client information can&apos;t be retrieved from request message" />
+rows: none
+records: none
+)",
+         {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        for (uint32_t node : {kNode1, kNode2, kNode3}) answers(node, kSyncDb, kSyncDbReply);
+        App::SalesforceSyncDbTestConnectionRequest request;
+        auto* backupSet =
+            request.getObjectAccessor<App::BackupSetProperties>(true, F::backupSet)
+                ->getObjectAccessor<KzEntities::BackupSetEntity>(true, App::BackupSetPropertiesFields::backupSet);
+        backupSet->setint64(KzEntities::BackupSetEntityFields::backupSetId, kBackupSet);
+        if (c.instance) backupSet->setint64(KzEntities::BackupSetEntityFields::instanceId, c.instance);
+        if (!c.members.empty()) {
+            std::vector<App::MemberServer> list;
+            for (uint32_t node : c.members) {
+                App::MemberServer member;
+                member.getObjectAccessor<KzEntities::GenericEntity>(true, App::MemberServerFields::entity)
+                    ->setint64(KzEntities::GenericEntityFields::clientId, node);
+                list.push_back(member);
+            }
+            request.setlistobject(F::accessNodes, list);
+        }
+        Envelope env;
+        env->userId = kAdmin;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgSFSyncDbTestConnectionReq", request, env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ((std::vector<size_t>{asked(kNode1), asked(kNode2), asked(kNode3)}), c.asked);
+    }
+}
+
+// A connection check whose instance properties name a proxy server goes to
+// that proxy alone, not to the instance's configured node.
+TEST_F(SalesforceRequestsTest, TheConnectionCheckTakesTheRequestsProxyServer) {
+    answers(kNode1, kCheck, kCheckReply);
+    answers(kNode3, kCheck, kCheckReply);
+    App::SalesforceValidateConnectionRequest request = checkRequest({});
+    KzEntities::ClientEntity proxy;
+    proxy.setint64(KzEntities::ClientEntityFields::clientId, kNode3);
+    request.getObjectAccessor<App::InstanceProperties>(true, App::SalesforceValidateConnectionRequestFields::instance)
+        ->getObjectAccessor<App::CloudAppsInstanceProperties>(true, App::InstancePropertiesFields::cloudApps)
+        ->getObjectAccessor<App::GeneralCloudProperties>(true,
+                                                         App::CloudAppsInstancePropertiesFields::generalCloudProperties)
+        ->setlistobject(App::GeneralCloudPropertiesFields::proxyServers, std::vector<KzEntities::ClientEntity>{proxy});
+    Envelope env;
+    env->userId = kAdmin;
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = callXml("onMsgSFValidateConnectionReq", request, env);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="node 33" />
+rows: none
+records: none
+)");
+    EXPECT_EQ((std::vector<size_t>{asked(kNode1), asked(kNode2), asked(kNode3)}), (std::vector<size_t>{0, 0, 1}));
 }
 
 }  // namespace salesforce_requests_test

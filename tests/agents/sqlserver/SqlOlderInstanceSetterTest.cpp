@@ -248,6 +248,10 @@ TEST_F(SqlOlderInstanceSetterTest, AFailedChangeChangesNothing) {
          [] {}},
         {"an unknown instance", instanceRequest(3, 999).u32(itemId(Item::End), 0), kAdmin,
          textOf(Msg::SqlServerInstancePropertiesNotSet, {"The SQL Server instance 999 is not known"}), [] {}},
+        {"an instance of the name that the client holds under another id",
+         instanceRequest(3, 97).text(itemId(Item::SqlUndoFilePath), "V:\\undo").u32(itemId(Item::End), 0), kAdmin,
+         textOf(Msg::SqlServerInstancePropertiesNotSet, {"The SQL Server instance 97 is not one of client alpha"}),
+         [] { sql("INSERT INTO sqlInstance (instanceId, serverName, sqlUser) VALUES (97, 'SQLOLD', 'sa')"); }},
         {"an instance of another client",
          account(instanceRequest(3).text(itemId(Item::SqlUndoFilePath), "V:\\undo"), "CORP\\svc", "nt-secret")
              .u32(itemId(Item::End), 0),

@@ -57,6 +57,7 @@ protected:
         bool destination = true;
         std::vector<std::string> groups = {}, files = {};  // names of file-group and logical file items
         int64_t restoreFlags = -1;                         // -1: no restore-type item
+        int64_t chainStart = 0;                            // 0: no chain-start item
     };
     static LegacyAnswer browse(const Ask& a) {
         RequestItems items;
@@ -67,6 +68,7 @@ protected:
             .u32(itemId(Item::SourceClient), kClient);
         if (a.destination) items.numbered(itemId(Item::InstanceEntry), 97, "TARGET");
         if (a.restoreFlags >= 0) items.u32(itemId(Item::SqlSystemFlags), static_cast<uint32_t>(a.restoreFlags));
+        if (a.chainStart != 0) items.u32(itemId(Item::SqlChainStart), static_cast<uint32_t>(a.chainStart));
         for (const std::string& name : a.databases) {
             const std::string record = databaseRecord(name);
             items.add(itemId(Item::SqlDatabaseRecord), record.data(), static_cast<uint32_t>(record.size()));
@@ -138,6 +140,20 @@ TEST_F(SqlRestorePreparationTest, RestoreChainOfTheLastDatabase) {
          kBrowsed},
         {"a later full starts anew",
          {3, {"Sales"}, 4500},
+         {{6023, numbers(309, 49, 4000)}, {6500, wantU32(0)}, {2052, wantU32(0)}},
+         kBrowsed},
+        {"the chain starts at a chosen full",
+         {3, {"Sales"}, 4500, true, {}, {}, -1, 301},
+         {{6023, numbers(301, 41, 1000)},
+          {6500, wantU32(1)},
+          {6023, numbers(303, 43, 2000)},
+          {6500, wantU32(0)},
+          {6023, numbers(304, 44, 3000)},
+          {6500, wantU32(0)},
+          {2052, wantU32(0)}},
+         kBrowsed},
+        {"a chain start below 0 chooses none",
+         {3, {"Sales"}, 4500, true, {}, {}, -1, -1},
          {{6023, numbers(309, 49, 4000)}, {6500, wantU32(0)}, {2052, wantU32(0)}},
          kBrowsed},
         {"before any backup", {3, {"Sales"}, 900}, {{2052, wantU32(0)}}, kBrowsed},

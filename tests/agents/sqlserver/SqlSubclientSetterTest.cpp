@@ -3,9 +3,12 @@
 // and read back through its page, and the refusals that change nothing.
 
 #include "agents/sqlserver/SqlSubclientSetter.h"
+#include "catalogue/SqlFailure.h"
 #include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientProps.h"
 #include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/items/SubclientArchiving.h"
@@ -14,8 +17,11 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Subclient.h"
 #include "catalogue/messages/Virtualization.h"
+#include "platform/log/EvDebug.h"
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -379,6 +385,173 @@ TEST_F(SqlSubclientSetterTest, ADataPolicyChangeSetsTheAllowFlags) {
                          "attrName = 'BackupTime:1' AND modified = 0"),
                   0);
         EXPECT_EQ(number("SELECT fullCycles FROM MMAgingRuleByApp WHERE appId = 602"), 0);
+    }
+}
+
+// Changes of one item each, every run read whole: the activity words, the
+// index policy, the streams of a database subclient, the encryption flag,
+// a policy that may not be associated and a subclient the ids do not name.
+TEST_F(SqlSubclientSetterTest, ChangesReadWhole) {
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const uint32_t wrongIds[6] = {2, kClient, kOlder, kOlderInstance, kOlderDatabase, 999};
+    RequestItems wrongSubclient;
+    wrongSubclient.u32(itemId(Item::SqlSubclientProperties), 0)
+        .add(itemId(Item::SqlSubclientIdentity), wrongIds, sizeof wrongIds)
+        .u32(itemId(Item::Operation), 3)
+        .u32(itemId(Item::End), 0);
+    const Case cases[] = {
+        {"7460 without bit 0 disables backups",
+         setter(3, "", 603).u32(itemId(Item::ActivityFlags), 2).u32(itemId(Item::End), 0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=4 instanceId=96 backupSetId=86 subClientId=603 activityType=4 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ArchConfig appId=603 compressionLocation=0 value=0 networkThrottle=-1
++ APP_SubClientProp id=3 componentNameId=603 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=603 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"7461 non-zero enables them",
+         setter(3, "", 603).u32(itemId(Item::ActivityEnable), 4).u32(itemId(Item::End), 0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=4 instanceId=96 backupSetId=86 subClientId=603 activityType=4 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=4 instanceId=96 backupSetId=86 subClientId=603 activityType=4 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records: none
+)"},
+        {"7461 zero after 7460 keeps its wish",
+         setter(3, "", 603)
+             .u32(itemId(Item::ActivityFlags), 0)
+             .u32(itemId(Item::ActivityEnable), 0)
+             .u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=4 instanceId=96 backupSetId=86 subClientId=603 activityType=4 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=4 instanceId=96 backupSetId=86 subClientId=603 activityType=4 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records: none
+)"},
+        {"an index policy", setter(3, "", 603).u32(itemId(Item::Db2ArchiveGroup), 3).u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Storage policies changed for the subclients []
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+)"},
+        {"the index policy already held",
+         setter(3, "", 603).u32(itemId(Item::Db2ArchiveGroup), 3).u32(itemId(Item::End), 0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"streams of the database subclient",
+         setter(3, "", 601)
+             .u32(itemId(Item::DataBackupStreams), 6)
+             .u32(itemId(Item::SqlLogBackupStreams), 3)
+             .u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: Y\x02\x00\x00default
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_ArchConfig appId=601 compressionLocation=0 value=0 networkThrottle=-1
++ APP_SubClientProp id=5 componentNameId=601 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=601 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=2 maxStreams=4 logStreams=1 systemFlags=0 allowFlags=0
++ sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=6 maxStreams=4 logStreams=3 systemFlags=0 allowFlags=0
+records: none
+)"},
+        {"the encryption flag", setter(3, "", 603).u32(itemId(Item::SubclientEncryption), 2).u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=7 componentNameId=603 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"a data policy that is not known",
+         setter(3, "", 603).u32(itemId(Item::SubclientDataPolicy), 77).u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+)"},
+        {"a subclient the ids do not name", wrongSubclient, R"(answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The subclient of the request cannot be read.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// The activity wish is logged as not changed only when its row could not
+// be written; the change goes on either way.
+TEST_F(SqlSubclientSetterTest, AnActivityRowNotWrittenIsLogged) {
+    const std::string notChanged = textOf(SqlFailure::ActivityNotChanged);
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "written");
+        if (refused)
+            sql("CREATE TRIGGER refuse_activity BEFORE INSERT ON APP_ActivityControl BEGIN SELECT RAISE(ABORT, "
+                "'refused'); END");
+        EvLogCapture log;
+        const LegacyAnswer answer =
+            send(setter(3, "", 603).u32(itemId(Item::ActivityFlags), 1).u32(itemId(Item::End), 0));
+        ASSERT_FALSE(answer.reply.frames.empty());
+        EXPECT_EQ(answer.reply.frames.front().messageType, 1011u) << answer.reply.statusText();
+        EXPECT_EQ(log.contains(notChanged), refused);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ActivityControl WHERE subClientId = 603 AND enabled = 1"), 1);
     }
 }
 
