@@ -11,6 +11,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/DownloadSettingsFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
@@ -44,7 +45,10 @@ protected:
             ->setint64(KzEntities::UserEntityFields::id, user);
         if (record) request.setObjectAccessor(EVGui::SetRarazizeSoftwareCacheDetailsReqFields::details, *record);
         envelope.console(user);
-        return callXml("onMsgXMLSetAutoPatchUpdateInfo", request, envelope);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgXMLSetAutoPatchUpdateInfo", request, envelope);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     static GenericFailure answerOf(const XmlAnswer& answer) { return answer.failureAs<KZGui::GenericResp>(); }
     static void account(Record& record, const FkField& field, const char* user, const char* password) {
@@ -55,6 +59,8 @@ protected:
     static std::string localized(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
 
     Envelope envelope;
+    // The whole outcome of the last set: its answer, changed rows and records.
+    std::string lastOutcome;
 };
 
 // Each case writes the settings it names, and only those; a value equal to
@@ -150,6 +156,37 @@ TEST_F(DownloadSettingsSet, EverySettingChangesAndReadsBack) {
     record.setstring(Details::configFilePrefix, "pre");
     const XmlAnswer answer = set(&record);
     EXPECT_EQ(answerOf(answer), (GenericFailure{0, "Successful"})) << answer.xml;
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Successful" />
+rows:
++ QZGlobalParam id=10 name=RarazizePatchHTTPProxyUsername value=hpuser created=<time> modified=<time>
++ QZGlobalParam id=11 name=RarazizePatchHTTPProxyPassword value=<sealed#1> created=<time> modified=<time>
++ QZGlobalParam id=12 name=RarazizePatchFTPProxyServer value=fp.lan created=<time> modified=<time>
++ QZGlobalParam id=13 name=RarazizePatchFTPProxyServer.Port value=21 created=<time> modified=<time>
++ QZGlobalParam id=14 name=RarazizePatchFTPProxyUsername value=fpuser created=<time> modified=<time>
++ QZGlobalParam id=15 name=RarazizePatchFTPProxyPassword value=<sealed#2> created=<time> modified=<time>
++ QZGlobalParam id=16 name=RarazizePatchFTPProxyLocation value=loc created=<time> modified=<time>
++ QZGlobalParam id=17 name=RarazizePatchDirectory value=\\\\server\\cache created=<time> modified=<time>
++ QZGlobalParam id=18 name=RarazizePatchDirectoryUserName value=cacheuser2 created=<time> modified=<time>
++ QZGlobalParam id=19 name=RarazizePatchDirectoryPassword value=<sealed#3> created=<time> modified=<time>
++ QZGlobalParam id=20 name=RarazizePatchUnixShareLocation value=/net/unix created=<time> modified=<time>
++ QZGlobalParam id=21 name=RarazizePatchUnixUserName value=unix2 created=<time> modified=<time>
++ QZGlobalParam id=22 name=RarazizePatchUnixShareClient value=5 created=<time> modified=<time>
++ QZGlobalParam id=23 name=RarazizePatchUnixShareFlag value=1 created=<time> modified=<time>
++ QZGlobalParam id=24 name=RarazizePatchDownloadProtocol value=FTP created=<time> modified=<time>
++ QZGlobalParam id=25 name=RarazizeHTTPSite value=https://h.lan created=<time> modified=<time>
++ QZGlobalParam id=26 name=RarazizeHTTPUseToken value=1 created=<time> modified=<time>
++ QZGlobalParam id=27 name=RarazizeConfigFilePrefix value=pre created=<time> modified=<time>
++ QZGlobalParam id=3 name=RarazizeFTPSite value=ftp.new.lan created=<time> modified=<time>
++ QZGlobalParam id=4 name=RarazizeFTPSiteUserName value=newftp created=<time> modified=<time>
++ QZGlobalParam id=5 name=RarazizePatchFTPOperationType value=3 created=<time> modified=<time>
++ QZGlobalParam id=6 name=RarazizePatchShouldUsePassiveFTP value=1 created=<time> modified=<time>
++ QZGlobalParam id=7 name=RarazizeFTPSitePassword value=<sealed#4> created=<time> modified=<time>
++ QZGlobalParam id=8 name=RarazizePatchHTTPProxyServer value=hp.lan created=<time> modified=<time>
++ QZGlobalParam id=9 name=RarazizePatchHTTPProxyServer.Port value=81 created=<time> modified=<time>
+records: none
+)");
     const struct {
         const char* name;
         const char* value;
@@ -195,6 +232,28 @@ TEST_F(DownloadSettingsSet, EverySettingChangesAndReadsBack) {
     EVGui::GetRarazizeSoftwareCacheDetailsReq get;
     const XmlAnswer read = callXml("onMsgXMLGetAutoPatchUpdateInfo", get, envelope);
     EXPECT_EQ(read.result, 0);
+    EXPECT_EQ(outcomeText(xmlAnswerText(read.result, read.xml), RowChanges({})), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetRarazizeSoftwareCacheDetailsResp>
+  <details ftpSite="ftp.new.lan" ftpFlags="11" httpProxyHost="hp.lan" httpProxyPort="81" ftpProxyHost="fp.lan" ftpProxyPort="21" ftpProxyLocation="loc" cacheDirectory="\\\\server\\cache" unixShareLocation="/net/unix" unixUserName="unix2" unixShareFlag="1" downloadProtocol="FTP" httpSite="https://h.lan" httpUseToken="1" configFilePrefix="pre">
+    <ftpAccount userName="newftp" />
+    <httpProxyAccount userName="hpuser" />
+    <ftpProxyAccount userName="fpuser" />
+    <cacheDirectoryAccount userName="cacheuser2" />
+    <unixShareClient clientId="5" clientName="alpha" />
+    <serverCache inSyncWithOQ="1" failoverRemoteCacheSync="1" reserved11="0" reserved12="0">
+      <cacheContents release="11.0.0">
+        <servicePacks osName="" version="11.0.0.24.3" />
+      </cacheContents>
+      <contentConfigs>
+        <configs clientId="2" />
+      </contentConfigs>
+    </serverCache>
+  </details>
+</EVGui_GetRarazizeSoftwareCacheDetailsResp>
+rows: none
+records: none
+)");
     for (const char* secret : {"secret", "password="}) EXPECT_EQ(read.xml.find(secret), std::string::npos) << read.xml;
     EXPECT_NE(read.xml.find("ftp.new.lan"), std::string::npos);
 }

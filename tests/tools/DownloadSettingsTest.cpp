@@ -9,12 +9,17 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/DownloadSettingsFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 namespace download_settings_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 namespace Details = EVGui::RarazizeSoftwareCacheDetailsFields;
 namespace Agent = EVGui::UpdateAgentInfoFields;
@@ -32,7 +37,10 @@ protected:
         if (productDefaults >= 0)
             request.setint64(EVGui::GetRarazizeSoftwareCacheDetailsReqFields::productDefaults, productDefaults);
         envelope.console(sessionUser);
-        return callXml("onMsgXMLGetAutoPatchUpdateInfo", request, envelope);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgXMLGetAutoPatchUpdateInfo", request, envelope);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     static EVGui::RarazizeSoftwareCacheDetails details(const XmlAnswer& answer) {
         auto response = answer.decode<EVGui::GetRarazizeSoftwareCacheDetailsResp>();
@@ -55,6 +63,28 @@ TEST_F(DownloadSettings, EverySettingIsReadAndNoPasswordAnswered) {
         "(2, 'Software Cache Current Space', '1048576', 0), (2, 'Software Cache Expected Space', '0', 0), "
         "(2, 'Software Cache Free Space', '999', 1700000000)");
     const XmlAnswer answer = get(1);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetRarazizeSoftwareCacheDetailsResp>
+  <details ftpSite="ftp.updates.lan" ftpFlags="26" httpProxyHost="http-proxy.lan" httpProxyPort="3128" ftpProxyHost="ftp-proxy.lan" ftpProxyPort="2121" ftpProxyLocation="site-proxy" cacheDirectory="/var/cache/updates" unixShareLocation="/net/server/cache" unixUserName="unixuser" unixShareFlag="1" downloadProtocol="HTTPS" httpSite="https://updates.lan" httpUseToken="1" configFilePrefix="cfg" currentSpace="1048576" expectedSpace="0">
+    <ftpAccount userName="ftpuser" />
+    <httpProxyAccount userName="httpuser" />
+    <ftpProxyAccount userName="proxyuser" />
+    <cacheDirectoryAccount userName="cacheuser" />
+    <unixShareClient clientId="5" clientName="alpha" />
+    <serverCache inSyncWithOQ="1" failoverRemoteCacheSync="1" reserved11="0" reserved12="0">
+      <cacheContents release="11.0.0">
+        <servicePacks osName="" version="11.0.0.24.3" />
+      </cacheContents>
+      <contentConfigs>
+        <configs clientId="2" />
+      </contentConfigs>
+    </serverCache>
+  </details>
+</EVGui_GetRarazizeSoftwareCacheDetailsResp>
+rows: none
+records: none
+)");
     EXPECT_EQ(answer.result, 0) << answer.xml;
     for (const char* secret : {"secret", "stored", "password="}) EXPECT_EQ(answer.xml.find(secret), std::string::npos);
     EVGui::RarazizeSoftwareCacheDetails record = details(answer);
@@ -115,6 +145,28 @@ TEST_F(DownloadSettings, EverySettingIsReadAndNoPasswordAnswered) {
     // A stored space that is not a number is left out.
     sql("UPDATE APP_ClientProp SET attrVal = '12ab' WHERE attrName = 'Software Cache Current Space'");
     EXPECT_FALSE(details(get(1)).isSet(Details::currentSpace.pos));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetRarazizeSoftwareCacheDetailsResp>
+  <details ftpSite="ftp.updates.lan" ftpFlags="26" httpProxyHost="http-proxy.lan" httpProxyPort="3128" ftpProxyHost="ftp-proxy.lan" ftpProxyPort="2121" ftpProxyLocation="site-proxy" cacheDirectory="/var/cache/updates" unixShareLocation="/net/server/cache" unixUserName="unixuser" unixShareFlag="1" downloadProtocol="HTTPS" httpSite="https://updates.lan" httpUseToken="1" configFilePrefix="cfg" expectedSpace="0">
+    <ftpAccount userName="ftpuser" />
+    <httpProxyAccount userName="httpuser" />
+    <ftpProxyAccount userName="proxyuser" />
+    <cacheDirectoryAccount userName="cacheuser" />
+    <unixShareClient clientId="5" clientName="alpha" />
+    <serverCache inSyncWithOQ="1" failoverRemoteCacheSync="1" reserved11="0" reserved12="0">
+      <cacheContents release="11.0.0">
+        <servicePacks osName="" version="11.0.0.24.3" />
+      </cacheContents>
+      <contentConfigs>
+        <configs clientId="2" />
+      </contentConfigs>
+    </serverCache>
+  </details>
+</EVGui_GetRarazizeSoftwareCacheDetailsResp>
+rows: none
+records: none
+)");
 }
 
 // Settings never stored read as their defaults; the cache's statuses follow
@@ -199,6 +251,28 @@ TEST_F(DownloadSettings, AnUnreadableSettingIsAnsweredAsAFailure) {
         ASSERT_EQ(KZGlobalParam().set(c.parameter, before), 0);
     }
     EXPECT_EQ(get(1).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetRarazizeSoftwareCacheDetailsResp>
+  <details ftpSite="ftp.updates.lan" ftpFlags="26" httpProxyHost="http-proxy.lan" httpProxyPort="3128" ftpProxyHost="ftp-proxy.lan" ftpProxyPort="2121" ftpProxyLocation="site-proxy" cacheDirectory="/var/cache/updates" unixShareLocation="/net/server/cache" unixUserName="unixuser" unixShareFlag="1" downloadProtocol="HTTPS" httpSite="https://updates.lan" httpUseToken="1" configFilePrefix="cfg">
+    <ftpAccount userName="ftpuser" />
+    <httpProxyAccount userName="httpuser" />
+    <ftpProxyAccount userName="proxyuser" />
+    <cacheDirectoryAccount userName="cacheuser" />
+    <unixShareClient clientId="5" clientName="alpha" />
+    <serverCache inSyncWithOQ="1" failoverRemoteCacheSync="1" reserved11="0" reserved12="0">
+      <cacheContents release="11.0.0">
+        <servicePacks osName="" version="11.0.0.24.3" />
+      </cacheContents>
+      <contentConfigs>
+        <configs clientId="2" />
+      </contentConfigs>
+    </serverCache>
+  </details>
+</EVGui_GetRarazizeSoftwareCacheDetailsResp>
+rows: none
+records: none
+)");
 }
 
 // The product defaults: the OEM's FTP site and user name, nothing else.

@@ -4,6 +4,8 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
@@ -19,6 +21,9 @@
 #include <vector>
 
 namespace quendal_response_files_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 namespace Bean = ResponseFile::ResponseFileBeanFields;
 namespace Credentials = ResponseFile::ResponseFileUserCredentialsFields;
@@ -121,7 +126,10 @@ protected:
 
     XmlAnswer call(const char* name, const FkMessageBase& request, uint32_t user = 1) {
         envelope.console(user);
-        return callXml(name, request, envelope);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml(name, request, envelope);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
 
     // The response file answered: its time (the hardware value), the credentials and the firewall text.
@@ -203,6 +211,22 @@ TEST_F(QuendalResponseFiles, AnUnreadableBackupHistoryKeepsTheConsolesTime) {
     sql("DROP TABLE JMBkpStats");
     EvLogCapture log;
     const Handed out = handed(call("onMsgGetResponseFilesReq", pointInTime(5, 250)));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_ResponseFileResp>
+  <responseFile>
+    <rarazizeInfo>
+      <credentials userName="admin" password="<sealed#1>" />
+    </rarazizeInfo>
+    <networkConfig>
+      <firewall configuration="[client 5]&#10;ports 8400-8403&#10;" />
+    </networkConfig>
+    <hardwareConfig hardwareValue9="200" />
+  </responseFile>
+</KZGui_ResponseFileResp>
+rows: none
+records: none
+)");
     EXPECT_EQ(out.time, 200);
     EXPECT_TRUE(log.contains("Failed to get the last successful system state backup time"));
     EXPECT_FALSE(log.contains("Changing guitime"));
@@ -210,6 +234,22 @@ TEST_F(QuendalResponseFiles, AnUnreadableBackupHistoryKeepsTheConsolesTime) {
 
 TEST_F(QuendalResponseFiles, HandsOutTheCallersCredentialsAndTheFirewallText) {
     const Handed admin = handed(call("onMsgGetResponseFilesReq", pointInTime(5, 250)));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_ResponseFileResp>
+  <responseFile>
+    <rarazizeInfo>
+      <credentials userName="admin" password="<sealed#1>" />
+    </rarazizeInfo>
+    <networkConfig>
+      <firewall configuration="[client 5]&#10;ports 8400-8403&#10;" />
+    </networkConfig>
+    <hardwareConfig hardwareValue9="200" />
+  </responseFile>
+</KZGui_ResponseFileResp>
+rows: none
+records: none
+)");
     EXPECT_EQ(admin.userName, "admin");
     EXPECT_EQ(admin.password, std::optional<std::string>("admin-pw"));
     EXPECT_EQ(admin.firewall, "[client 5]\nports 8400-8403\n");
@@ -308,6 +348,22 @@ TEST_F(QuendalResponseFiles, FailuresAnswerCodeOneWithTheirText) {
 
 TEST_F(QuendalResponseFiles, ParlowenTakesEveryFileOfTheAgent) {
     const Handed out = handed(call("onMsgGetResponseFilesReq", pointInTime(5, 250, true)));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_ResponseFileResp>
+  <responseFile>
+    <rarazizeInfo>
+      <credentials userName="admin" password="<sealed#1>" />
+    </rarazizeInfo>
+    <networkConfig>
+      <firewall configuration="[client 5]&#10;ports 8400-8403&#10;" />
+    </networkConfig>
+    <hardwareConfig hardwareValue9="200" />
+  </responseFile>
+</KZGui_ResponseFileResp>
+rows: none
+records: none
+)");
     EXPECT_EQ(out.time, 200);
     WholeApp whole;
     ToolsHandlers& manager = ToolsHandlers::of(whole.app());
@@ -321,6 +377,22 @@ TEST_F(QuendalResponseFiles, ParlowenTakesEveryFileOfTheAgent) {
 
 TEST_F(QuendalResponseFiles, TheExactTimeGoesToTheRestoreUser) {
     const Handed out = handed(call("onMsgResponseFileReq", exactTime(5, 200)));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_ResponseFileResp>
+  <responseFile>
+    <rarazizeInfo>
+      <credentials userName="wba" password="<sealed#1>" />
+    </rarazizeInfo>
+    <networkConfig>
+      <firewall configuration="as stored" />
+    </networkConfig>
+    <hardwareConfig hardwareValue9="200" />
+  </responseFile>
+</KZGui_ResponseFileResp>
+rows: none
+records: none
+)");
     EXPECT_EQ(out.time, 200);
     EXPECT_EQ(out.userName, "wba") << "the user named wba_gui__ exactly, not one its pattern matches";
     EXPECT_EQ(out.password, std::optional<std::string>("restore-pw"));
@@ -343,6 +415,12 @@ TEST_F(QuendalResponseFiles, TheExactTimeGoesToTheRestoreUser) {
     }
     sql("DELETE FROM UMUsers WHERE id = 20");
     const XmlAnswer noUser = call("onMsgResponseFileReq", exactTime(5, 200));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="OPERATION FAILED: Please check logs for more details." />
+rows: none
+records: none
+)");
     EXPECT_EQ(noUser.failure(), (GenericFailure{1, kGenericFailure}));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
@@ -22,6 +23,9 @@ namespace quick_run_tool_store_test {
 
 namespace Tool = App::ToolInfoFields;
 namespace Entity = KzEntities::GenericEntityFields;
+
+// The whole outcome of the last operation: its answer, changed rows and records.
+std::string lastOutcome;
 
 constexpr int64_t kAdd = 1, kDelete = 2, kModify = 3;
 constexpr uint32_t kAdmin = 1, kAlice = 10, kCarol = 12, kDave = 13;
@@ -83,7 +87,9 @@ protected:
         request.setObjectAccessor(App::ToolOperationReqFields::tool, ex);
         Envelope envelope;
         envelope.console(caller);
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = callXml("onMsgToolOperationReq", request, envelope);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(answer.result, 0);
         return answer;
     }
@@ -120,6 +126,16 @@ protected:
 
 TEST_F(QuickRunToolStore, AToolIsAddedModifiedDeletedAndAudited) {
     const XmlAnswer added = operate(kAlice, kAdd, tool("uptime", false, {1, 3, 11}));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp toolId="1" />
+rows:
++ APP_QuickRunTools id=1 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><entityKinds>11</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015A userId=10 text=Quick-run tool added
+  messageId=0x5500035C text=Offered for: [Halvorn],[Client],[Brankel]
+  text2=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><entityKinds>11</entityKinds></tool></App_ToolInfoEx> text=0x00000000
+)");
     const int64_t id = idOf(added);
     ASSERT_GT(id, 0);
     EXPECT_EQ(column("SELECT userId || ' ' || aliasName || ' ' || isPublic FROM APP_QuickRunTools"),
@@ -129,11 +145,32 @@ TEST_F(QuickRunToolStore, AToolIsAddedModifiedDeletedAndAudited) {
     App::ToolInfo changed = tool("uptime", false, {3});
     changed.setstring(Tool::arguments, "-p");
     EXPECT_EQ(idOf(operate(kAlice, kModify, changed, id)), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=1 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><entityKinds>11</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
++ APP_QuickRunTools id=1 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" arguments="-p" isPublic="0"><entityKinds>3</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015B userId=10 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: [Halvorn],[Client],[Brankel] changed to [Client]
+  text1=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><entityKinds>11</entityKinds></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" arguments="-p" isPublic="0"><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text=0x00000000
+)");
     App::ToolInfo stored;
     ASSERT_EQ(stored.unserialize(column("SELECT commandInfo FROM APP_QuickRunTools").at(0)), 0);
     EXPECT_EQ(stored.getstring(Tool::arguments), "-p");
 
     EXPECT_EQ(idOf(operate(kAlice, kDelete, App::ToolInfo(), id)), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=1 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" arguments="-p" isPublic="0"><entityKinds>3</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015C userId=10 text=Quick-run tool deleted
+  messageId=0x5500035C text=Offered for: [Client]
+  text1=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" arguments="-p" isPublic="0"><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text=0x00000000
+)");
     EXPECT_EQ(tools(), 0);
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{
@@ -293,17 +330,79 @@ TEST_F(QuickRunToolStore, NamesAreUniquePerScope) {
 TEST_F(QuickRunToolStore, PublicToolsCarryTheirGrants) {
     const int64_t id =
         idOf(operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5), user(10), userGroup(3), userGroup(7)})));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp toolId="1" />
+rows:
++ APP_QuickRunToolAssoc toolId=1 userGroupId=0 userId=10
++ APP_QuickRunToolAssoc toolId=1 userGroupId=3 userId=0
++ APP_QuickRunToolAssoc toolId=1 userGroupId=5 userId=0
++ APP_QuickRunToolAssoc toolId=1 userGroupId=7 userId=0
++ APP_QuickRunTools id=1 userId=12 commandInfo=<App_ToolInfo name="ps" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="5" userGroupName="operators" /><entities entityType="13" userId="10" userName="Alice" /><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="15" userGroupId="7" userGroupName="master" /></associations></securityAssociations></App_ToolInfo> aliasName=ps isPublic=1
+records:
+audit operation=0x5400015A userId=12 text=Quick-run tool added
+  messageId=0x5500035C text=Offered for: [Client]
+  text2=<App_ToolInfoEx><tool name="ps" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="5" userGroupName="operators" /><entities entityType="13" userId="10" userName="Alice" /><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="15" userGroupId="7" userGroupName="master" /></associations></securityAssociations></tool></App_ToolInfoEx> text=0x00000000
+)");
     EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
 
     // Public to public without associations keeps them.
     EXPECT_EQ(idOf(operate(kCarol, kModify, tool("ps", true), id)), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows: none
+records: none
+)");
     EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
 
     EXPECT_EQ(idOf(operate(kCarol, kModify, tool("ps", false), id)), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunToolAssoc toolId=1 userGroupId=0 userId=10
+- APP_QuickRunToolAssoc toolId=1 userGroupId=3 userId=0
+- APP_QuickRunToolAssoc toolId=1 userGroupId=5 userId=0
+- APP_QuickRunToolAssoc toolId=1 userGroupId=7 userId=0
+- APP_QuickRunTools id=1 userId=12 commandInfo=<App_ToolInfo name="ps" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="5" userGroupName="operators" /><entities entityType="13" userId="10" userName="Alice" /><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="15" userGroupId="7" userGroupName="master" /></associations></securityAssociations></App_ToolInfo> aliasName=ps isPublic=1
++ APP_QuickRunTools id=1 userId=12 commandInfo=<App_ToolInfo name="ps" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds></App_ToolInfo> aliasName=ps isPublic=0
+records:
+audit operation=0x5400015B userId=12 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: No Change
+  text1=<App_ToolInfoEx><tool name="ps" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="5" userGroupName="operators" /><entities entityType="13" userId="10" userName="Alice" /><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="15" userGroupId="7" userGroupName="master" /></associations></securityAssociations></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="ps" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text=0x00000000
+)");
     EXPECT_TRUE(grants(id).empty());
     EXPECT_EQ(idOf(operate(kCarol, kModify, tool("ps", true, {3}, {userGroup(6)}), id)), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
++ APP_QuickRunToolAssoc toolId=1 userGroupId=3 userId=0
++ APP_QuickRunToolAssoc toolId=1 userGroupId=6 userId=0
++ APP_QuickRunToolAssoc toolId=1 userGroupId=7 userId=0
+- APP_QuickRunTools id=1 userId=12 commandInfo=<App_ToolInfo name="ps" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds></App_ToolInfo> aliasName=ps isPublic=0
++ APP_QuickRunTools id=1 userId=12 commandInfo=<App_ToolInfo name="ps" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="6" userGroupName="master" /></associations></securityAssociations></App_ToolInfo> aliasName=ps isPublic=1
+records:
+audit operation=0x5400015B userId=12 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: No Change
+  text1=<App_ToolInfoEx><tool name="ps" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="ps" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="6" userGroupName="master" /></associations></securityAssociations></tool></App_ToolInfoEx> text=0x00000000
+)");
     EXPECT_EQ(grants(id), (std::vector<std::string>{"3:0", "6:0", "7:0"}));
     EXPECT_EQ(idOf(operate(kCarol, kDelete, App::ToolInfo(), id)), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunToolAssoc toolId=1 userGroupId=3 userId=0
+- APP_QuickRunToolAssoc toolId=1 userGroupId=6 userId=0
+- APP_QuickRunToolAssoc toolId=1 userGroupId=7 userId=0
+- APP_QuickRunTools id=1 userId=12 commandInfo=<App_ToolInfo name="ps" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="6" userGroupName="master" /></associations></securityAssociations></App_ToolInfo> aliasName=ps isPublic=1
+records:
+audit operation=0x5400015C userId=12 text=Quick-run tool deleted
+  messageId=0x5500035C text=Offered for: [Client]
+  text1=<App_ToolInfoEx><tool name="ps" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="6" userGroupName="master" /></associations></securityAssociations></tool></App_ToolInfoEx> text=0x00000000
+)");
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_QuickRunToolAssoc"), 0);
 }
 

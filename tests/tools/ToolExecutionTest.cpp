@@ -10,8 +10,10 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,9 @@ namespace Run = App::ExecuteToolReqFields;
 namespace Result = App::ExecuteToolRespFields;
 namespace Command = App::ExecuteCommandReqFields;
 namespace Entity = KzEntities::GenericEntityFields;
+
+// The whole outcome of the last call: its answer, changed rows and records.
+std::string lastOutcome;
 
 constexpr uint32_t kAdmin = 1, kAlice = 10, kDave = 13;
 
@@ -116,7 +121,9 @@ protected:
     static XmlAnswer call(const char* handler, const FkMessageBase& request, uint32_t caller = kAlice) {
         Envelope envelope;
         envelope.console(caller);
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = callXml(handler, request, envelope);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(answer.result, 0);
         return answer;
     }
@@ -152,6 +159,12 @@ protected:
 TEST_F(ToolExecution, AConsoleToolHandsBackItsExpandedCommandLine) {
     const int64_t id = store(tool(0));
     auto response = call("onMsgExecuteToolReq", run(id)).decode<App::ExecuteToolResp>();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ExecuteToolResp command="/usr/bin/printf" arguments="alpha &quot;C:\\dir\\\\&quot; caf\xC3\xA9" />
+rows: none
+records: none
+)");
     EXPECT_EQ(response.getstring(Result::command), "/usr/bin/printf");
     EXPECT_EQ(response.getstring(Result::arguments), "alpha \"C:\\dir\\\\\" caf\xC3\xA9");
     EXPECT_FALSE(response.isSet(Result::startupDirectory));
@@ -159,6 +172,12 @@ TEST_F(ToolExecution, AConsoleToolHandsBackItsExpandedCommandLine) {
     App::ExecuteToolReq expandOnly = run(store(tool(2)));
     expandOnly.setint64(Run::expandOnly, 1);
     response = call("onMsgExecuteToolReq", expandOnly).decode<App::ExecuteToolResp>();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ExecuteToolResp command="/usr/bin/printf" arguments="alpha &quot;C:\\dir\\\\&quot; caf\xC3\xA9" startupDirectory="/opt/x/Base" />
+rows: none
+records: none
+)");
     EXPECT_EQ(response.getstring(Result::startupDirectory), "/opt/x/Base");
     EXPECT_TRUE(alpha.received().empty());
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
@@ -166,6 +185,20 @@ TEST_F(ToolExecution, AConsoleToolHandsBackItsExpandedCommandLine) {
 
 TEST_F(ToolExecution, AClientToolRunsThroughTheRunnerAndIsAudited) {
     const XmlAnswer answer = call("onMsgExecuteToolReq", run(store(tool(2))));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ExecuteToolResp command="ran" errorCode="0" resultType="0" resultNumber="4" resultText="fine" />
+rows: none
+records:
+audit operation=0x54000158 userId=10 text=Quick-run tool run
+  messageId=0x5500034F text=Command: ran
+  messageId=0x55000354 text=Arguments: 
+  messageId=0x550003A1 text=Error code: 0
+  messageId=0x550003A2 text=Error text: 
+  messageId=0x550003A3 text=Result: 4
+  messageId=0x550003A4 text=Result text: fine
+  messageId=0x550003A5 text=Exit code: 0
+)");
     EXPECT_EQ(answer.decode<App::ExecuteToolResp>().getstring(Result::resultText), "fine");
     const std::vector<App::ExecuteCommandReq> sent = received(alpha);
     ASSERT_EQ(sent.size(), 1u);
@@ -179,6 +212,20 @@ TEST_F(ToolExecution, AClientToolRunsThroughTheRunnerAndIsAudited) {
 
     // On the server: the server's own client, whatever the entity.
     const XmlAnswer onServer = call("onMsgExecuteToolReq", run(store(tool(1), kAdmin), 1, 0), kAdmin);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ExecuteToolResp command="ran" errorCode="0" resultType="0" resultNumber="4" resultText="fine" />
+rows: none
+records:
+audit operation=0x54000158 userId=1 text=Quick-run tool run
+  messageId=0x5500034F text=Command: ran
+  messageId=0x55000354 text=Arguments: 
+  messageId=0x550003A1 text=Error code: 0
+  messageId=0x550003A2 text=Error text: 
+  messageId=0x550003A3 text=Result: 4
+  messageId=0x550003A4 text=Result text: fine
+  messageId=0x550003A5 text=Exit code: 0
+)");
     EXPECT_EQ(onServer.decode<App::ExecuteToolResp>().getstring(Result::resultText), "fine");
     EXPECT_EQ(received(server).size(), 1u);
     EXPECT_EQ(recordedAudits(), ranFine(kAdmin));

@@ -8,14 +8,19 @@
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace update_agent_lists_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 namespace Agent = EVGui::UpdateAgentInfoFields;
 namespace IdName = EVGui::utf8IdNameFields;
@@ -52,7 +57,10 @@ protected:
         EVGui::GetUpdateAgentInfoReq request;
         request.setint64(EVGui::GetUpdateAgentInfoReqFields::identitiesOnly, identitiesOnly);
         envelope.console(user);
-        return callXml("onMsgGetUpdateAgentInfo", request, envelope);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgGetUpdateAgentInfo", request, envelope);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     static std::vector<long long> ids(const std::vector<EVGui::utf8IdName>* list) {
         std::vector<long long> found;
@@ -70,6 +78,39 @@ protected:
 
 TEST_F(UpdateAgentLists, TheAdministratorSeesEveryListedAgentWithItsDetails) {
     const XmlAnswer answer = agentInfo(1, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetUpdateAgentInfoRsp>
+  <agents flags="5" cachePath="D:\\cache" inSyncWithOQ="1" failoverRemoteCacheSync="1" reserved10="0" reserved12="0" swSharePath="" netSharePath="/netalpha/SoftwareShare">
+    <client id="5" name="alpha" />
+    <account userName="cacheuser" />
+    <contentConfigs>
+      <configs clientId="5" />
+    </contentConfigs>
+    <clientEntity clientId="5" clientName="alpha" entityType="3" displayName="Alpha Box" />
+  </agents>
+  <agents flags="2" cachePath="/cache" inSyncWithOQ="0" failoverRemoteCacheSync="0" reserved10="0" reserved12="0" swSharePath="share7">
+    <client id="7" name="gamma" />
+    <account userName="other" />
+    <contentConfigs />
+    <clientEntity clientId="7" clientName="gamma" entityType="3" displayName="Gamma" />
+  </agents>
+  <candidates patchLocalPath="" networkSharePath="">
+    <client id="5" name="alpha" />
+  </candidates>
+  <candidates patchLocalPath="" networkSharePath="">
+    <client id="6" name="beta" />
+  </candidates>
+  <candidates patchLocalPath="/p7" networkSharePath="share7">
+    <client id="7" name="gamma.lab" />
+  </candidates>
+  <candidates patchLocalPath="" networkSharePath="">
+    <client id="2" name="server" />
+  </candidates>
+</EVGui_GetUpdateAgentInfoRsp>
+rows: none
+records: none
+)");
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.xml.find("stored-"), std::string::npos) << answer.xml;
     auto response = answer.decode<EVGui::GetUpdateAgentInfoRsp>();
@@ -356,6 +397,40 @@ TEST_F(UpdateAgentLists, EachAgentShowsItsOwnContentConfiguration) {
     sql("UPDATE APP_ClientProp SET attrVal = 'on' WHERE componentNameId = 5 AND attrName = 'Failover Remote Cache "
         "Sync'");
     auto response = agentInfo(1, 0).decode<EVGui::GetUpdateAgentInfoRsp>();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetUpdateAgentInfoRsp>
+  <agents flags="5" cachePath="D:\\cache" inSyncWithOQ="1" failoverRemoteCacheSync="0" reserved10="0" reserved12="0" swSharePath="" netSharePath="/netalpha/SoftwareShare">
+    <client id="5" name="alpha" />
+    <account userName="cacheuser" />
+    <contentConfigs>
+      <configs clientId="5" />
+      <configs />
+    </contentConfigs>
+    <clientEntity clientId="5" clientName="alpha" entityType="3" displayName="Alpha Box" />
+  </agents>
+  <agents flags="2" cachePath="/cache" inSyncWithOQ="0" failoverRemoteCacheSync="0" reserved10="0" reserved12="0" swSharePath="share7">
+    <client id="7" name="gamma" />
+    <account userName="other" />
+    <contentConfigs />
+    <clientEntity clientId="7" clientName="gamma" entityType="3" displayName="Gamma" />
+  </agents>
+  <candidates patchLocalPath="" networkSharePath="">
+    <client id="5" name="alpha" />
+  </candidates>
+  <candidates patchLocalPath="" networkSharePath="">
+    <client id="6" name="beta" />
+  </candidates>
+  <candidates patchLocalPath="/p7" networkSharePath="share7">
+    <client id="7" name="gamma.lab" />
+  </candidates>
+  <candidates patchLocalPath="" networkSharePath="">
+    <client id="2" name="server" />
+  </candidates>
+</EVGui_GetUpdateAgentInfoRsp>
+rows: none
+records: none
+)");
     auto* agents = response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, false);
     ASSERT_NE(agents, nullptr);
     ASSERT_EQ(agents->size(), 2u);
@@ -389,6 +464,39 @@ TEST_F(UpdateAgentLists, TheAgentsClientReadsAsTheClientObjectReadsIt) {
     ASSERT_EQ(client.getDisplayName(display), 0);
     ASSERT_EQ(client.getNetworkHostname(network), 0);
     auto response = agentInfo(1, 0).decode<EVGui::GetUpdateAgentInfoRsp>();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetUpdateAgentInfoRsp>
+  <agents flags="5" cachePath="D:\\cache" inSyncWithOQ="1" failoverRemoteCacheSync="1" reserved10="0" reserved12="0" swSharePath="" netSharePath="/nethhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh/SoftwareShare">
+    <client id="5" name="nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn" />
+    <account userName="cacheuser" />
+    <contentConfigs>
+      <configs clientId="5" />
+    </contentConfigs>
+    <clientEntity clientId="5" clientName="nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn" entityType="3" displayName="<sealed#1>\xC3\xA9" />
+  </agents>
+  <agents flags="2" cachePath="/cache" inSyncWithOQ="0" failoverRemoteCacheSync="0" reserved10="0" reserved12="0" swSharePath="share7">
+    <client id="7" name="gamma" />
+    <account userName="other" />
+    <contentConfigs />
+    <clientEntity clientId="7" clientName="gamma" entityType="3" displayName="Gamma" />
+  </agents>
+  <candidates patchLocalPath="" networkSharePath="">
+    <client id="6" name="beta" />
+  </candidates>
+  <candidates patchLocalPath="/p7" networkSharePath="share7">
+    <client id="7" name="gamma.lab" />
+  </candidates>
+  <candidates patchLocalPath="" networkSharePath="">
+    <client id="5" name="nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn" />
+  </candidates>
+  <candidates patchLocalPath="" networkSharePath="">
+    <client id="2" name="server" />
+  </candidates>
+</EVGui_GetUpdateAgentInfoRsp>
+rows: none
+records: none
+)");
     auto* agents = response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, false);
     ASSERT_NE(agents, nullptr);
     ASSERT_FALSE(agents->empty());
@@ -425,6 +533,22 @@ TEST_F(UpdateAgentLists, AgentsAndCandidatesAreListedAsTheirRecordsHoldThem) {
                   "\" entityType=\"3\" displayName=\"Gamma\" /></agents><candidates patchLocalPath=\"" +
                   std::string(1023, 'p') + "\" networkSharePath=\"" + share + "\"><client id=\"7\" name=\"" +
                   std::string(254, 'g') + "\" /></candidates></EVGui_GetUpdateAgentInfoRsp>");
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetUpdateAgentInfoRsp>
+  <agents flags="2" cachePath="<sealed#1>" inSyncWithOQ="2" failoverRemoteCacheSync="0" reserved10="0" reserved12="0" swSharePath="sssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss\xC3\xA9">
+    <client id="7" name="gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg\xC3\xA9" />
+    <account userName="uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu" />
+    <contentConfigs />
+    <clientEntity clientId="7" clientName="gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg\xC3\xA9" entityType="3" displayName="Gamma" />
+  </agents>
+  <candidates patchLocalPath="ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp" networkSharePath="sssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss\xC3\xA9">
+    <client id="7" name="gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg" />
+  </candidates>
+</EVGui_GetUpdateAgentInfoRsp>
+rows: none
+records: none
+)");
 }
 
 }  // namespace update_agent_lists_test

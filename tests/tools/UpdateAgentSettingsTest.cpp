@@ -16,6 +16,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
@@ -125,7 +126,9 @@ protected:
     }
     GenericFailure set(const EVGui::SetUpdateAgentInfoReq& request, uint32_t user = 1) {
         envelope.console(user);
+        const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXml("onMsgSetUpdateAgentInfo", request, envelope);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(answer.result, 0);
         auto response = answer.decode<KZGui::GenericResp>();
         return {response.getint64(KZGui::GenericRespFields::errorCode),
@@ -157,6 +160,8 @@ protected:
     }
     ClientPeer service;
     Envelope envelope;
+    // The whole outcome of the last store: its answer, changed rows and records.
+    std::string lastOutcome;
 };
 
 TEST_F(UpdateAgentSettings, AnAgentIsStoredChangedAssociatedAndDissociated) {
@@ -168,6 +173,15 @@ TEST_F(UpdateAgentSettings, AnAgentIsStoredChangedAssociatedAndDissociated) {
     list[0].setint64(EVGui::PatchUAContentConfigFields::clientId, 5);
     configs->setlistobject(EVGui::PatchUAContentConfigsFields::configs, list);
     EXPECT_EQ(set(created), (GenericFailure{0, ""}));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=UPDATE CACHE AGENT ID attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ PatchUAContentConfig clientId=5 releaseId=30 contentXml=<EVGui_PatchUAContentConfigs><configs clientId="5" /></EVGui_PatchUAContentConfigs> performOptimalSync=0 modified=<time>
++ PatchUpdateAgentInfo id=1 clientId=5 isLocalDrive=0 cachePath=/cache username=cacheuser passwd=<sealed#1> isEnabled=1 autoSyncWithOQ=1 inSyncWithOQ=1 isDeleted=0 packageStatus=0 SWSharePath=share5
+records: none
+)");
     EXPECT_TRUE(service.received().empty()) << "a cache that is not on a local drive is never shared";
     EXPECT_EQ(agentRow(5), "0 1 1 1 0 cacheuser [share5]") << "a new agent of an empty central cache is in sync";
     const long long id = agentId(5);
@@ -184,6 +198,16 @@ TEST_F(UpdateAgentSettings, AnAgentIsStoredChangedAssociatedAndDissociated) {
     agentOf(changed).setstring(Agent::swSharePath, "share5");
     associations(changed, {{6, 0}, {9, 1}}, {});
     EXPECT_EQ(set(changed), (GenericFailure{0, ""}));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_ClientProp id=2 componentNameId=6 attrName=UPDATE CACHE AGENT ID attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ComponentProp id=1 componentType=8 componentId=9 propertyTypeId=1300 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+- PatchUpdateAgentInfo id=1 clientId=5 isLocalDrive=0 cachePath=/cache username=cacheuser passwd=<sealed#1> isEnabled=1 autoSyncWithOQ=1 inSyncWithOQ=1 isDeleted=0 packageStatus=0 SWSharePath=share5
++ PatchUpdateAgentInfo id=1 clientId=5 isLocalDrive=1 cachePath=/cache username= passwd= isEnabled=0 autoSyncWithOQ=0 inSyncWithOQ=0 isDeleted=0 packageStatus=3 SWSharePath=share5
+records: none
+)");
     EXPECT_EQ(agentId(5), id) << "a later store changes the same row";
     EXPECT_EQ(agentRow(5), "1 0 0 0 3  [share5]") << "an association in optimal-sync mode marks the cache invalid";
     EXPECT_EQ(clientsAgent(6), std::to_string(id));
@@ -199,6 +223,20 @@ TEST_F(UpdateAgentSettings, AnAgentIsStoredChangedAssociatedAndDissociated) {
     EVGui::SetUpdateAgentInfoReq dissociated = agentRequest(5, "alpha", 0);
     associations(dissociated, {}, {{6, 0}, {9, 1}});
     EXPECT_EQ(set(dissociated), (GenericFailure{0, ""}));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ClientProp id=2 componentNameId=6 attrName=UPDATE CACHE AGENT ID attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=6 attrName=UPDATE CACHE AGENT ID attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=3 componentNameId=6 attrName=UPDATE CACHE AGENT ID attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_ComponentProp id=1 componentType=8 componentId=9 propertyTypeId=1300 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=9 propertyTypeId=1300 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=<time>
++ APP_ComponentProp id=2 componentType=8 componentId=9 propertyTypeId=1300 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
+- PatchUpdateAgentInfo id=1 clientId=5 isLocalDrive=1 cachePath=/cache username= passwd= isEnabled=0 autoSyncWithOQ=0 inSyncWithOQ=0 isDeleted=0 packageStatus=3 SWSharePath=share5
++ PatchUpdateAgentInfo id=1 clientId=5 isLocalDrive=0 cachePath=/cache username= passwd= isEnabled=0 autoSyncWithOQ=0 inSyncWithOQ=0 isDeleted=0 packageStatus=3 SWSharePath=
+records: none
+)");
     EXPECT_EQ(clientsAgent(6), "0");
     EXPECT_EQ(groupsAgent(9), 0);
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "storing raises no alert";

@@ -2,6 +2,8 @@
 #include "msg/KZGui.h"
 #include "platform/entity/services/KzRemoteExecuteProcess.h"
 #include "platform/thread/KzThread.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,9 @@
 #include <vector>
 
 namespace auto_failover_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
@@ -60,8 +65,10 @@ protected:
     static std::pair<int64_t, std::string> ask(int64_t virtualApp, int64_t operation, uint32_t user = kAdmin) {
         Envelope env;
         caller(env, user);
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = callXml("onMsgVirtualServer", request(virtualApp, operation), env);
         KzThread::waitForStartedThreads();
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         auto response = answer.decode<KZGui::GenericResp>();
         return {response.getint64(KZGui::GenericRespFields::errorCode),
                 response.isSet(KZGui::GenericRespFields::errorMessage)
@@ -90,6 +97,14 @@ protected:
 
 TEST_F(AutoFailoverTest, StartMarksStateSixAndLaunchesTheMonitorOnEachMachine) {
     EXPECT_EQ(ask(50, 0), std::make_pair(int64_t{0}, std::string("Success")));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- App_VirtualApp id=50 name=erp failoverState=2 failoverStatus=ready coordinatorClientId=6
++ App_VirtualApp id=50 name=erp failoverState=6 failoverStatus=ready coordinatorClientId=6
+records: none
+)");
     EXPECT_EQ(failover(50), "6|ready");
     struct Expected {
         const ClientPeer* machine;
@@ -118,6 +133,14 @@ TEST_F(AutoFailoverTest, AFailedLaunchStoresTheStatusWithTheEarlierState) {
     sql("UPDATE App_VirtualAppFailoverMachine SET clientId = 99 WHERE position = 2");  // no such client
     sql("INSERT INTO App_VirtualAppFailoverMachine (virtualAppId, position, clientId) VALUES (50, 3, 9)");
     EXPECT_EQ(ask(50, 0), std::make_pair(int64_t{0}, std::string("Success")));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- App_VirtualApp id=50 name=erp failoverState=2 failoverStatus=ready coordinatorClientId=6
++ App_VirtualApp id=50 name=erp failoverState=2 failoverStatus=One or more machines aren't enabled for monitoring coordinatorClientId=6
+records: none
+)");
     EXPECT_EQ(failover(50), "2|One or more machines aren't enabled for monitoring");
     EXPECT_EQ(launched(alpha).size(), 1u);
     EXPECT_EQ(launched(gamma).size(), 1u);
@@ -175,6 +198,12 @@ TEST_F(AutoFailoverTest, StopHandsTheRequestToTheCoordinator) {
     coordinator.on(CKzNetwork::kAttachLibraryType,
                    {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
     EXPECT_EQ(ask(50, 3), std::make_pair(int64_t{0}, std::string("Success")));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows: none
+records: none
+)");
     std::vector<PeerMessage> messages = coordinator.receivedAtLeast(2);
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[0].messageType, CKzNetwork::kAttachLibraryType);
@@ -208,6 +237,12 @@ TEST_F(AutoFailoverTest, StopFailures) {
     // A coordinator the client directory does not reach.
     sql("UPDATE APP_Client SET net_hostname = 'gone.lan' WHERE id = 6");
     EXPECT_EQ(ask(50, 3), std::make_pair(int64_t{1}, std::string("Failed")));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed" />
+rows: none
+records: none
+)");
     // The handler itself returns the answer's code.
     Envelope env;
     caller(env);

@@ -4,6 +4,8 @@
 #include "platform/entity/classes/ContentRecords.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -15,6 +17,9 @@
 #include <vector>
 
 namespace backup_set_lookup_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 namespace D = EVGui::ESXAutoDiscoverFields;
 namespace B = EVGui::BackupsetPropFields;
@@ -69,7 +74,9 @@ protected:
     static EVGui::BackupsetProp ask(const EVGui::GetBackupsetPropertyReq& r = request()) {
         Envelope env;
         caller(env);
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(answer.result, 0) << answer.xml;
         return answer.decode<EVGui::BackupsetProp>();
     }
@@ -112,6 +119,24 @@ TEST_F(BackupSetLookupTest, AnswersTheStoredRulesListsContentAndIndexServer) {
     ASSERT_EQ(callXml("onMsgVirtualServer", set, env).failure().first, 0);
 
     EVGui::BackupsetProp response = ask();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="2">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="1" autoDiscover="1" autoDiscoverType="3" defaultBackupSet="1">
+    <clusters vmName="cluster-a" />
+    <windowsPackages windowsX64="1" />
+  </autoDiscover>
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="gamma" hostName="esx1" vmGuid="guid-gamma" subclientId="9" subclientName="web" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)");
     auto* answered = response.getObjectAccessor(true, B::autoDiscover);
     EXPECT_EQ(answered->getint64(D::autoDiscover), 1);
     EXPECT_EQ(answered->getint64(D::autoDiscoverType), 3);
@@ -167,6 +192,25 @@ TEST_F(BackupSetLookupTest, TheEsxAndWildcardListsCarryTheirEntries) {
     ASSERT_EQ(callXmlText("onMsgVirtualServer", set, env).failure().first, 0);
 
     EVGui::BackupsetProp response = ask();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="1" autoDiscoverType="0" defaultBackupSet="0">
+    <esxSubclients f1_1_s="esx-a" f2_2="7" />
+    <esxSubclients f1_1_s="esx-b" f2_2="9" />
+    <wildCardGuestHosts f1_1_s="web*" />
+  </autoDiscover>
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="gamma" hostName="esx1" vmGuid="guid-gamma" subclientId="9" subclientName="web" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)");
     auto* rules = response.getObjectAccessor(true, B::autoDiscover);
     struct Case {
         FkField field;
@@ -188,6 +232,18 @@ TEST_F(BackupSetLookupTest, ABackupSetWithoutListsAnswersItsFlagsAndLogsEachMiss
     sql("DELETE FROM APP_Application");
     EvLogCapture log;
     EVGui::BackupsetProp response = ask();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp vmContent="" backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)");
     for (const char* line :
          {"Empty ESX AutoDiscoverSubClientsBlob from DB for backupset[41]",
           "Empty ESX ResourcePool from DB for backupset[41]", "Empty Virtual APP from DB for backupset[41]",
@@ -205,6 +261,21 @@ TEST_F(BackupSetLookupTest, AnUndecodableListIsLeftOut) {
     ASSERT_EQ(backupSet.setResourcePoolBlob(L"<not xml", nullptr), 0);
     EvLogCapture log;
     EVGui::BackupsetProp response = ask();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="gamma" hostName="esx1" vmGuid="guid-gamma" subclientId="9" subclientName="web" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)");
     EXPECT_TRUE(log.contains("returned from unserialize of getResourcePoolBlob."));
     EXPECT_EQ(response.getObjectAccessor(true, B::autoDiscover)->getObjectAccessor(false, D::resourcePools), nullptr);
     EXPECT_EQ(content(response).size(), 3u);
@@ -261,6 +332,20 @@ TEST_F(BackupSetLookupTest, AnUnresolvableSubclientEndsTheWalk) {
     sql("UPDATE APP_Application SET clientId = 6 WHERE id = 8");
     EvLogCapture log;
     EVGui::BackupsetProp response = ask();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)");
     EXPECT_TRUE(
         log.contains("Failed to get ApplicationId; halvorn=2 client=5 appType=106 instance=31 backupSet=41 "
                      "subClient=8."));
@@ -308,6 +393,216 @@ TEST_F(BackupSetLookupTest, ASeededBackupSetAnswersEveryMachineOfItsLiveSubclien
     for (unsigned long m : {0ul, 1ul}) ASSERT_EQ(edited.removeProperty("guid-" + vmName(kEdited, m)), 0);
 
     EVGui::BackupsetProp response = ask();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <vmContent operation="0" vmName="vm100-43" hostName="esx1" vmGuid="guid-vm100-43" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-36" hostName="esx0" vmGuid="guid-vm100-36" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-29" hostName="esx3" vmGuid="guid-vm100-29" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-22" hostName="esx2" vmGuid="guid-vm100-22" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-15" hostName="esx1" vmGuid="guid-vm100-15" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-8" hostName="esx0" vmGuid="guid-vm100-8" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-1" hostName="esx3" vmGuid="guid-vm100-1" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-44" hostName="esx2" vmGuid="guid-vm100-44" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-37" hostName="esx1" vmGuid="guid-vm100-37" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-30" hostName="esx0" vmGuid="guid-vm100-30" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-23" hostName="esx3" vmGuid="guid-vm100-23" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-16" hostName="esx2" vmGuid="guid-vm100-16" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-9" hostName="esx1" vmGuid="guid-vm100-9" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-2" hostName="esx0" vmGuid="guid-vm100-2" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-45" hostName="esx3" vmGuid="guid-vm100-45" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-38" hostName="esx2" vmGuid="guid-vm100-38" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-31" hostName="esx1" vmGuid="guid-vm100-31" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-24" hostName="esx0" vmGuid="guid-vm100-24" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-17" hostName="esx3" vmGuid="guid-vm100-17" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-10" hostName="esx2" vmGuid="guid-vm100-10" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-3" hostName="esx1" vmGuid="guid-vm100-3" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-46" hostName="esx0" vmGuid="guid-vm100-46" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-39" hostName="esx3" vmGuid="guid-vm100-39" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-32" hostName="esx2" vmGuid="guid-vm100-32" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-25" hostName="esx1" vmGuid="guid-vm100-25" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-18" hostName="esx0" vmGuid="guid-vm100-18" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-11" hostName="esx3" vmGuid="guid-vm100-11" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-4" hostName="esx2" vmGuid="guid-vm100-4" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-47" hostName="esx1" vmGuid="guid-vm100-47" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-40" hostName="esx0" vmGuid="guid-vm100-40" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-33" hostName="esx3" vmGuid="guid-vm100-33" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-26" hostName="esx2" vmGuid="guid-vm100-26" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-19" hostName="esx1" vmGuid="guid-vm100-19" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-12" hostName="esx0" vmGuid="guid-vm100-12" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-5" hostName="esx3" vmGuid="guid-vm100-5" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-48" hostName="esx2" vmGuid="guid-vm100-48" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-41" hostName="esx1" vmGuid="guid-vm100-41" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-34" hostName="esx0" vmGuid="guid-vm100-34" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-27" hostName="esx3" vmGuid="guid-vm100-27" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-20" hostName="esx2" vmGuid="guid-vm100-20" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-13" hostName="esx1" vmGuid="guid-vm100-13" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-6" hostName="esx0" vmGuid="guid-vm100-6" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-49" hostName="esx3" vmGuid="guid-vm100-49" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-42" hostName="esx2" vmGuid="guid-vm100-42" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-35" hostName="esx1" vmGuid="guid-vm100-35" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-28" hostName="esx0" vmGuid="guid-vm100-28" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-21" hostName="esx3" vmGuid="guid-vm100-21" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-14" hostName="esx2" vmGuid="guid-vm100-14" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-7" hostName="esx1" vmGuid="guid-vm100-7" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm100-0" hostName="esx0" vmGuid="guid-vm100-0" subclientId="100" subclientName="sc100" />
+  <vmContent operation="0" vmName="vm101-43" hostName="esx1" vmGuid="guid-vm101-43" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-36" hostName="esx0" vmGuid="guid-vm101-36" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-29" hostName="esx3" vmGuid="guid-vm101-29" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-22" hostName="esx2" vmGuid="guid-vm101-22" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-15" hostName="esx1" vmGuid="guid-vm101-15" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-8" hostName="esx0" vmGuid="guid-vm101-8" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-1" hostName="esx3" vmGuid="guid-vm101-1" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-44" hostName="esx2" vmGuid="guid-vm101-44" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-37" hostName="esx1" vmGuid="guid-vm101-37" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-30" hostName="esx0" vmGuid="guid-vm101-30" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-23" hostName="esx3" vmGuid="guid-vm101-23" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-16" hostName="esx2" vmGuid="guid-vm101-16" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-9" hostName="esx1" vmGuid="guid-vm101-9" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-2" hostName="esx0" vmGuid="guid-vm101-2" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-45" hostName="esx3" vmGuid="guid-vm101-45" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-38" hostName="esx2" vmGuid="guid-vm101-38" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-31" hostName="esx1" vmGuid="guid-vm101-31" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-24" hostName="esx0" vmGuid="guid-vm101-24" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-17" hostName="esx3" vmGuid="guid-vm101-17" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-10" hostName="esx2" vmGuid="guid-vm101-10" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-3" hostName="esx1" vmGuid="guid-vm101-3" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-46" hostName="esx0" vmGuid="guid-vm101-46" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-39" hostName="esx3" vmGuid="guid-vm101-39" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-32" hostName="esx2" vmGuid="guid-vm101-32" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-25" hostName="esx1" vmGuid="guid-vm101-25" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-18" hostName="esx0" vmGuid="guid-vm101-18" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-11" hostName="esx3" vmGuid="guid-vm101-11" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-4" hostName="esx2" vmGuid="guid-vm101-4" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-47" hostName="esx1" vmGuid="guid-vm101-47" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-40" hostName="esx0" vmGuid="guid-vm101-40" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-33" hostName="esx3" vmGuid="guid-vm101-33" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-26" hostName="esx2" vmGuid="guid-vm101-26" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-19" hostName="esx1" vmGuid="guid-vm101-19" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-12" hostName="esx0" vmGuid="guid-vm101-12" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-5" hostName="esx3" vmGuid="guid-vm101-5" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-48" hostName="esx2" vmGuid="guid-vm101-48" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-41" hostName="esx1" vmGuid="guid-vm101-41" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-34" hostName="esx0" vmGuid="guid-vm101-34" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-27" hostName="esx3" vmGuid="guid-vm101-27" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-20" hostName="esx2" vmGuid="guid-vm101-20" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-13" hostName="esx1" vmGuid="guid-vm101-13" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-6" hostName="esx0" vmGuid="guid-vm101-6" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-49" hostName="esx3" vmGuid="guid-vm101-49" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-42" hostName="esx2" vmGuid="guid-vm101-42" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-35" hostName="esx1" vmGuid="guid-vm101-35" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-28" hostName="esx0" vmGuid="guid-vm101-28" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-21" hostName="esx3" vmGuid="guid-vm101-21" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-14" hostName="esx2" vmGuid="guid-vm101-14" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-7" hostName="esx1" vmGuid="guid-vm101-7" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm101-0" hostName="esx0" vmGuid="guid-vm101-0" subclientId="101" subclientName="sc101" />
+  <vmContent operation="0" vmName="vm104-43" hostName="esx1" vmGuid="guid-vm104-43" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-36" hostName="esx0" vmGuid="guid-vm104-36" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-29" hostName="esx3" vmGuid="guid-vm104-29" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-22" hostName="esx2" vmGuid="guid-vm104-22" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-15" hostName="esx1" vmGuid="guid-vm104-15" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-8" hostName="esx0" vmGuid="guid-vm104-8" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-1" hostName="esx3" vmGuid="guid-vm104-1" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-44" hostName="esx2" vmGuid="guid-vm104-44" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-37" hostName="esx1" vmGuid="guid-vm104-37" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-30" hostName="esx0" vmGuid="guid-vm104-30" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-23" hostName="esx3" vmGuid="guid-vm104-23" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-16" hostName="esx2" vmGuid="guid-vm104-16" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-9" hostName="esx1" vmGuid="guid-vm104-9" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-2" hostName="esx0" vmGuid="guid-vm104-2" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-45" hostName="esx3" vmGuid="guid-vm104-45" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-38" hostName="esx2" vmGuid="guid-vm104-38" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-31" hostName="esx1" vmGuid="guid-vm104-31" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-24" hostName="esx0" vmGuid="guid-vm104-24" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-17" hostName="esx3" vmGuid="guid-vm104-17" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-10" hostName="esx2" vmGuid="guid-vm104-10" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-3" hostName="esx1" vmGuid="guid-vm104-3" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-46" hostName="esx0" vmGuid="guid-vm104-46" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-39" hostName="esx3" vmGuid="guid-vm104-39" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-32" hostName="esx2" vmGuid="guid-vm104-32" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-25" hostName="esx1" vmGuid="guid-vm104-25" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-18" hostName="esx0" vmGuid="guid-vm104-18" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-11" hostName="esx3" vmGuid="guid-vm104-11" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-4" hostName="esx2" vmGuid="guid-vm104-4" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-47" hostName="esx1" vmGuid="guid-vm104-47" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-40" hostName="esx0" vmGuid="guid-vm104-40" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-33" hostName="esx3" vmGuid="guid-vm104-33" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-26" hostName="esx2" vmGuid="guid-vm104-26" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-19" hostName="esx1" vmGuid="guid-vm104-19" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-12" hostName="esx0" vmGuid="guid-vm104-12" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-5" hostName="esx3" vmGuid="guid-vm104-5" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-48" hostName="esx2" vmGuid="guid-vm104-48" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-41" hostName="esx1" vmGuid="guid-vm104-41" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-34" hostName="esx0" vmGuid="guid-vm104-34" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-27" hostName="esx3" vmGuid="guid-vm104-27" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-20" hostName="esx2" vmGuid="guid-vm104-20" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-13" hostName="esx1" vmGuid="guid-vm104-13" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-6" hostName="esx0" vmGuid="guid-vm104-6" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-49" hostName="esx3" vmGuid="guid-vm104-49" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-42" hostName="esx2" vmGuid="guid-vm104-42" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-35" hostName="esx1" vmGuid="guid-vm104-35" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-28" hostName="esx0" vmGuid="guid-vm104-28" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-21" hostName="esx3" vmGuid="guid-vm104-21" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm104-14" hostName="esx-moved" vmGuid="guid-vm104-14" subclientId="104" subclientName="sc104" />
+  <vmContent operation="0" vmName="vm105-43" hostName="esx1" vmGuid="guid-vm105-43" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-36" hostName="esx0" vmGuid="guid-vm105-36" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-29" hostName="esx3" vmGuid="guid-vm105-29" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-22" hostName="esx2" vmGuid="guid-vm105-22" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-15" hostName="esx1" vmGuid="guid-vm105-15" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-8" hostName="esx0" vmGuid="guid-vm105-8" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-1" hostName="esx3" vmGuid="guid-vm105-1" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-44" hostName="esx2" vmGuid="guid-vm105-44" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-37" hostName="esx1" vmGuid="guid-vm105-37" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-30" hostName="esx0" vmGuid="guid-vm105-30" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-23" hostName="esx3" vmGuid="guid-vm105-23" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-16" hostName="esx2" vmGuid="guid-vm105-16" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-9" hostName="esx1" vmGuid="guid-vm105-9" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-2" hostName="esx0" vmGuid="guid-vm105-2" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-45" hostName="esx3" vmGuid="guid-vm105-45" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-38" hostName="esx2" vmGuid="guid-vm105-38" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-31" hostName="esx1" vmGuid="guid-vm105-31" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-24" hostName="esx0" vmGuid="guid-vm105-24" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-17" hostName="esx3" vmGuid="guid-vm105-17" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-10" hostName="esx2" vmGuid="guid-vm105-10" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-3" hostName="esx1" vmGuid="guid-vm105-3" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-46" hostName="esx0" vmGuid="guid-vm105-46" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-39" hostName="esx3" vmGuid="guid-vm105-39" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-32" hostName="esx2" vmGuid="guid-vm105-32" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-25" hostName="esx1" vmGuid="guid-vm105-25" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-18" hostName="esx0" vmGuid="guid-vm105-18" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-11" hostName="esx3" vmGuid="guid-vm105-11" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-4" hostName="esx2" vmGuid="guid-vm105-4" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-47" hostName="esx1" vmGuid="guid-vm105-47" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-40" hostName="esx0" vmGuid="guid-vm105-40" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-33" hostName="esx3" vmGuid="guid-vm105-33" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-26" hostName="esx2" vmGuid="guid-vm105-26" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-19" hostName="esx1" vmGuid="guid-vm105-19" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-12" hostName="esx0" vmGuid="guid-vm105-12" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-5" hostName="esx3" vmGuid="guid-vm105-5" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-48" hostName="esx2" vmGuid="guid-vm105-48" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-41" hostName="esx1" vmGuid="guid-vm105-41" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-34" hostName="esx0" vmGuid="guid-vm105-34" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-27" hostName="esx3" vmGuid="guid-vm105-27" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-20" hostName="esx2" vmGuid="guid-vm105-20" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-13" hostName="esx1" vmGuid="guid-vm105-13" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-6" hostName="esx0" vmGuid="guid-vm105-6" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-49" hostName="esx3" vmGuid="guid-vm105-49" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-42" hostName="esx2" vmGuid="guid-vm105-42" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-35" hostName="esx1" vmGuid="guid-vm105-35" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-28" hostName="esx0" vmGuid="guid-vm105-28" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-21" hostName="esx3" vmGuid="guid-vm105-21" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-14" hostName="esx2" vmGuid="guid-vm105-14" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-7" hostName="esx1" vmGuid="guid-vm105-7" subclientId="105" subclientName="sc105" />
+  <vmContent operation="0" vmName="vm105-0" hostName="esx0" vmGuid="guid-vm105-0" subclientId="105" subclientName="sc105" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)");
     EXPECT_EQ(content(response), expected);
     // The reply's text is the one the lookup answered when each entry was a
     // copy of one entry filled in turn (its digest).
@@ -321,11 +616,53 @@ TEST_F(BackupSetLookupTest, ASeededBackupSetAnswersEveryMachineOfItsLiveSubclien
 // id; without children, or for a VM instance, the backup set's own.
 TEST_F(BackupSetLookupTest, TheIndexServerComesFromTheFirstChildBackupSetWithAnId) {
     EVGui::BackupsetProp hypervisor = ask();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="gamma" hostName="esx1" vmGuid="guid-gamma" subclientId="9" subclientName="web" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)");
     EXPECT_EQ(indexServerName(hypervisor), "index-b");
     EVGui::BackupsetProp vmInstance = ask(request(kVmGuest));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp vmContent="" backupType="0">
+  <appId clientId="5" appType="106" instanceId="32" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <indexServer>
+    <indexServer clientId="20" clientName="index-a" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)");
     EXPECT_EQ(indexServerName(vmInstance), "index-a");
     sql("DELETE FROM APP_VMBackupSet");
     EVGui::BackupsetProp childless = ask();
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="gamma" hostName="esx1" vmGuid="guid-gamma" subclientId="9" subclientName="web" />
+  <indexServer>
+    <indexServer clientId="20" clientName="index-a" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)");
     EXPECT_EQ(indexServerName(childless), "index-a");
 }
 

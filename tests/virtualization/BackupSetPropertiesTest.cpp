@@ -6,7 +6,9 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -21,6 +23,9 @@
 #include <vector>
 
 namespace backup_set_properties_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 namespace D = EVGui::ESXAutoDiscoverFields;
 namespace B = EVGui::BackupsetPropFields;
@@ -74,7 +79,10 @@ protected:
     static XmlAnswer set(const EVGui::SetBackupsetPropertyReq& r, uint32_t user = kAdmin) {
         Envelope env;
         caller(env, user);
-        return callXml("onMsgVirtualServer", r, env);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     static std::string property(const char* name) {
         const std::vector<std::string> values =
@@ -102,6 +110,38 @@ TEST_F(BackupSetPropertiesTest, DiscoveryRulesAreWrittenWithTheirMessages) {
     auto* pools = rules(r).getlistobject<EVGui::VMEntitySubclientAssociation>(D::resourcePools, true);
     pools->emplace_back().setstring(EVGui::VMEntitySubclientAssociationFields::vmName, "pool-a");
     ASSERT_EQ(set(r).failure().first, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=41 attrName=Resource Pools attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMEntitySubclientAssociationList><entries vmName="pool-a" /></EVGui_VMEntitySubclientAssociationList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+  messageId=0x550001C0 text=Discovery list changed
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]\nDiscovery list changed
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000140 argumentType=14 sequence=5
+)");
     EXPECT_EQ(property("ESX Auto Discover"), "1");
     EXPECT_EQ(property("ESX Auto Discover Type"), "7");
     EXPECT_EQ(property("VS Backup Type"), "3");
@@ -131,6 +171,24 @@ TEST_F(BackupSetPropertiesTest, TheDefaultMovesFromTheInstancesPreviousDefault) 
     EVGui::SetBackupsetPropertyReq r = request();
     rules(r).setint64(D::defaultBackupSet, 1);
     ASSERT_EQ(set(r).failure().first, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=42 name=second refTime=0 modified=0 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=guid-42
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=42 name=second refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=guid-42
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x530001DD text=The backup set is now the default of its instance
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=The backup set is now the default of its instance
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+)");
     EXPECT_EQ(number("SELECT status & 8 FROM APP_BackupSetName WHERE id = 41"), 8);
     EXPECT_EQ(number("SELECT status & 8 FROM APP_BackupSetName WHERE id = 42"), 0);
 }
@@ -143,6 +201,21 @@ TEST_F(BackupSetPropertiesTest, VmContentIsFlushedPerSubclient) {
     vm(r, 1, "beta", 7);
     vm(r, 3, "gamma", 9);
     ASSERT_EQ(set(r).failure().first, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=guid-alpha attrType=121 attrVal=5:alpha4:esx11:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=guid-beta attrType=121 attrVal=4:beta4:esx11:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=guid-gamma attrType=121 attrVal=5:gamma4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+)");
     EXPECT_EQ(column("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 7 AND modified = 0 AND "
                      "attrType = 121 ORDER BY attrName"),
               (std::vector<std::string>{"guid-alpha", "guid-beta"}));
@@ -159,6 +232,12 @@ TEST_F(BackupSetPropertiesTest, ContentOfAnotherBackupSetsSubclientRollsTheReque
     rules(r).setint64(D::autoDiscover, 1);
     vm(r, 1, "alpha", 11);
     XmlAnswer answer = set(r);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The request could not be completed." />
+rows: none
+records: none
+)");
     EXPECT_EQ(answer.failure().first, 1);
     EXPECT_EQ(property("ESX Auto Discover"), "");
     EXPECT_EQ(number("SELECT count(*) FROM APP_SubclientProp WHERE attrType = 121"), 0);
@@ -170,12 +249,52 @@ TEST_F(BackupSetPropertiesTest, GuestSystemsAreTheRequestsDesiredState) {
     EVGui::SetBackupsetPropertyReq first = request();
     rules(first).getObjectAccessor(true, D::windowsPackages)->setint64(Common::WindowsPackagesFields::windows32, 1);
     ASSERT_EQ(set(first).failure().first, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=Windows OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_WindowsPackages windows32="1" /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x5500028A text=Guest systems discovered: Windows32
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Guest systems discovered: Windows32
+  eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=11 sequence=1 text=Windows32
+)");
     forgetRecords();
     // Linux on; the Windows record left out switches Windows32 off.
     EVGui::SetBackupsetPropertyReq second = request();
     auto* unix = rules(second).getObjectAccessor(true, D::unixPackages);
     unix->setint64(Common::UnixPackagesFields::linux, 1);
     ASSERT_EQ(set(second).failure().first, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetProp id=1 componentNameId=41 attrName=Windows OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_WindowsPackages windows32="1" /> created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=1 componentNameId=41 attrName=Windows OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_WindowsPackages windows32="1" /> created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=Windows OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_WindowsPackages /> created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=Unix OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_UnixPackages linux="1" /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x5500028A text=Guest systems discovered: Linux
+  messageId=0x5500028B text=Guest systems no longer discovered: Windows32
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Guest systems discovered: Linux\nGuest systems no longer discovered: Windows32
+  eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=11 sequence=1 text=Linux
+  eventMessageId=0x4A00003F commentMessageId=0x5500028B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5500028B argumentType=11 sequence=2 text=Windows32
+)");
     EXPECT_EQ(recordedAudits(), vcenterAudit("540000E4", nullptr,
                                              {
                                                  "  5500028A 0 0 Guest systems discovered: Linux",
@@ -195,6 +314,24 @@ TEST_F(BackupSetPropertiesTest, GuestSystemsAreTheRequestsDesiredState) {
     more->setint64(Common::UnixPackagesFields::aix, 1);
     more->setint64(Common::UnixPackagesFields::hp, 1);
     ASSERT_EQ(set(third).failure().first, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetProp id=3 componentNameId=41 attrName=Unix OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_UnixPackages linux="1" /> created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=Unix OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_UnixPackages linux="1" /> created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=41 attrName=Unix OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_UnixPackages aix="1" hp="1" linux="1" /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x5500028A text=Guest systems discovered: Aix, Hp
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Guest systems discovered: Aix, Hp
+  eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=11 sequence=1 text=Aix, Hp
+)");
     EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
                                     "alert 3021 condition 7 user 1 client 5 agent 106 instance 31 backup set 41",
                                     "  5500028A [Aix, Hp]",
@@ -260,6 +397,15 @@ TEST_F(BackupSetPropertiesTest, IndexServerMovesTheChildBackupSets) {
         ->getObjectAccessor(true, App::IndexServerBackupsetPropsFields::indexServer)
         ->setstring(KzEntities::ClientEntityFields::clientName, "index-node");
     ASSERT_EQ(set(r).failure().first, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=50 name=vm-a refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=guid-50
++ APP_BackupSetName id=50 name=vm-a refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=guid-50
++ APP_BackupSetProp id=1 componentNameId=50 attrName=Index Server Client Id attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
+records: none
+)");
     EXPECT_EQ(column("SELECT componentNameId || ':' || attrVal FROM APP_BackupSetProp WHERE attrName = "
                      "'Index Server Client Id' AND modified = 0"),
               std::vector<std::string>{"50:20"});
@@ -272,6 +418,12 @@ TEST_F(BackupSetPropertiesTest, IndexServerMovesTheChildBackupSets) {
     rules(unknown).setint64(D::autoDiscover, 1);
     EvLogCapture capture;
     EXPECT_EQ(set(unknown).failure().first, 1);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)");
     EXPECT_EQ(property("ESX Auto Discover"), "");
     EXPECT_TRUE(capture.contains("returned from updateIndexServerPropertiesForBackupSet"));
     EXPECT_FALSE(capture.contains("left open")) << "the index server's step ends itself";

@@ -2,6 +2,7 @@
 #include "platform/entity/EntityConstants.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
@@ -39,6 +40,7 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
         const char* comment;
         const char* audit;
         const char* shown;  // a value the lookup answers
+        const char* whole;  // the set's whole outcome and the lookup's answer
     };
     const Case cases[] = {
         {"Azure",
@@ -47,7 +49,44 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
          {{"Virtual Server User", "sub-1"}},
          "53000572",
          "5500046B",
-         "sub-1"},
+         "sub-1",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=401 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=sub-1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Azure]
+  messageId=0x5500046B text=Azure settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Azure]\nSubscription id changed to []\nSubscription password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Azure
+  eventMessageId=0x4A00003F commentMessageId=0x53000572 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000573 argumentType=14 sequence=3
+lookup:
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="5" isVirtualCenter="1" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <amazon email="" cloudDiscoveryFlags="0" discoveryAmiList="" />
+    <azure>
+      <account userName="sub-1" />
+    </azure>
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+)"},
         {"Azure V2",
          7,
          [](Request& r) {
@@ -64,7 +103,47 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
           {"Virtual Server User", "app-2"}},
          "53000573",
          "5500046B",
-         "tenant-2"},
+         "tenant-2",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=10 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=402 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=https://management.azure.com created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=31 attrName=Azure Subscription Id attrType=1 attrVal=sub-2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=Azure Tenant Id attrType=1 attrVal=tenant-2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=app-2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x5500046B text=Azure settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Other hypervisor]\nSubscription id changed to []\nSubscription password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000572 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000573 argumentType=14 sequence=3
+lookup:
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="7" isVirtualCenter="1" vCenterPluginRegistered="0" hostName="https://management.azure.com" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <amazon email="" cloudDiscoveryFlags="0" discoveryAmiList="" />
+    <azureV2 resourceManagerUrl="https://management.azure.com" subscriptionId="sub-2" tenantId="tenant-2">
+      <account userName="app-2" />
+    </azureV2>
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+)"},
         {"Oracle Cloud",
          13,
          [](Request& r) {
@@ -75,7 +154,45 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
          {{"Virtual Server User", "oc-user"}, {"Oracle Cloud Identity Domain", "idcs-1"}},
          "53000139",
          "55000573",
-         "idcs-1"},
+         "idcs-1",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=11 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=1101 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=oc-user created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=31 attrName=Oracle Cloud Identity Domain attrType=1 attrVal=idcs-1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x55000573 text=Oracle Cloud settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Other hypervisor]\nUser changed to []\nPassword changed\nPassword changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000139 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000139 argumentType=14 sequence=4
+lookup:
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="13" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <oracleCloud hostName="" identityDomain="idcs-1">
+      <account userName="oc-user" />
+    </oracleCloud>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+)"},
         {"Google Cloud",
          16,
          [](Request& r) {
@@ -90,7 +207,45 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
           {"Virtual Server User", "/keys/p12"}},
          "53000617",
          "550005FB",
-         "project-9"},
+         "project-9",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=15 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=1301 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=31 attrName=Google Cloud Project Id attrType=1 attrVal=project-9 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=31 attrName=Google Cloud Service Account Id attrType=1 attrVal=svc@project-9 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=/keys/p12 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x550005FB text=Google Cloud settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Other hypervisor]\nP12 file path changed\nPrivate key password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000617 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000616 argumentType=14 sequence=3
+lookup:
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="16" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <googleCloud serviceAccountId="svc@project-9" projectId="project-9">
+      <account userName="/keys/p12" />
+    </googleCloud>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+)"},
         {"Alibaba Cloud",
          18,
          [](Request& r) {
@@ -101,7 +256,40 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
          {{"Alibaba Access Key", "LTAI-1"}},
          "53000619",
          "5500064B",
-         "LTAI-1"},
+         "LTAI-1",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=20 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=1401 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=31 attrName=Alibaba Access Key attrType=1 attrVal=LTAI-1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=22 componentNameId=31 attrName=Alibaba Secret Key attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x5500064B text=Alibaba Cloud settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Other hypervisor]\nSecret key changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000619 argumentType=14 sequence=2
+lookup:
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="18" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <alibabaCloud accessKey="LTAI-1" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+)"},
         {"Oracle Cloud Infrastructure",
          19,
          [](Request& r) {
@@ -121,7 +309,46 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
           {"OCI Home Region", "eu-frankfurt-1"}},
          "5300061B",
          "5500064F",
-         "eu-frankfurt-1"},
+         "eu-frankfurt-1",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=23 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=1102 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=31 attrName=OCI Tenancy Id attrType=1 attrVal=ocid1.tenancy created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=31 attrName=OCI User Id attrType=1 attrVal=ocid1.user created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=26 componentNameId=31 attrName=OCI Finger Print attrType=1 attrVal=aa:bb created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=27 componentNameId=31 attrName=OCI Private Key File attrType=1 attrVal=/keys/oci.pem created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=28 componentNameId=31 attrName=OCI Private Key Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=29 componentNameId=31 attrName=OCI Home Region attrType=1 attrVal=eu-frankfurt-1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x5500064F text=Oracle Cloud Infrastructure settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Other hypervisor]\nFingerprint changed\nPrivate key file changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x5300061A argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300061B argumentType=14 sequence=3
+lookup:
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="19" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <oracleCloudInfrastructure tenancyId="ocid1.tenancy" userId="ocid1.user" fingerPrint="aa:bb" privateKeyFile="/keys/oci.pem" homeRegion="eu-frankfurt-1" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+)"},
         {"Docker",
          11,
          [](Request& r) {
@@ -130,7 +357,44 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
          {{"Virtual Server User", "dock"}},
          "53000138",
          "55000574",
-         "dock"},
+         "dock",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=30 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=1001 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=31 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=dock created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=32 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x55000574 text=Docker settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Other hypervisor]\nUser changed to []\nPassword changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000139 argumentType=14 sequence=3
+lookup:
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="11" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="dock" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <docker hostName="">
+      <account userName="dock" />
+    </docker>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+)"},
         {"Red Hat OpenShift",
          21,
          [](Request& r) {
@@ -141,7 +405,47 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
          {{"Virtual Server User", "kubeadmin"}, {"Red Hat OpenShift Service Token", "token-1"}},
          "53000600",
          "5500069C",
-         "kubeadmin"},
+         "kubeadmin",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=33 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=1502 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=34 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=kubeadmin created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=35 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=36 componentNameId=31 attrName=Red Hat OpenShift Service Token attrType=1 attrVal=token-1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=37 componentNameId=31 attrName=Red Hat OpenShift Gluster Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_RedHatOpenShift glusterCredentials="" /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x5500069C text=Red Hat OpenShift settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Other hypervisor]\nUser changed to []\nPassword changed\nService token changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000139 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000600 argumentType=14 sequence=4
+lookup:
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="21" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="kubeadmin" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <redHatOpenShift hostName="" glusterCredentials="">
+      <account userName="kubeadmin" />
+    </redHatOpenShift>
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+)"},
     };
     const char* secrets[] = {"thumb",      "app-secret", "oc-pass",   "p12-pass",
                              "ali-secret", "pem-pass",   "dock-pass", "os-pass"};
@@ -151,12 +455,17 @@ TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) 
         Request r = request(c.vendorValue);
         c.fill(r);
         EvLogCapture log;
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = set(r);
+        const std::string outcome =
+            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         ASSERT_EQ(answer.result, 0) << c.vendor << answer.xml;
         for (const auto& [name, value] : c.properties) EXPECT_EQ(stored(name), value) << c.vendor << " " << name;
         EXPECT_TRUE(has(comments(), c.comment)) << c.vendor;
         EXPECT_TRUE(has(auditedIds(), c.audit)) << c.vendor;
         const std::string shown = lookupText();
+        const std::string whole = outcome + "lookup:\n" + withStableNames(xmlLines(shown));
+        EXPECT_EQ(whole, c.whole) << c.vendor;
         EXPECT_NE(shown.find(c.shown), std::string::npos) << c.vendor << shown;
         for (const char* secret : secrets) {
             EXPECT_EQ(shown.find(secret), std::string::npos) << c.vendor;

@@ -3,6 +3,8 @@
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
@@ -17,6 +19,9 @@ namespace instance_settings_test {
 
 namespace F = EVGui::VirtaulServerInstanceInfoFields;
 namespace Account = Common::UserPasswordFields;
+
+// The whole outcome of the last setting request: its answer, changed rows and records.
+std::string lastOutcome;
 
 // The hypervisor settings of instance 31 set through the router and read
 // back by the lookup.
@@ -61,7 +66,10 @@ protected:
     static XmlAnswer set(const EVGui::SetApplicationPropertyReq& r, uint32_t user = kAdmin) {
         Envelope env;
         caller(env, user);
-        return callXml("onMsgVirtualServer", r, env);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     static EVGui::ApplicationProp lookup(unsigned long backupSet = 0) {
         EVGui::GetApplicationPropertyReq r;
@@ -99,6 +107,34 @@ TEST_F(InstanceSettingsTest, AccountIsStoredSealedAndReadBackWithoutItsPassword)
     account(r, F::account, "operator", "s3cret-pass", "LAB");
     EvLogCapture log;
     XmlAnswer answer = set(r);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=101 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=vc.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=operator created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Domain attrType=1 attrVal=LAB created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=7 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware vCenter]
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware vCenter]\nHost changed to [vc.lan]\nUser changed to [operator]\nPassword changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware vCenter
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=2 text=vc.lan
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=11 sequence=3 text=operator
+  eventMessageId=0x4A00003F commentMessageId=0x53000139 argumentType=14 sequence=4
+)");
     ASSERT_NE(answer.xml.find("EVGui_AppId"), std::string::npos) << answer.xml;
     EXPECT_EQ(stored("Virtual Server Host"), "vc.lan");
     EXPECT_EQ(stored("Virtual Server User"), "operator");
@@ -137,6 +173,44 @@ TEST_F(InstanceSettingsTest, EmptyFieldsKeepOrWriteAsTheirRowSays) {
     account(first, F::account, "operator", "pw-one", "LAB");
     account(first, F::guestAccount, "guest", nullptr);
     ASSERT_EQ(set(first).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=10 componentNameId=31 attrName=Guest VM User attrType=1 attrVal=guest created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=101 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=vc.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=UserDescription attrType=1 attrVal=lab created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=operator created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Domain attrType=1 attrVal=LAB created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=VCloud Host attrType=1 attrVal=cloud.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware vCenter]
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware vCenter]\nHost changed to [vc.lan]\nDescription changed from [] to [lab]\nUser changed to [operator]\nPassword changed\nHost changed to [cloud.lan]\nUser changed to [guest]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware vCenter
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=2 text=vc.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=3 text=lab
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=11 sequence=4 text=operator
+  eventMessageId=0x4A00003F commentMessageId=0x53000139 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=6 text=cloud.lan
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=11 sequence=7 text=guest
+)");
     const std::string sealed = stored("Virtual Server Password");
 
     EVGui::SetApplicationPropertyReq second = request();
@@ -145,6 +219,29 @@ TEST_F(InstanceSettingsTest, EmptyFieldsKeepOrWriteAsTheirRowSays) {
     account(second, F::account, "", "", "");
     account(second, F::guestAccount, "", nullptr);
     ASSERT_EQ(set(second).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=10 componentNameId=31 attrName=Guest VM User attrType=1 attrVal=guest created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=8 componentNameId=31 attrName=VCloud Host attrType=1 attrVal=cloud.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=10 componentNameId=31 attrName=Guest VM User attrType=1 attrVal=guest created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=11 componentNameId=31 attrName=VCloud Host attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=31 attrName=Guest VM User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=VCloud Host attrType=1 attrVal=cloud.lan created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Host changed to []\nUser changed to []
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=11 sequence=2
+)");
     struct Case {
         const char* property;
         std::string expected;
@@ -193,12 +290,48 @@ TEST_F(InstanceSettingsTest, SavedCredentialIsAssociatedOnceAndOnlyWithTheRight)
         return r;
     };
     ASSERT_EQ(set(withCredential(0)).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=101 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware vCenter]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware vCenter]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware vCenter
+)");
     EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 0);
 
     ASSERT_EQ(set(withCredential(3)).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)");
     const std::string association = stored("Virtual Server Credential Assoc Id");
     EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE entityType = 5 AND entityId = 31"), 3);
     ASSERT_EQ(set(withCredential(3)).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows: none
+records: none
+)");
     EXPECT_EQ(stored("Virtual Server Credential Assoc Id"), association);
     EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 1);
 
@@ -210,6 +343,23 @@ TEST_F(InstanceSettingsTest, SavedCredentialIsAssociatedOnceAndOnlyWithTheRight)
 
     // Another credential replaces the association.
     ASSERT_EQ(set(withCredential(4)).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
++ APP_CredentialAssoc id=2 credentialId=4 entityType=5 entityId=31
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)");
     EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE entityId = 31"), 4);
     EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 1);
 
@@ -227,8 +377,40 @@ TEST_F(InstanceSettingsTest, SavedCredentialIsAssociatedOnceAndOnlyWithTheRight)
 
     // No credential takes the association away.
     ASSERT_EQ(set(withCredential(0)).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=2 credentialId=4 entityType=5 entityId=31
+- APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)");
     EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 0);
     ASSERT_EQ(set(withCredential(4)).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_CredentialAssoc id=3 credentialId=4 entityType=5 entityId=31
+- APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)");
 
     // A lookup whose association no longer resolves answers code 1 and no instance record.
     sql("DELETE FROM APP_CredentialAssoc");

@@ -5,6 +5,8 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "virtualization/AccessNodeState.h"
@@ -20,6 +22,9 @@
 #include <vector>
 
 namespace inventory_browse_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
@@ -74,7 +79,10 @@ protected:
         Envelope env;
         caller(env, user);
         env->messageType = callerKind;
-        return callXml("onMsgVirtualServer", request, env);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgVirtualServer", request, env);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     // Answers the `count`-th relayed block through `handler` in this process.
     std::thread relayReply(void (VirtualizationHandlers::*handler)(MessageInfo*), const std::string& text,
@@ -102,6 +110,11 @@ TEST_F(InventoryBrowseTest, ABrowseOverTheRelayCarriesItsBlock) {
     std::thread replier =
         relayReply(&VirtualizationHandlers::onMsgBrowseInventoryForVirtualServerClient, "<Inventory />");
     XmlAnswer answer = ask(browse());
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<Inventory />
+rows: none
+records: none
+)");
     replier.join();
     EXPECT_EQ(answer.xml, "<Inventory />");
     const std::vector<PeerMessage> sent = relay.received();
@@ -204,6 +217,14 @@ TEST_F(InventoryBrowseTest, ACloudDatabaseInstanceIsBrowsedThroughItsProxyServer
     ASSERT_EQ(instance.setProperty(ApplProperty("Proxy Servers", ApplProperty::kText, wire(cloud), 0)), 0);
     ASSERT_EQ(instance.setProperty(ApplProperty("Cloud Apps Instance Type", ApplProperty::kNumber, "19", 0)), 0);
     XmlAnswer answer = ask(browse());
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+)");
     EXPECT_EQ(answer.xml, reply(inventory()));
     EXPECT_NE(delta.received().at(0).payload.find("sLPOCIDBBROWSE"), std::string::npos);
     EXPECT_EQ(asked(gamma, kAttach), 0u);

@@ -4,6 +4,8 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -21,6 +23,9 @@
 #include <vector>
 
 namespace manual_discovery_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 // Every network wait of this program runs at a tenth of its time-out.
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
@@ -69,7 +74,10 @@ protected:
     static XmlAnswer ask(const EVGui::ManualDiscoverRequest& r, uint32_t user = kAdmin) {
         Envelope env;
         caller(env, user);
-        return callXml("onMsgVirtualServer", r, env);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     // Answers the first relayed block with `items`, handled in this process.
     std::thread relayReply(RequestItems items) {
@@ -140,6 +148,16 @@ TEST_F(ManualDiscoveryTest, ThePseudoClientsProxiesAreTriedInTurn) {
     std::thread replier = relayReply(discoveredItems());
     EvLogCapture log;
     XmlAnswer answer = ask(request(5));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ManualDiscoverResp protectedVmCount="7">
+  <records operation="1" vmName="vm-a" hostName="esx1" vmGuid="guid-a" subclientId="61" subclientName="" />
+  <records operation="1" vmName="vm-b" hostName="esx2" vmGuid="guid-b" subclientId="61" subclientName="" />
+  <records operation="1" vmName="" hostName="" text10="record-10" vmGuid="" subclientId="61" subclientName="" />
+</EVGui_ManualDiscoverResp>
+rows: none
+records: none
+)");
     replier.join();
     ASSERT_EQ(answer.result, 0) << answer.xml;
     EXPECT_EQ(records(answer),
@@ -164,6 +182,12 @@ TEST_F(ManualDiscoveryTest, ThePseudoClientsProxiesAreTriedInTurn) {
 TEST_F(ManualDiscoveryTest, APseudoClientWithoutProxiesAnswersItsText) {
     memberServers({});
     XmlAnswer answer = ask(request(5));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The instance has no access nodes to discover virtual machines with." />
+rows: none
+records: none
+)");
     EXPECT_EQ(answer.failure(),
               (GenericFailure{1, "The instance has no access nodes to discover virtual machines with."}));
 }
@@ -173,6 +197,12 @@ TEST_F(ManualDiscoveryTest, APseudoClientWithoutProxiesAnswersItsText) {
 TEST_F(ManualDiscoveryTest, AnOldNodeGetsTheShortBlockAndAnEmptyReplySucceeds) {
     std::thread replier = relayReply(RequestItems());
     XmlAnswer answer = ask(request(11));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ManualDiscoverResp records="" />
+rows: none
+records: none
+)");
     replier.join();
     ASSERT_EQ(answer.result, 0) << answer.xml;
     EXPECT_TRUE(records(answer).empty());
@@ -206,6 +236,12 @@ TEST_F(ManualDiscoveryTest, AnEmptyPasswordIsFilledFromTheStoredServerList) {
     memberServers({8});
     std::thread replier = relayReply(RequestItems());
     ASSERT_EQ(ask(request(5, "")).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ManualDiscoverResp records="" />
+rows: none
+records: none
+)");
     replier.join();
     ASSERT_EQ(relay.received().size(), 1u);
     EXPECT_EQ(text(relay.received()[0].payload, 2080), "stored-secret");
@@ -223,6 +259,14 @@ TEST_F(ManualDiscoveryTest, ADirectSessionReadsTheRepliesAtOnce) {
     message.replace(0, 4, ClientPeer::be32(kReply));
     direct.on(kFullRequest, {ClientPeer::raw(kReply, message)});
     XmlAnswer answer = ask(request(5));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ManualDiscoverResp>
+  <records vmName="vm-c" hostName="esx3" vmGuid="guid-c" subclientId="62" subclientName="" />
+</EVGui_ManualDiscoverResp>
+rows: none
+records: none
+)");
     ASSERT_EQ(answer.result, 0) << answer.xml;
     EXPECT_EQ(records(answer), std::vector<std::string>{"0 62 vm-c esx3 guid-c "});
 }

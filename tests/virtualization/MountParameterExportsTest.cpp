@@ -4,6 +4,8 @@
 #include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
@@ -29,6 +31,7 @@ namespace Proxy = VirtualServer::VMLivebrowseProxyFields;
 class MountParameterExports : public VirtualServerFixture {
 public:
     using VirtualServerFixture::kVCenter;
+    using VirtualServerFixture::memberServers;
     static constexpr unsigned long kParentInstance = 33, kOtherInstance = 34;
 
     void SetUp() override {
@@ -150,6 +153,7 @@ struct SnapCase {
     long long snapEngine;
     const char* fbr;
     std::vector<std::string> (*proxies)(MountParameterExports&);
+    const char* expected;  // the whole outcome
 };
 void PrintTo(const SnapCase& c, std::ostream* out) { *out << c.name; }
 
@@ -157,36 +161,112 @@ std::vector<std::string> members(MountParameterExports& t) { return {t.proxy(6, 
 void nothing(MountParameterExports&) {}
 constexpr unsigned long kOwn = MountParameterExports::kVCenter, kOther = MountParameterExports::kOtherInstance;
 
+// The outcome of the subclient's own instance, its member servers as the proxies.
+constexpr const char* kOwnAccess = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)";
+// Snapshot information that cannot be used: code 1 and no text.
+constexpr const char* kUnusable = R"(answer: xml, result 1
+rows: none
+records: none
+)";
+
 const SnapCase kSnapCases[] = {
-    {"the subclient's own instance", nothing, true, "", 2, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
-    {"field 7 when argument 4 is false", nothing, false, "", 2, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
+    {"the subclient's own instance", nothing, true, "", 2, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members,
+     kOwnAccess},
+    {"field 7 when argument 4 is false", nothing, false, "", 2, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" otherMountId="77" isMountId="0" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"snapshot information naming another instance", [](MountParameterExports& t) { t.snapInfo(t.subclient, kOther); },
-     true, "", 2, "esx1.lan", "other-vc.lan", "otheruser", kOther, 0, "", members},
+     true, "", 2, "esx1.lan", "other-vc.lan", "otheruser", kOther, 0, "", members,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:other-vc.lan,esxname:esx1.lan,username:otheruser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"a migrated Halvorn never reads the snapshot information",
      [](MountParameterExports& t) {
          sql("UPDATE APP_Application SET origHJId = 5 WHERE instance = 31");
          t.snapInfo(t.subclient, kOther);
      },
-     true, "", 5, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
+     true, "", 5, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="5" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"an ESX host instance (type 100) is its own ESX host",
      [](MountParameterExports&) { ASSERT_EQ(InstanceTypeVirtualServer(kOwn).setInstanceType(100), 0); }, true, "", 2,
-     "vc.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
+     "vc.lan", "vc.lan", "vcuser", kOwn, 0, "", members,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:vc.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"the snapshot-mount proxy when the configuration names no ESX host",
      [](MountParameterExports& t) {
          ASSERT_EQ(VirtualServerSubclientConfiguration(t.subclient).setESXHostName(""), 0);
          ASSERT_EQ(InstanceTypeVirtualServer(kOwn).setSnapMountProxy("mount-esx.lan"), 0);
      },
-     true, "", 2, "mount-esx.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
+     true, "", 2, "mount-esx.lan", "vc.lan", "vcuser", kOwn, 0, "", members,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:mount-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"an Indexing V2 VM subclient takes its parent's ESX host, engine, FBR Brankel and proxies",
      [](MountParameterExports& t) {
          t.indexingV2VmSubclient();
          t.linkToParent(t.parent);
      },
      true, "", 2, "parent-esx.lan", "vc.lan", "vcuser", kOwn, 9, "delta",
-     [](MountParameterExports& t) { return std::vector<std::string>{t.proxy(9, 1)}; }},
+     [](MountParameterExports& t) { return std::vector<std::string>{t.proxy(9, 1)}; },
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"an Indexing V2 VM subclient without a parent asks for the proxies of subclient 0",
      [](MountParameterExports& t) { t.indexingV2VmSubclient(); }, true, "", 2, "", "vc.lan", "vcuser", kOwn, 0, "",
-     [](MountParameterExports&) { return std::vector<std::string>{}; }},
+     [](MountParameterExports&) { return std::vector<std::string>{}; },
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" liveBrowseProxies="" />
+rows: none
+records: none
+)"},
     {"a parent application without an instance is not used",
      [](MountParameterExports& t) {
          t.indexingV2VmSubclient();
@@ -196,17 +276,51 @@ const SnapCase kSnapCases[] = {
          ASSERT_EQ(own.update(), 0);
      },
      true, "", 2, "", "vc.lan", "vcuser", kOwn, 4, "",
-     [](MountParameterExports&) { return std::vector<std::string>{}; }},
+     [](MountParameterExports&) { return std::vector<std::string>{}; },
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="4" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" liveBrowseProxies="" />
+rows: none
+records: none
+)"},
     {"the caller's FBR Brankel among the member servers is listed once", nothing, true, "gamma", 2, "esx1.lan",
-     "vc.lan", "vcuser", kOwn, 0, "gamma", members},
+     "vc.lan", "vcuser", kOwn, 0, "gamma", members,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="gamma">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"the caller's FBR Brankel outside the member servers is added", nothing, true, "delta", 2, "esx1.lan", "vc.lan",
      "vcuser", kOwn, 0, "delta",
      [](MountParameterExports& t) {
          return std::vector<std::string>{t.proxy(6, 0), t.proxy(8, 0), t.proxy(9, 1)};
-     }},
+     },
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"the instance's FBR Unix Brankel among the member servers",
      [](MountParameterExports&) { ASSERT_EQ(InstanceTypeVirtualServer(kOwn).setFBRUnixBrankel(6), 0); }, true, "", 2,
-     "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "beta", members},
+     "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "beta", members,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="beta">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"live browse on the central server with package 713",
      [](MountParameterExports& t) {
          t.liveBrowse(true);
@@ -215,14 +329,24 @@ const SnapCase kSnapCases[] = {
      true, "", 2, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "",
      [](MountParameterExports& t) {
          return std::vector<std::string>{t.proxy(6, 0), t.proxy(8, 0), MountParameterExports::mangled(2) + " 3 -"};
-     }},
+     },
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="server.lan*server*0*0" osId="3" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"live browse set but package 713 missing", [](MountParameterExports& t) { t.liveBrowse(true); }, true, "", 2,
-     "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
+     "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members, kOwnAccess},
     {"package 713 without the setting",
      [](MountParameterExports& t) {
          sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 713, 1)");
      },
-     true, "", 2, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
+     true, "", 2, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members, kOwnAccess},
 };
 
 class SnapshotMount : public MountParameterExports, public ::testing::WithParamInterface<SnapCase> {};
@@ -231,7 +355,10 @@ TEST_P(SnapshotMount, AnswersTheMountParameters) {
     const SnapCase& c = GetParam();
     c.seed(*this);
     std::string xml = "stale";
+    const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(EvAppMgr_GetVSASnapMountXMLParams(2, subclient, 77, c.isMountId, c.fbrName, xml), 0u);
+    const std::string outcome = outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take()));
+    EXPECT_EQ(outcome, c.expected);
     VirtualServer::VMMountInfo info;
     ASSERT_EQ(info.unserialize(xml), 0) << xml;
     EXPECT_EQ(info.getint64(Snap::halvornId), c.halvorn);
@@ -251,6 +378,143 @@ TEST_P(SnapshotMount, AnswersTheMountParameters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnapshotMount, ::testing::ValuesIn(kSnapCases));
+
+// A road of the snapshot mount the table above does not take: what it
+// seeds, the caller's FBR Brankel and the whole outcome (the answer's code
+// and text, no row changed).
+struct RoadCase {
+    const char* name;
+    void (*seed)(MountParameterExports&);
+    const char* fbrName;
+    const char* expected;
+};
+void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.name; }
+
+// The subclient of instance 31 under Indexing V2, linked to the parent application.
+void vmOfParent(MountParameterExports& t) {
+    t.indexingV2VmSubclient();
+    t.linkToParent(t.parent);
+}
+
+const RoadCase kRoadCases[] = {
+    {"unreadable snapshot information",
+     [](MountParameterExports& t) {
+         ASSERT_EQ(VirtualServerSubclientConfiguration(t.subclient).setVSSnapInfo("<VSSnapInfo"), 0);
+     },
+     "", kUnusable},
+    {"snapshot information without its instance",
+     [](MountParameterExports& t) {
+         std::string xml;
+         ASSERT_EQ(VirtualServer::VSSnapInfo().serialize(xml), 0);
+         ASSERT_EQ(VirtualServerSubclientConfiguration(t.subclient).setVSSnapInfo(xml), 0);
+     },
+     "", kUnusable},
+    {"snapshot information naming instance 0", [](MountParameterExports& t) { t.snapInfo(t.subclient, 0); }, "",
+     kOwnAccess},
+    {"snapshot information naming the subclient's own instance",
+     [](MountParameterExports& t) { t.snapInfo(t.subclient, MountParameterExports::kVCenter); }, "", kOwnAccess},
+    {"snapshot information naming an instance without settings",
+     [](MountParameterExports& t) {
+         seedInstance(35, "bare");
+         t.snapInfo(t.subclient, 35);
+     },
+     "", kUnusable},
+    {"snapshot information naming an instance whose host is empty",
+     [](MountParameterExports& t) {
+         seedInstance(35, "bare");
+         MountParameterExports::hypervisor(35, 1, "", "bareuser", "baresecret");
+         t.snapInfo(t.subclient, 35);
+     },
+     "", kUnusable},
+    {"a parent without an ESX host gives its instance's snapshot-mount proxy",
+     [](MountParameterExports& t) {
+         vmOfParent(t);
+         ASSERT_EQ(VirtualServerSubclientConfiguration(t.parent).setESXHostName(""), 0);
+         ASSERT_EQ(
+             InstanceTypeVirtualServer(MountParameterExports::kParentInstance).setSnapMountProxy("parent-mount.lan"),
+             0);
+     },
+     "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-mount.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+    {"a parent's snapshot information naming another instance gives that instance's access",
+     [](MountParameterExports& t) {
+         vmOfParent(t);
+         t.snapInfo(t.parent, MountParameterExports::kOtherInstance);
+     },
+     "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:other-vc.lan,esxname:parent-esx.lan,username:otheruser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+    {"a parent's unreadable snapshot information",
+     [](MountParameterExports& t) {
+         vmOfParent(t);
+         ASSERT_EQ(VirtualServerSubclientConfiguration(t.parent).setVSSnapInfo("<VSSnapInfo"), 0);
+     },
+     "", kUnusable},
+    {"a VM subclient whose instance names no host takes its parent's access",
+     [](MountParameterExports& t) {
+         vmOfParent(t);
+         ASSERT_EQ(InstanceTypeVirtualServer(MountParameterExports::kVCenter).setVirtualServerHost(""), 0);
+     },
+     "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:parent-vc.lan,esxname:parent-esx.lan,username:parentuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+    {"a member server flagged as FBR Brankel names it",
+     [](MountParameterExports&) {
+         ASSERT_EQ(ClientProperties(8).setProperty(ApplProperty("FBR Brankel", ApplProperty::kNumber, "1", 0)), 0);
+     },
+     "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="gamma">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+    {"a member server without a client is left out",
+     [](MountParameterExports& t) {
+         t.memberServers({6, 0, 8});
+     },
+     "", kOwnAccess},
+    {"the caller's FBR Brankel that is no client", nothing, "nobody", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="nobody">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+};
+
+class SnapshotMountRoads : public MountParameterExports, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(SnapshotMountRoads, AnswerTheWholeOutcome) {
+    const RoadCase& c = GetParam();
+    c.seed(*this);
+    const RowSnapshot before = RowSnapshot::take();
+    std::string xml = "stale";
+    const unsigned int rc = EvAppMgr_GetVSASnapMountXMLParams(2, subclient, 77, true, c.fbrName, xml);
+    EXPECT_EQ(outcomeText(xmlAnswerText(rc, xml), before.changesTo(RowSnapshot::take())), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SnapshotMountRoads, ::testing::ValuesIn(kRoadCases));
 
 TEST_F(MountParameterExports, AmazonInstanceHandsTheAccessKeyAndTheSealedSecretKey) {
     InstanceTypeVirtualServer instance(kVCenter);

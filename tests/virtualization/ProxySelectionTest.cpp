@@ -1,6 +1,8 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -11,6 +13,9 @@
 #include <vector>
 
 namespace proxy_selection_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 // Candidates (platform 2 unless said otherwise):
 //   2 win16     Windows, release 16, package 713, agents 33 and 22
@@ -86,7 +91,9 @@ protected:
         request.setint64(Q::clientId, clientId);
         request.setint64(Q::requestKind, kind);
         envelope->userId = user;
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = callXml("onMsgGetProxyHost", request, envelope);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(answer.result, 0);
         auto response = answer.decode<EVGui::GetProxyHostResp>();
         Proxies proxies;
@@ -169,11 +176,41 @@ TEST_F(ProxySelection, EachBranchListsTheCandidatesOfItsCondition) {
 TEST_F(ProxySelection, ADisabledSettingCountsAsOff) {
     unixSetting("true", 0);
     EXPECT_EQ(ask(106, 1, 6).names, kUnixCapable);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetProxyHostResp>
+  <error errorCode="0" />
+  <proxies id="2" name="win16" />
+  <proxies id="3" name="lin713" />
+  <proxies id="5" name="linmono" />
+  <proxies id="6" name="linapp" />
+  <proxies id="11" name="lowunix" />
+</EVGui_GetProxyHostResp>
+rows: none
+records: none
+)");
 }
 
 TEST_F(ProxySelection, CandidatesTheCallerCannotSeeAreLeftOut) {
     EXPECT_EQ(ask(106, 1, 6, 10).names, Names{"lin713"});
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetProxyHostResp>
+  <error errorCode="0" />
+  <proxies id="3" name="lin713" />
+</EVGui_GetProxyHostResp>
+rows: none
+records: none
+)");
     const Proxies none = ask(1, 0, 0, 10);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetProxyHostResp proxies="">
+  <error errorCode="0" />
+</EVGui_GetProxyHostResp>
+rows: none
+records: none
+)");
     EXPECT_EQ(none.code, 0);
     EXPECT_TRUE(none.names.empty());
 }
@@ -185,6 +222,14 @@ TEST_F(ProxySelection, ADatabaseErrorDiscardsTheCandidatesCollected) {
         "8) "
         "ELSE platformType END AS platformType FROM APP_PlatformRows");
     const Proxies got = ask(1, 0, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetProxyHostResp>
+  <error errorCode="1" errorString="integer overflow" />
+</EVGui_GetProxyHostResp>
+rows: none
+records: none
+)");
     EXPECT_NE(got.code, 0);
     EXPECT_NE(got.text.find("overflow"), std::string::npos) << got.text;
     EXPECT_TRUE(got.names.empty());

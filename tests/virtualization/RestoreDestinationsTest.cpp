@@ -1,6 +1,8 @@
 #include "msg/Common.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -16,6 +18,9 @@
 #include <vector>
 
 namespace restore_destinations_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
@@ -94,7 +99,10 @@ protected:
         relay->on(kRequest, {ClientPeer::raw(kReply, message)});
         Envelope env;
         caller(env, a.callerId);
-        return callXml("onMsgVirtualServer", request(a), env);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgVirtualServer", request(a), env);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     std::string block() {
         const std::vector<PeerMessage> sent = relay->received();
@@ -116,6 +124,12 @@ protected:
 TEST_F(RestoreDestinationsTest, TheRequestsAccountGoesInTheBlockAndTheAnswerComesBack) {
     EvLogCapture log;
     XmlAnswer answer = ask({});
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+)");
     ASSERT_EQ(answer.result, 0) << answer.xml;
     EXPECT_EQ(answer.xml, kDocument);
     const std::string b = block();
@@ -203,6 +217,12 @@ TEST_F(RestoreDestinationsTest, TheInstancesAccountFillsAMissingPassword) {
     a.passwordSet = false;
     a.user.clear();
     ASSERT_EQ(ask(a).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+)");
     const std::string b = block();
     EXPECT_EQ(text(b, 1032), "svc");
     EXPECT_EQ(text(b, 2056).substr(0, 1), "1");
@@ -221,6 +241,12 @@ TEST_F(RestoreDestinationsTest, AnEmptyPasswordOfTheRequestIsUsed) {
     a.user.clear();
     EvLogCapture log;
     ASSERT_EQ(ask(a).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+)");
     const std::string b = block();
     EXPECT_EQ(text(b, 1032), "");
     EXPECT_EQ(text(b, 2056), "");

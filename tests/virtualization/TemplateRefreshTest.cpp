@@ -4,6 +4,8 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "virtualization/HandOver.h"
@@ -21,6 +23,9 @@
 extern "C" int doRefreshDatacenters(int instanceId);
 
 namespace template_refresh_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
@@ -56,7 +61,10 @@ protected:
     static XmlAnswer ask(const FkMessageBase& r, uint32_t user = kAdmin) {
         Envelope env;
         caller(env, user);
-        return callXml("onMsgVirtualServer", r, env);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     // The reply to the next relayed block, handled in this process or, with
     // `handedOver`, in another process of the server that hands its text over.
@@ -102,11 +110,29 @@ TEST_F(TemplateRefreshTest, TheRequestAlignsTheInstanceSettings) {
     memberServers({8});
     instanceType(kVCenter, 301);
     EXPECT_EQ(ask(request(0x40, {"a", "b"})).failure().first, 1);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The request could not be sent to the access node [gamma.lan]." />
+rows:
++ APP_InstanceProp id=4 componentNameId=31 attrName=Cloud Discovery Flags attrType=7 attrVal=64 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Cloud Discovery AMI List attrType=1 attrVal=a;b; created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)");
     EXPECT_EQ(stored("Cloud Discovery AMI List"), "a;b;");
     EXPECT_EQ(stored("Cloud Discovery Flags"), "64");
     EXPECT_EQ(stored("Create Clients For All VMs"), "0");
     instanceType(kVCenter, 401);
     EXPECT_EQ(ask(request(0)).failure().first, 1);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The request could not be sent to the access node [gamma.lan]." />
+rows:
+- APP_InstanceProp id=6 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)");
     EXPECT_EQ(stored("Cloud Discovery Flags"), "64");
     EXPECT_EQ(stored("Create Clients For All VMs"), "1");
 }
@@ -140,6 +166,16 @@ TEST_F(TemplateRefreshTest, ACallerWithoutRightsReachesNoNode) {
     memberServers({6});
     instanceType(kVCenter, 301);
     const XmlAnswer refused = ask(request(0x40, {"a"}), kAlice);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]" />
+rows: none
+records:
+alert condition=12 halvornId=2 clientId=5 appTypeId=106 instanceId=31 whomId=10 comments=Permission denied for [Application Properties]: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+)");
     EXPECT_EQ(refused.failure().first, 1);
     EXPECT_NE(refused.failure().second.find("Agent Management"), std::string::npos) << refused.failure().second;
     EXPECT_TRUE(relay.received().empty());
@@ -157,6 +193,12 @@ TEST_F(TemplateRefreshTest, TheSessionRelayReadsTheReplyAtOnce) {
     instanceType(kVCenter, 1);
     sessionReply("<Refreshed />");
     XmlAnswer answer = ask(request(0x40));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<Refreshed />
+rows:
++ APP_InstanceProp id=4 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)");
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.xml, "<Refreshed />");
     const std::vector<PeerMessage> sent = direct.received();
@@ -174,9 +216,21 @@ TEST_F(TemplateRefreshTest, ARefusedSessionReplyFailsTheNode) {
     sessionReply(std::string(8209, 'x'));
     memberServers({9});
     EXPECT_EQ(ask(request(0)).failure(), (GenericFailure{1, EvEvent().evPrintf(Msg::DiscoveryFailed)}));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows:
++ APP_InstanceProp id=4 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)");
     memberServers({9, 6});
     std::thread replier = relayReply("<Relayed />");
     const XmlAnswer answer = ask(request(0));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<Relayed />
+rows: none
+records: none
+)");
     replier.join();
     EXPECT_EQ(answer.xml, "<Relayed />");
     EXPECT_EQ(direct.received().size(), 2u);

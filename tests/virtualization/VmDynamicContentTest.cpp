@@ -1,6 +1,8 @@
 #include "msg/VirtualServer.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
@@ -11,6 +13,9 @@
 #include <vector>
 
 namespace vm_dynamic_content_test {
+
+// The whole outcome of the last request: its answer, changed rows and records.
+std::string lastOutcome;
 
 using Entity = VirtualServer::VMSubClientEntity;
 namespace E = VirtualServer::VMSubClientEntityFields;
@@ -71,7 +76,10 @@ protected:
     static XmlAnswer ask(const FkMessageBase& request, uint32_t user = kAdmin) {
         Envelope env;
         caller(env, user);
-        return callXml("onMsgVirtualServer", request, env);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgVirtualServer", request, env);
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     static EVGui::SetVMDynamicContentReq setRequest(unsigned long subclient, const Entity* content,
                                                     const Entity* filters,
@@ -100,6 +108,16 @@ TEST_F(VmDynamicContentTest, GetAnswersTheStoredListsThatAreSet) {
         r.setint64(EVGui::GetVMDynamicContentReqFields::subclientId, 7);
         return r;
     }());
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetVMDynamicContentRsp>
+  <content>
+    <children type="10" displayName="web*" equalsOrNotEquals="1" />
+  </content>
+</EVGui_GetVMDynamicContentRsp>
+rows: none
+records: none
+)");
     auto response = answer.decode<EVGui::GetVMDynamicContentRsp>();
     namespace R = EVGui::GetVMDynamicContentRspFields;
     ASSERT_NE(response.getObjectAccessor(false, R::content), nullptr);
@@ -109,6 +127,12 @@ TEST_F(VmDynamicContentTest, GetAnswersTheStoredListsThatAreSet) {
 
     EvLogCapture log;
     XmlAnswer missing = ask(EVGui::GetVMDynamicContentReq());
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetVMDynamicContentRsp />
+rows: none
+records: none
+)");
     EXPECT_EQ(missing.result, 0);
     EXPECT_TRUE(log.contains("Error request is missing subclient Id."));
     EXPECT_EQ(missing.decode<EVGui::GetVMDynamicContentRsp>().getObjectAccessor(false, R::content), nullptr);
@@ -119,6 +143,12 @@ TEST_F(VmDynamicContentTest, GetAnswersTheStoredListsThatAreSet) {
         r.setint64(EVGui::GetVMDynamicContentReqFields::subclientId, 7);
         return r;
     }());
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+)");
     EXPECT_EQ(broken.failure().first, 1);
 }
 
@@ -183,10 +213,52 @@ TEST_F(VmDynamicContentTest, AnAbsentListReplacesTheStoredOneLikeAnEmptyList) {
     store(9, "VMFilters", rules({rule(11, "linux*")}));
     const Entity empty;
     ASSERT_EQ(answerCode(ask(setRequest(9, nullptr, nullptr, nullptr))), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=9 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=9 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (web)
+  messageId=0x3D0009DC text1=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=9 whomId=1 comments=Filters changed from [[  VirtualMachine GuestOS STARTS WITH linux ]] to []
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1
+)");
     const std::string absent = stored(9, "VMFilters");
     EXPECT_EQ(absent.find("linux"), std::string::npos);
     store(9, "VMFilters", rules({rule(11, "linux*")}));
     ASSERT_EQ(answerCode(ask(setRequest(9, nullptr, &empty, nullptr))), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=5 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (web)
+  messageId=0x3D0009DC text1=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=9 whomId=1 comments=Filters changed from [[  VirtualMachine GuestOS STARTS WITH linux ]] to []
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1
+)");
     EXPECT_EQ(stored(9, "VMFilters"), absent);
 }
 
@@ -197,6 +269,12 @@ TEST_F(VmDynamicContentTest, AFailedStageRollsBackTheRequest) {
     const Entity content = rules({rule(10, "a")});
     const auto disks = diskFilters({{2, "*.tmp"}});
     XmlAnswer answer = ask(setRequest(7, &content, &content, &disks));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Could not save VM Disk Filters for the subclient." />
+rows: none
+records: none
+)");
     EXPECT_EQ(answerCode(answer), 1);
     EXPECT_EQ(answerText(answer), "Could not save VM Disk Filters for the subclient.");
     EXPECT_EQ(stored(7, "VMDynamicContent"), "");
@@ -247,6 +325,20 @@ TEST_F(VmContentTransferTest, IntoAnEmptyDestinationTheIncomingListIsStoredWhole
     const Entity incoming = rules({rule(10, "a"), rule(10, "b")});
     const Entity ignored = rules({rule(11, "x")});
     ASSERT_EQ(answerCode(ask(transfer(9, 7, false, &incoming, &ignored))), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text2=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text=Content
+)");
     EXPECT_EQ(stored(7, "VMDynamicContent"), xmlOf(incoming));
     EXPECT_EQ(stored(7, "VMFilters"), "");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
@@ -265,6 +357,30 @@ TEST_F(VmContentTransferTest, IntoAnEmptyDestinationTheIncomingListIsStoredWhole
     store(9, "VMDynamicContent", rules({rule(10, "a"), rule(10, "c")}));
     const Entity moved = rules({rule(10, "a")});
     ASSERT_EQ(answerCode(ask(transfer(9, 15, true, &moved, nullptr))), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=2 componentNameId=9 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=9 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=15 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=9 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (db)
+  messageId=0x5300005B text2=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (web)
+  messageId=0x5300005B text1=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text2=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text=Content
+)");
     EXPECT_EQ(stored(15, "VMDynamicContent"), xmlOf(moved));
     EXPECT_EQ(stored(9, "VMDynamicContent"), xmlOf(rules({rule(10, "c")})));
 }
@@ -280,6 +396,19 @@ TEST_F(VmContentTransferTest, MovingTakesNewEntriesOutOfTheChosenSourceList) {
 
     const Entity held = rules({rule(10, "a")});
     ASSERT_EQ(answerCode(ask(transfer(9, 7, true, &held, nullptr))), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows: none
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (web)
+  messageId=0x5300005B text1=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text2=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text=Content
+)");
     EXPECT_EQ(stored(7, "VMDynamicContent"), destinationBefore);
     EXPECT_EQ(stored(9, "VMDynamicContent"), sourceBefore);
     EXPECT_EQ(
@@ -297,6 +426,32 @@ TEST_F(VmContentTransferTest, MovingTakesNewEntriesOutOfTheChosenSourceList) {
 
     const Entity fresh = rules({rule(10, "b")});
     ASSERT_EQ(answerCode(ask(transfer(9, 7, true, &fresh, nullptr, true))), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="b" equalsOrNotEquals="1" /><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="b" equalsOrNotEquals="1" /><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text2=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (web)
+  messageId=0x5300005B text1=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="b" equalsOrNotEquals="1" /><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text2=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="c" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text=Content
+)");
     EXPECT_EQ(stored(7, "VMDynamicContent"), xmlOf(rules({rule(10, "a"), rule(10, "b")})));
     EXPECT_EQ(stored(9, "VMFilters"), xmlOf(rules({rule(10, "c")})));
     EXPECT_EQ(stored(9, "VMDynamicContent"), sourceBefore);

@@ -1,0 +1,241 @@
+#include "msg/Common.h"
+#include "platform/base/FXString.h"
+#include "platform/entity/EntityConstants.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
+#include "tests/support/VendorSettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace instance_lookup_test {
+
+namespace Account = Common::UserPasswordFields;
+using Vs = InstanceTypeVirtualServer;
+
+// Instance 31 of client 5 as a hypervisor or cloud account of one vendor,
+// its stored settings written through the instance class, read back by the
+// lookup whole.
+class InstanceLookupTest : public VendorSettingsFixture {
+public:
+    using VendorSettingsFixture::memberServers;
+
+protected:
+    // The lookup of instance 31 and what it changed, as text.
+    static std::string lookupOutcome() {
+        const RowSnapshot before = RowSnapshot::take();
+        const std::string xml = lookupText();
+        return outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take()));
+    }
+};
+
+// One vendor's stored settings and the lookup's whole answer.
+struct LookupCase {
+    const char* name;
+    void (*seed)();
+    const char* expected;
+};
+void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
+
+void kubernetes() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(1501), 0);
+    ASSERT_EQ(instance.setProp(K8sInstance::ENDPOINT_URL, "https://k8s.lan:6443"), 0);
+    ASSERT_EQ(instance.setProp(K8sInstance::SECRET_NAME, "backup-sa"), 0);
+    ASSERT_EQ(instance.setProp(K8sInstance::SECRET_TYPE, "ServiceAccount"), 0);
+    // The secret key stays on the server.
+    ASSERT_EQ(instance.setProp(K8sInstance::SECRET_KEY, "k8s-secret-key", nullptr, true), 0);
+}
+
+void kubernetesWithoutProperties() { ASSERT_EQ(Vs(31).setInstanceType(1501), 0); }
+
+// Two Gluster entries, the first whole with its password, the second a host
+// alone; the service token is not answered.
+void openShift() {
+    namespace G = EVGui::RedHatOpenShiftGlusterCredentialsFields;
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(1502), 0);
+    ASSERT_EQ(instance.setVirtualServerUser("ocp-admin"), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("ocp.lan"), 0);
+    ASSERT_EQ(instance.setRedHatOpenShiftServiceToken("service-token"), 0);
+    EVGui::RedHatOpenShift stored;
+    std::vector<EVGui::RedHatOpenShiftGlusterCredentials> entries(2);
+    FkMessageBase* account = entries[0].getObjectAccessor(true, G::account);
+    account->setstring(Account::userName, "gluster");
+    account->setpstringobject(Account::password, FkProtectedText{"gluster-password", 1});
+    entries[0].setstring(G::hostName, "g1.lan");
+    entries[0].setint64(G::number, 3);
+    entries[0].setstring(G::text4, "volume-a");
+    entries[0].setstring(G::text5, "brick-a");
+    entries[1].setstring(G::hostName, "g2.lan");
+    stored.setlistobject(EVGui::RedHatOpenShiftFields::glusterCredentials, entries);
+    ASSERT_EQ(instance.setRedHatOpenShiftGlusterCredentials(FXString::ToWString(stored.getSerializedXMLString(true))),
+              0);
+}
+
+// A vCloud organisation with its admin account, vCenters, access nodes,
+// file-browse media servers, snapshot-mount proxy, SQL login and proxy
+// management.
+void vCloud() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(103), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("vcloud.lan"), 0);
+    ASSERT_EQ(instance.setVirtualServerUser("org-admin"), 0);
+    ASSERT_EQ(instance.setVirtualServerPassword("org-password"), 0);
+    ASSERT_EQ(instance.setVirtualServerVCloudOrgName("org-one"), 0);
+    ASSERT_EQ(instance.setVirtualServerVCloudOrgGuid("org-guid-1"), 0);
+    ASSERT_EQ(instance.setAmazonEnableAdminAccount(true), 0);
+    ASSERT_EQ(instance.setAmazonAdminInstanceId(33), 0);
+    App::MemberServers vCenters;
+    std::vector<App::MemberServer> list(1);
+    list[0]
+        .getObjectAccessor<KzEntities::GenericEntity>(true, App::MemberServerFields::entity)
+        ->setint64(KzEntities::GenericEntityFields::clientId, 8);
+    vCenters.setlistobject(App::MemberServersFields::servers, list);
+    ASSERT_EQ(instance.setVCenterMemberServers(FXString::ToWString(vCenters.getSerializedXMLString(true))), 0);
+    InstanceLookupTest::memberServers({6, -3});
+    ASSERT_EQ(instance.setFBRUnixBrankel(6), 0);
+    ASSERT_EQ(instance.setFBRWinBrankel(9), 0);
+    ASSERT_EQ(instance.setSnapMountProxy("mount-proxy.lan"), 0);
+    EVGui::SQLLoginCredentials login;
+    login.setstring(EVGui::SQLLoginCredentialsFields::text1, "sql-instance");
+    FkMessageBase* account = login.getObjectAccessor(true, EVGui::SQLLoginCredentialsFields::account);
+    account->setstring(Account::userName, "sa");
+    account->setpstringobject(Account::password, FkProtectedText{"sql-password", 1});
+    ASSERT_EQ(instance.setSQLLoginCredentialsBlob(FXString::ToWString(login.getSerializedXMLString(true))), 0);
+    ASSERT_EQ(instance.setDataCollectionMethod(2), 0);
+    ASSERT_EQ(instance.SetAutoProxyManagement(true), 0);
+    ASSERT_EQ(instance.setVMAllocationPolicy(4), 0);
+}
+
+// A type the vendor table does not know: no vendor code, the common settings.
+void unknownType() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(4242), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("odd.lan"), 0);
+    ASSERT_EQ(instance.setVirtualServerUser("odd-user"), 0);
+}
+
+const LookupCase kLookupCases[] = {
+    {"kubernetes", kubernetes, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="20" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+    <kubernetes endpointUrl="https://k8s.lan:6443" secretName="backup-sa" secretType="ServiceAccount" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)"},
+    {"kubernetes without its properties", kubernetesWithoutProperties, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="20" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+    <kubernetes endpointUrl="" secretName="" secretType="" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)"},
+    {"red hat openshift", openShift, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="21" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="ocp.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="ocp-admin" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <redHatOpenShift hostName="ocp.lan">
+      <account userName="ocp-admin" />
+      <glusterCredentials hostName="g1.lan" number="3" text4="volume-a" text5="brick-a">
+        <account userName="gluster" />
+      </glusterCredentials>
+      <glusterCredentials hostName="g2.lan" number="0" />
+    </redHatOpenShift>
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)"},
+    {"vcloud", vCloud, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="2">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="15" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="vcloud.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="org-admin" />
+    <vCloudAccount userName="" />
+    <memberServers clientId="6" />
+    <memberServers clientGroupId="3" />
+    <fbrUnixBrankel clientId="6" clientName="beta" />
+    <fbrWindowsBrankel clientId="9" clientName="delta" />
+    <snapMountProxy>mount-proxy.lan</snapMountProxy>
+    <guestAccount userName="" />
+    <vCloud organizationName="org-one" organizationGuid="org-guid-1">
+      <vCenters>
+        <servers>
+          <entity clientId="8" />
+        </servers>
+      </vCenters>
+    </vCloud>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement enabled="1" vmAllocationPolicy="4" />
+    <adminAccount enableAdminAccount="1" adminInstanceId="33" />
+  </vsInstanceInfo>
+  <sqlLogin text1="sql-instance">
+    <account userName="sa" password="" password_enc="1" />
+  </sqlLogin>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)"},
+    {"unknown type", unknownType, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vCenterPluginRegistered="0" hostName="odd.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="odd-user" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)"},
+};
+
+class Lookup : public InstanceLookupTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(Lookup, AnswersTheStoredSettingsWhole) {
+    const LookupCase& c = GetParam();
+    c.seed();
+    EXPECT_EQ(lookupOutcome(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Lookup, ::testing::ValuesIn(kLookupCases));
+
+}  // namespace instance_lookup_test
