@@ -7,6 +7,7 @@
 #include "security/CompanyCleanup.h"
 #include "security/CompanyCleanupExports.inc"
 #include "tests/security/CompanyCleanupPlanFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
@@ -63,6 +64,15 @@ protected:
     static int cleanup(bool& allDone) {
         allDone = true;
         return CleanupUMDSProviders(&allDone);
+    }
+    // One call's whole outcome: its result and whether all was done, the rows
+    // it changed and its records.
+    static std::string cleanupOutcome(bool& allDone, int& result) {
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        result = cleanup(allDone);
+        return outcomeText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
+                           before.changesTo(RowSnapshot::take()));
     }
     // The stored retire job of the first pass.
     static long long storedJob() {
@@ -206,31 +216,80 @@ TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
         const char* what;
         std::function<void()> arrange;
         long long flags;
+        const char* outcome;
     } cases[] = {
         {"running jobs not stopped",
          [this] {
              ownGroup();
              peer.reply(stopJobs(), jobReply(3));
          },
-         0x02},
+         0x02,
+         R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=28 entityId=201 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=28 entityId=201 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+)"},
         {"a schedule policy not deleted",
          [this] {
              sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 35, 70)");
              peer.reply(taskOperation(), genericReply(4, "busy"));
          },
-         0x02 | 0x40 | 0x80},
+         0x02 | 0x40 | 0x80,
+         R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records:
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+)"},
         {"a backup set not deleted",
          [] { sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 6, 9999)"); },
-         0x02 | 0x40 | 0x80},
+         0x02 | 0x40 | 0x80,
+         R"(result 0, not all done
+rows:
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records: none
+)"},
         {"a plan not deleted",
          [] { sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 158, 79)"); },
-         0x02 | 0x40 | 0x80},
+         0x02 | 0x40 | 0x80,
+         R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=79 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=79 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records: none
+)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.arrange();
         bool allDone = true;
-        EXPECT_EQ(cleanup(allDone), 0);
+        int result = -1;
+        EXPECT_EQ(cleanupOutcome(allDone, result), c.outcome);
+        EXPECT_EQ(result, 0);
         EXPECT_FALSE(allDone);
         EXPECT_TRUE(acmeLeft());
         EXPECT_EQ(flags(), c.flags);
