@@ -95,6 +95,10 @@ TEST_F(CompanyCleanupDriver, AMarkedCompanyOverSeveralCalls) {
     client();
     sql("INSERT INTO TM_Task (taskId, taskName) VALUES (70, 'nightly')");
     sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 35, 70)");
+    sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Associated Folder', "
+        "'77', 0)");
+    const uint32_t folderRequest = App::PerformSmartFolderReq().getTagID();
+    peer.reply(folderRequest, "");
     bool allDone = true;
     int result = -1;
     EXPECT_EQ(cleanupOutcome(allDone, result), R"(result 0, not all done
@@ -111,7 +115,7 @@ rows:
 + App_CompanyEntities entityType=28 entityId=201 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
 + App_CompanyEntities entityType=3 entityId=101 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
 + App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
-+ App_CompanyProp id=2 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=1 created=<time> modified=0 attrValInt=0
++ App_CompanyProp id=3 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=1 created=<time> modified=0 attrValInt=0
 - App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
 + App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
 + JMJobInfo jobId=1 initFrom=0 opType=0 userId=1 clientPriority=0 opPriority=0 appPriority=0 combPriority=0 currentPhase=0 jobStartTime=<time> attemptStartTime=0 serverEndTime=0 jobElapsedTime=0 elapsedTime=0 lastStartOrRun=0 phaseParams=NULL restartString=NULL startAttempts=0 runAttempts=0 state=0 pendingCause=0 restartable=0 appArgs=NULL numOfFailures=0 failureReason= preemptable=0 taskLinkID=0 percentcomplete=0 displayState=0 halvornId=2 resourcesAllocated=0 currentContext=0 libraryList=NULL driveList=NULL opUsername=NULL phaseOnSuccess=0 interruptedPhase=0 errorType=0 currentPhaseName=NULL timeToComplete=0 lastUpdateFromClient=0 lastStateChangeTime=0 jobCategory=0 recoveredFromServiceRestart=0 noOfGUIMonitors=0 isScheduledAlert=0 jobBasedAlertId=0 alertName= shortBrankel=NULL seqNumber=0 activeFile=NULL guiAlertColorLevel=0 jobDescription=NULL xmlJobInfo=NULL subOpType=0 foreignToken= preparedJobId=0
@@ -152,7 +156,8 @@ rows:
 - App_CompanyEntities entityType=3 entityId=101 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
 - App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
 - App_CompanyProp id=1 componentNameId=5 attrName=Associated Smart Client Group attrType=0 attrVal=NULL created=0 modified=0 attrValInt=201
-- App_CompanyProp id=2 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=1 created=<time> modified=0 attrValInt=0
+- App_CompanyProp id=2 componentNameId=5 attrName=Associated Folder attrType=0 attrVal=77 created=0 modified=0 attrValInt=0
+- App_CompanyProp id=3 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=1 created=<time> modified=0 attrValInt=0
 - App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
 - App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
 - App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
@@ -185,6 +190,7 @@ event severity=1 messageId=0x230004C1 text=Client Group [acme: scheduled for del
     EXPECT_EQ(audits(Msg::DeletedCompanySchedulePoliciesOperation).size(), 1u);
     EXPECT_EQ(audits(Msg::DeletedCompanyClientGroupsOperation).size(), 1u);
     EXPECT_EQ(otherRows(), 3);
+    EXPECT_EQ(peer.requests(folderRequest).size(), 1u) << "the company's folder, once all else went";
 
     EXPECT_EQ(cleanupOutcome(allDone, result), R"(result 100, all done
 rows: none
