@@ -177,4 +177,34 @@ TEST_F(RegistrationFirewallTest, FailuresEndTheStage) {
     EXPECT_EQ(pushes(), 1u);
 }
 
+// A metrics registration with the first write of each of its tables failing
+// ends the stage with nothing kept once its transaction ended, and nothing
+// pushed: the stage's result and text, and the rows left.
+TEST_F(RegistrationFirewallTest, AMetricsRegistrationWhoseWriteFailsEndsTheStage) {
+    std::string got;
+    for (const char* table : {"APP_Firewall", "App_FirewallOptions", "APP_FirewallTPPM"}) {
+        sql("DELETE FROM APP_Firewall");
+        sql("DELETE FROM App_FirewallOptions");
+        sql("DELETE FROM APP_FirewallTPPM");
+        sql("INSERT INTO APP_FirewallTPPM (tppmType, fromEntityType, fromEntityId, fromPortNumber, toEntityType, "
+            "toEntityId, toPortNumber, status, tppmParams) VALUES (7, 3, 10, 8600, 3, 2, 1433, 1, '')");
+        const RowSnapshot before = RowSnapshot::take();
+        DBtran tran;
+        std::string text;
+        int result = 0;
+        {
+            const FailingWrite fault(table, 1);
+            result = enforceRegistrationFirewall(parties(true), tran, text);
+        }
+        if (tran.isStarted()) tran.rollbackTran();
+        got += std::string(table) + ": result " + std::to_string(result) + ", " + text + "\n" +
+               withStableNames(changedRowsText(before.changesTo(RowSnapshot::take())));
+    }
+    EXPECT_EQ(got, R"(APP_Firewall: result -1, 
+App_FirewallOptions: result -1, 
+APP_FirewallTPPM: result -1, 
+)");
+    EXPECT_EQ(pushes(), 0u);
+}
+
 }  // namespace registration_firewall_test
