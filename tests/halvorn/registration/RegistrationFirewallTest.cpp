@@ -195,8 +195,8 @@ TEST_F(RegistrationFirewallTest, AMetricsRegistrationWhoseWriteFailsEndsTheStage
         {
             const FailingWrite fault(table, 1);
             result = enforceRegistrationFirewall(parties(true), tran, text);
+            if (tran.isStarted()) tran.rollbackTran();
         }
-        if (tran.isStarted()) tran.rollbackTran();
         got += std::string(table) + ": result " + std::to_string(result) + ", " + text + "\n" +
                withStableNames(changedRowsText(before.changesTo(RowSnapshot::take())));
     }
