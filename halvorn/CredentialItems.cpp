@@ -265,7 +265,8 @@ Flow sqlWindowsAuthentication(ApplyRequest& request, ItemId, const char* value, 
         return fail(request, Failure::AnswerAndStop, Msg::GUIMSG_FAIL_MSSQL_AUTH);
     }
     request.auditChange(0x550002FA);
-    request.alertChange(0x53000127, wanted == 1 ? 0x53000131u : 0x53000132u);
+    request.alertChange(0x53000127);
+    request.push(wanted == 1 ? 0x53000131u : 0x53000132u);
     return Flow::Next;
 }
 

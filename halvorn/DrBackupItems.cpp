@@ -174,7 +174,10 @@ Flow prePostOptions(ApplyRequest& request, ItemId, const char* value, unsigned l
     const unsigned long id = prePostSubclient(request);
     if (!id) return Flow::Next;
     SubclientConf subclient(id);
-    if (int status = subclient.setPrePostOption(option)) {
+    // The option is staged on the entity; update() writes it.
+    int status = subclient.setPrePostOption(option);
+    if (status == 0) status = subclient.update();
+    if (status) {
         EvDebug::Error(request.tag(), "Error [%lu] returned from setPrePostOption", static_cast<unsigned long>(status));
         request.collect(Msg::GUIMSG_HJPROP_FAIL_DR_BACKUP_PREPOST);
         return Flow::Next;

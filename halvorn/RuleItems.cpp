@@ -323,7 +323,8 @@ Flow expressPasswordCheck(ApplyRequest& request, ItemId, const char* value, unsi
         return sqlAuthenticationFailed(request);
     }
     request.auditChange(0x550002FE);
-    request.alertChange(0x5300015E, wanted ? 0x53000057u : 0x53000058u);
+    request.alertChange(0x5300015E);
+    request.push(wanted ? 0x53000057u : 0x53000058u);
     return Flow::Next;
 }
 

@@ -28,6 +28,7 @@
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DBtran.h"
+#include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/configuration/EntityPropertyServices.h"
@@ -338,7 +339,12 @@ bool HalvornRegistrationHandlers::unregisterHalvorn(EVGui::Fk2RemoveCellRegReq r
         return false;
     }
     unsigned long clientId = 0;
-    KZHalvorn(static_cast<unsigned long>(halvornId)).getClientId(clientId);
+    // A central server that cannot be read would leave its firewall mapping behind.
+    if (int rc = KZHalvorn(static_cast<unsigned long>(halvornId)).getClientId(clientId);
+        rc != 0 && rc != kEntityNotFound) {
+        EvDebug::Error(kTag, "Error [%d] returned from getClientId for Halvorn [%d].", rc, halvornId);
+        return false;
+    }
     if (!deleteServiceWebServerClient(request, clientId, errorText)) return false;
 
     if (!checkServiceHalvornStatus(halvornId, request.getint64(Request::force) != 0)) {

@@ -125,9 +125,11 @@ long CertificateOperations::setRotation(int userId, char* errorText, long long l
     int current = 0;
     const int read = clientRotation ? settings.getClientCertificateRotation(current, tran)
                                     : settings.getCACertificateRotation(current, tran);
+    // A rotation that cannot be read is not answered as set.
     if (readFailed(read)) {
         EvDebug::Error(tag, "ErrorCode [%d] returned from get%s", read, name);
-        return 0;
+        return failure(errorText, locale, read,
+                       clientRotation ? Msg::ClientCertificateRotationNotSaved : Msg::CaCertificateRotationNotSaved);
     }
     if (wanted == current) return 0;
     if (int rc = clientRotation ? settings.setClientCertificateRotation(wanted, tran)
@@ -146,8 +148,12 @@ long CertificateOperations::setBuiltinAcceptance(int userId, char* errorText, DB
     KZGlobalParam settings;
     int current = 1;
     const int read = settings.getOQAllowBuiltinCertificates(current, tran);
-    if (readFailed(read)) EvDebug::Error(tag, "ErrorCode [%d] returned from getOQAllowBuiltinCertificates", read);
-    if (!readFailed(read) && (current != 0) != accepted) {
+    // A setting that cannot be read is not answered as set.
+    if (readFailed(read)) {
+        EvDebug::Error(tag, "ErrorCode [%d] returned from getOQAllowBuiltinCertificates", read);
+        return failure(errorText, m_locale, read, Msg::BuiltinCertificateSettingNotSaved);
+    }
+    if ((current != 0) != accepted) {
         if (int rc = settings.setOQAllowBuiltinCertificates(accepted ? 1 : 0, tran)) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from setOQAllowBuiltinCertificates", rc);
             return failure(errorText, m_locale, rc, Msg::BuiltinCertificateSettingNotSaved);

@@ -14,11 +14,16 @@
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WriteFaults.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,6 +154,32 @@ protected:
         return value;
     }
     std::string folder(const std::string& name) const { return (m_dr.path() / name).string(); }
+    // A run's whole outcome: its answer, the rows it changed and its records.
+    static std::string outcomeOf(const std::function<XmlAnswer()>& run) {
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer a = run();
+        return outcomeText(xmlAnswerText(a.result, a.xml), before.changesTo(RowSnapshot::take()));
+    }
+    // Every read of `run` failing in turn, from the first: the outcome of each.
+    static std::vector<std::string> eachReadFailing(const std::function<XmlAnswer()>& run,
+                                                    const std::function<void()>& reset) {
+        int reads = 0;
+        {
+            const DeniedRead counted(0);
+            run();
+            reads = counted.reads();
+        }
+        std::vector<std::string> outcomes;
+        for (int n = 1; n <= reads; ++n) {
+            reset();
+            outcomes.push_back(outcomeOf([&] {
+                const DeniedRead denied(n);
+                return run();
+            }));
+        }
+        return outcomes;
+    }
 
     TempDir m_dr;  // apart from the database's folder, which may not hold DR dumps
 };
@@ -384,6 +415,317 @@ TEST_F(DrBackupProperties, OtherKeysAndUndecodableSetsWriteNothing) {
                     env);
     EXPECT_EQ(answer(a), (GenericFailure{0xB0002, "XML Message unserilization failed"}));
     EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), std::nullopt);
+}
+
+// Each read of a get failing in turn is answered with the step's text and
+// changes nothing.
+TEST_F(DrBackupProperties, EachReadOfTheGetFailingIsAnsweredWhole) {
+    KZGlobalParam params;
+    params.set(DR_NUM_FULL_BACKUPS, 3);
+    params.set(DR_DUMP_LOCATION_PARAM, std::string("/srv/dr"));
+    params.set(DR_CLOUD_USERNAME, std::string("uploader"));
+    params.set(DR_CLOUD_LIBRARY_UPLOAD_SET, std::string("true"));
+    params.set(DR_CLOUD_LIBRARY_ID, 9);
+    params.set(DR_CLOUD_LIBRARY_NAME, std::string("cloud"));
+    EXPECT_EQ(outcomeOf([] { return get(); }), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetDRBackupPropertiesResp>
+  <properties fullBackups="3" path="/srv/dr" hasCloudUser="1" cloudLibraryUpload="1">
+    <destinationUser userName="" />
+    <cloudUser userName="uploader" />
+    <cloudLibrary libraryId="9" libraryName="cloud" />
+  </properties>
+</Api_GetDRBackupPropertiesResp>
+rows: none
+records: none
+)");
+    const std::vector<std::string> expected = {
+        R"(answer: xml, result -1
+<Api_GetDRBackupPropertiesReq />
+rows: none
+records: none
+)",
+        R"(answer: xml, result -1
+<Api_GetDRBackupPropertiesReq />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="Failed to get DR Num Full Backups Configuration." />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="Failed to get DR Dump Location Configuration." />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="Failed to get to get User Name." />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="Error getting existing Cloud username." />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="Error getting cloud library upload enabled/disabled status." />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="Error getting cloud library id." />
+rows: none
+records: none
+)",
+    };
+    EXPECT_EQ(eachReadFailing([] { return get(); }, [] {}), expected);
+}
+
+// A set of every part: the cloud user cleared, the cloud library, a local
+// destination and the full backups, whole, then with each of its reads and
+// each of its writes failing in turn.
+TEST_F(DrBackupProperties, EachStepOfAWholeSetFailingIsAnsweredWhole) {
+    const auto reset = [this] {
+        sql("DELETE FROM QZGlobalParam WHERE name LIKE 'DR%'");
+        KZGlobalParam().set(DR_CLOUD_USERNAME, std::string("uploader"));
+        KZGlobalParam().set(DR_DUMP_LOCATION_PARAM, folder("old"));
+        std::filesystem::remove_all(folder("dumps"));
+    };
+    const auto run = [this] {
+        FkMessageBase* p;
+        Api::SetDRBackupPropertiesReq r = request(&p);
+        cloudUser(p, 0, "");
+        cloudLibrary(p, 1, 9, "cloud");
+        p->setstring(Properties::path, folder("dumps"));
+        p->setint64(Properties::fullBackups, 5);
+        return set(r);
+    };
+    reset();
+    EXPECT_EQ(outcomeOf(run), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=3 name=DRCloudUserName value=uploader created=<time> modified=<time>
+- QZGlobalParam id=4 name=DRDumpLocation value=<tmp>/old created=<time> modified=<time>
++ QZGlobalParam id=3 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=4 name=DRDumpLocation value=<tmp>/dumps created=<time> modified=<time>
++ QZGlobalParam id=5 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
++ QZGlobalParam id=6 name=DRCloudLibraryId value=9 created=<time> modified=<time>
++ QZGlobalParam id=7 name=DRCloudLibraryName value=cloud created=<time> modified=<time>
++ QZGlobalParam id=8 name=DRNumFullBackups value=5 created=<time> modified=<time>
+records: none
+)");
+    const std::vector<std::string> reads = {
+        R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesReq>
+  <properties fullBackups="5" path="<tmp>/dumps" hasCloudUser="0" cloudLibraryUpload="1">
+    <cloudUser userName="" />
+    <cloudLibrary libraryId="9" libraryName="cloud" />
+  </properties>
+</Api_SetDRBackupPropertiesReq>
+rows: none
+records: none
+)",
+        R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="-1" errorString="User does not have required capability [Administrative Management] for this Halvorn and this operation" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records:
+alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied for [TroubleShooting Recipient] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=TroubleShooting Recipient
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Error getting existing DR Path; unable to set new DR Path." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Error getting existing Cloud username." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Error getting existing Cloud username." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud user name for DR backup" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud library upload enabled/disabled status for DR Backup" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=21 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=21 name=DRCloudUserName value= created=<time> modified=<time>
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud library upload enabled/disabled status for DR Backup." />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=23 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=23 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=25 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud library Id for DR Backup." />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=26 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=26 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=28 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
+records: none
+)",
+    };
+    EXPECT_EQ(eachReadFailing(run, reset), reads);
+    std::vector<std::string> writes;
+    for (int n = 1; n <= 8; ++n) {
+        reset();
+        writes.push_back(outcomeOf([&] {
+            const FailingWrite fault("QZGlobalParam", n);
+            return run();
+        }));
+    }
+    const std::vector<std::string> expectedWrites = {
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud user name for DR backup" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud library upload enabled/disabled status for DR Backup" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=31 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=31 name=DRCloudUserName value= created=<time> modified=<time>
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud library Id for DR Backup." />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=33 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=33 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=35 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud library name for DR Backup." />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=36 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=36 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=38 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
++ QZGlobalParam id=39 name=DRCloudLibraryId value=9 created=<time> modified=<time>
+records: none
+)",
+        R"(answer: xml, result 3
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="3" errorString="Error Occurred while Validating DR Path" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=40 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=40 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=42 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
++ QZGlobalParam id=43 name=DRCloudLibraryId value=9 created=<time> modified=<time>
++ QZGlobalParam id=44 name=DRCloudLibraryName value=cloud created=<time> modified=<time>
+records: none
+)",
+        R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="19" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=45 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=45 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=47 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
++ QZGlobalParam id=48 name=DRCloudLibraryId value=9 created=<time> modified=<time>
++ QZGlobalParam id=49 name=DRCloudLibraryName value=cloud created=<time> modified=<time>
+records: none
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=50 name=DRCloudUserName value=uploader created=<time> modified=<time>
+- QZGlobalParam id=51 name=DRDumpLocation value=<tmp>/old created=<time> modified=<time>
++ QZGlobalParam id=50 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=51 name=DRDumpLocation value=<tmp>/dumps created=<time> modified=<time>
++ QZGlobalParam id=52 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
++ QZGlobalParam id=53 name=DRCloudLibraryId value=9 created=<time> modified=<time>
++ QZGlobalParam id=54 name=DRCloudLibraryName value=cloud created=<time> modified=<time>
++ QZGlobalParam id=55 name=DRNumFullBackups value=5 created=<time> modified=<time>
+records: none
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=56 name=DRCloudUserName value=uploader created=<time> modified=<time>
+- QZGlobalParam id=57 name=DRDumpLocation value=<tmp>/old created=<time> modified=<time>
++ QZGlobalParam id=56 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=57 name=DRDumpLocation value=<tmp>/dumps created=<time> modified=<time>
++ QZGlobalParam id=58 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
++ QZGlobalParam id=59 name=DRCloudLibraryId value=9 created=<time> modified=<time>
++ QZGlobalParam id=60 name=DRCloudLibraryName value=cloud created=<time> modified=<time>
++ QZGlobalParam id=61 name=DRNumFullBackups value=5 created=<time> modified=<time>
+records: none
+)",
+    };
+    EXPECT_EQ(writes, expectedWrites);
 }
 
 }  // namespace dr_backup_properties_test

@@ -1,6 +1,7 @@
 // The Halvorn entity's items of the apply request, the archive group, the
 // renames and the retry settings.
 
+#include "tests/halvorn/ApplyOutcome.h"
 #include "tests/support/HalvornApplyFixture.h"
 #include "tests/support/RecordedChanges.h"
 
@@ -142,6 +143,228 @@ TEST_F(HalvornEntityItems, NetworkRetryOfTheHalvornsClient) {
         const LegacyAnswer answer = apply(RequestItems().add(15915, c.retry, sizeof c.retry));
         EXPECT_EQ(answer.reply.status(), 1u) << c.name << ": " << answer.reply.statusText();
         EXPECT_EQ(auditMessages(), c.audits) << c.name;
+    }
+}
+
+// The entity's settings, the archive group and the recorded rename held
+// whole, after what `before` applied: the answer, the rows changed and the
+// records, with the nth write of a table, or every row of one, failing where
+// the case says.
+TEST_F(HalvornEntityItems, EachEntitySettingRunWhole) {
+    struct Case {
+        const char* name;
+        RequestItems before;
+        RequestItems items;
+        apply_outcome::Faults faults;
+        const char* outcome;
+    };
+    const apply_outcome::Faults unsaved{"APP_HalvornSetting", 1, nullptr};
+    const apply_outcome::Faults unread{nullptr, 0, "APP_HalvornSetting"};
+    const Case cases[] = {
+        {"the SMTP switches and names",
+         {},
+         RequestItems().u32(16040, 1).u32(16041, 1).text(16042, "mailer").text(16043, "Backups").u32(16104, 1),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_HalvornSetting id=1 halvornId=2 name=SMTPCredentialsRequired position=0 value=1 created=<time> modified=0
++ APP_HalvornSetting id=2 halvornId=2 name=SMTPDisplayName position=0 value=Backups created=<time> modified=0
++ APP_HalvornSetting id=3 halvornId=2 name=SMTPSSLRequired position=0 value=1 created=<time> modified=0
++ APP_HalvornSetting id=4 halvornId=2 name=SMTPStartTLS position=0 value=1 created=<time> modified=0
++ APP_HalvornSetting id=5 halvornId=2 name=SMTPUserName position=0 value=mailer created=<time> modified=0
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002FF text=SMTP connection security changed by [admin]
+  messageId=0x55000300 text=SMTP credentials required changed by [admin]
+  messageId=0x55000302 text=SMTP user name changed from [] to [mailer]
+  messageId=0x55000303 text=SMTP display name changed from [] to [Backups]
+  messageId=0x550002FF text=SMTP connection security changed by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SMTP connection's security changed.\nSMTP credentials required changed.\nThe SMTP user name changed from [] to [mailer].\nThe SMTP display name changed from [] to [Backups].\nThe SMTP connection's security changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530003DE argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003DF argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530003DC argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530003DC argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530003DC argumentType=11 sequence=3 text=mailer
+  eventMessageId=0x4A00003F commentMessageId=0x530003DD argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530003DD argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530003DD argumentType=11 sequence=4 text=Backups
+  eventMessageId=0x4A00003F commentMessageId=0x530003DE argumentType=14 sequence=5
+)"},
+        {"the SMTP user renamed",
+         RequestItems().text(16042, "mailer"),
+         RequestItems().text(16042, "postman"),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_HalvornSetting id=6 halvornId=2 name=SMTPUserName position=0 value=mailer created=<time> modified=0
++ APP_HalvornSetting id=6 halvornId=2 name=SMTPUserName position=0 value=mailer created=<time> modified=<time>
++ APP_HalvornSetting id=7 halvornId=2 name=SMTPUserName position=0 value=postman created=<time> modified=0
++ APP_WorkQueue id=3 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x55000302 text=SMTP user name changed from [mailer] to [postman]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SMTP user name changed from [mailer] to [postman].
+  eventMessageId=0x4A00003F commentMessageId=0x530003DC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003DC argumentType=11 sequence=1 text=mailer
+  eventMessageId=0x4A00003F commentMessageId=0x530003DC argumentType=11 sequence=1 text=postman
+)"},
+        {"the message size, the update intervals and the exact index",
+         {},
+         RequestItems().u32(7184, 2048).u32(15413, 30).u32(15517, 45).u32(7183, 1),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_HalvornSetting id=10 halvornId=2 name=SMTPMaxMessageSizeKB position=0 value=2048 created=<time> modified=0
++ APP_HalvornSetting id=11 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
++ APP_HalvornSetting id=8 halvornId=2 name=DataClassificationUpdateMin position=0 value=45 created=<time> modified=0
++ APP_HalvornSetting id=9 halvornId=2 name=DataReplicationUpdateMin position=0 value=30 created=<time> modified=0
++ APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002D1 text=SMTP maximum message size changed from [0] to [2048]
+  messageId=0x550002EB text=Data replicator update interval changed from [0] to [30]
+  messageId=0x550002EC text=Data classification update interval changed from [0] to [45]
+  messageId=0x550002EF text=Restore by the exact index changed by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SMTP maximum message size changed from [0] KB to [2048] KB.\nThe data replicator update interval changed from [0] to [30] minutes.\nThe data classification update interval changed from [0] to [45] minutes.\nRestores by the exact index are enabled.
+  eventMessageId=0x4A00003F commentMessageId=0x5300001F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300001F argumentType=6 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300001F argumentType=6 sequence=1 text=2048
+  eventMessageId=0x4A00003F commentMessageId=0x53000039 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000039 argumentType=6 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000039 argumentType=6 sequence=2 text=30
+  eventMessageId=0x4A00003F commentMessageId=0x5300003A argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300003A argumentType=6 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300003A argumentType=6 sequence=3 text=45
+  eventMessageId=0x4A00003F commentMessageId=0x5300003C argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300003C argumentType=11 sequence=4 text=enabled
+)"},
+        {"settings that cannot be saved",
+         {},
+         RequestItems().text(7141, "smtp.lan").u32(16040, 1),
+         unsaved,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=5 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"an SSL switch that cannot be read", RequestItems().u32(16040, 1), RequestItems().u32(16040, 0).u32(7805, 4),
+         unread, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to set SSL/TLS flag for SMTP.
+status code 0 request 0x29: 
+rows:
++ APP_WorkQueue id=7 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=3 name=JobAliveRetry value=4 created=<time> modified=<time>
+records: none
+)"},
+        {"an SMTP user that cannot be read", RequestItems().text(16042, "mailer"),
+         RequestItems().text(16042, "postman").u32(7805, 4), unread, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to get the SMTP username information.
+status code 0 request 0x29: 
+rows:
++ APP_WorkQueue id=9 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=4 name=JobAliveRetry value=4 created=<time> modified=<time>
+records: none
+)"},
+        {"a display name that cannot be read", RequestItems().text(16043, "Backups"),
+         RequestItems().text(16043, "Nightly").u32(7805, 4), unread, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=11 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=5 name=JobAliveRetry value=4 created=<time> modified=<time>
+records: none
+)"},
+        {"a mail server that cannot be read", RequestItems().text(7141, "smtp.lan"),
+         RequestItems().text(7141, "mail.lan").u32(7805, 4), unread, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Mail Server in Rarazize database.
+rows:
++ APP_WorkQueue id=13 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=6 name=JobAliveRetry value=4 created=<time> modified=<time>
+records: none
+)"},
+        {"the archive group kept",
+         RequestItems().numbered(2231, 12, "dr-policy"),
+         RequestItems().numbered(2231, 12, "dr-policy"),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=15 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"an archive group that cannot be stored",
+         {},
+         RequestItems().numbered(2231, 12, "dr-policy"),
+         {"QZGlobalParam", 1, nullptr},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Rarazize database.
+rows:
++ APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"an archive group that cannot be read",
+         {},
+         RequestItems().numbered(2231, 12, "dr-policy"),
+         {nullptr, 0, "QZGlobalParam"},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Rarazize database.
+rows:
++ APP_WorkQueue id=17 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the recorded rename to the same name",
+         {},
+         RequestItems().numbered(7918, 2, "server"),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=18 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a recorded rename that cannot be stored",
+         {},
+         RequestItems().numbered(7918, 2, "central"),
+         {"APP_Client", 1, nullptr},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a recorded rename of a client that cannot be read",
+         {},
+         RequestItems().numbered(7918, 2, "central"),
+         {nullptr, 0, "APP_Client"},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows: none
+records: none
+)"},
+        {"a recorded rename of an unknown client",
+         {},
+         RequestItems().numbered(7918, 99, "central"),
+         {},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_HalvornSetting");
+        sql("DELETE FROM QZGlobalParam");
+        sql("DELETE FROM APP_WorkQueue");
+        if (c.before.count() > 0) {
+            EXPECT_EQ(apply(c.before).reply.status(), 1u);
+        }
+        EXPECT_EQ(apply_outcome::outcomeOf([&] { return apply(c.items); }, c.faults), c.outcome);
     }
 }
 

@@ -6,10 +6,15 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WriteFaults.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +137,69 @@ TEST_F(MediaPassword, RefusedCallerAndClosedSession) {
     const LegacyAnswer closed = send({{Item::MediaPasswordOld, "old"}, {Item::MediaPasswordNew, "new"}}, kAdmin, 3);
     EXPECT_FALSE(closed.reply.hasStatus());
     EXPECT_TRUE(storedIs("old"));
+}
+
+// The failures of each step held whole: the answer, the rows changed and the
+// records, on the stored password "old" unless the case stores another form.
+TEST_F(MediaPassword, EachFailingStepIsAnsweredWhole) {
+    struct Case {
+        const char* name;
+        const char* storedForm;  // stored as it is in place of "old"; null: "old"
+        RequestItems items;
+        bool storeFails, unreadable;
+        const char* outcome;
+    };
+    const std::string notSealed = "not sealed";
+    RequestItems matched;
+    console.addSealed(matched, Item::MediaPasswordOld, console.seal("old"));
+    console.addSealed(matched, Item::MediaPasswordNew, console.seal("new"));
+    RequestItems undecipherable;
+    console.addSealed(undecipherable, Item::MediaPasswordOld, console.seal("old"));
+    undecipherable.add(itemId(Item::MediaPasswordNew), notSealed.data(), static_cast<uint32_t>(notSealed.size()));
+    const Case cases[] = {
+        {"a stored password that cannot be opened", "not a stored password", matched, false, false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save the new Media Password because the old Media Password is incorrect.
+rows: none
+records: none
+)"},
+        {"a new password that does not open", nullptr, undecipherable, false, false, R"(answer: legacy, result 0
+status code 0 request 0x29: Internal error.
+rows: none
+records: none
+)"},
+        {"a new password that cannot be stored", nullptr, matched, true, false, R"(answer: legacy, result 0
+status code 0 request 0x29: Internal error.
+rows: none
+records: none
+)"},
+        {"a stored password that cannot be read", nullptr, matched, false, true, R"(answer: legacy, result 0
+status code 0 request 0x29: Internal error.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam WHERE name = 'MediaPassword'");
+        if (c.storedForm) {
+            sql("INSERT INTO QZGlobalParam (name, value) VALUES ('MediaPassword', ?1)", {std::string(c.storedForm)});
+        } else {
+            store("old");
+        }
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            std::optional<FailingWrite> fault;
+            if (c.storeFails) fault.emplace("QZGlobalParam", 1);
+            std::optional<FailingRead> broken;
+            if (c.unreadable) broken.emplace("QZGlobalParam", 1);
+            answer = console.send("onSetMediaPassword", c.items, kAdmin, 1);
+        }
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 }  // namespace media_password_test

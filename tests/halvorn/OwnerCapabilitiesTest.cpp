@@ -5,11 +5,15 @@
 #include "msg/EVGui.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,6 +173,111 @@ TEST_F(OwnerCapabilities, EntityRequestsThatDoNotDecodeAnswerTheDecodersCode) {
     EXPECT_EQ(answer.second, "XML Message unserialization failed.");
     EXPECT_EQ(call("onMsgSetSystemOwnerCapabilities", "not a message").failure(),
               (GenericFailure{1, "XML Message unserialization failed."}));
+}
+
+// The owners' requests of each model held whole, with the mask or the
+// permissions that cannot be stored (their table's first write failing) or
+// read (the request's last read failing): the answer, the rows changed and
+// the records of each.
+TEST_F(OwnerCapabilities, EachOwnersRunWhole) {
+    struct Case {
+        const char* name;
+        bool older;
+        std::function<XmlAnswer()> run;
+        const char* failingTable;  // its first write fails
+        bool lastReadFails;
+        const char* outcome;
+    };
+    const auto get = [] { return call("onMsgGetEntityOwnersCapabilities", "<App_GetEntityOwnerCapabilitiesReq />"); };
+    const auto add = [] { return setOwners({64}, 2); };
+    const Case cases[] = {
+        {"the older model's get", true, get, nullptr, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GetEntityOwnerCapabilitiesResp>
+  <owners>
+    <capabilities>1</capabilities>
+    <capabilities>2</capabilities>
+    <capabilities>4</capabilities>
+  </owners>
+</App_GetEntityOwnerCapabilitiesResp>
+rows: none
+records: none
+)"},
+        {"an older get whose mask cannot be read", true, get, nullptr, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="23" errorMessage="Failed to Get Client Owner Capabilities" />
+rows: none
+records: none
+)"},
+        {"an older add", true, add, nullptr, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- QZGlobalParam id=10 name=SystemOwnerCapabilities value=11 created=<time> modified=<time>
++ QZGlobalParam id=10 name=SystemOwnerCapabilities value=-9223372036854775797 created=<time> modified=<time>
+records:
+audit operation=0x550003C3 userId=1 text=0x550003C3
+  messageId=0x550003C3 text=0x550003C3
+)"},
+        {"an older add whose mask cannot be read", true, add, nullptr, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="23" errorMessage="Failed to Set Client Owner Capabilities" />
+rows: none
+records: none
+)"},
+        {"an older add whose mask cannot be stored", true, add, "QZGlobalParam", false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="Failed to Set Client Owner Capabilities" />
+rows: none
+records: none
+)"},
+        {"a newer get whose permissions cannot be read", false, get, nullptr, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="23" errorMessage="Failed to Get Client Owner Capabilities" />
+rows: none
+records: none
+)"},
+        {"a newer replace whose permissions cannot be stored", false,
+         [] {
+             return setOwners({3, 5}, 1);
+         },
+         "UMOwnerPermissions", false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587204332" />
+rows: none
+records: none
+)"},
+    };
+    const auto arrange = [](const Case& c) {
+        sql("DELETE FROM QZGlobalParam");
+        if (c.older) {
+            olderModel();
+            KZGlobalParam().setSystemOwnerCapabilities(0b1011);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int reads = 0;
+        if (c.lastReadFails) {
+            arrange(c);
+            const DeniedRead counted(0);
+            c.run();
+            reads = counted.reads();
+        }
+        arrange(c);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            std::optional<FailingWrite> fault;
+            if (c.failingTable) fault.emplace(c.failingTable, 1);
+            const DeniedRead denied(reads);
+            answer = c.run();
+        }
+        const std::string got =
+            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(got, c.outcome);
+    }
 }
 
 }  // namespace owner_capabilities_test

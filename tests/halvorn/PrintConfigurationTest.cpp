@@ -17,6 +17,7 @@
 #include "platform/password/KZPassword.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
@@ -259,6 +260,17 @@ TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
     }
     // The utility's parameters: operation, user name, password, as they are.
     EXPECT_EQ(runs().back(), "KzPrintConfigurationUtils.exe 3 svc pw1 in /opt/rz/Base/");
+    // The last command whole, as the client received it: its client, the tool and the wait for its end.
+    std::string sent;
+    for (const PeerMessage& message : web.received())
+        if (message.messageType == KzRemoteExecuteProcess::kExecuteToolType)
+            sent = message.payload.substr(message.payload.find('\0') + 1);
+    EXPECT_EQ(
+        withStableNames(xmlLines(sent)),
+        R"(<App_ExecuteCommandReq programPath="/opt/rz/Base/" executable="KzPrintConfigurationUtils.exe" arguments="3 svc pw1" wait="1">
+  <client clientId="30" clientName="web-one" />
+</App_ExecuteCommandReq>
+)");
     // One record a request, in the order of the cases.
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{

@@ -4,6 +4,7 @@
 #include "catalogue/messages/Halvorn.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/halvorn/ApplyOutcome.h"
 #include "tests/support/HalvornApplyFixture.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
@@ -209,6 +210,449 @@ TEST_F(RuleItems, PriorityOfAnUnknownTypeIsRefused) {
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(answer.reply.statusText(), "Failed to save Job Priority for unsupported Morvane [99999] [Nothing].");
     EXPECT_EQ(parameter("AppPriority.99999"), "");
+}
+
+// Each rule item's run held whole: the answer, the parameters it changed and
+// its records, with its store (the nth write of the parameters) or every read
+// of the parameters failing where the case says.
+TEST_F(RuleItems, EachRuleRunWhole) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;
+        RequestItems items;
+        int failingWrite;  // the nth write of QZGlobalParam that fails; 0: none
+        bool unreadable;   // no row of QZGlobalParam can be read
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the retention days lowered",
+         {{"MaxEventsRetentionDays", "30"}},
+         RequestItems().u32(9496, 7),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=3 name=MaxEventsRetentionDays value=30 created=0 modified=0
++ QZGlobalParam id=3 name=MaxEventsRetentionDays value=7 created=0 modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x55000695 text=Event retention days changed from [30] to [7]
+)"},
+        {"the retention days raised",
+         {{"MaxEventsRetentionDays", "30"}},
+         RequestItems().u32(9496, 60),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=2 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=4 name=MaxEventsRetentionDays value=30 created=0 modified=0
++ QZGlobalParam id=4 name=MaxEventsRetentionDays value=60 created=0 modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x55000695 text=Event retention days changed from [30] to [60]
+)"},
+        {"the retention days never stored", {}, RequestItems().u32(9496, 7), 0, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=3 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=5 name=MaxEventsRetentionDays value=7 created=<time> modified=<time>
+records: none
+)"},
+        {"the retention days whose store fails",
+         {{"MaxEventsRetentionDays", "30"}},
+         RequestItems().u32(9496, 7),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the survey turned on", {}, RequestItems().u32(9586, 1), 0, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=5 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=7 name=OstrandSurveyEnabled value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003D6 text=Product survey enabled
+)"},
+        {"the survey whose switch cannot be stored",
+         {},
+         RequestItems().u32(9586, 1),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=6 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the survey turned off, its download time not reset",
+         {},
+         RequestItems().u32(9586, 0),
+         2,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=7 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=8 name=OstrandSurveyEnabled value=0 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003D7 text=Product survey disabled
+)"},
+        {"the survey turned off, its collection time not reset",
+         {},
+         RequestItems().u32(9586, 0),
+         3,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=8 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=10 name=OstrandSurveyLastScriptDownloadTime value=0 created=<time> modified=<time>
++ QZGlobalParam id=9 name=OstrandSurveyEnabled value=0 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003D7 text=Product survey disabled
+)"},
+        {"new survey mail addresses",
+         {{"OstrandSurveyMailIds", "a@x.lan"}},
+         RequestItems().text(9587, "b@x.lan"),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=9 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=11 name=OstrandSurveyMailIds value=a@x.lan created=0 modified=0
++ QZGlobalParam id=11 name=OstrandSurveyMailIds value=b@x.lan created=0 modified=<time>
+records: none
+)"},
+        {"the same survey mail addresses",
+         {{"OstrandSurveyMailIds", "a@x.lan"}},
+         RequestItems().text(9587, "a@x.lan"),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=10 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"survey mail addresses that cannot be stored",
+         {},
+         RequestItems().text(9587, "b@x.lan"),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=11 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"survey mail addresses that cannot be read",
+         {},
+         RequestItems().text(9587, "b@x.lan"),
+         0,
+         true,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=12 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the console timeout kept",
+         {{"GuiTimeout", "30"}},
+         RequestItems().u32(9113, 30),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=13 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the console timeout turned off",
+         {{"GuiTimeout", "30"}},
+         RequestItems().u32(9113, 0),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=14 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=14 name=GuiTimeout value=30 created=0 modified=0
++ QZGlobalParam id=14 name=GuiTimeout value=0 created=0 modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002D5 text=Console timeout changed from [30] to [0]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The console timeout is off [0].
+  eventMessageId=0x4A00003F commentMessageId=0x53000025 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000025 argumentType=6 sequence=1
+)"},
+        {"the console timeout changed",
+         {{"GuiTimeout", "30"}},
+         RequestItems().u32(9113, 45),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=15 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=15 name=GuiTimeout value=30 created=0 modified=0
++ QZGlobalParam id=15 name=GuiTimeout value=45 created=0 modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002D5 text=Console timeout changed from [30] to [45]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The console timeout changed from [30] to [45] minutes.
+  eventMessageId=0x4A00003F commentMessageId=0x53000026 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000026 argumentType=6 sequence=1 text=30
+  eventMessageId=0x4A00003F commentMessageId=0x53000026 argumentType=6 sequence=1 text=45
+)"},
+        {"the console timeout whose store fails",
+         {{"GuiTimeout", "30"}},
+         RequestItems().u32(9113, 45),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save GUI Timeout settings in Rarazize database.
+rows:
++ APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the precedence changed to the client",
+         {{"JobPriorityPrecedence", "2"}},
+         RequestItems().u32(7116, 0),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=17 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=17 name=JobPriorityPrecedence value=2 created=0 modified=0
++ QZGlobalParam id=17 name=JobPriorityPrecedence value=1 created=0 modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002DA text=Job priority precedence changed
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The job priority precedence changed.
+  eventMessageId=0x4A00003F commentMessageId=0x5300002B argumentType=14 sequence=1
+event severity=1 messageId=0x23000106 text=Job Priority Precedence has been changed to [Client].
+)"},
+        {"the precedence whose store fails",
+         {{"JobPriorityPrecedence", "2"}},
+         RequestItems().u32(7116, 0),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Job Precedence in Rarazize database.
+rows:
++ APP_WorkQueue id=18 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the job priority kept",
+         {{"AppPriority.33", "3"}},
+         priority(3, 33, "File System"),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the job priority whose store fails",
+         {{"AppPriority.33", "2"}},
+         priority(3, 33, "File System"),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save [File System] Job Priority in Rarazize database.
+rows:
++ APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"two-factor authentication whose store fails",
+         {},
+         RequestItems().u32(9641, 1),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save EnableTwoFactorAuthentication setting in Rarazize database.
+rows:
++ APP_WorkQueue id=21 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"two-factor authentication turned off",
+         {{"EnableTwoFactorAuthentication", "1"}},
+         RequestItems().u32(9641, 0),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=22 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=21 name=EnableTwoFactorAuthentication value=1 created=0 modified=0
++ QZGlobalParam id=21 name=EnableTwoFactorAuthentication value=0 created=0 modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x55000405 text=Two-factor authentication changed from [1] to [0]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Two-factor authentication changed from [1] to [0].
+  eventMessageId=0x4A00003F commentMessageId=0x53000545 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000545 argumentType=5 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000545 argumentType=6 sequence=1
+)"},
+        {"the password history changed",
+         {{"Password History Count", "3"}},
+         RequestItems().u32(9799, 5),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=23 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=22 name=Password History Count value=3 created=0 modified=0
++ QZGlobalParam id=22 name=Password History Count value=5 created=0 modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x55000694 text=Password history count changed from [3] to [5]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The password history count changed from [3] to [5].
+  eventMessageId=0x4A00003F commentMessageId=0x53000636 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000636 argumentType=5 sequence=1 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000636 argumentType=6 sequence=1 text=5
+)"},
+        {"the password history kept",
+         {{"Password History Count", "3"}},
+         RequestItems().u32(9799, 3),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=24 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the password history whose store fails",
+         {{"Password History Count", "3"}},
+         RequestItems().u32(9799, 5),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Password History Count in Rarazize database.
+rows:
++ APP_WorkQueue id=25 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the administrators kept from user data",
+         {},
+         RequestItems().u32(9652, 1),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=26 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=25 name=PreventAdminAccessToUserData value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x230008F1 text=Prevent admin access to user data enabled.
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Prevent admin access to user data enabled.
+  eventMessageId=0x4A00003F commentMessageId=0x230008F1 argumentType=14 sequence=1
+)"},
+        {"the administrators let to user data again",
+         {{"PreventAdminAccessToUserData", "1"}},
+         RequestItems().u32(9652, 0),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=27 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=26 name=PreventAdminAccessToUserData value=1 created=0 modified=0
++ QZGlobalParam id=26 name=PreventAdminAccessToUserData value=0 created=0 modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x230008FE text=Prevent admin access to user data disabled.
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Prevent admin access to user data disabled.
+  eventMessageId=0x4A00003F commentMessageId=0x230008FE argumentType=14 sequence=1
+)"},
+        {"the express check turned on", {}, RequestItems().u32(9365, 1), 0, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=28 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=27 name=ExpressPasswordCheckEnabled value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002FE text=Express password check changed
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The express password check is enabled.
+  eventMessageId=0x4A00003F commentMessageId=0x5300015E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300015E argumentType=11 sequence=1 text=enabled
+)"},
+        {"the express check kept",
+         {{"ExpressPasswordCheckEnabled", "1"}},
+         RequestItems().u32(9365, 1),
+         0,
+         false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=29 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the express check whose store fails",
+         {},
+         RequestItems().u32(9365, 1).u32(9799, 5),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
+rows: none
+records: none
+)"},
+        {"the express check that cannot be read",
+         {},
+         RequestItems().u32(9365, 1).u32(9799, 5),
+         0,
+         true,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
+rows: none
+records: none
+)"},
+        {"an MSP Halvorn that cannot be stored",
+         {{"KZSaaSOQ", "0"}},
+         RequestItems().u32(16066, 1),
+         1,
+         false,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=30 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the event limit that cannot be read", {}, RequestItems().u32(7109, 50), 0, true, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Max Events in Rarazize database.
+rows:
++ APP_WorkQueue id=31 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam");
+        sql("DELETE FROM APP_WorkQueue");
+        for (const auto& [name, value] : c.stored) storeParameter(name, value);
+        const std::string got = apply_outcome::outcomeOf(
+            [&] { return apply(c.items); },
+            {c.failingWrite ? "QZGlobalParam" : nullptr, c.failingWrite, c.unreadable ? "QZGlobalParam" : nullptr});
+        EXPECT_EQ(got, c.outcome);
+    }
 }
 
 }  // namespace rule_items_test

@@ -2,6 +2,7 @@
 // accessors of the settings, and always stored.
 
 #include "platform/log/EvDebug.h"
+#include "tests/halvorn/ApplyOutcome.h"
 #include "tests/support/HalvornApplyFixture.h"
 #include "tests/support/RecordedChanges.h"
 
@@ -151,6 +152,312 @@ TEST_F(SettingItems, FailedReadOfAFlagLogsItsNumber) {
     });
     ASSERT_NE(unreadable, lines.end());
     EXPECT_NE(unreadable->text.find("= [1]"), std::string::npos) << unreadable->text;
+}
+
+// A setting of each kind held whole: a text by name, a text and a number of
+// a web-server record, the scheduler's three values, the keyed audit
+// retentions and the job switches; each after what `before` applied, with
+// its store (the nth write of the parameters) or every read of them failing
+// where the case says.
+TEST_F(SettingItems, EachKindOfSettingRunWhole) {
+    struct Case {
+        const char* name;
+        RequestItems before;
+        RequestItems items;
+        apply_outcome::Faults faults;
+        const char* outcome;
+    };
+    const apply_outcome::Faults unstored{"QZGlobalParam", 1, nullptr}, unread{nullptr, 0, "QZGlobalParam"};
+    const Case cases[] = {
+        {"an alternate URL", {}, RequestItems().text(9393, "https://alt.lan"), {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=3 name=IISServerAlternateURL value=https://alt.lan created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002B5 text=Web server alternate URL changed
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server's alternate URL changed from [] to [https://alt.lan].
+  eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=11 sequence=1 text=https://alt.lan
+)"},
+        {"an alternate URL changed",
+         RequestItems().text(9393, "https://alt.lan"),
+         RequestItems().text(9393, "https://other.lan"),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=3 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=4 name=IISServerAlternateURL value=https://alt.lan created=<time> modified=<time>
++ QZGlobalParam id=4 name=IISServerAlternateURL value=https://other.lan created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002B5 text=Web server alternate URL changed
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server's alternate URL changed from [https://alt.lan] to [https://other.lan].
+  eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=11 sequence=1 text=https://alt.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=11 sequence=1 text=https://other.lan
+)"},
+        {"an alternate URL that cannot be stored",
+         {},
+         RequestItems().text(9393, "https://alt.lan"),
+         unstored,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.
+rows:
++ APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"an alternate URL that cannot be read",
+         {},
+         RequestItems().text(9393, "https://alt.lan"),
+         unread,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.
+rows:
++ APP_WorkQueue id=5 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the other web server's name", {}, RequestItems().text(15175, "web2.lan"), {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=6 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=5 name=IISServerName.0 value=web2.lan created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002B6 text=Web server changed from [] to [web2.lan]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [web2.lan].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=web2.lan
+)"},
+        {"a web server name that cannot be stored",
+         {},
+         RequestItems().text(15175, "web2.lan"),
+         unstored,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.
+rows:
++ APP_WorkQueue id=7 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the web server's port", {}, RequestItems().u32(15187, 8080), {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=8 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=6 name=IISServerPort.1 value=8080 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002B7 text=Web server port changed from [-1] to [8080]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Web server port changed from [-1] to [8080]
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=1 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=6 sequence=1 text=8080
+)"},
+        {"a web server port that cannot be stored",
+         {},
+         RequestItems().u32(15187, 8080),
+         unstored,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save IIS Server Port in Rarazize database.
+rows:
++ APP_WorkQueue id=9 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a web server port that cannot be read",
+         {},
+         RequestItems().u32(15187, 8080),
+         unread,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save IIS Server Port in Rarazize database.
+rows:
++ APP_WorkQueue id=10 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the scheduler turned on", {}, RequestItems().u32(7152, 1), {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=11 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=7 name=SchedulerEnabled value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x5300000D text=The scheduler is enabled.
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The scheduler is enabled.
+  eventMessageId=0x4A00003F commentMessageId=0x5300000D argumentType=14 sequence=1
+)"},
+        {"the scheduler turned off",
+         RequestItems().u32(7152, 1),
+         RequestItems().u32(7152, 0),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=13 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=8 name=SchedulerEnabled value=1 created=<time> modified=<time>
++ QZGlobalParam id=8 name=SchedulerEnabled value=0 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x5300000E text=The scheduler is disabled.
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The scheduler is disabled.
+  eventMessageId=0x4A00003F commentMessageId=0x5300000E argumentType=14 sequence=1
+)"},
+        {"the scheduler set to 2",
+         RequestItems().u32(7152, 1),
+         RequestItems().u32(7152, 2),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=15 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=9 name=SchedulerEnabled value=1 created=<time> modified=<time>
++ QZGlobalParam id=9 name=SchedulerEnabled value=2 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  text=0x00000000
+)"},
+        {"a scheduler that cannot be stored", {}, RequestItems().u32(7152, 1), unstored, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Scheduler Enabled Property in Rarazize database.
+rows:
++ APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the audit retentions of two kinds",
+         {},
+         RequestItems().u32(10301, 30).u32(10304, 90),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=17 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=10 name=AuditTrailRetention.1 value=30 created=<time> modified=<time>
++ QZGlobalParam id=11 name=AuditTrailRetention.4 value=90 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002C7 text=Audit trail retention changed from [-1] to [30]
+  messageId=0x550002C7 text=Audit trail retention changed from [-1] to [90]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The audit trail retention changed from [-1] to [30].\nThe audit trail retention changed from [-1] to [90].
+  eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=5 sequence=1 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=6 sequence=1 text=30
+  eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=5 sequence=2 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=6 sequence=2 text=90
+)"},
+        {"an audit retention changed",
+         RequestItems().u32(10302, 30),
+         RequestItems().u32(10302, 60),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=12 name=AuditTrailRetention.2 value=30 created=<time> modified=<time>
++ QZGlobalParam id=12 name=AuditTrailRetention.2 value=60 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002C7 text=Audit trail retention changed from [30] to [60]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The audit trail retention changed from [30] to [60].
+  eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=5 sequence=1 text=30
+  eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=6 sequence=1 text=60
+)"},
+        {"an audit retention that cannot be stored",
+         {},
+         RequestItems().u32(10303, 30),
+         unstored,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Audit Trail Level in Rarazize database.
+rows:
++ APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"an audit retention that cannot be read",
+         {},
+         RequestItems().u32(10303, 30),
+         unread,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Audit Trail Level in Rarazize database.
+rows:
++ APP_WorkQueue id=21 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"jobs that complete past the operation window",
+         {},
+         RequestItems().u32(7190, 1),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=22 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=13 name=JobsCompletePastOperWindow value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x55000586 text=Complete jobs past the operation window changed by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Jobs complete past the operation window: from off to on.
+  eventMessageId=0x4A00003F commentMessageId=0x53000015 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000015 argumentType=11 sequence=1 text=off
+  eventMessageId=0x4A00003F commentMessageId=0x53000015 argumentType=11 sequence=1 text=on
+)"},
+        {"a job switch that cannot be stored", {}, RequestItems().u32(7190, 1), unstored, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Complete Running Jobs Option in Rarazize database.
+rows:
++ APP_WorkQueue id=23 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"reboots after patches disabled", {}, RequestItems().u32(15970, 1), {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=24 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=14 name=PatchDisableReboot value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002CB text=Software update reboot option changed by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The reboot after software updates is disabled: from off to on.
+  eventMessageId=0x4A00003F commentMessageId=0x53000019 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000019 argumentType=11 sequence=1 text=off
+  eventMessageId=0x4A00003F commentMessageId=0x53000019 argumentType=11 sequence=1 text=on
+)"},
+        {"a patch switch that cannot be read", {}, RequestItems().u32(15970, 1), unread, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Software Update Reboot Option in the Rarazize database.
+rows:
++ APP_WorkQueue id=25 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the job controller's retention", {}, RequestItems().u32(15988, 12), {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=26 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=15 name=JobControllerJobRetentionTime value=12 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002C3 text=Job retention time changed from [-1] to [12]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The job controller's job retention time changed from [-1] to [12].
+  eventMessageId=0x4A00003F commentMessageId=0x5300000C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300000C argumentType=5 sequence=1 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x5300000C argumentType=6 sequence=1 text=12
+)"},
+        {"a job controller retention that cannot be stored",
+         {},
+         RequestItems().u32(15988, 12),
+         unstored,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Job Controller Job Retention Time in Rarazize database.
+rows:
++ APP_WorkQueue id=27 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam");
+        sql("DELETE FROM APP_WorkQueue");
+        if (c.before.count() > 0) {
+            EXPECT_EQ(apply(c.before).reply.status(), 1u);
+        }
+        EXPECT_EQ(apply_outcome::outcomeOf([&] { return apply(c.items); }, c.faults), c.outcome);
+    }
 }
 
 }  // namespace setting_items_test

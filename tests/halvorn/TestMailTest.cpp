@@ -14,6 +14,7 @@
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/LoopbackListener.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/SmtpPeer.h"
 
 #include <algorithm>
@@ -292,6 +293,41 @@ TEST_F(TestMail, ARequestThatDoesNotDecodeIsNotAnswered) {
     EXPECT_EQ(callXmlText("onSendTestMailReq", cut, env).result, 1);
     EXPECT_TRUE(log.contains("Unserialize Failed.Input XML["));
     EXPECT_FALSE(log.contains("very-secret"));
+}
+
+// A stored account that lacks its password, or whose password does not
+// open, is refused before the server is reached; the answer whole.
+TEST_F(TestMail, AStoredAccountWithoutItsPartsIsRefused) {
+    struct Case {
+        const char* name;
+        const char* user;
+        const char* password;  // stored as it is; null: none stored
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"no password", "stored-user", nullptr, R"(<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to process the SMTP password." errorCode="587204219" />
+)"},
+        {"a password that does not open", "stored-user", "not a stored password",
+         R"(<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to process the SMTP password." errorCode="587204219" />
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpPeer peer({});
+        sql("DELETE FROM APP_HalvornSetting");
+        KZHalvorn halvorn(2);
+        halvorn.setSMTPServerName("127.0.0.1");
+        halvorn.setSmtpServerPort(peer.port());
+        halvorn.setSMTPUsername(c.user);
+        if (c.password) halvorn.setSmtpPassword(c.password);
+        ASSERT_EQ(halvorn.update(), 0);
+        const Answer refused = send(requestOf(Smtp().withPort(peer.port()).withAuthentication()));
+        EXPECT_EQ(refused.result, 0);
+        EXPECT_EQ(xmlLines(refused.xml), c.answer);
+        EXPECT_FALSE(peer.connected());
+    }
 }
 
 }  // namespace test_mail_test

@@ -10,10 +10,15 @@
 #include "platform/settings/KZPI_Focus.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +274,482 @@ TEST_F(WebServerConfig, FailuresAnswerTheirTexts) {
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+}
+
+// A set of every setting and the credentials, with each of its writes and
+// each of its reads failing in turn on the settings it started from: the
+// answer, the rows changed and the records of each.
+TEST_F(WebServerConfig, EachWriteAndReadOfAWholeSetFailingIsAnsweredWhole) {
+    App::SetWebServerConfigReq request = credentials("svc", "pw1");
+    request.setstring(Request::serverName, "web.lan");
+    request.setstring(Request::reportConsoleUrl, "https://new");
+    request.setint64(Request::ssoUrlEnabled, 1);
+    request.setint64(Request::serverSelected, 1);
+    request.setint64(Request::port, 81);
+    const auto reset = [] {
+        sql("DELETE FROM QZGlobalParam WHERE name LIKE 'IISServer%' OR name IN ('ReportConsoleURL', "
+            "'EnableKzAccountsSSOURL')");
+    };
+    const auto outcomeOf = [&](int failingWrite, int deniedRead) {
+        reset();
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            std::optional<FailingWrite> fault;
+            if (failingWrite) fault.emplace("QZGlobalParam", failingWrite);
+            const DeniedRead denied(deniedRead);
+            answer = set(request);
+        }
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+    };
+    int writes = 0, reads = 0;
+    {
+        reset();
+        const FailingWrite counted("QZGlobalParam", std::numeric_limits<int>::max());
+        const DeniedRead countedReads(0);
+        set(request);
+        writes = counted.writes();
+        reads = countedReads.reads();
+    }
+    std::vector<std::string> failedWrites, failedReads;
+    for (int n = 1; n <= writes; ++n) failedWrites.push_back(outcomeOf(n, 0));
+    for (int n = 1; n <= reads; ++n) failedReads.push_back(outcomeOf(0, n));
+    const std::vector<std::string> expectedWrites = {
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=10 name=ReportConsoleURL value=https://new created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=11 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=12 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=13 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=14 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=15 name=IISServerSelected.1 value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=16 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=17 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=18 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=19 name=IISServerName.1 value=web.lan created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+  messageId=0x550002B6 text=Web server changed from [] to [web.lan]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.\nThe web server changed from [] to [web.lan].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=20 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=21 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=22 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=23 name=IISServerName.1 value=web.lan created=<time> modified=<time>
++ QZGlobalParam id=24 name=IISServerPort.1 value=81 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+  messageId=0x550002B6 text=Web server changed from [] to [web.lan]
+  messageId=0x550002B7 text=Web server port changed from [0] to [81]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.\nThe web server changed from [] to [web.lan].\nWeb server port changed from [0] to [81]
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5 text=81
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=25 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=26 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=27 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=28 name=IISServerName.1 value=web.lan created=<time> modified=<time>
++ QZGlobalParam id=29 name=IISServerPort.1 value=81 created=<time> modified=<time>
++ QZGlobalParam id=30 name=IISServerUserName.1 value=svc created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+  messageId=0x550002B6 text=Web server changed from [] to [web.lan]
+  messageId=0x550002B7 text=Web server port changed from [0] to [81]
+  messageId=0x550002BC text=Web server user name changed from [] to [svc]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.\nThe web server changed from [] to [web.lan].\nWeb server port changed from [0] to [81]\nThe web server's user name changed from [] to [svc].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5 text=81
+  eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6 text=svc
+)",
+    };
+    const std::vector<std::string> expectedReads = {
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="OPERATION FAILED: User [admin] does not have [Administrative Management] permissions." />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=31 name=ReportConsoleURL value=https://new created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=32 name=ReportConsoleURL value=https://new created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=33 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=34 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=35 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=36 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=37 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=38 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=39 name=IISServerSelected.1 value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=40 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=41 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=42 name=IISServerSelected.1 value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=43 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=44 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=45 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=46 name=IISServerName.1 value=web.lan created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+  messageId=0x550002B6 text=Web server changed from [] to [web.lan]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.\nThe web server changed from [] to [web.lan].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=47 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=48 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=49 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=50 name=IISServerName.1 value=web.lan created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+  messageId=0x550002B6 text=Web server changed from [] to [web.lan]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.\nThe web server changed from [] to [web.lan].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=51 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=52 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=53 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=54 name=IISServerName.1 value=web.lan created=<time> modified=<time>
++ QZGlobalParam id=55 name=IISServerPort.1 value=81 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+  messageId=0x550002B6 text=Web server changed from [] to [web.lan]
+  messageId=0x550002B7 text=Web server port changed from [0] to [81]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.\nThe web server changed from [] to [web.lan].\nWeb server port changed from [0] to [81]
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5 text=81
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=56 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=57 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=58 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=59 name=IISServerName.1 value=web.lan created=<time> modified=<time>
++ QZGlobalParam id=60 name=IISServerPort.1 value=81 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+  messageId=0x550002B6 text=Web server changed from [] to [web.lan]
+  messageId=0x550002B7 text=Web server port changed from [0] to [81]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.\nThe web server changed from [] to [web.lan].\nWeb server port changed from [0] to [81]
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5 text=81
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=61 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=62 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=63 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=64 name=IISServerName.1 value=web.lan created=<time> modified=<time>
++ QZGlobalParam id=65 name=IISServerPort.1 value=81 created=<time> modified=<time>
++ QZGlobalParam id=66 name=IISServerUserName.1 value=svc created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+  messageId=0x550002B6 text=Web server changed from [] to [web.lan]
+  messageId=0x550002B7 text=Web server port changed from [0] to [81]
+  messageId=0x550002BC text=Web server user name changed from [] to [svc]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.\nThe web server changed from [] to [web.lan].\nWeb server port changed from [0] to [81]\nThe web server's user name changed from [] to [svc].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5 text=81
+  eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6 text=svc
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ QZGlobalParam id=67 name=ReportConsoleURL value=https://new created=<time> modified=<time>
++ QZGlobalParam id=68 name=EnableKzAccountsSSOURL value=1 created=<time> modified=<time>
++ QZGlobalParam id=69 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=70 name=IISServerName.1 value=web.lan created=<time> modified=<time>
++ QZGlobalParam id=71 name=IISServerPort.1 value=81 created=<time> modified=<time>
++ QZGlobalParam id=72 name=IISServerUserName.1 value=svc created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550003F0 text=Report console URL changed from [] to [https://new]
+  messageId=0x530005E5 text=The accounts single sign-on URL is enabled.
+  messageId=0x55000329 text=Web server selected by [admin]
+  messageId=0x550002B6 text=Web server changed from [] to [web.lan]
+  messageId=0x550002B7 text=Web server port changed from [0] to [81]
+  messageId=0x550002BC text=Web server user name changed from [] to [svc]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server changed from [] to [https://new].\nThe accounts single sign-on URL is enabled.\nThe web server is selected.\nThe web server changed from [] to [web.lan].\nWeb server port changed from [0] to [81]\nThe web server's user name changed from [] to [svc].
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+  eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5 text=81
+  eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6 text=svc
+)",
+    };
+    EXPECT_EQ(failedWrites, expectedWrites);
+    EXPECT_EQ(failedReads, expectedReads);
 }
 
 }  // namespace web_server_config_test

@@ -8,10 +8,14 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -356,6 +360,293 @@ TEST_F(EntitySla, ThePropertyServicesRefuseOtherContent) {
     LibConfigAppClientProp clients(0, nullptr);
     EXPECT_NE(clients.setClientProperties(text, nullptr, 0, nullptr), 0);
     EXPECT_NE(clients.getErrorMessage().find("SLA exclusion"), std::string::npos);
+}
+
+// A run's whole outcome: its answer, the rows it changed and its records,
+// with the rows of `unreadable` (when named) not readable.
+std::string outcomeOf(const std::function<XmlAnswer()>& run, const char* unreadable) {
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
+    XmlAnswer answer;
+    {
+        std::optional<FailingRead> broken;
+        if (unreadable) broken.emplace(unreadable, FailingRead::kNoTable);
+        answer = run();
+    }
+    return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+}
+
+// A set of every kind and the get of them, whole, then with the table that
+// each kind is read from or stored in unreadable: the answer, the rows and
+// the records of each.
+TEST_F(EntitySla, ASetAndAGetOfEveryKindWholeAndWithATableUnreadable) {
+    const std::vector<SlaEntry> entries = {
+        {1, 2, std::nullopt, std::nullopt, std::nullopt, 5},
+        {28, kGroup, 1, "maintenance", 4, 3},
+        {158, kPlan, 1, "ignored", 9},
+        {7, kSubclient, 1, "moved"},
+        {3, kClient, 1, "retired"},
+    };
+    const auto get = [] {
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgGetSLAPropertyReq",
+                       requestOf({{1, 2}, {28, kGroup}, {158, kPlan}, {7, kSubclient}, {3, kClient}}), env);
+    };
+    // What a set changes, as the fixture left it.
+    const auto reset = [] {
+        for (const char* table :
+             {"APP_ClientProp", "APP_ComponentProp", "APP_HalvornSetting", "APP_SubClientProp", "App_PlanProp"})
+            sql(std::string("DELETE FROM ") + table);
+        sql("UPDATE APP_ClientGroup SET description = NULL, userId = 0, modified = 0, origHJId = 0 WHERE id = 20");
+    };
+    struct Case {
+        const char* name;
+        bool isGet;
+        const char* unreadable;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the set", false, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" errorMessage="" />
+</App_SetSLAPropertyResp>
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientProp id=1 componentNameId=5 attrName=ExcludeFromSLAReason attrType=1 attrVal=retired created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3950 dataType=7 longVal=3 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3951 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=3 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=4 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=4 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=5 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal=maintenance created=<time> modified=0
++ APP_ComponentProp id=6 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_HalvornSetting id=1 halvornId=2 name=SLAInterval position=0 value=5 created=<time> modified=0
++ APP_SubClientProp id=1 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ App_PlanProp id=1 componentNameId=1 attrName=Exclude From SLA attrVal=1 modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+)"},
+        {"the get", true, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_SetSLAPropertyReq>
+  <entities slaDays="5">
+    <entity entityType="1" />
+  </entities>
+  <entities excludeFromSla="1" reEnableInterval="4" excludeReason="maintenance" slaDays="3">
+    <entity entityType="28" clientGroupId="20" />
+  </entities>
+  <entities excludeFromSla="1">
+    <entity entityType="158" planId="1" />
+  </entities>
+  <entities excludeFromSla="1" excludeReason="moved">
+    <entity entityType="7" subclientId="101" subclientName="fs" />
+  </entities>
+  <entities excludeFromSla="1" excludeReason="retired">
+    <entity entityType="3" clientId="5" clientName="db01" />
+  </entities>
+</App_SetSLAPropertyReq>
+rows: none
+records: none
+)"},
+        {"a set without the Halvorn's settings", false, "APP_HalvornSetting", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="1" />
+</App_SetSLAPropertyResp>
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientProp id=5 componentNameId=5 attrName=ExcludeFromSLAReason attrType=1 attrVal=retired created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ComponentProp id=13 componentType=8 componentId=20 propertyTypeId=3950 dataType=7 longVal=3 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=14 componentType=8 componentId=20 propertyTypeId=3951 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=15 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=16 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=4 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=17 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal=maintenance created=<time> modified=0
++ APP_ComponentProp id=18 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_SubClientProp id=5 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ App_PlanProp id=3 componentNameId=1 attrName=Exclude From SLA attrVal=1 modified=0
+records: none
+)"},
+        {"a set without the groups", false, "APP_ClientGroup", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="587203847" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_HalvornSetting id=3 halvornId=2 name=SLAInterval position=0 value=5 created=<time> modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+)"},
+        {"a set without the groups' properties", false, "APP_ComponentProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="587203847" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_HalvornSetting id=4 halvornId=2 name=SLAInterval position=0 value=5 created=<time> modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+)"},
+        {"a set without the plans", false, "App_Plan", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" />
+</App_SetSLAPropertyResp>
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=19 componentType=8 componentId=20 propertyTypeId=3950 dataType=7 longVal=3 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=20 componentType=8 componentId=20 propertyTypeId=3951 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=21 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=22 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=4 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=23 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal=maintenance created=<time> modified=0
++ APP_ComponentProp id=24 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_HalvornSetting id=5 halvornId=2 name=SLAInterval position=0 value=5 created=<time> modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+)"},
+        {"a set without the plans' properties", false, "App_PlanProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" />
+</App_SetSLAPropertyResp>
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=25 componentType=8 componentId=20 propertyTypeId=3950 dataType=7 longVal=3 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=26 componentType=8 componentId=20 propertyTypeId=3951 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=27 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=28 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=4 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=29 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal=maintenance created=<time> modified=0
++ APP_ComponentProp id=30 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_HalvornSetting id=6 halvornId=2 name=SLAInterval position=0 value=5 created=<time> modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+)"},
+        {"a set without the subclients", false, "APP_Application", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="524289" />
+</App_SetSLAPropertyResp>
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=31 componentType=8 componentId=20 propertyTypeId=3950 dataType=7 longVal=3 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=32 componentType=8 componentId=20 propertyTypeId=3951 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=33 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=34 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=4 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=35 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal=maintenance created=<time> modified=0
++ APP_ComponentProp id=36 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_HalvornSetting id=7 halvornId=2 name=SLAInterval position=0 value=5 created=<time> modified=0
++ App_PlanProp id=4 componentNameId=1 attrName=Exclude From SLA attrVal=1 modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+)"},
+        {"a set without the subclients' properties", false, "APP_SubClientProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="524289" />
+</App_SetSLAPropertyResp>
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=37 componentType=8 componentId=20 propertyTypeId=3950 dataType=7 longVal=3 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=38 componentType=8 componentId=20 propertyTypeId=3951 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=39 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=40 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=4 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=41 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal=maintenance created=<time> modified=0
++ APP_ComponentProp id=42 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_HalvornSetting id=8 halvornId=2 name=SLAInterval position=0 value=5 created=<time> modified=0
++ App_PlanProp id=5 componentNameId=1 attrName=Exclude From SLA attrVal=1 modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+)"},
+        {"a set without the clients", false, "APP_Client", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="587203847" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_HalvornSetting id=9 halvornId=2 name=SLAInterval position=0 value=5 created=<time> modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+)"},
+        {"a set without the clients' properties", false, "APP_ClientProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="524289" errorMessage="Client [5] does not exist." />
+</App_SetSLAPropertyResp>
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=43 componentType=8 componentId=20 propertyTypeId=3950 dataType=7 longVal=3 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=44 componentType=8 componentId=20 propertyTypeId=3951 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=45 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=46 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=4 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=47 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal=maintenance created=<time> modified=0
++ APP_ComponentProp id=48 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_HalvornSetting id=10 halvornId=2 name=SLAInterval position=0 value=5 created=<time> modified=0
++ APP_SubClientProp id=7 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ App_PlanProp id=6 componentNameId=1 attrName=Exclude From SLA attrVal=1 modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+)"},
+        {"a get without the Halvorn's settings", true, "APP_HalvornSetting", R"(answer: xml, result -1
+rows: none
+records: none
+)"},
+        {"a get without the groups' properties", true, "APP_ComponentProp", R"(answer: xml, result -1
+rows: none
+records: none
+)"},
+        {"a get without the plans' properties", true, "App_PlanProp", R"(answer: xml, result -1
+rows: none
+records: none
+)"},
+        {"a get without the subclients' properties", true, "APP_SubClientProp", R"(answer: xml, result -1
+rows: none
+records: none
+)"},
+        {"a get without the clients' properties", true, "APP_ClientProp", R"(answer: xml, result -1
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        if (c.isGet) {
+            EXPECT_EQ(replyOf(set(entries)).first, 0);
+        }
+        EXPECT_EQ(outcomeOf(
+                      c.isGet ? std::function<XmlAnswer()>(get) : [&] { return set(entries); }, c.unreadable),
+                  c.outcome);
+    }
 }
 
 }  // namespace entity_sla_test

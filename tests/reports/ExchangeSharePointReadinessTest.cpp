@@ -93,6 +93,9 @@ TEST_F(ExchangeSharePointReadinessTest, NotFoundCountsAboveZeroForExchangeAndAny
                            block("<TR><TD>Exchange</TD><TD>Ready</TD></TR>") + "</HTML>");
     EXPECT_EQ(response.getlistobject<Rpt::SharePointCredChkReadiness>(X::sharePointResults, false)->size(), 1u);
     EXPECT_EQ(response.getlistobject<Rpt::CheckReadinessSummary>(X::summaries, false)->size(), 2u);
+    EXPECT_EQ(response.getlistobject<Rpt::CheckReadinessSummary>(X::summaries, false)->front().getstring(S::detail),
+              "farm silent")
+        << "the SharePoint row carries its not-found text";
 }
 
 // A record without proxies shows its not-found text in the detail only for a

@@ -7,6 +7,7 @@
 #include "security/CompanyCleanup.h"
 #include "security/CompanyCleanupExports.inc"
 #include "tests/security/CompanyCleanupPlanFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
@@ -64,6 +65,15 @@ protected:
         allDone = true;
         return CleanupUMDSProviders(&allDone);
     }
+    // One call's whole outcome: its result and whether all was done, the rows
+    // it changed and its records.
+    static std::string cleanupOutcome(bool& allDone, int& result) {
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        result = cleanup(allDone);
+        return outcomeText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
+                           before.changesTo(RowSnapshot::take()));
+    }
     // The stored retire job of the first pass.
     static long long storedJob() {
         return number(
@@ -85,8 +95,40 @@ TEST_F(CompanyCleanupDriver, AMarkedCompanyOverSeveralCalls) {
     client();
     sql("INSERT INTO TM_Task (taskId, taskName) VALUES (70, 'nightly')");
     sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 35, 70)");
+    sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Associated Folder', "
+        "'77', 0)");
+    const uint32_t folderRequest = App::PerformSmartFolderReq().getTagID();
+    peer.reply(folderRequest, "");
     bool allDone = true;
-    EXPECT_EQ(cleanup(allDone), 0);
+    int result = -1;
+    EXPECT_EQ(cleanupOutcome(allDone, result), R"(result 0, not all done
+rows:
+- APP_Client id=101 name=web1 simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=web one
++ APP_Client id=101 name=web1: scheduled for deletion simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=web one
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=28 entityId=201 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=3 entityId=101 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=28 entityId=201 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=3 entityId=101 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyProp id=3 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=1 created=<time> modified=0 attrValInt=0
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ JMJobInfo jobId=1 initFrom=0 opType=0 userId=1 clientPriority=0 opPriority=0 appPriority=0 combPriority=0 currentPhase=0 jobStartTime=<time> attemptStartTime=0 serverEndTime=0 jobElapsedTime=0 elapsedTime=0 lastStartOrRun=0 phaseParams=NULL restartString=NULL startAttempts=0 runAttempts=0 state=0 pendingCause=0 restartable=0 appArgs=NULL numOfFailures=0 failureReason= preemptable=0 taskLinkID=0 percentcomplete=0 displayState=0 halvornId=2 resourcesAllocated=0 currentContext=0 libraryList=NULL driveList=NULL opUsername=NULL phaseOnSuccess=0 interruptedPhase=0 errorType=0 currentPhaseName=NULL timeToComplete=0 lastUpdateFromClient=0 lastStateChangeTime=0 jobCategory=0 recoveredFromServiceRestart=0 noOfGUIMonitors=0 isScheduledAlert=0 jobBasedAlertId=0 alertName= shortBrankel=NULL seqNumber=0 activeFile=NULL guiAlertColorLevel=0 jobDescription=NULL xmlJobInfo=NULL subOpType=0 foreignToken= preparedJobId=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=66 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
+  messageId=0x5500072B text=Clients [web one] of company [Acme] retired
+)");
+    EXPECT_EQ(result, 0);
     EXPECT_FALSE(allDone);
     EXPECT_EQ(flags(), 0x02 | 0x40);
     const long long job = storedJob();
@@ -94,14 +136,48 @@ TEST_F(CompanyCleanupDriver, AMarkedCompanyOverSeveralCalls) {
     EXPECT_EQ(peer.requests(stopJobs()).size(), 1u);
 
     // Still running: the first phase is not run again.
-    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_EQ(cleanupOutcome(allDone, result), R"(result 0, not all done
+rows: none
+records: none
+)");
+    EXPECT_EQ(result, 0);
     EXPECT_FALSE(allDone);
     EXPECT_EQ(peer.requests(stopJobs()).size(), 1u);
     EXPECT_EQ(peer.requests(startJob()).size(), 1u);
     EXPECT_EQ(plans(), (std::vector<std::string>{"80", "81", "82"}));
 
     retire(job);
-    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_EQ(cleanupOutcome(allDone, result), R"(result 0, all done
+rows:
+- APP_ClientGroup id=201 name=acme: scheduled for deletion description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=28 entityId=201 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=3 entityId=101 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_CompanyProp id=1 componentNameId=5 attrName=Associated Smart Client Group attrType=0 attrVal=NULL created=0 modified=0 attrValInt=201
+- App_CompanyProp id=2 componentNameId=5 attrName=Associated Folder attrType=0 attrVal=77 created=0 modified=0 attrValInt=0
+- App_CompanyProp id=3 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=1 created=<time> modified=0 attrValInt=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=66 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records:
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+audit operation=0x540002B2 userId=1 text=Schedule policies of a deleted company deleted
+  messageId=0x5500072C text=Schedule policies [nightly] of company [Acme] deleted
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=201 text=Client group [acme: scheduled for deletion]
+audit operation=0x540002AE userId=1 text=Client groups of a deleted company deleted
+  messageId=0x55000728 text=Client groups [acme] of company [Acme] deleted
+audit operation=0x540002AC userId=1 entityType=61 entityId=5 text=Company deleted
+  messageId=0x55000726 text=Company [Acme] deleted
+event severity=1 messageId=0x230004C1 text=Client Group [acme: scheduled for deletion] has been deleted.
+)");
+    EXPECT_EQ(result, 0);
     EXPECT_TRUE(allDone);
     EXPECT_FALSE(acmeLeft());
     EXPECT_EQ(plans(), (std::vector<std::string>{"82"}));
@@ -114,8 +190,13 @@ TEST_F(CompanyCleanupDriver, AMarkedCompanyOverSeveralCalls) {
     EXPECT_EQ(audits(Msg::DeletedCompanySchedulePoliciesOperation).size(), 1u);
     EXPECT_EQ(audits(Msg::DeletedCompanyClientGroupsOperation).size(), 1u);
     EXPECT_EQ(otherRows(), 3);
+    EXPECT_EQ(peer.requests(folderRequest).size(), 1u) << "the company's folder, once all else went";
 
-    EXPECT_EQ(cleanup(allDone), 100);
+    EXPECT_EQ(cleanupOutcome(allDone, result), R"(result 100, all done
+rows: none
+records: none
+)");
+    EXPECT_EQ(result, 100);
     EXPECT_TRUE(allDone);
 }
 
@@ -206,31 +287,80 @@ TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
         const char* what;
         std::function<void()> arrange;
         long long flags;
+        const char* outcome;
     } cases[] = {
         {"running jobs not stopped",
          [this] {
              ownGroup();
              peer.reply(stopJobs(), jobReply(3));
          },
-         0x02},
+         0x02,
+         R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=28 entityId=201 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=28 entityId=201 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+)"},
         {"a schedule policy not deleted",
          [this] {
              sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 35, 70)");
              peer.reply(taskOperation(), genericReply(4, "busy"));
          },
-         0x02 | 0x40 | 0x80},
+         0x02 | 0x40 | 0x80,
+         R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records:
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+)"},
         {"a backup set not deleted",
          [] { sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 6, 9999)"); },
-         0x02 | 0x40 | 0x80},
+         0x02 | 0x40 | 0x80,
+         R"(result 0, not all done
+rows:
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records: none
+)"},
         {"a plan not deleted",
          [] { sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 158, 79)"); },
-         0x02 | 0x40 | 0x80},
+         0x02 | 0x40 | 0x80,
+         R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=79 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=79 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records: none
+)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.arrange();
         bool allDone = true;
-        EXPECT_EQ(cleanup(allDone), 0);
+        int result = -1;
+        EXPECT_EQ(cleanupOutcome(allDone, result), c.outcome);
+        EXPECT_EQ(result, 0);
         EXPECT_FALSE(allDone);
         EXPECT_TRUE(acmeLeft());
         EXPECT_EQ(flags(), c.flags);

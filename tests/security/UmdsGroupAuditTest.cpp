@@ -3,6 +3,8 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "security/EvAppUMDS.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 
@@ -41,6 +43,30 @@ TEST_F(UmdsGroupAudit, PropertiesOfAnExternalGroup) {
     ASSERT_TRUE(locals);
     ASSERT_EQ(locals->size(), 2u);
     EXPECT_EQ(locals->front().getint64(KzEntities::UserGroupEntityFields::userGroupId), 30);
+}
+
+// The properties whole, and a read that fails: its code, the text as it was.
+TEST_F(UmdsGroupAudit, ThePropertiesWholeAndAFailedRead) {
+    std::string xml;
+    ASSERT_EQ(umds.getUMDSUserGroupPropertiesForAudit(20, xml, nullptr), 0);
+    EXPECT_EQ(xmlLines(xml), R"(<EVGui_UMDSLocalGroupsForExternalGroup email="s@corp" guid="G-20">
+  <externalGroup userGroupId="20" userGroupName="Sales" />
+  <provider providerId="4" providerName="CORP" />
+  <localGroups userGroupId="30" userGroupName="Laptop users" />
+  <localGroups userGroupId="31" userGroupName="Staff" />
+</EVGui_UMDSLocalGroupsForExternalGroup>
+)");
+    for (const char* table : {"UMGroups", "UMDSLocalGroupExternalGroups"}) {
+        SCOPED_TRACE(table);
+        std::string kept = "kept";
+        long rc = 0;
+        {
+            const FailingRead broken(table, FailingRead::kNoTable);
+            rc = umds.getUMDSUserGroupPropertiesForAudit(20, kept, nullptr);
+        }
+        EXPECT_NE(rc, 0);
+        EXPECT_EQ(kept, "kept");
+    }
 }
 
 TEST_F(UmdsGroupAudit, NoPropertiesLeaveTheTextAsItWas) {

@@ -288,6 +288,45 @@ TEST_F(DirectoryPlanInvitation, AMemberMetAgainWithTheInviteFlagIsInvited) {
     EXPECT_EQ(recipients(mail), (std::vector<std::string>{"RCPT TO:<eve@corp.example>"}));
 }
 
+// An organisation's group names its members by its number when that number
+// is stored, else by the name of a local group; only with the invite flag
+// are they invited, each once by mail.
+TEST_F(DirectoryPlanInvitation, AnOrganisationsGroupIsInvitedByItsNumberOrItsName) {
+    sql("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (22, 'Acme local', 0)");
+    sql("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (10, 21), (12, 22)");
+    const auto organisation = [](const std::string& name, long long number, long long flag) {
+        Api::PlanUser entry = external(name, "Acme", flag);
+        entry.getObjectAccessor<KzEntities::ExternalGroupEntity>(true, Plan::externalGroup)
+            ->setint64(KzEntities::ExternalGroupEntityFields::externalGroupId, number);
+        return entry;
+    };
+    struct Case {
+        const char* name;
+        Api::PlanUser entry;
+        std::vector<std::string> recipients;
+    };
+    const Case cases[] = {
+        {"by its stored number", organisation("Acme staff", 21, 1), {"RCPT TO:<alice@example.com>"}},
+        {"by a local group's name, for a number not stored",
+         organisation("Acme local", 99, 1),
+         {"RCPT TO:<carol@example.com>"}},
+        {"an external group's name is not looked up", organisation("Acme staff", 99, 1), {}},
+        {"without the invite flag", organisation("Acme staff", 21, 0), {}},
+        {"without a number", organisation("Acme staff", 0, 1), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpPeer mail(c.recipients.empty() ? SmtpScript() : SmtpScript().withSessions(1));
+        mailServer(mail.port());
+        std::string xml = requestOf({c.entry});
+        EXPECT_EQ(invite(kAdmin, xml), 0);
+        if (!c.recipients.empty()) {
+            ASSERT_TRUE(mail.finished());
+        }
+        EXPECT_EQ(recipients(mail), c.recipients);
+    }
+}
+
 TEST(SetPIExitVal, AppendsThePairAndLeavesANullMessageAlone) {
     Api::UpdatePlanUsers reply;
     FkMessageBase* message = &reply;

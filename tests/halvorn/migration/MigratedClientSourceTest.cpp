@@ -1,7 +1,10 @@
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/JMActivityCtrl.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +55,30 @@ protected:
     }
     static std::vector<std::string> paths() {
         return column("SELECT DataPathId || ':' || Flag FROM MMDataPath ORDER BY DataPathId");
+    }
+    // The world of a case: client 6 a media server with `paths` ({id, flag}), 64 recorded already.
+    static void arrange(const std::vector<std::vector<int>>& paths) {
+        sql("DELETE FROM MMHost");
+        sql("DELETE FROM MMDataPath");
+        sql("DELETE FROM APP_ActivityControl");
+        sql("DELETE FROM HJMDisabledEntities");
+        forgetRecords();
+        sql("UPDATE APP_Client SET oqHostName = 'cs.old', specialClientFlags = 0");
+        sql("DELETE FROM simInstalledPackages");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (5, 1), (6, 1), (6, 1002)");
+        if (!paths.empty()) mediaServer(paths);
+        if (!paths.empty()) sql("INSERT INTO HJMDisabledEntities (clientId, entityType, value) VALUES (6, 2, 64)");
+    }
+    // A run's whole outcome: its result, the rows it changed and its records.
+    static std::string outcomeOf(const std::function<bool()>& run) {
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const bool result = run();
+        return outcomeText(result ? "result true\n" : "result false\n", before.changesTo(RowSnapshot::take()));
+    }
+    static bool disable(int clientId) {
+        return HalvornMigrationHandlers::of(WholeApp().app())
+            .hjmDisableClientActivityAfterNameChange(clientId, "moved", "cs.new");
     }
     static std::string host() {
         const auto rows = column(
@@ -201,6 +229,98 @@ TEST_F(MigratedClientSource, OneActivityIsSwitchedOffAndRecordedOnce) {
         EXPECT_EQ(activitiesOff(5), std::vector<std::string>{"2"});
         EXPECT_EQ(records(5), c.records);
     }
+}
+
+// A media server's run whole, then with each of its reads failing in turn:
+// the result, the rows it changed and its records.
+TEST_F(MigratedClientSource, EachReadOfAMediaServersRunFailingIsAnsweredWhole) {
+    const std::vector<std::vector<int>> mixed = {{61, 4}, {62, 5}, {63, 0}, {64, 4}};
+    arrange(mixed);
+    EXPECT_EQ(outcomeOf([] { return disable(6); }), R"(result true
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=34 displayName=
++ HJMDisabledEntities clientId=6 entityType=2 value=61
+- MMDataPath CopyId=0 DrivePoolId=0 HostClientId=6 Flag=4 SpareGroupId=0 DataPathId=61 ReadinessFlag=0 Priority=0 IsHardwareCompressed=0 ChunkSizeMB=0 FlushBlockSizeKB=0 UseHardwareEncryption=0
+- MMDataPath CopyId=0 DrivePoolId=0 HostClientId=6 Flag=4 SpareGroupId=0 DataPathId=64 ReadinessFlag=0 Priority=0 IsHardwareCompressed=0 ChunkSizeMB=0 FlushBlockSizeKB=0 UseHardwareEncryption=0
++ MMDataPath CopyId=0 DrivePoolId=0 HostClientId=6 Flag=0 SpareGroupId=0 DataPathId=61 ReadinessFlag=0 Priority=0 IsHardwareCompressed=0 ChunkSizeMB=0 FlushBlockSizeKB=0 UseHardwareEncryption=0
++ MMDataPath CopyId=0 DrivePoolId=0 HostClientId=6 Flag=0 SpareGroupId=0 DataPathId=64 ReadinessFlag=0 Priority=0 IsHardwareCompressed=0 ChunkSizeMB=0 FlushBlockSizeKB=0 UseHardwareEncryption=0
+- MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=6 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=6 OfflineTimeStamp=<time> PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- simInstalledPackages id=5 ClientId=6 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=6 ClientId=6 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+audit operation=0x54000179 userId=1 text=Client activity disabled after the central server's name change
+  messageId=0x550000CA text=0x550000CA (moved)
+)");
+    arrange(mixed);
+    int reads = 0;
+    {
+        const DeniedRead counted(0);
+        disable(6);
+        reads = counted.reads();
+    }
+    std::vector<std::string> outcomes;
+    for (int n = 1; n <= reads; ++n) {
+        arrange(mixed);
+        outcomes.push_back(outcomeOf([n] {
+            const DeniedRead denied(n);
+            return disable(6);
+        }));
+    }
+    const std::vector<std::string> expected = {
+        R"(result false
+rows:
+- APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=34 displayName=
+- simInstalledPackages id=11 ClientId=6 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=12 ClientId=6 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records: none
+)",
+        R"(result false
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=34 displayName=
+- simInstalledPackages id=14 ClientId=6 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=15 ClientId=6 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records: none
+)",
+        R"(result false
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=34 displayName=
+- simInstalledPackages id=17 ClientId=6 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=18 ClientId=6 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records: none
+)",
+        R"(result false
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=34 displayName=
+- simInstalledPackages id=20 ClientId=6 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=21 ClientId=6 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records: none
+)",
+        R"(result false
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=6 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=brankel simOperatingSystemId=0 net_hostname= client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=34 displayName=
+- simInstalledPackages id=23 ClientId=6 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=24 ClientId=6 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records: none
+)",
+    };
+    EXPECT_EQ(outcomes, expected);
 }
 
 }  // namespace migrated_client_source_test

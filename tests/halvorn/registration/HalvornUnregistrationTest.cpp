@@ -8,7 +8,10 @@
 #include "tests/halvorn/registration/FreshCaseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -385,6 +388,249 @@ TEST_F(HalvornUnregistrationTest, TheReachabilityCheckAsksOnlyForARoleWithoutFor
         reach(c.reached);
         EXPECT_EQ(checkServiceHalvornStatus(3, c.force), c.expected) << c.name;
     }
+}
+
+// An online unregistration whole, then with each of its reads failing in
+// turn on a fresh world: the answer, the rows changed, the records and the
+// peer's messages of each.
+TEST_F(HalvornUnregistrationTest, EachReadOfAnUnregistrationFailingIsAnsweredWhole) {
+    const auto run = [this](int denied) {
+        Envelope envelope;
+        envelope.console(1);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const DeniedRead fault(denied);
+            answer = callXml("onMsgCellRemoveReq", request(3, false), envelope);
+        }
+        std::string got = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        got += "peer:";
+        for (const std::string& kind : messages()) got += " " + kind;
+        got += "\n";
+        return got;
+    };
+    EXPECT_EQ(run(0), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- APP_HalvornMetadata halvornGUID=G3 kind=1 metadata= modified=0
+- App_ThirdPartyApp id=2 appType=4 appKey=k3 appName=G3 appToken=NULL appSecret=NULL appDescription=NULL ownerId=0 isEnabled=0 created=0 modified=0 props=NULL flags=0
+- GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=77 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
+- MHJ_RouterRedirects routerGUID=G3 redirectRules= globalIdentityProvider=0 userId=0 userName= configuration= modified=0
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
+records: none
+peer: push connect marker
+)");
+    restart();
+    int reads = 0;
+    {
+        const DeniedRead counted(0);
+        Envelope envelope;
+        envelope.console(1);
+        callXml("onMsgCellRemoveReq", request(3, false), envelope);
+        reads = counted.reads();
+    }
+    std::vector<std::string> outcomes;
+    for (int n = 1; n <= reads; ++n) {
+        restart();
+        outcomes.push_back(run(n));
+    }
+    const std::vector<std::string> expected = {
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+peer:
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+rows: none
+records: none
+peer:
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- APP_HalvornMetadata halvornGUID=G3 kind=1 metadata= modified=0
+- App_ThirdPartyApp id=2 appType=4 appKey=k3 appName=G3 appToken=NULL appSecret=NULL appDescription=NULL ownerId=0 isEnabled=0 created=0 modified=0 props=NULL flags=0
+- GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=77 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
+- MHJ_RouterRedirects routerGUID=G3 redirectRules= globalIdentityProvider=0 userId=0 userName= configuration= modified=0
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
+records: none
+peer: push connect marker
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- APP_HalvornMetadata halvornGUID=G3 kind=1 metadata= modified=0
+- App_ThirdPartyApp id=2 appType=4 appKey=k3 appName=G3 appToken=NULL appSecret=NULL appDescription=NULL ownerId=0 isEnabled=0 created=0 modified=0 props=NULL flags=0
+- GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=77 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
+- MHJ_RouterRedirects routerGUID=G3 redirectRules= globalIdentityProvider=0 userId=0 userName= configuration= modified=0
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
+records: none
+peer: push connect marker
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- APP_HalvornMetadata halvornGUID=G3 kind=1 metadata= modified=0
+- App_ThirdPartyApp id=2 appType=4 appKey=k3 appName=G3 appToken=NULL appSecret=NULL appDescription=NULL ownerId=0 isEnabled=0 created=0 modified=0 props=NULL flags=0
+- GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=77 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
+- MHJ_RouterRedirects routerGUID=G3 redirectRules= globalIdentityProvider=0 userId=0 userName= configuration= modified=0
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
+records: none
+peer: push connect marker
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+rows: none
+records: none
+peer:
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+rows: none
+records: none
+peer:
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+records: none
+peer: push
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- APP_HalvornMetadata halvornGUID=G3 kind=1 metadata= modified=0
+- App_ThirdPartyApp id=2 appType=4 appKey=k3 appName=G3 appToken=NULL appSecret=NULL appDescription=NULL ownerId=0 isEnabled=0 created=0 modified=0 props=NULL flags=0
+- GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=77 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
+- MHJ_RouterRedirects routerGUID=G3 redirectRules= globalIdentityProvider=0 userId=0 userName= configuration= modified=0
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
+records: none
+peer: push
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+records: none
+peer: push connect
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+records: none
+peer: push connect marker
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+records: none
+peer: push connect marker
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=77 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+records: none
+peer: push connect marker
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+rows:
+- APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=77 longlongVal=0 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+- TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=0 uninstalled=0 defaultTask=0 subOperationType=NULL
++ TM_SubTask subTaskId=1 subTaskName= taskId=77 subTaskType=0 operationType=0 flags=0 subTaskOrder=0 deleted=1 uninstalled=0 defaultTask=0 subOperationType=NULL
+- TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
++ TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+records: none
+peer: push connect marker
+)",
+    };
+    EXPECT_EQ(outcomes, expected);
 }
 
 }  // namespace halvorn_unregistration_test

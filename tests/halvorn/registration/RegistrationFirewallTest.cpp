@@ -5,6 +5,8 @@
 #include "platform/services/KzFwCtrlClnt.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
@@ -109,18 +111,36 @@ TEST_F(RegistrationFirewallTest, AMetricsRegistrationRestrictsBothServersToTheSq
     struct Case {
         const char* name;
         const char* existing;
+        const char* rows;  // every row the stage changed
     };
-    for (const Case& c : std::vector<Case>{{"no rules yet", nullptr},
-                                           {"a restriction of the remote server replaced", "(2, 10, 1, 0)"}}) {
+    for (
+        const Case& c : std::vector<Case>{
+            {"no rules yet", nullptr,
+             R"(+ APP_Firewall id=1 clientId=2 clientGroupId=0 forClientId=10 forClientGroupId=0 restrictionType=1 flag=0
++ APP_Firewall id=2 clientId=10 clientGroupId=0 forClientId=2 forClientGroupId=0 restrictionType=1 flag=0
++ APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=8600 toEntityType=3 toEntityId=2 toPortNumber=1433 status=1 tppmParams=
++ App_FirewallOptions id=1 clientId=2 clientGroupId=0 isDMZ=0 tunnelconnectionPort=8403 keepAliveSeconds=600 tunnelInitSeconds=30 foreceSSL=0 lockDown=0 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties /> flag=0
++ App_FirewallOptions id=2 clientId=10 clientGroupId=0 isDMZ=0 tunnelconnectionPort=8403 keepAliveSeconds=600 tunnelInitSeconds=30 foreceSSL=0 lockDown=1 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties /> flag=0
+)"},
+            {"a restriction of the remote server replaced", "(2, 10, 1, 0)",
+             R"(- APP_Firewall id=3 clientId=2 clientGroupId=0 forClientId=10 forClientGroupId=0 restrictionType=1 flag=0
++ APP_Firewall id=4 clientId=2 clientGroupId=0 forClientId=10 forClientGroupId=0 restrictionType=1 flag=0
++ APP_Firewall id=5 clientId=10 clientGroupId=0 forClientId=2 forClientGroupId=0 restrictionType=1 flag=0
++ APP_FirewallTPPM id=2 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=8600 toEntityType=3 toEntityId=2 toPortNumber=1433 status=1 tppmParams=
++ App_FirewallOptions id=3 clientId=2 clientGroupId=0 isDMZ=0 tunnelconnectionPort=8403 keepAliveSeconds=600 tunnelInitSeconds=30 foreceSSL=0 lockDown=0 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties /> flag=0
++ App_FirewallOptions id=4 clientId=10 clientGroupId=0 isDMZ=0 tunnelconnectionPort=8403 keepAliveSeconds=600 tunnelInitSeconds=30 foreceSSL=0 lockDown=1 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties /> flag=0
+)"}}) {
         sql("DELETE FROM APP_Firewall");
         sql("DELETE FROM App_FirewallOptions");
         sql("DELETE FROM APP_FirewallTPPM");
         if (c.existing)
             sql(std::string("INSERT INTO APP_Firewall (clientId, forClientId, restrictionType, flag) VALUES ") +
                 c.existing);
+        const RowSnapshot before = RowSnapshot::take();
         DBtran tran;
         std::string text;
         ASSERT_EQ(enforceRegistrationFirewall(parties(true), tran, text), 0) << c.name;
+        EXPECT_EQ(withStableNames(changedRowsText(before.changesTo(RowSnapshot::take()))), c.rows) << c.name;
         EXPECT_EQ(restrictions(), (std::vector<std::string>{"2,10,1", "10,2,1"})) << c.name;
         EXPECT_EQ(lines("SELECT clientId, isDMZ, tunnelconnectionPort, keepAliveSeconds, tunnelInitSeconds, foreceSSL, "
                         "lockDown, bindOpenPortsOnly, isRoamingClient FROM App_FirewallOptions ORDER BY clientId"),
@@ -155,6 +175,36 @@ TEST_F(RegistrationFirewallTest, FailuresEndTheStage) {
     EXPECT_EQ(enforceRegistrationFirewall(parties(false), unpushed, text), -1);  // committed, not pushed
     EXPECT_TRUE(restrictions().empty());
     EXPECT_EQ(pushes(), 1u);
+}
+
+// A metrics registration with the first write of each of its tables failing
+// ends the stage with nothing kept once its transaction ended, and nothing
+// pushed: the stage's result and text, and the rows left.
+TEST_F(RegistrationFirewallTest, AMetricsRegistrationWhoseWriteFailsEndsTheStage) {
+    std::string got;
+    for (const char* table : {"APP_Firewall", "App_FirewallOptions", "APP_FirewallTPPM"}) {
+        sql("DELETE FROM APP_Firewall");
+        sql("DELETE FROM App_FirewallOptions");
+        sql("DELETE FROM APP_FirewallTPPM");
+        sql("INSERT INTO APP_FirewallTPPM (tppmType, fromEntityType, fromEntityId, fromPortNumber, toEntityType, "
+            "toEntityId, toPortNumber, status, tppmParams) VALUES (7, 3, 10, 8600, 3, 2, 1433, 1, '')");
+        const RowSnapshot before = RowSnapshot::take();
+        DBtran tran;
+        std::string text;
+        int result = 0;
+        {
+            const FailingWrite fault(table, 1);
+            result = enforceRegistrationFirewall(parties(true), tran, text);
+            if (tran.isStarted()) tran.rollbackTran();
+        }
+        got += std::string(table) + ": result " + std::to_string(result) + ", " + text + "\n" +
+               withStableNames(changedRowsText(before.changesTo(RowSnapshot::take())));
+    }
+    EXPECT_EQ(got, R"(APP_Firewall: result -1, 
+App_FirewallOptions: result -1, 
+APP_FirewallTPPM: result -1, 
+)");
+    EXPECT_EQ(pushes(), 0u);
 }
 
 }  // namespace registration_firewall_test

@@ -2,12 +2,16 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +109,58 @@ TEST_F(RemoteCentralServerTest, RefusalsWriteNothing) {
         EXPECT_EQ(text, c.text) << c.name;
         EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty()) << c.name;
     }
+}
+
+// Each step whose write or read fails ends the store with its status and
+// text, nothing kept once the caller rolls the transaction back: the status,
+// the text and the rows changed of each, whole.
+TEST_F(RemoteCentralServerTest, AStepThatFailsKeepsNothing) {
+    struct Case {
+        const char* name;
+        bool storedBefore;  // a first registration committed
+        const char* failingTable;
+        int nth;
+        const char* unreadable;
+    };
+    const Case cases[] = {
+        {"the Halvorn's information that cannot be inserted", false, "APP_HalvornInfo", 1, nullptr},
+        {"the Halvorn's information that cannot be updated", true, "APP_HalvornInfo", 1, nullptr},
+        {"the Halvorn's information that cannot be read", false, nullptr, 0, "APP_HalvornInfo"},
+        {"a merge that cannot store the client", true, "APP_Client", 1, nullptr},
+        {"the client's host name that cannot be stored", true, "APP_Client", 2, nullptr},
+    };
+    std::string got;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_HalvornInfo");
+        StoredCentralServer stored;
+        std::string text;
+        if (c.storedBefore) {
+            ASSERT_EQ(store("cs2.lan", reply("INST", "1:a"), stored, text), 0) << text;
+        }
+        const RowSnapshot before = RowSnapshot::take();
+        int status = 0;
+        {
+            std::optional<FailingWrite> fault;
+            if (c.failingTable) fault.emplace(c.failingTable, c.nth);
+            std::optional<FailingRead> broken;
+            if (c.unreadable) broken.emplace(c.unreadable, FailingRead::kNoTable);
+            DBtran tran;
+            EXPECT_EQ(tran.startTran(), 0);
+            text.clear();
+            status = storeRemoteCentralServer("cs2-new.lan", "cs2-new.lan*cs2*8400", reply("INST2", "2:b"), true, &tran,
+                                              stored, text);
+            tran.rollbackTran();
+        }
+        got += std::string(c.name) + ": status " + std::to_string(status) + ", " + text + "\n" +
+               withStableNames(changedRowsText(before.changesTo(RowSnapshot::take())));
+    }
+    EXPECT_EQ(got, R"(the Halvorn's information that cannot be inserted: status 1012, 
+the Halvorn's information that cannot be updated: status 1012, 
+the Halvorn's information that cannot be read: status 1012, 
+a merge that cannot store the client: status 1012, Failed to register Halvorn. Check logs for details
+the client's host name that cannot be stored: status 1012, 
+)");
 }
 
 }  // namespace remote_central_server_test

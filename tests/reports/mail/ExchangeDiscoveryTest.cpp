@@ -9,10 +9,15 @@
 #include "tests/reports/mail/MailboxFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -321,6 +326,115 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         EXPECT_EQ(toolRuns(), before);
         sql("ROLLBACK TO discovery_case");
         sql("RELEASE discovery_case");
+    }
+}
+
+// A discovery and a plain store whole, then with a table that each reads
+// unreadable: the answer, the rows changed and the records of each.
+TEST_F(ExchangeDiscoveryTest, ADiscoveryAndAStoreWholeAndWithATableUnreadable) {
+    const Set discovered{kDefaultSubclient, 2, true, false, false, false, {}};
+    const Set typed{kDefaultSubclient, 1, true, false, false, false, {"{typed}"}};
+    struct Case {
+        const char* name;
+        const Set& request;
+        const char* unreadable;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a discovery", discovered, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+rows:
++ APP_EmailPolicyAssoc id=1 subclientId=80 discoverType=2 kind=1 entryKey={found-1} entry=<Jov_EmailAssociation><user autoDiscovery="0"><user userGUID="{found-1}" /></user></Jov_EmailAssociation>
++ APP_EmailPolicyAssoc id=2 subclientId=80 discoverType=2 kind=1 entryKey={found-2} entry=<Jov_EmailAssociation><user autoDiscovery="0"><user userGUID="{found-2}" /></user></Jov_EmailAssociation>
+records: none
+)"},
+        {"a store", typed, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="0" />
+</Jov_EmailAssociationsResp>
+rows:
++ APP_EmailPolicyAssoc id=3 subclientId=80 discoverType=1 kind=1 entryKey={typed} entry=<Jov_EmailAssociation><user><user userGUID="{typed}" /></user></Jov_EmailAssociation>
+records: none
+)"},
+        {"a discovery without the instances' properties", discovered, "APP_InstanceProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+rows: none
+records: none
+)"},
+        {"a discovery without the agents", discovered, "APP_JOVName", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+rows: none
+records: none
+)"},
+        {"a discovery without the backup sets", discovered, "APP_BackupSetName", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)"},
+        {"a discovery without the backup sets' properties", discovered, "APP_BackupSetProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+rows:
++ APP_EmailPolicyAssoc id=4 subclientId=80 discoverType=2 kind=1 entryKey={found-1} entry=<Jov_EmailAssociation><user autoDiscovery="0"><user userGUID="{found-1}" /></user></Jov_EmailAssociation>
++ APP_EmailPolicyAssoc id=5 subclientId=80 discoverType=2 kind=1 entryKey={found-2} entry=<Jov_EmailAssociation><user autoDiscovery="0"><user userGUID="{found-2}" /></user></Jov_EmailAssociation>
+records: none
+)"},
+        {"a discovery without the subclients' properties", discovered, "APP_SubClientProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+rows: none
+records: none
+)"},
+        {"a discovery without the stored associations", discovered, "APP_EmailPolicyAssoc", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+rows: none
+records: none
+)"},
+        {"a discovery without the clients", discovered, "APP_Client", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+rows: none
+records: none
+)"},
+        {"a store without the subclients", typed, "APP_Application", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)"},
+        {"a store without the stored associations", typed, "APP_EmailPolicyAssoc", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="-1" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_EmailPolicyAssoc");
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            std::optional<FailingRead> broken;
+            if (c.unreadable) broken.emplace(c.unreadable, FailingRead::kNoTable);
+            answer = set(c.request);
+        }
+        const std::string got =
+            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(got, c.outcome);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "reports/mail/SeenKeys.h"
 #include "tests/reports/mail/MailboxFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,14 @@ TEST_F(ProxyMailboxDiscoveryTest, OneRunWithoutFilterMarksStoredUsers) {
     EXPECT_EQ(made[0].option("-searchKey"), base64Encode("Ann \"O'Neil\" & co; \\"));
     EXPECT_EQ(made[0].line.rfind("-j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 2 -ot 2", 0), 0u)
         << made[0].line;
+    // The command whole, as the proxy received it.
+    std::string sent;
+    for (const PeerMessage& message : peer("node-b.lan").received())
+        if (message.messageType == kAttach) sent = message.payload.substr(message.payload.find('\0') + 1);
+    EXPECT_EQ(
+        withStableNames(xmlLines(sent)),
+        R"(<FkSession_kzsExecuteRemoteCommandType option="0" executable="VADaZedodize.exe" arguments="-j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 2 -ot 2 -refreshMailboxDB -pageSize 50 -pageNumber 0 -searchKey QW5uICJPJ05laWwiICYgY287IFw=" session="1" />
+)");
 
     Jov::EmailDiscoverReq users = request(1);
     EXPECT_EQ(usersOf(discover(users, 1).reply), (std::vector<std::string>{"{known}*", "{new}"}));

@@ -5,6 +5,8 @@
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
 
@@ -80,6 +82,22 @@ TEST_F(SearchEngineDeletion, ACloudWithoutPoliciesOrServersIsDeletedAndAudited) 
     EXPECT_EQ(answer.failure(), kDone);
     EXPECT_EQ(liveClouds(), 0);
     EXPECT_EQ(audits(), (std::vector<std::string>{"5400005A 550000DF: Search engine [Retired]"}));
+}
+
+// Policies that cannot be read refuse the deletion: the cloud stays, nothing is audited.
+TEST_F(SearchEngineDeletion, PoliciesThatCannotBeReadRefuseTheDeletion) {
+    const long long cloudId = addCloud("Unknown use");
+    XmlAnswer answer;
+    {
+        const FailingRead broken("archGroupContentIndexCloud", FailingRead::kNoTable);
+        answer = deleteCloud(cloudId);
+    }
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(xmlLines(answer.xml), R"(<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to delete Search Engine." />
+)");
+    EXPECT_EQ(liveClouds(), 1);
+    EXPECT_TRUE(audits().empty());
 }
 
 TEST_F(SearchEngineDeletion, PoliciesIndexingIntoTheCloudRefuseTheDeletion) {

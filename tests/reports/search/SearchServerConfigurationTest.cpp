@@ -12,11 +12,14 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -363,6 +366,59 @@ TEST_F(SearchServerConfiguration, AValueIsFoundInAFileOrInAMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(app.getValueFromConfigXML(c.text, c.name, c.release), c.value);
+    }
+}
+
+// A row that cannot be stored: the first read's current or default copy, and
+// the edited file's row after the client took it; the answer, the rows and
+// the records of each, whole.
+TEST_F(SearchServerConfiguration, ARowThatCannotBeStoredIsAnsweredWhole) {
+    struct Case {
+        const char* name;
+        bool readFirst;  // the rows stored before the run
+        std::function<XmlAnswer()> run;
+        int failingWrite;  // of APP_ComponentProp
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the current copy of a first read", false, [] { return read(7); }, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to insert search engine node current configuration into the db." />
+rows: none
+records: none
+)"},
+        {"the default copy of a first read", false, [] { return read(7); }, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to insert search engine node default configuration into the db." />
+rows:
++ APP_ComponentProp id=6 componentType=3 componentId=7 propertyTypeId=1025 dataType=1 longVal=0 longlongVal=0 stringVal=<config><int name="stellentTimeOut">600</int><bool name="x">true</bool></config> created=0 modified=0
+records: none
+)"},
+        {"the edited file's row", true, [] { return write(fileEdit("changed")); }, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to update search engine node configuration into the db." />
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_ComponentProp WHERE componentType = 3");
+        ClientPeer peer;
+        reach(peer, "node7", kFile, 0);
+        if (c.readFirst) {
+            ASSERT_EQ(read(7).result, 0);
+        }
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const FailingWrite fault("APP_ComponentProp", c.failingWrite);
+            answer = c.run();
+        }
+        const std::string got =
+            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(got, c.outcome);
     }
 }
 

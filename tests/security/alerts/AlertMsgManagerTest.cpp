@@ -2,6 +2,7 @@
 #include "platform/entity/services/AppAlert.h"
 #include "security/alerts/AlertMsgManager.h"
 #include "tests/security/alerts/AlertFixture.h"
+#include "tests/support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -463,6 +464,24 @@ TEST_F(AlertMsgManagerTest, ACreateCarriesTheUserAndTheOwner) {
     EXPECT_EQ(item->getObjectAccessor<KZGui::IdName>(true, Item::category)->getstring(KZGui::IdNameFields::name),
               "Configuration");
     EXPECT_EQ(manager().userName, "");
+}
+
+// The stored alert's messages replace those of the detail, each as stored;
+// the answer for an alert not stored does not decode and replaces nothing.
+TEST_F(AlertMsgManagerTest, ThePreviousMessagesAreTheStoredAlerts) {
+    const long long id = stored(1, 4);
+    manager().alertDetail.setlistobject(Detail::notifications, std::vector<KZGui::AlertNotifMsg>(3));
+    ASSERT_TRUE(manager().getPreviousNotifMsgs(static_cast<int>(id), 0));
+    const auto* list = manager().alertDetail.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, false);
+    ASSERT_NE(list, nullptr);
+    std::string messages;
+    for (const KZGui::AlertNotifMsg& message : *list) messages += xmlLines(message.getSerializedXMLString(true));
+    EXPECT_EQ(messages, R"(<KZGui_AlertNotifMsg notifType="4" text="Job &lt;JOB ID&gt; failed" />
+)");
+
+    EXPECT_FALSE(manager().getPreviousNotifMsgs(static_cast<int>(id) + 100, 0));
+    EXPECT_EQ(manager().alertDetail.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, false)->size(), 1u)
+        << "the answer for an alert not stored replaces nothing";
 }
 
 }  // namespace alert_msg_manager_test

@@ -8,12 +8,16 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/security/certificates/CertificateFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -481,6 +485,143 @@ TEST_F(CertificateRequest, AListWhoseReadFailsAnswersTheFailure) {
 TEST_F(CertificateRequest, OtherOperationsDoNothing) {
     EXPECT_EQ(call(requestOf(7, {3})).failure(), (GenericFailure{0, ""}));
     EXPECT_EQ(certificateStatus(3), 0);
+}
+
+// The settings' runs held whole: the answer, the rows changed and the audit,
+// with the nth write of the parameters, or every read of them, failing where
+// the case says.
+TEST_F(CertificateRequest, EachSettingsChangeRunWhole) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        SettingsChange change;
+        int failingWrite;  // 0: none
+        bool unreadable;
+        const char* outcome;
+    };
+    const auto rotations = [] {
+        KZGlobalParam().setCACertificateRotation(30);
+        KZGlobalParam().setClientCertificateRotation(90);
+    };
+    const Case cases[] = {
+        {"both rotations and the built-in certificates", rotations, {60, 120, 1}, 0, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- QZGlobalParam id=3 name=CACertificateRotation value=30 created=<time> modified=<time>
+- QZGlobalParam id=4 name=ClientCertificateRotation value=90 created=<time> modified=<time>
++ QZGlobalParam id=3 name=CACertificateRotation value=60 created=<time> modified=<time>
++ QZGlobalParam id=4 name=ClientCertificateRotation value=120 created=<time> modified=<time>
++ QZGlobalParam id=5 name=OQAllowBuiltinCertificates value=0 created=<time> modified=<time>
++ QZGlobalParam id=6 name=KzSessionEnableSSL value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000162 userId=1 text=Change certificates
+  messageId=0x230007B8 text=The CA certificate rotation changed from [30] to [60].
+  messageId=0x230007BA text=The client certificate rotation changed from [90] to [120].
+  messageId=0x230007F0 text=Built-in certificates are refused.
+platform: ssl 1, built-in 0
+)"},
+        {"the client rotation changed", rotations, {-1, 120, -1}, 0, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- QZGlobalParam id=8 name=ClientCertificateRotation value=90 created=<time> modified=<time>
++ QZGlobalParam id=8 name=ClientCertificateRotation value=120 created=<time> modified=<time>
+records:
+audit operation=0x54000162 userId=1 text=Change certificates
+  messageId=0x230007BA text=The client certificate rotation changed from [90] to [120].
+platform: ssl -1, built-in -1
+)"},
+        {"the client rotation unchanged", rotations, {-1, 90, -1}, 0, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows: none
+records: none
+platform: ssl -1, built-in -1
+)"},
+        {"an authority rotation that cannot be stored", rotations, {60, 120, -1}, 1, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="The CA certificate rotation could not be saved." />
+rows: none
+records: none
+platform: ssl -1, built-in -1
+)"},
+        {"a client rotation that cannot be stored", rotations, {-1, 120, -1}, 1, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="The client certificate rotation could not be saved." />
+rows: none
+records: none
+platform: ssl -1, built-in -1
+)"},
+        {"the client rotation after the stored authority rotation fails",
+         rotations,
+         {60, 120, -1},
+         2,
+         false,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="The client certificate rotation could not be saved." />
+rows: none
+records: none
+platform: ssl -1, built-in -1
+)"},
+        {"a refusal of the built-in certificates that cannot be stored",
+         [] {},
+         {-1, -1, 1},
+         1,
+         false,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="The built-in certificate setting could not be saved." />
+rows: none
+records: none
+platform: ssl -1, built-in -1
+)"},
+        {"the session's SSL that cannot be turned on", [] {}, {-1, -1, 1}, 2, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="The built-in certificate setting could not be saved." />
+rows: none
+records: none
+platform: ssl -1, built-in -1
+)"},
+        {"rotations that cannot be read", rotations, {60, 120, 1}, 0, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The CA certificate rotation could not be saved." />
+rows: none
+records: none
+platform: ssl -1, built-in -1
+)"},
+        {"built-in certificates whose setting cannot be read", [] {}, {-1, -1, 1}, 0, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The built-in certificate setting could not be saved." />
+rows: none
+records: none
+platform: ssl -1, built-in -1
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam WHERE name IN ('CACertificateRotation', 'ClientCertificateRotation', "
+            "'KzSessionEnableSSL', 'OQAllowBuiltinCertificates')");
+        KZPlatformInfo().setString("Session", "nEnableSSL", "-1");
+        KZPlatformInfo().setString("Kzd", "nOQAllowBuiltinCerts", "-1");
+        c.before();
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            std::optional<FailingWrite> fault;
+            if (c.failingWrite) fault.emplace("QZGlobalParam", c.failingWrite);
+            std::optional<FailingRead> broken;
+            if (c.unreadable) broken.emplace("QZGlobalParam", 1);
+            answer = call(requestOf(0, {}, c.change));
+        }
+        const std::string got =
+            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())) +
+            "platform: ssl " + std::to_string(platformNumber("Session", "nEnableSSL")) + ", built-in " +
+            std::to_string(platformNumber("Kzd", "nOQAllowBuiltinCerts")) + "\n";
+        EXPECT_EQ(got, c.outcome);
+    }
 }
 
 }  // namespace certificate_request_test
