@@ -145,6 +145,21 @@ private:
 
 // `text` with the values that differ from run to run named: each
 // distinct one numbered by its first appearance, or all alike.
+// Seconds or milliseconds since 1970, or a date and time, within a year of
+// the run, as <time>.
+std::string timesNamed(const std::string& text) {
+    static const std::regex time(
+        R"(\b(1[0-9]{9})([0-9]{3})?\b|\b(20[0-9]{2})-[01][0-9]-[0-3][0-9][ T][0-2][0-9]:[0-5][0-9]:[0-5][0-9]\b)");
+    static const long long now = std::time(nullptr), year = 366LL * 24 * 3600;
+    return replaced(text, time, [](const std::smatch& match) {
+        const long long seconds = match[1].matched ? std::stoll(match[1].str()) : 0;
+        const long long thisYear = 1970 + now / (365.25 * 24 * 3600);
+        const bool recent = match[1].matched ? seconds > now - year && seconds < now + year
+                                             : std::abs(std::stoll(match[3].str()) - thisYear) <= 1;
+        return recent ? std::string("<time>") : match[0].str();
+    });
+}
+
 std::string stableNames(const std::string& text, bool numbered) {
     static const std::regex guid("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}");
     // A stored password (its form's digit, then nonce, cipher text and tag
@@ -153,10 +168,6 @@ std::string stableNames(const std::string& text, bool numbered) {
     static const std::regex sealed(
         R"((^|[^A-Za-z0-9+/])([123][A-Za-z0-9+/]{38,}={0,2}|[0-9A-Fa-f]{88,})(?![A-Za-z0-9+/=]))");
     static const std::regex lower("[a-z]"), upper("[A-Z]");
-    // Seconds or milliseconds since 1970, or a date and time, within a year of the run.
-    static const std::regex time(
-        R"(\b(1[0-9]{9})([0-9]{3})?\b|\b(20[0-9]{2})-[01][0-9]-[0-3][0-9][ T][0-2][0-9]:[0-5][0-9]:[0-5][0-9]\b)");
-    static const long long now = std::time(nullptr), year = 366LL * 24 * 3600;
     // A port the system chose for a loopback listener.
     static const std::regex port(
         R"(\b(127\.0\.0\.1|localhost|\[::1\]):(3[2-9][0-9]{3}|[4-5][0-9]{4}|6[0-5][0-9]{3})\b)");
@@ -177,13 +188,7 @@ std::string stableNames(const std::string& text, bool numbered) {
         if (!hex && !(std::regex_search(base64, lower) && std::regex_search(base64, upper))) return match[0].str();
         return match[1].str() + (numbered ? seals.name(value) : std::string("<sealed>"));
     });
-    out = replaced(out, time, [](const std::smatch& match) {
-        const long long seconds = match[1].matched ? std::stoll(match[1].str()) : 0;
-        const long long thisYear = 1970 + now / (365.25 * 24 * 3600);
-        const bool recent = match[1].matched ? seconds > now - year && seconds < now + year
-                                             : std::abs(std::stoll(match[3].str()) - thisYear) <= 1;
-        return recent ? std::string("<time>") : match[0].str();
-    });
+    out = timesNamed(out);
     out = std::regex_replace(out, port, "$1:<port>");
     out = std::regex_replace(out, tempPath, "<tmp>");
     return std::regex_replace(out, uniqueName, "$1XXXXXX");
@@ -292,9 +297,32 @@ std::string changedRowsText(const RowChanges& changes) {
             for (const std::string& row : changes.addedTo(parent->table))
                 newRecords.insert(queryText(std::string("SELECT recordKey FROM ") + parent->table + " WHERE id = ?1",
                                             {DbValue(std::stoll(leadingValue(row, "id")))}));
-        for (const std::string& row : inStableOrder(changes.removedFrom(table)))
-            text += "- " + table + ' ' + escapedBytes(row) + '\n';
-        for (const std::string& row : inStableOrder(changes.addedTo(table))) {
+        // A row whose update changed only a time reads the same before and
+        // after: whether the clock moved between the world's write and the
+        // request's is no part of the outcome.
+        std::vector<std::string> removed = changes.removedFrom(table), added = changes.addedTo(table);
+        std::multiset<std::string> removedTimes;
+        for (const std::string& row : removed) removedTimes.insert(timesNamed(row));
+        std::multiset<std::string> unchanged;
+        added.erase(std::remove_if(added.begin(), added.end(),
+                                   [&](const std::string& row) {
+                                       const auto same = removedTimes.find(timesNamed(row));
+                                       if (same == removedTimes.end()) return false;
+                                       unchanged.insert(*same);
+                                       removedTimes.erase(same);
+                                       return true;
+                                   }),
+                    added.end());
+        removed.erase(std::remove_if(removed.begin(), removed.end(),
+                                     [&](const std::string& row) {
+                                         const auto same = unchanged.find(timesNamed(row));
+                                         if (same == unchanged.end()) return false;
+                                         unchanged.erase(same);
+                                         return true;
+                                     }),
+                      removed.end());
+        for (const std::string& row : inStableOrder(removed)) text += "- " + table + ' ' + escapedBytes(row) + '\n';
+        for (const std::string& row : inStableOrder(added)) {
             if (isRecord(table) && (!parent || newRecords.count(leadingValue(row, parent->childKey)))) continue;
             text += "+ " + table + ' ' + escapedBytes(row) + '\n';
         }
