@@ -4,6 +4,8 @@
 #include "platform/crypto/Kzc.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/ReplacedProcedure.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,70 @@ TEST_F(FirewallTopologyQueries, ALongNameIsCutBetweenCharacters) {
     EXPECT_EQ(entity->getstring(KzEntities::FWTopologyEntityFields::topologyName), kept);
     EXPECT_EQ((*topologies)[0].getstring(Info::description), "");
     EXPECT_FALSE((*topologies)[0].isSet(Info::extendedProperties));
+}
+
+// The list's whole answer as the procedure hands its rows over one by one:
+// null columns read as empty or 0, the extended properties only when not
+// null; a read that breaks off after topologies were listed answers the
+// failure alone, logged with its code and text.
+TEST_F(FirewallTopologyQueries, TheListFollowsTheRowsAsTheyAreRead) {
+    const std::string failing = " UNION ALL SELECT abs(-9223372036854775807 - 1), '', '', 0, 0, 0, NULL, 0, 0, 0";
+    const std::string declaration = "<?xml version='1.0' encoding='UTF-8'?>";
+    const std::string failure = declaration +
+                                "<App_GetAllFirewallTopologyResp><response errorCode=\"1\" errorMessage=\"DB error: "
+                                "please refer to logs for more details.\" /></App_GetAllFirewallTopologyResp>";
+    const std::string failureLine =
+        "EvAppMgr::onMsgGetAllFirewallTopology Failed to get firewall topology. Error [1 ...\ninteger overflow].";
+    const struct {
+        const char* what;
+        std::string rows;
+        std::string answer;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"every column null, then every column set",
+         "SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL UNION ALL "
+         "SELECT 9, 'a&<\"', 'about\r', -2, 1, 1, '', 5, -1, 2147483647 UNION ALL "
+         "SELECT 4, 'x', '', 1, 1, 1, '<e a=\"1\" />', 0, 1, 2",
+         declaration +
+             "<App_GetAllFirewallTopologyResp>"
+             "<topologies description=\"\" topologyType=\"0\" isSmartTopology=\"0\" isTopologyForOQFailover=\"0\" "
+             "flags=\"0\"><topologyEntity topologyId=\"0\" topologyName=\"\" /></topologies>"
+             "<topologies description=\"about&#13;\" topologyType=\"-2\" extendedProperties=\"\" "
+             "isSmartTopology=\"1\" isTopologyForOQFailover=\"1\" flags=\"2147483647\">"
+             "<topologyEntity topologyId=\"9\" topologyName=\"a&amp;&lt;&quot;\" /></topologies>"
+             "<topologies description=\"\" topologyType=\"1\" extendedProperties=\"&lt;e a=&quot;1&quot; /&gt;\" "
+             "isSmartTopology=\"0\" isTopologyForOQFailover=\"1\" flags=\"2\">"
+             "<topologyEntity topologyId=\"4\" topologyName=\"x\" /></topologies>"
+             "<response errorCode=\"0\" /></App_GetAllFirewallTopologyResp>",
+         {}},
+        {"a read failing after two topologies",
+         "SELECT 1, 'a', 'b', 0, 1, 1, NULL, 0, 0, 0 UNION ALL SELECT 2, 'c', 'd', 0, 1, 1, 'e', 1, 1, 3" + failing,
+         failure,
+         {failureLine}},
+        {"a read failing at once",
+         "SELECT 0, '', '', 0, 0, 0, NULL, 0, 0, 0 WHERE 0" + failing,
+         failure,
+         {failureLine}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReplacedProcedure rows("AppGetFirewallTopology", [&c](ProcedureCall& call, std::string* error) {
+            if (int status = call.stream(c.rows, {}, nullptr)) return *error = call.error(), status;
+            return 0;
+        });
+        forgetRecords();
+        EvLogCapture log;
+        const XmlAnswer answer = callXml("onMsgGetAllFirewallTopology", App::GetAllFirewallTopologyReq(), envelope);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, c.answer);
+        std::vector<std::string> errors;
+        for (const EvLogLine& line : log.lines())
+            if (line.level == 1) errors.push_back(line.tag + " " + line.text);
+        EXPECT_EQ(errors, c.logged);
+        EXPECT_TRUE(recordedEvents().empty());
+        EXPECT_TRUE(recordedAudits().empty());
+        EXPECT_TRUE(recordedAlerts().empty());
+    }
 }
 
 // The message layer's failures are refused with each query's own log line.

@@ -3,7 +3,10 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "platform/base/KZDate.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/Seeds.h"
 
 namespace name_control_client_lists_test {
@@ -68,6 +71,73 @@ TEST_F(NameControlClientLists, ClientsWithTheirDomains) {
     EXPECT_EQ(refusal->getint64(EVGui::ErrorInfoFields::errorCode), 0);
     EXPECT_FALSE(refusal->getstring(EVGui::ErrorInfoFields::errorString).empty());
     EXPECT_EQ(refused.getlistobject<EVGui::Client>(EVGui::GetClientForNameControlRespFields::clients, false), nullptr);
+}
+
+// The list's whole answer as the procedure hands its rows over one by one:
+// every client in row order but the server's own, and a read that breaks off
+// after clients were listed answers the failure alone, logged with its code.
+TEST_F(NameControlClientLists, TheAnswerFollowsTheRowsAsTheyAreRead) {
+    const std::string failing = " UNION ALL SELECT abs(-9223372036854775807 - 1), '', '', '', '', 0, 0, 0";
+    const std::string declaration = "<?xml version='1.0' encoding='UTF-8'?>";
+    const struct {
+        const char* what;
+        std::string rows;
+        std::string answer;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"clients listed in row order",
+         "SELECT 7, 'a&b<c>\"d''e', '10.0.0.5', 'h\t1', '0.0.5', 8400, 8401, 3 UNION ALL "
+         "SELECT 2, 'server', 'server.lan', '', 'lan', 0, 0, 0 UNION ALL "
+         "SELECT 5, '', 'alpha.lan', '', 'lan', -1, 2147483647, 0",
+         declaration +
+             "<EVGui_GetClientForNameControlResp><errorInfo errorCode=\"1\" />"
+             "<clients clientId=\"7\" clientName=\"a&amp;b&lt;c&gt;&quot;d&apos;e\" networkName=\"10.0.0.5\" "
+             "hostName=\"h&#9;1\" domain=\"\" clientServicePort=\"8400\" evMgrPort=\"8401\" migratedClient=\"1\" />"
+             "<clients clientId=\"5\" clientName=\"\" networkName=\"alpha.lan\" hostName=\"\" domain=\"lan\" "
+             "clientServicePort=\"-1\" evMgrPort=\"2147483647\" migratedClient=\"0\" />"
+             "</EVGui_GetClientForNameControlResp>",
+         {}},
+        {"only the server's own client",
+         "SELECT 2, 'server', 'server.lan', '', 'lan', 0, 0, 0",
+         declaration + "<EVGui_GetClientForNameControlResp clients=\"\"><errorInfo errorCode=\"1\" />"
+                       "</EVGui_GetClientForNameControlResp>",
+         {}},
+        {"a read failing after two clients",
+         "SELECT 7, 'beta', 'beta.lan', '', 'lan', 0, 0, 0 UNION ALL "
+         "SELECT 5, 'alpha', 'alpha.lan', '', 'lan', 0, 0, 0" +
+             failing,
+         declaration +
+             "<EVGui_GetClientForNameControlResp><errorInfo errorCode=\"0\" errorString=\"integer overflow\" />"
+             "</EVGui_GetClientForNameControlResp>",
+         {"Error [1] return from onMsgGetClientListForNameControl"}},
+        {"a read failing at once",
+         "SELECT 0, '', '', '', '', 0, 0, 0 WHERE 0" + failing,
+         declaration +
+             "<EVGui_GetClientForNameControlResp><errorInfo errorCode=\"0\" errorString=\"integer overflow\" />"
+             "</EVGui_GetClientForNameControlResp>",
+         {"Error [1] return from onMsgGetClientListForNameControl"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReplacedProcedure rows("AppGetClientListForNameControl", [&c](ProcedureCall& call, std::string* error) {
+            if (int status = call.stream(c.rows, {}, nullptr)) return *error = call.error(), status;
+            return 0;
+        });
+        forgetRecords();
+        EvLogCapture log;
+        const XmlAnswer answer = nameControl(kAdmin);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, c.answer);
+        std::vector<std::string> errors;
+        for (const EvLogLine& line : log.lines())
+            if (line.level == 1) errors.push_back(line.tag + " " + line.text);
+        std::vector<std::string> expected;
+        for (const std::string& line : c.logged) expected.push_back("onMsgGetClientListForNameControl " + line);
+        EXPECT_EQ(errors, expected);
+        EXPECT_TRUE(recordedEvents().empty());
+        EXPECT_TRUE(recordedAudits().empty());
+        EXPECT_TRUE(recordedAlerts().empty());
+    }
 }
 
 TEST_F(NameControlClientLists, DocumentumClientsNowAndAtAPointInTime) {
