@@ -603,6 +603,9 @@ audit operation=0x540000F8 userId=1 text=0x540000F8
         request.setObjectAccessor(Req::dagSetup, setup);
         Envelope envelope;
         envelope->userId = kAdmin;
+        // Change times the creation left, settled so that this run's show.
+        sql("UPDATE APP_JOVName SET modified = 0");
+        sql("UPDATE APP_Client SET modified = 0");
         const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXml("updateDAGPseudoClientProperties", request, envelope);
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
@@ -660,6 +663,9 @@ audit operation=0x540000F8 userId=13 text=0x540000F8
         envelope->userId = kDave;
         // The creation's time of the member's activity settled, so that the release shows.
         sql("UPDATE APP_ActivityControl SET modified = 0");
+        // Change times the creation left, settled so that this run's show.
+        sql("UPDATE APP_JOVName SET modified = 0");
+        sql("UPDATE APP_Client SET modified = 0");
         const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXml("updateDAGPseudoClientProperties", request, envelope);
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),

@@ -644,6 +644,8 @@ TEST_F(ReplicationPairRequest, OfflineMiningNeedsTheDriverAndAPairKeepsItsApplic
          RequestItems(head(kWindowsSet)).u32(itemId(Item::ReplicationSetOptions), 0x3), R"(answer: legacy, result 0
 status code 0 request 0x4D: Unable to set prepare recovery point for off line mining for Active Directory as Teskal is not installed on destination.
 rows:
+- APP_BackupSetName id=20 name=winset refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=20 name=winset refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetProp id=4 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
 )"},
@@ -655,6 +657,8 @@ items type 1024 request 0x4D
   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
 end type 1024 request 0x4D
 rows:
+- APP_BackupSetName id=20 name=winset refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=20 name=winset refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_BackupSetProp id=4 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=4 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=5 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
@@ -668,6 +672,8 @@ items type 1024 request 0x4D
   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
 end type 1024 request 0x4D
 rows:
+- APP_BackupSetName id=20 name=winset refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=20 name=winset refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_BackupSetProp id=6 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=6 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=7 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
@@ -697,6 +703,8 @@ records: none
     };
     for (const auto& c : cases) {
         c.world();
+        // The set's change time an earlier case left, settled so that this run's shows.
+        sql("UPDATE APP_BackupSetName SET modified = 0");
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = callLegacyItems("onMsgSetReplicationPairs", c.items, kAdmin, kOpenSession);
         // A new pair's name holds the time it was made in.

@@ -13,13 +13,13 @@
 #include <ctime>
 
 // `reply` with the set's modified time read as 0, once it is seen to be a
-// time of the run.
+// time of the run or the 0 a test settled it to.
 inline Reply withSettledTime(Reply reply) {
     for (ReplyFrame& frame : reply.frames)
         for (ReplyItem& item : frame.items)
             if (item.id == itemId(Item::BackupSetModifiedTime)) {
-                EXPECT_LE(std::llabs(static_cast<long long>(item.u32()) - static_cast<long long>(std::time(nullptr))),
-                          3600);
+                const long long time = item.u32();
+                EXPECT_TRUE(time == 0 || std::llabs(time - static_cast<long long>(std::time(nullptr))) <= 3600) << time;
                 item.data.assign(4, '\0');
             }
     return reply;

@@ -559,6 +559,8 @@ items type 1024 request 0x29
   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
 end type 1024 request 0x29
 rows:
+- APP_BackupSetName id=20 name=winset refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=20 name=winset refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetProp id=2 componentNameId=20 attrName=UserDescription attrType=1 attrVal=Nightly copy created=<time> modified=0 hjpId=0
 records: none
 )"},
@@ -620,6 +622,8 @@ items type 1024 request 0x29
   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
 end type 1024 request 0x29
 rows:
+- APP_BackupSetName id=20 name=winset refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=20 name=winset refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetProp id=3 componentNameId=20 attrName=LockDataUserName attrType=1 attrVal=locker created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=4 componentNameId=20 attrName=LockDataPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
 records:
@@ -641,6 +645,8 @@ records: none
     for (const auto& c : cases) {
         RequestItems items = head(kUpdate);
         c.items(items);
+        // The set's change time an earlier case left, settled so that this run's shows.
+        sql("UPDATE APP_BackupSetName SET modified = 0");
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = console.send("onMsgSetReplicationSets", end(items), kAdmin, kOpenSession);
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, withSettledTime(answer.reply)),
