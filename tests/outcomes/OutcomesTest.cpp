@@ -2,12 +2,12 @@
 // handler folder (tests/outcomes/FOLDER.txt, its slashes as underscores),
 // each compared whole by a test of its own: a difference fails it with the
 // unified diff. Each form's seed (oneSeedPerForm) runs on a fresh copy of the
-// world (SeedWorld.h) as it is, with each of its writes failing in turn,
-// with its first, a middle and its last read failing, and sent by a user
-// without rights and by a disabled user; where the seed answers a failure and
-// another of the administrator's answers success (the one that reaches its
-// answer), and where another of the administrator's writes more, each of
-// those also runs as it is and with each of its writes failing.
+// world (SeedWorld.h) as it is, with each of its writes and then each of its
+// reads failing in turn, and sent by a user without rights and by a disabled
+// user; where the seed answers a failure and another of the administrator's
+// answers success (the one that reaches its answer), and where another of the
+// administrator's writes more, each of those also runs as it is and with each
+// of its writes and reads failing.
 // scripts/rewrite_outcomes.sh writes the files afresh
 // (APPMGR_REWRITE_OUTCOMES set): read the diff against each handler's
 // behaviour before committing it.
@@ -149,7 +149,8 @@ protected:
     };
 
     // The seed's request and its run as it is, its reads counted; with its
-    // writes counted where it wrote, and then each of them failing in turn.
+    // writes counted where it wrote, and then each of its writes and each of
+    // its reads failing in turn.
     WholeRun runWhole(const HandlerInput& input, const char* why) {
         m_runs.clear();
         // Each outcome is read before the next run: its records are read back from its copy.
@@ -167,6 +168,13 @@ protected:
             add("write " + std::to_string(nth) + " of " + std::to_string(counted.writes) + " failing",
                 outcomeOf(input, runOnCopy(input, input.payload, fault)));
         }
+        if (whole.reads == 0) m_text += "-- no read on the request's thread\n";
+        for (int nth = 1; nth <= whole.reads; ++nth) {
+            const SeedRun failed = runOnCopy(input, input.payload, ReadFault{"read " + std::to_string(nth), nth});
+            add("read " + std::to_string(nth) + " of " + std::to_string(whole.reads) + " failing (" +
+                    failed.deniedTable + ")",
+                outcomeOf(input, failed));
+        }
         return {whole.reads, counted.writes, answeredSuccess(input, whole.answer)};
     }
 
@@ -174,16 +182,6 @@ protected:
     std::string formText(const HandlerInput& seed, const std::vector<HandlerInput>& others) {
         m_text = "== " + handlerForm(seed) + "\n";
         const auto [reads, writes, success] = runWhole(seed, "the longest");
-        if (reads == 0) m_text += "-- no read on the request's thread\n";
-        std::set<int> failedReads;
-        for (const FaultAt place : {FaultAt::First, FaultAt::Middle, FaultAt::Last}) {
-            const ReadFault fault = ReadFault::at(place, reads);
-            if (reads == 0 || !failedReads.insert(fault.nth).second) continue;
-            const SeedRun failed = runOnCopy(seed, seed.payload, fault);
-            add("read " + std::to_string(fault.nth) + " of " + std::to_string(reads) + " failing (" +
-                    failed.deniedTable + ")",
-                outcomeOf(seed, failed));
-        }
         for (const auto& [flags, label] : kRefusedCallers) {
             if ((seed.flags & HandlerInput::kCallerMask) == flags) continue;
             HandlerInput refused = seed;
