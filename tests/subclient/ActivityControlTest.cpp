@@ -1,8 +1,12 @@
+#include "catalogue/messages/Subclient.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/ReadFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -42,6 +46,9 @@ TEST_F(ActivityControlTest, SwitchesAtOnceAndSaysWhenNothingChanged) {
         EXPECT_EQ(sc.updateActivityControl(1, 0, kBackup, c.enable, 0, 0, 0, 0, 0, c.subclient, "", ""), c.result);
         EXPECT_EQ(enabled(c.subclient), c.enabledAfter);
         EXPECT_EQ(std::string(sc.returnResponse()).empty(), c.result != EvSubClient::kActivityFailed);
+        if (c.result == EvSubClient::kActivityFailed) {
+            EXPECT_EQ(std::string(sc.returnResponse()), EvEvent().evPrintf(Msg::BackupActivitySubclientNotChanged));
+        }
     }
     EXPECT_LT(EvSubClient::kActivityUnchanged, 1) << "read by callers as below 1";
 }
@@ -96,6 +103,38 @@ TEST_F(ActivityControlTest, TheScanNoticeGoesToTheClientsItConcerns) {
     sql("UPDATE APP_BackupSetProp SET attrVal = '2'");
     AppCallBackClientForDCScanModification(kClient, 1030, policy, true);
     EXPECT_EQ(peer.received().size(), 2u) << "a policy of another kind notifies nobody";
+
+    // Each read of the policy's notice refused in turn: the policy's kind,
+    // its association and the associated subclient, each unread, send none.
+    sql("UPDATE APP_BackupSetProp SET attrVal = '3'");
+    std::string runs;
+    for (int nth = 1; nth < 20; ++nth) {
+        const size_t before = peer.received().size();
+        std::string table;
+        {
+            const DeniedRead denied(nth);
+            AppCallBackClientForDCScanModification(kClient, 1030, policy, false);
+            table = denied.deniedTable();
+        }
+        if (table.empty()) break;
+        runs += std::to_string(nth) + " " + table + ": " + std::to_string(peer.received().size() - before) + "\n";
+    }
+    EXPECT_EQ(runs, R"(1 APP_BackupSetProp: 0
+2 APP_SubClientProp: 0
+3 APP_Application: 0
+4 APP_Client: 0
+)");
+}
+
+// A client that does not confirm the notice is logged; nothing else follows.
+TEST_F(ActivityControlTest, AClientThatRefusesTheNoticeChangesNothing) {
+    ClientPeer peer;
+    const uint32_t notice = App::AppDcScanMethodModificationMessage().getTagID();
+    peer.fail(notice, PeerFailure::HangUp);
+    peer.publish("alpha.lan", tempDir().file("platform.ini"));
+    const RowChanges changes = changesBy([&] { AppCallBackClientForDCScanModification(kClient, 17, docs, false); });
+    EXPECT_EQ(peer.received().size(), 1u);
+    EXPECT_TRUE(changes.empty()) << changes.describe();
 }
 
 }  // namespace activity_control_test
