@@ -2,7 +2,9 @@
 // and the content deltas of the agents that send them, each commit's whole
 // outcome compared, and with each of its reads refused in turn.
 
+#include "catalogue/items/SubclientDataPaths.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "platform/entity/classes/SubclientDataPaths.h"
 #include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -620,6 +622,37 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
         SCOPED_TRACE(c.what);
         EXPECT_EQ(outcomeOf(commit(kFileSystem, kWeekly, docs, c.entries)), c.outcome);
     }
+}
+
+// Data paths sent alone, no content beside them: the commit writes them
+// through the subclient's agent configuration.
+TEST_F(SubclientCommitListsTest, DataPathsAloneAreWritten) {
+    const AppToDataPathItem path{0, 41, 1, 2, 3, 0};
+    RequestItems paths = agentItems(3, kFileSystem, KZ_DEFAULT_INSTANCE_ID);
+    paths.u32(itemId(Item::SubclientBackupSet), kWeekly)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .u32(itemId(Item::SubclientId), docs)
+        .add(itemId(Item::SubclientDataPath), &path, sizeof path)
+        .u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_EQ(outcomeOf(paths), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubclientDataPath id=1 subclientId=5 dataPathId=41 kind=1 copyId=2 archGroupId=3 flags=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)");
 }
 
 }  // namespace subclient_commit_lists_test

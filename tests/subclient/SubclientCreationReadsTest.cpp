@@ -25,8 +25,9 @@ protected:
 // a new backup set with its subclient, each as it is and then with each of
 // its reads refused in turn.
 TEST_F(SubclientCreationReadsTest, EachReadOfACreationRefusedInTurn) {
-    sql("INSERT INTO APP_jOVType (type, name) VALUES (131, 'Object Server')");
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (131, 'Object Server'), (13, 'NAS')");
     seedAgent(5, 131);
+    seedAgent(5, 13);
     struct Case {
         const char* what;
         RequestItems items;
@@ -226,6 +227,93 @@ records: none
 64 APP_Application: outcome #1
 65 APP_SubClientProp: outcome #1
 66 APP_SubClientProp: outcome #1
+)"},
+        {"a NAS subclient", addSubclient(13, KZ_DEFAULT_INSTANCE_ID, kWeekly, "filer"), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=13 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=filer subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=Index Pruning Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)",
+         R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=13 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=filer subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=Index Pruning Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_BackupSetName: outcome #2
+6 APP_BackupSetName: outcome #2
+7 APP_Application: outcome #2
+8 APP_BackupSetProp: outcome #2
+9 APP_Client: outcome #2
+10 APP_jOVType: outcome #2
+11 APP_jOVType: outcome #2
+12 APP_jOVType: outcome #2
+13 APP_BackupSetName: outcome #2
+14 JMJobStats: outcome #2
+15 APP_Application: outcome #2
+16 APP_Client: outcome #2
+17 APP_jOVType: outcome #2
+18 APP_jOVType: outcome #2
+19 APP_jOVType: outcome #2
+20 APP_BackupSetName: outcome #2
+21 UMBrowserSessions: outcome #1
+22 APP_jOVType: outcome #2
+23 APP_Client: outcome #2
+24 APP_Halvorn: outcome #2
+25 APP_InstanceName: outcome #2
+26 APP_BackupSetName: outcome #2
+27 UMUsers: outcome #3
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+28 APP_BackupSetName: outcome #2
+29 APP_BackupSetName: outcome #2
+30 APP_Application: outcome #2
+31 APP_BackupSetProp: outcome #2
+32 APP_BackupSetName: outcome #2
+33 APP_BackupSetName: outcome #2
+34 APP_Application: outcome #2
+35 APP_BackupSetProp: outcome #2
+36 APP_BackupSetName: outcome #4
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+37 APP_InstanceName: outcome #2
+38 APP_BackupSetName: outcome #2
+39 APP_BackupSetName: outcome #1
+40 APP_BackupSetName: outcome #1
+41 APP_Application: outcome #1
+42 APP_BackupSetProp: outcome #1
+43 APP_Client: outcome #5
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+44 APP_JOVName: outcome #5
+45 APP_BackupSetName: outcome #5
+46 APP_Application: outcome #5
+47 QZGlobalParam: outcome #5
+48 APP_Application: outcome #5
+49 APP_InstanceName: outcome #5
+50 UMRoles: outcome #2
+51 APP_Application: outcome #5
+52 APP_SubClientProp: outcome #5
 )"},
         {"a backup set with its subclient",
          addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, "monthly", "music").u32(itemId(Item::SubclientId), 0),
