@@ -70,6 +70,7 @@ TEST_F(SubclientCommitListsTest, NotesDocumentsFollowTheContentEntries) {
         const char* what;
         std::vector<std::pair<uint32_t, std::string>> entries;
         const char* outcome;
+        const char* storedLine = nullptr;  // a content line stored before the commit
     };
     const Case cases[] = {
         {"two new documents", {inbox, names}, R"(answer: legacy, result 0
@@ -140,9 +141,65 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail; Directory
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann
 )"},
+        {"a document added again", {sent, names}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: S\x00\x00\x00docs-nsf\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docs-nsf\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docs-nsf)
+  messageId=0x53000308 text=The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 backupsetId=83 subclientId=6 whomId=1 comments=The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann
+)"},
+        {"the document dropped with its content line",
+         {sent},
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: S\x00\x00\x00docs-nsf\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docs-nsf\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\names.nsf-irectory modified=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docs-nsf)
+  messageId=0x53000308 text=The content changed from [Ann Mail; Directory] to [mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 backupsetId=83 subclientId=6 whomId=1 comments=The content changed from [Ann Mail; Directory] to [mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail; Directory
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann
+)",
+         "\\names.nsf\x12Directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.storedLine) {
+            sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, "
+                "1, ?2)",
+                {notes, std::string(c.storedLine)});
+        }
         EXPECT_EQ(outcomeOf(commit(kNotesDocuments, 83, notes, c.entries)), c.outcome);
     }
     sql("UPDATE APP_BackupSetName SET modified = ?1", {kWeeklyTime});
@@ -169,8 +226,8 @@ status code 1 request 0x29:
 rows:
 - APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=<time> hjpId=0
-+ APP_SubClientProp id=4 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail8:($Inbox)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=5 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail8:($Inbox)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
 records:
 audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CA text=0x550000CA (alpha)
@@ -200,8 +257,8 @@ status code 1 request 0x29:
 rows:
 - APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=<time> hjpId=0
-+ APP_SubClientProp id=4 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail8:($Inbox)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=5 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail8:($Inbox)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
 records:
 audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CA text=0x550000CA (alpha)
@@ -226,8 +283,8 @@ status code 1 request 0x29:
 rows:
 - APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=<time> hjpId=0
-+ APP_SubClientProp id=4 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail8:($Inbox)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=5 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail8:($Inbox)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
 records:
 audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CA text=0x550000CA ()
@@ -652,6 +709,42 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+)");
+}
+
+// An edit of a subclient under an instance of its own names the instance in
+// its audit.
+TEST_F(SubclientCommitListsTest, AnEditUnderANamedInstanceNamesItInTheAudit) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (22, 'Oracle')");
+    seedAgent(5, 22);
+    seedInstance(21, "orcl");
+    seedBackupSet(61, "default").modified(kWeeklyTime);
+    seedSubclient(5, 22, 21, 61, "nightly").dataPolicy(1).logPolicy(1);
+    const auto nightly =
+        static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'nightly'"));
+    RequestItems items = agentItems(3, 22, 21);
+    items.u32(itemId(Item::SubclientBackupSet), 61)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .u32(itemId(Item::SubclientId), nightly)
+        .u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_EQ(outcomeOf(items), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x15\x00\x00\x00orcl\x00
+  2012 BackupSetEntry: =\x00\x00\x00default\x00
+  2013 SubclientEntry: \x06\x00\x00\x00nightly\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (orcl)
+  messageId=0x550000D0 text=0x550000D0 (default)
+  messageId=0x550000D3 text=0x550000D3 (nightly)
 )");
 }
 
