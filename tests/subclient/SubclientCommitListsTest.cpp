@@ -177,7 +177,7 @@ items type 1011 request 0x29
 end type 1011 request 0x29
 status code 1 request 0x29: 
 rows:
-- APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\names.nsf-irectory modified=0
+- APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\names.nsf\x12Directory modified=0
 - APP_SubClientProp id=4 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=4 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=<time> hjpId=0
 records:
@@ -191,7 +191,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail; Directory
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann
 )",
-         "\\names.nsf\x12Directory"},
+         "\\names.nsf\x12"
+         "Directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
