@@ -749,4 +749,41 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 )");
 }
 
+// An Exchange subclient's stored mailbox and database entries join its new
+// content: a mailbox by its first three fields.
+TEST_F(SubclientCommitListsTest, StoredExchangeEntriesJoinTheContent) {
+    const uint32_t exchange = subclientIn(9, 86, "exchange");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, ?2, 111, '', 1, 0), (?1, 'srv\\db1', 112, '', 1, 0), (?1, 'other', 7, '', 1, 0)",
+        {exchange, fields({"Ann", "ann", "ann@x", "srv"})});
+    EXPECT_EQ(outcomeOf(commit(9, 86, exchange, {{kContentPath, "srv\\db2"}})), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: V\x00\x00\x00exchange\x00
+  2013 SubclientEntry: \x06\x00\x00\x00exchange\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=srv\\db2 modified=<time>
++ APP_EntityContent id=2 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=Ann\x12ann\x12ann@x modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=db2 modified=<time>
+- APP_SubClientProp id=2 componentNameId=6 attrName=srv\\db1 attrType=112 attrVal= created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=srv\\db1 attrType=112 attrVal= created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=db2 attrType=112 attrVal=3:srv13:no_value_prop13:no_value_prop1:1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (exchange)
+  messageId=0x53000308 text=The content changed from [srv\\db1] to [db2].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=9 instanceId=1 backupsetId=86 subclientId=6 whomId=1 comments=The content changed from [srv\\db1] to [db2].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=srv\\db1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db2
+)");
+}
+
 }  // namespace subclient_commit_lists_test
