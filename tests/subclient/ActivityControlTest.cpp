@@ -5,6 +5,7 @@
 #include "platform/settings/JMActivityCtrl.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -33,17 +34,38 @@ TEST_F(ActivityControlTest, SwitchesAtOnceAndSaysWhenNothingChanged) {
         bool enable;
         int8_t result;
         bool enabledAfter;
+        const char* changed;  // the rows the switch changed, and its records
     };
     const Case cases[] = {
-        {"switch off", docs, false, EvSubClient::kActivitySwitched, false},
-        {"already off", docs, false, EvSubClient::kActivityUnchanged, false},
-        {"switch on again", docs, true, EvSubClient::kActivitySwitched, true},
-        {"a subclient that does not exist", 999999, false, EvSubClient::kActivityFailed, true},
+        {"switch off", docs, false, EvSubClient::kActivitySwitched, false, R"(response []
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records: none
+)"},
+        {"already off", docs, false, EvSubClient::kActivityUnchanged, false, R"(response []
+rows: none
+records: none
+)"},
+        {"switch on again", docs, true, EvSubClient::kActivitySwitched, true, R"(response []
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records: none
+)"},
+        {"a subclient that does not exist", 999999, false, EvSubClient::kActivityFailed, true,
+         R"(response [The backup activity of the subclient could not be changed.]
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EvSubClient sc;
+        const RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(sc.updateActivityControl(1, 0, kBackup, c.enable, 0, 0, 0, 0, 0, c.subclient, "", ""), c.result);
+        EXPECT_EQ(
+            outcomeText("response [" + std::string(sc.returnResponse()) + "]\n", before.changesTo(RowSnapshot::take())),
+            c.changed);
         EXPECT_EQ(enabled(c.subclient), c.enabledAfter);
         EXPECT_EQ(std::string(sc.returnResponse()).empty(), c.result != EvSubClient::kActivityFailed);
         if (c.result == EvSubClient::kActivityFailed) {
