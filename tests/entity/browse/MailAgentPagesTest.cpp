@@ -44,6 +44,12 @@ TEST_F(MailAgentPages, EveryRowSendsItsItemsInOrder) {
     for (unsigned long type : {54, 67, 45, 35, 82, 9, 69, 27, 32, 46, 78, 89, 84}) singleInstance(type);
     singleInstance(53);
     agent(5, 53, {{"jOV Version", "1000"}, {"Copy Backup", "1"}});
+    // A remote SQL user that is not stored goes out empty, not as the path read before it.
+    agent(5, 69,
+          {{"IndexBackupRestorePath", "E:\\index"},
+           {"ReleaseTopologyManagerLock", "1"},
+           {"SQLDBHostedRemoteSQLSrv", "1"}});
+    agent(5, 78, {{"Office365Username", "o365"}});
     const Ids tail8{9451, 16013, 16014, 15553, 16044};
     const Ids dbHead{8510, 8511, 15552, 15553};
     const Ids dbTail{9389, 15498, 16013, 9390, 16044};
@@ -329,9 +335,9 @@ items type 1008 request 0x29
   9262 ThrottlingParameter: \x00\x00\x00\x00 (0)
   8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
   8533 BackupLevel: \x00\x00\x00\x00 (0)
-  9063 ReleaseTopologyManagerLock: \x00\x00\x00\x00 (0)
-  15982 IndexBackupRestorePath: 
-  15986 SqlDatabaseOnRemoteServer: \x00\x00\x00\x00 (0)
+  9063 ReleaseTopologyManagerLock: \x01\x00\x00\x00 (1)
+  15982 IndexBackupRestorePath: E:\\index
+  15986 SqlDatabaseOnRemoteServer: \x01\x00\x00\x00 (1)
   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
   9389 GenerateActivityLog: \x00\x00\x00\x00 (0)
   15498 DataLocation: 
@@ -417,7 +423,7 @@ items type 1008 request 0x29
   22017 TenantUrl: 
   22016 AzureAccountKey: 
   22015 AzureUserAccountCredential: sealed(\x00\x00\x00\x00)
-  22013 Office365UserCredential: sealed(\x00\x00\x00\x00)
+  22013 Office365UserCredential: sealed(\x00\x00\x00\x00o365)
   15986 SqlDatabaseOnRemoteServer: \x00\x00\x00\x00 (0)
   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
   7460 ActivityFlags: \xFF\x02\x00\x00 (767)

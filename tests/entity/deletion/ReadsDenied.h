@@ -19,8 +19,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <type_traits>
 
-// `request` (a legacy request, its answer) run whole: its outcome under 0;
+// `request` (a legacy or an XML request, its answer) run whole: its outcome under 0;
 // then with its nth read denied: how that run's outcome differs from the
 // whole one (linesChanged), under n.
 template <class Request>
@@ -40,15 +41,19 @@ std::map<int, std::string> deletionReadsDeniedInTurn(const Request& request) {
         EXPECT_TRUE(std::filesystem::copy_file(world, copy, copyError)) << copyError.message();
         open(copy);
         const RowSnapshot before = RowSnapshot::take();
-        LegacyAnswer answer;
+        decltype(request()) answer;
         {
             const DeniedRead fault(nth);
             answer = request();
             if (reads) *reads = fault.reads();
         }
         KzThread::waitForStartedThreads();
-        const std::string text =
-            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+        std::string answerText;
+        if constexpr (std::is_same_v<decltype(answer), XmlAnswer>)
+            answerText = xmlAnswerText(answer.result, answer.xml);
+        else
+            answerText = legacyAnswerText(answer.result, answer.reply);
+        const std::string text = outcomeText(answerText, before.changesTo(RowSnapshot::take()));
         open(original);
         return text;
     };
