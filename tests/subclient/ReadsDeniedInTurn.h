@@ -11,20 +11,15 @@
 // the outcome it gave: one of those named, or "outcome #N", numbered by first
 // appearance, which that first line follows whole.
 
-#include "framework/HostInterface.h"
-#include "platform/db/DbDatabase.h"
-#include "platform/serverdb/ServerDatabase.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
-#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
-#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
@@ -59,72 +54,35 @@ class ReadsDeniedInTurn {
 public:
     using Named = std::vector<std::pair<const char*, std::string>>;
 
-    // The database as it is now is the world of the runs.
-    ReadsDeniedInTurn() : m_base(DbDatabase::path()), m_world(m_base + ".world") {
-        close();
-        std::filesystem::copy_file(m_base, m_world, std::filesystem::copy_options::overwrite_existing);
-        open(m_base);
-    }
-    ReadsDeniedInTurn(const ReadsDeniedInTurn&) = delete;
-    ReadsDeniedInTurn& operator=(const ReadsDeniedInTurn&) = delete;
-
     // `request` gives its answer as text (xmlAnswerText, legacyAnswerText);
-    // runs go on while a read is refused, up to `most`. Afterwards the
-    // database is the world again, as a copy.
+    // runs go on while a read is refused, up to `most`, each on a fresh copy
+    // of the database as it was when this was made. Afterwards the database
+    // is that world again, as a copy.
     std::string outcomes(const std::function<std::string()>& request, const Named& named = {}, int most = 600) {
         std::string lines;
         std::vector<std::string> seen;
         for (int nth = 1; nth <= most; ++nth) {
-            restore();
+            m_world.fresh();
             forgetRecords();
-            const RowSnapshot before = RowSnapshot::take();
-            std::string answer, table;
-            {
-                const DeniedRead denied(nth);
-                answer = request();
-                waitForHandlerThreads();
-                table = denied.deniedTable();
-            }
-            if (table.empty()) break;
-            const std::string outcome = wholeOutcome(answer, before.changesTo(RowSnapshot::take()));
+            const DeniedRun run = runWithReadDenied(nth, request, wholeOutcome);
+            if (run.table.empty()) break;
             std::string name;
             for (const auto& [known, text] : named)
-                if (text == outcome) name = known;
+                if (text == run.outcome) name = known;
             if (name.empty()) {
-                const auto at = std::find(seen.begin(), seen.end(), outcome);
+                const auto at = std::find(seen.begin(), seen.end(), run.outcome);
                 name = "outcome #" + std::to_string(at - seen.begin() + 1);
                 if (at == seen.end()) {
-                    seen.push_back(outcome);
-                    name += "\n" + outcome;
+                    seen.push_back(run.outcome);
+                    name += "\n" + run.outcome;
                 }
             }
-            lines += std::to_string(nth) + " " + table + ": " + name + (name.back() == '\n' ? "" : "\n");
+            lines += std::to_string(nth) + " " + run.table + ": " + name + (name.back() == '\n' ? "" : "\n");
         }
-        restore();
+        m_world.fresh();
         return lines;
     }
 
-    // A fresh copy of the world opened: a file of its own each time, so that
-    // a connection a refused read left open never sees another run's rows.
-    void restore() {
-        close();
-        const std::string copy = m_base + ".run" + std::to_string(++m_runs);
-        std::filesystem::copy_file(m_world, copy, std::filesystem::copy_options::overwrite_existing);
-        open(copy);
-    }
-
 private:
-    // Every connection closed, this thread's too: the file holds every row.
-    static void close() {
-        waitForHandlerThreads();
-        DbDatabase::setPath("");
-        DbDatabase::closeConnections();
-    }
-    static void open(const std::string& path) {
-        std::string error;
-        ASSERT_EQ(ServerDatabase::open(path, &error), 0) << error;
-    }
-
-    std::string m_base, m_world;
-    int m_runs = 0;
+    WorldCopies m_world;
 };
