@@ -12,6 +12,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/stores/SubclientPolicyStore.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
@@ -21,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -367,6 +371,185 @@ TEST_F(SubclientPolicyRequestTest, AssociatesBackupSetsByXml) {
     EXPECT_TRUE(changed.empty()) << changed.describe();
     EXPECT_EQ(following(kWeekly), static_cast<int>(gold));
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+}
+
+// A creation and a removal, each run with every one of its reads denied in
+// turn and then every one of its writes failing in turn: each run answers
+// the operation's failure and leaves nothing, not even a record; the one
+// without a failure stores the policy, or removes it, whole.
+TEST_F(SubclientPolicyRequestTest, ACreationOrRemovalWhoseReadOrWriteFailsLeavesNothing) {
+    // A read denied (reads > 0) or a write failing (writes > 0) while the
+    // request runs, or none but both counted; the outcome.
+    int reads = 0, writes = 0;
+    const auto run = [&](const RequestItems& items, int deniedRead, int failingWrite) {
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        const bool counting = deniedRead == 0 && failingWrite == 0;
+        {
+            const FailingWrite failing("", counting ? std::numeric_limits<int>::max() : failingWrite);
+            {
+                const DeniedRead denied(deniedRead);
+                answer = sendPolicy(items);
+                if (counting) reads = denied.reads();
+            }
+            if (counting) writes = failing.writes();
+        }
+        // A time item reads as its stable name, its bytes with it.
+        static const std::regex kTimeBytes(": [^\n]* \\(<time>\\)");
+        const std::string text = std::regex_replace(
+            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            kTimeBytes, ": <time>");
+        forgetRecords();
+        return text;
+    };
+    // Each read denied in turn, then each write failing in turn: the runs whose outcome is not `failed`.
+    const auto eachFailing = [&](const RequestItems& items, const std::string& failed) {
+        std::string others;
+        for (int n = 1; n <= reads; ++n)
+            if (const std::string text = run(items, n, 0); text != failed)
+                others += "read " + std::to_string(n) + ": " + text;
+        for (int n = 1; n <= writes; ++n)
+            if (const std::string text = run(items, 0, n); text != failed)
+                others += "write " + std::to_string(n) + ": " + text;
+        return others;
+    };
+    const auto creationOf = [](const char* name) {
+        RequestItems items = policy(0, name);
+        items.u32(itemId(Item::SubclientPolicyAgentType), kFileSystem)
+            .text(itemId(Item::Description), "nightly")
+            .u32(itemId(Item::Operation), kCreate)
+            .u32(itemId(Item::End), 0);
+        return items;
+    };
+    // The first policy also makes the policies' default instance; the
+    // second, as the third will, counts the reads and writes.
+    EXPECT_EQ(run(creationOf("silver"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status:  \x00\x00\x00 (32)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_Application id=6 clientId=2 appTypeId=1030 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=silver refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=32 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=32 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMRoleAssociations id=2 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=32 subclientId=0
+records:
+audit operation=0x5400008D userId=1 text=0x5400008D
+  messageId=0x55000112 text=Subclient policy silver
+  messageId=0x55000112 text=Subclient policy silver
+)");
+    EXPECT_EQ(run(creationOf("bronze"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: !\x00\x00\x00 (33)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_Application id=7 clientId=2 appTypeId=1030 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=bronze refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=5 componentNameId=33 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=33 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=33 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
++ UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=33 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMRoleAssociations id=3 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=33 subclientId=0
+records:
+audit operation=0x5400008D userId=1 text=0x5400008D
+  messageId=0x55000112 text=Subclient policy bronze
+  messageId=0x55000112 text=Subclient policy bronze
+)");
+    EXPECT_EQ(eachFailing(creationOf("gold"), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_ADD operation on the subclient policy [gold] failed.
+rows: none
+records: none
+)"),
+              R"(read 1: answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2: answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Create Subclient Policy] permission on the [Halvorn].
+rows: none
+records: none
+)");
+    EXPECT_EQ(run(creationOf("gold"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: "\x00\x00\x00 (34)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_Application id=8 clientId=2 appTypeId=1030 instance=14 backupSet=34 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=34 name=gold refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=10 componentNameId=34 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=8 componentNameId=34 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=9 componentNameId=34 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=34 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMRoleAssociations id=4 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=34 subclientId=0
+records:
+audit operation=0x5400008D userId=1 text=0x5400008D
+  messageId=0x55000112 text=Subclient policy gold
+  messageId=0x55000112 text=Subclient policy gold
+)");
+
+    const auto removalOf = [](const char* name) {
+        const auto id =
+            static_cast<uint32_t>(number("SELECT id FROM APP_BackupSetName WHERE name = ?1", {std::string(name)}));
+        RequestItems items = policy(id, name);
+        items.u32(itemId(Item::Operation), kDelete).u32(itemId(Item::End), 0);
+        return items;
+    };
+    EXPECT_EQ(run(removalOf("silver"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows:
+- APP_Application id=6 clientId=2 appTypeId=1030 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=silver refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=2 componentNameId=32 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=3 componentNameId=32 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=4 componentNameId=32 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
+- UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=32 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
+- UMRoleAssociations id=2 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=32 subclientId=0
+records:
+audit operation=0x54000091 userId=1 text=0x54000091
+  messageId=0x55000112 text=Subclient policy silver
+  messageId=0x55000112 text=Subclient policy silver
+)");
+    EXPECT_EQ(eachFailing(removalOf("gold"), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_DELETE operation on the subclient policy [gold] failed.
+rows: none
+records: none
+)"),
+              R"(read 1: answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2: answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Delete Subclient Policy] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+)");
+    EXPECT_EQ(run(removalOf("gold"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows:
+- APP_Application id=8 clientId=2 appTypeId=1030 instance=14 backupSet=34 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=34 name=gold refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=10 componentNameId=34 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=8 componentNameId=34 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=9 componentNameId=34 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=34 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
+- UMRoleAssociations id=4 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=34 subclientId=0
+records:
+audit operation=0x54000091 userId=1 text=0x54000091
+  messageId=0x55000112 text=Subclient policy gold
+  messageId=0x55000112 text=Subclient policy gold
+)");
 }
 
 }  // namespace subclient_policy_request_test
