@@ -20,6 +20,7 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -2592,29 +2593,46 @@ records: none
         const char* name;
         RequestItems items;
         const char* table;
+        const char* logged;  // the error lines
     };
     const Case cases[] = {
-        {"the snapshot writer", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1), "APP_JOVProp"},
-        {"copy backups", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 1), "APP_JOVProp"},
-        {"the snapshot cache size", forAgent(kDocsAgent).u32(itemId(Item::MaxSnapshotCacheSize), 512), "APP_JOVProp"},
+        {"the snapshot writer", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1), "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setUseSnapshotWriter.
+)"},
+        {"copy backups", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 1), "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setCopyBackupEnabled.
+)"},
+        {"the snapshot cache size", forAgent(kDocsAgent).u32(itemId(Item::MaxSnapshotCacheSize), 512), "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setMaxSnapshotCacheSize.
+)"},
         {"the NetWare user",
          forAgent(kNetware).add(itemId(Item::FsUserCredential), user.data(), static_cast<uint32_t>(user.size())),
-         "APP_JOVProp"},
+         "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [2401] [UNC_USER_NAME_ITEM] = [nw-admin]
+)"},
         {"the File Replication password",
          forAgent(kReplication)
              .add(itemId(Item::AgentUserPassword), password.data(), static_cast<uint32_t>(password.size())),
-         "APP_JOVProp"},
+         "APP_JOVProp", R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [2408] [UNC_PASSWORD_ITEM]
+)"},
         {"the journal mailbox threshold", forAgent(kArchiver).u32(itemId(Item::JobResultsThreshold), 80),
-         "APP_InstanceProp"},
-        {"the Exchange Online flag", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1),
-         "APP_InstanceProp"},
+         "APP_InstanceProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setJournalMailBoxThreshold.
+)"},
+        {"the Exchange Online flag", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1), "APP_InstanceProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to setExchangeOnlineEnabled, error [19]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
+        const EvLogCapture capture;
         const LegacyAnswer answer =
             underFault(WriteFault::at(FaultAt::First, c.table, 1), dbPath(), [&] { return sendSealed(c.items); });
         EXPECT_EQ(outcome(answer, before), notSet);
+        EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -1072,21 +1073,35 @@ records: none
         RequestItems items;
         const char* table;
         const char* outcome;
+        const char* logged;  // the error lines
     };
     const Case cases[] = {
         {"the NAS turbo flag", identity(5, 13, 0, 38).u32(itemId(Item::NasTurboBackupSet), 1), "APP_BackupSetProp",
-         failed},
+         failed, R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from setNasTurboBackupset.
+)"},
         {"the SharePoint database flag", identity(7, 78, 46, 39).u32(itemId(Item::SharePointDatabaseV2), 1),
-         "APP_BackupSetProp", failed},
+         "APP_BackupSetProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from setSPDBBackupsetV2
+)"},
         {"the PostgreSQL discovery", identity(5, 125, 47, 40).u32(itemId(Item::DbAutoDiscovery), 1),
-         "APP_BackupSetProp", failed},
+         "APP_BackupSetProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from setDbAutoDiscovery.
+)"},
         {"a discovery-content bit", identity(5, 8, 0, 35).u32(itemId(Item::DiscoveryFlags), 0x200000),
-         "APP_BackupSetProp", failed},
-        {"the subclient policy", identity(5, 33, 0, kWeekly).u32(itemId(Item::SubclientPolicy), 50), "", failed},
+         "APP_BackupSetProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from setStorageGrpForDiscContent.
+)"},
+        {"the subclient policy", identity(5, 33, 0, kWeekly).u32(itemId(Item::SubclientPolicy), 50), "", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Failed to setSubclientPolicyId, error [19]
+)"},
         {"the default subclient's index cycle", identity(5, 33, 0, kWeekly).u32(itemId(Item::BackupSetFlags), 0x04),
-         "APP_SubClientProp", failed},
+         "APP_SubClientProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from update of subclient [12].
+)"},
         {"the reference times decompression removes", identity(5, 12, 0, 34).u32(itemId(Item::DecompressData), 1),
-         "APP_SubClientProp", failed},
+         "APP_SubClientProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Failed to remove full backup reference time for ApplicationId, error [19]
+)"},
     };
     SealedConsole console;
     for (const Case& c : cases) {
@@ -1094,9 +1109,11 @@ records: none
         const RowSnapshot before = RowSnapshot::take();
         const WriteFault fault =
             *c.table ? WriteFault::at(FaultAt::First, c.table, 1) : WriteFault::at(FaultAt::First, 1);
+        const EvLogCapture capture;
         const LegacyAnswer answer = underFault(
             fault, dbPath(), [&] { return console.send("onMsgGUIDataClient", c.items, kAdmin, kOpenSession); });
         EXPECT_EQ(outcome(answer, before), c.outcome);
+        EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
 }

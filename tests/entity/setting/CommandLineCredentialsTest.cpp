@@ -10,6 +10,7 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/CSQLServerDll.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -295,6 +296,7 @@ TEST_F(CommandLineCredentialsTest, EachItemsWholeOutcome) {
         RequestItems items;
         std::optional<WriteFault> fault;
         const char* outcome;
+        const char* logged = "";  // the error lines
     };
     const Case cases[] = {
         {"the pre/post user, run as that user",
@@ -384,6 +386,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1 text=sp-sql
   eventMessageId=0x4A00003F commentMessageId=0x530000A4 argumentType=14 sequence=2
+)",
+         R"(error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [The agent's account was changed from  to sp-sql.; The agent's account password was changed.]
 )"},
         {"the same SharePoint account again",
          item(item(onSharePoint, Item::FilerUserCredential, sealedName("sp-sql")), Item::AgentSecondPassword,
@@ -404,6 +408,8 @@ rows:
 records:
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comments=The agent's account password was changed.
   eventMessageId=0x4A00003F commentMessageId=0x530000A4 argumentType=14 sequence=1
+)",
+         R"(error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [The agent's account password was changed.]
 )"},
         {"the Oracle connect password and catalog user",
          item(item(onRac, Item::OracleSqlConnectPassword, sealed("sys-secret")), Item::CatalogConnectCredential,
@@ -416,20 +422,35 @@ rows:
 + APP_InstanceProp id=3 componentNameId=11 attrName=Catalog Connect attrType=1 attrVal=rman created=<time> modified=0 hjpId=0
 records: none
 )"},
-        {"a UNC user that does not open", plain(onDocs, Item::FsUserCredential), {}, R"(answer: legacy, result 0
+        {"a UNC user that does not open",
+         plain(onDocs, Item::FsUserCredential),
+         {},
+         R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
 )"},
-        {"a UNC password that does not open", plain(onDocs, Item::AgentUserPassword), {}, R"(answer: legacy, result 0
+        {"a UNC password that does not open",
+         plain(onDocs, Item::AgentUserPassword),
+         {},
+         R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt password
 )"},
-        {"a pre/post user that does not open", plain(onDocs, Item::PrePostUser), {}, R"(answer: legacy, result 0
+        {"a pre/post user that does not open",
+         plain(onDocs, Item::PrePostUser),
+         {},
+         R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
 )"},
         {"a pre/post password that does not open",
          plain(onDocs, Item::PrePostUserPassword),
@@ -438,6 +459,8 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt password
 )"},
         {"an agent user that does not open",
          plain(onSharePoint, Item::FilerUserCredential),
@@ -446,6 +469,8 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
 )"},
         {"an agent password that does not open",
          plain(onSharePoint, Item::AgentSecondPassword),
@@ -454,11 +479,18 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt password
 )"},
-        {"an Oracle user that does not open", plain(onRac, Item::OracleUserCredential), {}, R"(answer: legacy, result 0
+        {"an Oracle user that does not open",
+         plain(onRac, Item::OracleUserCredential),
+         {},
+         R"(answer: legacy, result 0
 status code 0 request 0x29: The credentials could not be stored.
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
 )"},
         {"an Oracle connect user that does not open",
          plain(onRac, Item::SqlConnectCredential),
@@ -467,6 +499,8 @@ records: none
 status code 0 request 0x29: The credentials could not be stored.
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
 )"},
         {"an Oracle password that does not open",
          plain(onRac, Item::CatalogConnectPassword),
@@ -475,6 +509,8 @@ records: none
 status code 0 request 0x29: The credentials could not be stored.
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt er password
 )"},
         {"a SQL Server account that does not open",
          plain(plain(header(kSqlServer, kSqlInstance), Item::SqlWindowsAccountCredential), Item::NtPassword),
@@ -483,48 +519,65 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt er user name
+error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt er password
 )"},
         {"the UNC user's write fails", item(onDocs, Item::FsUserCredential, sealedName("LAN\\other")),
          WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
 status code 0 request 0x29: The credentials could not be stored.
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set for UNC: [2401] [UNC_USER_NAME_ITEM] = [LAN\other]
 )"},
         {"the UNC password's write fails", item(onDocs, Item::AgentUserPassword, sealed("other-secret")),
          WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
 status code 0 request 0x29: The credentials could not be stored.
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set for UNC: [2408] [UNC_PASSWORD_ITEM]
 )"},
         {"the pre/post user's write fails", item(onDocs, Item::PrePostUser, sealedName("other", 0)),
          WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
 status code 0 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [5513] [SUB_CLIENT_PRE_POST_USER_NAME_ITEM] = [other]
 )"},
         {"the pre/post use mark's write fails", item(onDocs, Item::PrePostUser, sealedName("walker", 1)),
          WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
 status code 0 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: ErrorCode [19] returned from setUsePrePostUser.
 )"},
         {"the pre/post password's write fails", item(onDocs, Item::PrePostUserPassword, sealed("other-secret")),
          WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
 status code 0 request 0x29: 
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: ErrorCode [19] returned from setPrePostUserPassword
 )"},
         {"the SharePoint user's write fails", item(onSharePoint, Item::FilerUserCredential, sealedName("sp-other")),
          WriteFault::at(FaultAt::First, "APP_JOVProp", 1), R"(answer: legacy, result 0
 status code 0 request 0x29: The account of the agent could not be stored.
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to setRemoteSQLSrvUserName [19]
 )"},
         {"the SharePoint password's write fails", item(onSharePoint, Item::AgentSecondPassword, sealed("sp-other")),
          WriteFault::at(FaultAt::First, "APP_JOVProp", 1), R"(answer: legacy, result 0
 status code 0 request 0x29: The account of the agent could not be stored.
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to setRemoteSQLSrvUserPassword [19]
 )"},
         {"the Exchange user's write fails",
          item(header(kExchange, kMailbox), Item::FilerUserCredential, sealedName("LAN\\new")),
@@ -532,15 +585,19 @@ records: none
 status code 0 request 0x29: The account of the agent could not be stored.
 rows: none
 records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to setUserName [19]
 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
+        const EvLogCapture capture;
         const LegacyAnswer answer =
             c.fault ? underFault(*c.fault, dbPath(), [&] { return sendCommand(c.items); }) : sendCommand(c.items);
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
+        EXPECT_EQ(errorLines(capture), c.logged);
         forgetRecords();
     }
 }
