@@ -388,6 +388,44 @@ TEST_F(AppTypePropertyRequestTest, ArchivingGivesTheSubclientsTheirDefaults) {
     EXPECT_EQ(property(docs, "MinFileSize"), "7");
 }
 
+// Archiving switched on whose agent or subclient write fails, or whose
+// transaction cannot start under a held database lock, keeps nothing of it:
+// the failure is answered and logged, nothing is recorded.
+TEST_F(AppTypePropertyRequestTest, ArchivingWhoseWriteFailsKeepsNothing) {
+    const char* const notSet = R"(answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+)";
+    const char* const logged =
+        "error EvAppMgr::onMsgSetAppTypeProperties: Could not [set] [Enable For Archiving property] client[5], "
+        "appType[33].\n";
+    struct Case {
+        WriteFault fault;
+        const char* outcome;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {WriteFault::at(FaultAt::First, "APP_JOVProp", 1), notSet, logged},
+        {WriteFault::at(FaultAt::First, "APP_SubClientProp", 6), notSet, logged},
+        {WriteFault::at(FaultAt::Middle, "APP_SubClientProp", 6), notSet, logged},
+        {WriteFault::at(FaultAt::Last, "APP_SubClientProp", 6), notSet, logged},
+        {WriteFault::heldLock(), notSet,
+         "error EvAppMgr::onMsgSetAppTypeProperties: Failed to start transaction [5]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const EvLogCapture capture;
+        const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] {
+            return send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 2));
+        });
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        EXPECT_EQ(errorLines(capture), c.logged);
+        forgetAuditsAndAlerts();
+    }
+}
+
 // The directory credentials of the data migrator are bound against the
 // directory server before they are stored; a refused bind is answered once
 // and stores nothing.
