@@ -2797,4 +2797,58 @@ records: none
     }
 }
 
+// The profile document names and view names of a Notes agent's document
+// instances: the header of a request that names either empties both lists,
+// and the names it carries fill them again, the others stay empty.
+TEST_F(AppTypePropertyRequestTest, NotesDocumentListsAreReplacedWhole) {
+    constexpr uint32_t kNotes = 7;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (7, 'Lotus Notes Document')");
+    seedAgent(5, 7);
+    seedInstance(40, "documents");
+    seedBackupSet(60, "docs");
+    seedSubclient(5, 7, 40, 60, "default");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"two profile documents and a view",
+         forAgent(kNotes)
+             .text(itemId(Item::ProfileDocumentName), "memo")
+             .text(itemId(Item::ProfileDocumentName), "calendar")
+             .text(itemId(Item::NotesViewName), "Inbox"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Default View Names attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=memo\n created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=memo\ncalendar\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=40 attrName=Default View Names attrType=1 attrVal=Inbox\n created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"another profile document alone", forAgent(kNotes).text(itemId(Item::ProfileDocumentName), "tasks"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=5 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=memo\ncalendar\n created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=6 componentNameId=40 attrName=Default View Names attrType=1 attrVal=Inbox\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=memo\ncalendar\n created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=40 attrName=Default View Names attrType=1 attrVal=Inbox\n created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=7 componentNameId=40 attrName=Default View Names attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=9 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=tasks\n created=<time> modified=0 hjpId=0
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
 }  // namespace app_type_property_request_test
