@@ -35,6 +35,12 @@ constexpr uint32_t kBob = 11;    // no rights
 constexpr uint32_t kCreate = 1, kDelete = 2, kModify = 3, kClone = 115;
 constexpr uint32_t kOtherSet = 23;  // beta's backup set
 
+// A run's outcome with a time item's bytes read as its stable name, as its number is.
+std::string withStableTimes(const std::string& outcome) {
+    static const std::regex kTimeBytes(": [^\n]* \\(<time>\\)");
+    return std::regex_replace(outcome, kTimeBytes, ": <time>");
+}
+
 // The policies' client with the owner role; alpha's backup set "weekly" (31)
 // and beta's "beta-set" (23) may follow policies.
 class SubclientPolicyRequestTest : public SubclientEditFixture {
@@ -175,6 +181,7 @@ TEST_F(SubclientPolicyRequestTest, ModifiesAndAssociatesBackupSets) {
         const char* storedName;
         int weeklyFollows, otherFollows;
         long long changeAudits;  // the audit records of a change the request wrote
+        const char* outcome;     // the run whole
     };
     RequestItems attach = policy(gold, "gold");
     attach.text(itemId(Item::Description), "nightly").u32(itemId(Item::Operation), kModify);
@@ -192,20 +199,90 @@ TEST_F(SubclientPolicyRequestTest, ModifiesAndAssociatesBackupSets) {
     RequestItems unchanged = policy(gold, "platinum");
     unchanged.u32(itemId(Item::Operation), kModify).u32(itemId(Item::End), 0);
     const Case cases[] = {
-        {"attach before a modify is refused", beforeModify, kAdmin, false, "gold", 0, 0, 0},
-        {"attach after the modify", attach, kAdmin, true, "gold", static_cast<int>(gold), 0, 1},
+        {"attach before a modify is refused", beforeModify, kAdmin, false, "gold", 0, 0, 0, R"(answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Edit Subclient Policy Associations] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+)"},
+        {"attach after the modify", attach, kAdmin, true, "gold", static_cast<int>(gold), 0, 1,
+         R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Associated subclient Policy attrType=7 attrVal=32 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000090 userId=1 text=0x54000090
+  messageId=0x55000112 text=Subclient policy gold
+  messageId=0x5500040C text=Backup set weekly of client alpha follows the subclient policy
+)"},
         {"a backup set of a client out of the caller's rights", foreign, kAlice, false, "gold", static_cast<int>(gold),
-         0, 0},
-        {"release", release, kAdmin, true, "gold", 0, 0, 1},
-        {"rename without 175", rename, kBob, false, "gold", 0, 0, 0},
-        {"rename, the description cleared", rename, kAdmin, true, "platinum", 0, 0, 1},
-        {"a modify that changes nothing", unchanged, kAdmin, true, "platinum", 0, 0, 0},
+         0, 0, R"(answer: legacy, result 0
+status code 0 request 0x29: User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [23]]
+rows: none
+records:
+alert alertId=1020 condition=12 whomId=10 comment=User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [23]]
+)"},
+        {"release", release, kAdmin, true, "gold", 0, 0, 1, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
+- APP_BackupSetProp id=5 componentNameId=31 attrName=Associated subclient Policy attrType=7 attrVal=32 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Associated subclient Policy attrType=7 attrVal=32 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=Associated subclient Policy attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000090 userId=1 text=0x54000090
+  messageId=0x55000112 text=Subclient policy gold
+  messageId=0x5500040D text=Backup set weekly of client alpha no longer follows the subclient policy
+)"},
+        {"rename without 175", rename, kBob, false, "gold", 0, 0, 0, R"(answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Edit Subclient Policy] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+)"},
+        {"rename, the description cleared", rename, kAdmin, true, "platinum", 0, 0, 1, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
+- APP_BackupSetName id=32 name=gold refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=platinum refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=4 componentNameId=32 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=32 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=32 attrName=UserDescription attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000090 userId=1 text=0x54000090
+  messageId=0x55000112 text=Subclient policy platinum
+  messageId=0x55000113 text=Subclient policy renamed from gold to platinum
+alert alertId=1020 condition=7 whomId=1 comments=The subclient policy was renamed to platinum from gold.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A1 argumentType=11 sequence=1 text=platinum
+  eventMessageId=0x4A00003F commentMessageId=0x530000A1 argumentType=11 sequence=1 text=gold
+)"},
+        {"a modify that changes nothing", unchanged, kAdmin, true, "platinum", 0, 0, 0, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows: none
+records: none
+)"},
     };
     const auto changeAudits = [] { return count("EvGuiAudits", "operation = " + std::to_string(0x54000090)); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const long long auditsBefore = changeAudits();
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendPolicy(c.items, c.user);
+        EXPECT_EQ(withStableTimes(outcomeText(legacyAnswerText(answer.result, answer.reply),
+                                              before.changesTo(RowSnapshot::take()))),
+                  c.outcome);
         EXPECT_EQ(changeAudits() - auditsBefore, c.changeAudits);
         if (c.done)
             EXPECT_EQ(answered(answer), 1u);
@@ -394,11 +471,8 @@ TEST_F(SubclientPolicyRequestTest, ACreationOrRemovalWhoseReadOrWriteFailsLeaves
             }
             if (counting) writes = failing.writes();
         }
-        // A time item reads as its stable name, its bytes with it.
-        static const std::regex kTimeBytes(": [^\n]* \\(<time>\\)");
-        const std::string text = std::regex_replace(
-            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-            kTimeBytes, ": <time>");
+        const std::string text = withStableTimes(
+            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())));
         forgetRecords();
         return text;
     };
