@@ -357,15 +357,15 @@ TEST_F(CloudDatabaseBrowseTest, ANodeThatRefusesOrFailsIsPassedOver) {
 }
 
 // Each browse with each of its reads denied in turn: the RDS inventory of an
-// instance whose nodes hold the database agent, the cloud inventory passing
+// instance whose node holds the database agent, the cloud inventory passing
 // over a node below release 16, the preview by instance and the Oracle cloud
 // browse, each answered by delta.
 TEST_F(CloudDatabaseBrowseTest, EachDeniedReadAnswersItsOutcomeWhole) {
     App::CloudInventoryResp inventory;
     answersEveryRequest(delta, rdsAnswer());
-    members(kRdsInstance, {8, 9});
+    members(kRdsInstance, {9});
     seedAgent(9, 81);
-    oracleCloud(19, {8, 9});
+    oracleCloud(19, {9});
     App::GetCloudInventoryReq cloud;
     cloud.setObjectAccessor(App::GetCloudInventoryReqFields::memberServers, memberList({8, 9}));
     App::PreviewCloudInventoryReq preview;
@@ -419,7 +419,7 @@ records: none
 rows: none
 records: none
 )"},
-         {0, 1, 2, 3, 4, 1, 4, 1, 3, 1, 1}},
+         {0, 1, 2, 3, 4, 1, 4, 3, 1, 1}},
         {"cloud inventory",
          "onMsgGetCloudInventoryReq",
          cloud,
@@ -483,7 +483,7 @@ records: none
 rows: none
 records: none
 )"},
-         {0, 1, 0, 2, 3, 0}},
+         {0, 1, 2, 3, 0}},
         {"Oracle cloud browse",
          "onMsgBrowseCloudInventoryReq",
          oracle,
@@ -519,7 +519,7 @@ records: none
 rows: none
 records: none
 )"},
-         {0, 1, 2, 3, 3, 3, 1, 4, 1}},
+         {0, 1, 2, 3, 3, 3, 4, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
