@@ -387,8 +387,8 @@ records: none
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="0" />
 rows:
-+ APP_ComponentProp id=3 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
-+ APP_ComponentProp id=4 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
 - MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
 - MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
 + MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
@@ -406,72 +406,21 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
 rows: none
 records: none
 )",
-          R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<EVGui_GenericResp errorCode="0" />
-rows:
-+ APP_ComponentProp id=5 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
-+ APP_ComponentProp id=6 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
-- MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-- MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-+ MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-+ MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-+ MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
-+ MMPowerMgmtHost HostId=6 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
-records:
-audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
-  messageId=0x550005F1 text=0x550005F1
-  messageId=0x550005F2 text=0x550005F2 (, beta)
-)",
           R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="261" errorMessage="Internal error." />
 rows: none
 records: none
 )",
-          R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<EVGui_GenericResp errorCode="0" />
-rows:
-+ APP_ComponentProp id=7 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
-+ APP_ComponentProp id=8 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
-- MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-- MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-+ MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-+ MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-+ MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
-+ MMPowerMgmtHost HostId=6 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
-records:
-audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
-  messageId=0x550005F1 text=0x550005F1
-  messageId=0x550005F2 text=0x550005F2 (, beta)
-)",
           R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows:
-+ APP_ComponentProp id=10 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
-+ APP_ComponentProp id=9 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
 records: none
-)",
-          R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<EVGui_GenericResp errorCode="0" />
-rows:
-+ APP_ComponentProp id=11 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
-+ APP_ComponentProp id=12 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
-- MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-- MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-+ MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-+ MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
-+ MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
-+ MMPowerMgmtHost HostId=6 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
-records:
-audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
-  messageId=0x550005F1 text=0x550005F1
-  messageId=0x550005F2 text=0x550005F2 (, beta)
 )"},
-         {0, 1, 2, 3, 4, 4, 2, 5, 6, 7}},
+         {0, 1, 2, 1, 3, 3, 2, 1, 4, 1}},
         {"switched off",
          storedOn,
          [] { return powerOff(); },
@@ -485,8 +434,8 @@ records: none
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="0" />
 rows:
-- APP_ComponentProp id=13 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
-+ APP_ComponentProp id=13 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+- APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
 - MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=0 ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
 + MMPowerMgmtHost HostId=5 isEnabled=0 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=0 PowerStateTransitTime=0
 records: none
@@ -501,8 +450,8 @@ records: none
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="0" />
 rows:
-- APP_ComponentProp id=13 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
-+ APP_ComponentProp id=13 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+- APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
 - MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=0 ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
 + MMPowerMgmtHost HostId=5 isEnabled=0 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=0 PowerStateTransitTime=0
 records:

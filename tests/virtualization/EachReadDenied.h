@@ -31,9 +31,13 @@ public:
         : m_tables(std::move(tables)), m_prefix("temp.kept" + std::to_string(++kept()) + "_") {
         for (const std::string& table : m_tables)
             sql("CREATE TABLE " + m_prefix + table + " AS SELECT * FROM main." + table);
+        // The next ids of the tables that count them, so that a run after
+        // restore() adds its rows under the same ids.
+        sql("CREATE TABLE " + m_prefix + "sequence AS SELECT * FROM main.sqlite_sequence");
     }
     ~KeptTables() {
         for (const std::string& table : m_tables) sql("DROP TABLE " + m_prefix + table);
+        sql("DROP TABLE " + m_prefix + "sequence");
     }
     KeptTables(const KeptTables&) = delete;
     KeptTables& operator=(const KeptTables&) = delete;
@@ -43,6 +47,8 @@ public:
             sql("DELETE FROM main." + table);
             sql("INSERT INTO main." + table + " SELECT * FROM " + m_prefix + table);
         }
+        sql("DELETE FROM main.sqlite_sequence");
+        sql("INSERT INTO main.sqlite_sequence SELECT * FROM " + m_prefix + "sequence");
     }
 
 private:
