@@ -9,9 +9,8 @@
 // legacyAnswerText); `reset` puts back what a run changed before the next
 // (a KeptTables the rows of the tables it writes).
 
-#include "tests/support/Outcome.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/ReadFaults.h"
-#include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -60,30 +59,16 @@ private:
     std::string m_prefix;
 };
 
-// The outcome of `request` with its nth read denied (none with 0); `reads`
-// takes the reads it ran.
-inline std::string outcomeDenied(int nth, const std::function<std::string()>& request, int* reads = nullptr) {
-    const RowSnapshot before = RowSnapshot::take();
-    std::string answer;
-    {
-        const DeniedRead denied(nth);
-        answer = request();
-        if (reads) *reads = denied.reads();
-    }
-    return outcomeText(answer, before.changesTo(RowSnapshot::take()));
-}
-
 // The outcome of each run of `request` with its nth read denied, from the
 // first to the last of the reads of a run with none denied.
 inline std::vector<std::string> eachReadDenied(
     const std::function<std::string()>& request, const std::function<void()>& reset = [] {}) {
-    int reads = 0;
     reset();
-    outcomeDenied(0, request, &reads);
+    const int reads = runWithReadDenied(0, request).reads;
     std::vector<std::string> found;
     for (int n = 1; n <= reads; ++n) {
         reset();
-        found.push_back(outcomeDenied(n, request));
+        found.push_back(runWithReadDenied(n, request).outcome);
     }
     return found;
 }
