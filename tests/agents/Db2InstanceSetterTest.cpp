@@ -661,12 +661,14 @@ TEST_F(Db2InstanceSetterTest, EachReadDeniedInTurn) {
         end(items);
         DeniedReadsSweep sweep(dbPath());
         EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = agent->received().size();
             const LegacyAnswer answer = send(items);
-            return legacyAnswerText(answer.result, answer.reply);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
         }),
                   R"(whole, 98 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 + APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -805,13 +807,16 @@ read 85 APP_InstanceProp: as the whole run
 read 86 APP_Client: as the whole run
 read 87 APP_ClientProp: as the whole run
 read 88 APP_InstanceProp: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   - + APP_InstanceProp id=4 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
 read 89 APP_InstanceProp: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   - + APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
 read 90 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The Db2 agent's status command could not be run.
 read 91 APP_BackupSetName: as read 90 APP_Application
@@ -821,6 +826,7 @@ read 94 APP_InstanceName: as the whole run
 read 95 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The instance properties could not be set.
 read 96 APP_InstanceName: as read 95 APP_Application
@@ -848,12 +854,14 @@ read 98 APP_Client: as read 90 APP_Application
     end(items);
     DeniedReadsSweep sweep(dbPath());
     EXPECT_EQ(sweep.everyRead([&] {
+        const size_t from = agent->received().size();
         const LegacyAnswer answer = send(items);
-        return legacyAnswerText(answer.result, answer.reply);
+        return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
     }),
               R"(whole, 98 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in db2inst1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 - APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -921,6 +929,7 @@ read 9 APP_InstanceProp: as read 1 UMBrowserSessions
 read 10 APP_Application:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in db2inst1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 + APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0

@@ -16,6 +16,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerDatabase.h"
 #include "platform/thread/KzThread.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
@@ -131,3 +132,13 @@ private:
     std::string m_path, m_world;
     std::string m_copy = m_path + ".sweep";
 };
+
+// What `peer` received from its `from`th message on, each message as its
+// type and bytes: what a run sent the agent, for the text of its outcome.
+inline std::string receivedSince(const ClientPeer& peer, size_t from) {
+    std::string text;
+    const std::vector<PeerMessage> received = peer.received();
+    for (size_t n = from; n < received.size(); ++n)
+        text += "sent " + std::to_string(received[n].messageType) + ": " + escapedBytes(received[n].payload) + "\n";
+    return text;
+}

@@ -679,6 +679,7 @@ TEST_F(InformixInstanceSetterTest, EachReadDeniedInTurn) {
         {"a create", false, create, R"(whole, 56 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvIfxAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 + APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -795,48 +796,38 @@ read 47 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to [/opt/ifx]\nLog storage policy set to []
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2 text=Gold Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2
-read 48 APP_Application: the whole run but
-  - answer: legacy, result 0
-  - status code 1 request 0x29: 
-  + answer: legacy, result 1
-  + status code 0 request 0x29: The database agent on the server could not check the instance.
-  - records:
-  - audit operation=0x5400011A userId=1 text=Create a database instance
-  -   messageId=0x550000CA text=0x550000CA (alpha)
-  -   messageId=0x550000CE text=0x550000CE (Informix)
-  -   messageId=0x550000CF text=0x550000CF (ifx1)
-  -   messageId=0x53000207 text=INFORMIXDIR changed from [] to [/opt/ifx]
-  -   messageId=0x530001FB text=Log storage policy set to [Gold Policy]
-  - alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to [/opt/ifx]\nLog storage policy set to [Gold Policy]
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=14 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=11 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=11 sequence=1 text=/opt/ifx
-  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2 text=Gold Policy
-  + records: none
+read 48 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
 read 49 APP_BackupSetName: as read 48 APP_Application
 read 50 APP_Application: as read 48 APP_Application
 read 51 APP_Application: as the whole run
 read 52 APP_InstanceName: as the whole run
-read 53 APP_Application: the whole run but
-  - answer: legacy, result 0
-  - status code 1 request 0x29: 
-  + answer: legacy, result 1
-  + status code 0 request 0x29: The instance properties could not be set.
-  - records:
-  - audit operation=0x5400011A userId=1 text=Create a database instance
-  -   messageId=0x550000CA text=0x550000CA (alpha)
-  -   messageId=0x550000CE text=0x550000CE (Informix)
-  -   messageId=0x550000CF text=0x550000CF (ifx1)
-  -   messageId=0x53000207 text=INFORMIXDIR changed from [] to [/opt/ifx]
-  -   messageId=0x530001FB text=Log storage policy set to [Gold Policy]
-  - alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to [/opt/ifx]\nLog storage policy set to [Gold Policy]
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=14 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=11 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=11 sequence=1 text=/opt/ifx
-  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2 text=Gold Policy
-  + records: none
+read 53 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
 read 54 APP_InstanceName: as read 53 APP_Application
 read 55 APP_Client: as read 48 APP_Application
 read 56 APP_Client: as read 48 APP_Application
@@ -844,6 +835,7 @@ read 56 APP_Client: as read 48 APP_Application
         {"a modify", true, modify, R"(whole, 77 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvIfxAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 - APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -909,6 +901,7 @@ read 9 APP_InstanceProp: as read 1 UMBrowserSessions
 read 10 APP_Application:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvIfxAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 - APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -1121,8 +1114,9 @@ read 77 APP_Client: as read 69 APP_Application
         auto agent = serverAgent(0);
         DeniedReadsSweep sweep(dbPath());
         EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = agent->received().size();
             const LegacyAnswer answer = send(c.items);
-            return legacyAnswerText(answer.result, answer.reply);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
         }),
                   c.outcome);
     }

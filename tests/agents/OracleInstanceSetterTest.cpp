@@ -284,6 +284,18 @@ TEST_F(OracleInstanceSetterTest, OracleUserAndOptionBits) {
         EXPECT_EQ(instanceProperty(instance, "Domain Name"), c.domain);
         EXPECT_EQ(instanceProperty(instance, "Oracle User"), c.name);
     }
+    // The stored account again is no change and asks no agent; another
+    // domain or user alone is a change, checked.
+    const std::pair<const char*, size_t> again[] = {{"a/b\\c", 0}, {"a/x\\c", 1}, {"a/x\\d", 1}};
+    for (const auto& [user, checks] : again) {
+        SCOPED_TRACE(user);
+        auto peer = agent(92);
+        RequestItems items = ora(3);
+        sealedItem(items, Item::OracleUserCredential, user);
+        end(items);
+        EXPECT_EQ(send(items).reply.status(), 1u);
+        EXPECT_EQ(statusCommands(*peer).size(), checks);
+    }
 
     forgetAuditsAndAlerts();
     auto peer = agent(92);
@@ -608,6 +620,7 @@ TEST_F(OracleInstanceSetterTest, EachReadDeniedInTurn) {
          R"(whole, 63 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 + APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -788,6 +801,7 @@ read 54 APP_InstanceProp: the whole run but
 read 55 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The database agent on the server could not check the instance.
   - records:
@@ -819,6 +833,7 @@ read 59 APP_InstanceName: as the whole run
 read 60 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The instance properties could not be set.
   - records:
@@ -844,10 +859,13 @@ read 60 APP_Application: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=4
   + records: none
 read 61 APP_InstanceName: as read 60 APP_Application
-read 62 APP_Client: as the whole run
+read 62 APP_Client: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 read 63 APP_Client: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 4444 request 0x29: The Oracle database [ora1] could not be reached with these properties: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent]
 )"},
@@ -862,6 +880,7 @@ read 63 APP_Client: the whole run but
          R"(whole, 91 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 - APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -1127,6 +1146,7 @@ read 82 archGroup: the whole run but
 read 83 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The database agent on the server could not check the instance.
   - records:
@@ -1161,6 +1181,7 @@ read 87 APP_InstanceName: as the whole run
 read 88 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The instance properties could not be set.
   - records:
@@ -1189,10 +1210,13 @@ read 88 APP_Application: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
   + records: none
 read 89 APP_InstanceName: as read 88 APP_Application
-read 90 APP_Client: as the whole run
+read 90 APP_Client: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 read 91 APP_Client: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 4444 request 0x29: The Oracle database [ora1] could not be reached with these properties: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent]
 )"},
@@ -1204,8 +1228,9 @@ read 91 APP_Client: the whole run but
         const RequestItems items = c.items();
         DeniedReadsSweep sweep(dbPath());
         EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);
-            return legacyAnswerText(answer.result, answer.reply);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
         }),
                   c.outcome);
     }

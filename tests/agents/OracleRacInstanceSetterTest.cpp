@@ -451,12 +451,14 @@ read 69 APP_SubClientProp: as read 38 APP_Application
     SCOPED_TRACE("a node");
     DeniedReadsSweep sweep(dbPath());
     EXPECT_EQ(sweep.everyRead([&] {
+        const size_t from = peer->received().size();
         const LegacyAnswer answer = addNode(client, kClient, "orcl1");
-        return legacyAnswerText(answer.result, answer.reply);
+        return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
     }),
               R"(whole, 25 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 + APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u01/orcl1 oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd=<sealed#1> InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
 + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
@@ -501,6 +503,7 @@ read 11 APP_InstanceName: as read 1 UMBrowserSessions
 read 12 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The database agent on the server could not check the instance.
   - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
@@ -512,6 +515,7 @@ read 16 APP_InstanceName: as the whole run
 read 17 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The instance properties could not be set.
   - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
@@ -520,6 +524,7 @@ read 18 APP_InstanceName: as read 17 APP_Application
 read 19 APP_OracleRacInstance: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 4444 request 0x29: The Oracle database [orcl1] could not be reached with these properties.
   - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
@@ -532,10 +537,13 @@ read 20 APP_Application: the whole run but
 read 21 APP_SubClientProp: as read 20 APP_Application
 read 22 APP_SubClientProp: as read 20 APP_Application
 read 23 APP_SubClientProp: as read 20 APP_Application
-read 24 APP_Client: as the whole run
+read 24 APP_Client: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 read 25 APP_Client: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 4444 request 0x29: The Oracle RAC instance [orcl1] could not be reached: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent] on 5 client
 )");

@@ -400,6 +400,7 @@ TEST_F(SapOracleInstanceSetterTest, EachReadDeniedInTurn) {
          R"(whole, 58 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 rows:
 + APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -554,6 +555,7 @@ read 49 SimOperatingSystem: as the whole run
 read 50 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The database agent on the server could not check the instance.
   - records:
@@ -578,6 +580,7 @@ read 54 APP_InstanceName: as the whole run
 read 55 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The instance properties could not be set.
   - records:
@@ -596,7 +599,9 @@ read 55 APP_Application: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
   + records: none
 read 56 APP_InstanceName: as read 55 APP_Application
-read 57 APP_Client: as the whole run
+read 57 APP_Client: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
 read 58 APP_Client: as read 50 APP_Application
 )"},
         {"a modify", true,
@@ -1125,8 +1130,9 @@ read 128 SimOperatingSystem: as the whole run
         const RequestItems items = c.items();
         DeniedReadsSweep sweep(dbPath());
         EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);
-            return legacyAnswerText(answer.result, answer.reply);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
         }),
                   c.outcome);
     }

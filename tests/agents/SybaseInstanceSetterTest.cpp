@@ -406,6 +406,8 @@ TEST_F(SybaseInstanceSetterTest, EachReadDeniedInTurn) {
          R"(whole, 56 reads:
 answer: legacy, result 1
 status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
 rows:
 + APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -457,7 +459,9 @@ status code 0 request 0x29: The rights of user [1] could not be checked: access 
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 APP_Client: as the whole run
+read 3 APP_Client: the whole run but
+  - sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+  + sent 1191182337: G\x00\x00\x01\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
 read 4 UMBrowserSessions: as read 1 UMBrowserSessions
 read 5 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
@@ -502,6 +506,8 @@ read 32 archGroup: as the whole run
 read 33 APP_InstanceProp:
 answer: legacy, result 1
 status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
 rows:
 + APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -544,6 +550,8 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] t
 read 34 APP_InstanceProp:
 answer: legacy, result 1
 status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
 rows:
 + APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -586,6 +594,8 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] t
 read 35 APP_InstanceProp:
 answer: legacy, result 1
 status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
 rows:
 + APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -628,6 +638,8 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] t
 read 36 APP_InstanceProp:
 answer: legacy, result 1
 status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
 rows:
 + APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -667,48 +679,40 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] t
   eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
-read 37 APP_InstanceProp:
-answer: legacy, result 1
-status code 1 request 0x29: 
-rows:
-+ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
-records:
-audit operation=0x5400011A userId=1 text=Create a database instance
-  messageId=0x550000CA text=0x550000CA (alpha)
-  messageId=0x550000CE text=0x550000CE (Sybase)
-  messageId=0x550000CF text=0x550000CF (syb1)
-  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
-  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
-alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
+read 37 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
 read 38 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
@@ -910,9 +914,13 @@ read 45 APP_InstanceProp: the whole run but
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
 read 46 APP_Client: as the whole run
-read 47 APP_Client: as the whole run
+read 47 APP_Client: the whole run but
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+  + sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent" arguments="-new" session="1" />
 read 48 APP_Client: the whole run but
   - status code 1 request 0x29: 
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+  - sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
   + status code 4444 request 0x29: The agent program [ClSybBrowseAgent.exe] could not be reached on client [alpha.lan].
   - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -1007,6 +1015,8 @@ read 56 APP_InstanceProp: the whole run but
          R"(whole, 35 reads:
 answer: legacy, result 1
 status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
 rows:
 - APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -1057,7 +1067,9 @@ read 3 APP_InstanceName: the whole run but
   +   messageId=0x550000CF text=0x550000CF (syb1-renamed)
 read 4 APP_Application: as read 3 APP_InstanceName
 read 5 APP_InstanceProp: as read 3 APP_InstanceName
-read 6 APP_Client: as the whole run
+read 6 APP_Client: the whole run but
+  - sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+  + sent 1191182337: G\x00\x00\x01\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
 read 7 UMBrowserSessions: as read 1 UMBrowserSessions
 read 8 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
@@ -1098,9 +1110,13 @@ read 23 APP_InstanceProp: as the whole run
 read 24 APP_InstanceProp: as the whole run
 read 25 APP_InstanceProp: as the whole run
 read 26 APP_Client: as the whole run
-read 27 APP_Client: as the whole run
+read 27 APP_Client: the whole run but
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+  + sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent" arguments="-modify" session="1" />
 read 28 APP_Client: the whole run but
   - status code 1 request 0x29: 
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+  - sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
   + status code 4444 request 0x29: The agent program [ClSybBrowseAgent.exe] could not be reached on client [alpha.lan].
   - - APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=<time> hjpId=0
@@ -1121,8 +1137,9 @@ read 35 APP_InstanceProp: as the whole run
         const RequestItems items = c.items(instance);
         DeniedReadsSweep sweep(dbPath());
         EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);
-            return legacyAnswerText(answer.result, answer.reply);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
         }),
                   c.outcome);
     }

@@ -395,12 +395,14 @@ TEST_F(SybaseIqInstanceSetterTest, EachReadDeniedInTurn) {
     end(items);
     DeniedReadsSweep sweep(dbPath());
     EXPECT_EQ(sweep.everyRead([&] {
+        const size_t from = peer->received().size();
         const LegacyAnswer answer = send(items);
-        return legacyAnswerText(answer.result, answer.reply);
+        return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
     }),
               R"(whole, 78 reads:
 answer: legacy, result 1
 status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
 rows:
 - APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -465,6 +467,7 @@ read 9 APP_InstanceProp: as read 1 UMBrowserSessions
 read 10 APP_InstanceProp:
 answer: legacy, result 1
 status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
 rows:
 - APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -663,9 +666,12 @@ read 73 SMDataSetToSubClientMap: as the whole run
 read 74 JMJobStats: as the whole run
 read 75 archGroup: as the whole run
 read 76 archGroup: as the whole run
-read 77 APP_Client: as the whole run
+read 77 APP_Client: the whole run but
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
+  + sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent" arguments="-I 14 -INSTANCE" session="1" />
 read 78 APP_Client: the whole run but
   - status code 1 request 0x29: 
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
   + status code 0 request 0x29: The agent program [ClSybIQAgent.exe] could not be reached on client [].
   - records:
   - audit operation=0x54000113 userId=1 text=Change a database instance

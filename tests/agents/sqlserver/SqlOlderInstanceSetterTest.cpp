@@ -430,6 +430,9 @@ TEST_F(SqlOlderInstanceSetterTest, EachReadDeniedInTurn) {
         {"the listed databases", listed, R"(whole, 57 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows:
 + APP_Application id=604 clientId=5 appTypeId=4 instance=97 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_Application id=605 clientId=5 appTypeId=4 instance=97 backupSet=88 appNumber=0 dataArchGrpID=1 logArchGrpID=4 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -466,27 +469,39 @@ records: none
 read 5 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: The Windows account [CORP\\svc] was not verified: Client [5] has no host name
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
 rows: none
 records: none
 read 6 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: The data source of SQL Server [SQLNEW] was not created: Client [5] has no host name
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 7 APP_Application: as the whole run
 read 8 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: reading the client failed
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 9 APP_JOVName:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_JOVName.id is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 10 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.id is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 11 APP_Application: as read 10 APP_Application
@@ -494,17 +509,26 @@ read 12 APP_Application: as read 10 APP_Application
 read 13 QZGlobalParam:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: reading the maximum number of subclients failed
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 14 APP_Application: as read 10 APP_Application
 read 15 APP_InstanceName:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_InstanceName.name is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 16 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.clientId is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 17 sqlDatabase: as the whole run
@@ -513,6 +537,9 @@ read 19 APP_JOVName: as read 9 APP_JOVName
 read 20 APP_InstanceName:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: reading the instance failed
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 21 APP_Application: as read 10 APP_Application
@@ -523,21 +550,33 @@ read 25 APP_InstanceName: as read 15 APP_InstanceName
 read 26 sqlDatabase:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabase.databaseId is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 27 sqlDatabase:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabase.databaseName is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 28 sqlDatabaseBackupSet:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabaseBackupSet.nextFullAllowed is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 29 sqlInstance:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlInstance.instanceId is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 30 sqlDatabase: as read 26 sqlDatabase
@@ -548,6 +587,9 @@ read 34 APP_InstanceName: as the whole run
 read 35 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: Failed to get ApplicationId
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 36 APP_InstanceName: as read 35 APP_Application
@@ -576,6 +618,10 @@ read 57 APP_InstanceName: as read 35 APP_Application
         {"every unconfigured database", unconfigured, R"(whole, 65 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
 rows:
 + APP_Application id=604 clientId=5 appTypeId=4 instance=96 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_Application id=605 clientId=5 appTypeId=4 instance=96 backupSet=88 appNumber=0 dataArchGrpID=1 logArchGrpID=4 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -612,27 +658,39 @@ records: none
 read 5 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: The Windows account [CORP\\svc] was not verified: Client [5] has no host name
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
 rows: none
 records: none
 read 6 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: The data source of SQL Server [SQLOLD] was not created: Client [5] has no host name
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 7 APP_Application: as the whole run
 read 8 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: reading the client failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 9 APP_JOVName:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_JOVName.id is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 10 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.id is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 11 APP_Application: as read 10 APP_Application
@@ -640,22 +698,34 @@ read 12 APP_Application: as read 10 APP_Application
 read 13 QZGlobalParam:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: reading the maximum number of subclients failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 14 APP_Application: as read 10 APP_Application
 read 15 APP_InstanceName:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_InstanceName.name is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 16 sqlInstance:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlInstance.instanceId is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 17 sqlInstance:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlInstance.serverName is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
 read 18 APP_InstanceName: as the whole run
@@ -664,6 +734,9 @@ read 20 APP_InstanceProp: as the whole run
 read 21 APP_Client:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows:
 + APP_Application id=604 clientId=5 appTypeId=4 instance=96 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=87 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -675,6 +748,9 @@ read 23 APP_Client:
 answer: legacy, result 0
 status code 0 request 0x29: Cannot connect to SQL Server SQLOLD
 status code 1 request 0x29: 
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows:
 + APP_Application id=604 clientId=5 appTypeId=4 instance=96 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=87 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -685,37 +761,105 @@ event severity=3 messageId=0x9000048 text=The SQL Server agent settings of the c
 read 24 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.clientId is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
 rows: none
 records: none
 read 25 sqlDatabase: as the whole run
-read 26 APP_Client: as read 8 APP_Client
-read 27 APP_JOVName: as read 9 APP_JOVName
+read 26 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the client failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 27 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_JOVName.id is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
 read 28 APP_InstanceName:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: reading the instance failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
 rows: none
 records: none
-read 29 APP_Application: as read 10 APP_Application
-read 30 APP_Application: as read 10 APP_Application
-read 31 QZGlobalParam: as read 13 QZGlobalParam
-read 32 APP_Application: as read 10 APP_Application
-read 33 APP_InstanceName: as read 15 APP_InstanceName
+read 29 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.id is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 30 APP_Application: as read 29 APP_Application
+read 31 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the maximum number of subclients failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 32 APP_Application: as read 29 APP_Application
+read 33 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_InstanceName.name is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
 read 34 sqlDatabase:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabase.databaseId is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
 rows: none
 records: none
 read 35 sqlDatabase:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabase.databaseName is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
 rows: none
 records: none
 read 36 sqlDatabaseBackupSet:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabaseBackupSet.nextFullAllowed is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
 rows: none
 records: none
-read 37 sqlInstance: as read 16 sqlInstance
+read 37 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlInstance.instanceId is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
 read 38 sqlDatabase: as read 34 sqlDatabase
 read 39 sqlDatabase: as read 35 sqlDatabase
 read 40 sqlDatabaseBackupSet: as read 36 sqlDatabaseBackupSet
@@ -724,23 +868,27 @@ read 42 APP_InstanceName: as the whole run
 read 43 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: Failed to get ApplicationId
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
 rows: none
 records: none
 read 44 APP_InstanceName: as read 43 APP_Application
 read 45 APP_Application: as read 24 APP_Application
 read 46 sqlDatabase: as the whole run
-read 47 APP_Client: as read 8 APP_Client
-read 48 APP_JOVName: as read 9 APP_JOVName
+read 47 APP_Client: as read 26 APP_Client
+read 48 APP_JOVName: as read 27 APP_JOVName
 read 49 APP_InstanceName: as read 28 APP_InstanceName
-read 50 APP_Application: as read 10 APP_Application
-read 51 APP_Application: as read 10 APP_Application
-read 52 QZGlobalParam: as read 13 QZGlobalParam
-read 53 APP_Application: as read 10 APP_Application
-read 54 APP_InstanceName: as read 15 APP_InstanceName
+read 50 APP_Application: as read 29 APP_Application
+read 51 APP_Application: as read 29 APP_Application
+read 52 QZGlobalParam: as read 31 QZGlobalParam
+read 53 APP_Application: as read 29 APP_Application
+read 54 APP_InstanceName: as read 33 APP_InstanceName
 read 55 sqlDatabase: as read 34 sqlDatabase
 read 56 sqlDatabase: as read 35 sqlDatabase
 read 57 sqlDatabaseBackupSet: as read 36 sqlDatabaseBackupSet
-read 58 sqlInstance: as read 16 sqlInstance
+read 58 sqlInstance: as read 37 sqlInstance
 read 59 sqlDatabase: as read 34 sqlDatabase
 read 60 sqlDatabase: as read 35 sqlDatabase
 read 61 sqlDatabaseBackupSet: as read 36 sqlDatabaseBackupSet
@@ -823,8 +971,9 @@ read 19 APP_InstanceProp: as the whole run
         SCOPED_TRACE(c.name);
         DeniedReadsSweep sweep(dbPath());
         EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = peer->received().size();
             const LegacyAnswer answer = send(c.items);
-            return legacyAnswerText(answer.result, answer.reply);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
         }),
                   c.outcome);
     }

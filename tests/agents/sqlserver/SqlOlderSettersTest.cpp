@@ -606,6 +606,8 @@ records: none
         {"the agent's settings", debug, R"(whole, 11 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
 rows:
 + APP_JOVProp id=1 componentNameId=6 attrName=TimeZone attrType=7 attrVal=41 created=<time> modified=0 hjpId=0
 records:
@@ -646,11 +648,15 @@ read 9 APP_JOVProp: as the whole run
 read 10 SchedTimeZone:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server agent properties could not be set: Failed to set the agent's time zone: the time zone [(UTC+01:00) Paris] is not known
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
 rows: none
 records: none
 read 11 APP_JOVProp:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server agent properties could not be set: Failed to set the agent's time zone: access to APP_JOVProp.attrType is prohibited
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
 rows: none
 records: none
 )"},
@@ -659,8 +665,9 @@ records: none
         SCOPED_TRACE(c.name);
         DeniedReadsSweep sweep(dbPath());
         EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = peer->received().size();
             const LegacyAnswer answer = send(c.items);
-            return legacyAnswerText(answer.result, answer.reply);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
         }),
                   c.outcome);
     }

@@ -272,6 +272,7 @@ TEST_F(SqlServerInstanceSetterTest, EachReadDeniedInTurn) {
          R"(whole, 56 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
 rows:
 + APP_Application id=6 clientId=5 appTypeId=81 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_ArchConfig appId=6 compressionLocation=0 value=0 networkThrottle=-1
@@ -339,6 +340,7 @@ records: none
 read 7 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
 rows: none
 records: none
 read 8 APP_JOVName: as read 7 APP_Client
@@ -355,29 +357,35 @@ read 18 APP_BackupSetProp: as read 7 APP_Client
 read 19 APP_InstanceName: as the whole run
 read 20 APP_Application: as the whole run
 read 21 APP_InstanceProp: as the whole run
-read 22 APP_InstanceProp: as read 1 UMBrowserSessions
-read 23 APP_BackupSetName: as read 1 UMBrowserSessions
-read 24 APP_BackupSetName: as read 1 UMBrowserSessions
-read 25 APP_Application: as read 1 UMBrowserSessions
-read 26 APP_BackupSetProp: as read 1 UMBrowserSessions
-read 27 APP_BackupSetProp: as read 1 UMBrowserSessions
-read 28 APP_Application: as read 1 UMBrowserSessions
-read 29 APP_SubClientProp: as read 1 UMBrowserSessions
+read 22 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+read 23 APP_BackupSetName: as read 22 APP_InstanceProp
+read 24 APP_BackupSetName: as read 22 APP_InstanceProp
+read 25 APP_Application: as read 22 APP_InstanceProp
+read 26 APP_BackupSetProp: as read 22 APP_InstanceProp
+read 27 APP_BackupSetProp: as read 22 APP_InstanceProp
+read 28 APP_Application: as read 22 APP_InstanceProp
+read 29 APP_SubClientProp: as read 22 APP_InstanceProp
 read 30 QZGlobalParam: the whole run but
   - + APP_SubClientProp id=1 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=1 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
-read 31 APP_SubClientProp: as read 1 UMBrowserSessions
-read 32 APP_SubClientProp: as read 1 UMBrowserSessions
-read 33 APP_SubClientProp: as read 1 UMBrowserSessions
-read 34 APP_SubClientProp: as read 1 UMBrowserSessions
-read 35 APP_SubClientProp: as read 1 UMBrowserSessions
-read 36 APP_SubClientProp: as read 1 UMBrowserSessions
-read 37 APP_SubClientProp: as read 1 UMBrowserSessions
+read 31 APP_SubClientProp: as read 22 APP_InstanceProp
+read 32 APP_SubClientProp: as read 22 APP_InstanceProp
+read 33 APP_SubClientProp: as read 22 APP_InstanceProp
+read 34 APP_SubClientProp: as read 22 APP_InstanceProp
+read 35 APP_SubClientProp: as read 22 APP_InstanceProp
+read 36 APP_SubClientProp: as read 22 APP_InstanceProp
+read 37 APP_SubClientProp: as read 22 APP_InstanceProp
 read 38 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
 rows: none
 records: none
 read 39 archGroup: as read 38 archGroup
@@ -391,17 +399,18 @@ read 46 archGroup: as the whole run
 read 47 APP_InstanceProp:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance properties could not be set: 
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
 rows: none
 records: none
 read 48 APP_InstanceProp: as read 47 APP_InstanceProp
-read 49 APP_InstanceProp: as read 1 UMBrowserSessions
+read 49 APP_InstanceProp: as read 22 APP_InstanceProp
 read 50 APP_Application: the whole run but
   - + APP_Application id=6 clientId=5 appTypeId=81 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   + + APP_Application id=6 clientId=5 appTypeId=81 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 read 51 APP_Application: as the whole run
 read 52 APP_InstanceName: as the whole run
-read 53 APP_Application: as read 1 UMBrowserSessions
-read 54 APP_InstanceName: as read 1 UMBrowserSessions
+read 53 APP_Application: as read 22 APP_InstanceProp
+read 54 APP_InstanceName: as read 22 APP_InstanceProp
 read 55 archGroup: the whole run but
   -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
   +   messageId=0x530001FB text=Log storage policy set to []
@@ -409,7 +418,7 @@ read 55 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (, sa)\n0x530000BE\n0x530001F6 (0)\nLog storage policy set to []\n0x530001F5 (0, 300)
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Default Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4
-read 56 APP_InstanceProp: as read 1 UMBrowserSessions
+read 56 APP_InstanceProp: as read 22 APP_InstanceProp
 )"},
         {"a change", true,
          [this](uint32_t instance) {
@@ -421,6 +430,7 @@ read 56 APP_InstanceProp: as read 1 UMBrowserSessions
          R"(whole, 21 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
 rows:
 - APP_InstanceProp id=3 componentNameId=14 attrName=User Name attrType=1 attrVal=sa created=<time> modified=0 hjpId=0
 - APP_InstanceProp id=4 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -464,6 +474,8 @@ rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_InstanceName: the whole run but
+  - sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+  + sent 151052289: \x00dbo\x00second-secret\x00
   -   messageId=0x550000CF text=0x550000CF (SQLPROD)
   +   messageId=0x550000CF text=0x550000CF ()
 read 4 APP_Application: as read 3 APP_InstanceName
@@ -484,13 +496,18 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: SQLPROD
 rows: none
 records: none
-read 14 APP_InstanceProp: as read 1 UMBrowserSessions
-read 15 APP_InstanceProp: as read 1 UMBrowserSessions
+read 14 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+read 15 APP_InstanceProp: as read 14 APP_InstanceProp
 read 16 APP_Application: as the whole run
 read 17 APP_Application: as the whole run
 read 18 APP_InstanceName: as the whole run
-read 19 APP_Application: as read 1 UMBrowserSessions
-read 20 APP_InstanceName: as read 1 UMBrowserSessions
+read 19 APP_Application: as read 14 APP_InstanceProp
+read 20 APP_InstanceName: as read 14 APP_InstanceProp
 read 21 archGroup: the whole run but
   -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
   - alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (sa, dbo)\n0x530000BE\n0x530001F5 (0, 600)\n0x530001F9 (0)\nLog storage policy set to [Default Policy]
@@ -507,8 +524,9 @@ read 21 archGroup: the whole run but
         const RequestItems items = c.items(instance);
         DeniedReadsSweep sweep(dbPath());
         EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = agent->received().size();
             const LegacyAnswer answer = send(items);
-            return legacyAnswerText(answer.result, answer.reply);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
         }),
                   c.outcome);
     }
