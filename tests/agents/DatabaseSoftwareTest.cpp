@@ -5,6 +5,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -256,6 +257,164 @@ TEST_F(DatabaseSoftwareTest, CloudDatabaseProxyListFailures) {
         const auto* proxies =
             response.getlistobject<KzEntities::ClientEntity>(App::CloudDBProxyListRespFields::proxies, false);
         EXPECT_TRUE(!proxies || proxies->empty()) << answer.xml;
+    }
+}
+
+// The software of two Oracle proxies and of a PostgreSQL and a MySQL one,
+// and the cloud database proxies, each with its reads denied in turn: what
+// each answers when a read fails.
+TEST_F(DatabaseSoftwareTest, EachReadDeniedInTurn) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server'), "
+        "(134, 'Cloud Apps', 'Cloud Apps')");
+    seedClient(40, "zeta").release(16);
+    seedClient(42, "old").release(15);
+    seedAgent(40, 106);
+    seedAgent(40, 134);
+    seedAgent(42, 106);
+    struct Case {
+        const char* what;
+        const char* handler;
+        std::vector<App::DBProxyClient> proxies;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"two Oracle proxies",
+         "onMsgFetchDBSoftwareConfigReq",
+         {proxy(5, kOracle), proxy(6, kOracle)},
+         R"(whole, 19 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_FetchDbSoftwareConfigResp>
+  <proxyClients>
+    <entity appTypeId="22" clientId="5" />
+    <softwareConfigs directory="/u01/app/oracle/19" version="19.9" />
+    <softwareConfigs directory="/u02/oracle/12" version="12.2" />
+  </proxyClients>
+  <proxyClients>
+    <entity appTypeId="22" clientId="6" />
+    <softwareConfigs directory="C:\\oracle\\18" version="18.0" />
+  </proxyClients>
+  <response errorCode="0" />
+</App_FetchDbSoftwareConfigResp>
+rows: none
+records: none
+read 1 APP_Application: the whole run but
+  -     <softwareConfigs directory="/u01/app/oracle/19" version="19.9" />
+  -     <softwareConfigs directory="/u02/oracle/12" version="12.2" />
+  -     <softwareConfigs directory="C:\\oracle\\18" version="18.0" />
+  -   <response errorCode="0" />
+  +   <response errorCode="1" errorMessage="ClientApplicationList::getInstanceList modules failed for Client Id [5] , Halvorn ID [2] , App Type [22]" />
+read 2 APP_InstanceName: as read 1 APP_Application
+read 3 APP_InstanceName: as the whole run
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceProp: as the whole run
+read 6 APP_InstanceName: the whole run but
+  -     <softwareConfigs directory="/u01/app/oracle/19" version="19.9" />
+  +     <softwareConfigs directory="/u01/app/oracle/19" version="19.3" />
+read 7 APP_Application: as read 6 APP_InstanceName
+read 8 APP_InstanceProp: as read 6 APP_InstanceName
+read 9 APP_InstanceName: the whole run but
+  -     <softwareConfigs directory="/u02/oracle/12" version="12.2" />
+read 10 APP_Application: as read 9 APP_InstanceName
+read 11 APP_InstanceProp: as read 9 APP_InstanceName
+read 12 APP_Application: the whole run but
+  -     <softwareConfigs directory="C:\\oracle\\18" version="18.0" />
+  -   <response errorCode="0" />
+  +   <response errorCode="1" errorMessage="ClientApplicationList::getInstanceList modules failed for Client Id [6] , Halvorn ID [2] , App Type [22]" />
+read 13 APP_InstanceName: as read 12 APP_Application
+read 14 APP_InstanceName: the whole run but
+  -   <proxyClients>
+  +   <proxyClients softwareConfigs="">
+  -     <softwareConfigs directory="C:\\oracle\\18" version="18.0" />
+read 15 APP_Application: as read 14 APP_InstanceName
+read 16 APP_InstanceProp: as read 14 APP_InstanceName
+read 17 APP_InstanceName: as the whole run
+read 18 APP_Application: as the whole run
+read 19 APP_InstanceProp: as the whole run
+)"},
+        {"PostgreSQL and MySQL",
+         "onMsgFetchDBSoftwareConfigReq",
+         {proxy(5, kPostgres), proxy(5, kMySql)},
+         R"(whole, 13 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_FetchDbSoftwareConfigResp>
+  <proxyClients>
+    <entity appTypeId="125" clientId="5" />
+    <softwareConfigs directory="/usr/lib/postgresql/14" version="14" />
+    <softwareConfigs directory="pgsql" version="9.6" />
+  </proxyClients>
+  <proxyClients>
+    <entity appTypeId="104" clientId="5" />
+    <softwareConfigs directory="/opt/mysql/bin/mysqld" version="8.0" />
+  </proxyClients>
+  <response errorCode="0" />
+</App_FetchDbSoftwareConfigResp>
+rows: none
+records: none
+read 1 APP_Application: the whole run but
+  -     <softwareConfigs directory="/usr/lib/postgresql/14" version="14" />
+  -     <softwareConfigs directory="pgsql" version="9.6" />
+  -     <softwareConfigs directory="/opt/mysql/bin/mysqld" version="8.0" />
+  -   <response errorCode="0" />
+  +   <response errorCode="1" errorMessage="ClientApplicationList::getInstanceList modules failed for Client Id [5] , Halvorn ID [2] , App Type [125]" />
+read 2 APP_InstanceName: as read 1 APP_Application
+read 3 APP_InstanceName: the whole run but
+  -     <softwareConfigs directory="/usr/lib/postgresql/14" version="14" />
+read 4 APP_Application: as read 3 APP_InstanceName
+read 5 APP_InstanceProp: as read 3 APP_InstanceName
+read 6 APP_InstanceName: the whole run but
+  -     <softwareConfigs directory="pgsql" version="9.6" />
+read 7 APP_Application: as read 6 APP_InstanceName
+read 8 APP_InstanceProp: as read 6 APP_InstanceName
+read 9 APP_Application: the whole run but
+  -     <softwareConfigs directory="/opt/mysql/bin/mysqld" version="8.0" />
+  -   <response errorCode="0" />
+  +   <response errorCode="1" errorMessage="ClientApplicationList::getInstanceList modules failed for Client Id [5] , Halvorn ID [2] , App Type [104]" />
+read 10 APP_InstanceName: as read 9 APP_Application
+read 11 APP_InstanceName: the whole run but
+  -   <proxyClients>
+  +   <proxyClients softwareConfigs="">
+  -     <softwareConfigs directory="/opt/mysql/bin/mysqld" version="8.0" />
+read 12 APP_Application: as read 11 APP_InstanceName
+read 13 APP_InstanceProp: as read 11 APP_InstanceName
+)"},
+        {"the cloud database proxies", "onMsgFetchCloudDBProxyList", {}, R"(whole, 1 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudDBProxyListResp>
+  <proxies clientId="40" clientName="zeta" />
+  <response errorCode="0" />
+</App_CloudDBProxyListResp>
+rows: none
+records: none
+read 1 APP_Client:
+answer: xml, result 587203847
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudDBProxyListResp proxies="">
+  <response errorCode="587203847" errorMessage="access to APP_Client.id is prohibited" />
+</App_CloudDBProxyListResp>
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::FetchDbSoftwareConfigReq software;
+        software.setlistobject(App::FetchDbSoftwareConfigReqFields::proxyClients, c.proxies);
+        std::string request;
+        if (c.proxies.empty())
+            App::CloudDBProxyListReq().serialize(request, true);
+        else
+            software.serialize(request, true);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            Envelope env;
+            env->userId = kAdmin;
+            const XmlAnswer answer = callXmlText(c.handler, request, env);
+            return xmlAnswerText(answer.result, answer.xml);
+        }),
+                  c.outcome);
     }
 }
 

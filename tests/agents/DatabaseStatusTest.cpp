@@ -2,6 +2,7 @@
 #include "catalogue/ReplyCode.h"
 #include "platform/entity/agents/OraTableSpace.h"
 #include "platform/event/EvEvent.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -52,6 +53,10 @@ protected:
 
     static Reply ask(uint32_t client, uint32_t appType, uint32_t instance, uint32_t backupSet, uint32_t user = kAdmin,
                      const std::string& racText = "") {
+        return answered(client, appType, instance, backupSet, user, racText).reply;
+    }
+    static LegacyAnswer answered(uint32_t client, uint32_t appType, uint32_t instance, uint32_t backupSet,
+                                 uint32_t user = kAdmin, const std::string& racText = "") {
         Envelope env;
         env->userId = user;
         env->browserSessionId = kOpenSession;
@@ -60,7 +65,7 @@ protected:
             std::memcpy(env->body + sizeof(StatusRecord), racText.c_str(), racText.size() + 1);
             env->bodyLength = static_cast<uint32_t>(sizeof(StatusRecord) + racText.size() + 1);
         }
-        return callLegacy("onMsgGetDBStatus", env).reply;
+        return callLegacy("onMsgGetDBStatus", env);
     }
     static std::string failureText() { return EvEvent().evPrintf(DbStatus::Failure); }
     static std::string commandOf(const ClientPeer& agent) {
@@ -245,6 +250,138 @@ rows: none
 records: none
 )");
     EXPECT_TRUE(agent->received().empty());
+}
+
+// The status of an Informix instance on the server's agent, of an Oracle
+// one on its client, and of a RAC node named by the refresh text, each with
+// its reads denied in turn: what each answers when a read fails.
+TEST_F(DatabaseStatusTest, EachReadDeniedInTurn) {
+    seedInstance(65, "rac1");
+    seedBackupSet(75, "defaultBackupSet").status(8);
+    seedSubclient(5, 80, 65, 75, "default").id(605).status(8);
+    sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name, status) VALUES (65, 6, 'orcl1', 0), "
+        "(65, 5, 'orcl1', 0), (65, 5, 'orcl2', 0)");
+    auto agent = statusAgent(7, {"server.lan", "alpha.lan", "beta.lan"});
+    struct Case {
+        const char* name;
+        uint32_t appType, instance, backupSet;
+        const char* racText;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"Informix", kInformix, 61, 71, "", R"(whole, 11 reads:
+answer: legacy, result 0
+items type 10000 request 0x1267
+  10001 RacNodeStatus: \x07\x00\x00\x00 (7)
+end type 10000 request 0x1267
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x1267: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+read 3 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+read 4 APP_BackupSetName: as read 3 APP_Application
+read 5 APP_Application: as read 3 APP_Application
+read 6 APP_Application: as the whole run
+read 7 APP_InstanceName: as the whole run
+read 8 APP_Application: as read 3 APP_Application
+read 9 APP_InstanceName: as read 3 APP_Application
+read 10 APP_Client: the whole run but
+  -   10001 RacNodeStatus: \x07\x00\x00\x00 (7)
+  +   10001 RacNodeStatus: Z\x00\x00\x00 (90)
+read 11 APP_Client: as read 10 APP_Client
+)"},
+        {"Oracle", kOracle, 62, 72, "", R"(whole, 12 reads:
+answer: legacy, result 0
+items type 10000 request 0x1267
+  10001 RacNodeStatus: \x07\x00\x00\x00 (7)
+end type 10000 request 0x1267
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x1267: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+read 3 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+read 4 APP_BackupSetName: as read 3 APP_Application
+read 5 APP_Application: as read 3 APP_Application
+read 6 APP_Application: as the whole run
+read 7 APP_InstanceName: as the whole run
+read 8 APP_Application: as read 3 APP_Application
+read 9 APP_InstanceName: as read 3 APP_Application
+read 10 APP_Client: as the whole run
+read 11 APP_ClientProp: as the whole run
+read 12 APP_Client: the whole run but
+  -   10001 RacNodeStatus: \x07\x00\x00\x00 (7)
+  +   10001 RacNodeStatus: Z\x00\x00\x00 (90)
+)"},
+        {"a RAC node", 80, 65, 75, "alpha:orcl1", R"(whole, 14 reads:
+answer: legacy, result 0
+items type 10000 request 0x1267
+  10001 RacNodeStatus: \x07\x00\x00\x00 (7)
+end type 10000 request 0x1267
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x1267: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+read 3 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+read 4 APP_BackupSetName: as read 3 APP_Application
+read 5 APP_Application: as read 3 APP_Application
+read 6 APP_Application: as the whole run
+read 7 APP_InstanceName: as the whole run
+read 8 APP_Application: as read 3 APP_Application
+read 9 APP_InstanceName: as read 3 APP_Application
+read 10 APP_Client: as the whole run
+read 11 APP_OracleRacInstance: the whole run but
+  -   10001 RacNodeStatus: \x07\x00\x00\x00 (7)
+  +   10001 RacNodeStatus: Z\x00\x00\x00 (90)
+read 12 APP_Client: as the whole run
+read 13 APP_Client: as read 11 APP_OracleRacInstance
+read 14 APP_Client: as read 11 APP_OracleRacInstance
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = answered(kClient, c.appType, c.instance, c.backupSet, kAdmin, c.racText);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace database_status_test

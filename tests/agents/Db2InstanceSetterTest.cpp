@@ -15,6 +15,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -643,6 +644,545 @@ records: none
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
     }
+}
+
+// A partitioned instance created with its pseudo client and partitions, and
+// a modify of the command-line subclients' items, each with its reads
+// denied in turn: the failure answered and nothing kept, or the read passed
+// over where the setter goes on without it.
+TEST_F(Db2InstanceSetterTest, EachReadDeniedInTurn) {
+    {
+        SCOPED_TRACE("a partitioned create");
+        auto agent = serverAgent(0);
+        RequestItems items = db2(1, "dpf1", kPartitioned);
+        items.text(itemId(Item::PseudoClientName), "dpfdb").u32(itemId(Item::Db2PureScale), 1);
+        const uint32_t partitions[3][2] = {{12, 0}, {0, 1}, {13, 2}};
+        for (const auto& partition : partitions) items.add(itemId(Item::Db2Partition), partition, sizeof partition);
+        end(items);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = agent->received().size();
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
+        }),
+                  R"(whole, 98 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
++ APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=10 name=dpfdb simOperatingSystemId=84 net_hostname=dpfdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpfdb
++ APP_ClientProp id=1 componentNameId=10 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=10 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=dpf1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=15 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_JOVName id=7 clientId=10 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=8 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
++ simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: as the whole run
+read 5 APP_jOVType: as the whole run
+read 6 APP_Client: as the whole run
+read 7 APP_Client: as read 1 UMBrowserSessions
+read 8 APP_Client: as read 1 UMBrowserSessions
+read 9 APP_ClientProp: as read 1 UMBrowserSessions
+read 10 APP_Application: as the whole run
+read 11 APP_Client: as read 1 UMBrowserSessions
+read 12 APP_JOVName: as read 1 UMBrowserSessions
+read 13 APP_Application: as read 1 UMBrowserSessions
+read 14 APP_Application: as read 1 UMBrowserSessions
+read 15 APP_Application: as read 1 UMBrowserSessions
+read 16 QZGlobalParam: as read 1 UMBrowserSessions
+read 17 APP_Application: as read 1 UMBrowserSessions
+read 18 APP_InstanceName: as read 1 UMBrowserSessions
+read 19 APP_Client: as read 1 UMBrowserSessions
+read 20 APP_JOVName: as read 1 UMBrowserSessions
+read 21 APP_Application: as read 1 UMBrowserSessions
+read 22 APP_Application: as read 1 UMBrowserSessions
+read 23 APP_Application: as read 1 UMBrowserSessions
+read 24 QZGlobalParam: as read 1 UMBrowserSessions
+read 25 APP_Application: as read 1 UMBrowserSessions
+read 26 APP_InstanceName: as read 1 UMBrowserSessions
+read 27 APP_Application: as the whole run
+read 28 APP_SubClientProp: as the whole run
+read 29 APP_BackupSetName: as the whole run
+read 30 APP_BackupSetName: as the whole run
+read 31 APP_Application: as the whole run
+read 32 APP_BackupSetProp: as the whole run
+read 33 APP_BackupSetProp: the whole run but
+  - + APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_BackupSetProp id=2 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 34 APP_InstanceName: as the whole run
+read 35 APP_Application: as the whole run
+read 36 APP_InstanceProp: as the whole run
+read 37 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=2 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+read 38 APP_Client: as read 1 UMBrowserSessions
+read 39 APP_Client: as read 1 UMBrowserSessions
+read 40 APP_ClientProp: as read 1 UMBrowserSessions
+read 41 APP_ClientProp: as read 1 UMBrowserSessions
+read 42 QZGlobalParam: as the whole run
+read 43 UMUsers: as read 1 UMBrowserSessions
+read 44 UMUsers: as read 1 UMBrowserSessions
+read 45 APP_InstanceName: as read 1 UMBrowserSessions
+read 46 APP_InstanceName: as read 1 UMBrowserSessions
+read 47 APP_Application: as read 1 UMBrowserSessions
+read 48 APP_InstanceProp: as read 1 UMBrowserSessions
+read 49 APP_Application: as read 1 UMBrowserSessions
+read 50 APP_InstanceName: as read 1 UMBrowserSessions
+read 51 APP_BackupSetName: as read 1 UMBrowserSessions
+read 52 APP_BackupSetName: as read 1 UMBrowserSessions
+read 53 APP_Application: as read 1 UMBrowserSessions
+read 54 APP_BackupSetProp: as read 1 UMBrowserSessions
+read 55 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+read 56 APP_JOVName: as read 55 APP_Client
+read 57 APP_InstanceName: as read 55 APP_Client
+read 58 APP_BackupSetName: as read 55 APP_Client
+read 59 APP_Application: as read 55 APP_Client
+read 60 QZGlobalParam: as read 55 APP_Client
+read 61 APP_Application: as read 55 APP_Client
+read 62 APP_InstanceName: as read 55 APP_Client
+read 63 APP_Application: as read 55 APP_Client
+read 64 APP_SubClientProp: as read 55 APP_Client
+read 65 APP_SubClientProp: as read 55 APP_Client
+read 66 APP_Application: as read 55 APP_Client
+read 67 APP_SubClientProp: as read 55 APP_Client
+read 68 APP_SubClientProp: as read 55 APP_Client
+read 69 APP_SubClientProp: as read 55 APP_Client
+read 70 APP_BackupSetName: as read 55 APP_Client
+read 71 APP_BackupSetName: as read 55 APP_Client
+read 72 APP_Application: as read 55 APP_Client
+read 73 APP_BackupSetProp: as read 55 APP_Client
+read 74 APP_BackupSetProp: as read 55 APP_Client
+read 75 APP_Application: as the whole run
+read 76 APP_BackupSetName: as the whole run
+read 77 APP_InstanceName: as the whole run
+read 78 APP_Application: as the whole run
+read 79 APP_InstanceProp: as the whole run
+read 80 APP_Client: as the whole run
+read 81 APP_ClientProp: as the whole run
+read 82 APP_InstanceProp: as the whole run
+read 83 APP_Client: as the whole run
+read 84 APP_ClientProp: as the whole run
+read 85 APP_InstanceProp: as the whole run
+read 86 APP_Client: as the whole run
+read 87 APP_ClientProp: as the whole run
+read 88 APP_InstanceProp: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+read 89 APP_InstanceProp: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+read 90 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The Db2 agent's status command could not be run.
+read 91 APP_BackupSetName: as read 90 APP_Application
+read 92 APP_Application: as read 90 APP_Application
+read 93 APP_Application: as the whole run
+read 94 APP_InstanceName: as the whole run
+read 95 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The instance properties could not be set.
+read 96 APP_InstanceName: as read 95 APP_Application
+read 97 APP_Client: as read 90 APP_Application
+read 98 APP_Client: as read 90 APP_Application
+)");
+    }
+    const uint64_t instance = createdDb2();
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'Default Index SP', "
+        "'3', 1)",
+        {static_cast<long long>(instance)});
+    SCOPED_TRACE("a modify");
+    auto agent = serverAgent(0);
+    RequestItems items = db2(3);
+    items.u32(itemId(Item::Db2ArchiveGroup), 3)
+        .u32(itemId(Item::StoragePolicy), 3)
+        .u32(itemId(Item::CompressionLocation), 2)
+        .u32(itemId(Item::ArchConfigValue), 4)
+        .u32(itemId(Item::SingleInstancing), 5)
+        .u32(itemId(Item::NetworkThrottle), 6)
+        .u32(itemId(Item::SubclientEncryption), 2)
+        .text(itemId(Item::Db2Home), "/home/after");
+    const uint64_t failOver = 2;
+    items.add(itemId(Item::Db2FailOverFlags), &failOver, sizeof failOver);
+    end(items);
+    DeniedReadsSweep sweep(dbPath());
+    EXPECT_EQ(sweep.everyRead([&] {
+        const size_t from = agent->received().size();
+        const LegacyAnswer answer = send(items);
+        return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
+    }),
+              R"(whole, 98 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in db2inst1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
+- APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2 on Unix)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x5300024E text=Command-line storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [4294967295]
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  messageId=0x5300059B text=Db2 home changed from [] to [/home/after]
+  messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=3 text=4294967295
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5 text=/home/after
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (DB2 on Unix)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_InstanceName: as read 1 UMBrowserSessions
+read 7 APP_InstanceName: as read 1 UMBrowserSessions
+read 8 APP_Application: as read 1 UMBrowserSessions
+read 9 APP_InstanceProp: as read 1 UMBrowserSessions
+read 10 APP_Application:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in db2inst1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
++ APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2 on Unix)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x5300024E text=Command-line storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300059B text=Db2 home changed from [] to [/home/after]
+alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nDb2 home changed from [] to [/home/after]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=2 text=/home/after
+read 11 APP_BackupSetName: as read 10 APP_Application
+read 12 APP_Application: the whole run but
+  - + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  + + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 13 APP_Application: as the whole run
+read 14 APP_InstanceName: as the whole run
+read 15 APP_Application: as read 12 APP_Application
+read 16 APP_InstanceName: as read 12 APP_Application
+read 17 APP_Application: as read 12 APP_Application
+read 18 APP_SubClientProp: as read 12 APP_Application
+read 19 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 20 SMDataSetToSubClientMap: as the whole run
+read 21 JMJobStats: as the whole run
+read 22 archGroup: as the whole run
+read 23 archGroup: as the whole run
+read 24 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy of the instance [db2inst1] cannot change while its jobs are running.
+rows: none
+records: none
+read 25 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
+read 26 APP_Application: the whole run but
+  - + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  + + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 27 APP_Application: as the whole run
+read 28 APP_InstanceName: as the whole run
+read 29 APP_Application: as read 26 APP_Application
+read 30 APP_InstanceName: as read 26 APP_Application
+read 31 APP_Application: as read 26 APP_Application
+read 32 APP_SubClientProp: as read 26 APP_Application
+read 33 archGroup: as read 19 archGroup
+read 34 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The log storage policy that goes with the storage policy [Gold Policy] could not be read.
+rows: none
+records: none
+read 35 SMDataSetToSubClientMap: as the whole run
+read 36 JMJobStats: as the whole run
+read 37 APP_AdvanceSettings: as the whole run
+read 38 archGroup: as the whole run
+read 39 archGroup: as the whole run
+read 40 archGroup: the whole run but
+  -   messageId=0x5300024E text=Command-line storage policy changed from [Default Policy] to [Gold Policy]
+  +   messageId=0x5300024E text=Command-line storage policy changed from [] to [Gold Policy]
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1
+read 41 archGroup: the whole run but
+  -   messageId=0x5300024E text=Command-line storage policy changed from [Default Policy] to [Gold Policy]
+  +   messageId=0x5300024E text=Command-line storage policy changed from [Default Policy] to []
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to []\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1
+read 42 APP_Application: the whole run but
+  - + APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
+  -   messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  -   messageId=0x530002FB text=Network throttle changed from [0] to [4294967295]
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=3 text=4294967295
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5 text=/home/after
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=2 text=No single instancing
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=2 text=0x00000001
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=3 text=/home/after
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=4
+read 43 APP_Application: as the whole run
+read 44 APP_InstanceName: as the whole run
+read 45 APP_Application: as read 42 APP_Application
+read 46 APP_InstanceName: as read 42 APP_Application
+read 47 APP_Application: as read 42 APP_Application
+read 48 APP_SubClientProp: as read 42 APP_Application
+read 49 APP_ArchConfig: as the whole run
+read 50 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
+read 51 APP_Application: the whole run but
+  - + APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5 text=/home/after
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4 text=/home/after
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+read 52 APP_Application: as the whole run
+read 53 APP_InstanceName: as the whole run
+read 54 APP_Application: as read 51 APP_Application
+read 55 APP_InstanceName: as read 51 APP_Application
+read 56 APP_Application: as read 51 APP_Application
+read 57 APP_SubClientProp: as read 51 APP_Application
+read 58 APP_SubClientProp: as read 51 APP_Application
+read 59 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
+read 60 APP_Application: the whole run but
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 61 APP_Application: as the whole run
+read 62 APP_InstanceName: as the whole run
+read 63 APP_Application: as read 60 APP_Application
+read 64 APP_InstanceName: as read 60 APP_Application
+read 65 APP_Application: as read 60 APP_Application
+read 66 APP_SubClientProp: as read 60 APP_Application
+read 67 APP_SubClientProp: as read 60 APP_Application
+read 68 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
+  -   messageId=0x5300059B text=Db2 home changed from [] to [/home/after]
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nFail-over to the storage policy's data paths turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5 text=/home/after
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+read 69 APP_Application: as the whole run
+read 70 APP_Application: as the whole run
+read 71 APP_InstanceName: as the whole run
+read 72 APP_Application: as read 1 UMBrowserSessions
+read 73 APP_InstanceName: as read 1 UMBrowserSessions
+read 74 APP_Application: as read 1 UMBrowserSessions
+read 75 APP_SubClientProp: as read 1 UMBrowserSessions
+read 76 APP_Application: as the whole run
+read 77 APP_InstanceName: as the whole run
+read 78 APP_Application: as read 1 UMBrowserSessions
+read 79 APP_InstanceName: as read 1 UMBrowserSessions
+read 80 APP_Application: as read 1 UMBrowserSessions
+read 81 APP_SubClientProp: as read 1 UMBrowserSessions
+read 82 APP_Application: the whole run but
+  - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+read 83 APP_Application: as the whole run
+read 84 APP_InstanceName: as the whole run
+read 85 APP_Application: as read 82 APP_Application
+read 86 APP_InstanceName: as read 82 APP_Application
+read 87 APP_Application: as read 82 APP_Application
+read 88 APP_SubClientProp: as read 82 APP_Application
+read 89 APP_SubClientProp: as read 82 APP_Application
+read 90 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The Db2 agent's status command could not be run.
+rows:
+- APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+read 91 APP_BackupSetName: as read 90 APP_Application
+read 92 APP_Application: as read 90 APP_Application
+read 93 APP_Application: as the whole run
+read 94 APP_InstanceName: as the whole run
+read 95 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
+- APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+read 96 APP_InstanceName: as read 95 APP_Application
+read 97 APP_Client: as read 90 APP_Application
+read 98 APP_Client: as read 90 APP_Application
+)");
 }
 
 }  // namespace db2_instance_setter_test

@@ -9,6 +9,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -275,6 +276,127 @@ TEST_F(Db2PagesTest, StorageGroupsAnswerTheInfoRecordOrTheFailure) {
     EXPECT_EQ(generic->getint64(Jov::GenericRespFields::errorCode), 1);
     EXPECT_EQ(generic->getstring(Jov::GenericRespFields::errorMessage), textOf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
     EXPECT_TRUE(log.contains("returned from unserialize.") && !log.contains("ErrorCode ["));
+}
+
+// The backup images of a partitioned instance, the storage paths as of a
+// point in time and the databases started on the server's agent, each with
+// its reads denied in turn: what each answers when a read fails.
+TEST_F(Db2PagesTest, EachReadDeniedInTurn) {
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(91, 'DB2 Storage Paths', 1, '/db2/old', 100, 200), (91, 'DB2 Storage Paths', 1, '/db2/a\n/db2/b', 200, 0)");
+    auto agent = browseAgent(0, PeerReply{});
+    publish({{"server.lan", agent.get()}});
+    struct Case {
+        const char* what;
+        const char* handler;
+        DataSetRecord record;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the images of a partitioned instance",
+         "onMsgGetDb2BackupImages",
+         {{0, 0}, 2, 5, kDb2Partitioned, 82, 92, 0, 0, 0},
+         R"(whole, 1 reads:
+answer: legacy, result 0
+items type 13155 request 0x3000000000029
+  13156 Db2ImageName: 20261203120000
+  13035 Db2DataBackupStreams: \x01\x00\x00\x00 (1)
+  13030 Db2BackupMode: \x01\x00\x00\x00 (1)
+  13031 Db2SettingA: \x01\x00\x00\x00 (1)
+  8533 BackupLevel: \x01\x00\x00\x00 (1)
+  4302 Db2ImageThirdNumber: \x01\x00\x00\x00 (1)
+  13157 Db2ImageFirstNumber: 9
+  2052 End: \x00\x00\x00\x00 (0)
+end type 13155 request 0x3000000000029
+rows: none
+records: none
+read 1 AMDb2BackupImage:
+answer: legacy, result 0
+end type 13155 request 0x3000000000029
+rows: none
+records: none
+)"},
+        {"the storage paths as of 150",
+         "onMsgGetStoragePaths",
+         {{0, 0}, 0, 5, kDb2, 81, 91, 1, 150, 0},
+         R"(whole, 6 reads:
+answer: legacy, result 1
+items type 13158 request 0x3000000000029
+  13138 Db2StoragePath: /db2/old
+  2052 End: \x00\x00\x00\x00 (0)
+end type 13158 request 0x3000000000029
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x3000000000029: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+read 3 APP_BackupSetName: as read 1 UMBrowserSessions
+read 4 APP_BackupSetName: as read 1 UMBrowserSessions
+read 5 APP_Application: as read 1 UMBrowserSessions
+read 6 APP_BackupSetProp: as read 1 UMBrowserSessions
+)"},
+        {"the current storage paths", "onMsgGetStoragePaths", {{0, 0}, 0, 5, kDb2, 81, 91, 0, 0, 0}, R"(whole, 6 reads:
+answer: legacy, result 1
+items type 13158 request 0x3000000000029
+  13138 Db2StoragePath: /db2/a
+  13138 Db2StoragePath: /db2/b
+  2052 End: \x00\x00\x00\x00 (0)
+end type 13158 request 0x3000000000029
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x3000000000029: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+read 3 APP_BackupSetName: as read 1 UMBrowserSessions
+read 4 APP_BackupSetName: as read 1 UMBrowserSessions
+read 5 APP_Application: as read 1 UMBrowserSessions
+read 6 APP_BackupSetProp: as read 1 UMBrowserSessions
+)"},
+        {"the databases", "onMsgGetDb2Databases", {{0, 0}, 0, 5, kDb2, 81, 91, 0, 0, 0}, R"(whole, 11 reads:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 1 UMUsers: the whole run but
+  - no reply
+  + status code 0 request 0x3000000000029: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 2 APP_Application: the whole run but
+  - no reply
+  + status code 0 request 0x3000000000029: The database agent on the server could not check the instance.
+read 3 APP_BackupSetName: as read 2 APP_Application
+read 4 APP_Application: as read 2 APP_Application
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceName: as the whole run
+read 7 APP_Application: as read 2 APP_Application
+read 8 APP_InstanceName: as read 2 APP_Application
+read 9 APP_InstanceName: as read 2 APP_Application
+read 10 APP_Client: as the whole run
+read 11 APP_Client: as the whole run
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = ask(c.handler, c.record, kAdmin, MessageInfo::makeRequestValue(3, 41));
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace db2_pages_test

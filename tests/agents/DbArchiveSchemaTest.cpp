@@ -10,6 +10,7 @@
 #include "msg/KzEntities.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/CSQLServerDll.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -311,6 +312,64 @@ TEST_F(DbArchiveSchemaTest, DrivingTableSchemaAndTableHierarchy) {
     EXPECT_EQ(
         failureOf(ask("onMsgGetDbArchiveTargetTableSchemaInfo", below)).second.rfind("Unable to get schema list", 0),
         0u);
+}
+
+// The users of an Oracle instance from the tool, with its reads denied in
+// turn: what it answers when a read fails.
+TEST_F(DbArchiveSchemaTest, EachReadDeniedInTurn) {
+    namespace Map = Jov::GetSchemaTableMappingReqFields;
+    Jov::GetSchemaTableMappingResp listed;
+    listed.setliststring(Jov::GetSchemaTableMappingRespFields::names, {"HR", "SALES"});
+    auto peer = tool(0, listed.getSerializedXMLString());
+    Jov::GetSchemaTableMappingReq request;
+    KzEntities::GenericEntity bare;
+    bare.setint64(KzEntities::GenericEntityFields::instanceId, kOracleInstance);
+    request.setObjectAccessor(Map::entity, bare);
+    request.setint64(Map::listUsers, 1);
+    DeniedReadsSweep sweep(dbPath());
+    EXPECT_EQ(sweep.everyRead([&] {
+        const XmlAnswer answer = ask("onMsgGetDbArchiveSchemaTableMapping", request);
+        return xmlAnswerText(answer.result, answer.xml);
+    }),
+              R"(whole, 9 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetSchemaTableMappingResp>
+  <names>HR</names>
+  <names>SALES</names>
+</Jov_GetSchemaTableMappingResp>
+rows: none
+records: none
+read 1 APP_Application: as the whole run
+read 2 UMUsers:
+answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+read 3 APP_Application: as the whole run
+read 4 APP_Client: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_InstanceName:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Failed to get instance name for instance id [61]" />
+rows: none
+records: none
+read 7 APP_ClientProp: as the whole run
+read 8 APP_Client:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Unable to get schema list from client [alpha.lan*alpha*0*0]. Error [0x80000404 The client 5 has no network host name [DbRemoteExecUtil::Run at /work/wt-agents/platform/entity/services/DbRemoteExecUtil.cpp:15]]" />
+rows: none
+records: none
+read 9 APP_Client:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Unable to receive schema file from client []. Error [0x80070057 client machine &apos;&apos; has no entry in the client directory [Connect at CKzNetwork:110]]" />
+rows: none
+records: none
+)");
 }
 
 }  // namespace db_archive_schema_test

@@ -6,6 +6,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Entity.h"
 #include "platform/log/EvDebug.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -364,6 +365,483 @@ rows:
 + APP_InstanceProp id=26 componentNameId=14 attrName=Distributed attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
 )");
+}
+
+// A create from the full document and a modify of its settings and items,
+// each with its reads denied in turn: the failure answered and nothing kept,
+// or the read passed over where the setter goes on without it.
+TEST_F(DocumentumInstanceSetterTest, EachReadDeniedInTurn) {
+    struct Case {
+        const char* name;
+        bool created;  // docs stored first
+        std::function<RequestItems(uint32_t)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a create", false,
+         [](uint32_t) {
+             RequestItems items = documentum(1, 0, fullDocument());
+             items.text(itemId(Item::DocumentumOracleSid), "ORCL");
+             return end(items);
+         },
+         R"(whole, 73 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=128 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=1 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=14 name=docs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=User Name attrType=1 attrVal=dmadmin created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Version attrType=1 attrVal=7.3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Db Id attrType=1 attrVal=db9 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Db Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Docbase Name attrType=1 attrVal=docs created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Documentum Home attrType=1 attrVal=/opt/dctm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x530001B9 text=Instance name changed from [] to [db9]
+  messageId=0x530001B9 text=Instance name changed from [] to [7.3]
+  messageId=0x530001B9 text=Instance name changed from [] to [docs]
+  messageId=0x530001B9 text=Instance name changed from [] to [dmadmin]
+  messageId=0x53000202 text=Informix password changed
+  messageId=0x530001B9 text=Instance name changed from [] to [/opt/dctm]
+  messageId=0x530001B9 text=Instance name changed from [] to [/opt/dm]
+  messageId=0x53000215 text=Oracle home changed from [] to [ORCL]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [db9]\nInstance name changed from [] to [7.3]\nInstance name changed from [] to [docs]\nInstance name changed from [] to [dmadmin]\nInformix password changed\nInstance name changed from [] to [/opt/dctm]\nInstance name changed from [] to [/opt/dm]\nOracle home changed from [] to [ORCL]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=db9
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2 text=7.3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3 text=docs
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=4 text=dmadmin
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=6 text=/opt/dctm
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=7 text=/opt/dm
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=8 text=ORCL
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: as the whole run
+read 5 APP_jOVType: as the whole run
+read 6 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+read 7 APP_JOVName: as read 6 APP_Client
+read 8 APP_Application: as read 6 APP_Client
+read 9 APP_Application: as read 6 APP_Client
+read 10 APP_Application: as read 6 APP_Client
+read 11 QZGlobalParam: as read 6 APP_Client
+read 12 APP_Application: as read 6 APP_Client
+read 13 APP_InstanceName: as read 6 APP_Client
+read 14 APP_BackupSetName: as read 6 APP_Client
+read 15 APP_BackupSetName: as read 6 APP_Client
+read 16 APP_Application: as read 6 APP_Client
+read 17 APP_BackupSetProp: as read 6 APP_Client
+read 18 APP_Application: as the whole run
+read 19 APP_SubClientProp: as the whole run
+read 20 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=1 componentNameId=6 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=1 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=2 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=3 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 21 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=2 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=3 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 22 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=3 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 23 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 24 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 25 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 26 APP_Client: as read 6 APP_Client
+read 27 APP_JOVName: as read 6 APP_Client
+read 28 APP_InstanceName: as read 6 APP_Client
+read 29 APP_BackupSetName: as read 6 APP_Client
+read 30 APP_Application: as read 6 APP_Client
+read 31 QZGlobalParam: as read 6 APP_Client
+read 32 APP_Application: as read 6 APP_Client
+read 33 APP_InstanceName: as read 6 APP_Client
+read 34 APP_Application: as read 6 APP_Client
+read 35 APP_SubClientProp: as read 6 APP_Client
+read 36 APP_SubClientProp: as read 6 APP_Client
+read 37 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The requested entry could not be read or created.
+rows: none
+records: none
+read 38 APP_JOVName: as read 37 APP_Client
+read 39 APP_InstanceName: as read 37 APP_Client
+read 40 APP_Application: as read 37 APP_Client
+read 41 APP_Application: as read 37 APP_Client
+read 42 QZGlobalParam: as read 37 APP_Client
+read 43 APP_Application: as read 37 APP_Client
+read 44 APP_InstanceName: as read 37 APP_Client
+read 45 APP_Application: as the whole run
+read 46 APP_SubClientProp: as the whole run
+read 47 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 48 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 49 APP_BackupSetName: the whole run but
+  - + APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 50 APP_BackupSetName: as read 49 APP_BackupSetName
+read 51 APP_Application: as read 49 APP_BackupSetName
+read 52 APP_BackupSetProp: as read 49 APP_BackupSetName
+read 53 APP_Application: as read 37 APP_Client
+read 54 APP_EntityContent: as read 37 APP_Client
+read 55 UMBrowserSessions: as read 1 UMBrowserSessions
+read 56 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 57 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Documentum)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 58 APP_Application: as read 1 UMBrowserSessions
+read 59 APP_InstanceName: as read 1 UMBrowserSessions
+read 60 APP_Application: as read 1 UMBrowserSessions
+read 61 APP_InstanceProp: as read 1 UMBrowserSessions
+read 62 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=User Name attrType=1 attrVal=dmadmin created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Version attrType=1 attrVal=7.3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=2 componentNameId=14 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Db Id attrType=1 attrVal=db9 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Db Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=Docbase Name attrType=1 attrVal=docs created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Documentum Home attrType=1 attrVal=/opt/dctm created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=User Name attrType=1 attrVal=dmadmin created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Version attrType=1 attrVal=7.3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=2 componentNameId=14 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=Db Id attrType=1 attrVal=db9 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=Db Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=Docbase Name attrType=1 attrVal=docs created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=Documentum Home attrType=1 attrVal=/opt/dctm created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
+read 63 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=User Name attrType=1 attrVal=dmadmin created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Version attrType=1 attrVal=7.3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=User Name attrType=1 attrVal=dmadmin created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Version attrType=1 attrVal=7.3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Db Id attrType=1 attrVal=db9 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Db Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=Docbase Name attrType=1 attrVal=docs created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Documentum Home attrType=1 attrVal=/opt/dctm created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=Db Id attrType=1 attrVal=db9 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=Db Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=Docbase Name attrType=1 attrVal=docs created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=Documentum Home attrType=1 attrVal=/opt/dctm created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
+read 64 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The properties of the Documentum instance could not be stored.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=128 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=1 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=14 name=docs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 65 APP_InstanceProp: as read 64 APP_InstanceProp
+read 66 APP_InstanceProp: as read 64 APP_InstanceProp
+read 67 APP_InstanceProp: as read 64 APP_InstanceProp
+read 68 APP_InstanceProp: as read 64 APP_InstanceProp
+read 69 APP_InstanceProp: as read 64 APP_InstanceProp
+read 70 APP_InstanceProp: as read 64 APP_InstanceProp
+read 71 APP_InstanceProp: as read 64 APP_InstanceProp
+read 72 APP_InstanceProp: as read 64 APP_InstanceProp
+read 73 APP_InstanceProp: as read 64 APP_InstanceProp
+)"},
+        {"a modify", true,
+         [this](uint32_t instance) {
+             RequestItems items = documentum(
+                 3, instance,
+                 document("<documentumRepository dmHome=\"/opt/dm2\" />", "<docbaseProperties ftiEnabled=\"1\" />"));
+             items.u32(itemId(Item::OracleOptionFlags), 17).u32(itemId(Item::OnDemandInstance), 1);
+             items.text(itemId(Item::Db2Home), "/home/db2");
+             sealedItem(items, Item::OracleUserCredential, "CORP\\oracle");
+             return end(items);
+         },
+         R"(whole, 18 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/db2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x530001B9 text=Instance name changed from [/opt/dm] to [/opt/dm2]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x53000342 text=Snapshot backups use several streams within a drive
+  messageId=0x5300059B text=Db2 home changed from [] to [/home/db2]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/opt/dm] to [/opt/dm2]\nThe recovery catalog is used\nSnapshot backups use several streams within a drive\nDb2 home changed from [] to [/home/db2]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=/opt/dm
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=/opt/dm2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4 text=/home/db2
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName: as the whole run
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceProp: as the whole run
+read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 7 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 8 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Documentum)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 9 APP_Application: as read 1 UMBrowserSessions
+read 10 APP_InstanceName: as read 1 UMBrowserSessions
+read 11 APP_Application: as read 1 UMBrowserSessions
+read 12 APP_InstanceProp: as read 1 UMBrowserSessions
+read 13 APP_InstanceProp:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/db2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x530001B9 text=Instance name changed from [/opt/dm] to [/opt/dm2]
+  messageId=0x53000342 text=Snapshot backups use several streams within a drive
+  messageId=0x5300059B text=Db2 home changed from [] to [/home/db2]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/opt/dm] to [/opt/dm2]\nSnapshot backups use several streams within a drive\nDb2 home changed from [] to [/home/db2]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=/opt/dm
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=/opt/dm2
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=3 text=/home/db2
+read 14 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/db2 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300059B text=Db2 home changed from [] to [/home/db2]
+  - alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/opt/dm] to [/opt/dm2]\nThe recovery catalog is used\nSnapshot backups use several streams within a drive\nDb2 home changed from [] to [/home/db2]
+  + alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/opt/dm] to [/opt/dm2]\nThe recovery catalog is used\nSnapshot backups use several streams within a drive
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4 text=/home/db2
+read 15 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 16 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 17 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The properties of the Documentum instance could not be stored.
+rows: none
+records: none
+read 18 APP_InstanceProp: as read 17 APP_InstanceProp
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t instance = c.created ? static_cast<uint32_t>(createdDocs()) : 0;
+        const RequestItems items = c.items(instance);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace documentum_instance_setter_test

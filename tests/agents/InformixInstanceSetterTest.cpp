@@ -14,6 +14,7 @@
 #include "platform/entity/classes/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -642,6 +643,482 @@ records: none
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
         EXPECT_TRUE(agent->received().empty());
+    }
+}
+
+// A create with its directory and policies, and a modify of the items the
+// instance shares with the other older setters, each with its reads denied
+// in turn: the failure answered and nothing kept, or the read passed over
+// where the setter goes on without it.
+TEST_F(InformixInstanceSetterTest, EachReadDeniedInTurn) {
+    AppToDataPathItem instancePath;
+    instancePath.dataPathId = 41;
+    instancePath.kind = 4;
+    RequestItems create = ifx(1);
+    create.text(itemId(Item::InformixDir), "/opt/ifx")
+        .u32(itemId(Item::InformixCommandLinePolicy), 3)
+        .u32(itemId(Item::InformixLogPolicy), 3)
+        .u32(itemId(Item::Db2ArchiveGroup), 3);
+    end(create);
+    RequestItems modify = ifx(3);
+    modify.u64(itemId(Item::InformixOptionFlags), 0x2)
+        .u32(itemId(Item::SubclientEncryption), 3)
+        .u32(itemId(Item::ArchConfigValue), 4)
+        .u32(itemId(Item::NetworkThrottle), 6)
+        .u32(itemId(Item::CompressionLocation), 4)
+        .u32(itemId(Item::Db2ArchiveGroup), 3)
+        .add(itemId(Item::SubclientDataPath), &instancePath, sizeof instancePath);
+    end(modify);
+    struct Case {
+        const char* name;
+        bool created;  // ifx1 stored first
+        const RequestItems& items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a create", false, create, R"(whole, 56 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvIfxAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x53000207 text=INFORMIXDIR changed from [] to [/opt/ifx]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to [/opt/ifx]\nLog storage policy set to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=11 sequence=1 text=/opt/ifx
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2 text=Gold Policy
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Informix)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+read 7 APP_JOVName: as read 6 APP_Client
+read 8 APP_Application: as read 6 APP_Client
+read 9 APP_Application: as read 6 APP_Client
+read 10 APP_Application: as read 6 APP_Client
+read 11 QZGlobalParam: as read 6 APP_Client
+read 12 APP_Application: as read 6 APP_Client
+read 13 APP_InstanceName: as read 6 APP_Client
+read 14 APP_BackupSetName: as read 6 APP_Client
+read 15 APP_BackupSetName: as read 6 APP_Client
+read 16 APP_Application: as read 6 APP_Client
+read 17 APP_BackupSetProp: as read 6 APP_Client
+read 18 APP_Application: as read 1 UMBrowserSessions
+read 19 APP_SubClientProp: as read 1 UMBrowserSessions
+read 20 APP_InstanceName: as the whole run
+read 21 APP_Application: as the whole run
+read 22 APP_InstanceProp: as the whole run
+read 23 APP_Client: as read 6 APP_Client
+read 24 APP_JOVName: as read 6 APP_Client
+read 25 APP_InstanceName: as read 6 APP_Client
+read 26 APP_BackupSetName: as read 6 APP_Client
+read 27 APP_Application: as read 6 APP_Client
+read 28 QZGlobalParam: as read 6 APP_Client
+read 29 APP_Application: as read 6 APP_Client
+read 30 APP_InstanceName: as read 6 APP_Client
+read 31 APP_Application: as read 6 APP_Client
+read 32 APP_SubClientProp: as read 6 APP_Client
+read 33 APP_SubClientProp: as read 6 APP_Client
+read 34 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=2 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  -   messageId=0x53000207 text=INFORMIXDIR changed from [] to [/opt/ifx]
+  - alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to [/opt/ifx]\nLog storage policy set to [Gold Policy]
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=14 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=11 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=11 sequence=1 text=/opt/ifx
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2 text=Gold Policy
+  + alert alertId=3021 condition=7 whomId=1 comments=Log storage policy set to [Gold Policy]
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=1 text=Gold Policy
+read 35 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+read 36 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+read 37 APP_Application: as read 1 UMBrowserSessions
+read 38 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 39 APP_Application: as the whole run
+read 40 APP_InstanceName: as the whole run
+read 41 APP_Application: as read 1 UMBrowserSessions
+read 42 APP_InstanceName: as read 1 UMBrowserSessions
+read 43 APP_Application: as the whole run
+read 44 APP_InstanceName: as the whole run
+read 45 APP_Application: as read 1 UMBrowserSessions
+read 46 APP_InstanceName: as read 1 UMBrowserSessions
+read 47 archGroup: the whole run but
+  -   messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  - alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to [/opt/ifx]\nLog storage policy set to [Gold Policy]
+  +   messageId=0x530001FB text=Log storage policy set to []
+  + alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to [/opt/ifx]\nLog storage policy set to []
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2
+read 48 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 49 APP_BackupSetName: as read 48 APP_Application
+read 50 APP_Application: as read 48 APP_Application
+read 51 APP_Application: as the whole run
+read 52 APP_InstanceName: as the whole run
+read 53 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 54 APP_InstanceName: as read 53 APP_Application
+read 55 APP_Client: as read 48 APP_Application
+read 56 APP_Client: as read 48 APP_Application
+)"},
+        {"a modify", true, modify, R"(whole, 77 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvIfxAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_SubClientProp id=2 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  messageId=0x530002FD text=Encryption changed from [None] to [Network only]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [OFF]
+  messageId=0x530002FC text=Archive configuration value changed from [0] to [4]
+  messageId=0x530002FB text=Network throttle changed from [0] to [6]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=2 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=2 text=Network only
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=OFF
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Gold Policy
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Informix)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_InstanceName: as read 1 UMBrowserSessions
+read 7 APP_InstanceName: as read 1 UMBrowserSessions
+read 8 APP_Application: as read 1 UMBrowserSessions
+read 9 APP_InstanceProp: as read 1 UMBrowserSessions
+read 10 APP_Application:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvIfxAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_SubClientProp id=2 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x530002FD text=Encryption changed from [None] to [Network only]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [OFF]
+  messageId=0x530002FC text=Archive configuration value changed from [0] to [4]
+  messageId=0x530002FB text=Network throttle changed from [0] to [6]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network only
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=OFF
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4 text=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Gold Policy
+read 11 APP_Application: as the whole run
+read 12 APP_InstanceName: as the whole run
+read 13 APP_Application: as read 10 APP_Application
+read 14 APP_InstanceName: as read 10 APP_Application
+read 15 APP_Application: as the whole run
+read 16 APP_SubClientProp: as the whole run
+read 17 APP_SubClientProp: as read 10 APP_Application
+read 18 APP_Application: the whole run but
+  - + APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  -   messageId=0x530002FD text=Encryption changed from [None] to [Network only]
+  - alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  + alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=2 text=None
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=2 text=Network only
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=OFF
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4 text=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=OFF
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4 text=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Gold Policy
+read 19 APP_Application: as the whole run
+read 20 APP_InstanceName: as the whole run
+read 21 APP_Application: as read 18 APP_Application
+read 22 APP_InstanceName: as read 18 APP_Application
+read 23 APP_Application: as read 18 APP_Application
+read 24 APP_SubClientProp: as read 18 APP_Application
+read 25 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+read 26 APP_Application: the whole run but
+  - + APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
+  -   messageId=0x530002F8 text=Compression location changed from [Client] to [OFF]
+  -   messageId=0x530002FC text=Archive configuration value changed from [0] to [4]
+  -   messageId=0x530002FB text=Network throttle changed from [0] to [6]
+  - alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  + alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nLog storage policy set to [Gold Policy]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=OFF
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4 text=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3 text=Gold Policy
+read 27 APP_Application: as the whole run
+read 28 APP_InstanceName: as the whole run
+read 29 APP_Application: as read 26 APP_Application
+read 30 APP_InstanceName: as read 26 APP_Application
+read 31 APP_Application: as read 26 APP_Application
+read 32 APP_SubClientProp: as read 26 APP_Application
+read 33 APP_ArchConfig: as the whole run
+read 34 APP_Application: as read 1 UMBrowserSessions
+read 35 APP_Application: as the whole run
+read 36 APP_InstanceName: as the whole run
+read 37 APP_Application: as read 1 UMBrowserSessions
+read 38 APP_InstanceName: as read 1 UMBrowserSessions
+read 39 APP_Application: the whole run but
+  - - APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 40 APP_Application: as the whole run
+read 41 APP_SubClientProp: as the whole run
+read 42 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 43 SMDataSetToSubClientMap: as the whole run
+read 44 JMJobStats: as the whole run
+read 45 archGroup: as the whole run
+read 46 archGroup: as the whole run
+read 47 APP_Application: as the whole run
+read 48 APP_InstanceName: as the whole run
+read 49 APP_Application: as read 1 UMBrowserSessions
+read 50 APP_InstanceName: as read 1 UMBrowserSessions
+read 51 APP_Application: the whole run but
+  - - APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 52 APP_Application: as the whole run
+read 53 APP_SubClientProp: as the whole run
+read 54 archGroup: as read 42 archGroup
+read 55 SMDataSetToSubClientMap: as the whole run
+read 56 JMJobStats: as the whole run
+read 57 archGroup: as the whole run
+read 58 archGroup: as the whole run
+read 59 archGroup: the whole run but
+  -   messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  - alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  +   messageId=0x530001FB text=Log storage policy set to []
+  + alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to []
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6
+read 60 APP_Application: the whole run but
+  - + APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+  - + APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+read 61 APP_Application: as the whole run
+read 62 APP_InstanceName: as the whole run
+read 63 APP_Application: the whole run but
+  - + APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+  - + APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+  + + APP_SubclientDataPath id=1 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+read 64 APP_InstanceName: as read 63 APP_Application
+read 65 APP_Application: as the whole run
+read 66 APP_InstanceName: as the whole run
+read 67 APP_Application: the whole run but
+  - + APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+read 68 APP_InstanceName: as read 67 APP_Application
+read 69 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_SubClientProp id=2 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+read 70 APP_BackupSetName: as read 69 APP_Application
+read 71 APP_Application: as read 69 APP_Application
+read 72 APP_Application: as the whole run
+read 73 APP_InstanceName: as the whole run
+read 74 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_SubClientProp id=2 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+read 75 APP_InstanceName: as read 74 APP_Application
+read 76 APP_Client: as read 69 APP_Application
+read 77 APP_Client: as read 69 APP_Application
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.created) createdIfx1();
+        auto agent = serverAgent(0);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = agent->received().size();
+            const LegacyAnswer answer = send(c.items);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
+        }),
+                  c.outcome);
     }
 }
 

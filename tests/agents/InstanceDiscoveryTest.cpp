@@ -4,7 +4,9 @@
 #include "msg/KZGui.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/EntityClasses.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +315,103 @@ TEST_F(InstanceDiscoveryTest, DocumentumAnswersTheAgentsReply) {
             ASSERT_EQ(received.size(), 2u);
             EXPECT_EQ(received[1].payload, "<Jov_DocumentumDiscoveryReq clientId=\"6\" />");
         }
+    }
+}
+
+// A Db2 discovery whose run adds two instances, an Oracle one by the
+// client's name and a PostgreSQL one, each with its reads denied in turn:
+// what each answers when a read fails, and the snapshots it turned on.
+TEST_F(InstanceDiscoveryTest, EachReadDeniedInTurn) {
+    addDb2Instance(4, "inst4");
+    auto agent = statusAgent(0, {"alpha.lan", "beta.lan"});
+    agent->whenReceived(static_cast<uint32_t>(CKzNetwork::kRemoteExecuteType), [&] {
+        if (count("APP_InstanceName", "id = 12") == 0) addDb2Instance(12, "inst12");
+    });
+    struct Case {
+        const char* name;
+        const char* handler;
+        std::string request;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a Db2 run adding an instance", kDb2.handler, db2Request(""), R"(whole, 7 reads:
+answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_DB2InstanceDiscoveryResp>
+  <error errorCode="0" />
+</EVGui_DB2InstanceDiscoveryResp>
+rows: none
+records: none
+read 1 UMUsers: the whole run but
+  - answer: xml, result 1
+  + answer: xml, result 0
+  -   <error errorCode="0" />
+  +   <error errorCode="1" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+read 2 APP_Client: as the whole run
+read 3 APP_Application: as the whole run
+read 4 APP_InstanceName: as the whole run
+read 5 APP_Client: the whole run but
+  - answer: xml, result 1
+  + answer: xml, result 0
+  -   <error errorCode="0" />
+  +   <error errorCode="1" errorString="The discovery program could not be run on the client." />
+read 6 APP_Application: as the whole run
+read 7 APP_InstanceName: as the whole run
+)"},
+        {"Oracle by the client's name", kOracle.handler, oracleRequest("", "clientName=\"alpha\""), R"(whole, 4 reads:
+answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_OracleInstanceDiscoveryResp>
+  <error errorCode="0" />
+</EVGui_OracleInstanceDiscoveryResp>
+rows: none
+records: none
+read 1 APP_Client: the whole run but
+  - answer: xml, result 1
+  + answer: xml, result 0
+  -   <error errorCode="0" />
+  +   <error errorCode="1" errorString="Input clientName is invalid, please give valid clientName." />
+read 2 UMUsers: the whole run but
+  - answer: xml, result 1
+  + answer: xml, result 0
+  -   <error errorCode="0" />
+  +   <error errorCode="1" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+read 3 APP_Client: as the whole run
+read 4 APP_Client: the whole run but
+  - answer: xml, result 1
+  + answer: xml, result 0
+  -   <error errorCode="0" />
+  +   <error errorCode="1" errorString="The Oracle discovery program could not be run on the client." />
+)"},
+        {"PostgreSQL", kDb.handler, dbRequest("clientId=\"5\" appTypeId=\"125\""), R"(whole, 3 reads:
+answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_DBInstanceDiscoveryResp>
+  <error errorCode="0" />
+</EVGui_DBInstanceDiscoveryResp>
+rows: none
+records: none
+read 1 UMUsers: the whole run but
+  - answer: xml, result 1
+  + answer: xml, result 0
+  -   <error errorCode="0" />
+  +   <error errorCode="1" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+read 2 APP_Client: as the whole run
+read 3 APP_Client: the whole run but
+  - answer: xml, result 1
+  + answer: xml, result 0
+  -   <error errorCode="0" />
+  +   <error errorCode="1" errorString="The discovery program could not be run on the client." />
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const XmlAnswer answer = askText(c.handler, c.request);
+            return xmlAnswerText(answer.result, answer.xml);
+        }),
+                  c.outcome);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -470,6 +471,364 @@ alert alertId=3021 condition=7 whomId=1 comments=0x5300024B (/tmp/mysql.sock, /r
   eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=1 text=/tmp/mysql.sock
   eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=1 text=/run/other.sock
 )");
+}
+
+// A create with its account, socket, version and policies, and a modify of
+// its settings, each with its reads denied in turn: the failure answered
+// and nothing kept, or the read passed over where the setter goes on
+// without it.
+TEST_F(MySqlInstanceSetterTest, EachReadDeniedInTurn) {
+    struct Case {
+        const char* name;
+        bool created;  // my1 stored first
+        std::function<RequestItems(uint32_t)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a create", false,
+         [this](uint32_t) {
+             RequestItems items = createMy1();
+             return items.u32(itemId(Item::SubclientDataPolicy), 3)
+                 .u32(itemId(Item::Db2ArchiveGroup), 1)
+                 .u32(itemId(Item::LogBackupStreams), 2);
+         },
+         R"(whole, 97 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=my1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=MySQL Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=MySQL Version attrType=1 attrVal=8.0.36 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=SA User attrType=1 attrVal=root created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=MySQL Archive Log Index File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=MySQL Binary File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=MySQL Config File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=MySQL Data Dir attrType=1 attrVal=/var/lib/mysql created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=MySQL Data File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=MySQL NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=MySQL NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=MySQL Socket File attrType=1 attrVal=/tmp/mysql.sock created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (MySQL)
+  messageId=0x550000CF text=0x550000CF (my1)
+  messageId=0x530001B9 text=Instance name changed from [my1] to [my1]
+  messageId=0x5300023C text=SA user changed from [] to [root]
+  messageId=0x5300023D text=Password changed
+  messageId=0x53000246 text=0x53000246 (, 5.7)
+  messageId=0x5300024B text=0x5300024B (, /tmp/mysql.sock)
+  messageId=0x5300020B text=Log backup streams changed from [0] to [2]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [my1] to [my1]\nSA user changed from [] to [root]\nPassword changed\n0x53000246 (, 5.7)\n0x5300024B (, /tmp/mysql.sock)\nLog backup streams changed from [0] to [2]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=my1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=my1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023C argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023C argumentType=11 sequence=2 text=root
+  eventMessageId=0x4A00003F commentMessageId=0x5300023D argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300023D argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=11 sequence=4 text=5.7
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=5 text=/tmp/mysql.sock
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=6 text=2
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (MySQL)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_Client: as the whole run
+read 7 APP_Client: as the whole run
+read 8 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The agent program [MySqlBrowseAgent.exe] could not be reached on client [alpha.lan].
+rows: none
+records: none
+read 9 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+read 10 APP_JOVName: as read 9 APP_Client
+read 11 APP_Application: as read 9 APP_Client
+read 12 APP_Application: as read 9 APP_Client
+read 13 APP_Application: as read 9 APP_Client
+read 14 QZGlobalParam: as read 9 APP_Client
+read 15 APP_Application: as read 9 APP_Client
+read 16 APP_InstanceName: as read 9 APP_Client
+read 17 APP_BackupSetName: as read 9 APP_Client
+read 18 APP_BackupSetName: as read 9 APP_Client
+read 19 APP_Application: as read 9 APP_Client
+read 20 APP_BackupSetProp: as read 9 APP_Client
+read 21 APP_InstanceName: as read 1 UMBrowserSessions
+read 22 APP_Application: as read 1 UMBrowserSessions
+read 23 APP_InstanceProp: as read 1 UMBrowserSessions
+read 24 APP_InstanceName: as read 1 UMBrowserSessions
+read 25 APP_Application: as read 1 UMBrowserSessions
+read 26 APP_InstanceProp: as read 1 UMBrowserSessions
+read 27 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 28 archGroup: as read 27 archGroup
+read 29 SMDataSetToSubClientMap: as the whole run
+read 30 JMJobStats: as the whole run
+read 31 archGroup: as the whole run
+read 32 archGroup: as the whole run
+read 33 APP_Application: as the whole run
+read 34 APP_SubClientProp: as the whole run
+read 35 APP_AdvanceSettings: as the whole run
+read 36 archGroup: as the whole run
+read 37 archGroup: as the whole run
+read 38 APP_Client: the whole run but
+  - + APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=1 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 39 APP_Client: as read 9 APP_Client
+read 40 APP_JOVName: as read 9 APP_Client
+read 41 APP_InstanceName: as read 9 APP_Client
+read 42 APP_BackupSetName: as read 9 APP_Client
+read 43 APP_Application: as read 9 APP_Client
+read 44 QZGlobalParam: as read 9 APP_Client
+read 45 APP_Application: as read 9 APP_Client
+read 46 APP_InstanceName: as read 9 APP_Client
+read 47 APP_Application: as read 9 APP_Client
+read 48 APP_SubClientProp: as read 9 APP_Client
+read 49 APP_SubClientProp: as read 9 APP_Client
+read 50 APP_Application: the whole run but
+  - + APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  + + APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 51 archGroup: as read 27 archGroup
+read 52 archGroup: as read 27 archGroup
+read 53 SMDataSetToSubClientMap: as the whole run
+read 54 JMJobStats: as the whole run
+read 55 archGroup: as the whole run
+read 56 archGroup: as the whole run
+read 57 APP_Application: as the whole run
+read 58 APP_SubClientProp: as the whole run
+read 59 APP_AdvanceSettings: as the whole run
+read 60 archGroup: as the whole run
+read 61 archGroup: as the whole run
+read 62 APP_Application: as read 1 UMBrowserSessions
+read 63 APP_Application: as the whole run
+read 64 APP_InstanceName: as the whole run
+read 65 APP_Application: as read 1 UMBrowserSessions
+read 66 APP_InstanceName: as read 1 UMBrowserSessions
+read 67 APP_Application: as the whole run
+read 68 APP_InstanceName: as the whole run
+read 69 APP_Application: as read 1 UMBrowserSessions
+read 70 APP_InstanceName: as read 1 UMBrowserSessions
+read 71 APP_Application: as read 1 UMBrowserSessions
+read 72 APP_Application: as the whole run
+read 73 APP_InstanceName: as the whole run
+read 74 APP_Application: as read 1 UMBrowserSessions
+read 75 APP_InstanceName: as read 1 UMBrowserSessions
+read 76 APP_Application: as read 1 UMBrowserSessions
+read 77 APP_SubClientProp: as read 1 UMBrowserSessions
+read 78 APP_SubClientProp: as read 1 UMBrowserSessions
+read 79 APP_Application: as the whole run
+read 80 APP_InstanceName: as the whole run
+read 81 APP_Application: as read 1 UMBrowserSessions
+read 82 APP_InstanceName: as read 1 UMBrowserSessions
+read 83 APP_Application: as read 1 UMBrowserSessions
+read 84 APP_SubClientProp: as read 1 UMBrowserSessions
+read 85 APP_SubClientProp: as read 1 UMBrowserSessions
+read 86 APP_InstanceProp: as read 1 UMBrowserSessions
+read 87 APP_InstanceProp: as read 1 UMBrowserSessions
+read 88 APP_InstanceProp: as read 1 UMBrowserSessions
+read 89 APP_InstanceProp: as read 1 UMBrowserSessions
+read 90 APP_InstanceProp: as read 1 UMBrowserSessions
+read 91 APP_InstanceProp: as read 1 UMBrowserSessions
+read 92 APP_InstanceProp: as read 1 UMBrowserSessions
+read 93 APP_InstanceProp: as read 1 UMBrowserSessions
+read 94 APP_InstanceProp: as read 1 UMBrowserSessions
+read 95 APP_InstanceProp: as read 1 UMBrowserSessions
+read 96 APP_InstanceProp: as read 1 UMBrowserSessions
+read 97 APP_InstanceProp: as read 1 UMBrowserSessions
+)"},
+        {"a modify", true,
+         [](uint32_t instance) {
+             RequestItems items = mysql(3, instance, "");
+             return items.text(itemId(Item::MySqlSocketFile), "/run/mysql.sock")
+                 .text(itemId(Item::MySqlVersion), "8.0")
+                 .u32(itemId(Item::SubclientDataPolicy), 3)
+                 .u32(itemId(Item::Db2ArchiveGroup), 1)
+                 .u32(itemId(Item::LogBackupStreams), 2);
+         },
+         R"(whole, 66 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=9 componentNameId=14 attrName=MySQL Socket File attrType=1 attrVal=/tmp/mysql.sock created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=MySQL Socket File attrType=1 attrVal=/run/mysql.sock created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=MySQL Socket File attrType=1 attrVal=/tmp/mysql.sock created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (MySQL)
+  messageId=0x550000CF text=0x550000CF (my1)
+  messageId=0x53000246 text=0x53000246 (8.0.36, 8.0)
+  messageId=0x5300024B text=0x5300024B (/tmp/mysql.sock, /run/mysql.sock)
+  messageId=0x5300020B text=Log backup streams changed from [0] to [2]
+alert alertId=3021 condition=7 whomId=1 comments=0x53000246 (8.0.36, 8.0)\n0x5300024B (/tmp/mysql.sock, /run/mysql.sock)\nLog backup streams changed from [0] to [2]
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=11 sequence=1 text=8.0.36
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=11 sequence=1 text=8.0
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=2 text=/tmp/mysql.sock
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=2 text=/run/mysql.sock
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=3 text=2
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName: the whole run but
+  -   messageId=0x550000CF text=0x550000CF (my1)
+  +   messageId=0x550000CF text=0x550000CF ()
+read 4 APP_Application: as read 3 APP_InstanceName
+read 5 APP_InstanceProp: as read 3 APP_InstanceName
+read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 7 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 8 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (MySQL)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 9 APP_Application: as read 1 UMBrowserSessions
+read 10 APP_InstanceName: as read 1 UMBrowserSessions
+read 11 APP_Application: as read 1 UMBrowserSessions
+read 12 APP_InstanceProp: as read 1 UMBrowserSessions
+read 13 APP_Client: as the whole run
+read 14 APP_Client: as the whole run
+read 15 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The agent program [MySqlBrowseAgent.exe] could not be reached on client [alpha.lan].
+rows: none
+records: none
+read 16 APP_Application: as read 1 UMBrowserSessions
+read 17 APP_Application: as the whole run
+read 18 APP_InstanceName: as the whole run
+read 19 APP_Application: as read 1 UMBrowserSessions
+read 20 APP_InstanceName: as read 1 UMBrowserSessions
+read 21 APP_Application: the whole run but
+  - - APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 22 APP_Application: as the whole run
+read 23 APP_SubClientProp: as the whole run
+read 24 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 25 SMDataSetToSubClientMap: as the whole run
+read 26 JMJobStats: as the whole run
+read 27 archGroup: as the whole run
+read 28 archGroup: as the whole run
+read 29 APP_Application: as the whole run
+read 30 APP_InstanceName: as the whole run
+read 31 APP_Application: as read 1 UMBrowserSessions
+read 32 APP_InstanceName: as read 1 UMBrowserSessions
+read 33 APP_Application: the whole run but
+  - - APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 34 APP_Application: as the whole run
+read 35 APP_SubClientProp: as the whole run
+read 36 archGroup: as read 24 archGroup
+read 37 SMDataSetToSubClientMap: as the whole run
+read 38 JMJobStats: as the whole run
+read 39 archGroup: as the whole run
+read 40 archGroup: as the whole run
+read 41 APP_Application: as read 1 UMBrowserSessions
+read 42 APP_Application: as the whole run
+read 43 APP_InstanceName: as the whole run
+read 44 APP_Application: as read 1 UMBrowserSessions
+read 45 APP_InstanceName: as read 1 UMBrowserSessions
+read 46 APP_Application: as read 1 UMBrowserSessions
+read 47 APP_SubClientProp: as read 1 UMBrowserSessions
+read 48 APP_SubClientProp: as read 1 UMBrowserSessions
+read 49 APP_Application: as the whole run
+read 50 APP_InstanceName: as the whole run
+read 51 APP_Application: as read 1 UMBrowserSessions
+read 52 APP_InstanceName: as read 1 UMBrowserSessions
+read 53 APP_Application: as read 1 UMBrowserSessions
+read 54 APP_SubClientProp: as read 1 UMBrowserSessions
+read 55 APP_SubClientProp: as read 1 UMBrowserSessions
+read 56 APP_InstanceProp: as read 1 UMBrowserSessions
+read 57 APP_InstanceProp: as read 1 UMBrowserSessions
+read 58 APP_InstanceProp: as read 1 UMBrowserSessions
+read 59 APP_InstanceProp: as read 1 UMBrowserSessions
+read 60 APP_InstanceProp: as read 1 UMBrowserSessions
+read 61 APP_InstanceProp: as read 1 UMBrowserSessions
+read 62 APP_InstanceProp: as read 1 UMBrowserSessions
+read 63 APP_InstanceProp: as read 1 UMBrowserSessions
+read 64 APP_InstanceProp: as read 1 UMBrowserSessions
+read 65 APP_InstanceProp: as read 1 UMBrowserSessions
+read 66 APP_InstanceProp: as read 1 UMBrowserSessions
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t instance = c.created ? static_cast<uint32_t>(createdMy1()) : 0;
+        auto agent = agentReplying(completed());
+        const RequestItems items = c.items(instance);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace my_sql_instance_setter_test

@@ -1,4 +1,5 @@
 #include "catalogue/DbStatus.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -53,12 +54,13 @@ protected:
                 {setting[0], setting[1]});
     }
 
-    static Reply ask(uint32_t client, uint32_t instance) {
+    static Reply ask(uint32_t client, uint32_t instance) { return answered(client, instance).reply; }
+    static LegacyAnswer answered(uint32_t client, uint32_t instance) {
         Envelope env;
         env->userId = kAdmin;
         env->browserSessionId = kOpenSession;
         env.record(StatusRecord{{0, 0}, 0, client, kMySql, instance, 0, 0});
-        return callLegacy("onMsgGetDBStatus", env).reply;
+        return callLegacy("onMsgGetDBStatus", env);
     }
     // The browse agent on alpha and beta; its settings message answered with `reply`.
     std::unique_ptr<ClientPeer> agent(const PeerReply& reply, uint32_t started = 0) {
@@ -133,6 +135,58 @@ TEST_F(MySqlStatusTest, FailuresAnswerUnknown) {
     auto elsewhere = browseAgent(kInit, agentRecord(kCompleted, {"", "3", ""}));
     publish({{"elsewhere.lan", elsewhere.get()}});
     EXPECT_EQ(statusOf(ask(kClient, 67)), unknown) << "no agent reached";
+}
+
+// The status of my1 with its settings sent to the agent, with its reads
+// denied in turn: the answer and the settings the agent got, each time.
+TEST_F(MySqlStatusTest, EachReadDeniedInTurn) {
+    auto peer = agent(agentRecord(kCompleted, {"", "3", ""}));
+    DeniedReadsSweep sweep(dbPath());
+    EXPECT_EQ(sweep.everyRead([&] {
+        const size_t before = peer->received().size();
+        const LegacyAnswer answer = answered(kClient, 67);
+        std::string sent;
+        const std::vector<PeerMessage> received = peer->received();
+        for (size_t n = before; n < received.size(); ++n)
+            if (received[n].messageType == kInit)
+                for (const std::string& text : recordTexts(received[n].payload)) sent += "[" + text + "]";
+        return legacyAnswerText(answer.result, answer.reply) + "agent got " + sent + "\n";
+    }),
+              R"(whole, 9 reads:
+answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: \x03\x00\x00\x00 (3)
+end type 10000
+agent got [my1][mysql][root][][/usr/bin][/var/lib/mysql][/var/lib/mysql/binlog.index][/etc/my.cnf][/tmp/mysql.sock][svc][stored-nt][][][]
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+agent got 
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+agent got 
+rows: none
+records: none
+read 3 APP_Client: as the whole run
+read 4 APP_Application:
+answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+agent got 
+rows: none
+records: none
+read 5 APP_Client: as the whole run
+read 6 APP_Client: as read 4 APP_Application
+read 7 APP_InstanceName: as read 4 APP_Application
+read 8 APP_Application: as read 4 APP_Application
+read 9 APP_InstanceProp: as read 4 APP_Application
+)");
 }
 
 }  // namespace my_sql_status_test

@@ -9,6 +9,7 @@
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -319,6 +320,232 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
+)");
+}
+
+// The RAC pseudo client created, and a node added to it, each with its
+// reads denied in turn: the failure answered and nothing kept, or the read
+// passed over where the setter goes on without it.
+TEST_F(OracleRacInstanceSetterTest, EachReadDeniedInTurn) {
+    {
+        SCOPED_TRACE("the pseudo client");
+        RequestItems items = rac(1, 1, kClient, 0, "orcl");
+        items.text(itemId(Item::PseudoClientName), "racdb").u32(itemId(Item::End), 0);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  R"(whole, 69 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=10 appTypeId=80 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=80 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=80 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
++ APP_ClientProp id=1 componentNameId=10 attrName=RAC Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=orcl refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=5 clientId=10 appTypeId=80 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=8 attrName=BackupMode attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=8 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=8 attrName=DisableSwitch attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=8 attrName=LogOnlySubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=1
++ simClientApps id=1 clientId=10 simOperatingSystemId=56 release= kind=4 appTypeId=0 flags=0 simPackageID=0
++ simClientApps id=2 clientId=10 simOperatingSystemId=56 release= kind=0 appTypeId=80 flags=0 simPackageID=170
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: as the whole run
+read 5 APP_jOVType: as the whole run
+read 6 APP_Client: as the whole run
+read 7 APP_Client: as the whole run
+read 8 APP_Client: as read 1 UMBrowserSessions
+read 9 APP_Client: as read 1 UMBrowserSessions
+read 10 APP_ClientProp: as read 1 UMBrowserSessions
+read 11 APP_Application: as the whole run
+read 12 APP_Client: as read 1 UMBrowserSessions
+read 13 APP_JOVName: as read 1 UMBrowserSessions
+read 14 APP_Application: as read 1 UMBrowserSessions
+read 15 APP_Application: as read 1 UMBrowserSessions
+read 16 APP_Application: as read 1 UMBrowserSessions
+read 17 QZGlobalParam: as read 1 UMBrowserSessions
+read 18 APP_Application: as read 1 UMBrowserSessions
+read 19 APP_InstanceName: as read 1 UMBrowserSessions
+read 20 APP_Client: as read 1 UMBrowserSessions
+read 21 APP_Client: as read 1 UMBrowserSessions
+read 22 APP_ClientProp: as read 1 UMBrowserSessions
+read 23 APP_InstanceName: as read 1 UMBrowserSessions
+read 24 APP_InstanceName: as read 1 UMBrowserSessions
+read 25 APP_Application: as read 1 UMBrowserSessions
+read 26 APP_InstanceProp: as read 1 UMBrowserSessions
+read 27 APP_Application: as read 1 UMBrowserSessions
+read 28 APP_InstanceName: as read 1 UMBrowserSessions
+read 29 APP_BackupSetName: as read 1 UMBrowserSessions
+read 30 APP_BackupSetName: as read 1 UMBrowserSessions
+read 31 APP_Application: as read 1 UMBrowserSessions
+read 32 APP_BackupSetProp: as read 1 UMBrowserSessions
+read 33 UMUsers: as read 1 UMBrowserSessions
+read 34 APP_Client: as read 1 UMBrowserSessions
+read 35 QZGlobalParam: as the whole run
+read 36 UMUsers: as read 1 UMBrowserSessions
+read 37 UMUsers: as read 1 UMBrowserSessions
+read 38 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+read 39 APP_SubClientProp: as read 38 APP_Application
+read 40 APP_InstanceName: as read 38 APP_Application
+read 41 APP_Application: as read 38 APP_Application
+read 42 APP_InstanceProp: as read 38 APP_Application
+read 43 APP_Client: as read 38 APP_Application
+read 44 APP_JOVName: as read 38 APP_Application
+read 45 APP_InstanceName: as read 38 APP_Application
+read 46 APP_BackupSetName: as read 38 APP_Application
+read 47 APP_Application: as read 38 APP_Application
+read 48 QZGlobalParam: as read 38 APP_Application
+read 49 APP_Application: as read 38 APP_Application
+read 50 APP_InstanceName: as read 38 APP_Application
+read 51 APP_Application: as read 38 APP_Application
+read 52 APP_SubClientProp: as read 38 APP_Application
+read 53 APP_SubClientProp: as read 38 APP_Application
+read 54 QZGlobalParam: as the whole run
+read 55 APP_Client: as read 38 APP_Application
+read 56 APP_JOVName: as read 38 APP_Application
+read 57 APP_InstanceName: as read 38 APP_Application
+read 58 APP_BackupSetName: as read 38 APP_Application
+read 59 APP_Application: as read 38 APP_Application
+read 60 QZGlobalParam: as read 38 APP_Application
+read 61 APP_Application: as read 38 APP_Application
+read 62 APP_InstanceName: as read 38 APP_Application
+read 63 APP_Application: as read 38 APP_Application
+read 64 APP_SubClientProp: as read 38 APP_Application
+read 65 APP_SubClientProp: as read 38 APP_Application
+read 66 APP_SubClientProp: as read 38 APP_Application
+read 67 APP_SubClientProp: as read 38 APP_Application
+read 68 APP_SubClientProp: as read 38 APP_Application
+read 69 APP_SubClientProp: as read 38 APP_Application
+)");
+    }
+    const uint32_t client = racClient();
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
+    auto peer = nodeAgent(92);
+    SCOPED_TRACE("a node");
+    DeniedReadsSweep sweep(dbPath());
+    EXPECT_EQ(sweep.everyRead([&] {
+        const size_t from = peer->received().size();
+        const LegacyAnswer answer = addNode(client, kClient, "orcl1");
+        return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
+    }),
+              R"(whole, 25 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
++ APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u01/orcl1 oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd=<sealed#1> InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
++ APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (racdb)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (orcl1)
+  messageId=0x53000215 text=Oracle home changed from [] to [/u01/orcl1]
+  messageId=0x5300021D text=Database connect password changed
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/u01/orcl1]\nDatabase connect password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=2
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (racdb)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_Client: as the whole run
+read 7 APP_Application: as the whole run
+read 8 APP_InstanceName: as the whole run
+read 9 APP_OracleRacInstance: as the whole run
+read 10 APP_Application: as read 1 UMBrowserSessions
+read 11 APP_InstanceName: as read 1 UMBrowserSessions
+read 12 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The database agent on the server could not check the instance.
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+read 13 APP_BackupSetName: as read 12 APP_Application
+read 14 APP_Application: as read 12 APP_Application
+read 15 APP_Application: as the whole run
+read 16 APP_InstanceName: as the whole run
+read 17 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The instance properties could not be set.
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+read 18 APP_InstanceName: as read 17 APP_Application
+read 19 APP_OracleRacInstance: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 4444 request 0x29: The Oracle database [orcl1] could not be reached with these properties.
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
+read 20 APP_Application: the whole run but
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+read 21 APP_SubClientProp: as read 20 APP_Application
+read 22 APP_SubClientProp: as read 20 APP_Application
+read 23 APP_SubClientProp: as read 20 APP_Application
+read 24 APP_Client: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+read 25 APP_Client: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 4444 request 0x29: The Oracle RAC instance [orcl1] could not be reached: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent] on 5 client
 )");
 }
 

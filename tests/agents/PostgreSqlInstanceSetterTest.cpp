@@ -11,6 +11,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -414,6 +415,416 @@ records: none
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// A create with its policies, streams and standby options, and a modify of
+// the stored instance's policies and settings, each with its reads denied
+// in turn: each read's failure answered, or passed over where the setter
+// goes on without it, and what the run kept.
+TEST_F(PostgreSqlInstanceSetterTest, EachReadDeniedInTurn) {
+    struct Case {
+        const char* name;
+        bool created;  // pg1 stored first
+        std::function<RequestItems()> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a create", false,
+         [this] {
+             RequestItems items = createPg1();
+             items.u32(itemId(Item::SubclientDataPolicy), 3)
+                 .u32(itemId(Item::Db2ArchiveGroup), 1)
+                 .u32(itemId(Item::LogBackupStreams), 4)
+                 .text(itemId(Item::PostgreSqlStandbyOptions),
+                       "<App_DBStandbyOptions isStandbyBackupEnabled=\"1\" useMasterForDataBackup=\"1\" />");
+             return items;
+         },
+         R"(whole, 107 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=125 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=DumpBasedBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=FSBasedBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Default FS BackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_EntityContent id=2 ownerKind=4 ownerId=7 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=14 name=pg1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=PostgreSQL Version attrType=1 attrVal=15.4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Socket File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Standby Backup Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Unix User attrType=1 attrVal=postgres created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=Use Master For Data Backup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=Write Ahead Archive Log Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=DB Role attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Binary Directory attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Config File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Data Directory Path attrType=1 attrVal=/var/pg created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=Port attrType=1 attrVal=5432 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=125 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=FSSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x53000331 text=Port changed from [] to [5432]
+  messageId=0x53000334 text=Data directory changed from [] to [/var/pg]
+  messageId=0x5300024F text=User name changed from [] to [postgres]
+  messageId=0x5300023D text=Password changed
+  messageId=0x5300060E text=Standby backup enabled
+  messageId=0x53000611 text=The master is used for data backups
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+  messageId=0x5300020B text=Log backup streams changed from [0] to [4]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 whomId=1 comments=Port changed from [] to [5432]\nData directory changed from [] to [/var/pg]\nUser name changed from [] to [postgres]\nPassword changed\nStandby backup enabled\nThe master is used for data backups\nLog storage policy set to [Default Policy]\nLog backup streams changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1 text=5432
+  eventMessageId=0x4A00003F commentMessageId=0x53000334 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000334 argumentType=8 sequence=2 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x53000334 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000334 argumentType=11 sequence=2 text=/var/pg
+  eventMessageId=0x4A00003F commentMessageId=0x5300024F argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300024F argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300024F argumentType=11 sequence=3 text=postgres
+  eventMessageId=0x4A00003F commentMessageId=0x5300023D argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300023D argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300060E argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300060E argumentType=8 sequence=5 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x53000611 argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000611 argumentType=8 sequence=6 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=7 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=8 text=4
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_Client: as the whole run
+read 7 APP_Client: as the whole run
+read 8 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The agent program [PostgreSQLBrowseAgent.exe] could not be reached on client [alpha.lan].
+rows: none
+records: none
+read 9 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+read 10 APP_JOVName: as read 9 APP_Client
+read 11 APP_Application: as read 9 APP_Client
+read 12 APP_Application: as read 9 APP_Client
+read 13 APP_Application: as read 9 APP_Client
+read 14 QZGlobalParam: as read 9 APP_Client
+read 15 APP_Application: as read 9 APP_Client
+read 16 APP_InstanceName: as read 9 APP_Client
+read 17 APP_BackupSetName: as read 9 APP_Client
+read 18 APP_BackupSetName: as read 9 APP_Client
+read 19 APP_Application: as read 9 APP_Client
+read 20 APP_BackupSetProp: as read 9 APP_Client
+read 21 APP_InstanceName: as read 1 UMBrowserSessions
+read 22 APP_Application: as read 1 UMBrowserSessions
+read 23 APP_InstanceProp: as read 1 UMBrowserSessions
+read 24 APP_Application: as read 1 UMBrowserSessions
+read 25 APP_SubClientProp: as read 1 UMBrowserSessions
+read 26 APP_Client: as read 9 APP_Client
+read 27 APP_JOVName: as read 9 APP_Client
+read 28 APP_InstanceName: as read 9 APP_Client
+read 29 APP_Application: as read 9 APP_Client
+read 30 APP_Application: as read 9 APP_Client
+read 31 QZGlobalParam: as read 9 APP_Client
+read 32 APP_Application: as read 9 APP_Client
+read 33 APP_InstanceName: as read 9 APP_Client
+read 34 APP_BackupSetName: as read 1 UMBrowserSessions
+read 35 APP_BackupSetName: as read 1 UMBrowserSessions
+read 36 APP_Application: as read 1 UMBrowserSessions
+read 37 APP_BackupSetProp: as read 1 UMBrowserSessions
+read 38 APP_BackupSetProp: as read 1 UMBrowserSessions
+read 39 APP_Application: as read 1 UMBrowserSessions
+read 40 APP_SubClientProp: as read 1 UMBrowserSessions
+read 41 APP_SubClientProp: as read 1 UMBrowserSessions
+read 42 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 43 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The log storage policy that goes with the storage policy [Gold Policy] could not be read.
+rows: none
+records: none
+read 44 SMDataSetToSubClientMap: as the whole run
+read 45 JMJobStats: as the whole run
+read 46 APP_AdvanceSettings: as the whole run
+read 47 archGroup: as the whole run
+read 48 archGroup: as the whole run
+read 49 archGroup: as read 42 archGroup
+read 50 archGroup: as read 42 archGroup
+read 51 SMDataSetToSubClientMap: as the whole run
+read 52 JMJobStats: as the whole run
+read 53 archGroup: as the whole run
+read 54 archGroup: as the whole run
+read 55 APP_AdvanceSettings: as the whole run
+read 56 archGroup: as the whole run
+read 57 archGroup: as the whole run
+read 58 APP_InstanceProp: as read 1 UMBrowserSessions
+read 59 APP_Application: as read 1 UMBrowserSessions
+read 60 archGroup: as read 42 archGroup
+read 61 APP_Application: as the whole run
+read 62 APP_InstanceName: as the whole run
+read 63 APP_Application: as read 1 UMBrowserSessions
+read 64 APP_InstanceName: as read 1 UMBrowserSessions
+read 65 APP_BackupSetName: as the whole run
+read 66 APP_BackupSetName: as the whole run
+read 67 APP_Application: as the whole run
+read 68 APP_BackupSetProp: as the whole run
+read 69 APP_Application: as the whole run
+read 70 APP_InstanceName: as the whole run
+read 71 APP_Application: as read 1 UMBrowserSessions
+read 72 APP_InstanceName: as read 1 UMBrowserSessions
+read 73 APP_BackupSetName: the whole run but
+  - + APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  + + APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+read 74 APP_BackupSetName: as read 73 APP_BackupSetName
+read 75 APP_Application: as read 73 APP_BackupSetName
+read 76 APP_BackupSetProp: as read 73 APP_BackupSetName
+read 77 archGroup: the whole run but
+  -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
+  +   messageId=0x530001FB text=Log storage policy set to []
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 whomId=1 comments=Port changed from [] to [5432]\nData directory changed from [] to [/var/pg]\nUser name changed from [] to [postgres]\nPassword changed\nStandby backup enabled\nThe master is used for data backups\nLog storage policy set to [Default Policy]\nLog backup streams changed from [0] to [4]
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 whomId=1 comments=Port changed from [] to [5432]\nData directory changed from [] to [/var/pg]\nUser name changed from [] to [postgres]\nPassword changed\nStandby backup enabled\nThe master is used for data backups\nLog storage policy set to []\nLog backup streams changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=7 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=7
+read 78 APP_Application: as read 1 UMBrowserSessions
+read 79 APP_Application: as the whole run
+read 80 APP_InstanceName: as the whole run
+read 81 APP_Application: as read 1 UMBrowserSessions
+read 82 APP_InstanceName: as read 1 UMBrowserSessions
+read 83 APP_Application: as read 1 UMBrowserSessions
+read 84 APP_SubClientProp: as read 1 UMBrowserSessions
+read 85 APP_SubClientProp: as read 1 UMBrowserSessions
+read 86 APP_Application: as the whole run
+read 87 APP_InstanceName: as the whole run
+read 88 APP_Application: as read 1 UMBrowserSessions
+read 89 APP_InstanceName: as read 1 UMBrowserSessions
+read 90 APP_Application: as read 1 UMBrowserSessions
+read 91 APP_SubClientProp: as read 1 UMBrowserSessions
+read 92 APP_SubClientProp: as read 1 UMBrowserSessions
+read 93 APP_InstanceProp: as read 1 UMBrowserSessions
+read 94 APP_InstanceProp: as read 1 UMBrowserSessions
+read 95 APP_InstanceProp: as read 1 UMBrowserSessions
+read 96 APP_InstanceProp: as read 1 UMBrowserSessions
+read 97 APP_InstanceProp: as read 1 UMBrowserSessions
+read 98 APP_InstanceProp: as read 1 UMBrowserSessions
+read 99 APP_InstanceProp: as read 1 UMBrowserSessions
+read 100 APP_InstanceProp: as read 1 UMBrowserSessions
+read 101 APP_InstanceProp: as read 1 UMBrowserSessions
+read 102 APP_InstanceProp: as read 1 UMBrowserSessions
+read 103 APP_InstanceProp: as read 1 UMBrowserSessions
+read 104 APP_InstanceProp: as read 1 UMBrowserSessions
+read 105 APP_InstanceProp: as read 1 UMBrowserSessions
+read 106 APP_InstanceProp: as read 1 UMBrowserSessions
+read 107 APP_InstanceProp: as read 1 UMBrowserSessions
+)"},
+        {"a modify", true,
+         [] {
+             RequestItems items = request(kPostgreSql, 3, 14, "");
+             items.text(itemId(Item::PostgreSqlPort), "5433")
+                 .u32(itemId(Item::SubclientDataPolicy), 3)
+                 .u32(itemId(Item::Db2ArchiveGroup), 1)
+                 .u32(itemId(Item::LogBackupStreams), 2)
+                 .u32(itemId(Item::PostgreSqlArchiveDelete), 1);
+             return items;
+         },
+         R"(whole, 71 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=8 componentNameId=14 attrName=Port attrType=1 attrVal=5432 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Port attrType=1 attrVal=5433 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=PostgreSQL Version attrType=1 attrVal=15.4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Port attrType=1 attrVal=5432 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x53000331 text=Port changed from [5432] to [5433]
+  messageId=0x530003D2 text=Archived logs of [pg1] are deleted after backup
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+  messageId=0x5300020B text=Log backup streams changed from [0] to [2]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5433]\nArchived logs of [pg1] are deleted after backup\nLog storage policy set to [Default Policy]\nLog backup streams changed from [0] to [2]
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1 text=5432
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1 text=5433
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=8 sequence=2 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=11 sequence=2 text=pg1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=4 text=2
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName: the whole run but
+  -   messageId=0x550000CF text=0x550000CF (pg1)
+  +   messageId=0x550000CF text=0x550000CF ()
+  -   messageId=0x530003D2 text=Archived logs of [pg1] are deleted after backup
+  +   messageId=0x530003D2 text=Archived logs of [] are deleted after backup
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5433]\nArchived logs of [pg1] are deleted after backup\nLog storage policy set to [Default Policy]\nLog backup streams changed from [0] to [2]
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5433]\nArchived logs of [] are deleted after backup\nLog storage policy set to [Default Policy]\nLog backup streams changed from [0] to [2]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=11 sequence=2 text=pg1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=11 sequence=2
+read 4 APP_Application: as read 3 APP_InstanceName
+read 5 APP_InstanceProp: as read 3 APP_InstanceName
+read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 7 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 8 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 9 APP_Application: as read 1 UMBrowserSessions
+read 10 APP_InstanceName: as read 1 UMBrowserSessions
+read 11 APP_Application: as read 1 UMBrowserSessions
+read 12 APP_InstanceProp: as read 1 UMBrowserSessions
+read 13 APP_Client: as the whole run
+read 14 APP_Client: as the whole run
+read 15 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The agent program [PostgreSQLBrowseAgent.exe] could not be reached on client [alpha.lan].
+rows: none
+records: none
+read 16 APP_Application: as read 1 UMBrowserSessions
+read 17 APP_Application: as the whole run
+read 18 APP_InstanceName: as the whole run
+read 19 APP_Application: as read 1 UMBrowserSessions
+read 20 APP_InstanceName: as read 1 UMBrowserSessions
+read 21 APP_BackupSetName: as the whole run
+read 22 APP_BackupSetName: as the whole run
+read 23 APP_Application: as the whole run
+read 24 APP_BackupSetProp: as the whole run
+read 25 APP_Application: as the whole run
+read 26 APP_InstanceName: as the whole run
+read 27 APP_Application: as read 1 UMBrowserSessions
+read 28 APP_InstanceName: as read 1 UMBrowserSessions
+read 29 APP_BackupSetName: the whole run but
+  - - APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 30 APP_BackupSetName: as read 29 APP_BackupSetName
+read 31 APP_Application: as read 29 APP_BackupSetName
+read 32 APP_BackupSetProp: as read 29 APP_BackupSetName
+read 33 APP_Application: as read 29 APP_BackupSetName
+read 34 APP_Application: as the whole run
+read 35 APP_SubClientProp: as the whole run
+read 36 APP_BackupSetName: as the whole run
+read 37 APP_BackupSetName: as the whole run
+read 38 APP_Application: as the whole run
+read 39 APP_BackupSetProp: as the whole run
+read 40 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 41 SMDataSetToSubClientMap: as the whole run
+read 42 JMJobStats: as the whole run
+read 43 archGroup: as the whole run
+read 44 archGroup: as the whole run
+read 45 archGroup: the whole run but
+  -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
+  +   messageId=0x530001FB text=Log storage policy set to []
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5433]\nArchived logs of [pg1] are deleted after backup\nLog storage policy set to [Default Policy]\nLog backup streams changed from [0] to [2]
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5433]\nArchived logs of [pg1] are deleted after backup\nLog storage policy set to []\nLog backup streams changed from [0] to [2]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3
+read 46 APP_Application: as read 1 UMBrowserSessions
+read 47 APP_Application: as the whole run
+read 48 APP_InstanceName: as the whole run
+read 49 APP_Application: as read 1 UMBrowserSessions
+read 50 APP_InstanceName: as read 1 UMBrowserSessions
+read 51 APP_Application: as read 1 UMBrowserSessions
+read 52 APP_SubClientProp: as read 1 UMBrowserSessions
+read 53 APP_SubClientProp: as read 1 UMBrowserSessions
+read 54 APP_Application: as the whole run
+read 55 APP_InstanceName: as the whole run
+read 56 APP_Application: as read 1 UMBrowserSessions
+read 57 APP_InstanceName: as read 1 UMBrowserSessions
+read 58 APP_Application: as read 1 UMBrowserSessions
+read 59 APP_SubClientProp: as read 1 UMBrowserSessions
+read 60 APP_SubClientProp: as read 1 UMBrowserSessions
+read 61 APP_InstanceProp: as read 1 UMBrowserSessions
+read 62 APP_InstanceProp: as read 1 UMBrowserSessions
+read 63 APP_InstanceProp: as read 1 UMBrowserSessions
+read 64 APP_InstanceProp: as read 1 UMBrowserSessions
+read 65 APP_InstanceProp: as read 1 UMBrowserSessions
+read 66 APP_InstanceProp: as read 1 UMBrowserSessions
+read 67 APP_InstanceProp: as read 1 UMBrowserSessions
+read 68 APP_InstanceProp: as read 1 UMBrowserSessions
+read 69 APP_InstanceProp: as read 1 UMBrowserSessions
+read 70 APP_InstanceProp: as read 1 UMBrowserSessions
+read 71 APP_InstanceProp: as read 1 UMBrowserSessions
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.created) EXPECT_EQ(createdPg1(), 14u);
+        auto agent = agentReplying(agentRecord(kCompletedWithVersion, {"", "ready", "15.4"}));
+        const RequestItems items = c.items();
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
                   c.outcome);
     }
 }

@@ -4,6 +4,7 @@
 #include "msg/EVGui.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/net/CBaseSecureSocket.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -172,6 +173,87 @@ TEST_F(PseudoClientListsTest, PseudoClientsListTheirRealClients) {
                 clients.push_back(std::to_string(client.getint64(EVGui::ClientsFields::clientId)) + " " +
                                   client.getstring(EVGui::ClientsFields::clientName));
         EXPECT_EQ(clients, c.clients);
+    }
+}
+
+// The real clients of a RAC instance and of a Db2 instance, each with its
+// reads denied in turn: what each answers when a read fails.
+TEST_F(PseudoClientListsTest, EachReadDeniedInTurn) {
+    sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name) VALUES (11, 6, 'rac1'), (11, 5, 'rac2')");
+    seedInstance(60, "db2multi");
+    seedSubclient(5, 103, 60, 21, "default");
+    DB2Instance db2(60);
+    ASSERT_EQ(db2.setPartitionClients("0,5 1,6 2,5"), 0);
+    struct Case {
+        const char* what;
+        uint32_t appType, instance;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"RAC nodes", 80, 11, R"(whole, 3 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_OmbrelClientsForPseudoClientResp>
+  <clients clientId="6" clientName="beta" />
+  <clients clientId="5" clientName="alpha" />
+</EVGui_OmbrelClientsForPseudoClientResp>
+rows: none
+records: none
+read 1 APP_OracleRacInstance:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_OmbrelClientsForPseudoClientResp clients="" />
+rows: none
+records: none
+read 2 APP_Client: the whole run but
+  -   <clients clientId="6" clientName="beta" />
+  +   <clients clientId="6" clientName="" />
+read 3 APP_Client: the whole run but
+  -   <clients clientId="5" clientName="alpha" />
+  +   <clients clientId="5" clientName="" />
+)"},
+        {"Db2 partitions", 103, 60, R"(whole, 6 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_OmbrelClientsForPseudoClientResp>
+  <clients clientId="5" clientName="alpha" />
+  <clients clientId="6" clientName="beta" />
+  <clients clientId="5" clientName="alpha" />
+</EVGui_OmbrelClientsForPseudoClientResp>
+rows: none
+records: none
+read 1 APP_InstanceName:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_OmbrelClientsForPseudoClientResp clients="" />
+rows: none
+records: none
+read 2 APP_Application: as read 1 APP_InstanceName
+read 3 APP_InstanceProp: as read 1 APP_InstanceName
+read 4 APP_Client: the whole run but
+  -   <clients clientId="5" clientName="alpha" />
+  +   <clients clientId="5" clientName="" />
+read 5 APP_Client: the whole run but
+  -   <clients clientId="6" clientName="beta" />
+  +   <clients clientId="6" clientName="" />
+read 6 APP_Client: the whole run but
+  -   <clients clientId="5" clientName="alpha" />
+  +   <clients clientId="5" clientName="" />
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EVGui::OmbrelClientsForPseudoClientReq request;
+        request.setint64(EVGui::OmbrelClientsForPseudoClientReqFields::appType, c.appType);
+        request.setint64(EVGui::OmbrelClientsForPseudoClientReqFields::instanceId, c.instance);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            Envelope env;
+            env->userId = kAdmin;
+            const XmlAnswer answer = callXml("onMsgGetOmbrelClientsForPseudoClient", request, env);
+            return xmlAnswerText(answer.result, answer.xml);
+        }),
+                  c.outcome);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "catalogue/messages/Common.h"
 #include "platform/entity/classes/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,337 @@ TEST_F(SapMaxDbInstanceSetterTest, AMissingCommandLineSubclient) {
     }
     EXPECT_EQ(archConfigOf(commandLineOf(instance)), "");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+}
+
+// A create with its policy and data home, and a modify of the command-line
+// subclient's items, each with its reads denied in turn: the failure
+// answered and nothing kept, or the read passed over where the setter goes
+// on without it.
+TEST_F(SapMaxDbInstanceSetterTest, EachReadDeniedInTurn) {
+    AppToDataPathItem path;
+    path.dataPathId = 78;
+    path.kind = 2;
+    RequestItems create = maxdb(1);
+    create.u32(itemId(Item::StoragePolicy), 3).text(itemId(Item::SapDataHome), "/sapdb/data");
+    end(create);
+    RequestItems modify = maxdb(3);
+    modify.u32(itemId(Item::NetworkThrottle), 7)
+        .u32(itemId(Item::CompressionLocation), 2)
+        .u32(itemId(Item::OracleOptionFlags), 4)
+        .u32(itemId(Item::StoragePolicy), 3)
+        .u32(itemId(Item::SubclientEncryption), 2)
+        .add(itemId(Item::SubclientDataPath), &path, sizeof path);
+    end(modify);
+    struct Case {
+        const char* name;
+        bool created;  // max1 stored first
+        const RequestItems& items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a create", false, create, R"(whole, 37 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=max1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/sapdb/data created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for MaxDB)
+  messageId=0x550000CF text=0x550000CF (max1)
+  messageId=0x5300020A text=SAP data home changed from [] to [/sapdb/data]
+alert alertId=3021 condition=7 whomId=1 comments=SAP data home changed from [] to [/sapdb/data]
+  eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=1 text=/sapdb/data
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (SAP for MaxDB)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+read 7 APP_JOVName: as read 6 APP_Client
+read 8 APP_Application: as read 6 APP_Client
+read 9 APP_Application: as read 6 APP_Client
+read 10 APP_Application: as read 6 APP_Client
+read 11 QZGlobalParam: as read 6 APP_Client
+read 12 APP_Application: as read 6 APP_Client
+read 13 APP_InstanceName: as read 6 APP_Client
+read 14 APP_BackupSetName: as read 6 APP_Client
+read 15 APP_BackupSetName: as read 6 APP_Client
+read 16 APP_Application: as read 6 APP_Client
+read 17 APP_BackupSetProp: as read 6 APP_Client
+read 18 APP_Application: as read 6 APP_Client
+read 19 APP_SubClientProp: as read 6 APP_Client
+read 20 APP_SubClientProp: as read 6 APP_Client
+read 21 APP_InstanceName: as read 6 APP_Client
+read 22 APP_Application: as read 6 APP_Client
+read 23 APP_InstanceProp: as read 6 APP_Client
+read 24 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=max1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 25 APP_Application: as the whole run
+read 26 APP_InstanceName: as the whole run
+read 27 APP_Application: as read 24 APP_Application
+read 28 APP_InstanceName: as read 24 APP_Application
+read 29 APP_Application: as read 24 APP_Application
+read 30 APP_SubClientProp: as read 24 APP_Application
+read 31 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=max1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 32 SMDataSetToSubClientMap: as the whole run
+read 33 JMJobStats: as the whole run
+read 34 APP_AdvanceSettings: as the whole run
+read 35 archGroup: as the whole run
+read 36 archGroup: as the whole run
+read 37 APP_InstanceProp:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=max1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a modify", true, modify, R"(whole, 62 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=6 compressionLocation=2 value=0 networkThrottle=7
++ APP_SubClientProp id=2 componentNameId=6 attrName=FailOverToSPLogPaths attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=78 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for MaxDB)
+  messageId=0x550000CF text=0x550000CF (max1)
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [7]
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x530002FD text=Encryption changed from [None] to [Network and media]
+  messageId=0x53000210 text=Data paths of the command-line subclient set
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]\nData paths of the command-line subclient set
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=Network and media
+  eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=8 sequence=6
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (SAP for MaxDB)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_InstanceName: as read 1 UMBrowserSessions
+read 7 APP_Application: as read 1 UMBrowserSessions
+read 8 APP_InstanceName: as read 1 UMBrowserSessions
+read 9 APP_Application: as read 1 UMBrowserSessions
+read 10 APP_InstanceProp: as read 1 UMBrowserSessions
+read 11 APP_Application:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=2 componentNameId=6 attrName=FailOverToSPLogPaths attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=78 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for MaxDB)
+  messageId=0x550000CF text=0x550000CF (max1)
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x530002FD text=Encryption changed from [None] to [Network and media]
+  messageId=0x53000210 text=Data paths of the command-line subclient set
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Fail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]\nData paths of the command-line subclient set
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=3 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=3 text=Network and media
+  eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=8 sequence=4
+read 12 APP_Application: as the whole run
+read 13 APP_InstanceName: as the whole run
+read 14 APP_Application: as read 11 APP_Application
+read 15 APP_InstanceName: as read 11 APP_Application
+read 16 APP_Application: as read 11 APP_Application
+read 17 APP_SubClientProp: as read 11 APP_Application
+read 18 APP_ArchConfig: as the whole run
+read 19 APP_Application: as read 1 UMBrowserSessions
+read 20 APP_Application: as the whole run
+read 21 APP_InstanceName: as the whole run
+read 22 APP_Application: as read 1 UMBrowserSessions
+read 23 APP_InstanceName: as read 1 UMBrowserSessions
+read 24 APP_Application: as read 1 UMBrowserSessions
+read 25 APP_SubClientProp: as read 1 UMBrowserSessions
+read 26 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=2 componentNameId=6 attrName=FailOverToSPLogPaths attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=2 componentNameId=6 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]\nData paths of the command-line subclient set
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]\nData paths of the command-line subclient set
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=None
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=Network and media
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=8 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=4 text=None
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=4 text=Network and media
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=8 sequence=5
+read 27 APP_Application: as the whole run
+read 28 APP_Application: as the whole run
+read 29 APP_InstanceName: as the whole run
+read 30 APP_Application: as the whole run
+read 31 APP_InstanceName: as the whole run
+read 32 APP_Application: as the whole run
+read 33 APP_SubClientProp: as the whole run
+read 34 APP_Application: as read 1 UMBrowserSessions
+read 35 APP_Application: as the whole run
+read 36 APP_InstanceName: as the whole run
+read 37 APP_Application: as read 1 UMBrowserSessions
+read 38 APP_InstanceName: as read 1 UMBrowserSessions
+read 39 APP_Application: as read 1 UMBrowserSessions
+read 40 APP_SubClientProp: as read 1 UMBrowserSessions
+read 41 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 42 SMDataSetToSubClientMap: as the whole run
+read 43 JMJobStats: as the whole run
+read 44 APP_AdvanceSettings: as the whole run
+read 45 archGroup: as the whole run
+read 46 archGroup: as the whole run
+read 47 archGroup: the whole run but
+  -   messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  +   messageId=0x530001FB text=Log storage policy set to []
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]\nData paths of the command-line subclient set
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to []\nEncryption changed from [None] to [Network and media]\nData paths of the command-line subclient set
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4
+read 48 APP_Application: the whole run but
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  -   messageId=0x530002FD text=Encryption changed from [None] to [Network and media]
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]\nData paths of the command-line subclient set
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nData paths of the command-line subclient set
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=None
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=Network and media
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=8 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=8 sequence=5
+read 49 APP_Application: as the whole run
+read 50 APP_InstanceName: as the whole run
+read 51 APP_Application: as read 48 APP_Application
+read 52 APP_InstanceName: as read 48 APP_Application
+read 53 APP_Application: as read 48 APP_Application
+read 54 APP_SubClientProp: as read 48 APP_Application
+read 55 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+read 56 APP_Application: the whole run but
+  - + APP_SubclientDataPath id=1 subclientId=6 dataPathId=78 kind=1 copyId=0 archGroupId=0 flags=0
+  -   messageId=0x53000210 text=Data paths of the command-line subclient set
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]\nData paths of the command-line subclient set
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=8 sequence=6
+read 57 APP_Application: as the whole run
+read 58 APP_InstanceName: as the whole run
+read 59 APP_Application: as read 56 APP_Application
+read 60 APP_InstanceName: as read 56 APP_Application
+read 61 APP_Application: as read 56 APP_Application
+read 62 APP_SubClientProp: as read 56 APP_Application
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.created) createdMax1();
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = send(c.items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace sap_maxdb_instance_setter_test

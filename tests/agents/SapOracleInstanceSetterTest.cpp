@@ -13,7 +13,9 @@
 #include "catalogue/messages/Common.h"
 #include "platform/entity/classes/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +372,770 @@ TEST_F(SapOracleInstanceSetterTest, CommandLineDataPathsOnBoth) {
                      "ORDER BY subclientId"),
               (std::vector<std::string>{std::to_string(subclientNamed(instance, kCommandLine)) + ":1",
                                         std::to_string(subclientNamed(instance, kLogCommandLine)) + ":1"}));
+}
+
+// A create with its folders and status preview, and a modify of the SAP
+// items and both command-line subclients' items, each with its reads denied
+// in turn: the failure answered and nothing kept, or the read passed over
+// where the setter goes on without it.
+TEST_F(SapOracleInstanceSetterTest, EachReadDeniedInTurn) {
+    AppToDataPathItem path;
+    path.dataPathId = 77;
+    path.kind = 2;
+    struct Case {
+        const char* name;
+        bool created;  // sap1 stored first
+        std::function<RequestItems()> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a create", false,
+         [] {
+             RequestItems items = sap(1);
+             items.u32(itemId(Item::OracleStatusPreview), 1)
+                 .text(itemId(Item::SapExeFolder), "/usr/sap/exe")
+                 .text(itemId(Item::SapDataHome), "/oracle/SID");
+             return end(items);
+         },
+         R"(whole, 58 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=SAP Exe Folder attrType=1 attrVal=/usr/sap/exe created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/oracle/SID created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=LogCommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  messageId=0x550000CF text=0x550000CF (sap1)
+  messageId=0x53000216 text=SAP executable folder changed from [] to [/usr/sap/exe]
+  messageId=0x5300020A text=SAP data home changed from [] to [/oracle/SID]
+alert alertId=3021 condition=7 whomId=1 comments=SAP executable folder changed from [] to [/usr/sap/exe]\nSAP data home changed from [] to [/oracle/SID]
+  eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1 text=/usr/sap/exe
+  eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+read 7 APP_JOVName: as read 6 APP_Client
+read 8 APP_Application: as read 6 APP_Client
+read 9 APP_Application: as read 6 APP_Client
+read 10 APP_Application: as read 6 APP_Client
+read 11 QZGlobalParam: as read 6 APP_Client
+read 12 APP_Application: as read 6 APP_Client
+read 13 APP_InstanceName: as read 6 APP_Client
+read 14 APP_BackupSetName: as read 6 APP_Client
+read 15 APP_BackupSetName: as read 6 APP_Client
+read 16 APP_Application: as read 6 APP_Client
+read 17 APP_BackupSetProp: as read 6 APP_Client
+read 18 APP_Application: as read 6 APP_Client
+read 19 APP_SubClientProp: as read 6 APP_Client
+read 20 APP_SubClientProp: as read 6 APP_Client
+read 21 APP_InstanceName: as read 6 APP_Client
+read 22 APP_Application: as read 6 APP_Client
+read 23 APP_InstanceProp: as read 6 APP_Client
+read 24 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 25 APP_JOVName: as read 24 APP_Client
+read 26 APP_InstanceName: as read 24 APP_Client
+read 27 APP_BackupSetName: as read 24 APP_Client
+read 28 APP_Application: as read 24 APP_Client
+read 29 QZGlobalParam: as read 24 APP_Client
+read 30 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 31 APP_InstanceName: as read 30 APP_Application
+read 32 APP_Application: as read 30 APP_Application
+read 33 APP_SubClientProp: as read 30 APP_Application
+read 34 APP_SubClientProp: as read 30 APP_Application
+read 35 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 36 APP_JOVName: as read 35 APP_Client
+read 37 APP_InstanceName: as read 35 APP_Client
+read 38 APP_BackupSetName: as read 35 APP_Client
+read 39 APP_Application: as read 35 APP_Client
+read 40 QZGlobalParam: as read 35 APP_Client
+read 41 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 42 APP_InstanceName: as read 41 APP_Application
+read 43 APP_Application: as read 41 APP_Application
+read 44 APP_SubClientProp: as read 41 APP_Application
+read 45 APP_SubClientProp: as read 41 APP_Application
+read 46 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=2 componentNameId=14 attrName=SAP Exe Folder attrType=1 attrVal=/usr/sap/exe created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/oracle/SID created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=2 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/oracle/SID created=<time> modified=0 hjpId=0
+  -   messageId=0x53000216 text=SAP executable folder changed from [] to [/usr/sap/exe]
+  - alert alertId=3021 condition=7 whomId=1 comments=SAP executable folder changed from [] to [/usr/sap/exe]\nSAP data home changed from [] to [/oracle/SID]
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=14 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1 text=/usr/sap/exe
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
+  + alert alertId=3021 condition=7 whomId=1 comments=SAP data home changed from [] to [/oracle/SID]
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=1
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=1
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=1 text=/oracle/SID
+read 47 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/oracle/SID created=<time> modified=0 hjpId=0
+  -   messageId=0x5300020A text=SAP data home changed from [] to [/oracle/SID]
+  - alert alertId=3021 condition=7 whomId=1 comments=SAP executable folder changed from [] to [/usr/sap/exe]\nSAP data home changed from [] to [/oracle/SID]
+  + alert alertId=3021 condition=7 whomId=1 comments=SAP executable folder changed from [] to [/usr/sap/exe]
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
+read 48 APP_Client: as the whole run
+read 49 SimOperatingSystem: as the whole run
+read 50 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The database agent on the server could not check the instance.
+  - records:
+  - audit operation=0x5400011A userId=1 text=Create a database instance
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  -   messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  -   messageId=0x550000CF text=0x550000CF (sap1)
+  -   messageId=0x53000216 text=SAP executable folder changed from [] to [/usr/sap/exe]
+  -   messageId=0x5300020A text=SAP data home changed from [] to [/oracle/SID]
+  - alert alertId=3021 condition=7 whomId=1 comments=SAP executable folder changed from [] to [/usr/sap/exe]\nSAP data home changed from [] to [/oracle/SID]
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=14 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1 text=/usr/sap/exe
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
+  + records: none
+read 51 APP_BackupSetName: as read 50 APP_Application
+read 52 APP_Application: as read 50 APP_Application
+read 53 APP_Application: as the whole run
+read 54 APP_InstanceName: as the whole run
+read 55 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The instance properties could not be set.
+  - records:
+  - audit operation=0x5400011A userId=1 text=Create a database instance
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  -   messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  -   messageId=0x550000CF text=0x550000CF (sap1)
+  -   messageId=0x53000216 text=SAP executable folder changed from [] to [/usr/sap/exe]
+  -   messageId=0x5300020A text=SAP data home changed from [] to [/oracle/SID]
+  - alert alertId=3021 condition=7 whomId=1 comments=SAP executable folder changed from [] to [/usr/sap/exe]\nSAP data home changed from [] to [/oracle/SID]
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=14 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1 text=/usr/sap/exe
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
+  + records: none
+read 56 APP_InstanceName: as read 55 APP_Application
+read 57 APP_Client: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+read 58 APP_Client: as read 50 APP_Application
+)"},
+        {"a modify", true,
+         [&] {
+             RequestItems items = sap(3);
+             sealedItem(items, Item::OracleUserCredential, "dom\\orasid");
+             items.text(itemId(Item::TnsAdmin), "/tns")
+                 .u32(itemId(Item::OracleOptionFlags), 5)
+                 .u32(itemId(Item::SingleInstancing), 7)
+                 .u32(itemId(Item::CompressionLocation), 2)
+                 .u32(itemId(Item::Db2ArchiveGroup), 3)
+                 .u32(itemId(Item::UseRmanForTapeMovement), 1)
+                 .u32(itemId(Item::MaxSnapStreams), 4)
+                 .add(itemId(Item::SubclientDataPath), &path, sizeof path);
+             return end(items);
+         },
+         R"(whole, 128 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=7 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  messageId=0x550000CF text=0x550000CF (sap1)
+  messageId=0x5300021F text=TNS admin folder changed from [] to [/tns]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x53000344 text=Streams of snapshot backups changed from [0] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1 text=/tns
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_InstanceName: as read 1 UMBrowserSessions
+read 7 APP_Application: as read 1 UMBrowserSessions
+read 8 APP_InstanceName: as read 1 UMBrowserSessions
+read 9 APP_Application: as read 1 UMBrowserSessions
+read 10 APP_InstanceProp: as read 1 UMBrowserSessions
+read 11 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=2 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+read 12 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+read 13 APP_InstanceProp:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=7 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  messageId=0x550000CF text=0x550000CF (sap1)
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x53000344 text=Streams of snapshot backups changed from [0] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=3 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=3 text=0x00000001
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=8 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
+read 14 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  -   messageId=0x53000217 text=The recovery catalog is used
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=3 text=No single instancing
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=3 text=0x00000001
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=8 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
+read 15 APP_Application: as read 1 UMBrowserSessions
+read 16 APP_Application: as the whole run
+read 17 APP_InstanceName: as the whole run
+read 18 APP_Application: as read 1 UMBrowserSessions
+read 19 APP_InstanceName: as read 1 UMBrowserSessions
+read 20 APP_Application: as read 1 UMBrowserSessions
+read 21 APP_SubClientProp: as read 1 UMBrowserSessions
+read 22 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=3 text=No single instancing
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=3 text=0x00000001
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=8 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
+read 23 APP_Application: as the whole run
+read 24 APP_InstanceName: as the whole run
+read 25 APP_Application: as read 1 UMBrowserSessions
+read 26 APP_InstanceName: as read 1 UMBrowserSessions
+read 27 APP_Application: as read 1 UMBrowserSessions
+read 28 APP_SubClientProp: as read 1 UMBrowserSessions
+read 29 APP_Application: as the whole run
+read 30 APP_InstanceName: as the whole run
+read 31 APP_Application: as read 1 UMBrowserSessions
+read 32 APP_InstanceName: as read 1 UMBrowserSessions
+read 33 APP_Application: as read 1 UMBrowserSessions
+read 34 APP_SubClientProp: as read 1 UMBrowserSessions
+read 35 APP_Application: as the whole run
+read 36 APP_Application: as the whole run
+read 37 APP_InstanceName: as the whole run
+read 38 APP_Application: as the whole run
+read 39 APP_InstanceName: as the whole run
+read 40 APP_Application: as the whole run
+read 41 APP_SubClientProp: as the whole run
+read 42 APP_Application: as the whole run
+read 43 APP_Application: as the whole run
+read 44 APP_InstanceName: as the whole run
+read 45 APP_Application: as the whole run
+read 46 APP_InstanceName: as the whole run
+read 47 APP_Application: as the whole run
+read 48 APP_SubClientProp: as the whole run
+read 49 APP_Application: the whole run but
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  -   messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=8 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
+read 50 APP_Application: as the whole run
+read 51 APP_InstanceName: as the whole run
+read 52 APP_Application: as read 49 APP_Application
+read 53 APP_InstanceName: as read 49 APP_Application
+read 54 APP_Application: as read 49 APP_Application
+read 55 APP_SubClientProp: as read 49 APP_Application
+read 56 APP_SubClientProp: as read 49 APP_Application
+read 57 APP_Application: the whole run but
+  - + APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
+  -   messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  -   messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=7 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8 text=4
+read 58 APP_Application: as the whole run
+read 59 APP_InstanceName: as the whole run
+read 60 APP_Application: as read 57 APP_Application
+read 61 APP_InstanceName: as read 57 APP_Application
+read 62 APP_Application: as read 57 APP_Application
+read 63 APP_SubClientProp: as read 57 APP_Application
+read 64 APP_ArchConfig: as the whole run
+read 65 APP_Application: the whole run but
+  - + APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
+  -   messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  -   messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=7 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8 text=4
+read 66 APP_Application: as the whole run
+read 67 APP_InstanceName: as the whole run
+read 68 APP_Application: as read 65 APP_Application
+read 69 APP_InstanceName: as read 65 APP_Application
+read 70 APP_Application: as read 65 APP_Application
+read 71 APP_SubClientProp: as read 65 APP_Application
+read 72 APP_ArchConfig: as the whole run
+read 73 APP_Application: as read 1 UMBrowserSessions
+read 74 APP_Application: as the whole run
+read 75 APP_InstanceName: as the whole run
+read 76 APP_Application: as read 1 UMBrowserSessions
+read 77 APP_InstanceName: as read 1 UMBrowserSessions
+read 78 APP_Application: the whole run but
+  - - APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 79 APP_Application: as the whole run
+read 80 APP_SubClientProp: as the whole run
+read 81 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 82 SMDataSetToSubClientMap: as the whole run
+read 83 JMJobStats: as the whole run
+read 84 archGroup: as the whole run
+read 85 archGroup: as the whole run
+read 86 APP_Application: as the whole run
+read 87 APP_InstanceName: as the whole run
+read 88 APP_Application: as read 1 UMBrowserSessions
+read 89 APP_InstanceName: as read 1 UMBrowserSessions
+read 90 APP_Application: the whole run but
+  - - APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 91 APP_Application: as the whole run
+read 92 APP_SubClientProp: as the whole run
+read 93 archGroup: as read 81 archGroup
+read 94 SMDataSetToSubClientMap: as the whole run
+read 95 JMJobStats: as the whole run
+read 96 archGroup: as the whole run
+read 97 archGroup: as the whole run
+read 98 APP_Application: as the whole run
+read 99 APP_InstanceName: as the whole run
+read 100 APP_Application: as read 1 UMBrowserSessions
+read 101 APP_InstanceName: as read 1 UMBrowserSessions
+read 102 APP_Application: the whole run but
+  - - APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 103 APP_Application: as the whole run
+read 104 APP_SubClientProp: as the whole run
+read 105 archGroup: as read 81 archGroup
+read 106 SMDataSetToSubClientMap: as the whole run
+read 107 JMJobStats: as the whole run
+read 108 archGroup: as the whole run
+read 109 archGroup: as the whole run
+read 110 archGroup: the whole run but
+  -   messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  +   messageId=0x530001FB text=Log storage policy set to []
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to []\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9
+read 111 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 112 APP_InstanceProp: as read 1 UMBrowserSessions
+read 113 APP_Application: the whole run but
+  - + APP_SubclientDataPath id=1 subclientId=7 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+  - + APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+  + + APP_SubclientDataPath id=1 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+read 114 APP_Application: as the whole run
+read 115 APP_InstanceName: as the whole run
+read 116 APP_Application: as read 113 APP_Application
+read 117 APP_InstanceName: as read 113 APP_Application
+read 118 APP_Application: as read 113 APP_Application
+read 119 APP_SubClientProp: as read 113 APP_Application
+read 120 APP_Application: the whole run but
+  - + APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+read 121 APP_Application: as the whole run
+read 122 APP_InstanceName: as the whole run
+read 123 APP_Application: as read 120 APP_Application
+read 124 APP_InstanceName: as read 120 APP_Application
+read 125 APP_Application: as read 120 APP_Application
+read 126 APP_SubClientProp: as read 120 APP_Application
+read 127 APP_Client: as the whole run
+read 128 SimOperatingSystem: as the whole run
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.created) createdSap1();
+        auto peer = agent(92);
+        const RequestItems items = c.items();
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = peer->received().size();
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace sap_oracle_instance_setter_test

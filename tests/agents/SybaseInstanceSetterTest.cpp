@@ -7,6 +7,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -380,6 +381,766 @@ records: none
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// A create with its home and policies, and a modify that asks the agent and
+// stores the server's facts, each with its reads denied in turn: the
+// failure answered and nothing kept, or the read passed over where the
+// setter goes on without it.
+TEST_F(SybaseInstanceSetterTest, EachReadDeniedInTurn) {
+    struct Case {
+        const char* name;
+        bool created;  // syb1 stored first
+        std::function<RequestItems(uint32_t)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a create", false,
+         [](uint32_t) {
+             RequestItems items = syb(1);
+             name(items, "syb1").text(itemId(Item::SybaseHome), "/sybase");
+             return items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 1);
+         },
+         R"(whole, 56 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
++ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
+  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_Client: the whole run but
+  - sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+  + sent 1191182337: G\x00\x00\x01\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+read 4 UMBrowserSessions: as read 1 UMBrowserSessions
+read 5 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 6 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Sybase)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 7 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+read 8 APP_JOVName: as read 7 APP_Client
+read 9 APP_Application: as read 7 APP_Client
+read 10 APP_Application: as read 7 APP_Client
+read 11 APP_Application: as read 7 APP_Client
+read 12 QZGlobalParam: as read 7 APP_Client
+read 13 APP_Application: as read 7 APP_Client
+read 14 APP_InstanceName: as read 7 APP_Client
+read 15 APP_BackupSetName: as read 7 APP_Client
+read 16 APP_BackupSetName: as read 7 APP_Client
+read 17 APP_Application: as read 7 APP_Client
+read 18 APP_BackupSetProp: as read 7 APP_Client
+read 19 APP_InstanceName: as read 1 UMBrowserSessions
+read 20 APP_Application: as read 1 UMBrowserSessions
+read 21 APP_InstanceProp: as read 1 UMBrowserSessions
+read 22 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 23 archGroup: as read 22 archGroup
+read 24 SMDataSetToSubClientMap: as the whole run
+read 25 JMJobStats: as the whole run
+read 26 archGroup: as the whole run
+read 27 archGroup: as the whole run
+read 28 APP_Application: as the whole run
+read 29 APP_SubClientProp: as the whole run
+read 30 APP_AdvanceSettings: as the whole run
+read 31 archGroup: as the whole run
+read 32 archGroup: as the whole run
+read 33 APP_InstanceProp:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
++ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
+  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
+read 34 APP_InstanceProp:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
++ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
+  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
+read 35 APP_InstanceProp:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
++ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
+  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
+read 36 APP_InstanceProp:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
++ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
+  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
+read 37 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+read 38 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+read 39 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+read 40 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+read 41 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 42 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 43 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 44 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 45 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 46 APP_Client: as the whole run
+read 47 APP_Client: the whole run but
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+  + sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent" arguments="-new" session="1" />
+read 48 APP_Client: the whole run but
+  - status code 1 request 0x29: 
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
+  - sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+  + status code 4444 request 0x29: The agent program [ClSybBrowseAgent.exe] could not be reached on client [alpha.lan].
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 49 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 50 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 51 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 52 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 53 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 54 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 55 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 56 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+)"},
+        {"a modify", true,
+         [this](uint32_t instance) {
+             RequestItems items = syb(3, instance);
+             name(items, "syb1-renamed")
+                 .u32(itemId(Item::SybaseBlockSize), 0)
+                 .u32(itemId(Item::SybaseDiscoveryFlags), 1);
+             sealedItem(items, Item::SybaseUnixUserCredential, "sybase");
+             return items;
+         },
+         R"(whole, 35 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal=sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=26 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName: the whole run but
+  -   messageId=0x550000CF text=0x550000CF (syb1)
+  +   messageId=0x550000CF text=0x550000CF (syb1-renamed)
+read 4 APP_Application: as read 3 APP_InstanceName
+read 5 APP_InstanceProp: as read 3 APP_InstanceName
+read 6 APP_Client: the whole run but
+  - sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+  + sent 1191182337: G\x00\x00\x01\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+read 7 UMBrowserSessions: as read 1 UMBrowserSessions
+read 8 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 9 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Sybase)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 10 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: Request to update invalid instance, please check VoVizu.log
+rows: none
+records: none
+read 11 APP_InstanceName: as read 10 APP_Application
+read 12 APP_InstanceName: as read 1 UMBrowserSessions
+read 13 APP_Application: as read 1 UMBrowserSessions
+read 14 APP_InstanceProp: as read 1 UMBrowserSessions
+read 15 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=25 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal=sybase created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=26 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=23 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=24 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal=sybase created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=25 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  -   messageId=0x530001D3 text=Databases are discovered automatically
+  - alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  + alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+read 16 APP_InstanceProp: as the whole run
+read 17 APP_InstanceProp: as the whole run
+read 18 APP_InstanceProp: as the whole run
+read 19 APP_InstanceProp: as the whole run
+read 20 APP_InstanceProp: as the whole run
+read 21 APP_InstanceProp: as the whole run
+read 22 APP_InstanceProp: as the whole run
+read 23 APP_InstanceProp: as the whole run
+read 24 APP_InstanceProp: as the whole run
+read 25 APP_InstanceProp: as the whole run
+read 26 APP_Client: as the whole run
+read 27 APP_Client: the whole run but
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+  + sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent" arguments="-modify" session="1" />
+read 28 APP_Client: the whole run but
+  - status code 1 request 0x29: 
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+  - sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+  + status code 4444 request 0x29: The agent program [ClSybBrowseAgent.exe] could not be reached on client [alpha.lan].
+  - - APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+  - + APP_InstanceProp id=26 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+read 29 APP_InstanceProp: as the whole run
+read 30 APP_InstanceProp: as the whole run
+read 31 APP_InstanceProp: as the whole run
+read 32 APP_InstanceProp: as the whole run
+read 33 APP_InstanceProp: as the whole run
+read 34 APP_InstanceProp: as the whole run
+read 35 APP_InstanceProp: as the whole run
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t instance = c.created ? static_cast<uint32_t>(createdSyb1()) : 0;
+        auto peer = agent(ClientPeer::single(kCompleted, facts("1 2 first -3 bs-one\n")));
+        const RequestItems items = c.items(instance);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = peer->received().size();
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
+        }),
                   c.outcome);
     }
 }

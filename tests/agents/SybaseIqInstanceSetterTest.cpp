@@ -12,6 +12,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -368,6 +369,332 @@ records: none
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
     }
+}
+
+// A modify of iq1's texts, account, streams and snapshot items, its
+// command-line subclients marked, with its reads denied in turn: the
+// failure answered and nothing kept, or the read passed over where the
+// setter goes on without it.
+TEST_F(SybaseIqInstanceSetterTest, EachReadDeniedInTurn) {
+    const uint64_t instance = createdIq1();
+    const uint64_t subclient = defaultSubclient(instance);
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, "
+        "'CommandLineSubclient', '1', 1), (?1, 'LogCommandLineSubclient', '1', 1), (?1, 'BackupTime:1', '100', 1), "
+        "(?1, 'Log Backup Streams', '3', 1)",
+        {static_cast<long long>(subclient)});
+    auto peer = agent(kChecked);
+    RequestItems items = iq(3);
+    items.text(itemId(Item::SybaseIqOcs), "/opt/ocs").u32(itemId(Item::SybaseIqDataStreams), 3);
+    sealedItem(items, Item::SybaseIqSaUserCredential, "dba");
+    sealedItem(items, Item::SaPassword, "sa-secret");
+    items.u32(itemId(Item::SnapEngine), 4)
+        .u32(itemId(Item::SnapBackupsEnabled), 1)
+        .u32(itemId(Item::NetAppSnapToTapeProxyEnabled), 1)
+        .u32(itemId(Item::NetAppSnapToTapeProxy), 6)
+        .u32(itemId(Item::Db2ArchiveGroup), 3);
+    end(items);
+    DeniedReadsSweep sweep(dbPath());
+    EXPECT_EQ(sweep.everyRead([&] {
+        const size_t from = peer->received().size();
+        const LegacyAnswer answer = send(items);
+        return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
+    }),
+              R"(whole, 78 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
+rows:
+- APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase IQ OCS attrType=1 attrVal=/opt/ocs created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase IQ)
+  messageId=0x550000CF text=0x550000CF (iq1)
+  messageId=0x5300033A text=Sybase IQ OCS directory changed from [] to [/opt/ocs]
+  messageId=0x53000202 text=Informix password changed
+  messageId=0x5300022D text=Snapshot engine changed
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=8 sequence=1 text=1392509751
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1 text=/opt/ocs
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Sybase IQ)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_InstanceName: as read 1 UMBrowserSessions
+read 7 APP_InstanceName: as read 1 UMBrowserSessions
+read 8 APP_Application: as read 1 UMBrowserSessions
+read 9 APP_InstanceProp: as read 1 UMBrowserSessions
+read 10 APP_InstanceProp:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
+rows:
+- APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase IQ)
+  messageId=0x550000CF text=0x550000CF (iq1)
+  messageId=0x53000202 text=Informix password changed
+  messageId=0x5300022D text=Snapshot engine changed
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 whomId=1 comments=Informix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+read 11 APP_Application: as read 1 UMBrowserSessions
+read 12 APP_Application: as the whole run
+read 13 APP_InstanceName: as the whole run
+read 14 APP_Application: as read 1 UMBrowserSessions
+read 15 APP_InstanceName: as read 1 UMBrowserSessions
+read 16 APP_Application: as read 1 UMBrowserSessions
+read 17 APP_SubClientProp: as read 1 UMBrowserSessions
+read 18 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+read 19 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  -   messageId=0x53000202 text=Informix password changed
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nSnapshot engine changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+read 20 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022D text=Snapshot engine changed
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+read 21 APP_Application: the whole run but
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022D text=Snapshot engine changed
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+read 22 APP_Application: as the whole run
+read 23 APP_InstanceName: as the whole run
+read 24 APP_Application: as read 21 APP_Application
+read 25 APP_InstanceName: as read 21 APP_Application
+read 26 APP_Application: as read 21 APP_Application
+read 27 APP_SubClientProp: as read 21 APP_Application
+read 28 APP_SubClientProp: as read 21 APP_Application
+read 29 APP_Application: the whole run but
+  -   messageId=0x5300022D text=Snapshot engine changed
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+read 30 APP_Application: as the whole run
+read 31 APP_InstanceName: as the whole run
+read 32 APP_Application: as read 29 APP_Application
+read 33 APP_InstanceName: as read 29 APP_Application
+read 34 APP_Application: as read 29 APP_Application
+read 35 APP_SubClientProp: as read 29 APP_Application
+read 36 APP_SubClientProp: as read 29 APP_Application
+read 37 APP_InstanceProp: as read 1 UMBrowserSessions
+read 38 APP_Application: the whole run but
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - - APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022E text=Snapshot backups turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+read 39 APP_Application: as the whole run
+read 40 APP_InstanceName: as the whole run
+read 41 APP_Application: as read 38 APP_Application
+read 42 APP_InstanceName: as read 38 APP_Application
+read 43 APP_Application: as read 38 APP_Application
+read 44 APP_SubClientProp: as read 38 APP_Application
+read 45 APP_SubClientProp: as read 38 APP_Application
+read 46 APP_Application: as read 38 APP_Application
+read 47 APP_Application: as the whole run
+read 48 APP_InstanceName: as the whole run
+read 49 APP_Application: as read 38 APP_Application
+read 50 APP_InstanceName: as read 38 APP_Application
+read 51 APP_Application: as read 38 APP_Application
+read 52 APP_SubClientProp: as read 38 APP_Application
+read 53 APP_SubClientProp: as read 38 APP_Application
+read 54 APP_Application: as read 1 UMBrowserSessions
+read 55 APP_Application: as the whole run
+read 56 APP_InstanceName: as the whole run
+read 57 APP_Application: as read 1 UMBrowserSessions
+read 58 APP_InstanceName: as read 1 UMBrowserSessions
+read 59 APP_Application: as read 1 UMBrowserSessions
+read 60 APP_SubClientProp: as read 1 UMBrowserSessions
+read 61 APP_SubClientProp: as read 1 UMBrowserSessions
+read 62 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+read 63 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+read 64 APP_Application: as read 1 UMBrowserSessions
+read 65 APP_Application: as the whole run
+read 66 APP_InstanceName: as the whole run
+read 67 APP_Application: as read 1 UMBrowserSessions
+read 68 APP_InstanceName: as read 1 UMBrowserSessions
+read 69 APP_Application: the whole run but
+  - - APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 70 APP_Application: as the whole run
+read 71 APP_SubClientProp: as the whole run
+read 72 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 73 SMDataSetToSubClientMap: as the whole run
+read 74 JMJobStats: as the whole run
+read 75 archGroup: as the whole run
+read 76 archGroup: as the whole run
+read 77 APP_Client: the whole run but
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
+  + sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent" arguments="-I 14 -INSTANCE" session="1" />
+read 78 APP_Client: the whole run but
+  - status code 1 request 0x29: 
+  - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
+  + status code 0 request 0x29: The agent program [ClSybIQAgent.exe] could not be reached on client [].
+  - records:
+  - audit operation=0x54000113 userId=1 text=Change a database instance
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  -   messageId=0x550000CE text=0x550000CE (Sybase IQ)
+  -   messageId=0x550000CF text=0x550000CF (iq1)
+  -   messageId=0x5300033A text=Sybase IQ OCS directory changed from [] to [/opt/ocs]
+  -   messageId=0x53000202 text=Informix password changed
+  -   messageId=0x5300022D text=Snapshot engine changed
+  -   messageId=0x5300022E text=Snapshot backups turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=14 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=8 sequence=1 text=1392509751
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1 text=/opt/ocs
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  + records: none
+)");
 }
 
 }  // namespace sybase_iq_instance_setter_test

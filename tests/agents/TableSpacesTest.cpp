@@ -7,7 +7,9 @@
 #include "catalogue/items/InstancePages.h"
 #include "platform/base/FXPath.h"
 #include "platform/event/EvEvent.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -471,6 +473,211 @@ TEST_F(TableSpacesTest, PluggableDatabasesAndTheirTableSpaces) {
         EXPECT_TRUE(answer.reply.ended());
     }
     EXPECT_TRUE(program->received().empty());
+}
+
+// The table spaces of an instance (stored ones, and a refresh that runs the
+// browse), the pluggable databases and their table spaces, and a RAC
+// refresh node by node, each with its reads denied in turn: what each
+// answers when a read fails, and what it stored.
+TEST_F(TableSpacesTest, EachReadDeniedInTurn) {
+    const long long at = now() - 60;
+    sql("INSERT INTO APP_OraBrowsePDB (instanceId, browseTime, pdbId, pdbName) VALUES (62, ?1, 1, 'PDB1'), "
+        "(62, ?1, 2, 'PDB2')",
+        {at});
+    space(62, at, "", "SYSTEM");
+    space(62, at, "", "USERS");
+    space(62, at, "PDB1", "USERS");
+    holds(602, "", "USERS");
+    holds(612, "PDB1", "USERS");
+    // The server's program stores what it browsed of ora2.
+    auto program = browseProgram(0, {"alpha.lan", "beta.lan"});
+    auto server = browseProgram(0, {"server.lan"}, [] { space(63, now(), "", "FRESH"); });
+    publish({{"alpha.lan", program.get()}, {"beta.lan", program.get()}, {"server.lan", server.get()}});
+    Ask pdb = oracle();
+    pdb.text = "PDB1";
+    const Ask refresh{kBeta, kOracle, 63, 73};
+    struct Case {
+        const char* what;
+        const char* handler;
+        Ask ask;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the stored table spaces", "onMsgGetTableSpace", oracle(), R"(whole, 6 reads:
+answer: legacy, result 3
+items type 10002 request 0x29
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10004 TableSpaceName: SYSTEM
+  2052 End: \x00\x00\x00\x00 (0)
+  10004 TableSpaceName: USERS
+  2013 SubclientEntry: Z\x02\x00\x00default
+  2052 End: \x00\x00\x00\x00 (0)
+  10613 PdbName: PDB1 (826426448)
+  10004 TableSpaceName: USERS
+  2013 SubclientEntry: d\x02\x00\x00users
+  2052 End: \x00\x00\x00\x00 (0)
+end type 10002 request 0x29
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+read 3 APP_OraBrowseTableSpace:
+answer: legacy, result 0
+end type 10002 request 0x29
+rows: none
+records: none
+read 4 APP_InstanceName: as the whole run
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceProp: as the whole run
+)"},
+        {"table spaces not stored yet", "onMsgGetTableSpace", refresh, R"(whole, 17 reads:
+answer: legacy, result 1
+items type 10002 request 0x29
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10004 TableSpaceName: FRESH
+  2052 End: \x00\x00\x00\x00 (0)
+end type 10002 request 0x29
+rows:
++ APP_OraBrowseTableSpace instanceId=63 browseTime=<time> pdbName= tableSpaceName=FRESH secondName= status=0 opType=0 highWaterMark=0
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+read 3 APP_OraBrowseTableSpace:
+answer: legacy, result 0
+end type 10002 request 0x29
+rows: none
+records: none
+read 4 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows: none
+records: none
+read 5 APP_BackupSetName: as read 4 APP_Application
+read 6 APP_Application: as read 4 APP_Application
+read 7 APP_Application: as the whole run
+read 8 APP_InstanceName: as the whole run
+read 9 APP_Application: as read 4 APP_Application
+read 10 APP_InstanceName: as read 4 APP_Application
+read 11 APP_Client: as the whole run
+read 12 APP_Client:
+answer: legacy, result 0
+status code 0 request 0x29: 0x80000404 the server's own client server is not known: the client 0 does not exist [runOn at /work/wt-agents/agents/DatabaseBrowse.cpp:103]
+rows: none
+records: none
+read 13 APP_Client:
+answer: legacy, result 0
+status code 0 request 0x29: 0x80000404 the server's own client server is not known: access to APP_Client.id is prohibited [runOn at /work/wt-agents/agents/DatabaseBrowse.cpp:103]
+rows: none
+records: none
+read 14 APP_OraBrowseTableSpace:
+answer: legacy, result 0
+end type 10002 request 0x29
+rows:
++ APP_OraBrowseTableSpace instanceId=63 browseTime=<time> pdbName= tableSpaceName=FRESH secondName= status=0 opType=0 highWaterMark=0
+records: none
+read 15 APP_InstanceName: as the whole run
+read 16 APP_Application: as the whole run
+read 17 APP_InstanceProp: as the whole run
+)"},
+        {"the pluggable databases", "onMsgGetPDBs", oracle(), R"(whole, 3 reads:
+answer: legacy, result 2
+items type 10614 request 0x29
+  10613 PdbName: PDB1 (826426448)
+  2052 End: \x00\x00\x00\x00 (0)
+  10613 PdbName: PDB2 (843203664)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 10614 request 0x29
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+read 3 APP_OraBrowsePDB:
+answer: legacy, result 0
+end type 10614 request 0x29
+rows: none
+records: none
+)"},
+        {"the table spaces of one", "onMsgGetPDBsTableSpaces", pdb, R"(whole, 1 reads:
+answer: legacy, result 1
+items type 10615 request 0x29
+  10004 TableSpaceName: USERS
+  2013 SubclientEntry: d\x02\x00\x00users
+  2052 End: \x00\x00\x00\x00 (0)
+end type 10615 request 0x29
+rows: none
+records: none
+read 1 APP_OraBrowsePDB:
+answer: legacy, result 0
+end type 10615 request 0x29
+rows: none
+records: none
+)"},
+        {"a RAC refresh", "callBrowseToRepopulateTables", {kClient, kRac, 65, 75}, R"(whole, 11 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+read 1 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+read 2 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows: none
+records: none
+read 3 APP_BackupSetName: as read 2 APP_Application
+read 4 APP_Application: as read 2 APP_Application
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceName: as the whole run
+read 7 APP_Application: as read 2 APP_Application
+read 8 APP_InstanceName: as read 2 APP_Application
+read 9 APP_Client: the whole run but
+  - rows: none
+  + rows:
+  + + APP_OraBrowseTableSpace instanceId=63 browseTime=<time> pdbName= tableSpaceName=FRESH secondName= status=0 opType=0 highWaterMark=0
+read 10 APP_OracleRacInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The Oracle agent's browse program failed; the table spaces were not refreshed.
+rows: none
+records: none
+read 11 APP_Client: as the whole run
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = ask(c.handler, c.ask);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace table_spaces_test

@@ -8,6 +8,7 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
@@ -655,6 +656,138 @@ rows: none
 records: none
 )");
     EXPECT_EQ((std::vector<size_t>{asked(kNode1), asked(kNode2), asked(kNode3)}), (std::vector<size_t>{0, 0, 1}));
+}
+
+// The connection check through two nodes and through the instance's
+// configured node, and the discovery, each with its reads denied in turn:
+// what each answers when a read fails.
+TEST_F(SalesforceRequestsTest, EachReadDeniedInTurn) {
+    answers(kNode1, kCheck, kCheckReply);
+    answers(kNode2, kCheck, kCheckReply);
+    peers[kNode1]->on(kDiscover,
+                      {ClientPeer::single(kDiscoverReply, std::string("<App_SalesforceDiscoverResp/>") + '\0')});
+    App::SalesforceDiscoverRequest discovery;
+    discovery.getObjectAccessor<App::SubClientInfo>(true, App::SalesforceDiscoverRequestFields::subclient)
+        ->getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity)
+        ->setint64(KzEntities::SubClientEntityFields::instanceId, kInstance);
+    std::string discoveryXml, twoNodes, configured;
+    discovery.serialize(discoveryXml, false);
+    checkRequest({kNode1, kNode2}).serialize(twoNodes, false);
+    checkRequest({}).serialize(configured, false);
+    struct Case {
+        const char* what;
+        const char* handler;
+        const std::string& request;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the check through two nodes", "onMsgSFValidateConnectionReq", twoNodes, R"(whole, 19 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="node 32" />
+rows: none
+records: none
+read 1 APP_Application: as the whole run
+read 2 APP_Application: as the whole run
+read 3 UMUsers:
+answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+read 4 APP_Application: as the whole run
+read 5 APP_Client: as the whole run
+read 6 simInstalledPackages: as the whole run
+read 7 APP_InstanceName: as the whole run
+read 8 APP_Application: as the whole run
+read 9 APP_InstanceProp: as the whole run
+read 10 APP_BackupSetName: as the whole run
+read 11 APP_BackupSetName: as the whole run
+read 12 APP_Application: as the whole run
+read 13 APP_BackupSetProp: as the whole run
+read 14 APP_Client: as the whole run
+read 15 APP_Client: as the whole run
+read 16 APP_Client: as the whole run
+read 17 simInstalledPackages: as the whole run
+read 18 APP_Client: the whole run but
+  - <App_GenericResp errorCode="0" errorMessage="node 32" />
+  + <App_GenericResp errorCode="0" errorMessage="node 31" />
+read 19 APP_Client: as read 18 APP_Client
+)"},
+        {"the check through the configured node", "onMsgSFValidateConnectionReq", configured, R"(whole, 19 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="node 31" />
+rows: none
+records: none
+read 1 APP_Application: as the whole run
+read 2 APP_Application: as the whole run
+read 3 UMUsers:
+answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceProp: as the whole run
+read 6 APP_InstanceName: the whole run but
+  - <App_GenericResp errorCode="0" errorMessage="node 31" />
+  + <App_GenericResp errorCode="1" errorMessage="Proxy client information is not found in the request" />
+read 7 APP_Application: as read 6 APP_InstanceName
+read 8 APP_InstanceProp: as read 6 APP_InstanceName
+read 9 APP_Client: as the whole run
+read 10 simInstalledPackages: as the whole run
+read 11 APP_InstanceName: as the whole run
+read 12 APP_Application: as the whole run
+read 13 APP_InstanceProp: as the whole run
+read 14 APP_BackupSetName: as the whole run
+read 15 APP_BackupSetName: as the whole run
+read 16 APP_Application: as the whole run
+read 17 APP_BackupSetProp: as the whole run
+read 18 APP_Client: the whole run but
+  - <App_GenericResp errorCode="0" errorMessage="node 31" />
+  + <App_GenericResp errorCode="1" errorMessage="Failed to process validate connection request." />
+read 19 APP_Client: as read 18 APP_Client
+)"},
+        {"the discovery", "onMsgSFDiscoverReq", discoveryXml, R"(whole, 8 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SalesforceDiscoverResp />
+rows: none
+records: none
+read 1 APP_Application: as the whole run
+read 2 APP_Application: as the whole run
+read 3 UMUsers: the whole run but
+  - <App_SalesforceDiscoverResp />
+  + <App_SalesforceDiscoverResp>
+  +   <response errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+  + </App_SalesforceDiscoverResp>
+read 4 APP_InstanceName: the whole run but
+  - <App_SalesforceDiscoverResp />
+  + <App_SalesforceDiscoverResp>
+  +   <response errorCode="1" errorMessage="Clients older than v11 are not supported for Salesforce" />
+  + </App_SalesforceDiscoverResp>
+read 5 APP_Application: as read 4 APP_InstanceName
+read 6 APP_InstanceProp: as read 4 APP_InstanceName
+read 7 APP_Client: as read 4 APP_InstanceName
+read 8 APP_Client: the whole run but
+  - <App_SalesforceDiscoverResp />
+  + <App_SalesforceDiscoverResp>
+  +   <response errorCode="1" errorMessage="Unable to contact proxy client" />
+  + </App_SalesforceDiscoverResp>
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            Envelope env;
+            env->userId = kAdmin;
+            const XmlAnswer answer = callXmlText(c.handler, c.request, env);
+            return xmlAnswerText(answer.result, answer.xml);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace salesforce_requests_test

@@ -6,6 +6,7 @@
 #include "framework/FrameTransaction.h"
 #include "msg/SQLjOV.h"
 #include "platform/base/AppIdItem.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -131,6 +132,99 @@ TEST_F(SqlDatabaseDevicesTest, DatabasesTheSubclientsProtect) {
         EXPECT_FALSE(manager.getSQLDatabaseListFromContent(entity, &other, none, tran));
         EXPECT_TRUE(none.empty());
     }
+}
+
+// The devices of both databases, and the databases the live subclients
+// protect, each with its reads denied in turn: the answer, its error text
+// and the list, each time.
+TEST_F(SqlDatabaseDevicesTest, EachReadDeniedInTurn) {
+    seedSubclient(5, 81, 95, 85, "more").id(504);
+    ASSERT_EQ(MsSqlBackpack(504).setProperty(MSSQLDBProperty("SALES", 5, 0)), 0);
+    WholeApp whole;
+    AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
+    {
+        SCOPED_TRACE("the devices");
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            SQLjOV::GetSQLDatabasesDevicesReq request = question(kPageInstance, 1500, {"Sales", "HR"});
+            SQLjOV::GetSQLDatabasesDevicesRsp response;
+            std::string error;
+            const bool answered = manager.GetSQLDatabasesDevicesInfo(request, response, error);
+            std::string text = std::string(answered ? "answered" : "not answered") + " [" + error + "]";
+            for (const auto& [backupSet, kind] : backups(response))
+                text += " " + std::to_string(backupSet) + ":" + std::to_string(kind);
+            return text + "\n";
+        }),
+                  R"(whole, 1 reads:
+answered [] 301:1 302:2
+rows: none
+records: none
+read 1 sqldbbackupinfo:
+not answered [Failed to open browse procedure]
+rows: none
+records: none
+)");
+    }
+    SCOPED_TRACE("the protected databases");
+    AppIdItem entity;
+    entity.halvornId = 2;
+    entity.clientId = kClient;
+    entity.instanceId = kPageInstance;
+    DeniedReadsSweep sweep(dbPath());
+    EXPECT_EQ(sweep.everyRead([&] {
+        MsSqlInstance instance(kPageInstance);
+        std::list<std::string> databases;
+        FrameTransaction tran("getSQLDatabaseListFromContent");
+        std::string text =
+            manager.getSQLDatabaseListFromContent(entity, &instance, databases, tran) ? "listed" : "not listed";
+        for (const std::string& name : databases) text += " " + name;
+        return text + "\n";
+    }),
+              R"(whole, 34 reads:
+listed sales hr sales
+rows: none
+records: none
+read 1 APP_InstanceName:
+not listed
+rows: none
+records: none
+read 2 APP_Application: as read 1 APP_InstanceName
+read 3 APP_InstanceProp: as read 1 APP_InstanceName
+read 4 APP_Application: as read 1 APP_InstanceName
+read 5 APP_BackupSetName: as read 1 APP_InstanceName
+read 6 APP_Application: as read 1 APP_InstanceName
+read 7 APP_Application: as the whole run
+read 8 APP_InstanceName: as the whole run
+read 9 APP_Application: as read 1 APP_InstanceName
+read 10 APP_InstanceName: as read 1 APP_InstanceName
+read 11 APP_Application: as read 1 APP_InstanceName
+read 12 APP_Application: as read 1 APP_InstanceName
+read 13 APP_SubClientProp: as read 1 APP_InstanceName
+read 14 APP_Application: as the whole run
+read 15 APP_InstanceName: as the whole run
+read 16 APP_Application:
+not listed sales hr
+rows: none
+records: none
+read 17 APP_InstanceName: as read 16 APP_Application
+read 18 APP_Application: as read 16 APP_Application
+read 19 APP_Application: as read 16 APP_Application
+read 20 APP_SubClientProp: as read 16 APP_Application
+read 21 APP_Application: as the whole run
+read 22 APP_InstanceName: as the whole run
+read 23 APP_Application: as read 16 APP_Application
+read 24 APP_InstanceName: as read 16 APP_Application
+read 25 APP_Application: as read 16 APP_Application
+read 26 APP_Application: as read 16 APP_Application
+read 27 APP_SubClientProp: as read 16 APP_Application
+read 28 APP_Application: as the whole run
+read 29 APP_InstanceName: as the whole run
+read 30 APP_Application: as read 16 APP_Application
+read 31 APP_InstanceName: as read 16 APP_Application
+read 32 APP_Application: as read 16 APP_Application
+read 33 APP_Application: as read 16 APP_Application
+read 34 APP_SubClientProp: as read 16 APP_Application
+)");
 }
 
 }  // namespace sql_database_devices_test

@@ -9,6 +9,8 @@
 #include "catalogue/items/SqlDatabaseLookups.h"
 #include "catalogue/items/SqlServer.h"
 #include "platform/sqlagent/KZSQLStepRestoreState.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
@@ -230,6 +232,151 @@ TEST_F(SqlDatabaseLookupsTest, ContentsWithoutTheLiveLayout) {
         EXPECT_TRUE(answer.reply.items().empty());
     }
     EXPECT_TRUE(agent->received().empty());
+}
+
+// The contents of a database after the live layout, the state of a
+// database, and the system databases of the instance, each with its reads
+// denied in turn: what each answers when a read fails, and what it kept.
+TEST_F(SqlDatabaseLookupsTest, EachReadDeniedInTurn) {
+    // The agent answering the state question and the live layout.
+    auto peer = std::make_unique<ClientPeer>();
+    peer->on(static_cast<uint32_t>(KZSQLStepRestoreState::kStateRequest),
+             {ClientPeer::single(static_cast<uint32_t>(KZSQLStepRestoreState::kStateRequest + 1),
+                                 ClientPeer::be32(0) + ClientPeer::be32(4))});
+    peer->on(static_cast<uint32_t>(CSQLServerDll::kFileGroups),
+             {fileGroupsAnswer({{1, "PRIMARY", {{11, "C:\\new\\sales.mdf", "Sales"}}},
+                                {2, "DATA", {{21, "D:\\data1.ndf", "data1"}, {23, "D:\\data3.ndf", "data3"}}},
+                                {3, "databaselogs", {{31, "L:\\sales.ldf", "log"}}}})});
+    publish({{"alpha.lan", peer.get()}});
+    RequestItems state;
+    state.u32(itemId(Item::InstanceEntry), kOlderInstance).u32(itemId(Item::SqlLookupHalvorn), 2);
+    state.add(itemId(Item::SqlDatabaseName), "Sales\0xx", 8).u32(itemId(Item::BrowseTime), 1700000000);
+    state.u32(itemId(Item::End), 0);
+    RequestItems system;
+    system.u32(itemId(Item::InstanceEntry), kOlderInstance).u32(itemId(Item::End), 0);
+    struct Case {
+        const char* name;
+        const char* handler;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the contents", "onMsgGetSQLDatabaseContents", contentsRequest(kOlderDatabase), R"(whole, 15 reads:
+answer: legacy, result 0
+items type 6860 request 0x4D
+  6012 SqlLayoutFileGroup: \x01\x00\x00\x00PRIMARY
+  6013 SqlLayoutFile: \x0B\x00\x00\x00C:\\new\\sales.mdf
+  6016 SqlLayoutLogicalName: Sales
+  2052 End: \x00\x00\x00\x00 (0)
+  6012 SqlLayoutFileGroup: \x02\x00\x00\x00DATA
+  6013 SqlLayoutFile: \x15\x00\x00\x00D:\\data1.ndf
+  6016 SqlLayoutLogicalName: data1
+  2052 End: \x00\x00\x00\x00 (0)
+  6012 SqlLayoutFileGroup: \x02\x00\x00\x00DATA
+  6013 SqlLayoutFile: \x17\x00\x00\x00D:\\data3.ndf
+  6016 SqlLayoutLogicalName: data3
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6860 request 0x4D
+rows:
+- sqlFile databaseId=86 fileGroupId=1 fileId=11 logicalName=Sales physicalName=C:\\sales.mdf agentValue=0 clientRemoved=0
+- sqlFile databaseId=86 fileGroupId=1 fileId=12 logicalName=Sales2 physicalName=C:\\sales2.ndf agentValue=0 clientRemoved=0
++ sqlFile databaseId=86 fileGroupId=1 fileId=11 logicalName=Sales physicalName=C:\\new\\sales.mdf agentValue=0 clientRemoved=0
++ sqlFile databaseId=86 fileGroupId=1 fileId=12 logicalName=Sales2 physicalName=C:\\sales2.ndf agentValue=0 clientRemoved=1
++ sqlFile databaseId=86 fileGroupId=2 fileId=23 logicalName=data3 physicalName=D:\\data3.ndf agentValue=0 clientRemoved=0
++ sqlFile databaseId=86 fileGroupId=3 fileId=31 logicalName=log physicalName=L:\\sales.ldf agentValue=0 clientRemoved=0
++ sqlFileGroup databaseId=86 fileGroupId=3 fileGroupName=databaselogs agentValue=0 clientRemoved=0
+records: none
+read 1 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 2 sqlDatabase:
+answer: legacy, result 0
+end type 6860 request 0x4D
+rows: none
+records: none
+read 3 sqlInstance: as read 2 sqlDatabase
+read 4 APP_InstanceName: as the whole run
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceProp: as the whole run
+read 7 APP_Client: as read 2 sqlDatabase
+read 8 sqlDatabase:
+answer: legacy, result 0
+items type 6860 request 0x4D
+  2051 Status: \x00\x00\x00\x00Database unreachable, File and File Group list may not be current
+end type 6860 request 0x4D
+rows: none
+records: none
+read 9 APP_Client: as read 8 sqlDatabase
+read 10 APP_Client: as read 8 sqlDatabase
+read 11 APP_Client: as read 8 sqlDatabase
+read 12 sqlDatabase: the whole run but
+  - items type 6860 request 0x4D
+  -   6012 SqlLayoutFileGroup: \x01\x00\x00\x00PRIMARY
+  -   6013 SqlLayoutFile: \x0B\x00\x00\x00C:\\new\\sales.mdf
+  -   6016 SqlLayoutLogicalName: Sales
+  -   2052 End: \x00\x00\x00\x00 (0)
+  -   6012 SqlLayoutFileGroup: \x02\x00\x00\x00DATA
+  -   6013 SqlLayoutFile: \x15\x00\x00\x00D:\\data1.ndf
+  -   6016 SqlLayoutLogicalName: data1
+  -   2052 End: \x00\x00\x00\x00 (0)
+  -   6012 SqlLayoutFileGroup: \x02\x00\x00\x00DATA
+  -   6013 SqlLayoutFile: \x17\x00\x00\x00D:\\data3.ndf
+  -   6016 SqlLayoutLogicalName: data3
+  -   2052 End: \x00\x00\x00\x00 (0)
+read 13 sqlFileGroup: as read 12 sqlDatabase
+read 14 sqlFile: as read 12 sqlDatabase
+read 15 sqlFileSubClientContent: as read 12 sqlDatabase
+)"},
+        {"the state", "onMsgGetSQLDatabaseState", state, R"(whole, 5 reads:
+answer: legacy, result 1
+items type 6858 request 0x4D
+  6022 SqlRestoreState: \x04\x00\x00\x00 (4)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6858 request 0x4D
+rows: none
+records: none
+read 1 APP_Application:
+answer: legacy, result 0
+end type 6858 request 0x4D
+rows: none
+records: none
+read 2 APP_Client: as read 1 APP_Application
+read 3 APP_Client: as read 1 APP_Application
+read 4 APP_Client: as read 1 APP_Application
+read 5 APP_Client: as read 1 APP_Application
+)"},
+        {"the system databases", "onMsgGetSQLSystemDatabases", system, R"(whole, 5 reads:
+answer: legacy, result 1
+items type 6859 request 0x4D
+  2012 BackupSetEntry: W\x00\x00\x00master
+  2012 BackupSetEntry: X\x00\x00\x00msdb
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6859 request 0x4D
+rows: none
+records: none
+read 1 sqlInstance:
+answer: legacy, result 0
+end type 6859 request 0x4D
+rows: none
+records: none
+read 2 APP_InstanceName: as the whole run
+read 3 APP_Application: as the whole run
+read 4 APP_InstanceProp: as the whole run
+read 5 sqlDatabase: as read 1 sqlInstance
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = ask(c.handler, c.items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace sql_database_lookups_test

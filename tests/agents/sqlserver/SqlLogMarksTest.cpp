@@ -7,6 +7,8 @@
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/messages/AgentsSqlserver.h"
 #include "platform/services/KZValidateClient.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -150,6 +152,93 @@ TEST_F(SqlLogMarksTest, EachEndItemAnswersItsStream) {
         if (frame.kind == 4) streamSizes.push_back(0);
     }
     EXPECT_EQ(streamSizes, (std::vector<size_t>{6, 6, 0}));
+}
+
+// The marks of one database, of those the instance backed up by the browse
+// time, and the common ones of two databases, with the client's time zone,
+// each with its reads denied in turn: what each answers when a read fails.
+TEST_F(SqlLogMarksTest, EachReadDeniedInTurn) {
+    auto peer = timeZoneClient();
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> backupSets;
+        uint32_t browseTime;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"one database", {kOlderDatabase}, 2000, R"(whole, 2 reads:
+answer: legacy, result 1
+items type 6040 request 0x4D
+  6038 SqlLogMark: \xF4\x01\x00\x00nightly
+  6995 BrowseTime: \x84\x03\x00\x00 (900)
+  2052 End: \x00\x00\x00\x00 (0)
+  6038 SqlLogMark: \xF5\x01\x00\x00salesOnly
+  6995 BrowseTime: \xB6\x03\x00\x00 (950)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6040 request 0x4D
+rows: none
+records: none
+read 1 APP_Client: the whole run but
+  - records: none
+  + records:
+  + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 2 sqlLogMarkInfo:
+answer: legacy, result 1
+end type 6040 request 0x4D
+rows: none
+records: none
+)"},
+        {"the instance's databases", {0}, 2000, R"(whole, 4 reads:
+answer: legacy, result 1
+items type 6040 request 0x4D
+  6038 SqlLogMark: X\x02\x00\x00nightly
+  6995 BrowseTime: \x89\x03\x00\x00 (905)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6040 request 0x4D
+rows: none
+records: none
+read 1 APP_Client: the whole run but
+  - records: none
+  + records:
+  + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 2 sqlDatabase:
+answer: legacy, result 1
+end type 6040 request 0x4D
+rows: none
+records: none
+read 3 sqlLogMarkInfo: as read 2 sqlDatabase
+read 4 sqlLogMarkInfo: as read 2 sqlDatabase
+)"},
+        {"two databases", {kOlderDatabase, kHr}, 5000, R"(whole, 3 reads:
+answer: legacy, result 1
+items type 6040 request 0x4D
+  6038 SqlLogMark: \xF4\x01\x00\x00nightly
+  6995 BrowseTime: \x84\x03\x00\x00 (900)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6040 request 0x4D
+rows: none
+records: none
+read 1 APP_Client: the whole run but
+  - records: none
+  + records:
+  + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 2 sqlLogMarkInfo:
+answer: legacy, result 1
+end type 6040 request 0x4D
+rows: none
+records: none
+read 3 sqlLogMarkInfo: as read 2 sqlLogMarkInfo
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = marks(c.backupSets, c.browseTime);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace sql_log_marks_test

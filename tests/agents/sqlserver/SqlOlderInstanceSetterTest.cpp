@@ -20,6 +20,8 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SqlServerFixture.h"
 
@@ -403,6 +405,578 @@ TEST_F(SqlOlderInstanceSetterTest, AnotherOperationDoesNothing) {
     EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
     EXPECT_TRUE(peer->received().empty());
     EXPECT_EQ(instanceNamed("SQLNEW"), 0u);
+}
+
+// A server configured with its listed databases, every unconfigured
+// database configured, and a change of the configured instance, each with
+// its reads denied in turn: the failure answered and nothing kept, or the
+// read passed over where the setter goes on without it.
+TEST_F(SqlOlderInstanceSetterTest, EachReadDeniedInTurn) {
+    RequestItems listed = configuration(1, "SQLNEW", "CORP\\svc");
+    database(listed, "Orders", 1, 4);
+    database(listed, "Stock", 1, 1);
+    listed.u32(itemId(Item::Db2ArchiveGroup), 0).u32(itemId(Item::End), 0);
+    RequestItems unconfigured = configuration(46, "SQLOLD", "CORP\\svc");
+    unconfigured.u32(itemId(Item::Db2ArchiveGroup), 4).u32(itemId(Item::End), 0);
+    RequestItems change = instanceRequest(3);
+    change.text(itemId(Item::SqlUndoFilePath), "V:\\undo").u32(itemId(Item::SubclientDataPolicy), 4);
+    account(change, "CORP\\other", "other-secret").u32(itemId(Item::End), 0);
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the listed databases", listed, R"(whole, 57 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows:
++ APP_Application id=604 clientId=5 appTypeId=4 instance=97 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=605 clientId=5 appTypeId=4 instance=97 backupSet=88 appNumber=0 dataArchGrpID=1 logArchGrpID=4 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=606 clientId=5 appTypeId=4 instance=97 backupSet=89 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=87 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=88 name=Orders refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=89 name=Stock refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=97 name=SQLNEW refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ sqlDatabase databaseId=88 instanceId=97 databaseName=Orders applicationNumber=605 streams=0 maxStreams=0 logStreams=0 systemFlags=0 allowFlags=0
++ sqlDatabase databaseId=89 instanceId=97 databaseName=Stock applicationNumber=606 streams=0 maxStreams=0 logStreams=0 systemFlags=0 allowFlags=0
++ sqlInstance instanceId=97 serverName=SQLNEW majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=N:\\undo sqlUser=CORP\\svc sqlPassword=<sealed#1>
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=4 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Client.id is prohibited
+rows: none
+records: none
+read 4 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: Client [5] has no host name
+rows: none
+records: none
+read 5 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: The Windows account [CORP\\svc] was not verified: Client [5] has no host name
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+rows: none
+records: none
+read 6 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: The data source of SQL Server [SQLNEW] was not created: Client [5] has no host name
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 7 APP_Application: as the whole run
+read 8 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the client failed
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 9 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_JOVName.id is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 10 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.id is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 11 APP_Application: as read 10 APP_Application
+read 12 APP_Application: as read 10 APP_Application
+read 13 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the maximum number of subclients failed
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 14 APP_Application: as read 10 APP_Application
+read 15 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_InstanceName.name is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 16 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.clientId is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 17 sqlDatabase: as the whole run
+read 18 APP_Client: as read 8 APP_Client
+read 19 APP_JOVName: as read 9 APP_JOVName
+read 20 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the instance failed
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 21 APP_Application: as read 10 APP_Application
+read 22 APP_Application: as read 10 APP_Application
+read 23 QZGlobalParam: as read 13 QZGlobalParam
+read 24 APP_Application: as read 10 APP_Application
+read 25 APP_InstanceName: as read 15 APP_InstanceName
+read 26 sqlDatabase:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabase.databaseId is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 27 sqlDatabase:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabase.databaseName is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 28 sqlDatabaseBackupSet:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabaseBackupSet.nextFullAllowed is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 29 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlInstance.instanceId is prohibited
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 30 sqlDatabase: as read 26 sqlDatabase
+read 31 sqlDatabase: as read 27 sqlDatabase
+read 32 sqlDatabaseBackupSet: as read 28 sqlDatabaseBackupSet
+read 33 APP_Application: as the whole run
+read 34 APP_InstanceName: as the whole run
+read 35 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: Failed to get ApplicationId
+sent 151052289: SQLNEW\x00NotApplicable\x00\x00
+sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 36 APP_InstanceName: as read 35 APP_Application
+read 37 APP_Application: as read 16 APP_Application
+read 38 sqlDatabase: as the whole run
+read 39 APP_Client: as read 8 APP_Client
+read 40 APP_JOVName: as read 9 APP_JOVName
+read 41 APP_InstanceName: as read 20 APP_InstanceName
+read 42 APP_Application: as read 10 APP_Application
+read 43 APP_Application: as read 10 APP_Application
+read 44 QZGlobalParam: as read 13 QZGlobalParam
+read 45 APP_Application: as read 10 APP_Application
+read 46 APP_InstanceName: as read 15 APP_InstanceName
+read 47 sqlDatabase: as read 26 sqlDatabase
+read 48 sqlDatabase: as read 27 sqlDatabase
+read 49 sqlDatabaseBackupSet: as read 28 sqlDatabaseBackupSet
+read 50 sqlInstance: as read 29 sqlInstance
+read 51 sqlDatabase: as read 26 sqlDatabase
+read 52 sqlDatabase: as read 27 sqlDatabase
+read 53 sqlDatabaseBackupSet: as read 28 sqlDatabaseBackupSet
+read 54 APP_Application: as the whole run
+read 55 APP_InstanceName: as the whole run
+read 56 APP_Application: as read 35 APP_Application
+read 57 APP_InstanceName: as read 35 APP_Application
+)"},
+        {"every unconfigured database", unconfigured, R"(whole, 65 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows:
++ APP_Application id=604 clientId=5 appTypeId=4 instance=96 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=605 clientId=5 appTypeId=4 instance=96 backupSet=88 appNumber=0 dataArchGrpID=1 logArchGrpID=4 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=606 clientId=5 appTypeId=4 instance=96 backupSet=89 appNumber=0 dataArchGrpID=1 logArchGrpID=4 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=87 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=88 name=Orders refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=89 name=Stock refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ sqlDatabase databaseId=88 instanceId=96 databaseName=Orders applicationNumber=605 streams=0 maxStreams=0 logStreams=0 systemFlags=0 allowFlags=0
++ sqlDatabase databaseId=89 instanceId=96 databaseName=Stock applicationNumber=606 streams=0 maxStreams=0 logStreams=0 systemFlags=0 allowFlags=0
+- sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=U:\\undo sqlUser=sa sqlPassword=
++ sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=N:\\undo sqlUser=CORP\\svc sqlPassword=<sealed#1>
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=4 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Client.id is prohibited
+rows: none
+records: none
+read 4 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: Client [5] has no host name
+rows: none
+records: none
+read 5 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: The Windows account [CORP\\svc] was not verified: Client [5] has no host name
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+rows: none
+records: none
+read 6 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: The data source of SQL Server [SQLOLD] was not created: Client [5] has no host name
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 7 APP_Application: as the whole run
+read 8 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the client failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 9 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_JOVName.id is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 10 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.id is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 11 APP_Application: as read 10 APP_Application
+read 12 APP_Application: as read 10 APP_Application
+read 13 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the maximum number of subclients failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 14 APP_Application: as read 10 APP_Application
+read 15 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_InstanceName.name is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 16 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlInstance.instanceId is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 17 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlInstance.serverName is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows: none
+records: none
+read 18 APP_InstanceName: as the whole run
+read 19 APP_Application: as the whole run
+read 20 APP_InstanceProp: as the whole run
+read 21 APP_Client:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows:
++ APP_Application id=604 clientId=5 appTypeId=4 instance=96 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=87 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=U:\\undo sqlUser=sa sqlPassword=
++ sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=N:\\undo sqlUser=CORP\\svc sqlPassword=<sealed#1>
+records: none
+read 22 sqlDatabase: as read 21 APP_Client
+read 23 APP_Client:
+answer: legacy, result 0
+status code 0 request 0x29: Cannot connect to SQL Server SQLOLD
+status code 1 request 0x29: 
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows:
++ APP_Application id=604 clientId=5 appTypeId=4 instance=96 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=87 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=U:\\undo sqlUser=sa sqlPassword=
++ sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=N:\\undo sqlUser=CORP\\svc sqlPassword=<sealed#1>
+records:
+event severity=3 messageId=0x9000048 text=The SQL Server agent settings of the client could not be read: Client [5] has no host name
+read 24 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.clientId is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 25 sqlDatabase: as the whole run
+read 26 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the client failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 27 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_JOVName.id is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 28 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the instance failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 29 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.id is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 30 APP_Application: as read 29 APP_Application
+read 31 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: reading the maximum number of subclients failed
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 32 APP_Application: as read 29 APP_Application
+read 33 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_InstanceName.name is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 34 sqlDatabase:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabase.databaseId is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 35 sqlDatabase:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabase.databaseName is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 36 sqlDatabaseBackupSet:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlDatabaseBackupSet.nextFullAllowed is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 37 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: access to sqlInstance.instanceId is prohibited
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 38 sqlDatabase: as read 34 sqlDatabase
+read 39 sqlDatabase: as read 35 sqlDatabase
+read 40 sqlDatabaseBackupSet: as read 36 sqlDatabaseBackupSet
+read 41 APP_Application: as the whole run
+read 42 APP_InstanceName: as the whole run
+read 43 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: Failed to get ApplicationId
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052417: SQLOLD\x00
+rows: none
+records: none
+read 44 APP_InstanceName: as read 43 APP_Application
+read 45 APP_Application: as read 24 APP_Application
+read 46 sqlDatabase: as the whole run
+read 47 APP_Client: as read 26 APP_Client
+read 48 APP_JOVName: as read 27 APP_JOVName
+read 49 APP_InstanceName: as read 28 APP_InstanceName
+read 50 APP_Application: as read 29 APP_Application
+read 51 APP_Application: as read 29 APP_Application
+read 52 QZGlobalParam: as read 31 QZGlobalParam
+read 53 APP_Application: as read 29 APP_Application
+read 54 APP_InstanceName: as read 33 APP_InstanceName
+read 55 sqlDatabase: as read 34 sqlDatabase
+read 56 sqlDatabase: as read 35 sqlDatabase
+read 57 sqlDatabaseBackupSet: as read 36 sqlDatabaseBackupSet
+read 58 sqlInstance: as read 37 sqlInstance
+read 59 sqlDatabase: as read 34 sqlDatabase
+read 60 sqlDatabase: as read 35 sqlDatabase
+read 61 sqlDatabaseBackupSet: as read 36 sqlDatabaseBackupSet
+read 62 APP_Application: as the whole run
+read 63 APP_InstanceName: as the whole run
+read 64 APP_Application: as read 43 APP_Application
+read 65 APP_InstanceName: as read 43 APP_Application
+)"},
+        {"a change", change, R"(whole, 19 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=U:\\undo sqlUser=sa sqlPassword=
++ sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=V:\\undo sqlUser=CORP\\other sqlPassword=<sealed#1>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=The undo file path was changed from [U:\\undo] to [V:\\undo].\nThe Windows account of the SQL Server instance was changed from [sa] to [CORP\\other].\nThe Windows account of the SQL Server instance was set.
+  eventMessageId=0x4A00003F commentMessageId=0x530000B5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B5 argumentType=11 sequence=1 text=U:\\undo
+  eventMessageId=0x4A00003F commentMessageId=0x530000B5 argumentType=11 sequence=1 text=V:\\undo
+  eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=11 sequence=2 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=11 sequence=2 text=CORP\\other
+  eventMessageId=0x4A00003F commentMessageId=0x530000B7 argumentType=14 sequence=3
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: access to sqlInstance.serverName is prohibited
+rows: none
+records: none
+read 4 APP_InstanceName: as the whole run
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceProp: as the whole run
+read 7 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: access to APP_Client.id is prohibited
+rows: none
+records: none
+read 8 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: access to sqlInstance.instanceId is prohibited
+rows: none
+records: none
+read 9 sqlInstance: as read 3 sqlInstance
+read 10 APP_InstanceName: as the whole run
+read 11 APP_Application: as the whole run
+read 12 APP_InstanceProp: as the whole run
+read 13 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: The client [alpha] is not known: the client 0 does not exist
+rows: none
+records: none
+read 14 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: The client [alpha] is not known: access to APP_Client.id is prohibited
+rows: none
+records: none
+read 15 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: access to APP_Application.instance is prohibited
+rows: none
+records: none
+read 16 sqlInstance: as read 3 sqlInstance
+read 17 APP_InstanceName: as the whole run
+read 18 APP_Application: as the whole run
+read 19 APP_InstanceProp: as the whole run
+)"},
+    };
+    auto peer = configAgent({0, 0, 0, 0, {"Sales", "Orders", "Stock"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = peer->received().size();
+            const LegacyAnswer answer = send(c.items);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace sql_older_instance_setter_test

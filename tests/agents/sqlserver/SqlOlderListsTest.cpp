@@ -9,6 +9,7 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -460,6 +462,154 @@ TEST_F(SqlOlderListsTest, MasterDatabaseCheck) {
         EXPECT_EQ(answer.result, static_cast<long>(c.status));
         EXPECT_EQ(answer.reply.status(), c.status);
         EXPECT_EQ(answer.reply.statusText(), c.text);
+    }
+}
+
+// The unconfigured databases of an instance, the file groups of a database
+// both ways, and the configured servers filtered and not, each with its
+// reads denied in turn: what each answers when a read fails.
+TEST_F(SqlOlderListsTest, EachReadDeniedInTurn) {
+    seedInstance(97, "SQL2K");
+    seedSubclient(5, 16, 97, 0, "default").id(701);
+    sql("INSERT INTO sqlInstance (instanceId, serverName, undoFilePath) VALUES (97, 'SQL2K', 'U:\\2k')");
+    auto peer =
+        agent({{kUnconfiguredDatabases, listAnswer(kUnconfiguredDatabases, {lengthText("Sales") + ClientPeer::be32(0),
+                                                                            lengthText("hr") + ClientPeer::be32(7)})}});
+    struct Case {
+        const char* name;
+        std::function<LegacyAnswer()> ask;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the unconfigured databases",
+         [&] {
+             return lookup("onMsgGetUnConfiguredDatabases", {{}, 0, 9999, kClient, kOlder, kOlderInstance, 0});
+         },
+         R"(whole, 8 reads:
+answer: legacy, result 1
+items type 6852
+  6009 SqlDatabaseName: hr
+  6027 SqlSystemFlags: \x01\x00\x00\x00 (1)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6852
+rows: none
+records: none
+read 1 sqlInstance:
+answer: legacy, result 0
+end type 6852
+rows: none
+records: none
+read 2 APP_InstanceName: as the whole run
+read 3 APP_Application: as the whole run
+read 4 APP_InstanceProp: as the whole run
+read 5 APP_Client: as read 1 sqlInstance
+read 6 APP_Client: as read 1 sqlInstance
+read 7 sqlDatabase: as read 1 sqlInstance
+read 8 APP_Client:
+answer: legacy, result 0
+items type 6852
+  2051 Status: \x00\x00\x00\x00Cannot connect to SQL Server SQLOLD
+end type 6852
+rows: none
+records:
+event severity=3 messageId=0x9000048 text=The SQL Server agent settings of the client could not be read: Client [5] has no host name
+)"},
+        {"the unconfigured file groups",
+         [&] {
+             return lookup("onMsgGetUnConfiguredFileGroups",
+                           {{}, 0, 2, kClient, kOlder, kOlderInstance, kOlderDatabase});
+         },
+         R"(whole, 2 reads:
+answer: legacy, result 2
+items type 6853
+  6010 SqlFileGroupName: PRIMARY
+  2052 End: \x00\x00\x00\x00 (0)
+  6010 SqlFileGroupName: DATA (1096040772)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6853
+rows: none
+records: none
+read 1 sqlDatabase:
+answer: legacy, result 0
+end type 6853
+rows: none
+records: none
+read 2 sqlFileGroup: as read 1 sqlDatabase
+)"},
+        {"the file groups",
+         [&] {
+             return lookup("onMsgGetSQLFileGroups", {{}, 0, 2, kClient, kOlder, kOlderInstance, kOlderDatabase});
+         },
+         R"(whole, 2 reads:
+answer: legacy, result 2
+items type 6862
+  6012 SqlLayoutFileGroup: PRIMARY
+  2052 End: \x00\x00\x00\x00 (0)
+  6012 SqlLayoutFileGroup: DATA (1096040772)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6862
+rows: none
+records: none
+read 1 sqlDatabase:
+answer: legacy, result 0
+end type 6862
+rows: none
+records: none
+read 2 sqlFileGroup: as read 1 sqlDatabase
+)"},
+        {"the configured servers of a type",
+         [&] {
+             return listOf("onMsgGetSQLServers", sql_lists::MsgSqlServers{{}, 0, 0, 16, 1});
+         },
+         R"(whole, 1 reads:
+answer: legacy, result 2
+items type 6856
+  6017 SqlServerEntry: a\x00\x00\x00SQL2K
+  4105 SourceClient: \x05\x00\x00\x00 (5)
+  6001 SqlUndoFilePath: U:\\2k
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6856
+rows: none
+records: none
+read 1 sqlInstance:
+answer: legacy, result 0
+end type 6856
+rows: none
+records: none
+)"},
+        {"every configured server",
+         [&] {
+             return listOf("onMsgGetSQLServers", sql_lists::MsgSqlServers{{}, 0, 9999, 70, 0});
+         },
+         R"(whole, 1 reads:
+answer: legacy, result 2
+items type 6856
+  6017 SqlServerEntry: `\x00\x00\x00SQLOLD
+  4105 SourceClient: \x05\x00\x00\x00 (5)
+  6001 SqlUndoFilePath: 
+  2052 End: \x00\x00\x00\x00 (0)
+  6017 SqlServerEntry: a\x00\x00\x00SQL2K
+  4105 SourceClient: \x05\x00\x00\x00 (5)
+  6001 SqlUndoFilePath: U:\\2k
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6856
+rows: none
+records: none
+read 1 sqlInstance:
+answer: legacy, result 0
+end type 6856
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = c.ask();
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
     }
 }
 

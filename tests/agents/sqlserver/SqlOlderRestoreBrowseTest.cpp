@@ -6,6 +6,8 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/messages/AgentsSqlserver.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -244,6 +246,309 @@ TEST_F(SqlOlderRestoreBrowseTest, FileListsCarryTheDatabaseFlags) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND text LIKE '%alpha.lan%'",
                      {Msg::ClientTimeZoneNotRead}),
               1);
+}
+
+// The databases and the files of a browse, and the file lists of a server
+// and of its selective copy, each with its reads denied in turn: what each
+// stream answers when a read fails, whole.
+TEST_F(SqlOlderRestoreBrowseTest, EachReadDeniedInTurn) {
+    struct Case {
+        const char* name;
+        LegacyAnswer (*handler)(const RequestItems&);
+        Ask ask;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the databases", [](const RequestItems& r) { return browse(r); }, {kOlderInstance, 0, 0}, R"(whole, 4 reads:
+answer: legacy, result 1
+items type 6854 request 0x4D
+  2012 BackupSetEntry: W\x00\x00\x00master
+  2012 BackupSetEntry: Y\x00\x00\x00model
+  2012 BackupSetEntry: X\x00\x00\x00msdb
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+end type 6854 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_Client: the whole run but
+  - event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+  + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 4 sqlDatabase:
+answer: legacy, result 1
+end type 6854 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+)"},
+        {"the files of a database",
+         [](const RequestItems& r) { return browse(r); },
+         {kOlderInstance, kOlderDatabase, 0},
+         R"(whole, 9 reads:
+answer: legacy, result 1
+items type 6854 request 0x4D
+  6012 SqlLayoutFileGroup: \x00\x00\x00\x00DatabaseLogs
+  6013 SqlLayoutFile:  \x00\x00\x00L:\\sales2.ldf
+  6016 SqlLayoutLogicalName: Sales_log2
+  6014 SqlFileSize: @\x01\x00\x00 (320)
+  6015 SqlFileMaxSize: \x80\x02\x00\x00 (640)
+  6109 SqlFileBackupRecord: !\x03\x00\x00 (801)
+  4201 SqlFileBackupJob: 3\x00\x00\x00 (51)
+  4202 SqlFileBackupArchiveFile: [#\x00\x00 (9051)
+  2052 End: \x00\x00\x00\x00 (0)
+  6012 SqlLayoutFileGroup: \x01\x00\x00\x00PRIMARY
+  6013 SqlLayoutFile: \x0B\x00\x00\x00C:\\sales.mdf
+  6016 SqlLayoutLogicalName: Sales
+  6014 SqlFileSize: n\x00\x00\x00 (110)
+  6015 SqlFileMaxSize: \xDC\x00\x00\x00 (220)
+  6109 SqlFileBackupRecord: !\x03\x00\x00 (801)
+  4201 SqlFileBackupJob: 3\x00\x00\x00 (51)
+  4202 SqlFileBackupArchiveFile: [#\x00\x00 (9051)
+  2052 End: \x00\x00\x00\x00 (0)
+  6012 SqlLayoutFileGroup: \x01\x00\x00\x00PRIMARY
+  6013 SqlLayoutFile: \x0C\x00\x00\x00C:\\sales2.ndf
+  6016 SqlLayoutLogicalName: Sales2
+  6014 SqlFileSize: c\x00\x00\x00 (99)
+  6015 SqlFileMaxSize: \xF0\x00\x00\x00 (240)
+  6109 SqlFileBackupRecord: $\x03\x00\x00 (804)
+  4201 SqlFileBackupJob: 6\x00\x00\x00 (54)
+  4202 SqlFileBackupArchiveFile: ^#\x00\x00 (9054)
+  2052 End: \x00\x00\x00\x00 (0)
+  6012 SqlLayoutFileGroup: \x02\x00\x00\x00DATA
+  6013 SqlLayoutFile: \x15\x00\x00\x00D:\\data1.ndf
+  6016 SqlLayoutLogicalName: data1
+  6014 SqlFileSize: \xD2\x00\x00\x00 (210)
+  6015 SqlFileMaxSize: \xA4\x01\x00\x00 (420)
+  6109 SqlFileBackupRecord: !\x03\x00\x00 (801)
+  4201 SqlFileBackupJob: 3\x00\x00\x00 (51)
+  4202 SqlFileBackupArchiveFile: [#\x00\x00 (9051)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6854 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_Client: the whole run but
+  - event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+  + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 4 sqlDatabase:
+answer: legacy, result 1
+end type 6854 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 5 sqldbbackupinfo:
+answer: legacy, result 0
+end type 6854 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 6 APP_Client: as the whole run
+read 7 sqldbbackupinfo: as read 5 sqldbbackupinfo
+read 8 sqldbbackupinfo:
+answer: legacy, result 0
+items type 6854 request 0x4D
+  6012 SqlLayoutFileGroup: \x00\x00\x00\x00DatabaseLogs
+  6013 SqlLayoutFile:  \x00\x00\x00L:\\sales2.ldf
+  6016 SqlLayoutLogicalName: Sales_log2
+  6014 SqlFileSize: @\x01\x00\x00 (320)
+  6015 SqlFileMaxSize: \x80\x02\x00\x00 (640)
+  6109 SqlFileBackupRecord: !\x03\x00\x00 (801)
+  4201 SqlFileBackupJob: 3\x00\x00\x00 (51)
+  4202 SqlFileBackupArchiveFile: [#\x00\x00 (9051)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6854 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 9 sqldbbackupinfo: the whole run but
+  - answer: legacy, result 1
+  + answer: legacy, result 0
+  -   6012 SqlLayoutFileGroup: \x02\x00\x00\x00DATA
+  -   6013 SqlLayoutFile: \x15\x00\x00\x00D:\\data1.ndf
+  -   6016 SqlLayoutLogicalName: data1
+  -   6014 SqlFileSize: \xD2\x00\x00\x00 (210)
+  -   6015 SqlFileMaxSize: \xA4\x01\x00\x00 (420)
+  -   6109 SqlFileBackupRecord: !\x03\x00\x00 (801)
+  -   4201 SqlFileBackupJob: 3\x00\x00\x00 (51)
+  -   4202 SqlFileBackupArchiveFile: [#\x00\x00 (9051)
+  -   2052 End: \x00\x00\x00\x00 (0)
+)"},
+        {"the file lists of the server", files, {kOlderInstance, 0, 0}, R"(whole, 13 reads:
+answer: legacy, result 1
+items type 6855 request 0x4D
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile: \x1F\x00\x00\x00L:\\sales.ldf
+  6016 SqlLayoutLogicalName: Sales_log
+  6014 SqlFileSize: 6\x01\x00\x00 (310)
+  6015 SqlFileMaxSize: l\x02\x00\x00 (620)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile:  \x00\x00\x00L:\\sales2.ldf
+  6016 SqlLayoutLogicalName: Sales_log2
+  6014 SqlFileSize: @\x01\x00\x00 (320)
+  6015 SqlFileMaxSize: \x80\x02\x00\x00 (640)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile: \x0B\x00\x00\x00C:\\sales.mdf
+  6016 SqlLayoutLogicalName: Sales
+  6014 SqlFileSize: n\x00\x00\x00 (110)
+  6015 SqlFileMaxSize: \xDC\x00\x00\x00 (220)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile: \x0C\x00\x00\x00C:\\sales2.ndf
+  6016 SqlLayoutLogicalName: Sales2
+  6014 SqlFileSize: c\x00\x00\x00 (99)
+  6015 SqlFileMaxSize: \xF0\x00\x00\x00 (240)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile: \x15\x00\x00\x00D:\\data1.ndf
+  6016 SqlLayoutLogicalName: data1
+  6014 SqlFileSize: \xD2\x00\x00\x00 (210)
+  6015 SqlFileMaxSize: \xA4\x01\x00\x00 (420)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6855 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 1 APP_Client: the whole run but
+  - event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+  + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 2 sqlDatabase:
+answer: legacy, result 1
+end type 6855 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 3 sqlDatabase: as the whole run
+read 4 sqldbbackupinfo: as the whole run
+read 5 sqlDatabase: as the whole run
+read 6 sqldbbackupinfo: as the whole run
+read 7 sqlDatabase: as the whole run
+read 8 sqldbbackupinfo: as the whole run
+read 9 sqlDatabase: as the whole run
+read 10 sqldbbackupinfo: as read 2 sqlDatabase
+read 11 sqldbbackupinfo: as read 2 sqlDatabase
+read 12 sqldbbackupinfo:
+answer: legacy, result 1
+items type 6855 request 0x4D
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile: \x1F\x00\x00\x00L:\\sales.ldf
+  6016 SqlLayoutLogicalName: Sales_log
+  6014 SqlFileSize: 6\x01\x00\x00 (310)
+  6015 SqlFileMaxSize: l\x02\x00\x00 (620)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile:  \x00\x00\x00L:\\sales2.ldf
+  6016 SqlLayoutLogicalName: Sales_log2
+  6014 SqlFileSize: @\x01\x00\x00 (320)
+  6015 SqlFileMaxSize: \x80\x02\x00\x00 (640)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6855 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 13 sqldbbackupinfo: the whole run but
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   6013 SqlLayoutFile: \x15\x00\x00\x00D:\\data1.ndf
+  -   6016 SqlLayoutLogicalName: data1
+  -   6014 SqlFileSize: \xD2\x00\x00\x00 (210)
+  -   6015 SqlFileMaxSize: \xA4\x01\x00\x00 (420)
+  -   6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  -   2052 End: \x00\x00\x00\x00 (0)
+)"},
+        {"the file lists of the selective copy", files, {kOlderInstance, kOlderDatabase, 0, 0, true}, R"(whole, 4 reads:
+answer: legacy, result 1
+items type 6855 request 0x4D
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile: \x0B\x00\x00\x00C:\\sales.mdf
+  6016 SqlLayoutLogicalName: Sales
+  6014 SqlFileSize: n\x00\x00\x00 (110)
+  6015 SqlFileMaxSize: \xDC\x00\x00\x00 (220)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile: \x0C\x00\x00\x00C:\\sales2.ndf
+  6016 SqlLayoutLogicalName: Sales2
+  6014 SqlFileSize: x\x00\x00\x00 (120)
+  6015 SqlFileMaxSize: \xF0\x00\x00\x00 (240)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile: \x15\x00\x00\x00D:\\data1.ndf
+  6016 SqlLayoutLogicalName: data1
+  6014 SqlFileSize: \xD2\x00\x00\x00 (210)
+  6015 SqlFileMaxSize: \xA4\x01\x00\x00 (420)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile: \x1F\x00\x00\x00L:\\sales.ldf
+  6016 SqlLayoutLogicalName: Sales_log
+  6014 SqlFileSize: 6\x01\x00\x00 (310)
+  6015 SqlFileMaxSize: l\x02\x00\x00 (620)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  6013 SqlLayoutFile:  \x00\x00\x00L:\\sales2.ldf
+  6016 SqlLayoutLogicalName: Sales_log2
+  6014 SqlFileSize: @\x01\x00\x00 (320)
+  6015 SqlFileMaxSize: \x80\x02\x00\x00 (640)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6855 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 1 APP_Client: the whole run but
+  - event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+  + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 2 sqlDatabase:
+answer: legacy, result 1
+end type 6855 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+read 3 sqlDatabase: as read 2 sqlDatabase
+read 4 sqlFile: as read 2 sqlDatabase
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RequestItems request = items(c.ask);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = c.handler(request);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace sql_older_restore_browse_test

@@ -9,6 +9,8 @@
 #include "platform/services/KZValidateClient.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "platform/sqlagent/KZSQLStepRestoreState.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -242,6 +244,191 @@ TEST_F(SqlOlderRestoreOptionsTest, FileSubclientEndTime) {
     EXPECT_EQ(none.result, 0);
     EXPECT_TRUE(none.reply.ended());
     EXPECT_TRUE(itemsOf(none.reply).empty());
+}
+
+// The full form of a database in a step restore, the same on the selective
+// copy, and the instance's options, each with its reads denied in turn:
+// what the reply holds when a read fails, whole.
+TEST_F(SqlOlderRestoreOptionsTest, EachReadDeniedInTurn) {
+    const int32_t bias = -60;
+    auto peer = client(0, 1, 0, 4, &bias);
+    struct Case {
+        const char* name;
+        Ask ask;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a database", {kOlderDatabase}, R"(whole, 16 reads:
+answer: legacy, result 1
+items type 6857 request 0x4D
+  6001 SqlUndoFilePath: U:\\undo
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  6022 SqlRestoreState: \x04\x00\x00\x00 (4)
+  6023 SqlChainBackup: !\x03\x00\x00\x01\x00\x00\x00\xF8\x11\x00\x00
+  6023 SqlChainBackup: "\x03\x00\x00\x04\x00\x00\x00\xEC\x13\x00\x00
+  6023 SqlChainBackup: #\x03\x00\x00\x02\x00\x00\x00\xE0\x15\x00\x00
+  6023 SqlChainBackup: $\x03\x00\x00\x08\x00\x00\x00\xD4\x17\x00\x00
+  6025 SqlStepRestoreBackup: #\x03\x00\x00\x02\x00\x00\x00\xE0\x15\x00\x00
+  6600 SqlRestoreOptionsEnd: \x00\x00\x00\x00 (0)
+end type 6857 request 0x4D
+rows: none
+records: none
+read 1 APP_Client:
+answer: legacy, result 1
+items type 6857 request 0x4D
+  6001 SqlUndoFilePath: U:\\undo
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  6022 SqlRestoreState: \x04\x00\x00\x00 (4)
+  6023 SqlChainBackup: !\x03\x00\x00\x01\x00\x00\x00\xE8\x03\x00\x00
+  6023 SqlChainBackup: "\x03\x00\x00\x04\x00\x00\x00\xDC\x05\x00\x00
+  6023 SqlChainBackup: #\x03\x00\x00\x02\x00\x00\x00\xD0\x07\x00\x00
+  6023 SqlChainBackup: $\x03\x00\x00\x08\x00\x00\x00\xC4\t\x00\x00
+  6025 SqlStepRestoreBackup: #\x03\x00\x00\x02\x00\x00\x00\xD0\x07\x00\x00
+  6600 SqlRestoreOptionsEnd: \x00\x00\x00\x00 (0)
+end type 6857 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 2 sqlInstance:
+answer: legacy, result 0
+end type 6857 request 0x4D
+rows: none
+records: none
+read 3 APP_InstanceName: as the whole run
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceProp: as the whole run
+read 6 APP_Client: as read 2 sqlInstance
+read 7 APP_Client: as read 2 sqlInstance
+read 8 APP_Client: as read 2 sqlInstance
+read 9 APP_Client: as the whole run
+read 10 sqlDatabase:
+answer: legacy, result 0
+items type 6857 request 0x4D
+  6001 SqlUndoFilePath: U:\\undo
+end type 6857 request 0x4D
+rows: none
+records: none
+read 11 sqlDatabase:
+answer: legacy, result 0
+items type 6857 request 0x4D
+  6001 SqlUndoFilePath: U:\\undo
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+end type 6857 request 0x4D
+rows: none
+records: none
+read 12 APP_Client: as read 11 sqlDatabase
+read 13 APP_Client: as read 11 sqlDatabase
+read 14 APP_Client: as read 11 sqlDatabase
+read 15 sqldbbackupinfo:
+answer: legacy, result 0
+items type 6857 request 0x4D
+  6001 SqlUndoFilePath: U:\\undo
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  6022 SqlRestoreState: \x04\x00\x00\x00 (4)
+end type 6857 request 0x4D
+rows: none
+records: none
+read 16 sqldbbackupinfo: the whole run but
+  - answer: legacy, result 1
+  + answer: legacy, result 0
+  -   6025 SqlStepRestoreBackup: #\x03\x00\x00\x02\x00\x00\x00\xE0\x15\x00\x00
+  -   6600 SqlRestoreOptionsEnd: \x00\x00\x00\x00 (0)
+)"},
+        {"a database on the selective copy", {kOlderDatabase, 0, true, true}, R"(whole, 15 reads:
+answer: legacy, result 1
+items type 6857 request 0x4D
+  6001 SqlUndoFilePath: U:\\undo
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+  6022 SqlRestoreState: \x04\x00\x00\x00 (4)
+  6023 SqlChainBackup: !\x03\x00\x00\x01\x00\x00\x00\xF8\x11\x00\x00
+  6600 SqlRestoreOptionsEnd: \x00\x00\x00\x00 (0)
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+end type 6857 request 0x4D
+rows: none
+records: none
+read 1 APP_Client: the whole run but
+  -   6023 SqlChainBackup: !\x03\x00\x00\x01\x00\x00\x00\xF8\x11\x00\x00
+  +   6023 SqlChainBackup: !\x03\x00\x00\x01\x00\x00\x00\xE8\x03\x00\x00
+  - records: none
+  + records:
+  + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 2 sqlInstance:
+answer: legacy, result 0
+end type 6857 request 0x4D
+rows: none
+records: none
+read 3 APP_InstanceName: as the whole run
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceProp: as the whole run
+read 6 APP_Client: as read 2 sqlInstance
+read 7 APP_Client: as read 2 sqlInstance
+read 8 APP_Client: as read 2 sqlInstance
+read 9 APP_Client: as the whole run
+read 10 sqlDatabase:
+answer: legacy, result 0
+items type 6857 request 0x4D
+  6001 SqlUndoFilePath: U:\\undo
+end type 6857 request 0x4D
+rows: none
+records: none
+read 11 sqlDatabase:
+answer: legacy, result 0
+items type 6857 request 0x4D
+  6001 SqlUndoFilePath: U:\\undo
+  6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
+end type 6857 request 0x4D
+rows: none
+records: none
+read 12 APP_Client: as read 11 sqlDatabase
+read 13 APP_Client: as read 11 sqlDatabase
+read 14 APP_Client: as read 11 sqlDatabase
+read 15 sqlDatabase: the whole run but
+  -   6023 SqlChainBackup: !\x03\x00\x00\x01\x00\x00\x00\xF8\x11\x00\x00
+)"},
+        {"the instance", {0}, R"(whole, 13 reads:
+answer: legacy, result 1
+items type 6857 request 0x4D
+  6022 SqlRestoreState: \x00 \x00\x00 (8192)
+  6001 SqlUndoFilePath: U:\\undo
+  6027 SqlSystemFlags: \x05\x00\x00\x00 (5)
+  6600 SqlRestoreOptionsEnd: \x00\x00\x00\x00 (0)
+end type 6857 request 0x4D
+rows: none
+records: none
+read 1 APP_Client: the whole run but
+  - records: none
+  + records:
+  + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
+read 2 sqlInstance:
+answer: legacy, result 0
+end type 6857 request 0x4D
+rows: none
+records: none
+read 3 APP_InstanceName: as the whole run
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceProp: as the whole run
+read 6 APP_Client: as read 2 sqlInstance
+read 7 APP_Client: as read 2 sqlInstance
+read 8 APP_Client: as read 2 sqlInstance
+read 9 sqlDatabase: the whole run but
+  -   6027 SqlSystemFlags: \x05\x00\x00\x00 (5)
+read 10 sqlDatabase: the whole run but
+  -   6027 SqlSystemFlags: \x05\x00\x00\x00 (5)
+  +   6027 SqlSystemFlags: !\x00\x00\x00 (33)
+read 11 sqlDatabase: as the whole run
+read 12 sqlDatabase: as the whole run
+read 13 sqlDatabase: as the whole run
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = options(c.ask);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace sql_older_restore_options_test

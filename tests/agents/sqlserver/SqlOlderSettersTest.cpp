@@ -22,6 +22,8 @@
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SqlServerFixture.h"
 
@@ -398,6 +400,276 @@ TEST_F(SqlOlderSettersTest, AgentFailuresAnswerOnceAndWriteNoZone) {
             EXPECT_EQ(answer.reply.statusText(), c.text);
         }
         EXPECT_EQ(storedZone(), "");
+    }
+}
+
+// A database configured with its commands and policies, a change of a
+// backup set's switches and policy, and a change of the agent's debug
+// settings, timeout and zone, each with its reads denied in turn: the
+// failure answered and nothing kept, or the read passed over where the
+// setter goes on without it.
+TEST_F(SqlOlderSettersTest, EachReadDeniedInTurn) {
+    RequestItems configured = backupSet(1);
+    configured.text(itemId(Item::SubclientBackupSetName), "Orders").u32(itemId(Item::SqlStoragePolicy), 1);
+    configured.u32(itemId(Item::Db2ArchiveGroup), 1);
+    command(configured, Item::SetPreBackupCommand, "pre.cmd");
+    command(configured, Item::PreSnapCommand, "snap.cmd");
+    command(configured, Item::PostSnapCommand, "").u32(itemId(Item::End), 0);
+    RequestItems switches = backupSet(3);
+    switches.u32(itemId(Item::NextFullAllowed), 5)
+        .u32(itemId(Item::FileFullOn), 0)
+        .u32(itemId(Item::NextFileFullAllowed), 0)
+        .u32(itemId(Item::SqlStoragePolicy), 3)
+        .u32(itemId(Item::Db2ArchiveGroup), 1)
+        .u32(itemId(Item::End), 0);
+    const uint32_t settings[3] = {2, 1, 0};
+    RequestItems debug = agent(3);
+    debug.add(itemId(Item::SqlDebugSettings), settings, sizeof settings).u32(itemId(Item::VdiTimeout), 90);
+    zone(debug, "(UTC+01:00) Paris").u32(itemId(Item::End), 0);
+    sql("INSERT INTO sqlDatabaseBackupSet (backupSetId, nextFileFullAllowed) VALUES (86, 1)");
+    auto peer = debugAgent(0);
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a database configured", configured, R"(whole, 32 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=604 clientId=5 appTypeId=4 instance=96 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=87 name=Orders refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=604 attrName=PreCommand:2 attrType=1 attrVal=pre.cmd created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=604 attrName=PreCommand:4 attrType=1 attrVal=snap.cmd created=<time> modified=0 hjpId=0
++ sqlDatabase databaseId=87 instanceId=96 databaseName=Orders applicationNumber=604 streams=0 maxStreams=0 logStreams=0 systemFlags=0 allowFlags=0
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to sqlInstance.serverName is prohibited
+rows: none
+records: none
+read 4 APP_InstanceName: as the whole run
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceProp: as the whole run
+read 7 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The client of the request cannot be read.
+rows: none
+records: none
+read 8 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to APP_Application.clientId is prohibited
+rows: none
+records: none
+read 9 sqlDatabase: as the whole run
+read 10 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: reading the client failed
+rows: none
+records: none
+read 11 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to APP_JOVName.id is prohibited
+rows: none
+records: none
+read 12 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: reading the instance failed
+rows: none
+records: none
+read 13 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to APP_Application.id is prohibited
+rows: none
+records: none
+read 14 APP_Application: as read 13 APP_Application
+read 15 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: reading the maximum number of subclients failed
+rows: none
+records: none
+read 16 APP_Application: as read 13 APP_Application
+read 17 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to APP_InstanceName.name is prohibited
+rows: none
+records: none
+read 18 sqlDatabase:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to sqlDatabase.databaseId is prohibited
+rows: none
+records: none
+read 19 sqlDatabase:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to sqlDatabase.databaseName is prohibited
+rows: none
+records: none
+read 20 sqlDatabaseBackupSet:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to sqlDatabaseBackupSet.nextFullAllowed is prohibited
+rows: none
+records: none
+read 21 sqlDatabase: as read 18 sqlDatabase
+read 22 sqlDatabase: as read 19 sqlDatabase
+read 23 sqlDatabaseBackupSet: as read 20 sqlDatabaseBackupSet
+read 24 APP_Application: as the whole run
+read 25 APP_InstanceName: as the whole run
+read 26 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The configured database cannot be read.
+rows: none
+records: none
+read 27 APP_InstanceName: as read 26 APP_Application
+read 28 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: Add PreBackup Command Failed.
+rows: none
+records: none
+read 29 APP_SubClientProp: as read 28 APP_Application
+read 30 APP_SubClientProp: as read 28 APP_Application
+read 31 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: Add PreSnap Command Failed.
+rows: none
+records: none
+read 32 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+)"},
+        {"a backup set changed", switches, R"(whole, 11 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- sqlDatabaseBackupSet backupSetId=86 nextFullAllowed=0 fileFullOn=0 nextFileFullAllowed=1 systemFlags=0 nextFullOn=0
++ sqlDatabaseBackupSet backupSetId=86 nextFullAllowed=1 fileFullOn=0 nextFileFullAllowed=0 systemFlags=0 nextFullOn=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 whomId=1 comment=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\nSwitch to File Full Backup off.\n msgString=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\nSwitch to File Full Backup off.\n
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to sqlInstance.serverName is prohibited
+rows: none
+records: none
+read 4 APP_InstanceName: as the whole run
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceProp: as the whole run
+read 7 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The client of the request cannot be read.
+rows: none
+records: none
+read 8 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The client [alpha] is not known: the client 0 does not exist
+rows: none
+records: none
+read 9 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The client [alpha] is not known: access to APP_Client.id is prohibited
+rows: none
+records: none
+read 10 sqlDatabase:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to sqlDatabase.databaseName is prohibited
+rows: none
+records: none
+read 11 sqlDatabaseBackupSet:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to sqlDatabaseBackupSet.nextFullAllowed is prohibited
+rows: none
+records: none
+)"},
+        {"the agent's settings", debug, R"(whole, 11 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=TimeZone attrType=7 attrVal=41 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=0x530000BC (, (UTC+01:00) Paris)
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1 text=(UTC+01:00) Paris
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server agent properties could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server agent properties could not be set: access to APP_Client.id is prohibited
+rows: none
+records: none
+read 4 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server agent properties could not be set: The client [alpha] is not known: the client 0 does not exist
+rows: none
+records: none
+read 5 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server agent properties could not be set: The client [alpha] is not known: access to APP_Client.id is prohibited
+rows: none
+records: none
+read 6 APP_Client: as the whole run
+read 7 APP_JOVName: as the whole run
+read 8 APP_jOVType: as the whole run
+read 9 APP_JOVProp: as the whole run
+read 10 SchedTimeZone:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server agent properties could not be set: Failed to set the agent's time zone: the time zone [(UTC+01:00) Paris] is not known
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
+rows: none
+records: none
+read 11 APP_JOVProp:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server agent properties could not be set: Failed to set the agent's time zone: access to APP_JOVProp.attrType is prohibited
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = peer->received().size();
+            const LegacyAnswer answer = send(c.items);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
+        }),
+                  c.outcome);
     }
 }
 

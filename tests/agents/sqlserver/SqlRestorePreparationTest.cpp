@@ -11,6 +11,8 @@
 #include "catalogue/items/DoNotBackup.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
@@ -392,6 +394,145 @@ TEST_F(SqlRestorePreparationTest, DestinationInstancesByTheRule) {
             list.closeCursor();
         }
         EXPECT_EQ(seen, l.instances);
+    }
+}
+
+// The restore chain of two databases, one from a chosen full, and the log
+// marks of every database, each with its reads denied in turn: what each
+// answers when a read fails.
+TEST_F(SqlRestorePreparationTest, EachReadDeniedInTurn) {
+    struct Case {
+        const char* name;
+        Ask ask;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the chain", {3, {"hr", "Sales"}, 2500}, R"(whole, 9 reads:
+answer: legacy, result 0
+items type 6854 request 0x34
+  4001 Operation: \x03\x00\x00\x00 (3)
+  6023 SqlChainBackup: -\x01\x00\x00)\x00\x00\x00\xE8\x03\x00\x00
+  6500 SqlInstanceFlags: \x01\x00\x00\x00 (1)
+  6023 SqlChainBackup: /\x01\x00\x00+\x00\x00\x00\xD0\x07\x00\x00
+  6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+  6023 SqlChainBackup: 0\x01\x00\x00,\x00\x00\x00\xB8\x0B\x00\x00
+  6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6854 request 0x34
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 halvornId=2 clientId=5 appTypeId=81 instanceId=95 backupsetId=85 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName: as read 1 UMBrowserSessions
+read 4 APP_Application: as read 1 UMBrowserSessions
+read 5 APP_InstanceProp: as read 1 UMBrowserSessions
+read 6 sqldbbackupinfo:
+answer: legacy, result 1
+items type 6854 request 0x34
+  4001 Operation: \x03\x00\x00\x00 (3)
+end type 6854 request 0x34
+rows: none
+records: none
+read 7 sqldbbackupinfo: the whole run but
+  -   6500 SqlInstanceFlags: \x01\x00\x00\x00 (1)
+  +   6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+read 8 sqldbbackupinfo: as the whole run
+read 9 sqldbbackupinfo: as the whole run
+)"},
+        {"the chain from a chosen full", {3, {"Sales"}, 4500, true, {}, {}, -1, 301}, R"(whole, 9 reads:
+answer: legacy, result 0
+items type 6854 request 0x34
+  4001 Operation: \x03\x00\x00\x00 (3)
+  6023 SqlChainBackup: -\x01\x00\x00)\x00\x00\x00\xE8\x03\x00\x00
+  6500 SqlInstanceFlags: \x01\x00\x00\x00 (1)
+  6023 SqlChainBackup: /\x01\x00\x00+\x00\x00\x00\xD0\x07\x00\x00
+  6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+  6023 SqlChainBackup: 0\x01\x00\x00,\x00\x00\x00\xB8\x0B\x00\x00
+  6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6854 request 0x34
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 halvornId=2 clientId=5 appTypeId=81 instanceId=95 backupsetId=85 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName: as read 1 UMBrowserSessions
+read 4 APP_Application: as read 1 UMBrowserSessions
+read 5 APP_InstanceProp: as read 1 UMBrowserSessions
+read 6 sqldbbackupinfo:
+answer: legacy, result 1
+items type 6854 request 0x34
+  4001 Operation: \x03\x00\x00\x00 (3)
+end type 6854 request 0x34
+rows: none
+records: none
+read 7 sqldbbackupinfo: the whole run but
+  -   6500 SqlInstanceFlags: \x01\x00\x00\x00 (1)
+  +   6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+read 8 sqldbbackupinfo: as the whole run
+read 9 sqldbbackupinfo: as the whole run
+)"},
+        {"the log marks", {7, {"Sales", "hr"}, 5000}, R"(whole, 7 reads:
+answer: legacy, result 0
+items type 6854 request 0x34
+  4001 Operation: \x07\x00\x00\x00 (7)
+  6038 SqlLogMark: \x07\x00\x00\x00before-upgrade
+  6038 SqlLogMark: \t\x00\x00\x00hr-close
+end type 6854 request 0x34
+rows: none
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 halvornId=2 clientId=5 appTypeId=81 instanceId=95 backupsetId=85 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName: as read 1 UMBrowserSessions
+read 4 APP_Application: as read 1 UMBrowserSessions
+read 5 APP_InstanceProp: as read 1 UMBrowserSessions
+read 6 sqldbbackupinfo:
+answer: legacy, result 1
+items type 6854 request 0x34
+  4001 Operation: \x07\x00\x00\x00 (7)
+end type 6854 request 0x34
+rows: none
+records: none
+read 7 sqldbbackupinfo: the whole run but
+  - answer: legacy, result 0
+  + answer: legacy, result 1
+  -   6038 SqlLogMark: \t\x00\x00\x00hr-close
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = browse(c.ask);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
     }
 }
 

@@ -12,10 +12,13 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/SqlServerFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -244,6 +247,289 @@ TEST_F(SqlServerInstanceSetterTest, RefusesAnInstanceOfAnotherClient) {
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_TRUE(agent->received().empty());
     EXPECT_EQ(instanceProperty(instance, "VDI Timeout"), "");
+}
+
+// A create with its account, policies and settings, and a change of the
+// stored instance's account and settings, each with its reads denied in
+// turn: the failure answered and nothing kept, or the read passed over
+// where the setter goes on without it.
+TEST_F(SqlServerInstanceSetterTest, EachReadDeniedInTurn) {
+    sql("INSERT INTO QZGlobalParam (name, value) VALUES ('SQL Backup streams', '4')");
+    struct Case {
+        const char* name;
+        bool created;  // SQLPROD stored first
+        std::function<RequestItems(uint32_t)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a create", false,
+         [this](uint32_t) {
+             RequestItems items = sqlRequest(1, 0, "SQLPROD");
+             items.u32(itemId(Item::SubclientDataPolicy), 3).text(itemId(Item::SqlServerType), "DataBase Engine");
+             ownAccount(items, "sa", "s3cret-sql");
+             return items.u32(itemId(Item::Db2ArchiveGroup), 1).u32(itemId(Item::VdiTimeout), 300);
+         },
+         R"(whole, 56 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows:
++ APP_Application id=6 clientId=5 appTypeId=81 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=6 compressionLocation=0 value=0 networkThrottle=-1
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=SQLPROD refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Type attrType=1 attrVal=DataBase Engine created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=User Name attrType=1 attrVal=sa created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Override Global Auth attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=VDI Timeout attrType=7 attrVal=300 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=SQLSubclientType attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BkpCOnversion attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=Tunable_BufferCount attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=Tunable_MaxTransferSize attrType=7 attrVal=2097152 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ReadBufferSizeInKiloBytes attrType=7 attrVal=2048 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SQL Server)
+  messageId=0x550000CF text=0x550000CF (SQLPROD)
+  messageId=0x530000BD text=0x530000BD (, sa)
+  messageId=0x530000BE text=0x530000BE
+  messageId=0x530001F6 text=0x530001F6 (0)
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+  messageId=0x530001F5 text=0x530001F5 (0, 300)
+alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (, sa)\n0x530000BE\n0x530001F6 (0)\nLog storage policy set to [Default Policy]\n0x530001F5 (0, 300)
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=11 sequence=1 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x530000BE argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001F6 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001F6 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=5 text=300
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 5 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (SQL Server)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 6 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: SQLPROD
+rows: none
+records: none
+read 7 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+read 8 APP_JOVName: as read 7 APP_Client
+read 9 APP_Application: as read 7 APP_Client
+read 10 APP_Application: as read 7 APP_Client
+read 11 APP_Application: as read 7 APP_Client
+read 12 QZGlobalParam: as read 7 APP_Client
+read 13 APP_Application: as read 7 APP_Client
+read 14 APP_InstanceName: as read 7 APP_Client
+read 15 APP_BackupSetName: as read 7 APP_Client
+read 16 APP_BackupSetName: as read 7 APP_Client
+read 17 APP_Application: as read 7 APP_Client
+read 18 APP_BackupSetProp: as read 7 APP_Client
+read 19 APP_InstanceName: as the whole run
+read 20 APP_Application: as the whole run
+read 21 APP_InstanceProp: as the whole run
+read 22 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+read 23 APP_BackupSetName: as read 22 APP_InstanceProp
+read 24 APP_BackupSetName: as read 22 APP_InstanceProp
+read 25 APP_Application: as read 22 APP_InstanceProp
+read 26 APP_BackupSetProp: as read 22 APP_InstanceProp
+read 27 APP_BackupSetProp: as read 22 APP_InstanceProp
+read 28 APP_Application: as read 22 APP_InstanceProp
+read 29 APP_SubClientProp: as read 22 APP_InstanceProp
+read 30 QZGlobalParam: the whole run but
+  - + APP_SubClientProp id=1 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=1 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+read 31 APP_SubClientProp: as read 22 APP_InstanceProp
+read 32 APP_SubClientProp: as read 22 APP_InstanceProp
+read 33 APP_SubClientProp: as read 22 APP_InstanceProp
+read 34 APP_SubClientProp: as read 22 APP_InstanceProp
+read 35 APP_SubClientProp: as read 22 APP_InstanceProp
+read 36 APP_SubClientProp: as read 22 APP_InstanceProp
+read 37 APP_SubClientProp: as read 22 APP_InstanceProp
+read 38 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+read 39 archGroup: as read 38 archGroup
+read 40 SMDataSetToSubClientMap: as the whole run
+read 41 JMJobStats: as the whole run
+read 42 archGroup: as the whole run
+read 43 archGroup: as the whole run
+read 44 APP_AdvanceSettings: as the whole run
+read 45 archGroup: as the whole run
+read 46 archGroup: as the whole run
+read 47 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: 
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+read 48 APP_InstanceProp: as read 47 APP_InstanceProp
+read 49 APP_InstanceProp: as read 22 APP_InstanceProp
+read 50 APP_Application: the whole run but
+  - + APP_Application id=6 clientId=5 appTypeId=81 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  + + APP_Application id=6 clientId=5 appTypeId=81 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+read 51 APP_Application: as the whole run
+read 52 APP_InstanceName: as the whole run
+read 53 APP_Application: as read 22 APP_InstanceProp
+read 54 APP_InstanceName: as read 22 APP_InstanceProp
+read 55 archGroup: the whole run but
+  -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
+  +   messageId=0x530001FB text=Log storage policy set to []
+  - alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (, sa)\n0x530000BE\n0x530001F6 (0)\nLog storage policy set to [Default Policy]\n0x530001F5 (0, 300)
+  + alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (, sa)\n0x530000BE\n0x530001F6 (0)\nLog storage policy set to []\n0x530001F5 (0, 300)
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4
+read 56 APP_InstanceProp: as read 22 APP_InstanceProp
+)"},
+        {"a change", true,
+         [this](uint32_t instance) {
+             RequestItems items = sqlRequest(3, instance, "");
+             ownAccount(items, "dbo", "second-secret");
+             items.u32(itemId(Item::VdiTimeout), 600).u32(itemId(Item::SqlInstanceFlags), 5);
+             return items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 1);
+         },
+         R"(whole, 21 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows:
+- APP_InstanceProp id=3 componentNameId=14 attrName=User Name attrType=1 attrVal=sa created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=4 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=User Name attrType=1 attrVal=sa created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=User Name attrType=1 attrVal=dbo created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=VDI Timeout attrType=7 attrVal=600 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=Use Snapshot Writer attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SQL Server)
+  messageId=0x550000CF text=0x550000CF (SQLPROD)
+  messageId=0x530000BD text=0x530000BD (sa, dbo)
+  messageId=0x530000BE text=0x530000BE
+  messageId=0x530001F5 text=0x530001F5 (0, 600)
+  messageId=0x530001F9 text=0x530001F9 (0)
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (sa, dbo)\n0x530000BE\n0x530001F5 (0, 600)\n0x530001F9 (0)\nLog storage policy set to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=11 sequence=1 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=11 sequence=1 text=dbo
+  eventMessageId=0x4A00003F commentMessageId=0x530000BE argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=3 text=600
+  eventMessageId=0x4A00003F commentMessageId=0x530001F9 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001F9 argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName: the whole run but
+  - sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+  + sent 151052289: \x00dbo\x00second-secret\x00
+  -   messageId=0x550000CF text=0x550000CF (SQLPROD)
+  +   messageId=0x550000CF text=0x550000CF ()
+read 4 APP_Application: as read 3 APP_InstanceName
+read 5 APP_InstanceProp: as read 3 APP_InstanceName
+read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 7 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 8 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (SQL Server)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 9 APP_Application: as read 1 UMBrowserSessions
+read 10 APP_InstanceName: as read 1 UMBrowserSessions
+read 11 APP_Application: as read 1 UMBrowserSessions
+read 12 APP_InstanceProp: as read 1 UMBrowserSessions
+read 13 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance could not be configured: SQLPROD
+rows: none
+records: none
+read 14 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+read 15 APP_InstanceProp: as read 14 APP_InstanceProp
+read 16 APP_Application: as the whole run
+read 17 APP_Application: as the whole run
+read 18 APP_InstanceName: as the whole run
+read 19 APP_Application: as read 14 APP_InstanceProp
+read 20 APP_InstanceName: as read 14 APP_InstanceProp
+read 21 archGroup: the whole run but
+  -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
+  - alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (sa, dbo)\n0x530000BE\n0x530001F5 (0, 600)\n0x530001F9 (0)\nLog storage policy set to [Default Policy]
+  +   messageId=0x530001FB text=Log storage policy set to []
+  + alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (sa, dbo)\n0x530000BE\n0x530001F5 (0, 600)\n0x530001F9 (0)\nLog storage policy set to []
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t instance = c.created ? createdInstance("SQLPROD") : 0;
+        auto agent = sqlAgent(0);
+        const RequestItems items = c.items(instance);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const size_t from = agent->received().size();
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace sql_server_instance_setter_test

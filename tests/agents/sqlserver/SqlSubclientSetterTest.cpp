@@ -19,6 +19,7 @@
 #include "catalogue/messages/Virtualization.h"
 #include "platform/log/EvDebug.h"
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -552,6 +553,377 @@ TEST_F(SqlSubclientSetterTest, AnActivityRowNotWrittenIsLogged) {
         EXPECT_EQ(answer.reply.frames.front().messageType, 1011u) << answer.reply.statusText();
         EXPECT_EQ(log.contains(notChanged), refused);
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ActivityControl WHERE subClientId = 603 AND enabled = 1"), 1);
+    }
+}
+
+// A creation with its selection, streams, commands and pre/post account,
+// and a change of subclient 603's selection, name, policies and streams,
+// each with its reads denied in turn: the failure answered and nothing
+// kept, or the read passed over where the setter goes on without it.
+TEST_F(SqlSubclientSetterTest, EachReadDeniedInTurn) {
+    sql("INSERT INTO sqlFileGroup (databaseId, fileGroupId, fileGroupName) VALUES (86, 3, 'LOGS')");
+    sql("INSERT INTO sqlFile (databaseId, fileGroupId, fileId, logicalName, physicalName) VALUES "
+        "(86, 3, 31, 'log1', 'L:\\log1.ldf')");
+    RequestItems create = setter(1, "logs");
+    select(create, 3, kWholeGroup);
+    select(create, 2, 21).u32(itemId(Item::DataBackupStreams), 3);
+    command(create, Item::SetPreBackupCommand, "before.cmd");
+    command(create, Item::PreSnapCommand, "");
+    sealedItem(create, Item::PrePostUser, std::string("\1\0\0\0", 4) + "CORP\\runner");
+    sealedItem(create, Item::PrePostUserPassword, "pw-secret");
+    const uint64_t word = 0x2000 | 0x1000000;
+    create.add(itemId(Item::SubclientPropertiesFlags), &word, sizeof word).u32(itemId(Item::End), 0);
+
+    RequestItems change = setter(3, "data2", 603);
+    select(change, 2, kWholeGroup).u32(itemId(Item::DataBackupStreams), 5);
+    change.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 1);
+    command(change, Item::PreSnapCommand, "").u32(itemId(Item::End), 0);
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a creation", create, R"(whole, 38 reads:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: \\\x02\x00\x00logs
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=604 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=604 compressionLocation=0 value=0 networkThrottle=-1
++ APP_SubClientProp id=10 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=604 attrName=SQLFileGroupID attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=604 attrName=PreCommand:2 attrType=1 attrVal=before.cmd created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=604 attrName=PrePostUserName attrType=1 attrVal=CORP\\runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=604 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=604 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=604 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=604 attrName=PrePostOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ sqlFileSubClient fileSubClientId=3 databaseId=86 applicationNumber=604 subClientName=logs streams=3 maxStreams=3 logStreams=0 deleted=0
++ sqlFileSubClientContent fileSubClientId=3 fileGroupId=3 fileId=0
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The client of the request cannot be read.
+rows: none
+records: none
+read 4 sqlDatabase:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlDatabase.databaseName is prohibited
+rows: none
+records: none
+read 5 sqlFileGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlFileGroup.fileGroupId is prohibited
+rows: none
+records: none
+read 6 sqlFile:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlFile.fileGroupId is prohibited
+rows: none
+records: none
+read 7 sqlFileSubClientContent:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlFileSubClientContent.fileGroupId is prohibited
+rows: none
+records: none
+read 8 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to APP_Application.clientId is prohibited
+rows: none
+records: none
+read 9 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: reading the client failed
+rows: none
+records: none
+read 10 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to APP_JOVName.id is prohibited
+rows: none
+records: none
+read 11 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: reading the instance failed
+rows: none
+records: none
+read 12 APP_BackupSetName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: reading the backup set failed
+rows: none
+records: none
+read 13 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to APP_Application.id is prohibited
+rows: none
+records: none
+read 14 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: reading the maximum number of subclients failed
+rows: none
+records: none
+read 15 APP_Application: as read 13 APP_Application
+read 16 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to APP_InstanceName.name is prohibited
+rows: none
+records: none
+read 17 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: entity error 23
+rows: none
+records: none
+read 18 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: entity error -1
+rows: none
+records: none
+read 19 APP_Application: as the whole run
+read 20 APP_InstanceName: as the whole run
+read 21 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The new subclient cannot be read.
+rows: none
+records: none
+read 22 APP_InstanceName: as read 21 APP_Application
+read 23 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: Add PreBackup Command Failed.
+rows: none
+records: none
+read 24 APP_SubClientProp: as read 23 APP_Application
+read 25 APP_SubClientProp: as read 23 APP_Application
+read 26 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=10 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=604 attrName=PrePostUserName attrType=1 attrVal=CORP\\runner created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=604 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=604 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=604 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=604 attrName=PrePostOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=604 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=604 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=604 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=8 componentNameId=604 attrName=PrePostOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=9 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+read 27 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=10 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=604 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=604 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=604 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=604 attrName=PrePostOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=604 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=604 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=8 componentNameId=604 attrName=PrePostOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=9 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+read 28 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The fail-over to the data paths could not be set.
+rows: none
+records: none
+read 29 APP_SubClientProp: as read 28 APP_SubClientProp
+read 30 APP_SubClientProp: as read 28 APP_SubClientProp
+read 31 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=10 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+read 32 APP_InstanceName: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: \\\x02\x00\x00logs
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+read 33 APP_Application: as read 32 APP_InstanceName
+read 34 APP_InstanceProp: as read 32 APP_InstanceName
+read 35 APP_BackupSetName: as read 32 APP_InstanceName
+read 36 APP_BackupSetName: as read 32 APP_InstanceName
+read 37 APP_Application: as read 32 APP_InstanceName
+read 38 APP_BackupSetProp: as read 32 APP_InstanceName
+)"},
+        {"a change", change, R"(whole, 41 reads:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data2
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=data2 subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=603 compressionLocation=0 value=0 networkThrottle=-1
++ APP_SubClientProp id=3 componentNameId=603 attrName=PreCommand:4 attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=603 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=603 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=603 attrName=ReasonForClearBackupTime attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ MMAgingRuleByApp appId=603 halvornId=2 fullCycles=0
+- sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=2 maxStreams=4 logStreams=1 systemFlags=0 allowFlags=0
++ sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=2 maxStreams=4 logStreams=1 systemFlags=0 allowFlags=512
+- sqlFileSubClient fileSubClientId=2 databaseId=86 applicationNumber=603 subClientName=data streams=1 maxStreams=2 logStreams=0 deleted=0
++ sqlFileSubClient fileSubClientId=2 databaseId=86 applicationNumber=603 subClientName=data2 streams=5 maxStreams=5 logStreams=0 deleted=0
+- sqlFileSubClientContent fileSubClientId=2 fileGroupId=2 fileId=21
+- sqlFileSubClientContent fileSubClientId=2 fileGroupId=2 fileId=22
++ sqlFileSubClientContent fileSubClientId=2 fileGroupId=2 fileId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content\n0x53000111
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content\n0x53000111\nStorage policies changed for the subclients []
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=3
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content\n0x53000111\nStorage policies changed for the subclients []\nStorage policies changed for the subclients []
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=4
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The client of the request cannot be read.
+rows: none
+records: none
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The subclient of the request cannot be read.
+rows: none
+records: none
+read 7 APP_InstanceName: as read 6 APP_Application
+read 8 JMJobInfo:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy of subclient [data] cannot be changed while job [0] runs.
+rows: none
+records: none
+read 9 sqlInstance:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlInstance.serverName is prohibited
+rows: none
+records: none
+read 10 APP_InstanceName: as the whole run
+read 11 APP_Application: as the whole run
+read 12 APP_InstanceProp: as the whole run
+read 13 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The client [alpha] is not known: the client 0 does not exist
+rows: none
+records: none
+read 14 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The client [alpha] is not known: access to APP_Client.id is prohibited
+rows: none
+records: none
+read 15 APP_Application: as read 6 APP_Application
+read 16 APP_SubClientProp: as read 6 APP_Application
+read 17 sqlDatabase:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlDatabase.databaseName is prohibited
+rows: none
+records: none
+read 18 sqlFileSubClient:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlFileSubClient.databaseId is prohibited
+rows: none
+records: none
+read 19 sqlFileSubClient: as read 18 sqlFileSubClient
+read 20 sqlDatabase: as read 17 sqlDatabase
+read 21 sqlFileGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlFileGroup.fileGroupId is prohibited
+rows: none
+records: none
+read 22 sqlFile:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlFile.fileGroupId is prohibited
+rows: none
+records: none
+read 23 sqlFileSubClientContent:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlFileSubClientContent.fileGroupId is prohibited
+rows: none
+records: none
+read 24 sqlFileSubClient: as read 18 sqlFileSubClient
+read 25 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: Add PreSnap Command Failed.
+rows: none
+records: none
+read 26 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The fail-over to the data paths could not be set.
+rows: none
+records: none
+read 27 APP_SubClientProp: as read 26 APP_SubClientProp
+read 28 APP_SubClientProp: as the whole run
+read 29 APP_SubClientProp: as the whole run
+read 30 APP_SubClientProp: as the whole run
+read 31 APP_SubClientProp: as the whole run
+read 32 APP_Client: as the whole run
+read 33 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+read 34 archGroup: as read 33 archGroup
+read 35 APP_InstanceName: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: [\x02\x00\x00data2
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+read 36 APP_Application: as read 35 APP_InstanceName
+read 37 APP_InstanceProp: as read 35 APP_InstanceName
+read 38 APP_BackupSetName: as read 35 APP_InstanceName
+read 39 APP_BackupSetName: as read 35 APP_InstanceName
+read 40 APP_Application: as read 35 APP_InstanceName
+read 41 APP_BackupSetProp: as read 35 APP_InstanceName
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = send(c.items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/ClientStatusExchange.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -252,6 +254,59 @@ TEST_F(SqlXmlRequestsTest, RecoveryPointsBecomeTheCallersCloneRequest) {
         case Answer::Empty: EXPECT_EQ(answer.xml, ""); break;
         }
         EXPECT_EQ(clones(), c.recorded);
+    }
+}
+
+// Marked recovery points that become the caller's clone request, and the
+// readiness check on the client's agent, each with its reads denied in
+// turn: what each answers when a read fails, and what it recorded.
+TEST_F(SqlXmlRequestsTest, EachReadDeniedInTurn) {
+    auto peer = readinessAgent(0);
+    struct Case {
+        const char* name;
+        std::string request;
+        unsigned long messageType;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"marked points",
+         recoveryPoints({{81, appData(1), kJob, 3}, {81, appData(0), 7003, 5}, {81, appData(2), kOtherJob, 4}}),
+         kRecoveryPoints, R"(whole, 3 reads:
+answer: xml, result 0
+<Api_GenericResp errorCode="0" errorString="" />
+rows:
++ APP_SnapCloneOperation id=1 userId=1 operation=2 jobId=7001 pointNumber=3 subclientId=720 requested=<time>
++ APP_SnapCloneOperation id=2 userId=1 operation=2 jobId=7002 pointNumber=4 subclientId=720 requested=<time>
+records: none
+read 1 APP_Application:
+answer: xml, result 0
+rows: none
+records: none
+read 2 APP_Application: as read 1 APP_Application
+read 3 UMUsers: as read 1 APP_Application
+)"},
+        {"the readiness check", readinessRequest(kClient), kReadiness, R"(whole, 2 reads:
+answer: xml, result 0
+<Ready state="1"/>
+rows: none
+records: none
+read 1 UMUsers: the whole run but
+  - <Ready state="1"/>
+  + <?xml version='1.0' encoding='UTF-8'?>
+  + <Api_GenericResp errorCode="1" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+read 2 APP_Client: the whole run but
+  - <Ready state="1"/>
+  + <Api_GenericResp errorCode="1" errorString="Client [5] has no host name" />
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            const XmlAnswer answer = ask(c.request, c.messageType);
+            return xmlAnswerText(answer.result, answer.xml);
+        }),
+                  c.outcome);
     }
 }
 

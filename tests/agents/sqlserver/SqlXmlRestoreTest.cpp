@@ -9,11 +9,14 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/CYulError.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,9 +141,8 @@ protected:
         std::vector<uint32_t> destinations;
         std::vector<Device> devices;
     };
-    static OptionsAnswer options(const Options& o) {
+    static Api::GetSQLRestoreOptionsRequest optionsRequest(const Options& o) {
         namespace R = Api::GetSQLRestoreOptionsRequestFields;
-        namespace Resp = Api::GetSQLRestoreOptionsResponseFields;
         Api::GetSQLRestoreOptionsRequest request;
         request.setint64(R::userId, o.bodyUser);
         request.setint64(R::sourceInstanceId, o.source);
@@ -148,9 +150,13 @@ protected:
         request.setlistobject(R::databases, databasesNamed(o.databases));
         if (o.mode >= 0) request.setint64(R::listingMode, o.mode);
         request.setint64(R::browseTime, o.browseTime);
+        return request;
+    }
+    static OptionsAnswer options(const Options& o) {
+        namespace Resp = Api::GetSQLRestoreOptionsResponseFields;
         Envelope env;
         env->userId = kAdmin;
-        const XmlAnswer answer = callXml("onMsgGetSQL61RestoreOptionsRequest", request, env);
+        const XmlAnswer answer = callXml("onMsgGetSQL61RestoreOptionsRequest", optionsRequest(o), env);
         auto response = answer.decode<Api::GetSQLRestoreOptionsResponse>();
         OptionsAnswer out{answer.result, -1, {}, {}};
         if (auto* generic = response.getObjectAccessor<Api::GenericResp>(false, Resp::response))
@@ -403,6 +409,181 @@ TEST_F(SqlXmlRestoreTest, RestoreOptionsDestinationsAndDevices) {
     ASSERT_EQ(Instance(kPageInstance).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "..", 0)), 0);
     EXPECT_EQ(options({}).code, Msg::SourceVersionNotRead);
     EXPECT_EQ(options({kPageInstance, 256}).code, 0);
+}
+
+// The browse of an engine and of Analysis Services, and the restore options
+// of a database and of Analysis Services, each with its reads denied in
+// turn: what each answers when a read fails.
+TEST_F(SqlXmlRestoreTest, EachReadDeniedInTurn) {
+    struct Case {
+        const char* name;
+        const char* handler;
+        std::function<std::string()> request;
+        const char* outcome;
+    };
+    const auto text = [](auto request) {
+        std::string out;
+        request.serialize(out, true);
+        return out;
+    };
+    const Case cases[] = {
+        {"an engine's browse", "onMsgSQL61BrowseReq", [&] { return text(browseRequest({kPageInstance})); },
+         R"(whole, 5 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SQLBrowseResponse>
+  <databases databaseId="6" databaseName="hr" backupTime="1100" backupTimeText="1970-01-01 00:18:20" jobId="0">
+    <backupDetails backupKind="0" fullBackupJobId="0" backupSetId="0" subclientId="0" logBackup="0" />
+  </databases>
+  <databases databaseId="5" databaseName="Sales" backupTime="2000" backupTimeText="1970-01-01 00:33:20" jobId="0">
+    <backupDetails backupKind="0" fullBackupJobId="0" backupSetId="0" subclientId="0" logBackup="0" />
+  </databases>
+</Api_SQLBrowseResponse>
+rows: none
+records: none
+read 1 APP_InstanceName:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SQLBrowseResponse>
+  <response errorCode="587203847" errorString="failed to get server type." />
+</Api_SQLBrowseResponse>
+rows: none
+records: none
+read 2 APP_Application: as read 1 APP_InstanceName
+read 3 APP_InstanceProp: as read 1 APP_InstanceName
+read 4 UMUsers:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SQLBrowseResponse>
+  <response errorCode="587204333" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+</Api_SQLBrowseResponse>
+rows: none
+records: none
+read 5 sqldbbackupinfo:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SQLBrowseResponse>
+  <response errorCode="587203847" errorString="Failed to get backuped database list. Check browseDbBackupData() in SqlServerDll for errors" />
+</Api_SQLBrowseResponse>
+rows: none
+records: none
+)"},
+        {"the browse of Analysis Services", "onMsgSQL61BrowseReq",
+         [&] { return text(browseRequest({kAnalysisInstance})); }, R"(whole, 5 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SQLBrowseResponse>
+  <databases databaseId="0" databaseName="Cubes" backupTimeText="1970-01-01 00:16:40" />
+</Api_SQLBrowseResponse>
+rows: none
+records: none
+read 1 APP_InstanceName: the whole run but
+  -   <databases databaseId="0" databaseName="Cubes" backupTimeText="1970-01-01 00:16:40" />
+  +   <response errorCode="587203847" errorString="failed to get server type." />
+read 2 APP_Application: as read 1 APP_InstanceName
+read 3 APP_InstanceProp: as read 1 APP_InstanceName
+read 4 UMUsers: the whole run but
+  -   <databases databaseId="0" databaseName="Cubes" backupTimeText="1970-01-01 00:16:40" />
+  +   <response errorCode="587204333" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+read 5 sqlAnalysisDbBackupInfo: the whole run but
+  -   <databases databaseId="0" databaseName="Cubes" backupTimeText="1970-01-01 00:16:40" />
+  +   <response errorCode="587203847" errorString="Check browseDbBackupData() in CSqlAnalysisServerDll for errors" />
+)"},
+        {"a database's options", "onMsgGetSQL61RestoreOptionsRequest", [&] { return text(optionsRequest({})); },
+         R"(whole, 7 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetSQLRestoreOptionsResponse>
+  <destinations instanceType="DataBase Engine">
+    <entity instanceId="95" instanceName="SQLPROD" clientId="5" clientName="alpha" osType="Windows" />
+  </destinations>
+  <response errorCode="0" errorString="success" />
+  <devices kind="0" pageSize="8192" physicalName="D:\\s.mdf" logicalName="s_data">
+    <database databaseId="5" databaseName="Sales" />
+  </devices>
+  <devices kind="0" pageSize="4096" physicalName="E:\\o.ndf" logicalName="o_data">
+    <database databaseId="5" databaseName="Sales" />
+  </devices>
+</Api_GetSQLRestoreOptionsResponse>
+rows: none
+records: none
+read 1 APP_InstanceName:
+answer: xml, result 587205316
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetSQLRestoreOptionsResponse>
+  <response errorCode="587205316" errorString="The SQL Server version of the source instance could not be read." />
+</Api_GetSQLRestoreOptionsResponse>
+rows: none
+records: none
+read 2 APP_Application: as read 1 APP_InstanceName
+read 3 APP_InstanceProp: as read 1 APP_InstanceName
+read 4 UMUsers:
+answer: xml, result 587205315
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetSQLRestoreOptionsResponse>
+  <response errorCode="587205315" errorString="The SQL Server instances could not be read." />
+</Api_GetSQLRestoreOptionsResponse>
+rows: none
+records: none
+read 5 APP_Application: as read 4 UMUsers
+read 6 sqldbbackupinfo:
+answer: xml, result 587206970
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetSQLRestoreOptionsResponse>
+  <response errorCode="587206970" errorString="Failed to get database files details with error []." />
+</Api_GetSQLRestoreOptionsResponse>
+rows: none
+records: none
+read 7 sqlfileBackupinfo: as read 6 sqldbbackupinfo
+)"},
+        {"the options of Analysis Services", "onMsgGetSQL61RestoreOptionsRequest",
+         [&] {
+             return text(optionsRequest({kAnalysisInstance, 0, {"Cubes"}}));
+         },
+         R"(whole, 5 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetSQLRestoreOptionsResponse devices="">
+  <destinations instanceType="Analysis Services">
+    <entity instanceId="112" instanceName="OLAP" clientId="5" clientName="alpha" osType="Windows" />
+  </destinations>
+  <response errorCode="0" errorString="success" />
+</Api_GetSQLRestoreOptionsResponse>
+rows: none
+records: none
+read 1 APP_InstanceName:
+answer: xml, result 587205316
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetSQLRestoreOptionsResponse>
+  <response errorCode="587205316" errorString="The SQL Server version of the source instance could not be read." />
+</Api_GetSQLRestoreOptionsResponse>
+rows: none
+records: none
+read 2 APP_Application: as read 1 APP_InstanceName
+read 3 APP_InstanceProp: as read 1 APP_InstanceName
+read 4 UMUsers:
+answer: xml, result 587205315
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetSQLRestoreOptionsResponse>
+  <response errorCode="587205315" errorString="The SQL Server instances could not be read." />
+</Api_GetSQLRestoreOptionsResponse>
+rows: none
+records: none
+read 5 APP_Application: as read 4 UMUsers
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string request = c.request();
+        DeniedReadsSweep sweep(dbPath());
+        EXPECT_EQ(sweep.everyRead([&] {
+            Envelope env;
+            env->userId = kAdmin;
+            const XmlAnswer answer = callXmlText(c.handler, request, env);
+            return xmlAnswerText(answer.result, answer.xml);
+        }),
+                  c.outcome);
+    }
 }
 
 }  // namespace sql_xml_restore_test
