@@ -310,4 +310,39 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 
     expectOutcomes(cases);
 }
 
+// The content of a subclient policy: stored, and the clients whose
+// subclients follow the policy are told of it.
+TEST_F(ContentItemsTest, TheContentOfASubclientPolicy) {
+    constexpr uint32_t kPolicy = 1030, kPolicySet = 51;
+    addPolicyClient();
+    seedBackupSet(kPolicySet, "Gold SCP").modified(kWeeklyTime);
+    seedSubclient(2, kPolicy, KZ_DEFAULT_INSTANCE_ID, kPolicySet, "default");
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (?1, "
+        "'Associated subclient Policy', 7, ?2, 1, 0)",
+        {kWeekly, kPolicySet});
+    const Case cases[] = {
+        {"a path of the policy",
+         {},
+         [&] {
+             RequestItems items;
+             items.u32(itemId(Item::SubclientRequestOption), 0)
+                 .u32(itemId(Item::Operation), 1)
+                 .u32(itemId(Item::SubclientHalvorn), 0)
+                 .u32(itemId(Item::SubclientClient), 2)
+                 .u32(itemId(Item::SubclientAppType), kPolicy)
+                 .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+                 .u32(itemId(Item::SubclientBackupSet), kPolicySet)
+                 .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+                 .text(itemId(Item::SubclientName), "default");
+             return withEntries(items, {{18, "C:\\policy"}});
+         },
+         R"(answer: legacy, result 1
+status code 0 request 0x29: OPERATION FAILED: Please check logs for more details.
+rows: none
+records: none
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace content_items_test
