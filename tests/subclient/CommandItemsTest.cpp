@@ -193,25 +193,55 @@ no reply
 rows: none
 records: none
 )"},
-        {"a command before the subclient is named",
+        {"a command before the subclient item is dropped",
          {},
          [&] {
              RequestItems items = agentItems(3, kFileSystem, KZ_DEFAULT_INSTANCE_ID);
-             items.u32(itemId(Item::SubclientBackupSet), kWeekly).u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime);
-             return with(items, Item::SetPreBackupCommand, command("early.sh"));
+             const std::string early = command("early.sh");
+             items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+                 .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+                 .add(itemId(Item::SetPreBackupCommand), early.data(), static_cast<uint32_t>(early.size()))
+                 .u32(itemId(Item::SubclientId), docs);
+             return items.u32(itemId(Item::SubclientCommit), 0);
          },
-         R"(answer: legacy, result 1
-status code 0 request 0x29: The subclient could not be updated.
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
 rows: none
-records: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
 )"},
-        {"a command too long for its buffer",
+        {"a command that leaves no room for its end in the buffer",
          {},
-         [&] { return on(Item::SetPreScanCommand, command(std::string(5000, 'x'))); },
-         R"(answer: legacy, result 1
-status code 0 request 0x29: Item [4134] of [5005] bytes is refused: it does not fit the request's item buffer of [4104] bytes
+         [&] { return on(Item::SetPreScanCommand, command(std::string(4099, 'x'))); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
 rows: none
-records: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
 )"},
         {"the account the commands run as",
          {},
