@@ -281,4 +281,37 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 
 )");
 }
 
+// The reboot option already stored, and a new one over it: the first
+// changes nothing, the second records the stored option as the old one.
+TEST_F(BlockLevelItemsTest, ARebootOptionOverTheStoredOne) {
+    storeReboot(2);
+    auto sendReboot = [&](uint32_t option) {
+        RequestItems items = agentItems(3, kSqlServer, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), sqlDb)
+            .u32(itemId(Item::BlockLevelRebootOption), option);
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+        const RowSnapshot before = RowSnapshot::take();
+        return legacyOutcome(send(items), before);
+    };
+    EXPECT_EQ(sendReboot(2), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
+    EXPECT_EQ(sendReboot(1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005E0 (2, 1)
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1 text=1
+)");
+}
+
 }  // namespace block_level_items_test

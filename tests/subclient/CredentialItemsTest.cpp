@@ -1,3 +1,4 @@
+#include "catalogue/items/AgentPages.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SnapshotItems.h"

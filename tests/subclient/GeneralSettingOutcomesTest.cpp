@@ -1,5 +1,6 @@
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientActivity.h"
+#include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ItemOutcomeFixture.h"

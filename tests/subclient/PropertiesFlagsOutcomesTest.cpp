@@ -4,6 +4,7 @@
 
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 
 #include <gtest/gtest.h>

@@ -152,7 +152,7 @@ records: none
         {"a backup set of wildcard content",
          {},
          [&] {
-             RequestItems items = addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, "wildcards", "default");
+             RequestItems items = addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, "wildcards", "wild");
              items.u32(itemId(Item::BackupSetFlags), 0x800)
                  .u32(itemId(Item::SubclientId), 0)
                  .u32(itemId(Item::SubclientDataPolicy), 1)
@@ -162,7 +162,7 @@ records: none
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
-+ APP_Application id=8 clientId=5 appTypeId=33 instance=1 backupSet=33 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=33 instance=1 backupSet=33 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=wild subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=33 name=wildcards refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetProp id=6 componentNameId=33 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=7 componentNameId=33 attrName=WildCardContentBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
