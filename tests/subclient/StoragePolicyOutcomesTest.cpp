@@ -156,10 +156,19 @@ records: none
              items.u32(itemId(Item::BackupSetFlags), 0x800)
                  .u32(itemId(Item::SubclientId), 0)
                  .u32(itemId(Item::SubclientDataPolicy), 1)
-                 .u32(itemId(Item::Db2ArchiveGroup), 1);
+                 .u32(itemId(Item::Db2ArchiveGroup), 1)
+                 .u32(itemId(Item::SubclientCommit), 0);
              return items;
          },
          R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: !\x00\x00\x00wildcards\x00
+  2013 SubclientEntry: \x08\x00\x00\x00wild\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
 status code 1 request 0x29: 
 rows:
 + APP_Application id=8 clientId=5 appTypeId=33 instance=1 backupSet=33 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=wild subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -169,7 +178,17 @@ rows:
 + APP_SubClientProp id=4 componentNameId=8 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=5 componentNameId=8 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
-records: none
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=8 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (wildcards)
+  messageId=0x550000D3 text=0x550000D3 (wild)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x5300035A text=Wildcard content enabled for backup set [wildcards]
 )"},
     };
     expectOutcomes(cases);
