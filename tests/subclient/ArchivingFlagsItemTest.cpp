@@ -272,6 +272,62 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (notes)
 )"},
+        {"an older client's classic mailbox does not back up disabled mailboxes",
+         [&] { sql("UPDATE APP_Client SET releaseId = 14 WHERE id = 5"); },
+         flags(kClassicMailbox, mailbox, bit(9) | bit(11) | bit(12) | bit(23)),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+)"},
+        {"at release 16 it does", [&] { sql("UPDATE APP_Client SET releaseId = 16 WHERE id = 5"); },
+         flags(kClassicMailbox, mailbox, bit(9) | bit(11) | bit(12) | bit(23)),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=8 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=7 attrName=BackupDisabledMailbox attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+  messageId=0x53000521 text=0x53000521 (classic)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000521 (classic)
+  eventMessageId=0x4A00003F commentMessageId=0x53000521 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000521 argumentType=11 sequence=1 text=classic
+)"},
     };
     expectOutcomes(cases);
 }
