@@ -98,7 +98,8 @@ ItemEnd archiveProperties(R& r) {
     const TransactionScope scope(tran);
     if (const long rc = tran.start()) {
         r.event.Error(kTag, "Failed to start transaction [%ld]", rc);
-        return ItemEnd::Next;
+        sendLegacyFailure(r.request, r.event, Msg::AgentPropertiesNotSet);
+        return r.endRequest(AppTypeEnding::Closing);
     }
     int rc = agent.setEnableArchiveProperties(wanted, tran);
     if (rc == 0) rc = agent.update(tran);

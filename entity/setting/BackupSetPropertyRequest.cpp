@@ -307,8 +307,8 @@ Outcome startIndexCycle(R& r) {
         int cycle = 0;
         subclient.getNewIndexCycle(cycle, nullptr);
         if (cycle != 0) return Outcome::Next;
-        subclient.setNewIndexCycle(kDefaultNewIndexCycle, nullptr);
-        if (int rc = subclient.update(nullptr)) {
+        if (int rc = subclient.setNewIndexCycle(kDefaultNewIndexCycle, nullptr);
+            rc || (rc = subclient.update(nullptr))) {
             r.event.Error(kTag, "Error [%d] returned from update of subclient [%lu].", rc, id);
             return Outcome::Fail;
         }

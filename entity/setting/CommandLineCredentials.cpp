@@ -359,12 +359,12 @@ private:
             return;
         }
         if (!exchange && stored == name) return;
-        if (exchange && stored != name) comment(kExchangeNameChanged, stored, name);
         if (int rc = (entity.*accessors.setName)(name, nullptr); rc || (rc = entity.update(nullptr))) {
             m_call.event().Error(kTag, "failed to set%s [%d]", accessors.nameAccessor, rc);
             return fail(Msg::AgentAccountNotStored);
         }
-        if (!exchange) comment(kAgentNameChanged, stored, name);
+        // Commented once stored: the alert names no change that failed.
+        if (stored != name) comment(exchange ? kExchangeNameChanged : kAgentNameChanged, stored, name);
         if (completionChecked) checkInstallation();
     }
 
@@ -390,11 +390,11 @@ private:
             return;
         }
         if (same) return;
-        m_alert.SetComments(exchange ? kExchangePasswordChanged : kAgentPasswordChanged);
         if (int failed = (entity.*accessors.setPassword)(storedForm, nullptr); failed || (failed = entity.update())) {
             m_call.event().Error(kTag, "failed to set%s [%d]", accessors.passwordAccessor, failed);
             return fail(Msg::AgentAccountNotStored);
         }
+        m_alert.SetComments(exchange ? kExchangePasswordChanged : kAgentPasswordChanged);
         if (completionChecked) checkInstallation();
     }
 

@@ -325,6 +325,18 @@ rows:
 + APP_WorkQueue id=26 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
+        {"a user whose subclient cannot be read", true, none, [this] { return user("runner", 1); }, nullptr, 0,
+         "APP_SubClientProp", R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to configure Replication Set.
+rows: none
+records: none
+)"},
+        {"a password whose subclient cannot be read", true, none, [this] { return password("secret"); }, nullptr, 0,
+         "APP_SubClientProp", R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to configure Replication Set.
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -337,8 +349,9 @@ records: none
             EXPECT_EQ(apply(first).reply.status(), 1u);
         }
         const RequestItems items = c.items();
-        EXPECT_EQ(apply_outcome::outcomeOf([&] { return apply(items); }, {c.failingTable, c.nth, c.unreadable}),
-                  c.outcome);
+        const std::string got =
+            apply_outcome::outcomeOf([&] { return apply(items); }, {c.failingTable, c.nth, c.unreadable});
+        EXPECT_EQ(got, c.outcome);
     }
 }
 

@@ -230,7 +230,18 @@ TEST_F(DrBackupProperties, LocalDestinationIsMadeAndStoredWithTheFullBackups) {
     Api::SetDRBackupPropertiesReq r = request(&p);
     p->setstring(Properties::path, folder("dumps") + "/");
     p->setint64(Properties::fullBackups, 4);
-    const XmlAnswer a = set(r);
+    XmlAnswer a;
+    const std::string outcome = outcomeOf([&] { return a = set(r); });
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
++ QZGlobalParam id=3 name=DRDumpLocation value=<tmp>/dumps created=<time> modified=<time>
++ QZGlobalParam id=4 name=DRNumFullBackups value=4 created=<time> modified=<time>
+records: none
+)");
     EXPECT_EQ(answer(a), (GenericFailure{0, "Success"}));
     EXPECT_EQ(a.result, 0);
     EXPECT_TRUE(std::filesystem::is_directory(folder("dumps")));
@@ -242,7 +253,18 @@ TEST_F(DrBackupProperties, ShareDestinationIsMadeAtItsMount) {
     FkMessageBase* p;
     Api::SetDRBackupPropertiesReq r = request(&p);
     p->setstring(Properties::path, "\\\\nas\\dr\\weekly");
-    EXPECT_EQ(answer(set(r)), (GenericFailure{0, "Success"}));
+    XmlAnswer a;
+    const std::string outcome = outcomeOf([&] { return a = set(r); });
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
++ QZGlobalParam id=3 name=DRDumpLocation value=\\\\nas\\dr\\weekly created=<time> modified=<time>
+records: none
+)");
+    EXPECT_EQ(answer(a), (GenericFailure{0, "Success"}));
     EXPECT_TRUE(std::filesystem::is_directory(m_dr.path() / "mount" / "weekly"));
     EXPECT_EQ(stored(DR_DUMP_LOCATION_PARAM), "\\\\nas\\dr\\weekly");
 
@@ -257,7 +279,17 @@ TEST_F(DrBackupProperties, DestinationInUseForDrIsRefusedAndNothingOfTheTransact
     Api::SetDRBackupPropertiesReq r = request(&p);
     p->setstring(Properties::path, folder("dumps") + "/");  // differs from the stored text
     p->setint64(Properties::fullBackups, 6);
-    EXPECT_EQ(answer(set(r)), (GenericFailure{3, "DR Destination is already being used for DR"}));
+    XmlAnswer a;
+    const std::string outcome = outcomeOf([&] { return a = set(r); });
+    EXPECT_EQ(outcome, R"(answer: xml, result 3
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="3" errorString="DR Destination is already being used for DR" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)");
+    EXPECT_EQ(answer(a), (GenericFailure{3, "DR Destination is already being used for DR"}));
     EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), std::nullopt);
 
     p->setstring(Properties::path, folder("dumps"));  // the stored text: no change to check
@@ -297,7 +329,19 @@ TEST_F(DrBackupProperties, AzureServiceStoresTheRegistrationAccount) {
     FkMessageBase* p;
     Api::SetDRBackupPropertiesReq r = request(&p);
     cloudUser(p, 1, "asked-for", "secret");
-    EXPECT_EQ(answer(set(r)), (GenericFailure{0, "Success"}));
+    XmlAnswer a;
+    const std::string outcome = outcomeOf([&] { return a = set(r); });
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
++ QZGlobalParam id=5 name=DRCloudUserName value=registrar created=<time> modified=<time>
++ QZGlobalParam id=6 name=DRCloudPassword value=<sealed#1> created=<time> modified=<time>
+records: none
+)");
+    EXPECT_EQ(answer(a), (GenericFailure{0, "Success"}));
     EXPECT_EQ(stored(DR_CLOUD_USERNAME), "registrar");
     EXPECT_EQ(openPassword(stored(DR_CLOUD_PASSWORD).value_or("")), "hunter2");
     const std::vector<PeerMessage> sent = peer.received();
@@ -317,7 +361,17 @@ TEST_F(DrBackupProperties, OtherServiceKeepsTheRequestsUserAndTheStoredPassword)
     FkMessageBase* p;
     Api::SetDRBackupPropertiesReq r = request(&p);
     cloudUser(p, 1, "uploader");
-    EXPECT_EQ(answer(set(r)), (GenericFailure{0, "Success"}));
+    XmlAnswer a;
+    const std::string outcome = outcomeOf([&] { return a = set(r); });
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)");
+    EXPECT_EQ(answer(a), (GenericFailure{0, "Success"}));
     EXPECT_EQ(stored(DR_CLOUD_USERNAME), "uploader");
     EXPECT_EQ(stored(DR_CLOUD_PASSWORD), kept);
 }
@@ -332,6 +386,7 @@ TEST_F(DrBackupProperties, CloudUserIsClearedOrRefusedByTheService) {
         std::optional<std::string> userAfter;
     };
     const std::string unreached = "The cloud service was not reached: ";
+    std::vector<std::string> outcomes;
     for (const Case& c : {Case{"cleared by flag 0", false, 0, "asked-for", {0, "Success"}, ""},
                           Case{"cleared by an empty name", false, 1, "", {0, "Success"}, ""},
                           Case{"refused with a text", true, 1, "asked-for", {4, "Account %s locked"}, "uploader"},
@@ -348,7 +403,9 @@ TEST_F(DrBackupProperties, CloudUserIsClearedOrRefusedByTheService) {
         FkMessageBase* p;
         Api::SetDRBackupPropertiesReq r = request(&p);
         cloudUser(p, c.flag, c.user);
-        const GenericFailure got = answer(set(r));
+        XmlAnswer a;
+        outcomes.push_back(outcomeOf([&] { return a = set(r); }));
+        const GenericFailure got = answer(a);
         EXPECT_EQ(got.first, c.answer.first);
         if (c.answer.second.empty() && c.answer.first == 4)
             EXPECT_EQ(got.second.rfind(unreached, 0), 0u) << got.second;
@@ -356,6 +413,48 @@ TEST_F(DrBackupProperties, CloudUserIsClearedOrRefusedByTheService) {
             EXPECT_EQ(got.second, c.answer.second);
         EXPECT_EQ(stored(DR_CLOUD_USERNAME), c.userAfter);
     }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=5 name=DRCloudUserName value=uploader created=<time> modified=<time>
+- QZGlobalParam id=6 name=DRCloudPassword value=<sealed#1> created=<time> modified=<time>
++ QZGlobalParam id=5 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=6 name=DRCloudPassword value= created=<time> modified=<time>
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=5 name=DRCloudUserName value=uploader created=<time> modified=<time>
+- QZGlobalParam id=6 name=DRCloudPassword value=<sealed#1> created=<time> modified=<time>
++ QZGlobalParam id=5 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=6 name=DRCloudPassword value= created=<time> modified=<time>
+records: none
+)",
+                            R"(answer: xml, result 4
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="4" errorString="Account %s locked" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 4
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="4" errorString="The cloud service was not reached: client machine &apos;CloudService&apos; has no entry in the client directory" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+                        }));
 }
 
 TEST_F(DrBackupProperties, CloudLibraryIsCheckedAndItsSwitchStaysStored) {
@@ -366,6 +465,7 @@ TEST_F(DrBackupProperties, CloudLibraryIsCheckedAndItsSwitchStaysStored) {
         std::optional<std::string> idAfter;
     };
     const char* const kNotCloud = "Failed to set cloud library upload enabled/disabled status for DR Backup.";
+    std::vector<std::string> outcomes;
     for (const Case& c :
          {Case{1, 4, "tapes", {1, kNotCloud}, std::nullopt}, Case{1, 5, "gone", {1, kNotCloud}, std::nullopt},
           Case{1, 9, "", {1, "Failed to set cloud library id and name for DR Backup."}, std::nullopt},
@@ -375,11 +475,61 @@ TEST_F(DrBackupProperties, CloudLibraryIsCheckedAndItsSwitchStaysStored) {
         Api::SetDRBackupPropertiesReq r = request(&p);
         cloudLibrary(p, c.upload, c.id, c.name);
         p->setint64(Properties::fullBackups, 2);
-        EXPECT_EQ(answer(set(r)), c.answer);
+        XmlAnswer a;
+        outcomes.push_back(outcomeOf([&] { return a = set(r); }));
+        EXPECT_EQ(answer(a), c.answer);
         EXPECT_EQ(stored(DR_CLOUD_LIBRARY_UPLOAD_SET), c.upload ? "true" : "false");
         EXPECT_EQ(stored(DR_CLOUD_LIBRARY_ID), c.idAfter);
         EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), c.answer.first == 0 ? std::optional<std::string>("2") : std::nullopt);
     }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud library upload enabled/disabled status for DR Backup." />
+</Api_SetDRBackupPropertiesResp>
+rows:
++ QZGlobalParam id=3 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
+records: none
+)",
+                            R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud library upload enabled/disabled status for DR Backup." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud library id and name for DR Backup." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
++ QZGlobalParam id=4 name=DRCloudLibraryId value=9 created=<time> modified=<time>
++ QZGlobalParam id=5 name=DRCloudLibraryName value=cloud created=<time> modified=<time>
++ QZGlobalParam id=6 name=DRNumFullBackups value=2 created=<time> modified=<time>
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=3 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
++ QZGlobalParam id=3 name=DRCloudLibraryUploadSet value=false created=<time> modified=<time>
+records: none
+)",
+                        }));
 }
 
 TEST_F(DrBackupProperties, SetWithoutPropertiesChangesNothingAndSucceeds) {
@@ -726,6 +876,234 @@ records: none
 )",
     };
     EXPECT_EQ(writes, expectedWrites);
+}
+
+// The cloud user's failures before anything is stored: no Halvorn GUID, a
+// registration password that does not open, either service refusing; and
+// the other service taking the request's user. Each whole: answer, rows and records.
+TEST_F(DrBackupProperties, CloudUserFailuresAreAnsweredWhole) {
+    const struct {
+        const char* name;
+        std::function<void(ClientPeer&)> arrange;
+        const char* outcome;
+    } cases[] = {
+        {"no Halvorn GUID", [](ClientPeer&) { sql("UPDATE APP_Halvorn SET oqGUID = '' WHERE id = 2"); },
+         R"(answer: xml, result 4
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="4" errorString="Failed to get Halvorn GUID for initializing cloud service." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)"},
+        {"a registration password that does not open",
+         [](ClientPeer&) {
+             sql("UPDATE QZGlobalParam SET value = 'plain words' WHERE name = 'OstrandSurveyRegistrationsitePasswd'");
+         },
+         R"(answer: xml, result 3
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="3" errorString="Error decryption Cloud password." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)"},
+        {"refused by the service with a text",
+         [this](ClientPeer& peer) { cloudService(peer, KZCloudAzureService::kInitialize, 7, "Account locked"); },
+         R"(answer: xml, result 4
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="4" errorString="Account locked" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)"},
+        {"refused by the other service",
+         [this](ClientPeer& peer) {
+             cloudService(peer, KZCloudService::kInitialize, 7, "Account locked");
+             KZGlobalParam().set(USE_AZURE_SERVICE, std::string("no"));
+         },
+         R"(answer: xml, result 4
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="4" errorString="Failed to initialize cloud service for user" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)"},
+        {"accepted by the other service, a new user and password",
+         [this](ClientPeer& peer) {
+             cloudService(peer, KZCloudService::kInitialize, 0);
+             KZGlobalParam().set(USE_AZURE_SERVICE, std::string("False"));
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=18 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=18 name=DRCloudUserName value=asked-for created=<time> modified=<time>
++ QZGlobalParam id=20 name=DRCloudPassword value=<sealed#1> created=<time> modified=<time>
++ QZGlobalParam id=21 name=DRNumFullBackups value=2 created=<time> modified=<time>
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam");
+        sql("UPDATE APP_Halvorn SET oqGUID = 'guid-2' WHERE id = 2");
+        settings("");
+        ClientPeer peer;
+        registration("CORP\\registrar", "hunter2");
+        KZGlobalParam().set(DR_CLOUD_USERNAME, std::string("uploader"));
+        c.arrange(peer);
+        FkMessageBase* p;
+        Api::SetDRBackupPropertiesReq r = request(&p);
+        cloudUser(p, 1, "asked-for", "secret");
+        p->setint64(Properties::fullBackups, 2);
+        const std::string got = outcomeOf([&] { return set(r); });
+        EXPECT_EQ(got, c.outcome);
+    }
+}
+
+// A set of the cloud user through the service beside a share destination
+// with credentials, whole, then with each of its reads failing in turn.
+TEST_F(DrBackupProperties, EachReadOfACloudUserAndShareSetFailingIsAnsweredWhole) {
+    ClientPeer peer;
+    const auto reset = [&] {
+        sql("DELETE FROM QZGlobalParam");
+        cloudService(peer, KZCloudAzureService::kInitialize, 0);
+        registration("CORP\\registrar", "hunter2");
+        KZGlobalParam().set(DR_DUMP_LOCATION_PARAM, std::string("\\\\nas\\dr\\old"));
+        std::filesystem::remove_all(m_dr.path() / "mount" / "weekly");
+    };
+    const auto run = [] {
+        FkMessageBase* p;
+        Api::SetDRBackupPropertiesReq r = request(&p);
+        cloudUser(p, 1, "asked-for", "secret");
+        p->setstring(Properties::path, "\\\\nas\\dr\\weekly");
+        p->setint64(Properties::isShare, 1);
+        p->setint64(Properties::useCredentials, 1);
+        return set(r);
+    };
+    reset();
+    const std::string whole = outcomeOf(run);
+    EXPECT_EQ(whole, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=5 name=DRDumpLocation value=\\\\nas\\dr\\old created=<time> modified=<time>
++ QZGlobalParam id=5 name=DRDumpLocation value=\\\\nas\\dr\\weekly created=<time> modified=<time>
++ QZGlobalParam id=6 name=DRCloudUserName value=registrar created=<time> modified=<time>
++ QZGlobalParam id=7 name=DRCloudPassword value=<sealed#1> created=<time> modified=<time>
+records: none
+)");
+    const std::vector<std::string> expected = {
+        R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesReq>
+  <properties path="\\\\nas\\dr\\weekly" isShare="1" useCredentials="1" hasCloudUser="1">
+    <cloudUser userName="asked-for" password="secret" password_enc="5" />
+  </properties>
+</Api_SetDRBackupPropertiesReq>
+rows: none
+records: none
+)",
+        R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="-1" errorString="User does not have required capability [Administrative Management] for this Halvorn and this operation" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records:
+alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied for [TroubleShooting Recipient] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=TroubleShooting Recipient
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Error getting existing DR Path; unable to set new DR Path." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Error getting existing Cloud username." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Error getting existing Cloud username." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 4
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="4" errorString="Failed to get Halvorn GUID for initializing cloud service." />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 4
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="4" errorString="Failed to fetch username/password for Tarnwick cloud upload" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 4
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="4" errorString="Failed to fetch username/password for Tarnwick cloud upload" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=34 name=DRDumpLocation value=\\\\nas\\dr\\old created=<time> modified=<time>
++ QZGlobalParam id=34 name=DRDumpLocation value=\\\\nas\\dr\\weekly created=<time> modified=<time>
++ QZGlobalParam id=35 name=DRCloudUserName value=registrar created=<time> modified=<time>
++ QZGlobalParam id=36 name=DRCloudPassword value=<sealed#1> created=<time> modified=<time>
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud user name for DR backup" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)",
+        R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="1" errorString="Failed to set cloud password for DR backup" />
+</Api_SetDRBackupPropertiesResp>
+rows:
++ QZGlobalParam id=43 name=DRCloudUserName value=registrar created=<time> modified=<time>
+records: none
+)",
+    };
+    const std::vector<std::string> got = eachReadFailing(run, reset);
+    EXPECT_EQ(got, expected);
 }
 
 }  // namespace dr_backup_properties_test

@@ -9,6 +9,8 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
@@ -178,6 +180,27 @@ TEST_F(GlobalParams, UndecodableRequestsComeBackAsTheyCame) {
         const std::string text = "<App_SetGlobalParamsReq><params name=\"\xff\" /></App_SetGlobalParamsReq>";
         EXPECT_EQ(callXmlText(name, text, env).xml, text) << name;
     }
+}
+
+// A request whose message layer cannot start is taken as one that does not
+// decode: it comes back as it came, with nothing stored, from either
+// method.
+TEST_F(GlobalParams, AMessageLayerThatCannotStartReturnsTheRequest) {
+    std::vector<std::string> outcomes;
+    for (const char* name : {"onMsgGetGlobalParams", "onMsgSetGlobalParams"}) {
+        Envelope env;
+        env->userId = kAdmin;
+        const RowSnapshot before = RowSnapshot::take();
+        const MessageLayerFailure failure = callWithMessageLayerFailure(name, env, true);
+        outcomes.push_back(outcomeText(xmlAnswerText(failure.answer.result, failure.answer.xml),
+                                       before.changesTo(RowSnapshot::take())));
+    }
+    const std::string returned = R"(answer: xml, result 0
+<not-xml
+rows: none
+records: none
+)";
+    EXPECT_EQ(outcomes, (std::vector<std::string>{returned, returned}));
 }
 
 }  // namespace global_params_test

@@ -111,11 +111,12 @@ protected:
                                                    const std::string& password) {
         return request(clientId, operation, user, FkProtectedText{password, 1});
     }
-    // The answer's code and text.
+    // The answer's code and text; the answer whole in `lastSet`.
     static GenericFailure set(const EVGui::SetPrintConfigurationReq& r, uint32_t user = kAdmin) {
         Envelope env;
         caller(env, user);
         const XmlAnswer answer = callXml("onMsgSetPrintConfiguration", r, env);
+        lastSet = answer;
         EXPECT_EQ(answer.result, 0);
         const auto response = answer.decode<EVGui::GenericResp>();
         if (!response.isSet(EVGui::GenericRespFields::errorCode)) return {0, ""};
@@ -150,6 +151,7 @@ protected:
     }
 
     ClientPeer web;
+    static inline XmlAnswer lastSet;
 };
 
 TEST_F(PrintConfiguration, TheListShowsEachWebServerWithItsStatusAndCredentials) {
@@ -247,17 +249,184 @@ TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
         {"a re-configure of type 27", 2, ranWith(27), {1, "Cloud Print reconfigure failed."}, "0", true},
         {"operation 3", 3, ranWith(0), {0, ""}, "0", true},
     };
+    // Each request's whole outcome, in the order of the cases.
+    std::vector<std::string> outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_ClientProp");
         storeProperty(kWeb, "Print Configuration Status", "1");
         web.on(KzRemoteExecuteProcess::kExecuteToolType, {c.reply});
+        const RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(set(request(kWeb, c.operation, "svc", "pw1")), c.answer);
+        outcomes.push_back(
+            outcomeText(xmlAnswerText(lastSet.result, lastSet.xml), before.changesTo(RowSnapshot::take())));
         EXPECT_EQ(property(kWeb, "Print Configuration Status"), c.status);
         EXPECT_EQ(property(kWeb, "Print Configuration Running"), "0");
         EXPECT_EQ(property(kWeb, "Web Server UserName"), c.credentialsStored ? "svc" : "<none>");
         EXPECT_EQ(openPassword(property(kWeb, "Web Server Password")), c.credentialsStored ? "pw1" : "");
     }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp />
+rows:
++ APP_ClientProp id=2 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=3 componentNameId=30 attrName=Web Server UserName attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=30 attrName=Web Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000433 text=Print configuration [configure] of web server [web-one] with user [svc] succeeded
+event severity=3 messageId=0x55000433 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] succeeded
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp />
+rows:
++ APP_ClientProp id=10 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=7 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=8 componentNameId=30 attrName=Web Server UserName attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=30 attrName=Web Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000433 text=Print configuration [re-configure] of web server [web-one] with user [svc] succeeded
+event severity=3 messageId=0x55000433 detail2=256 text=Print configuration [re-configure] of web server [web-one] with user [svc] succeeded
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp />
+rows:
+- APP_ClientProp id=11 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=11 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_ClientProp id=12 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=13 componentNameId=30 attrName=Web Server UserName attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=14 componentNameId=30 attrName=Web Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=15 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=16 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000433 text=Print configuration [de-configure] of web server [web-one] with user [svc] succeeded
+event severity=3 messageId=0x55000433 detail2=256 text=Print configuration [de-configure] of web server [web-one] with user [svc] succeeded
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User authorization error." />
+rows:
+- APP_ClientProp id=17 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=17 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_ClientProp id=18 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=19 componentNameId=30 attrName=Web Server UserName attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=20 componentNameId=30 attrName=Web Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=21 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=22 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000434 text=Print configuration [configure] of web server [web-one] with user [svc] failed: User authorization error.
+event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] failed: User authorization error.
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Unknown error." />
+rows:
+- APP_ClientProp id=23 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=23 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_ClientProp id=24 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=25 componentNameId=30 attrName=Web Server UserName attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=26 componentNameId=30 attrName=Web Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=27 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=28 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000434 text=Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.
+event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Unknown error." />
+rows:
+- APP_ClientProp id=29 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=29 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_ClientProp id=30 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=31 componentNameId=30 attrName=Web Server UserName attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=32 componentNameId=30 attrName=Web Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=33 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=34 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000434 text=Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.
+event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="cannot remove" />
+rows:
++ APP_ClientProp id=36 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=37 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000434 text=Print configuration [de-configure] of web server [web-one] with user [svc] failed: cannot remove
+event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [de-configure] of web server [web-one] with user [svc] failed: cannot remove
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="cannot redo" />
+rows:
++ APP_ClientProp id=39 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=40 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000434 text=Print configuration [re-configure] of web server [web-one] with user [svc] failed: cannot redo
+event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [re-configure] of web server [web-one] with user [svc] failed: cannot redo
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="cannot set up" />
+rows:
+- APP_ClientProp id=41 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=41 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_ClientProp id=42 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=43 componentNameId=30 attrName=Web Server UserName attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=44 componentNameId=30 attrName=Web Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=45 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=46 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000434 text=Print configuration [configure] of web server [web-one] with user [svc] failed: cannot set up
+event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] failed: cannot set up
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Cloud Print reconfigure failed." />
+rows:
+- APP_ClientProp id=47 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=47 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_ClientProp id=48 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=49 componentNameId=30 attrName=Web Server UserName attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=50 componentNameId=30 attrName=Web Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=51 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=52 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000434 text=Print configuration [re-configure] of web server [web-one] with user [svc] failed: Cloud Print reconfigure failed.
+event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [re-configure] of web server [web-one] with user [svc] failed: Cloud Print reconfigure failed.
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp />
+rows:
+- APP_ClientProp id=53 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=53 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_ClientProp id=54 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=55 componentNameId=30 attrName=Web Server UserName attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=56 componentNameId=30 attrName=Web Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=57 componentNameId=30 attrName=Print Configuration Status attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=58 componentNameId=30 attrName=Print Configuration Running attrType=1 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000185 userId=1 text=Configure printing of a web server
+  messageId=0x55000433 text=Print configuration [] of web server [web-one] with user [svc] succeeded
+event severity=3 messageId=0x55000433 detail2=256 text=Print configuration [] of web server [web-one] with user [svc] succeeded
+)",
+                        }));
     // The utility's parameters: operation, user name, password, as they are.
     EXPECT_EQ(runs().back(), "KzPrintConfigurationUtils.exe 3 svc pw1 in /opt/rz/Base/");
     // The last command whole, as the client received it: its client, the tool and the wait for its end.

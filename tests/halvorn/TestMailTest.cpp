@@ -15,6 +15,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SmtpPeer.h"
 
 #include <algorithm>
@@ -178,14 +179,85 @@ TEST_F(TestMail, ChecksAnswerInTheirOrder) {
         {"a name no setting resolves", Smtp().withServer("nowhere.example").withPort(25),
          Msg::GUIMSG_SMTP_RESOLVE_ERROR},
     };
+    // Each answer whole, with the rows and records of its run, in the order of the cases.
+    std::vector<std::string> outcomes;
+    const auto run = [&](const App::SendTestMailReq& request) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Answer answer = send(request);
+        outcomes.push_back(
+            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())));
+        return answer;
+    };
     for (const Case& c : cases) {
-        const Answer answer = send(requestOf(c.smtp));
+        const Answer answer = run(requestOf(c.smtp));
         EXPECT_EQ(answer.result, 0) << c.what;
         EXPECT_EQ(answer.code, c.code) << c.what;
         EXPECT_FALSE(answer.text.empty()) << c.what;
     }
     App::SendTestMailReq noRecord;
-    EXPECT_EQ(send(noRecord).code, Msg::GUIMSG_XMLERROR);
+    EXPECT_EQ(run(noRecord).code, Msg::GUIMSG_XMLERROR);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Sender email address is empty. Please enter valid email address." errorCode="587204600" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Sender email address is empty. Please enter valid email address." errorCode="587204600" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Unable to resolve the SMTP host. Check your SMTP server name" errorCode="587204245" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Port number for SMTP mail server is not provided, please provide SMTP port number" errorCode="587204601" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Port number for SMTP mail server is not provided, please provide SMTP port number" errorCode="587204601" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Port number for SMTP mail server is not provided, please provide SMTP port number" errorCode="587204601" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Port number for SMTP mail server is not provided, please provide SMTP port number" errorCode="587204601" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to process the SMTP password." errorCode="587204219" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Unable to resolve the SMTP host. Check your SMTP server name" errorCode="587204245" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="XML error: please refer to logs for more details." errorCode="587204331" />
+rows: none
+records: none
+)",
+                        }));
 }
 
 TEST_F(TestMail, WithoutAuthenticationNoPasswordIsSent) {

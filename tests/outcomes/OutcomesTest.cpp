@@ -7,7 +7,9 @@
 // user; where the seed answers a failure and another of the administrator's
 // answers success (the one that reaches its answer), and where another of the
 // administrator's writes more, each of those also runs as it is and with each
-// of its writes and reads failing.
+// of its writes and reads failing; the administrator's other seeds run as
+// they are, with each of their writes and with their first, a middle and
+// their last read failing.
 // scripts/rewrite_outcomes.sh writes the files afresh
 // (APPMGR_REWRITE_OUTCOMES set): read the diff against each handler's
 // behaviour before committing it.
@@ -150,8 +152,8 @@ protected:
 
     // The seed's request and its run as it is, its reads counted; with its
     // writes counted where it wrote, and then each of its writes and each of
-    // its reads failing in turn.
-    WholeRun runWhole(const HandlerInput& input, const char* why) {
+    // its reads failing in turn (or only its first, a middle and its last).
+    WholeRun runWhole(const HandlerInput& input, const char* why, bool everyRead = true) {
         m_runs.clear();
         // Each outcome is read before the next run: its records are read back from its copy.
         const SeedRun whole = runOnCopy(input, input.payload, ReadFault{});
@@ -170,6 +172,8 @@ protected:
         }
         if (whole.reads == 0) m_text += "-- no read on the request's thread\n";
         for (int nth = 1; nth <= whole.reads; ++nth) {
+            if (!everyRead && nth != 1 && nth != ReadFault::at(FaultAt::Middle, whole.reads).nth && nth != whole.reads)
+                continue;
             const SeedRun failed = runOnCopy(input, input.payload, ReadFault{"read " + std::to_string(nth), nth});
             add("read " + std::to_string(nth) + " of " + std::to_string(whole.reads) + " failing (" +
                     failed.deniedTable + ")",
@@ -220,6 +224,10 @@ protected:
                 furthest = other;
             }
         if (furthest && furthest != reaching) runWhole(*furthest, "the one that writes most");
+        // The rest of them, each as it is, with each of its writes failing and
+        // with its first, a middle and its last read failing.
+        for (const HandlerInput* other : theirs)
+            if (other != reaching && other != furthest) runWhole(*other, "another of the administrator's", false);
         return m_text;
     }
 

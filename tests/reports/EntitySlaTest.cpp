@@ -649,4 +649,217 @@ records: none
     }
 }
 
+// A subclient's and a client's entry, each alone, with each read of the set
+// failing in turn: the answer, the rows and the records of each run.
+TEST_F(EntitySla, EachReadOfASubclientOrClientSetFailingIsAnsweredWhole) {
+    const auto reset = [] {
+        for (const char* table : {"APP_ClientProp", "APP_SubClientProp"}) sql(std::string("DELETE FROM ") + table);
+    };
+    const auto outcomeOf = [](const std::function<XmlAnswer()>& run) {
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer a = run();
+        return outcomeText(xmlAnswerText(a.result, a.xml), before.changesTo(RowSnapshot::take()));
+    };
+    struct Case {
+        const char* name;
+        SlaEntry entry;
+        std::vector<std::string> outcomes;  // each read failing, from the first
+    };
+    const Case cases[] = {
+        {"a subclient",
+         {7, kSubclient, 1, "moved"},
+         {
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=3 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=5 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=7 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=10 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=11 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=12 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=13 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="524289" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=14 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="524289" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=15 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="23" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=16 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
+records: none
+)",
+         }},
+        {"a client",
+         {3, kClient, 1, "retired"},
+         {
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" errorMessage="" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_ClientProp id=3 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" errorMessage="" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_ClientProp id=4 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" errorMessage="" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_ClientProp id=5 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="524289" errorMessage="Client [5] does not exist." />
+</App_SetSLAPropertyResp>
+rows:
++ APP_ClientProp id=6 componentNameId=5 attrName=ExcludeFromSLAReason attrType=1 attrVal=retired created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="524289" errorMessage="Client [5] does not exist." />
+</App_SetSLAPropertyResp>
+rows:
++ APP_ClientProp id=7 componentNameId=5 attrName=ExcludeFromSLAReason attrType=1 attrVal=retired created=<time> modified=0 hjpId=0
+records: none
+)",
+             R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="23" errorMessage="access to APP_ClientProp.attrType is prohibited" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_ClientProp id=8 componentNameId=5 attrName=ExcludeFromSLAReason attrType=1 attrVal=retired created=<time> modified=0 hjpId=0
+records: none
+)",
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = [&] { return set({c.entry}); };
+        int reads = 0;
+        {
+            reset();
+            const DeniedRead counted(0);
+            run();
+            reads = counted.reads();
+        }
+        std::vector<std::string> outcomes;
+        for (int n = 1; n <= reads; ++n) {
+            reset();
+            outcomes.push_back(outcomeOf([&] {
+                const DeniedRead denied(n);
+                return run();
+            }));
+        }
+        EXPECT_EQ(outcomes, c.outcomes);
+    }
+}
+
 }  // namespace entity_sla_test

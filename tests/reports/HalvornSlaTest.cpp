@@ -6,8 +6,10 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <cstdint>
 #include <string>
@@ -127,8 +129,20 @@ TEST_F(HalvornSla, ValuesAreCheckedAsEachSettingAccepts) {
         {"copy redundancy any", F::copyRedundancy, -9, true},
         {"64-bit value truncated", F::rtoMinutes, (int64_t{1} << 32) + 15, true},
     };
+    // Each set whole: its answer, the rows it changed and its records, in the order of the cases.
+    const std::string kRefused = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)";
+    std::vector<std::string> outcomes;
     for (const Case& c : cases) {
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = set({{c.field, c.value}});
+        outcomes.push_back(
+            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())));
         EXPECT_EQ(answer.result, 0) << c.what;
         EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{c.accepted ? 0 : 1, ""})) << c.what;
         if (c.accepted) {
@@ -136,6 +150,45 @@ TEST_F(HalvornSla, ValuesAreCheckedAsEachSettingAccepts) {
         }
     }
     EXPECT_EQ(settings().getint64(R::slaInterval), 1) << "a refused window is not stored";
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            kRefused,
+                            kRefused,
+                            kRefused,
+                            kRefused,
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
++ APP_HalvornSetting id=1 halvornId=2 name=SLAStrikeIgnoreInterval position=0 value=-1 created=<time> modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000CA2 text=Halvorn level property to exclude strikes is disabled.
+event severity=1 messageId=0x23000B8C text=Halvorn level Exclude strikes older than interval changed from [0] to [-1]
+)",
+                            kRefused,
+                            kRefused,
+                            kRefused,
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
++ APP_HalvornSetting id=2 halvornId=2 name=SLACopyRedundancy position=0 value=-9 created=<time> modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000C4B text=Halvorn level SLA Copy Redundancy changed from [1] to [-9]
+event severity=1 messageId=0x23000C4B text=Halvorn level SLA Copy Redundancy changed from [1] to [-9]
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
++ APP_HalvornSetting id=3 halvornId=2 name=SLARTOMinutes position=0 value=15 created=<time> modified=0
+records:
+audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
+  messageId=0x23000C49 text=Halvorn level RTO Minutes changed from [240] to [15]
+event severity=1 messageId=0x23000C49 text=Halvorn level RTO Minutes changed from [240] to [15]
+)",
+                        }));
 }
 
 // Each setting that raises one raises its own message, with the old and the new value.
@@ -194,7 +247,17 @@ TEST_F(HalvornSla, SilentSettingsAndEmptyRequestsWriteNoAudit) {
 
 TEST_F(HalvornSla, AnInvalidFieldAfterAValidOneLeavesTheFirstWrittenAndAuditsNothing) {
     // Field 9 is visited before field 3.
+    const RowSnapshot before = RowSnapshot::take();
     const XmlAnswer answer = set({{F::countSnapJobs, 3}, {F::gracePeriodDays, 12}});
+    const std::string outcome =
+        outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+    EXPECT_EQ(outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" />
+rows:
++ APP_HalvornSetting id=1 halvornId=2 name=SLAGracePeriodDays position=0 value=12 created=<time> modified=0
+records: none
+)");
     EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""}));
     EXPECT_EQ(settings().getint64(R::gracePeriodDays), 12);
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});

@@ -8,12 +8,15 @@
 #include "security/CompanyCleanupExports.inc"
 #include "tests/security/CompanyCleanupPlanFixture.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -555,6 +558,291 @@ TEST_F(CompanyCleanupDriver, NoMarkedCompany) {
     EXPECT_EQ(cleanup(allDone), 100);
     EXPECT_TRUE(allDone);
     EXPECT_EQ(CleanupUMDSProviders(nullptr), 100);
+}
+
+// A company with nothing left but its plans, deleted in one call, with each
+// read of the call failing in turn on a fresh world: the outcomes of the
+// runs, each named once with the reads that give it.
+TEST_F(CompanyCleanupDriver, EachReadOfACleanupFailingIsAnsweredWhole) {
+    int reads = 0;
+    {
+        bool allDone = true;
+        const DeniedRead counted(0);
+        cleanup(allDone);
+        reads = counted.reads();
+    }
+    std::vector<std::pair<std::string, std::vector<int>>> outcomes;
+    for (int n = 1; n <= reads; ++n) {
+        // The world afresh: the fixture's database copied again.
+        TearDown();
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dbPath() + suffix);
+        SetUp();
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        bool allDone = true;
+        int result = -1;
+        {
+            const DeniedRead denied(n);
+            result = cleanup(allDone);
+        }
+        const std::string outcome =
+            outcomeText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
+                        before.changesTo(RowSnapshot::take()));
+        auto same = std::find_if(outcomes.begin(), outcomes.end(), [&](const auto& o) { return o.first == outcome; });
+        if (same == outcomes.end())
+            outcomes.push_back({outcome, {n}});
+        else
+            same->second.push_back(n);
+    }
+    const std::vector<std::pair<std::string, std::vector<int>>> expected = {
+        {R"(result -1, all done
+rows: none
+records: none
+)",
+         {1}},
+        {R"(result 0, all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+audit operation=0x540002AC userId=1 entityType=61 entityId=5 text=Company deleted
+  messageId=0x55000726 text=Company [Acme] deleted
+)",
+         {2, 3, 5, 10, 11, 22, 24, 28, 30, 32, 33, 35}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records:
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+)",
+         {4}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=66 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+)",
+         {6}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+)",
+         {7, 8, 12, 21, 23, 25, 26, 27, 29, 31}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+)",
+         {9, 13}},
+        {R"(result 0, all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AC userId=1 entityType=61 entityId=5 text=Company deleted
+  messageId=0x55000726 text=Company [Acme] deleted
+)",
+         {14}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [silver] of company [Acme] deleted
+)",
+         {15}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [silver] of company [Acme] deleted
+)",
+         {16}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=65536 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [silver] of company [Acme] deleted
+)",
+         {17}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold] of company [Acme] deleted
+)",
+         {18}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold] of company [Acme] deleted
+)",
+         {19}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
++ App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName=: scheduled for deletion entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
++ App_Plan id=81 name=silver: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=65536 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=194 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold] of company [Acme] deleted
+)",
+         {20}},
+        {R"(result 0, not all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=226 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+)",
+         {34, 36}},
+    };
+    EXPECT_EQ(outcomes, expected);
 }
 
 }  // namespace company_cleanup_driver_test

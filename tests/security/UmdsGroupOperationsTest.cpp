@@ -15,6 +15,7 @@
 #include "tests/support/AdminAndClerkFixture.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -269,11 +270,17 @@ TEST_F(UmdsGroupOperations, RefusalsAndTheirReplies) {
         {"delete for a company", kOlderSet, kDelete, {55, "Sales", kAcme}, 2, "Group [55] does not exist."},
         {"unknown provider", kOlderSet, kAdd, {0, "Sales", 77}, 100, catalogue(Msg::EntryNotReadOrCreated)},
     };
+    // Each refusal whole: its answer, the rows it changed and its records, in the order of the cases.
+    std::vector<std::string> outcomes;
     for (const Case& c : cases) {
         settings(c.validationOff);
         const std::string request =
             c.type == kApiSet ? apiRequest(c.operation, c.group) : olderRequest(c.operation, c.group);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = call(c.type, request, c.user, c.user == 1 ? 7 : 9);
+        outcomes.push_back(
+            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())));
         ASSERT_EQ(answer.result, 0) << c.name;
         EXPECT_EQ(code(answer), c.code) << c.name;
         if (!c.text.empty()) {
@@ -282,6 +289,86 @@ TEST_F(UmdsGroupOperations, RefusalsAndTheirReplies) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM UMGroups"), 1) << c.name;
         EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0) << c.name;
     }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="720902" errorMessage="OPERATION FAILED: Please check logs for more details." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="720901" errorMessage="User [clerk] does not have the right to [Administrative Management] on [Halvorn [2]]" f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587205108" errorMessage="The name of the group cannot be empty." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587205108" errorMessage="The name of the group cannot be empty." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="The request could not be completed." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="The group does not exist in the directory of its provider." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="The group does not exist in the directory of its provider." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="The group does not exist in the directory of its provider." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="The request could not be completed." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="The request could not be completed." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="2" errorMessage="Group [55] does not exist." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="2" errorMessage="Group [55] does not exist." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="100" errorMessage="The requested entry could not be read or created." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                        }));
 }
 
 // The company's groups reach the procedure unchecked by a directory: a

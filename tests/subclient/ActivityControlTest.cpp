@@ -1,8 +1,13 @@
+#include "catalogue/messages/Subclient.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -29,19 +34,43 @@ TEST_F(ActivityControlTest, SwitchesAtOnceAndSaysWhenNothingChanged) {
         bool enable;
         int8_t result;
         bool enabledAfter;
+        const char* changed;  // the rows the switch changed, and its records
     };
     const Case cases[] = {
-        {"switch off", docs, false, EvSubClient::kActivitySwitched, false},
-        {"already off", docs, false, EvSubClient::kActivityUnchanged, false},
-        {"switch on again", docs, true, EvSubClient::kActivitySwitched, true},
-        {"a subclient that does not exist", 999999, false, EvSubClient::kActivityFailed, true},
+        {"switch off", docs, false, EvSubClient::kActivitySwitched, false, R"(response []
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records: none
+)"},
+        {"already off", docs, false, EvSubClient::kActivityUnchanged, false, R"(response []
+rows: none
+records: none
+)"},
+        {"switch on again", docs, true, EvSubClient::kActivitySwitched, true, R"(response []
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records: none
+)"},
+        {"a subclient that does not exist", 999999, false, EvSubClient::kActivityFailed, true,
+         R"(response [The backup activity of the subclient could not be changed.]
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EvSubClient sc;
+        const RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(sc.updateActivityControl(1, 0, kBackup, c.enable, 0, 0, 0, 0, 0, c.subclient, "", ""), c.result);
+        EXPECT_EQ(
+            outcomeText("response [" + std::string(sc.returnResponse()) + "]\n", before.changesTo(RowSnapshot::take())),
+            c.changed);
         EXPECT_EQ(enabled(c.subclient), c.enabledAfter);
         EXPECT_EQ(std::string(sc.returnResponse()).empty(), c.result != EvSubClient::kActivityFailed);
+        if (c.result == EvSubClient::kActivityFailed) {
+            EXPECT_EQ(std::string(sc.returnResponse()), EvEvent().evPrintf(Msg::BackupActivitySubclientNotChanged));
+        }
     }
     EXPECT_LT(EvSubClient::kActivityUnchanged, 1) << "read by callers as below 1";
 }
@@ -96,6 +125,38 @@ TEST_F(ActivityControlTest, TheScanNoticeGoesToTheClientsItConcerns) {
     sql("UPDATE APP_BackupSetProp SET attrVal = '2'");
     AppCallBackClientForDCScanModification(kClient, 1030, policy, true);
     EXPECT_EQ(peer.received().size(), 2u) << "a policy of another kind notifies nobody";
+
+    // Each read of the policy's notice refused in turn: the policy's kind,
+    // its association and the associated subclient, each unread, send none.
+    sql("UPDATE APP_BackupSetProp SET attrVal = '3'");
+    std::string runs;
+    for (int nth = 1; nth < 20; ++nth) {
+        const size_t before = peer.received().size();
+        std::string table;
+        {
+            const DeniedRead denied(nth);
+            AppCallBackClientForDCScanModification(kClient, 1030, policy, false);
+            table = denied.deniedTable();
+        }
+        if (table.empty()) break;
+        runs += std::to_string(nth) + " " + table + ": " + std::to_string(peer.received().size() - before) + "\n";
+    }
+    EXPECT_EQ(runs, R"(1 APP_BackupSetProp: 0
+2 APP_SubClientProp: 0
+3 APP_Application: 0
+4 APP_Client: 0
+)");
+}
+
+// A client that does not confirm the notice is logged; nothing else follows.
+TEST_F(ActivityControlTest, AClientThatRefusesTheNoticeChangesNothing) {
+    ClientPeer peer;
+    const uint32_t notice = App::AppDcScanMethodModificationMessage().getTagID();
+    peer.fail(notice, PeerFailure::HangUp);
+    peer.publish("alpha.lan", tempDir().file("platform.ini"));
+    const RowChanges changes = changesBy([&] { AppCallBackClientForDCScanModification(kClient, 17, docs, false); });
+    EXPECT_EQ(peer.received().size(), 1u);
+    EXPECT_TRUE(changes.empty()) << changes.describe();
 }
 
 }  // namespace activity_control_test

@@ -3,6 +3,8 @@
 #include "subclient/BlockFilterDriver.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/ReadFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,30 @@ TEST_F(BlockFilterDriverTest, TheIndexingProcedureSwitchesTheSubclientOrAnswersW
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE attrName = 'IndexingV2'"), 1) << "once";
     EXPECT_EQ(EvSubClient::EnableIndexingV2UsingSP(81, static_cast<int>(docs), kClient, 0), 5)
         << "not a subclient of that agent";
+}
+
+// Each read of the indexing procedure refused in turn: the procedure's
+// failure is answered and changes nothing; the run that reads it all
+// switches the subclient.
+TEST_F(BlockFilterDriverTest, EachReadOfTheIndexingSwitchRefusedInTurn) {
+    std::string runs;
+    for (int nth = 1; nth < 20; ++nth) {
+        const RowSnapshot before = RowSnapshot::take();
+        int rc = 0;
+        std::string table;
+        {
+            const DeniedRead denied(nth);
+            rc = EvSubClient::EnableIndexingV2UsingSP(kFileSystem, static_cast<int>(docs), kClient, 0);
+            table = denied.deniedTable();
+        }
+        if (table.empty()) break;
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        runs +=
+            std::to_string(nth) + " " + table + ": " + std::to_string(rc) + (changes.empty() ? "" : " changed") + "\n";
+    }
+    EXPECT_EQ(runs, R"(1 APP_Application: -1
+)");
+    EXPECT_EQ(property(docs, "IndexingV2"), "1");
 }
 
 }  // namespace block_filter_driver_test

@@ -3,6 +3,8 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EvSubClient.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -62,20 +64,59 @@ TEST_F(StoragePolicyAssociationTest, ChangesWhatDiffersAndTellsNothingToChangeAp
         int result;
         std::string stored;
         long long pushes;
-        int oldData;  // -7: left untouched
+        int oldData;          // -7: left untouched
+        const char* outcome;  // the answer, the rows the move changed and its records
     };
     const Case cases[] = {
-        {"both as stored", 1, 1, EvSubClient::kPoliciesUnchanged, "1/1", 0, -7},
-        {"both 0", 0, 0, EvSubClient::kPoliciesUnchanged, "1/1", 0, -7},
-        {"the log policy only", 0, 5, EvSubClient::kPoliciesChanged, "1/5", 1, -7},
-        {"the data policy only", 3, 0, EvSubClient::kPoliciesChanged, "3/1", 1, 1},
-        {"both", 4, 5, EvSubClient::kPoliciesChanged, "4/5", 1, 1},
+        {"both as stored", 1, 1, EvSubClient::kPoliciesUnchanged, "1/1", 0, -7, R"(kept []
+answer: legacy, result -1
+no reply
+rows: none
+records: none
+)"},
+        {"both 0", 0, 0, EvSubClient::kPoliciesUnchanged, "1/1", 0, -7, R"(kept []
+answer: legacy, result -1
+no reply
+rows: none
+records: none
+)"},
+        {"the log policy only", 0, 5, EvSubClient::kPoliciesChanged, "1/5", 1, -7, R"(kept []
+answer: legacy, result 1
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=5 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the data policy only", 3, 0, EvSubClient::kPoliciesChanged, "3/1", 1, 1, R"(kept []
+answer: legacy, result 1
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"both", 4, 5, EvSubClient::kPoliciesChanged, "4/5", 1, 1, R"(kept []
+answer: legacy, result 1
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=5 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql("UPDATE APP_Application SET dataArchGrpID = 1, logArchGrpID = 1 WHERE id = ?1", {docs});
         sql("DELETE FROM APP_WorkQueue");
+        const RowSnapshot before = RowSnapshot::take();
         Move m = move(docs, c.data, c.log);
+        EXPECT_EQ(outcomeText("kept [" + m.responseText + "]\n" + legacyAnswerText(m.result, m.reply),
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_EQ(m.result, c.result);
         EXPECT_EQ(policies(docs), c.stored);
         EXPECT_EQ(firewallPushes(), c.pushes);

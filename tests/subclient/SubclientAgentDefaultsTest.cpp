@@ -1,4 +1,5 @@
 #include "catalogue/items/SubclientEdit.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -120,6 +121,375 @@ TEST_F(SubclientAgentDefaultsTest, ANewDb2BackupSetGetsItsCommandLineSubclientFr
                      "User' AND attrVal = 'db2admin' AND modified = 0",
                      {backupSet}),
               1);
+}
+
+// Each read of a new database subclient refused in turn: a default its agent
+// cannot read fails the creation, which keeps nothing.
+TEST_F(SubclientAgentDefaultsTest, EachReadOfANewDatabaseSubclientRefusedInTurn) {
+    for (auto [name, value] : {std::pair{"Default Command Line SP", "3"},
+                               {"Default Command Line SC Network Agents", "4"},
+                               {"Default Command Line SC Software Compression", "2"},
+                               {"Default Command Line SC Encryption Flag", "1"},
+                               {"Domain Name", "db2admin"}})
+        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
+            "VALUES (?1, ?2, 7, ?3, 0)",
+            {kDb2Instance, name, value});
+    RequestItems db2 = addBackupSet(kDb2, kDb2Instance, "SAMPLE", "default");
+    db2.u32(itemId(Item::SubclientId), 0);
+    struct Case {
+        const char* what;
+        RequestItems items;
+        const char* runs;
+    };
+    const Case cases[] = {
+        {"Oracle", addSubclient(kOracle, kOracleInstance, kOracleSet, "nightly"), R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=22 instance=21 backupSet=61 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_BackupSetName: outcome #2
+6 APP_BackupSetName: outcome #2
+7 APP_Application: outcome #2
+8 APP_BackupSetProp: outcome #2
+9 APP_Client: outcome #2
+10 APP_jOVType: outcome #2
+11 APP_jOVType: outcome #2
+12 APP_InstanceName: outcome #2
+13 APP_jOVType: outcome #2
+14 APP_BackupSetName: outcome #2
+15 JMJobStats: outcome #2
+16 APP_Application: outcome #2
+17 APP_Client: outcome #2
+18 APP_jOVType: outcome #2
+19 APP_jOVType: outcome #2
+20 APP_InstanceName: outcome #2
+21 APP_jOVType: outcome #2
+22 APP_BackupSetName: outcome #2
+23 UMBrowserSessions: outcome #1
+24 APP_jOVType: outcome #2
+25 APP_Client: outcome #2
+26 APP_Halvorn: outcome #2
+27 APP_InstanceName: outcome #2
+28 APP_BackupSetName: outcome #2
+29 UMUsers: outcome #3
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=22 instanceId=21 backupsetId=61 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+30 APP_BackupSetName: outcome #2
+31 APP_BackupSetName: outcome #2
+32 APP_Application: outcome #2
+33 APP_BackupSetProp: outcome #2
+34 APP_BackupSetName: outcome #2
+35 APP_BackupSetName: outcome #2
+36 APP_Application: outcome #2
+37 APP_BackupSetProp: outcome #2
+38 APP_BackupSetName: outcome #4
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+39 APP_InstanceName: outcome #2
+40 APP_BackupSetName: outcome #2
+41 APP_Client: outcome #5
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+42 APP_JOVName: outcome #5
+43 APP_InstanceName: outcome #5
+44 APP_BackupSetName: outcome #5
+45 APP_Application: outcome #5
+46 QZGlobalParam: outcome #5
+47 APP_Application: outcome #5
+48 APP_InstanceName: outcome #5
+49 UMRoles: outcome #2
+50 APP_Application: outcome #5
+51 APP_SubClientProp: outcome #5
+52 APP_Application: outcome #1
+53 APP_Application: outcome #2
+54 APP_InstanceName: outcome #2
+55 APP_Application: outcome #1
+56 APP_InstanceName: outcome #1
+57 APP_Application: outcome #1
+58 APP_SubClientProp: outcome #1
+59 APP_Application: outcome #1
+60 APP_SubClientProp: outcome #1
+61 APP_SubClientProp: outcome #1
+)"},
+        {"MySQL", addSubclient(kMySql, kMySqlInstance, kMySqlSet, "nightly"), R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=104 instance=23 backupSet=63 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_BackupSetName: outcome #2
+6 APP_BackupSetName: outcome #2
+7 APP_Application: outcome #2
+8 APP_BackupSetProp: outcome #2
+9 APP_Client: outcome #2
+10 APP_jOVType: outcome #2
+11 APP_jOVType: outcome #2
+12 APP_InstanceName: outcome #2
+13 APP_jOVType: outcome #2
+14 APP_BackupSetName: outcome #2
+15 JMJobStats: outcome #2
+16 APP_Application: outcome #2
+17 APP_Client: outcome #2
+18 APP_jOVType: outcome #2
+19 APP_jOVType: outcome #2
+20 APP_InstanceName: outcome #2
+21 APP_jOVType: outcome #2
+22 APP_BackupSetName: outcome #2
+23 UMBrowserSessions: outcome #1
+24 APP_jOVType: outcome #2
+25 APP_Client: outcome #2
+26 APP_Halvorn: outcome #2
+27 APP_InstanceName: outcome #2
+28 APP_BackupSetName: outcome #2
+29 UMUsers: outcome #3
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=104 instanceId=23 backupsetId=63 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+30 APP_BackupSetName: outcome #2
+31 APP_BackupSetName: outcome #2
+32 APP_Application: outcome #2
+33 APP_BackupSetProp: outcome #2
+34 APP_BackupSetName: outcome #2
+35 APP_BackupSetName: outcome #2
+36 APP_Application: outcome #2
+37 APP_BackupSetProp: outcome #2
+38 APP_BackupSetName: outcome #4
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+39 APP_InstanceName: outcome #2
+40 APP_BackupSetName: outcome #2
+41 APP_Client: outcome #5
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+42 APP_JOVName: outcome #5
+43 APP_InstanceName: outcome #5
+44 APP_BackupSetName: outcome #5
+45 APP_Application: outcome #5
+46 QZGlobalParam: outcome #5
+47 APP_Application: outcome #5
+48 APP_InstanceName: outcome #5
+49 UMRoles: outcome #2
+50 APP_Application: outcome #5
+51 APP_SubClientProp: outcome #5
+52 APP_Application: outcome #1
+53 APP_Application: outcome #2
+54 APP_InstanceName: outcome #2
+)"},
+        {"SharePoint", addSubclient(kSharePoint, kSharePointInstance, kSharePointSet, "nightly"),
+         R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=78 instance=25 backupSet=65 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_BackupSetName: outcome #2
+6 APP_BackupSetName: outcome #2
+7 APP_Application: outcome #2
+8 APP_BackupSetProp: outcome #2
+9 APP_Client: outcome #2
+10 APP_jOVType: outcome #2
+11 APP_jOVType: outcome #2
+12 APP_InstanceName: outcome #2
+13 APP_jOVType: outcome #2
+14 APP_BackupSetName: outcome #2
+15 JMJobStats: outcome #2
+16 APP_Application: outcome #2
+17 APP_Client: outcome #2
+18 APP_jOVType: outcome #2
+19 APP_jOVType: outcome #2
+20 APP_InstanceName: outcome #2
+21 APP_jOVType: outcome #2
+22 APP_BackupSetName: outcome #2
+23 UMBrowserSessions: outcome #1
+24 APP_jOVType: outcome #2
+25 APP_Client: outcome #2
+26 APP_Halvorn: outcome #2
+27 APP_InstanceName: outcome #2
+28 APP_BackupSetName: outcome #2
+29 UMUsers: outcome #3
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=78 instanceId=25 backupsetId=65 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+30 APP_BackupSetName: outcome #2
+31 APP_BackupSetName: outcome #2
+32 APP_Application: outcome #2
+33 APP_BackupSetProp: outcome #2
+34 APP_BackupSetName: outcome #2
+35 APP_BackupSetName: outcome #2
+36 APP_Application: outcome #2
+37 APP_BackupSetProp: outcome #2
+38 APP_BackupSetName: outcome #4
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+39 APP_InstanceName: outcome #2
+40 APP_BackupSetName: outcome #2
+41 APP_Client: outcome #5
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+42 APP_JOVName: outcome #5
+43 APP_InstanceName: outcome #5
+44 APP_BackupSetName: outcome #5
+45 APP_Application: outcome #5
+46 QZGlobalParam: outcome #5
+47 APP_Application: outcome #5
+48 APP_InstanceName: outcome #5
+49 UMRoles: outcome #2
+50 APP_Application: outcome #5
+51 APP_SubClientProp: outcome #5
+52 APP_SubClientProp: outcome #1
+)"},
+        {"a Db2 backup set", db2, R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=10 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=9 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=9 compressionLocation=2 value=4 networkThrottle=-1
++ APP_BackupSetName id=66 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=66 attrName=SQL Connect Password attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=66 attrName=SQL Connect User attrType=1 attrVal=db2admin created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=Backup Data attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=9 attrName=Backup Logs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=10 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=10 attrName=EncryptionFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_Client: outcome #2
+6 APP_jOVType: outcome #2
+7 APP_jOVType: outcome #2
+8 APP_InstanceName: outcome #2
+9 APP_jOVType: outcome #2
+10 JMJobStats: outcome #2
+11 APP_Application: outcome #2
+12 APP_Client: outcome #2
+13 APP_jOVType: outcome #2
+14 APP_jOVType: outcome #2
+15 APP_InstanceName: outcome #2
+16 APP_jOVType: outcome #2
+17 APP_BackupSetName: outcome #2
+18 UMBrowserSessions: outcome #1
+19 APP_jOVType: outcome #2
+20 APP_Client: outcome #2
+21 APP_Halvorn: outcome #2
+22 APP_InstanceName: outcome #2
+23 UMUsers: outcome #3
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=37 instanceId=24 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+24 APP_InstanceName: outcome #2
+25 APP_Client: outcome #4
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+26 APP_JOVName: outcome #4
+27 APP_InstanceName: outcome #4
+28 APP_Application: outcome #4
+29 APP_Application: outcome #4
+30 QZGlobalParam: outcome #4
+31 APP_Application: outcome #4
+32 APP_InstanceName: outcome #4
+33 UMRoles: outcome #2
+34 APP_Application: outcome #4
+35 APP_SubClientProp: outcome #4
+36 APP_Application: outcome #1
+37 APP_BackupSetName: outcome #1
+38 APP_BackupSetName: outcome #1
+39 APP_Application: outcome #1
+40 APP_BackupSetProp: outcome #1
+41 APP_SubClientProp: outcome #1
+42 APP_SubClientProp: outcome #1
+43 APP_InstanceName: outcome #1
+44 APP_Application: outcome #1
+45 APP_InstanceProp: outcome #1
+46 APP_BackupSetName: outcome #4
+47 APP_BackupSetName: outcome #1
+48 APP_BackupSetName: outcome #1
+49 APP_Application: outcome #1
+50 APP_BackupSetProp: outcome #1
+51 APP_BackupSetProp: outcome #1
+52 APP_Client: outcome #1
+53 APP_JOVName: outcome #1
+54 APP_InstanceName: outcome #1
+55 APP_BackupSetName: outcome #1
+56 APP_Application: outcome #1
+57 QZGlobalParam: outcome #1
+58 APP_Application: outcome #1
+59 APP_InstanceName: outcome #1
+60 APP_Application: outcome #1
+61 APP_SubClientProp: outcome #1
+62 APP_SubClientProp: outcome #1
+63 APP_SubClientProp: outcome #1
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReadsDeniedInTurn runs;
+        EXPECT_EQ(runs.outcomes([&] { return answerText(send(c.items)); }), c.runs);
+    }
 }
 
 TEST_F(SubclientAgentDefaultsTest, AnEditClearsTheSubclientsMarksOnItsInstancesObjects) {

@@ -4,7 +4,9 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -59,17 +61,38 @@ TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
         const char* what;
         uint32_t appType;
         uint32_t user;
+        const char* outcome;  // the answer, the rows it changed and its records
     };
     sql("INSERT INTO APP_jOVType (type, name) VALUES (104, 'MySQL'), (11, 'Windows NT')");
     seedAgent(5, 104);
     const Case cases[] = {
-        {"a MySQL backup set without a default subclient", 104, kAdmin},
-        {"no right on the client", kFileSystem, kAlice + 1},
-        {"no agent of that type on the client", 11, kAdmin},
+        {"a MySQL backup set without a default subclient", 104, kAdmin, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"no right on the client", kFileSystem, kAlice + 1, R"(answer: legacy, result 1
+status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=11 comments=0x5300011D (User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]])
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+)"},
+        {"no agent of that type on the client", 11, kAdmin, R"(answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(edited(send(addSubclient(c.appType, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"), c.user)));
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(addSubclient(c.appType, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"), c.user);
+        EXPECT_FALSE(edited(answer));
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
     }
 }

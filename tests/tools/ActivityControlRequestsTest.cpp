@@ -15,6 +15,7 @@
 #include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,122 @@ TEST_F(ActivityControlRequests, DdbActivitySwitchedOnMarksTheStoresInMaintenance
         if (c.resync) {
             EXPECT_EQ(number("SELECT Flags FROM IdxSIDBStore WHERE SIDBStoreId = 3"), 0);
         }
+    }
+}
+
+// The DDB activity switched on for the Halvorn (the stores in maintenance
+// marked for resync), and a client's activity switched off, each with each of
+// its reads denied in turn, from the same stored options each time.
+TEST_F(ActivityControlRequests, EachDeniedReadAnswersItsOutcomeWhole) {
+    struct Case {
+        const char* name;
+        int64_t clientId, appTypeId;
+        std::vector<Option> before, after;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const Case cases[] = {
+        {"DDB activity switched on",
+         0,
+         0,
+         {{1, 1}, {kDdb, 0}},
+         {{1, 1}, {kDdb, 1}},
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=0
+- APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2048 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=0
++ APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2048 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- IdxSIDBStore SIDBStoreId=1 SIDBStoreName=store-1 Flags=1048576
+- IdxSIDBStore SIDBStoreId=2 SIDBStoreName=store-2 Flags=1048577
++ IdxSIDBStore SIDBStoreId=1 SIDBStoreName=store-1 Flags=3145728
++ IdxSIDBStore SIDBStoreId=2 SIDBStoreName=store-2 Flags=3145729
+records:
+audit operation=0x54000059 userId=1 text=Activity control changed
+  messageId=0x550000C9 text=0x550000C9 ()
+  text1=<App_EntityActivityControl><entity halvornId="2" /><options activityType="1" enabled="1" /><options activityType="2048" enabled="0" /></App_EntityActivityControl> text2=<App_EntityActivityControl><entity halvornId="2" /><options activityType="1" enabled="1" /><options activityType="2048" enabled="1" /></App_EntityActivityControl> text=0x00000000
+audit operation=0x54000190 userId=1 text=DDB stores in maintenance mode marked for resync
+  messageId=0x3E0009C4 text=Stores marked for resync: [2]
+event severity=1 messageId=0x3E000F14 text=DDB activity has been enabled for the Halvorn.
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=0
+- APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2048 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=0
++ APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2048 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+         {0, 1, 2, 1}},
+        {"a client's activity switched off",
+         5,
+         33,
+         {{1, 1}},
+         {{1, 0}},
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=0
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records:
+audit operation=0x54000059 userId=1 text=Activity control changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (File System)
+  text1=<App_EntityActivityControl><entity halvornId="2" appTypeId="33" clientId="5" /><options activityType="1" enabled="1" /></App_EntityActivityControl> text2=<App_EntityActivityControl><entity halvornId="2" appTypeId="33" clientId="5" /><options activityType="1" enabled="0" /></App_EntityActivityControl> text=0x00000000
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=0
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records:
+audit operation=0x54000059 userId=1 text=Activity control changed
+  messageId=0x550000CA text=0x550000CA (client-5)
+  messageId=0x550000CE text=0x550000CE ()
+  text1=<App_EntityActivityControl><entity halvornId="2" appTypeId="33" clientId="5" /><options activityType="1" enabled="1" /></App_EntityActivityControl> text2=<App_EntityActivityControl><entity halvornId="2" appTypeId="33" clientId="5" /><options activityType="1" enabled="0" /></App_EntityActivityControl> text=0x00000000
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=0
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+         {0, 1, 2, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_ActivityControl");
+        store(c.before, c.clientId, c.appTypeId);
+        const each_read_denied::KeptTables kept({"APP_ActivityControl", "IdxSIDBStore"});
+        each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(
+                                             [&] {
+                                                 const XmlAnswer answer =
+                                                     callXml("onMsgSetActivityControlAdvanced",
+                                                             request(c.after, c.clientId, c.appTypeId), envelope);
+                                                 return xmlAnswerText(answer.result, answer.xml);
+                                             },
+                                             [&] { kept.restore(); }),
+                                         c.outcomes, c.each);
     }
 }
 

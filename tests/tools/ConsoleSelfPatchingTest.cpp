@@ -4,6 +4,8 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,8 +86,8 @@ protected:
         std::string version;  // "VERSION TRANSACTION", empty when unset
         Names fetch, remove;
     };
-    Lists compare(const std::string& version, const std::string& transaction, int osType,
-                  const std::vector<std::pair<std::string, std::string>>& files) {
+    static EVGui::GUIPatchingReq patchingRequest(const std::string& version, const std::string& transaction, int osType,
+                                                 const std::vector<std::pair<std::string, std::string>>& files) {
         EVGui::GUIPatchingReq request;
         auto* console = request.getObjectAccessor<EVGui::GPVersionInfo>(true, EVGui::GUIPatchingReqFields::versionInfo);
         console->setstring(Version::version, version);
@@ -97,7 +100,12 @@ protected:
         }
         request.getObjectAccessor<EVGui::GPFiles>(true, EVGui::GUIPatchingReqFields::files)
             ->setlistobject(EVGui::GPFilesFields::files, listed);
-        const XmlAnswer answer = callXml("onGUIPatchingRequest", request, envelope);
+        return request;
+    }
+    Lists compare(const std::string& version, const std::string& transaction, int osType,
+                  const std::vector<std::pair<std::string, std::string>>& files) {
+        const XmlAnswer answer =
+            callXml("onGUIPatchingRequest", patchingRequest(version, transaction, osType, files), envelope);
         EXPECT_EQ(answer.result, 0);
         auto reply = answer.decode<EVGui::GUIPatchingResp>();
         Lists lists;
@@ -151,6 +159,60 @@ TEST_F(ConsoleSelfPatching, TheGateAndTheServerVersion) {
     const Lists other = compare("11.0.2", "1990", 9, kConsoleFiles);
     EXPECT_EQ(other.version, "11.0.0 11_2040");
     EXPECT_TRUE(other.fetch.empty());
+}
+
+// The server's version unread: neither list, no version.
+constexpr const char* kNoVersion = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GUIPatchingResp removeList="" fetchList="">
+  <versionInfo />
+</EVGui_GUIPatchingResp>
+rows: none
+records: none
+)";
+// The version read, the cache unread: the version alone.
+constexpr const char* kVersionAlone = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GUIPatchingResp removeList="" fetchList="">
+  <versionInfo version="11.0.0" transaction="11_2040" />
+</EVGui_GUIPatchingResp>
+rows: none
+records: none
+)";
+
+// The comparison where the server's version, its cache folder or the
+// package's description cannot be read: the whole outcome of each.
+TEST_F(ConsoleSelfPatching, WhatCannotBeReadLeavesTheListsEmpty) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* expected;
+    };
+    const auto platform = [this](const std::string& text) {
+        return [this, text] {
+            const std::string file = tempDir().file("platform.ini");
+            std::ofstream(file) << text;
+            KZPlatformInfo::setSettingsFile(file);
+        };
+    };
+    const Case cases[] = {
+        {"no product version", platform("[UpdateBinTran]\nSP_Transaction = 11_2040\n"), kNoVersion},
+        {"no transaction", platform("[]\nsProductVersion = 11.0.0\n"), kNoVersion},
+        {"no patch folder", [] { ASSERT_EQ(KZGlobalParam().setRarazizePatchDirectory(""), 0); }, kVersionAlone},
+        {"no package description", [this] { std::filesystem::remove(package + "/BinaryInfo.xml"); }, kVersionAlone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings("3_5");
+        ASSERT_EQ(KZGlobalParam().setRarazizePatchDirectory(patches), 0);
+        describe(package, {{"a.dll", "c1"}, {"b.dll", "c2"}, {"new.dll", "c3"}});
+        c.arrange();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer =
+            callXml("onGUIPatchingRequest", patchingRequest("11.0.2", "1990", 9, kConsoleFiles), envelope);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+    }
 }
 
 TEST_F(ConsoleSelfPatching, MaintenancePackSelection) {

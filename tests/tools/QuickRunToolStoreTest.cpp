@@ -11,6 +11,7 @@
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +79,17 @@ protected:
         }
         return t;
     }
-    static XmlAnswer operate(uint32_t caller, int64_t operation, const App::ToolInfo& info, int64_t toolId = 0) {
+    static App::ToolOperationReq toolRequest(int64_t operation, const App::ToolInfo& info, int64_t toolId) {
         App::ToolInfoEx ex;
         if (toolId) ex.setint64(App::ToolInfoExFields::toolId, toolId);
         ex.setObjectAccessor(App::ToolInfoExFields::tool, info);
         App::ToolOperationReq request;
         request.setint64(App::ToolOperationReqFields::operation, operation);
         request.setObjectAccessor(App::ToolOperationReqFields::tool, ex);
+        return request;
+    }
+    static XmlAnswer operate(uint32_t caller, int64_t operation, const App::ToolInfo& info, int64_t toolId = 0) {
+        const App::ToolOperationReq request = toolRequest(operation, info, toolId);
         Envelope envelope;
         envelope.console(caller);
         const RowSnapshot before = RowSnapshot::take();
@@ -190,6 +195,158 @@ audit operation=0x5400015C userId=10 text=Quick-run tool deleted
                   "  0 0 0 [<App_ToolInfoEx><tool name=\"uptime\" command=\"/bin/echo\" arguments=\"-p\" "
                   "isPublic=\"0\"><entityKinds>3</entityKinds></tool></App_ToolInfoEx>|] 0x00000000",
               }));
+}
+
+// A public tool with its grants, modified by name, granted afresh and
+// deleted, each with each of its reads denied in turn, from the same stored
+// tool each time.
+TEST_F(QuickRunToolStore, EachDeniedReadAnswersItsOutcomeWhole) {
+    const int64_t id = idOf(operate(kAdmin, kAdd, tool("shared", true, {1, 3}, {userGroup(3), user(kAlice)})));
+    ASSERT_GT(id, 0);
+    const each_read_denied::KeptTables kept({"APP_QuickRunTools", "APP_QuickRunToolAssoc"});
+    struct Case {
+        const char* name;
+        int64_t operation;
+        App::ToolInfo info;
+        int64_t toolId;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const Case cases[] = {
+        {"modified by name",
+         kModify,
+         tool("shared", true, {3}),
+         0,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=1 userId=1 commandInfo=<App_ToolInfo name="shared" command="/bin/echo" isPublic="1"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></App_ToolInfo> aliasName=shared isPublic=1
++ APP_QuickRunTools id=1 userId=1 commandInfo=<App_ToolInfo name="shared" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></App_ToolInfo> aliasName=shared isPublic=1
+records:
+audit operation=0x5400015B userId=1 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: [Halvorn],[Client] changed to [Client]
+  text1=<App_ToolInfoEx><tool name="shared" command="/bin/echo" isPublic="1"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="shared" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></tool></App_ToolInfoEx> text=0x00000000
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Command is not present in the DB." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="23" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+         {0, 1, 1, 2, 3, 3, 4, 4, 4, 3}},
+        {"granted afresh",
+         kModify,
+         tool("shared", true, {3}, {userGroup(7), user(kCarol)}),
+         id,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunToolAssoc toolId=1 userGroupId=0 userId=10
++ APP_QuickRunToolAssoc toolId=1 userGroupId=0 userId=12
+- APP_QuickRunTools id=1 userId=1 commandInfo=<App_ToolInfo name="shared" command="/bin/echo" isPublic="1"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></App_ToolInfo> aliasName=shared isPublic=1
++ APP_QuickRunTools id=1 userId=1 commandInfo=<App_ToolInfo name="shared" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="7" /><entities entityType="13" userId="12" /></associations></securityAssociations></App_ToolInfo> aliasName=shared isPublic=1
+records:
+audit operation=0x5400015B userId=1 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: [Halvorn],[Client] changed to [Client]
+  text1=<App_ToolInfoEx><tool name="shared" command="/bin/echo" isPublic="1"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="shared" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="7" /><entities entityType="13" userId="12" /></associations></securityAssociations></tool></App_ToolInfoEx> text=0x00000000
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunToolAssoc toolId=1 userGroupId=0 userId=10
++ APP_QuickRunToolAssoc toolId=1 userGroupId=0 userId=12
+- APP_QuickRunTools id=1 userId=1 commandInfo=<App_ToolInfo name="shared" command="/bin/echo" isPublic="1"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></App_ToolInfo> aliasName=shared isPublic=1
++ APP_QuickRunTools id=1 userId=1 commandInfo=<App_ToolInfo name="shared" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="7" userGroupName="master" /><entities entityType="13" userId="12" userName="Carol" /></associations></securityAssociations></App_ToolInfo> aliasName=shared isPublic=1
+records:
+audit operation=0x5400015B userId=1 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: [Halvorn],[Client] changed to [Client]
+  text1=<App_ToolInfoEx><tool name="shared" command="/bin/echo" isPublic="1"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="shared" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="7" userGroupName="master" /><entities entityType="13" userId="12" userName="Carol" /></associations></securityAssociations></tool></App_ToolInfoEx> text=0x00000000
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="23" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+         {0, 0, 1, 2, 3, 3, 4, 4, 3}},
+        {"deleted",
+         kDelete,
+         App::ToolInfo(),
+         id,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunToolAssoc toolId=1 userGroupId=0 userId=10
+- APP_QuickRunToolAssoc toolId=1 userGroupId=3 userId=0
+- APP_QuickRunToolAssoc toolId=1 userGroupId=7 userId=0
+- APP_QuickRunTools id=1 userId=1 commandInfo=<App_ToolInfo name="shared" command="/bin/echo" isPublic="1"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></App_ToolInfo> aliasName=shared isPublic=1
+records:
+audit operation=0x5400015C userId=1 text=Quick-run tool deleted
+  messageId=0x5500035C text=Offered for: [Halvorn],[Client]
+  text1=<App_ToolInfoEx><tool name="shared" command="/bin/echo" isPublic="1"><entityKinds>1</entityKinds><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="15" userGroupId="3" userGroupName="tool users" /><entities entityType="13" userId="10" userName="Alice" /></associations></securityAssociations></tool></App_ToolInfoEx> text=0x00000000
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="23" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+         {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        each_read_denied::expectOutcomes(
+            each_read_denied::eachReadDenied(
+                [&] {
+                    const App::ToolOperationReq request = toolRequest(c.operation, c.info, c.toolId);
+                    Envelope envelope;
+                    envelope.console(kAdmin);
+                    const XmlAnswer answer = callXml("onMsgToolOperationReq", request, envelope);
+                    return xmlAnswerText(answer.result, answer.xml);
+                },
+                [&] { kept.restore(); }),
+            c.outcomes, c.each);
+    }
 }
 
 TEST_F(QuickRunToolStore, ModifyWithoutAnIdOfAnUnknownNameAddsTheTool) {

@@ -2,7 +2,9 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/entity/install/OSTypes.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ServerDb.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "tools/SoftwareCacheLookups.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace software_cache_lookups_test {
@@ -214,6 +217,139 @@ TEST_F(SoftwareCacheLookups, ContentConfigurationOfTheNewestRelease) {
     sql("UPDATE PatchUAContentConfig SET contentXml = '<SomethingElse/>' WHERE releaseId = 31");
     EXPECT_FALSE(getPatchUaConfigs(5, configs));
     EXPECT_EQ(configs.getlistobject<EVGui::PatchUAContentConfig>(Configs::configs, false)->size(), 1u);
+}
+
+// The cache contents of the two newest releases, the service pack of one
+// cache and the content configuration, each with each of its reads denied in
+// turn: the answer (true or false) and what it filled, whole.
+TEST_F(SoftwareCacheLookups, EachDeniedReadAnswersItsOutcomeWhole) {
+    sql("INSERT INTO SimOperatingSystem (id, name) VALUES (6, 'Windows Server'), (34, 'Linux x86_64')");
+    ASSERT_EQ(SetOSTypesInfo(), 0);
+    release(31, "11.0.1");
+    release(32, "11.0.2");
+    cache(5, 32, 6, "1", "3", "KB7", "pkg1");
+    cache(5, 32, 34, "2", "");
+    cache(5, 31, 6, "9", "");
+    sql("INSERT INTO PatchUAContentConfig (clientId, releaseId, contentXml) VALUES (5, 32, ?1)",
+        {"<EVGui_PatchUAContentConfigs><configs clientId=\"5\"/><configs "
+         "clientId=\"6\"/></EVGui_PatchUAContentConfigs>"});
+    const auto answer = [](bool done, const std::vector<const FkMessageBase*>& filled) {
+        std::string text = std::string("answer: ") + (done ? "true" : "false") + "\n";
+        for (const FkMessageBase* message : filled) {
+            std::string xml;
+            EXPECT_EQ(message->serialize(xml, false), 0);
+            text += xmlLines(xml) + "\n";
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string()> run;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const Case cases[] = {
+        {"cache contents",
+         [&] {
+             std::vector<EVGui::CacheContents> contents;
+             const bool done = getSoftwareCacheContents(5, contents);
+             std::vector<const FkMessageBase*> filled;
+             for (const EVGui::CacheContents& c : contents) filled.push_back(&c);
+             return answer(done, filled);
+         },
+         {R"(answer: true
+rows: none
+records: none
+)",
+          R"(answer: true
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CacheContents release="11.0.2">
+  <servicePacks osName="Windows Server" version="11.0.2.1.3" additionalUpdates="KB7" packagesInCache="pkg1" />
+  <servicePacks osName="Linux x86_64" version="11.0.2.2" />
+</EVGui_CacheContents>
+
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CacheContents release="11.0.1">
+  <servicePacks osName="Windows Server" version="11.0.1.9" />
+</EVGui_CacheContents>
+
+rows: none
+records: none
+)",
+          R"(answer: true
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CacheContents release="11.0.2">
+  <servicePacks osName="Linux x86_64" version="11.0.2.2" />
+</EVGui_CacheContents>
+
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CacheContents release="11.0.1">
+  <servicePacks osName="Windows Server" version="11.0.1.9" />
+</EVGui_CacheContents>
+
+rows: none
+records: none
+)",
+          R"(answer: true
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CacheContents release="11.0.2">
+  <servicePacks osName="Windows Server" version="11.0.2.1.3" additionalUpdates="KB7" packagesInCache="pkg1" />
+</EVGui_CacheContents>
+
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CacheContents release="11.0.1">
+  <servicePacks osName="Windows Server" version="11.0.1.9" />
+</EVGui_CacheContents>
+
+rows: none
+records: none
+)",
+          R"(answer: true
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CacheContents release="11.0.2">
+  <servicePacks osName="Windows Server" version="11.0.2.1.3" additionalUpdates="KB7" packagesInCache="pkg1" />
+  <servicePacks osName="Linux x86_64" version="11.0.2.2" />
+</EVGui_CacheContents>
+
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CacheContents release="11.0.1" servicePacks="" />
+
+rows: none
+records: none
+)"},
+         {0, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+          3, 1, 1, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"service pack",
+         [&] {
+             std::string servicePack = "old", added = "old";
+             const bool done = GetSPInCacheFromDB(32, 5, 6, servicePack, added);
+             return answer(done, {}) + "servicePack [" + servicePack + "] added [" + added + "]\n";
+         },
+         {R"(answer: false
+servicePack [] added []
+rows: none
+records: none
+)"},
+         {0}},
+        {"content configuration",
+         [&] {
+             EVGui::PatchUAContentConfigs configs;
+             const bool done = getPatchUaConfigs(5, configs);
+             return answer(done, {&configs});
+         },
+         {R"(answer: true
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_PatchUAContentConfigs />
+
+rows: none
+records: none
+)"},
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(c.run), c.outcomes, c.each);
+    }
 }
 
 TEST_F(SoftwareCacheLookups, OpenTableAnswersAFailedFetchInTheReply) {

@@ -9,12 +9,14 @@
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 #include "topology/ClientGroupRead.h"
 
 #include <string>
@@ -464,6 +466,231 @@ TEST_F(ClientGroupRequests, SmartGroupRequestsReadAndPreview) {
             ->size(),
         2u);
     EXPECT_TRUE(members(23).empty());
+}
+
+// A read of a group with its settings and a change of its members, with each
+// of their reads denied in turn.
+TEST_F(ClientGroupRequests, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients associated successfully with client group" />
+rows:
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ClientGroupAssoc clientGroupId=20 clientId=6
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x550000DE text=Client group [Web servers]
+  messageId=0x530005F5 text=Client [db01] added to the client group
+  messageId=0x530005F5 text=Client [o'brien] added to the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [db01] added to the client group\nClient [o'brien] added to the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=1 text=db01
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=2 text=o'brien
+)";
+    const std::string kOutcome2 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" queueConflictingJobs="0" automaticMembership="0" isDistributedSystem="0">
+    <clientGroup clientGroupId="20" clientGroupName="Web servers" />
+    <associatedClients clientId="3" clientName="web01" hostName="web01.example" />
+    <associatedClients clientId="4" clientName="web02" hostName="web02.example" />
+    <activityControl>
+      <entity entityType="28" clientGroupId="20" />
+      <options activityType="1" enabled="0" />
+    </activityControl>
+    <securityAssociations associations="" />
+    <firewallConfiguration>
+      <restrictions restrictionType="2">
+        <entity entityType="3" clientId="5" clientName="db01" />
+      </restrictions>
+    </firewallConfiguration>
+    <networkThrottle enabled="1">
+      <destinations entityType="28" clientGroupId="21" clientGroupName="Windows" />
+    </networkThrottle>
+    <owner>
+      <user>
+        <user id="1" name="admin" />
+      </user>
+    </owner>
+    <httpProxySettings useProxy="1" proxyServer="proxy.example" proxyPort="3128" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the client group information] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)";
+    sql("INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType, flag) VALUES (20, 5, 2, 0)");
+    sql("INSERT INTO APP_NetworkThrottle (clientGroupId, forClientGroupId) VALUES (20, 21)");
+    sql("INSERT INTO APP_HTTPProxySettings (entityType, entityId, settings) VALUES (28, 20, ?1)",
+        {"<App_HTTPProxySettings useProxy=\"1\" proxyServer=\"proxy.example\" proxyPort=\"3128\" />"});
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+        "(8, 20, 3318, 1, 0)");
+    sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
+    const struct {
+        const char* what;
+        App::PerformClientGroupReq req;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"a read",
+         request(0, 20),
+         {{0, 0, kOutcome2},
+          {1, 1, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupReq operationType="0">
+  <clientGroupInfo>
+    <clientGroup clientGroupId="20" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+rows: none
+records: none
+)"},
+          {2, 10, kOutcome3},
+          {11, 11, kOutcome2},
+          {12, 15, kOutcome3},
+          {16, 16, kOutcome2},
+          {17, 18, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the firewall configuration] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+          {19, 21, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the network throttle] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+          {22, 22, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the HTTP proxy settings] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+          {23, 23, kOutcome2}}},
+        {"a change of members",
+         request(6, 20, {5, 6}),
+         {{0, 0, kOutcome1},
+          {1, 1, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupReq operationType="6">
+  <clientGroupInfo>
+    <clientGroup clientGroupId="20" />
+    <associatedClients clientId="5" />
+    <associatedClients clientId="6" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+rows: none
+records: none
+)"},
+          {2, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204438" errorMessage="OPERATION FAILED: User does not have permission." />
+rows: none
+records:
+alert alertId=7 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+          {3, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients associated successfully with client group" />
+rows:
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ClientGroupAssoc clientGroupId=20 clientId=6
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x530005F5 text=Client [db01] added to the client group
+  messageId=0x530005F5 text=Client [o'brien] added to the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [db01] added to the client group\nClient [o'brien] added to the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=1 text=db01
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=2 text=o'brien
+)"},
+          {4, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="access to APP_ClientGroup.id is prohibited" />
+rows: none
+records: none
+)"},
+          {5, 5, kOutcome1},
+          {6, 7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+          {8, 8, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="" />
+rows: none
+records: none
+)"},
+          {9, 9, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="access to json_each.key is prohibited" />
+rows: none
+records: none
+)"},
+          {10, 10, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients associated successfully with client group" />
+rows:
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ClientGroupAssoc clientGroupId=20 clientId=6
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x550000DE text=Client group [Web servers]
+  messageId=0x530005F5 text=Client [] added to the client group
+  messageId=0x530005F5 text=Client [o'brien] added to the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [] added to the client group\nClient [o'brien] added to the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=2 text=o'brien
+)"},
+          {11, 11, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients associated successfully with client group" />
+rows:
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ClientGroupAssoc clientGroupId=20 clientId=6
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x550000DE text=Client group [Web servers]
+  messageId=0x530005F5 text=Client [db01] added to the client group
+  messageId=0x530005F5 text=Client [] added to the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [db01] added to the client group\nClient [] added to the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=1 text=db01
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=2
+)"},
+          {12, 13, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="" />
+rows: none
+records: none
+)"}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                const XmlAnswer answer = call(c.req);
+                KzThread::waitForStartedThreads();
+                return xmlAnswerText(answer.result, answer.xml);
+            },
+            c.outcomes);
+    }
 }
 
 }  // namespace client_group_requests_test

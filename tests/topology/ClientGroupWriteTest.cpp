@@ -20,6 +20,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 #include "topology/TopologyHandlers.h"
 
 #include <functional>
@@ -1058,6 +1059,366 @@ records: none
         KzThread::waitForStartedThreads();
         EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
             << c.what;
+    }
+}
+
+}  // namespace client_group_write_test
+
+namespace client_group_write_test {
+
+using each_read_denied::expectEachReadDenied;
+
+// A create, an update and a deletion with each of their reads denied in turn.
+// A read the change itself needs fails the request and keeps nothing; the
+// reads of the audit's before and after texts and of the answer do not undo
+// the stored change.
+TEST_F(ClientGroupWrite, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="24" clientGroupName="Build hosts" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_ClientGroup id=24 name=Build hosts description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=24 clientId=3
++ APP_ClientGroupAssoc clientGroupId=24 clientId=4
++ APP_ComponentProp id=1 componentType=8 componentId=24 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=3 secondId=24 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=4 secondId=24 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=24 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=24 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=24 text=0x5400015E
+  messageId=0x550000DE text=Client group [Build hosts]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="24" clientGroupName="Build hosts" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="24" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=24 clientGroupName=Build hosts whomId=1 comment=Created.
+)";
+    const std::string kOutcome2 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="access to APP_ClientGroup.id is prohibited" />
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)";
+    const std::string kOutcome4 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to set [the client group] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)";
+    const std::string kOutcome5 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="access to json_each.key is prohibited" />
+rows: none
+records: none
+)";
+    const std::string kOutcome6 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="Failed to set [the client group] for [client group] with error [DB error: please refer to logs for more details.]." />
+rows: none
+records: none
+)";
+    const std::string kOutcome7 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
+- APP_ClientGroupAssoc clientGroupId=20 clientId=4
++ APP_WorkQueue id=1 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=4 secondId=20 details=withdraw flags=0 queued=<time>
+- UMEntityCreators type1=28 id1=20 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=0
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=20 text=Client group [Web servers]
+event severity=1 messageId=0x230004C1 text=Client Group [Web servers] has been deleted.
+)";
+    const std::string kOutcome8 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)";
+    const std::string kOutcome9 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Renamed description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
+- APP_ClientGroupAssoc clientGroupId=20 clientId=4
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
++ APP_WorkQueue id=3 token=11 clientId=4 secondId=20 details=withdraw flags=0 queued=<time>
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
+  messageId=0x550000DE text=Client group [Web servers]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Renamed" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+)";
+    const std::string kOutcome10 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the client group information] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)";
+    const struct {
+        const char* what;
+        Group group;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"a create",
+         kBuildHosts,
+         {{0, 0, kOutcome1},
+          {1, 1, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupReq operationType="1">
+  <clientGroupInfo>
+    <clientGroup clientGroupId="0" clientGroupName="Build hosts" />
+    <associatedClients clientId="3" />
+    <associatedClients clientId="4" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+rows: none
+records: none
+)"},
+          {2, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204438" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+          {3, 3, kOutcome2},
+          {4, 4, kOutcome1},
+          {5, 6, kOutcome3},
+          {7, 7, kOutcome4},
+          {8, 8, kOutcome5},
+          {9, 11, kOutcome3},
+          {12, 12, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="24" clientGroupName="Build hosts" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_ClientGroup id=24 name=Build hosts description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=24 clientId=3
++ APP_ClientGroupAssoc clientGroupId=24 clientId=4
++ APP_WorkQueue id=1 token=11 clientId=3 secondId=24 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=4 secondId=24 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=24 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=24 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=24 text=0x5400015E
+  messageId=0x550000DE text=Client group [Build hosts]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="24" clientGroupName="Build hosts" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="24" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=24 clientGroupName=Build hosts whomId=1 comment=Created.
+)"},
+          {13, 13, kOutcome4},
+          {14, 15, kOutcome6},
+          {16, 29, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="24" clientGroupName="Build hosts" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_ClientGroup id=24 name=Build hosts description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=24 clientId=3
++ APP_ClientGroupAssoc clientGroupId=24 clientId=4
++ APP_ComponentProp id=1 componentType=8 componentId=24 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 1.163.2.120 $ created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=3 secondId=24 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=4 secondId=24 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=24 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=24 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records: none
+)"}}},
+        {"an update",
+         {2, 20, "Web servers", "Renamed", {5}},
+         {{0, 0, kOutcome9},
+          {1, 1, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupReq operationType="2">
+  <clientGroupInfo>
+    <clientGroup clientGroupId="20" clientGroupName="Web servers" newName="Renamed" />
+    <associatedClients clientId="5" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+rows: none
+records: none
+)"},
+          {2, 15, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Renamed description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
+- APP_ClientGroupAssoc clientGroupId=20 clientId=4
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
++ APP_WorkQueue id=3 token=11 clientId=4 secondId=20 details=withdraw flags=0 queued=<time>
+records: none
+)"},
+          {16, 16, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+alert alertId=7 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+          {17, 17, kOutcome9},
+          {18, 18, kOutcome4},
+          {19, 20, kOutcome9},
+          {21, 21, kOutcome2},
+          {22, 22, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Renamed description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
+  messageId=0x550000DE text=Client group [Web servers]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Renamed" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+)"},
+          {23, 24, kOutcome3},
+          {25, 26, kOutcome4},
+          {27, 27, kOutcome5},
+          {28, 36, kOutcome10},
+          {37, 37, kOutcome9},
+          {38, 41, kOutcome10},
+          {42, 42, kOutcome9},
+          {43, 44, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the firewall configuration] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+          {45, 47, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the network throttle] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+          {48, 48, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to get [the HTTP proxy settings] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+          {49, 50, kOutcome9},
+          {51, 51, kOutcome4},
+          {52, 53, kOutcome6},
+          {54, 57, kOutcome9},
+          {58, 71, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Renamed description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
+- APP_ClientGroupAssoc clientGroupId=20 clientId=4
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
++ APP_WorkQueue id=3 token=11 clientId=4 secondId=20 details=withdraw flags=0 queued=<time>
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
+  messageId=0x550000DE text=Client group [Web servers]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+)"}}},
+        {"a deletion",
+         {3, 20},
+         {{0, 0, kOutcome7},
+          {1, 1, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupReq operationType="3">
+  <clientGroupInfo>
+    <clientGroup clientGroupId="20" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+rows: none
+records: none
+)"},
+          {2, 3, kOutcome7},
+          {4, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204438" errorMessage="OPERATION FAILED: User does not have permission." />
+rows: none
+records: none
+)"},
+          {5, 7, kOutcome7},
+          {8, 8, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="access to APP_ClientGroup.name is prohibited" />
+rows: none
+records: none
+)"},
+          {9, 9, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="access to APP_ComponentProp.longVal is prohibited" />
+rows: none
+records: none
+)"},
+          {10, 10, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
+- APP_ClientGroupAssoc clientGroupId=20 clientId=4
+- UMEntityCreators type1=28 id1=20 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=0
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=20 text=Client group [Web servers]
+event severity=1 messageId=0x230004C1 text=Client Group [Web servers] has been deleted.
+)"},
+          {11, 12, kOutcome8},
+          {13, 13, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the schedules] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
+rows: none
+records: none
+)"},
+          {14, 15, kOutcome8},
+          {16, 16, kOutcome7}}},
+    };
+    for (const auto& c : cases) {
+        expectEachReadDenied(
+            c.what,
+            [&] {
+                const XmlAnswer reply = call(c.group);
+                KzThread::waitForStartedThreads();
+                return xmlAnswerText(reply.result, reply.xml);
+            },
+            c.outcomes);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -507,6 +508,63 @@ TEST_F(DagDiscoveryTest, ANameServerThatRefusesOrFailsFailsTheDiscovery) {
             EXPECT_EQ((std::vector<std::string>{storedSetting(0), storedSetting(1), storedSetting(2)}),
                       (std::vector<std::string>{"dc.corp", "given", "stored-secret"}));
         }
+    }
+}
+
+// A discovery with the request's account and an update of the DAG client's
+// member servers, the name server answering, with each of their reads denied
+// in turn.
+TEST_F(DagDiscoveryTest, EachReadDeniedInTurn) {
+    ASSERT_NE(dagClient, 0u);
+    const std::string answered = textOf(discovered("dag-behind"));
+    nameServer.on(ExchangeDiscovery::kRequest, {answer(0, answered)});
+    Jov::DAGDiscoverReq discover;
+    discover.setstring(Discover::nameServer, "dc.corp");
+    discover.setObjectAccessor(Discover::credentials, account("given", "typed-secret"));
+    Jov::UpdateDAGMemberServersReq update;
+    update.setObjectAccessor(Update::client, client(dagClient));
+    const struct {
+        const char* what;
+        const char* handler;
+        const FkMessageBase& request;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"a discovery", "discoverDAGMemberServers", discover, {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_DAGDiscoverResp dagName="dag-behind" />
+rows: none
+records: none
+)"}}},
+        {"an update of the members",
+         "updateDAGMemberServers",
+         update,
+         {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery of the DAG failed." />
+rows: none
+records: none
+)"},
+          {1, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+          {2, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The client could not be looked up." />
+rows: none
+records: none
+)"}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                const XmlAnswer reply = call(c.handler, c.request, kAdmin);
+                return xmlAnswerText(reply.result, reply.xml);
+            },
+            c.outcomes);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +309,431 @@ records: none
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
                   c.outcome)
             << c.what;
+    }
+}
+
+// A create with the NAS-side settings and one of the archiving solution, with
+// each of their reads denied in turn: a read of the agent's creation leaves no
+// agent; one of the finishing steps after the commit answers success.
+TEST_F(NasTurboFsAgents, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="65537" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
+rows: none
+records: none
+)";
+    const std::string kOutcome2 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
+rows: none
+records: none
+)";
+    const std::string kOutcome4 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
+rows: none
+records: none
+)";
+    const struct {
+        const char* what;
+        Settings settings;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"the NAS-side settings",
+         Settings{2L, false, true},
+         {{0, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=29 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=NFS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=20 attrName=UseIndexingV2 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=29 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=FPolicy Primary Client Id attrType=7 attrVal=21 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=FPolicy Secondary Client Id attrType=7 attrVal=22 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=1 attrName=Celera CIFS Path attrType=1 attrVal=\\\\celera\\cifs created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=1 attrName=Celera NAS HTTP Port attrType=7 attrVal=8080 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Proxy Stub Address attrType=1 attrVal=stub.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=1 attrName=Subclient Index Version attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=MinFileSize attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 text=Client properties changed
+  messageId=0x55000386 text=File system agent added to NAS client [filer.lan]
+)"},
+          {3, 10, kOutcome1},
+          {11, 11, kOutcome2},
+          {12, 13, kOutcome3},
+          {14, 17, kOutcome2},
+          {18, 21, kOutcome3},
+          {22, 22, kOutcome2},
+          {23, 23, kOutcome3},
+          {24, 27, kOutcome2},
+          {28, 28, kOutcome3},
+          {29, 41, kOutcome2},
+          {42, 42, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=29 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=NFS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=29 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=FPolicy Primary Client Id attrType=7 attrVal=21 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=FPolicy Secondary Client Id attrType=7 attrVal=22 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=1 attrName=Celera CIFS Path attrType=1 attrVal=\\\\celera\\cifs created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=1 attrName=Celera NAS HTTP Port attrType=7 attrVal=8080 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Proxy Stub Address attrType=1 attrVal=stub.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=MinFileSize attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {43, 44, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=29 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=NFS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=29 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=FPolicy Primary Client Id attrType=7 attrVal=21 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=FPolicy Secondary Client Id attrType=7 attrVal=22 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=1 attrName=Celera CIFS Path attrType=1 attrVal=\\\\celera\\cifs created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=1 attrName=Celera NAS HTTP Port attrType=7 attrVal=8080 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Proxy Stub Address attrType=1 attrVal=stub.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=MinFileSize attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {45, 45, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=29 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=NFS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=20 attrName=UseIndexingV2 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=29 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=FPolicy Primary Client Id attrType=7 attrVal=21 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=FPolicy Secondary Client Id attrType=7 attrVal=22 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=1 attrName=Celera CIFS Path attrType=1 attrVal=\\\\celera\\cifs created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=1 attrName=Celera NAS HTTP Port attrType=7 attrVal=8080 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Proxy Stub Address attrType=1 attrVal=stub.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=MinFileSize attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 text=Client properties changed
+  messageId=0x55000386 text=File system agent added to NAS client [filer.lan]
+)"},
+          {46, 46, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=29 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=NFS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=20 attrName=UseIndexingV2 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=29 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=FPolicy Primary Client Id attrType=7 attrVal=21 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=FPolicy Secondary Client Id attrType=7 attrVal=22 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=1 attrName=Celera CIFS Path attrType=1 attrVal=\\\\celera\\cifs created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=1 attrName=Celera NAS HTTP Port attrType=7 attrVal=8080 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Proxy Stub Address attrType=1 attrVal=stub.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=1 attrName=Subclient Index Version attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=MinFileSize attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 text=Client properties changed
+  messageId=0x55000386 text=File system agent added to NAS client [Unknown Client]
+)"}}},
+        {"the archiving solution",
+         Settings{std::nullopt, true},
+         {{0, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=33 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=DefaultArchivingSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=ArchvingEnabledBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=20 attrName=UseIndexingV2 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=Enable Archiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=1 attrName=Subclient Index Version attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 text=Client properties changed
+  messageId=0x55000386 text=File system agent added to NAS client [filer.lan]
+)"},
+          {3, 10, kOutcome1},
+          {11, 11, kOutcome2},
+          {12, 17, kOutcome3},
+          {18, 18, kOutcome2},
+          {19, 19, kOutcome3},
+          {20, 21, kOutcome2},
+          {22, 22, kOutcome4},
+          {23, 23, kOutcome2},
+          {24, 24, kOutcome3},
+          {25, 33, kOutcome2},
+          {34, 34, kOutcome4},
+          {35, 35, kOutcome2},
+          {36, 36, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=33 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=DefaultArchivingSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=ArchvingEnabledBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=Enable Archiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {37, 38, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=33 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=DefaultArchivingSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=ArchvingEnabledBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=Enable Archiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {39, 39, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=33 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=DefaultArchivingSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=ArchvingEnabledBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=20 attrName=UseIndexingV2 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=Enable Archiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 text=Client properties changed
+  messageId=0x55000386 text=File system agent added to NAS client [filer.lan]
+)"},
+          {40, 40, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Application id=1 clientId=20 appTypeId=33 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=DefaultArchivingSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=1 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=1 attrName=UseChangeJournal attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=1 attrName=ArchvingEnabledBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=20 name=filer simOperatingSystemId=0 net_hostname=filer.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=20 attrName=Deleted attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=20 attrName=UseIndexingV2 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=20 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_JOVProp id=1 componentNameId=1 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=DMRuleFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=1 attrName=ArchivedExpirationDays attrType=7 attrVal=-1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=1 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=1 attrName=Enable Archiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=1 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=1 attrName=Subclient Index Version attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=1 attrName=AssocSnapShotSCId attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=1 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=1 attrName=PreserveFolderSizesInIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=1 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=1 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=1 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 text=Client properties changed
+  messageId=0x55000386 text=File system agent added to NAS client [Unknown Client]
+)"}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                const XmlAnswer answer = create(request(20, c.settings));
+                return xmlAnswerText(answer.result, answer.xml);
+            },
+            c.outcomes);
     }
 }
 

@@ -16,9 +16,11 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/topology/EachReadDenied.h"
 #include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -367,6 +370,79 @@ TEST_F(ObjectServerContent, TheGetAnswersTheStoredContentOfASubclientInView) {
     }
     ASSERT_EQ(Subclient(kSubclient).setObjServerSiteInfo("<broken"), 0);
     EXPECT_EQ(get(subclient(kSubclient)).failure(), (GenericFailure{1, "XML Message unserialization failed."}));
+}
+
+// A change the member server accepts and a get of the stored content, with
+// each of their reads denied in turn.
+TEST_F(ObjectServerContent, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ObjServerSiteMapping id=1 subclientId=41 siteUrl=https://a.example/ principal=alice principalKind=1 created=<time>
++ APP_ObjServerSiteMapping id=2 subclientId=41 siteUrl=https://a.example/ principal=bob principalKind=1 created=<time>
++ APP_ObjServerSiteMapping id=3 subclientId=41 siteUrl=https://a.example/ principal=staff principalKind=2 created=<time>
++ APP_ObjServerSiteMapping id=4 subclientId=41 siteUrl=https://b.example/ principal=carol principalKind=1 created=<time>
+- APP_SubClientProp id=1 componentNameId=41 attrName=ObjServer Site Info attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Jov_ObjServerSetContentReq><subclient subclientId="41" subclientName="sites" backupSetId="30" instanceId="1" appTypeId="131" clientId="5" /><content siteUrl="https://a.example/" userGroups=""><users>alice</users></content></Jov_ObjServerSetContentReq> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=41 attrName=ObjServer Site Info attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Jov_ObjServerSetContentReq><subclient subclientId="41" subclientName="sites" backupSetId="30" instanceId="1" appTypeId="131" clientId="5" /><content siteUrl="https://a.example/" userGroups=""><users>alice</users></content></Jov_ObjServerSetContentReq> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=41 attrName=ObjServer Site Info attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Jov_ObjServerSetContentReq><subclient subclientId="41" subclientName="sites" backupSetId="30" instanceId="1" appTypeId="131" clientId="5" /><content siteUrl="https://a.example/"><users>bob</users><userGroups>staff</userGroups></content><content siteUrl="https://b.example/" userGroups=""><users>carol</users></content></Jov_ObjServerSetContentReq> created=<time> modified=0 hjpId=0
+records: none
+)";
+    const std::string kOutcome2 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to save user and user group mappings for the sites" />
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to save site information, please try again." />
+rows: none
+records: none
+)";
+    member.on(16037, {memberAnswer(1), ClientPeer::chunk(8, 16038, {})});
+    const Jov::ObjServerSetContentReq change =
+        contentRequest({{"https://a.example/", {"bob"}, {"staff"}}, {"https://b.example/", {"carol"}, {}}});
+    ASSERT_EQ(set(contentRequest({{"https://a.example/", {"alice"}, {}}})).failure(), (GenericFailure{0, ""}));
+    const auto textOf = [](const XmlAnswer& answer) { return xmlAnswerText(answer.result, answer.xml); };
+    each_read_denied::expectEachReadDenied("a change", [&] { return textOf(set(change)); },
+                                           {{0, 0, kOutcome1},
+                                            {1, 1, kOutcome2},
+                                            {2, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+                                            {3, 4, kOutcome3},
+                                            {5, 5, kOutcome1},
+                                            {6, 7, kOutcome3},
+                                            {8, 8, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The site information of the subclient could not be stored." />
+rows: none
+records: none
+)"},
+                                            {9, 9, kOutcome2}});
+    each_read_denied::expectEachReadDenied("a get", [&] { return textOf(get(subclient(kSubclient))); },
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_ObjServerGetContentResp>
+  <content siteUrl="https://a.example/" userGroups="">
+    <users>alice</users>
+  </content>
+</Jov_ObjServerGetContentResp>
+rows: none
+records: none
+)"},
+                                            {1, 2, kOutcome2},
+                                            {3, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Security error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+                                            {4, 5, kOutcome2}});
 }
 
 }  // namespace object_server_content_test

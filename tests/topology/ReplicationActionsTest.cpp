@@ -12,6 +12,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/topology/EachReadDenied.h"
 #include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +346,111 @@ call 20/204 2
             outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
         for (const std::string& call : calls(seen)) outcome += "call " + call + "\n";
         EXPECT_EQ(outcome, c.outcome) << c.what;
+    }
+}
+
+// A set action and a pair action with each of their reads denied in turn.
+TEST_F(ReplicationActions, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+end type 1024 request 0x4D
+rows:
++ APP_ScReplicationPair pairId=203 propType=3 created=<time> modified=0 intVal=6 stringVal=NULL
+records: none
+)";
+    const std::string kOutcome2 = R"(answer: legacy, result 0
+no reply
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: legacy, result 0
+status code 0 request 0x4D: Failed to configure Replication Set.
+rows: none
+records: none
+)";
+    const std::string kOutcome4 = R"(answer: legacy, result 0
+status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 appTypeId=84 whomId=1 comments=Permission denied: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x5300011A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011A argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)";
+    const std::string kOutcome5 = R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x00\x00\x00\x00Failed to configure Replication Set.
+end type 1024 request 0x4D
+rows: none
+records: none
+)";
+    const std::string kOutcome6 = R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+end type 1024 request 0x4D
+rows:
++ APP_ScReplicationPair pairId=203 propType=3 created=<time> modified=0 intVal=3 stringVal=NULL
++ APP_ScReplicationPair pairId=204 propType=3 created=<time> modified=0 intVal=3 stringVal=NULL
+records: none
+)";
+    const struct {
+        const char* what;
+        std::vector<Group> groups;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"a set's pause",
+         {{kSet, 0, 1}},
+         {{0, 0, kOutcome6},
+          {1, 1, kOutcome2},
+          {2, 5, kOutcome3},
+          {6, 6, kOutcome4},
+          {7, 10, kOutcome6},
+          {11, 15, kOutcome5},
+          {16, 16, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x00\x00\x00\x00Failed to configure Replication Set.
+end type 1024 request 0x4D
+rows:
++ APP_ScReplicationPair pairId=204 propType=3 created=<time> modified=0 intVal=3 stringVal=NULL
+records: none
+)"},
+          {17, 17, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x00\x00\x00\x00Failed to configure Replication Set.
+end type 1024 request 0x4D
+rows:
++ APP_ScReplicationPair pairId=203 propType=3 created=<time> modified=0 intVal=3 stringVal=NULL
+records: none
+)"},
+          {18, 18, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x04\x00\x00\x00Changes have been saved to the Rarazize Database, but the Replication Service could not be reached for notification of changes.
+end type 1024 request 0x4D
+rows:
++ APP_ScReplicationPair pairId=203 propType=3 created=<time> modified=0 intVal=3 stringVal=NULL
++ APP_ScReplicationPair pairId=204 propType=3 created=<time> modified=0 intVal=3 stringVal=NULL
+records: none
+)"}}},
+        {"a pair's stop",
+         {{kSet, 203, 3}},
+         {{0, 0, kOutcome1},
+          {1, 1, kOutcome2},
+          {2, 7, kOutcome3},
+          {8, 8, kOutcome4},
+          {9, 13, kOutcome1},
+          {14, 14, kOutcome5},
+          {15, 15, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x04\x00\x00\x00Changes have been saved to the Rarazize Database, but the Replication Service could not be reached for notification of changes.
+end type 1024 request 0x4D
+rows:
++ APP_ScReplicationPair pairId=203 propType=3 created=<time> modified=0 intVal=6 stringVal=NULL
+records: none
+)"}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what, [&] { return legacyAnswerText(0, send(c.groups)); }, c.outcomes);
     }
 }
 

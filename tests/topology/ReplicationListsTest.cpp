@@ -15,6 +15,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -451,6 +452,50 @@ TEST_F(ReplicationLists, TheSetsOfADestinationNameTheirSourceClients) {
         for (const ReplyItem& item : reply.items())
             if (item.id != itemId(Item::End)) records.push_back(item.data);
         EXPECT_EQ(records, c.records);
+    }
+}
+
+// The pair list and the destination's set list with each of their reads
+// denied in turn.
+TEST_F(ReplicationLists, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: legacy, result 0
+items type 15362
+  15450 ReplicationSetOptions: \x00\x00\x00\x00 (0)
+  9466 DataVerificationBeforeSync: \x00\x00\x00\x00 (0)
+  15425 AutoDetectMountPoint: \x00\x00\x00\x00 (0)
+  9475 GenerateDataVerification: \x00\x00\x00\x00 (0)
+end type 15362
+rows: none
+records: none
+)";
+    const std::string kOutcome2 = R"(answer: legacy, result 0
+no reply
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: legacy, result 0
+status code 0: Security error: please refer to logs for more details.
+rows: none
+records: none
+)";
+    const struct {
+        const char* what;
+        const char* handler;
+        ListRecord record;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"the pair list",
+         "onMsgGetReplicationPairs",
+         {{0, 0}, 0, 84, kSet, 0},
+         {{0, 0, kOutcome1}, {1, 1, kOutcome2}, {2, 6, kOutcome3}, {7, 11, kOutcome2}, {12, 16, kOutcome1}}},
+        {"the pairs at a time",
+         "onMsgGetReplicationPairs",
+         {{0, 0}, 0, 84, kSet, 1},
+         {{0, 0, kOutcome1}, {1, 1, kOutcome2}, {2, 6, kOutcome3}, {7, 11, kOutcome2}, {12, 16, kOutcome1}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what, [&] { return legacyAnswerText(0, list(c.handler, c.record)); }, c.outcomes);
     }
 }
 

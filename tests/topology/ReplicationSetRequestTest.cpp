@@ -7,6 +7,7 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/Replication.h"
 #include "catalogue/items/ReplicationSets.h"
+#include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
@@ -21,6 +22,7 @@
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 #include "tests/topology/ReplicationReplies.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -653,6 +656,202 @@ records: none
                               before.changesTo(RowSnapshot::take())),
                   c.outcome)
             << c.what;
+    }
+}
+
+// An update of the set's texts, share and options, and a create, with each of
+// their reads denied in turn: what the steps before the denied read stored
+// stays, the rest is refused.
+TEST_F(ReplicationSetRequest, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: legacy, result 0
+no reply
+rows: none
+records: none
+)";
+    const std::string kOutcome2 = R"(answer: legacy, result 0
+status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=11 appTypeId=84 whomId=1 comments=Replication Set change refused: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x5300011B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011B argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)";
+    const std::string kOutcome3 = R"(answer: legacy, result 0
+status code 0 request 0x4D: Failed to configure Replication Set.
+rows: none
+records: none
+)";
+    const std::string kOutcome4 = R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x4D
+rows:
++ APP_Application id=4001 clientId=11 appTypeId=84 instance=1 backupSet=41 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=fresh refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=4 componentNameId=41 attrName=HashBlockSize attrType=7 attrVal=77 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=4001 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=41 whomId=1 comments=Replication Set [fresh] created\nHashing block size changed from [0] to [77]
+  eventMessageId=0x4A00003F commentMessageId=0x53000067 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000067 argumentType=11 sequence=1 text=fresh
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=11 sequence=2 text=77
+)";
+    const std::string kOutcome5 = R"(answer: legacy, result 0
+status code 0 request 0x4D: The storage policy does not exist; subclients cannot be associated with it.
+rows:
+- APP_BackupSetProp id=2 componentNameId=20 attrName=BaseMountPath attrType=1 attrVal=E:\\mount created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=3 componentNameId=20 attrName=CIFSshareName attrType=1 attrVal=oldshare created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=20 attrName=BaseMountPath attrType=1 attrVal=E:\\mount created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=20 attrName=CIFSshareName attrType=1 attrVal=oldshare created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=20 attrName=HashBlockSize attrType=7 attrVal=77 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=20 attrName=BaseMountPath attrType=1 attrVal=F:\\mount created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=20 attrName=CIFSshareName attrType=1 attrVal=newshare created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=20 attrName=UserDescription attrType=1 attrVal=Nightly copy created=<time> modified=0 hjpId=0
+records: none
+)";
+    FileReplicationBackupSet set(kSet);
+    set.setBaseMountPath("E:\\mount");
+    set.setCIFSshareName("oldshare");
+    sql("INSERT OR IGNORE INTO APP_JOVName (clientId, appTypeId) VALUES (11, 84)");
+    const struct {
+        const char* what;
+        RequestItems items;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"an update",
+         head(kUpdate)
+             .u32(itemId(Item::SubclientDataPolicy), 3)
+             .u32(itemId(Item::ArchivingModeFlag), 1)
+             .u32(itemId(Item::ReplicationDestinationClient), kWindowsDestination)
+             .text(itemId(Item::BaseMountPath), "F:\\mount")
+             .text(itemId(Item::CifsShareName), "newshare")
+             .u32(itemId(Item::HashBlockSize), 77)
+             .text(itemId(Item::Description), "Nightly copy"),
+         {{0, 0, kOutcome5},
+          {1, 1, kOutcome1},
+          {2, 2, kOutcome2},
+          {3, 4, kOutcome3},
+          {5, 10, kOutcome5},
+          {11, 12, kOutcome3},
+          {13, 13, R"(answer: legacy, result 0
+status code 0 request 0x4D: Failed to configure Replication Set.
+rows:
++ APP_BackupSetProp id=4 componentNameId=20 attrName=HashBlockSize attrType=7 attrVal=77 created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {14, 14, R"(answer: legacy, result 0
+status code 0 request 0x4D: Failed to configure Replication Set.
+rows:
+- APP_BackupSetProp id=2 componentNameId=20 attrName=BaseMountPath attrType=1 attrVal=E:\\mount created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=20 attrName=BaseMountPath attrType=1 attrVal=E:\\mount created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=20 attrName=HashBlockSize attrType=7 attrVal=77 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=20 attrName=BaseMountPath attrType=1 attrVal=F:\\mount created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {15, 15, R"(answer: legacy, result 0
+status code 0 request 0x4D: Failed to configure Replication Set.
+rows:
+- APP_BackupSetProp id=2 componentNameId=20 attrName=BaseMountPath attrType=1 attrVal=E:\\mount created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=3 componentNameId=20 attrName=CIFSshareName attrType=1 attrVal=oldshare created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=20 attrName=BaseMountPath attrType=1 attrVal=E:\\mount created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=20 attrName=CIFSshareName attrType=1 attrVal=oldshare created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=20 attrName=HashBlockSize attrType=7 attrVal=77 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=20 attrName=BaseMountPath attrType=1 attrVal=F:\\mount created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=20 attrName=CIFSshareName attrType=1 attrVal=newshare created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {16, 16, kOutcome5}}},
+        {"a create",
+         head(kCreate, 0, "fresh").u32(itemId(Item::HashBlockSize), 77),
+         {{0, 0, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x4D
+rows:
++ APP_Application id=4001 clientId=11 appTypeId=84 instance=1 backupSet=41 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=fresh refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=4 componentNameId=41 attrName=HashBlockSize attrType=7 attrVal=77 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=4001 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=41 whomId=1 comments=Replication Set [fresh] created\nHashing block size changed from [0] to [77]
+  eventMessageId=0x4A00003F commentMessageId=0x53000067 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000067 argumentType=11 sequence=1 text=fresh
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=11 sequence=2 text=77
+)"},
+          {1, 1, kOutcome1},
+          {2, 2, kOutcome2},
+          {3, 16, kOutcome3},
+          {17, 21, kOutcome4},
+          {22, 23, R"(answer: legacy, result 0
+status code 0 request 0x4D: Failed to configure Replication Set.
+rows:
++ APP_Application id=4001 clientId=11 appTypeId=84 instance=1 backupSet=41 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=fresh refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=4001 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {24, 24, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x4D
+rows:
++ APP_Application id=4001 clientId=11 appTypeId=84 instance=1 backupSet=41 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=fresh refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=4 componentNameId=41 attrName=HashBlockSize attrType=7 attrVal=77 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=4001 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=41 whomId=1 comments=Replication Set [fresh] created\nHashing block size changed from [0] to [77]
+  eventMessageId=0x4A00003F commentMessageId=0x53000067 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000067 argumentType=11 sequence=1 text=fresh
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=11 sequence=2 text=77
+)"},
+          {25, 25, kOutcome4},
+          {26, 26, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
++ APP_Application id=4001 clientId=11 appTypeId=84 instance=1 backupSet=41 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=fresh refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=4 componentNameId=41 attrName=HashBlockSize attrType=7 attrVal=77 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=4001 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=41 whomId=1 comments=Replication Set [fresh] created\nHashing block size changed from [0] to [77]
+  eventMessageId=0x4A00003F commentMessageId=0x53000067 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000067 argumentType=11 sequence=1 text=fresh
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000151 argumentType=11 sequence=2 text=77
+)"}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                RequestItems items = c.items;
+                const LegacyAnswer answer =
+                    callLegacyItems("onMsgSetReplicationSets", end(items), kAdmin, kOpenSession);
+                // The time's bytes differ from run to run.
+                return std::regex_replace(legacyAnswerText(answer.result, answer.reply),
+                                          std::regex(R"(BackupSetModifiedTime: [^\n]* \([1-9][0-9]*\))"),
+                                          "BackupSetModifiedTime: <time>");
+            },
+            c.outcomes);
     }
 }
 

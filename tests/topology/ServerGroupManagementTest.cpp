@@ -15,6 +15,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <cstdlib>
 #include <string>
@@ -392,6 +393,209 @@ records: none
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome)
             << c.what;
+    }
+}
+
+// An update, a deletion, a create and the SQL Server settings with each of
+// their reads denied in turn.
+TEST_F(ServerGroupManagement, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: legacy, result 0
+no reply
+rows: none
+records: none
+)";
+    const std::string kOutcome2 = R"(answer: legacy, result -1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=7 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)";
+    const std::string kOutcome3 = R"(answer: legacy, result 0
+status code 23 request 0x29: 
+rows:
+- APP_ClientGroup id=23 name=Empty description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- UMEntityCreators type1=28 id1=23 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=0
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=23 text=Client group [Empty]
+event severity=1 messageId=0x230004C1 text=Client Group [Empty] has been deleted.
+)";
+    const std::string kOutcome4 = R"(answer: legacy, result 0
+status code 20 request 0x29: 
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web tier description=front flag=0 status=0 userId=0 refTime=0 modified=<time> fwPorts= origHJId=0 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=4 secondId=20 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=3 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
+records: none
+)";
+    const std::string kOutcome5 = R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to perform any updates for the client group with ID [20] for Halvorn [2].
+rows: none
+records: none
+)";
+    RequestItems settings = manage(0, 20, "Web servers");
+    settings.u32(itemId(Item::SqlOverrideGlobalAuth), 1).u32(itemId(Item::SqlUseWindowsAuth), 1);
+    console.addSealed(settings, Item::SqlUserName, console.seal("sa"));
+    const struct {
+        const char* what;
+        RequestItems items;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"an update",
+         manage(3, 20, "Web tier", {4, 5}, "front"),
+         {{0, 0, kOutcome4},
+          {1, 1, kOutcome1},
+          {2, 2, kOutcome2},
+          {3, 4, kOutcome5},
+          {5, 5, R"(answer: legacy, result 0
+status code 20 request 0x29: 
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web tier description=front flag=0 status=0 userId=0 refTime=0 modified=<time> fwPorts= origHJId=0 GUID=
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=4 secondId=20 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
+records: none
+)"},
+          {6, 6, kOutcome5},
+          {7, 8, R"(answer: legacy, result 0
+status code 20 request 0x29: 
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web tier description=front flag=0 status=0 userId=0 refTime=0 modified=<time> fwPorts= origHJId=0 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)"},
+          {9, 9, kOutcome4}}},
+        {"a deletion",
+         manage(2, 23, "Empty"),
+         {{0, 0, kOutcome3},
+          {1, 1, kOutcome1},
+          {2, 2, kOutcome2},
+          {3, 3, kOutcome3},
+          {4, 4, R"(answer: legacy, result -1
+status code 0 request 0x29: OPERATION FAILED: User does not have permission.
+rows: none
+records: none
+)"},
+          {5, 7, kOutcome3},
+          {8, 8, R"(answer: legacy, result -1
+status code 0 request 0x29: access to APP_ClientGroup.name is prohibited
+rows: none
+records: none
+)"},
+          {9, 9, R"(answer: legacy, result -1
+status code 0 request 0x29: access to APP_ComponentProp.longVal is prohibited
+rows: none
+records: none
+)"},
+          {10, 10, kOutcome3},
+          {11, 12, R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.].
+rows: none
+records: none
+)"},
+          {13, 13, R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to delete [the schedules] for [client group] with error [OPERATION FAILED: Please check logs for more details.].
+rows: none
+records: none
+)"}}},
+        {"a create",
+         manage(1, 0, "Build hosts", {3, 6}, "builders"),
+         {{0, 0, R"(answer: legacy, result 0
+status code 24 request 0x29: 
+rows:
++ APP_ClientGroup id=24 name=Build hosts description=builders flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=24 clientId=3
++ APP_ClientGroupAssoc clientGroupId=24 clientId=6
+records: none
+)"},
+          {1, 1, kOutcome1},
+          {2, 2, kOutcome2},
+          {3, 4, R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to create a new client group by name [Build hosts] for Halvorn [2].
+rows: none
+records: none
+)"}}},
+        {"the settings",
+         settings,
+         {{0, 0, R"(answer: legacy, result 0
+status code 20 request 0x29: 
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3955 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3956 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=3 componentType=8 componentId=20 propertyTypeId=3957 dataType=1 longVal=0 longlongVal=0 stringVal=sa created=<time> modified=0
+records:
+alert alertId=7 clientGroupId=20 whomId=1 comments=0x5300012A (enabled)\nSQL Server authentication changed: Windows authentication.\nThe SQL Server user name changed from [] to [sa].
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=11 sequence=1 text=enabled
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=2 text=Windows authentication
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=3 text=sa
+)"},
+          {1, 1, kOutcome1},
+          {2, 2, kOutcome2},
+          {3, 3, R"(answer: legacy, result 0
+status code 20 request 0x29: 
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3956 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3957 dataType=1 longVal=0 longlongVal=0 stringVal=sa created=<time> modified=0
+records:
+alert alertId=7 clientGroupId=20 whomId=1 comments=SQL Server authentication changed: Windows authentication.\nThe SQL Server user name changed from [] to [sa].
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=1 text=Windows authentication
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=2 text=sa
+)"},
+          {4, 4, kOutcome5},
+          {5, 5, R"(answer: legacy, result 0
+status code 20 request 0x29: 
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3955 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3957 dataType=1 longVal=0 longlongVal=0 stringVal=sa created=<time> modified=0
+records:
+alert alertId=7 clientGroupId=20 whomId=1 comments=0x5300012A (enabled)\nThe SQL Server user name changed from [] to [sa].
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=11 sequence=1 text=enabled
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=2 text=sa
+)"},
+          {6, 6, kOutcome5},
+          {7, 7, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3955 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3956 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+alert alertId=7 clientGroupId=20 whomId=1 comments=0x5300012A (enabled)\nSQL Server authentication changed: Windows authentication.
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300012A argumentType=11 sequence=1 text=enabled
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=2 text=Windows authentication
+)"},
+          {8, 8, kOutcome5}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                const LegacyAnswer answer = send(c.items);
+                KzThread::waitForStartedThreads();
+                return legacyAnswerText(answer.result, answer.reply);
+            },
+            c.outcomes);
     }
 }
 

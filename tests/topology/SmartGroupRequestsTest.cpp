@@ -11,6 +11,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/WholeApp.h"
+#include "tests/topology/EachReadDenied.h"
 #include "topology/TopologyHandlers.h"
 
 #include <optional>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace smart_group_requests_test {
+
+using each_read_denied::expectEachReadDenied;
 
 App::PerformClientGroupReq update(long long kind, long long groupId, const char* ruleXml) {
     App::PerformClientGroupReq req;
@@ -36,6 +39,12 @@ App::PerformClientGroupReq update(long long kind, long long groupId, const char*
 const char* kGroupRule =
     "<App_SCGRuleGroup op=\"1\"><rules><rule propId=\"5\"><rule filter=\"100\" /></rule></rules></App_SCGRuleGroup>";
 
+// A rule naming groups 20 and 23.
+const char* kTwoGroupsRule =
+    "<App_SCGRuleGroup op=\"1\"><rules><rule propId=\"5\" value=\"20\"><rule filter=\"100\" value=\"20\" "
+    "/></rule></rules><rules><rule propId=\"5\" value=\"23\"><rule filter=\"100\" value=\"23\" /></rule></rules>"
+    "</App_SCGRuleGroup>";
+
 class SmartGroupRequests : public ClientGroupFixture {
 protected:
     // The status and the answer's code.
@@ -48,6 +57,15 @@ protected:
         App::GenericResp generic;
         const long code = generic.unserialize(xml) == 0 ? genericResponseCode(generic, nullptr) : 0;
         return {status, code};
+    }
+
+    // The answer to `req` sent by `user`, as text.
+    std::string answerOf(App::PerformClientGroupReq req, long user = 1) {
+        WholeApp whole;
+        std::string xml;
+        req.serialize(xml, true);
+        const int status = TopologyHandlers::of(whole.app()).scgHandleRequest(user, 0, xml, req, nullptr);
+        return xmlAnswerText(status, xml);
     }
 };
 
@@ -95,10 +113,7 @@ TEST_F(SmartGroupRequests, AGroupWithoutItsCreatorTakesNoNewRule) {
 }
 
 TEST_F(SmartGroupRequests, DependenciesFollowTheGroupsTheRuleNames) {
-    const char* twice =
-        "<App_SCGRuleGroup op=\"1\"><rules><rule propId=\"5\" value=\"20\"><rule filter=\"100\" value=\"20\" "
-        "/></rule></rules><rules><rule propId=\"5\" value=\"23\"><rule filter=\"100\" value=\"23\" /></rule></rules>"
-        "</App_SCGRuleGroup>";
+    const char* twice = kTwoGroupsRule;
     ASSERT_EQ(run(update(2, 21, twice)), (std::pair<int, long>{0, 0}));
     EXPECT_EQ(column("SELECT associatedGrpId FROM App_SCGClientGroupDependency WHERE ownerGrpId = 21 ORDER BY 1"),
               (std::vector<std::string>{"20", "23"}));
@@ -292,6 +307,142 @@ records: none
 )") << "kind "
     << kind;
     }
+}
+
+// An update that changes the rule of group 21 to one naming two groups, with
+// each of its reads denied in turn.
+TEST_F(SmartGroupRequests, AnUpdateWithEachReadDenied) {
+    const std::string kOutcome1 = R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)";
+    const std::string kOutcome2 = R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="2" errorMessage="Database Error: Could not process the request" />
+rows:
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
++ APP_ClientGroupAssoc clientGroupId=21 clientId=3
++ APP_ClientGroupAssoc clientGroupId=21 clientId=4
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="1"><rules><rule rules="" propId="5" value="20"><rule filter="100" value="20" /></rule></rules><rules><rule rules="" propId="5" value="23"><rule filter="100" value="23" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientGroups(id,  '=', '20' ) = 1)  OR  (scgClientGroups(id,  '=', '23' ) = 1) )  ) ownerId=1 created=0 modified=<time> flag=0
+records: none
+)";
+    expectEachReadDenied("smart-group update", [&] { return answerOf(update(2, 21, kTwoGroupsRule)); },
+                         {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" clientGroupName="Windows" />
+    <associatedClients clientId="3" />
+    <associatedClients clientId="4" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
++ APP_ClientGroupAssoc clientGroupId=21 clientId=3
++ APP_ClientGroupAssoc clientGroupId=21 clientId=4
++ App_SCGClientGroupDependency associatedGrpId=20 ownerGrpId=21
++ App_SCGClientGroupDependency associatedGrpId=23 ownerGrpId=21
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="1"><rules><rule rules="" propId="5" value="20"><rule filter="100" value="20" /></rule></rules><rules><rule rules="" propId="5" value="23"><rule filter="100" value="23" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientGroups(id,  '=', '20' ) = 1)  OR  (scgClientGroups(id,  '=', '23' ) = 1) )  ) ownerId=1 created=0 modified=<time> flag=0
+records: none
+)"},
+                          {1, 1, R"(answer: xml, result 587204662
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Cannot add new clients since the creator of client group[Windows] has been deleted and all associated clients has been removed." />
+rows:
++ APP_ClientGroupAssoc clientGroupId=21 clientId=6
+records: none
+)"},
+                          {2, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="2" errorMessage="Rule query Generation returned error" />
+rows: none
+records: none
+)"},
+                          {4, 4, R"(answer: xml, result 2
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+                          {5, 5, R"(answer: xml, result 587204438
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204438" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+                          {6, 8, kOutcome1},
+                          {9, 10, R"(answer: xml, result 1
+<?xml version='1.0' encoding='utf-8' ?>
+<App_GenericResp errorCode="2" errorMessage="Generation of Rule Query Failed" />
+rows: none
+records: none
+)"},
+                          {11, 22, kOutcome1},
+                          {23, 23, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows:
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
++ APP_ClientGroupAssoc clientGroupId=21 clientId=3
++ APP_ClientGroupAssoc clientGroupId=21 clientId=4
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="1"><rules><rule rules="" propId="5" value="20"><rule filter="100" value="20" /></rule></rules><rules><rule rules="" propId="5" value="23"><rule filter="100" value="23" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientGroups(id,  '=', '20' ) = 1)  OR  (scgClientGroups(id,  '=', '23' ) = 1) )  ) ownerId=1 created=0 modified=<time> flag=0
+records: none
+)"},
+                          {24, 24, kOutcome2},
+                          {25, 25, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" clientGroupName="Windows" />
+    <associatedClients clientId="3" />
+    <associatedClients clientId="4" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
++ APP_ClientGroupAssoc clientGroupId=21 clientId=3
++ APP_ClientGroupAssoc clientGroupId=21 clientId=4
++ App_SCGClientGroupDependency associatedGrpId=23 ownerGrpId=21
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="1"><rules><rule rules="" propId="5" value="20"><rule filter="100" value="20" /></rule></rules><rules><rule rules="" propId="5" value="23"><rule filter="100" value="23" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientGroups(id,  '=', '20' ) = 1)  OR  (scgClientGroups(id,  '=', '23' ) = 1) )  ) ownerId=1 created=0 modified=<time> flag=0
+records: none
+)"},
+                          {26, 26, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" clientGroupName="Windows" />
+    <associatedClients clientId="3" />
+    <associatedClients clientId="4" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
++ APP_ClientGroupAssoc clientGroupId=21 clientId=3
++ APP_ClientGroupAssoc clientGroupId=21 clientId=4
++ App_SCGClientGroupDependency associatedGrpId=20 ownerGrpId=21
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="1"><rules><rule rules="" propId="5" value="20"><rule filter="100" value="20" /></rule></rules><rules><rule rules="" propId="5" value="23"><rule filter="100" value="23" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientGroups(id,  '=', '20' ) = 1)  OR  (scgClientGroups(id,  '=', '23' ) = 1) )  ) ownerId=1 created=0 modified=<time> flag=0
+records: none
+)"},
+                          {27, 27, kOutcome2},
+                          {28, 28, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="2" errorMessage="Database Error: Could not process the request" />
+rows:
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
++ APP_ClientGroupAssoc clientGroupId=21 clientId=3
++ APP_ClientGroupAssoc clientGroupId=21 clientId=4
++ App_SCGClientGroupDependency associatedGrpId=20 ownerGrpId=21
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="1"><rules><rule rules="" propId="5" value="20"><rule filter="100" value="20" /></rule></rules><rules><rule rules="" propId="5" value="23"><rule filter="100" value="23" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientGroups(id,  '=', '20' ) = 1)  OR  (scgClientGroups(id,  '=', '23' ) = 1) )  ) ownerId=1 created=0 modified=<time> flag=0
+records: none
+)"}});
 }
 
 }  // namespace smart_group_requests_test

@@ -13,6 +13,7 @@
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/VirtualServerRights.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -165,6 +166,429 @@ alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetI
                                     "  530001DC [defaultBackupSet] [renamed]",
                                     "  53000140",
                                 }));
+}
+
+// The discovery rules, the backup type, a new name and a VM added to a
+// subclient, with each of the request's reads denied in turn from the same
+// stored rows each time.
+TEST_F(BackupSetPropertiesTest, EachDeniedReadAnswersItsOutcomeWhole) {
+    EVGui::SetBackupsetPropertyReq r = request();
+    rules(r).setint64(D::autoDiscover, 1);
+    rules(r).setint64(D::autoDiscoverType, 7);
+    prop(r).setint64(B::backupType, 3);
+    prop(r).getObjectAccessor(true, B::appId)->setstring(EVGui::AppIdFields::backupSetName, "renamed");
+    vm(r, 1, "a", 9);
+    const each_read_denied::KeptTables kept(
+        {"APP_BackupSetName", "APP_BackupSetProp", "APP_SubClientProp", "APP_Application", "APP_VMBackupSet"});
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(
+                                         [&] {
+                                             Envelope env;
+                                             caller(env);
+                                             const XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+                                             return xmlAnswerText(answer.result, answer.xml);
+                                         },
+                                         [&] { kept.restore(); }),
+                                     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Problem fetching properties for jOv. Consult Server Log for details." />
+rows: none
+records: none
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records:
+alert alertId=3021 condition=12 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Permission denied for [Backupset Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Backupset Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (renamed)
+  messageId=0x550000D3 text=0x550000D3 (web)
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (renamed)
+  messageId=0x550000D3 text=0x550000D3 (web)
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (renamed)
+  messageId=0x550000D3 text=0x550000D3 (web)
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (renamed)
+  messageId=0x550000D3 text=0x550000D3 (web)
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [automatic discovery] could not be saved." />
+rows: none
+records: none
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [automatic discovery type] could not be saved." />
+rows: none
+records: none
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [backup type] could not be saved." />
+rows: none
+records: none
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The request could not be completed." />
+rows: none
+records: none
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (renamed)
+  messageId=0x550000D3 text=0x550000D3 (web)
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (renamed)
+  messageId=0x550000D3 text=0x550000D3 (web)
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (renamed)
+  messageId=0x550000D3 text=0x550000D3 (web)
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550000D0 text=0x550000D0 (renamed)
+  messageId=0x550000D3 text=0x550000D3 (web)
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550000D3 text=0x550000D3 (web)
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)",
+                                      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=VS Backup Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=guid-a attrType=121 attrVal=1:a4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (renamed)
+  messageId=0x550000D3 text=0x550000D3 ()
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001F3 text=Automatic discovery switched on
+  messageId=0x5300032E text=Backup type changed from [] to [DISK_LEVEL]
+  messageId=0x530001DC text=Backup set renamed from [defaultBackupSet] to [renamed]
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Automatic discovery switched on\nDiscovery type [7]\nBackup type changed from [] to [DISK_LEVEL]\nBackup set renamed from [defaultBackupSet] to [renamed]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300032E argumentType=11 sequence=3 text=DISK_LEVEL
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
+  eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
+)"},
+                                     {0, 1, 0, 0, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 10, 11, 12, 13, 14, 15});
 }
 
 TEST_F(BackupSetPropertiesTest, TheDefaultMovesFromTheInstancesPreviousDefault) {

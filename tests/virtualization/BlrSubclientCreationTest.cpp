@@ -5,6 +5,7 @@
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/BlrSubclientCopy.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -163,6 +164,620 @@ TEST_F(BlrSubclientCreationTest, PlanModeTakesThePlansStoragePolicy) {
     bool parentFlag = false;
     VirtualServerSubclientConfiguration(kParent).isVMBlockLevelReplicationSet(parentFlag);
     EXPECT_FALSE(parentFlag) << "no parent is changed";
+}
+
+// Each read of a creation denied in turn, in a transaction rolled back after
+// each run: the whole outcome of each (done, the text, the subclients made,
+// the rows changed). Parent mode for two VMs, and plan mode.
+TEST_F(BlrSubclientCreationTest, EachDeniedReadAnswersItsOutcomeWhole) {
+    VirtualServerSubclientConfiguration parent(kParent);
+    ASSERT_EQ(parent.setESXServer("esx-a.lan"), 0);
+    ASSERT_EQ(parent.setVMBlockLevelReplication(true), 0);
+    ASSERT_EQ(parent.setVMBlockLevelReplicationRestoreXML("<task/>"), 0);
+    const auto outcomeWith = [](int nth, unsigned long from, App::SubClientInfo request, int* reads) {
+        std::string task;
+        EXPECT_EQ(restoreTask({{"42", "web01"}, {"43", "db01"}}).serialize(task, true), 0);
+        WholeApp whole;
+        VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
+        DBtran tran(true);
+        const RowSnapshot before = RowSnapshot::take();
+        Created created;
+        std::string text;
+        bool done = false;
+        {
+            const DeniedRead denied(nth);
+            done = manager.CreateBLRSubclients(kHalvorn, from, kAdmin, task, request, created, text, tran);
+            if (reads) *reads = denied.reads();
+        }
+        std::string answer = "answer: done " + std::to_string(done) + ", text [" + text + "]\n";
+        for (const auto& [guid, id] : created) answer += "  created " + guid + " " + std::to_string(id) + "\n";
+        const std::string outcome = outcomeText(answer, before.changesTo(RowSnapshot::take()));
+        tran.rollbackTran();
+        return outcome;
+    };
+    struct Case {
+        const char* name;
+        unsigned long parent;
+        App::SubClientInfo request;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const Case cases[] = {
+        {"parent mode",
+         kParent,
+         App::SubClientInfo(),
+         {R"x(answer: done 1, text []
+  created 42 3
+  created 43 4
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=2 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<task/> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=4 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=18 componentNameId=4 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=19 componentNameId=4 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=20 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=21 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<task/> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"(answer: done 0, text []
+rows: none
+records: none
+)",
+          R"(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+)",
+          R"(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+)",
+          R"(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
+records: none
+)",
+          R"(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+          R"(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
+records: none
+)",
+          R"x(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 1, text []
+  created 42 3
+  created 43 4
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=2 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<task/> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=4 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=18 componentNameId=4 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=19 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=20 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<task/> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=4 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 1, text []
+  created 42 3
+  created 43 4
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=2 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<task/> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=4 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=18 componentNameId=4 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=19 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=20 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<task/> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x"},
+         {0, 0, 1, 1,  1, 1,  1,  0,  1,  1,  1,  1,  1,  1,  2,  2,  3,  3,  3,  3,  3,  4,  5, 6,
+          7, 8, 9, 10, 0, 11, 11, 11, 11, 11, 11, 12, 12, 13, 13, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"plan mode",
+         0,
+         planRequest(70),
+         {R"(answer: done 0, text [The plan could not be read.]
+rows: none
+records: none
+)",
+          R"(answer: done 0, text []
+rows: none
+records: none
+)",
+          R"x(answer: done 1, text []
+  created 42 3
+  created 43 4
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=4 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+)",
+          R"(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+)",
+          R"(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)",
+          R"(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
+records: none
+)",
+          R"x(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 1, text []
+  created 42 3
+  created 43 4
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 0, text []
+  created 42 3
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x",
+          R"x(answer: done 1, text []
+  created 42 3
+  created 43 4
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=17 logArchGrpID=17 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)x"},
+         {0, 1,  1, 1,  2,  1,  1,  1,  1,  1,  1,  3,  3,  4,  4,  4,  5,  6,  7,  8,
+          9, 10, 2, 11, 11, 11, 11, 11, 11, 12, 12, 13, 13, 13, 14, 15, 16, 17, 18, 19}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int reads = 0;
+        outcomeWith(0, c.parent, c.request, &reads);
+        std::vector<std::string> found;
+        for (int n = 1; n <= reads; ++n) found.push_back(outcomeWith(n, c.parent, c.request, nullptr));
+        each_read_denied::expectOutcomes(found, c.outcomes, c.each);
+    }
 }
 
 TEST_F(BlrSubclientCreationTest, TheCopyTableStopsAtTheFirstFailingEntry) {

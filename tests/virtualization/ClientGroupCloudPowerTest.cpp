@@ -4,16 +4,20 @@
 #include "platform/services/KZMMCloudVMInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ProvisioningFixture.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RequestFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,7 +29,10 @@ namespace Info = App::CloudVMPowerManagementInfoFields;
 // cloud controller whose only proxy is alpha; the media-management service
 // is a scripted peer that accepts every registry update.
 class ClientGroupCloudPower : public ProvisioningFixture {
-protected:
+public:
+    using ProvisioningFixture::kAdmin;
+    using ProvisioningFixture::kAlice;
+
     void SetUp() override {
         ProvisioningFixture::SetUp();
         App::RegisterSubsystem();
@@ -158,6 +165,316 @@ TEST_F(ClientGroupCloudPower, AChangedControllerIsAuditedWithTheOneItReplaces) {
     EXPECT_EQ(evGuiFailure(call("onMsgSetClientGroupCloudVMManagementInfoReq", powerOn(0))), (GenericFailure{0, ""}));
     EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"5400015D user 1 entity 28:3", "  550005F1 0 0 0x550005F1",
                                                           "  550005F2 0 0 0x550005F2 (alpha, beta)"}));
+}
+
+// Power management off for group 3; with `controller`, that controller named.
+EVGui::SetClientGroupCloudVMManagementInfoReq powerOff(std::optional<int> controller = std::nullopt) {
+    App::CloudVMPowerManagementInfo info;
+    info.setint64(Info::enabled, 0);
+    if (controller) {
+        KzEntities::ClientEntity client;
+        client.setint64(KzEntities::ClientEntityFields::clientId, *controller);
+        client.setstring(KzEntities::ClientEntityFields::clientName, "beta");
+        info.setObjectAccessor(Info::virtualClient, client);
+    }
+    EVGui::SetClientGroupCloudVMManagementInfoReq request;
+    request.setint64(EVGui::SetClientGroupCloudVMManagementInfoReqFields::clientGroupId, 3);
+    request.setObjectAccessor(EVGui::SetClientGroupCloudVMManagementInfoReqFields::info, info);
+    return request;
+}
+
+// The switch request of a road the table above does not take: what it
+// arranges (and holds while the request runs), the request and user, the
+// whole outcome and the registry updates sent (the count of clients whose
+// power management goes on, their ids, then those whose goes off).
+struct RoadCase {
+    const char* name;
+    std::function<void(std::optional<ReplacedProcedure>&)> arrange;
+    std::function<EVGui::SetClientGroupCloudVMManagementInfoReq()> request;
+    uint32_t user;
+    const char* expected;
+    std::vector<std::string> updates;
+};
+void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.name; }
+
+void storedOn(std::optional<ReplacedProcedure>&) {
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, created, "
+        "modified) VALUES (8, 3, 3501, 7, 1, 0, 0), (8, 3, 3502, 7, 6, 0, 0)");
+    sql("INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ClientGroupId) VALUES (5, 1, 3)");
+}
+ServerProcedures::Native failingToRun() {
+    return [](ProcedureCall&, std::string* error) {
+        *error = "the brankels cannot be read";
+        return 17;
+    };
+}
+
+const RoadCase kRoadCases[] = {
+    {"power management switched off",
+     storedOn,
+     [] { return powerOff(); },
+     ClientGroupCloudPower::kAdmin,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+- MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=0 ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=5 isEnabled=0 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=0 PowerStateTransitTime=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
+  messageId=0x550005F0 text=0x550005F0
+)",
+     {ClientPeer::be32(0) + ClientPeer::be32(1) + ClientPeer::be32(5)}},
+    {"switched off, the remove procedure answering an error",
+     [](std::optional<ReplacedProcedure>& replaced) {
+         storedOn(replaced);
+         replaced.emplace("MMOnRemoveClientGrpPowerMgmt", [](ProcedureCall& call, std::string*) {
+             call.result.push_back({DbValue(3), DbValue("the hosts are busy")});
+             return 0;
+         });
+     },
+     [] { return powerOff(); },
+     ClientGroupCloudPower::kAdmin,
+     R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows:
+- APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+records: none
+)",
+     {}},
+    {"switched off, the remove procedure failing to run",
+     [](std::optional<ReplacedProcedure>& replaced) {
+         storedOn(replaced);
+         replaced.emplace("MMOnRemoveClientGrpPowerMgmt", failingToRun());
+     },
+     [] { return powerOff(); },
+     ClientGroupCloudPower::kAdmin,
+     R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows:
+- APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+records: none
+)",
+     {}},
+    {"the proxy check failing to run",
+     [](std::optional<ReplacedProcedure>& replaced) {
+         replaced.emplace("MMIsSelectedVCHasNonPowerManagedProxy", failingToRun());
+     },
+     [] { return ClientGroupCloudPower::powerOn(std::nullopt); },
+     ClientGroupCloudPower::kAdmin,
+     R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="261" errorMessage="Internal error." />
+rows: none
+records: none
+)",
+     {}},
+    {"the add procedure answering a partial success",
+     [](std::optional<ReplacedProcedure>& replaced) {
+         replaced.emplace("MMOnAddClientGrpPowerMgmt", [](ProcedureCall& call, std::string* error) {
+             App::SetClientGroupCloudVMManagementInfoResp result;
+             result.setint64(App::SetClientGroupCloudVMManagementInfoRespFields::result, 1);
+             return call.answerXml(result, "MMOnAddClientGrpPowerMgmt", error);
+         });
+     },
+     [] { return ClientGroupCloudPower::powerOn(0); },
+     ClientGroupCloudPower::kAdmin,
+     R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="587206023" errorMessage="Power management configuration at client group level was not applied on certain Brankels. Please check logs for further details." />
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
+records: none
+)",
+     {}},
+    {"a stored controller that is no client",
+     [](std::optional<ReplacedProcedure>&) {
+         sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, "
+             "created, modified) VALUES (8, 3, 3502, 7, 77, 0, 0)");
+     },
+     [] { return powerOff(6); },
+     ClientGroupCloudPower::kAdmin,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=77 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=<time> modified=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
+  messageId=0x550005F2 text=0x550005F2 (, beta)
+)",
+     {}},
+    {"the same controller while switched off",
+     storedOn,
+     [] { return powerOff(6); },
+     ClientGroupCloudPower::kAdmin,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+- MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=0 ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=5 isEnabled=0 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=0 PowerStateTransitTime=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
+  messageId=0x550005F0 text=0x550005F0
+)",
+     {ClientPeer::be32(0) + ClientPeer::be32(1) + ClientPeer::be32(5)}},
+    {"a user who cannot manage the group",
+     storedOn,
+     [] { return powerOff(); },
+     ClientGroupCloudPower::kAlice,
+     R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="User [alice] does not have the right to [Client Group Management] on [Client group [3]]" />
+rows: none
+records: none
+)",
+     {}},
+};
+
+class ClientGroupCloudPowerRoads : public ClientGroupCloudPower, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(ClientGroupCloudPowerRoads, AnswerTheWholeOutcome) {
+    const RoadCase& c = GetParam();
+    std::optional<ReplacedProcedure> replaced;
+    c.arrange(replaced);
+    const size_t sent = media.received().size();
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = call("onMsgSetClientGroupCloudVMManagementInfoReq", c.request(), c.user);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())), c.expected);
+    const std::vector<PeerMessage> received = media.received();
+    std::vector<std::string> updates;
+    for (size_t i = sent; i < received.size(); ++i) updates.push_back(received[i].payload);
+    EXPECT_EQ(updates, c.updates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientGroupCloudPowerRoads, ::testing::ValuesIn(kRoadCases));
+
+// Power management switched on with the proxy rule, and switched off again,
+// each with each of its reads denied in turn, from the same stored state
+// each time.
+TEST_F(ClientGroupCloudPower, EachDeniedReadAnswersItsOutcomeWhole) {
+    const each_read_denied::KeptTables kept({"APP_ComponentProp", "MMHost", "MMPowerMgmtHost"});
+    struct Case {
+        const char* name;
+        void (*arrange)(std::optional<ReplacedProcedure>&);
+        std::function<EVGui::SetClientGroupCloudVMManagementInfoReq()> request;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const Case cases[] = {
+        {"switched on",
+         [](std::optional<ReplacedProcedure>&) {},
+         [] { return powerOn(std::nullopt); },
+         {R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
+- MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=6 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
+  messageId=0x550005F1 text=0x550005F1
+  messageId=0x550005F2 text=0x550005F2 (, beta)
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="289" errorMessage="Internal error." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="261" errorMessage="Internal error." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
+records: none
+)"},
+         {0, 1, 2, 1, 3, 3, 2, 1, 4, 1}},
+        {"switched off",
+         storedOn,
+         [] { return powerOff(); },
+         {R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+- MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=0 ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=5 isEnabled=0 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=0 PowerStateTransitTime=0
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="289" errorMessage="Internal error." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+- MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=0 ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=5 isEnabled=0 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=0 PowerStateTransitTime=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
+  messageId=0x550005F0 text=0x550005F0
+)"},
+         {0, 1, 2, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kept.restore();
+        std::optional<ReplacedProcedure> replaced;
+        c.arrange(replaced);
+        const each_read_denied::KeptTables arranged({"APP_ComponentProp", "MMHost", "MMPowerMgmtHost"});
+        each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(
+                                             [&] {
+                                                 const XmlAnswer answer =
+                                                     call("onMsgSetClientGroupCloudVMManagementInfoReq", c.request());
+                                                 return xmlAnswerText(answer.result, answer.xml);
+                                             },
+                                             [&] { arranged.restore(); }),
+                                         c.outcomes, c.each);
+    }
 }
 
 }  // namespace client_group_cloud_power_test

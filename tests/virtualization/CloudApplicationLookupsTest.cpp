@@ -10,11 +10,13 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ProvisioningFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,60 @@ TEST_F(CloudApplicationLookups, SnapshotsOfAnInstanceAndOfOneSubclient) {
     EXPECT_EQ(unit.getObjectAccessor<App::RDSAttributes>(false, U::rdsAttributes)
                   ->getstring(App::RDSAttributesFields::engine),
               "mysql");
+}
+
+// The snapshots of an instance and the region maps of a subclient read back,
+// each with each of its reads denied in turn: the answer whole.
+TEST_F(CloudApplicationLookups, EachDeniedReadAnswersItsOutcomeWhole) {
+    regionMaps(2, {map(7, 1), map(8, 2)}, 0);
+    App::RegionMapRequest read;
+    read.setint64(M::operationType, 1);
+    KzEntities::SubClientEntity entity;
+    entity.setint64(KzEntities::SubClientEntityFields::subclientId, 500);
+    read.setObjectAccessor(M::subclient, entity);
+    std::string readText;
+    ASSERT_EQ(read.serialize(readText, true), 0);
+    struct Case {
+        const char* name;
+        std::function<std::string()> run;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const Case cases[] = {
+        {"snapshots",
+         [&] {
+             std::string xml = snapRequest(true, false);
+             const long result =
+                 VirtualizationHandlers::of(WholeApp().app()).onCloudAppsSnapReqest(&envelope.info(), xml);
+             return xmlAnswerText(result, xml);
+         },
+         {R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="access to archCloudDbSnapshot.snapShotName is prohibited" />
+rows: none
+records: none
+)"},
+         {0}},
+        {"region maps",
+         [&] {
+             std::string xml = readText;
+             const bool done =
+                 VirtualizationHandlers::of(WholeApp().app()).callAppCopyRegionMappingSP(&envelope.info(), xml);
+             return xmlAnswerText(done ? 0 : 1, xml);
+         },
+         {R"(answer: xml, result 0
+<App_RegionMapResponse>
+  <response errorCode="587202562" errorMessage="Failed to get copy app region map." />
+</App_RegionMapResponse>
+rows: none
+records: none
+)"},
+         {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(c.run), c.outcomes, c.each);
+    }
 }
 
 // A refusal is answered as a generic response of its code, never with the request text.

@@ -11,6 +11,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +353,181 @@ TEST_F(CloudDatabaseBrowseTest, ANodeThatRefusesOrFailsIsPassedOver) {
         EXPECT_EQ(alone[2].failure(), (GenericFailure{1, "Failed to discover DB instances"}));
         // A refused attach sends no request; a failing node got each browse's.
         EXPECT_EQ(asked(delta) - deltaBefore, trouble.refuses ? 0u : 6u);
+    }
+}
+
+// Each browse with each of its reads denied in turn: the RDS inventory of an
+// instance whose node holds the database agent, the cloud inventory passing
+// over a node below release 16, the preview by instance and the Oracle cloud
+// browse, each answered by delta.
+TEST_F(CloudDatabaseBrowseTest, EachDeniedReadAnswersItsOutcomeWhole) {
+    App::CloudInventoryResp inventory;
+    answersEveryRequest(delta, rdsAnswer());
+    members(kRdsInstance, {9});
+    seedAgent(9, 81);
+    oracleCloud(19, {9});
+    App::GetCloudInventoryReq cloud;
+    cloud.setObjectAccessor(App::GetCloudInventoryReqFields::memberServers, memberList({8, 9}));
+    App::PreviewCloudInventoryReq preview;
+    preview.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::subclient)
+        ->setint64(KzEntities::SubClientEntityFields::instanceId, kRdsInstance);
+    EVGui::GetBrowseInventoryReq oracle;
+    oracle.getObjectAccessor(true, EVGui::GetBrowseInventoryReqFields::appId)
+        ->setint64(EVGui::AppIdFields::instanceId, kOracleInstance);
+    struct Case {
+        const char* name;
+        const char* handler;
+        const FkMessageBase& request;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const Case cases[] = {
+        {"RDS inventory",
+         "onMsgGetRDSInventoryReq",
+         rds(kRdsInstance, kDatabaseAgent),
+         {R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The archive manager&apos;s database query failed." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_BrowseRDSInventoryResp>
+  <response errorCode="0" />
+</App_BrowseRDSInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Amazon RDS is not supported for clients below version 11" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to discover DB instances" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_BrowseRDSInventoryResp>
+  <response errorCode="0" warningCode="101" warningMessage="No access node has required database packages, backups might fail" />
+</App_BrowseRDSInventoryResp>
+rows: none
+records: none
+)"},
+         {0, 1, 2, 3, 4, 1, 4, 3, 1, 1}},
+        {"cloud inventory",
+         "onMsgGetCloudInventoryReq",
+         cloud,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_BrowseRDSInventoryResp>
+  <response errorCode="0" />
+</App_BrowseRDSInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Amazon preview is not supported for clients below version 11" />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Failed to Fetch Details. Please retry after verifying credentials and network connectivity." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)"},
+         {0, 1, 2, 0}},
+        {"preview by instance",
+         "onMsgGetCloudInventoryReq",
+         preview,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_BrowseRDSInventoryResp>
+  <response errorCode="0" />
+</App_BrowseRDSInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="No access nodes are set for the cloud inventory request." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Amazon preview is not supported for clients below version 11" />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Failed to Fetch Details. Please retry after verifying credentials and network connectivity." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)"},
+         {0, 1, 2, 3, 0}},
+        {"Oracle cloud browse",
+         "onMsgBrowseCloudInventoryReq",
+         oracle,
+         {R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The archive manager&apos;s database query failed." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_BrowseRDSInventoryResp>
+  <response errorCode="0" />
+</App_BrowseRDSInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Oracle Cloud browse is not supported for clients below version 11" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="OPERATION FAILED: Please check logs for more details." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to discover DB instances" />
+rows: none
+records: none
+)"},
+         {0, 1, 2, 3, 3, 3, 4, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        each_read_denied::expectOutcomes(each_read_denied::eachReadDenied([&] {
+                                             const XmlAnswer answer = ask(c.handler, c.request);
+                                             return xmlAnswerText(answer.result, answer.xml);
+                                         }),
+                                         c.outcomes, c.each);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/AccessNodesFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,104 @@ TEST_F(GuestBrowseTest, TheProxiesAreTriedInTurnAndTheFirstAnswerIsTheReply) {
     XmlAnswer named = ask(details(9));
     EXPECT_EQ(named.xml, reply(nodeAnswer(1)));
     EXPECT_EQ(requests(gamma).size(), 2u);
+}
+
+// The browse, the details and the disks asked of the instance's proxies, each
+// with each of its reads denied in turn; every node answers, so that no run
+// waits on one.
+TEST_F(GuestBrowseTest, EachDeniedReadAnswersItsOutcomeWhole) {
+    memberServers({8, 9});
+    instanceType(1);
+    answersEveryRequest(gamma, nodeAnswer(2));
+    answersEveryRequest(delta, nodeAnswer(1));
+    const App::VirtualMachineBrowseReq browsed = browse(5, 0);
+    const EVGui::DiscoverVMDetailsReq detailed = details(0);
+    const EVGui::DiscoverVMDiskReq disk = disks(9);
+    struct Case {
+        const char* name;
+        const FkMessageBase& request;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const Case cases[] = {
+        {"browse",
+         browsed,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+)"},
+         {0, 0, 0, 1, 1, 2, 0, 0}},
+        {"details",
+         detailed,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+)"},
+         {0, 1, 2, 0}},
+        {"disks",
+         disk,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+)"},
+         {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        each_read_denied::expectOutcomes(each_read_denied::eachReadDenied([&] {
+                                             const XmlAnswer answer = ask(c.request);
+                                             return xmlAnswerText(answer.result, answer.xml);
+                                         }),
+                                         c.outcomes, c.each);
+    }
 }
 
 // Failures answer code 1: no node answering, no proxies, a virtualization

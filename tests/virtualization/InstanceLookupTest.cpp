@@ -5,6 +5,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VendorSettingsFixture.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -237,5 +238,217 @@ TEST_P(Lookup, AnswersTheStoredSettingsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lookup, ::testing::ValuesIn(kLookupCases));
+
+// The lookup with each of its reads denied in turn, for the vendors whose
+// settings it reads from properties of their own.
+struct DeniedCase {
+    const char* name;
+    void (*seed)();
+    std::vector<const char*> outcomes;  // each once
+    std::vector<int> each;              // the nth read's outcome
+};
+void PrintTo(const DeniedCase& c, std::ostream* out) { *out << c.name; }
+
+const DeniedCase kDeniedCases[] = {
+    {"kubernetes",
+     kubernetes,
+     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="20" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+    <kubernetes endpointUrl="https://k8s.lan:6443" secretName="backup-sa" secretType="ServiceAccount" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vmInfoProperties="">
+    <autoProxyManagement />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)"},
+     {0, 0, 0, 1, 1, 1}},
+    {"red hat openshift",
+     openShift,
+     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="21" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="ocp.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="ocp-admin" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <redHatOpenShift hostName="ocp.lan">
+      <account userName="ocp-admin" />
+      <glusterCredentials hostName="g1.lan" number="3" text4="volume-a" text5="brick-a">
+        <account userName="gluster" />
+      </glusterCredentials>
+      <glusterCredentials hostName="g2.lan" number="0" />
+    </redHatOpenShift>
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vmInfoProperties="">
+    <autoProxyManagement />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)"},
+     {0, 0, 0, 1, 1, 1}},
+    {"vcloud",
+     vCloud,
+     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="2">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="15" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="vcloud.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="org-admin" />
+    <vCloudAccount userName="" />
+    <memberServers clientId="6" />
+    <memberServers clientGroupId="3" />
+    <fbrUnixBrankel clientId="6" clientName="beta" />
+    <fbrWindowsBrankel clientId="9" clientName="delta" />
+    <snapMountProxy>mount-proxy.lan</snapMountProxy>
+    <guestAccount userName="" />
+    <vCloud organizationName="org-one" organizationGuid="org-guid-1">
+      <vCenters>
+        <servers>
+          <entity clientId="8" />
+        </servers>
+      </vCenters>
+    </vCloud>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement enabled="1" vmAllocationPolicy="4" />
+    <adminAccount enableAdminAccount="1" adminInstanceId="33" />
+  </vsInstanceInfo>
+  <sqlLogin text1="sql-instance">
+    <account userName="sa" password="" password_enc="1" />
+  </sqlLogin>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vmInfoProperties="">
+    <autoProxyManagement />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="2">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="15" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="vcloud.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="org-admin" />
+    <vCloudAccount userName="" />
+    <memberServers clientId="6" />
+    <memberServers clientGroupId="3" />
+    <fbrUnixBrankel clientId="6" clientName="" />
+    <fbrWindowsBrankel clientId="9" clientName="delta" />
+    <snapMountProxy>mount-proxy.lan</snapMountProxy>
+    <guestAccount userName="" />
+    <vCloud organizationName="org-one" organizationGuid="org-guid-1">
+      <vCenters>
+        <servers>
+          <entity clientId="8" />
+        </servers>
+      </vCenters>
+    </vCloud>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement enabled="1" vmAllocationPolicy="4" />
+    <adminAccount enableAdminAccount="1" adminInstanceId="33" />
+  </vsInstanceInfo>
+  <sqlLogin text1="sql-instance">
+    <account userName="sa" password="" password_enc="1" />
+  </sqlLogin>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="2">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="15" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="vcloud.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="org-admin" />
+    <vCloudAccount userName="" />
+    <memberServers clientId="6" />
+    <memberServers clientGroupId="3" />
+    <fbrUnixBrankel clientId="6" clientName="beta" />
+    <fbrWindowsBrankel clientId="9" clientName="" />
+    <snapMountProxy>mount-proxy.lan</snapMountProxy>
+    <guestAccount userName="" />
+    <vCloud organizationName="org-one" organizationGuid="org-guid-1">
+      <vCenters>
+        <servers>
+          <entity clientId="8" />
+        </servers>
+      </vCenters>
+    </vCloud>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement enabled="1" vmAllocationPolicy="4" />
+    <adminAccount enableAdminAccount="1" adminInstanceId="33" />
+  </vsInstanceInfo>
+  <sqlLogin text1="sql-instance">
+    <account userName="sa" password="" password_enc="1" />
+  </sqlLogin>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)"},
+     {0, 0, 0, 1, 1, 1, 2, 3}},
+};
+
+class DeniedLookup : public InstanceLookupTest, public ::testing::WithParamInterface<DeniedCase> {};
+
+TEST_P(DeniedLookup, AnswersEachFailureWhole) {
+    const DeniedCase& c = GetParam();
+    c.seed();
+    EVGui::GetApplicationPropertyReq request;
+    auto* appId = request.getObjectAccessor(true, EVGui::GetApplicationPropertyReqFields::appId);
+    appId->setint64(EVGui::AppIdFields::clientId, 5);
+    appId->setint64(EVGui::AppIdFields::appType, 106);
+    appId->setint64(EVGui::AppIdFields::instanceId, static_cast<int64_t>(kVCenter));
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied([&] {
+                                         Envelope env;
+                                         caller(env);
+                                         const XmlAnswer answer = callXml("onMsgVirtualServer", request, env);
+                                         return xmlAnswerText(answer.result, answer.xml);
+                                     }),
+                                     c.outcomes, c.each);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeniedLookup, ::testing::ValuesIn(kDeniedCases));
 
 }  // namespace instance_lookup_test

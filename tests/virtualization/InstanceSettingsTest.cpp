@@ -7,6 +7,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,230 @@ TEST_F(InstanceSettingsTest, ProxyManagementRecordsItsSwitch) {
         EXPECT_TRUE(has(comments(), c.comment)) << c.enabled;
         EXPECT_TRUE(has(auditedIds(), c.audit)) << c.enabled;
         EXPECT_EQ(stored("Auto Proxy Management"), c.enabled ? "1" : "0");
+    }
+}
+
+// From credential 3 associated: credential 4 replacing it and no credential
+// taking it away, each with each of its reads denied in turn from the same
+// stored association.
+TEST_F(InstanceSettingsTest, EachDeniedReadOfACredentialChangeAnswersItsOutcomeWhole) {
+    sql("INSERT INTO APP_Credential (id, name, userName, ownerUserId) VALUES (3, 'vc-admin', 'admin', 1), "
+        "(4, 'other', 'x', 1)");
+    auto withCredential = [](int credential) {
+        EVGui::SetApplicationPropertyReq r = request();
+        info(r)
+            .getObjectAccessor(true, F::credential)
+            ->setint64(KzEntities::CredentialEntityFields::credentialId, credential);
+        return r;
+    };
+    ASSERT_EQ(set(withCredential(3)).result, 0);
+    const each_read_denied::KeptTables kept({"APP_CredentialAssoc", "APP_InstanceProp"});
+    struct Case {
+        const char* name;
+        int credential;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const Case cases[] = {
+        {"another credential",
+         4,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
++ APP_CredentialAssoc id=2 credentialId=4 entityType=5 entityId=31
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
++ APP_CredentialAssoc id=2 credentialId=4 entityType=5 entityId=31
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
++ APP_CredentialAssoc id=2 credentialId=4 entityType=5 entityId=31
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Problem fetching properties for jOv. Consult Server Log for details." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Could not get credentialId for credential associationId [1]" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Could not set credentialId[4] for instance[31]" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Could not set credential AssocId[2] for instance[31]" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The instance could not be created." />
+rows: none
+records: none
+)"},
+         {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 6, 7, 8, 9}},
+        {"no credential",
+         0,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Problem fetching properties for jOv. Consult Server Log for details." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The instance could not be created." />
+rows: none
+records: none
+)"},
+         {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EVGui::SetApplicationPropertyReq r = withCredential(c.credential);
+        each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(
+                                             [&] {
+                                                 Envelope env;
+                                                 caller(env);
+                                                 const XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+                                                 return xmlAnswerText(answer.result, answer.xml);
+                                             },
+                                             [&] { kept.restore(); }),
+                                         c.outcomes, c.each);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace mount_parameter_exports_test {
+
+using each_read_denied::eachReadDenied;
+using each_read_denied::expectOutcomes;
 
 namespace Mount = Jov::BlockLevelMountInfoFields;
 namespace Snap = VirtualServer::VMMountInfoFields;
@@ -515,6 +519,222 @@ TEST_P(SnapshotMountRoads, AnswerTheWholeOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnapshotMountRoads, ::testing::ValuesIn(kRoadCases));
+
+// Each read of a snapshot mount denied in turn: a road, what it seeds and
+// the outcome of each run (the nth read denied as the nth entry).
+struct DeniedCase {
+    const char* name;
+    void (*seed)(MountParameterExports&);
+    std::vector<const char*> outcomes;  // each once
+    std::vector<int> each;              // the nth read's outcome
+};
+void PrintTo(const DeniedCase& c, std::ostream* out) { *out << c.name; }
+
+const DeniedCase kDeniedCases[] = {
+    {"the subclient's own instance",
+     nothing,
+     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+rows: none
+records: none
+)",
+      R"(answer: xml, result 23
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 3, 0, 0, 4, 0, 0}},
+    {"snapshot information naming another instance",
+     [](MountParameterExports& t) { t.snapInfo(t.subclient, kOther); },
+     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:other-vc.lan,esxname:esx1.lan,username:otheruser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+rows: none
+records: none
+)",
+      R"(answer: xml, result 23
+rows: none
+records: none
+)",
+      R"(answer: xml, result 1
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:other-vc.lan,esxname:esx1.lan,username:otheruser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:other-vc.lan,esxname:esx1.lan,username:otheruser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 3, 3, 3, 0, 0, 0, 2, 2, 4, 0, 0, 5, 0, 0}},
+    {"an Indexing V2 VM subclient with its parent",
+     vmOfParent,
+     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 23
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta" liveBrowseProxies="" />
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+     {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 3, 3, 3,
+      4, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 5, 6, 6}},
+    {"an Amazon instance",
+     [](MountParameterExports&) {
+         InstanceTypeVirtualServer instance(kOwn);
+         ASSERT_EQ(instance.setInstanceType(301), 0);
+         ASSERT_EQ(instance.setAmazonAccessKey("AKIAEXAMPLE"), 0);
+         ASSERT_EQ(instance.setAmazonSecretKey("amazon-secret"), 0);
+     },
+     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:AKIAEXAMPLE,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+rows: none
+records: none
+)",
+      R"(answer: xml, result 23
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:AKIAEXAMPLE,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:AKIAEXAMPLE,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 3, 0, 0, 4, 0, 0}},
+};
+
+class SnapshotMountDeniedReads : public MountParameterExports, public ::testing::WithParamInterface<DeniedCase> {};
+
+TEST_P(SnapshotMountDeniedReads, AnswerEachFailureWhole) {
+    const DeniedCase& c = GetParam();
+    c.seed(*this);
+    expectOutcomes(eachReadDenied([&] {
+                       std::string xml = "stale";
+                       const unsigned int rc = EvAppMgr_GetVSASnapMountXMLParams(2, subclient, 77, true, "", xml);
+                       return xmlAnswerText(rc, xml);
+                   }),
+                   c.outcomes, c.each);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SnapshotMountDeniedReads, ::testing::ValuesIn(kDeniedCases));
+
+TEST_F(MountParameterExports, BlockLevelParametersAnswerEachDeniedReadWhole) {
+    expectOutcomes(eachReadDenied([&] {
+                       std::string xml = "stale";
+                       const unsigned int rc =
+                           EvAppMgr_GetBlockLevelMountXMLParams(2, subclient, 77, true, 106, 30, 31, -43, false, xml);
+                       return xmlAnswerText(rc, xml);
+                   }),
+                   {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_BlockLevelMountInfo halvornId="2" subclientId="1" appTypeId="106" clientId="5" mountId="77" isMountId="1" brankelPath="/Brankel/" value30="30" value31="31" backupSetId="41" value43="-43" />
+rows: none
+records: none
+)",
+                    R"(answer: xml, result 23
+rows: none
+records: none
+)"},
+                   {0, 0, 1, 1});
+}
 
 TEST_F(MountParameterExports, AmazonInstanceHandsTheAccessKeyAndTheSealedSecretKey) {
     InstanceTypeVirtualServer instance(kVCenter);

@@ -5,6 +5,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,1249 @@ TEST_F(VmDynamicContentTest, SetRefusalsAndTheDoNotBackupSubclient) {
             "  53000308 [] [[  VirtualMachine Name EQUAL TO a ]]"}));
     EXPECT_EQ(recordedAudits(),
               vcenterAudit("540000E4", nullptr, {"  5300005B 0 0 [|[  VirtualMachine Name EQUAL TO a ]] Content"}));
+}
+
+// The three lists set over stored ones, and read back, each run with each of
+// its reads denied in turn from the same stored lists.
+TEST_F(VmDynamicContentTest, EachDeniedReadAnswersItsOutcomeWhole) {
+    store(7, "VMDynamicContent", rules({rule(10, "a")}));
+    const each_read_denied::KeptTables kept({"APP_SubclientProp"});
+    const Entity content = rules({rule(10, "a"), rule(10, "b")}), filter = rules({rule(11, "linux*")});
+    const auto disks = diskFilters({{2, "*.tmp"}, {3, "sdb"}});
+    EVGui::GetVMDynamicContentReq get;
+    get.setint64(EVGui::GetVMDynamicContentReqFields::subclientId, 7);
+    struct Case {
+        const char* name;
+        const FkMessageBase& request;
+        std::vector<const char*> outcomes;  // each once
+        std::vector<int> each;              // the nth read's outcome
+    };
+    const EVGui::SetVMDynamicContentReq set = setRequest(7, &content, &filter, &disks);
+    const Case cases[] = {
+        {"set",
+         set,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Subclient id is invalid" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Could not save Content for the subclient." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="23" errorMessage="access to APP_Application.id is prohibited" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="23" errorMessage="the VM content of subclient [7] cannot be read" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Could not save VM Filters for the subclient." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Could not save VM Disk Filters for the subclient." />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /><children type="10" displayName="b" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList><filters kind="2" text="*.tmp" /><filters kind="3" text="sdb" /></EVGui_VMSubclientDiskFilterList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x5300005B text1=[  VirtualMachine Name EQUAL TO a ] text2=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ] text=Content
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text2=[  VirtualMachine GuestOS STARTS WITH linux ] text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x53000568 text=Pattern filters changed from [] to [*.tmp]
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x53000569 text=Device node filters changed from [] to [sdb]
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=7 whomId=1 comments=The content changed from [[  VirtualMachine Name EQUAL TO a ]] to [[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]].\nFilters changed from [] to [[  VirtualMachine GuestOS STARTS WITH linux ]]\nPattern filters changed from [] to [*.tmp]\nDevice node filters changed from [] to [sdb]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ], [  VirtualMachine Name EQUAL TO b ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=2 text=[  VirtualMachine GuestOS STARTS WITH linux ]
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000568 argumentType=11 sequence=3 text=*.tmp
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000569 argumentType=11 sequence=4 text=sdb
+)"},
+         {0,  0,  1,  1, 2,  3,  3,  4,  4,  5, 6,  6,  0,  0,  7,  7, 0,  0,  8,  8,  0,  9, 10,
+          11, 12, 13, 0, 14, 15, 16, 17, 18, 0, 19, 20, 21, 22, 23, 0, 24, 25, 26, 27, 28, 0, 0}},
+        {"get",
+         get,
+         {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to fetch vm dynamic contents" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to fetch vm filters" />
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to fetch disk filters" />
+rows: none
+records: none
+)"},
+         {0, 0, 1, 1, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(
+                                             [&] {
+                                                 Envelope env;
+                                                 caller(env);
+                                                 const XmlAnswer answer = callXml("onMsgVirtualServer", c.request, env);
+                                                 return xmlAnswerText(answer.result, answer.xml);
+                                             },
+                                             [&] { kept.restore(); }),
+                                         c.outcomes, c.each);
+    }
 }
 
 class VmContentTransferTest : public VmDynamicContentTest {

@@ -1,6 +1,7 @@
 // The agent property page: one case per row of the page table, then the
 // edge cases of the dispatcher and of the shared blocks.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentPageFixture.h"
 #include "tests/support/ItemIds.h"
 
@@ -9,6 +10,8 @@
 #include "platform/event/EvEvent.h"
 
 #include <arpa/inet.h>
+
+#include <map>
 
 namespace agent_page_test {
 
@@ -36,6 +39,7 @@ TEST_F(AgentPages, EveryRowSendsItsBlocksInOrder) {
         uint32_t client, type;
         Ids expected;
         long result;
+        std::string outcome;
     } cases[] = {
         {"Win2K", 5, 11,
          cat({kLead,
@@ -44,62 +48,827 @@ TEST_F(AgentPages, EveryRowSendsItsBlocksInOrder) {
               kPaths,
               {16001, 16001, 9346},
               kClose}),
-         1},
+         1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  9312 OcsEnabled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  16001 ContentIndexingShare: D:\\idx\x15idx$
+  16001 ContentIndexingShare: E:\\x\x15x$
+  9346 OwaAddress: https://owa.lan
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"WinXP, every common step", 5, 33,
          cat({kLead,
               {8512, 8513, 8514, 8498, 2231, 15987, 15983, 15984, 11791, 11797, 9312, 9468, 2010},
               kVersions,
               kPaths,
               kClose}),
-         1},
+         1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8512 AgentPriority: \x05\x00\x00\x00App Type Prority
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  15987 MaxSimultaneousStubRecoveries: \x04\x00\x00\x00 (4)
+  15983 TimeBetweenRecalls: \x1E\x00\x00\x00 (30)
+  15984 TimeToWaitAfterMax: <\x00\x00\x00 (60)
+  11791 MaxCacheSize: \x84\x03\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: d\x00\x00\x00Teskal Min Cache Size
+  9312 OcsEnabled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x0011 SP24
+  8511 VersionNumber: \x10\x00\x00\x00 (16)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x03\x00\x00\x00 (3)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"Windows .NET 64", 5, 43,
-         cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}), 1},
+         cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  9312 OcsEnabled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"Windows .NET 32", 5, 42,
-         cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}), 1},
+         cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  9312 OcsEnabled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"WinXP 64", 5, 34, cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}),
-         1},
-        {"Linux", 5, 29, cat({kLead, {8513, 8514, 8498, 9468, 2010}, kVersions, kPaths, kClose}), 1},
-        {"SAN volume on Unix", 5, 48, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1},
-        {"HP-UX", 5, 17, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1},
-        {"AIX", 5, 21, cat({kLead, {8513, 8514, 8498, 9468, 2010}, kVersions, kPaths, kClose}), 1},
-        {"Tru64", 5, 36, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1},
-        {"Solaris", 5, 74, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1},
-        {"proxy host", 5, 76, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1},
-        {"SAN volume", 5, 24, cat({kLead, {8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, kClose}), 1},
-        {"Unix proxy host", 5, 87, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1},
-        {"recovery director", 5, 72, cat({kLead, kVersions, kClose}), 1},
+         1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  9312 OcsEnabled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Linux", 5, 29, cat({kLead, {8513, 8514, 8498, 9468, 2010}, kVersions, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"SAN volume on Unix", 5, 48, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"HP-UX", 5, 17, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"AIX", 5, 21, cat({kLead, {8513, 8514, 8498, 9468, 2010}, kVersions, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Tru64", 5, 36, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Solaris", 5, 74, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"proxy host", 5, 76, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"SAN volume", 5, 24, cat({kLead, {8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Unix proxy host", 5, 87, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"recovery director", 5, 72, cat({kLead, kVersions, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"NAS with an NDMP host", 5, 13,
-         cat({kLead, kBareCommon, kVersions, {2401, 9540, 9541, 9542, 9543, 10201, 9468, 5511, 5510}, kClose}), 1},
+         cat({kLead, kBareCommon, kVersions, {2401, 9540, 9541, 9542, 9543, 10201, 9468, 5511, 5510}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00ndmp-admin)
+  9540 FPolicyPrimaryClient: \x00\x00\x00\x00 (0)
+  9541 FPolicySecondaryClient: \x00\x00\x00\x00 (0)
+  9542 NasHttpPort: \x00\x00\x00\x00 (0)
+  9543 CifsPath: 
+  10201 ProxyStubAddress: 
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"NAS without one", 6, 13,
-         cat({kLead, {8513, 8514, 2010}, kVersions, {9540, 9541, 9542, 9543, 10201, 9468, 5511, 5510}, kClose}), 1},
+         cat({kLead, {8513, 8514, 2010}, kVersions, {9540, 9541, 9542, 9543, 10201, 9468, 5511, 5510}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x06\x00\x00\x00beta.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9540 FPolicyPrimaryClient: \x00\x00\x00\x00 (0)
+  9541 FPolicySecondaryClient: \x00\x00\x00\x00 (0)
+  9542 NasHttpPort: \x00\x00\x00\x00 (0)
+  9543 CifsPath: 
+  10201 ProxyStubAddress: 
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"Centera NAS", 5, 88,
-         cat({kLead, kBareCommon, kVersions, {9540, 9541, 9542, 9543, 10201, 9468, 5511, 5510}, kClose}), 1},
-        {"NetWare", 5, 12, cat({kLead, {8513, 8514, 2010}, kVersions, {2401}, kPaths, kClose}), 1},
-        {"NDS", 5, 10, cat({kLead, kBareCommon, kVersions, {2401, 5505}, kPaths, kClose}), 1},
-        {"NetApp data migrator", 5, 73, cat({kLead, kBareCommon, kVersions, kPaths, {9012, 8534, 4118}, kClose}), 1},
-        {"NetApp without a filer", 6, 73, cat({kLead, kBareCommon, kVersions, kPaths}), 0},
+         cat({kLead, kBareCommon, kVersions, {9540, 9541, 9542, 9543, 10201, 9468, 5511, 5510}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9540 FPolicyPrimaryClient: \x00\x00\x00\x00 (0)
+  9541 FPolicySecondaryClient: \x00\x00\x00\x00 (0)
+  9542 NasHttpPort: \x00\x00\x00\x00 (0)
+  9543 CifsPath: 
+  10201 ProxyStubAddress: 
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"NetWare", 5, 12, cat({kLead, {8513, 8514, 2010}, kVersions, {2401}, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00NW\\backup)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"NDS", 5, 10, cat({kLead, kBareCommon, kVersions, {2401, 5505}, kPaths, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00NW\\backup)
+  5505 NdsTreeName: CORP-TREE
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"NetApp data migrator", 5, 73, cat({kLead, kBareCommon, kVersions, kPaths, {9012, 8534, 4118}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x00\x00\x00\x00filer1
+  8534 FilerUserCredential: sealed(\x00\x00\x00\x00root)
+  4118 StubsLocation: /vol/stubs
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"NetApp without a filer", 6, 73, cat({kLead, kBareCommon, kVersions, kPaths}), 0, R"(answer: legacy, result 0
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x06\x00\x00\x00beta.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"Windows data migrator", 5, 58,
          cat({kLead, {8513, 8514, 2010}, kVersions, kPaths, {15515, 10210, 10211, 10212, 10213, 9387, 9370}, kClose}),
-         1},
-        {"UNIX data migrator", 5, 66, cat({kLead, {8513, 8514, 2010}, kVersions, kPaths, {15983}, kClose}), 1},
-        {"NetWare data migrator", 5, 83, cat({kLead, kBareCommon, kVersions, kPaths, {2401}, kClose}), 1},
+         1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  15515 AdUserName: sealed()
+  10210 ProxyFileExpiration: \x00\x00\x00\x00 (0)
+  10211 ProxyFilePruneInterval: \x00\x00\x00\x00 (0)
+  10212 NfsShareForEmc: \x00\x00\x00\x00 (0)
+  10213 DataMigratorUserName: sealed()
+  9387 EndUserEraseEnabled: \x00\x00\x00\x00 (0)
+  9370 EndUserEraseFolders: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"UNIX data migrator", 5, 66, cat({kLead, {8513, 8514, 2010}, kVersions, kPaths, {15983}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  15983 TimeBetweenRecalls: \n\x00\x00\x00 (10)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"NetWare data migrator", 5, 83, cat({kLead, kBareCommon, kVersions, kPaths, {2401}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00NW\\backup)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"data classification", 5, 85,
-         cat({kLead, kBareCommon, kVersions, kPaths, {15977, 15515, 15975, 15975}, kClose}), 1},
-        {"replication", 5, 47, cat({kLead, {8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, {11687}, kClose}), 1},
-        {"Informix", 5, 3, cat({kLead, kVersions, {5512, 7441}, kClose}), 1},
-        {"SAP", 5, 79, cat({kLead, kVersions, {5512, 7441}, kClose}), 1},
-        {"Db2", 5, 37, cat({kLead, kVersions, {5512, 7441, 13142}, kClose}), 1},
-        {"Oracle", 5, 22, cat({kLead, {8512}, kVersions, {5512, 7441, 9423}, kClose}), 1},
-        {"Oracle RAC", 5, 80, cat({kLead, kVersions, {5512, 7441}, kClose}), 1},
-        {"storage resource management", 5, 600, cat({kLead, kVersions, {7441, 9404}, kClose}), 1},
-        {"virtual server", 5, 106, cat({kLead, kVersions, {7441, 8513, 8514, 9468}, kClose}), 1},
-        {"Documentum", 5, 128, cat({kLead, kVersions, {7441}, kClose}), 1},
-        {"version number alone", 5, 130, cat({kLead, {8511}, kClose}), 1},
-        {"no page", 5, 2, kLead, 0},
-        {"older SQL Server without its agent", 5, 4, cat({kLead, {8510, 8511}, kClose}), 1},
+         cat({kLead, kBareCommon, kVersions, kPaths, {15977, 15515, 15975, 15975}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  15977 ClassificationEnabled: \x01\x00\x00\x00 (1)
+  15515 AdUserName: sealed()
+  15975 ClassificationTag: Finance
+  15975 ClassificationTag: Legal
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"replication", 5, 47, cat({kLead, {8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, {11687}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  11687 AppCredential: sealed(\x00\x00\x00\x16scott)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Informix", 5, 3, cat({kLead, kVersions, {5512, 7441}, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"SAP", 5, 79, cat({kLead, kVersions, {5512, 7441}, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Db2", 5, 37, cat({kLead, kVersions, {5512, 7441, 13142}, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  13142 AutoDiscoverDb2: \x01\x00\x00\x00 (1)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Oracle", 5, 22, cat({kLead, {8512}, kVersions, {5512, 7441, 9423}, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8512 AgentPriority: \x03\x00\x00\x00App Type Prority
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  9423 AutoDiscoverOracle: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Oracle RAC", 5, 80, cat({kLead, kVersions, {5512, 7441}, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x03\x00\x00\x00 (3)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"storage resource management", 5, 600, cat({kLead, kVersions, {7441, 9404}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  9404 Migrated: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"virtual server", 5, 106, cat({kLead, kVersions, {7441, 8513, 8514, 9468}, kClose}), 1,
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Documentum", 5, 128, cat({kLead, kVersions, {7441}, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"version number alone", 5, 130, cat({kLead, {8511}, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"no page", 5, 2, kLead, 0, R"(answer: legacy, result 0
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"older SQL Server without its agent", 5, 4, cat({kLead, {8510, 8511}, kClose}), 1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records:
+event severity=3 messageId=0x9000048 text=The SQL Server agent settings of the client could not be read: The SQL Server agent of client [alpha.lan] was not reached: client machine 'alpha.lan' has no entry in the client directory
+)"},
     };
     for (const Case& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
         Reply reply = page(c.client, c.type);
+        EXPECT_EQ(pageOutcomeText(lastResult, reply, m_secure, before), c.outcome) << c.row;
         EXPECT_EQ(ids(reply), c.expected) << c.row;
         EXPECT_EQ(lastResult, c.result) << c.row;
         EXPECT_TRUE(reply.ended()) << c.row;
@@ -297,6 +1066,711 @@ TEST_F(AgentPages, TheAgentListEmbedsEachPageUnderThePropertiesFlag) {
         ASSERT_FALSE(entry(plain, 2230, type).empty()) << type;
         EXPECT_EQ(entry(expanded, 2230, type), withPage(entry(plain, 2230, type), ids(page(5, type)))) << type;
     }
+}
+
+// Each read of an agent page failing in turn, one page of each family of
+// blocks: the page stops where a read it needs fails, leaves out an item
+// whose read failed, and never changes a row.
+TEST_F(AgentPages, EachReadFailingInTurn) {
+    agent(5, 11, {{ExtendedProperties::kSharesProperty, "D:\\idx\tidx$"}});
+    agent(5, 73, {{"Filer Name", "filer1"}, {"User Name", "root"}, {"Stubs Location", "/vol/stubs"}});
+    agent(5, 58, {{"TimeBtwRecalls", "10"}});
+    agent(5, 85, {{"DC Enabled", "1"}, {ExtendedProperties::kTagsProperty, "Finance"}});
+    agent(5, 47, {{"App Credentials 22", "scott\x15tiger"}});
+    agent(5, 22, {{"Auto Discover Oracle Instances", "1"}, {"Priority", "3"}});
+    agent(5, 37, {{"Auto Discover DB2 Instances", "1"}});
+    struct Case {
+        const char* row;
+        uint32_t client, type;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"Win2K", 5, 11,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  9312 OcsEnabled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  16001 ContentIndexingShare: D:\\idx\x15idx$
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 25, 26, 27, 37}, R"()"},
+                 {{16}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{22, 23, 24}, R"(-   16001 ContentIndexingShare: D:\\idx\x15idx$
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{30}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{31}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{32}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{33}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{34}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{35}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{36}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"WinXP", 5, 33,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8512 AgentPriority: \x05\x00\x00\x00App Type Prority
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  15987 MaxSimultaneousStubRecoveries: \x04\x00\x00\x00 (4)
+  15983 TimeBetweenRecalls: \x1E\x00\x00\x00 (30)
+  15984 TimeToWaitAfterMax: <\x00\x00\x00 (60)
+  11791 MaxCacheSize: \x84\x03\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: d\x00\x00\x00Teskal Min Cache Size
+  9312 OcsEnabled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x0011 SP24
+  8511 VersionNumber: \x10\x00\x00\x00 (16)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x03\x00\x00\x00 (3)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 11, 12, 13, 14, 16, 17, 20, 22, 23, 24}, R"()"},
+                 {{5, 6, 7}, R"(-   8512 AgentPriority: \x05\x00\x00\x00App Type Prority
+)"},
+                 {{8, 9, 10}, R"(-   15987 MaxSimultaneousStubRecoveries: \x04\x00\x00\x00 (4)
+- (4 more)
++   11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
++   11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+)"},
+                 {{15}, R"(-   2231 StoragePolicy: \x07\x00\x00\x00Gold
+)"},
+                 {{18}, R"(-   2231 StoragePolicy: \x07\x00\x00\x00Gold
++   2231 StoragePolicy: \x07\x00\x00\x00ArchiveGroup7
+)"},
+                 {{19}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{21}, R"(-   8510 ClientVersion: \x01\x00\x00\x0011 SP24
+- (1 more)
++   8510 ClientVersion: \x01\x00\x00\x00No version information is available.
++   8511 VersionNumber: \x00\x00\x00\x00 (0)
+)"},
+                 {{25}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{26}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{27}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{30}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{31}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{32}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{33}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"},
+                 {{34}, R"(-   8578 UpdateStatus: \x03\x00\x00\x00 (3)
++   8578 UpdateStatus: \x00\x00\x00\x00 (0)
+)"}})},
+        {"NAS with an NDMP host", 5, 13,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00ndmp-admin)
+  9540 FPolicyPrimaryClient: \x00\x00\x00\x00 (0)
+  9541 FPolicySecondaryClient: \x00\x00\x00\x00 (0)
+  9542 NasHttpPort: \x00\x00\x00\x00 (0)
+  9543 CifsPath: 
+  10201 ProxyStubAddress: 
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 6, 7, 10, 11, 12, 22}, R"()"},
+                 {{5}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{8}, R"(-   2401 FsUserCredential: sealed(\x00\x00\x00\x00ndmp-admin)
+)"},
+                 {{9}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00ndmp-admin)
+- (11 more)
+)"},
+                 {{13}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{14}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{15}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{16}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{17}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{18}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{19}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{20}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{21}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"NDS", 5, 10,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00NW\\backup)
+  5505 NdsTreeName: CORP-TREE
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 21, 22, 23, 33}, R"()"},
+                 {{11}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{14, 15, 16}, R"(-   2401 FsUserCredential: sealed(\x00\x00\x00\x00NW\\backup)
++   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+)"},
+                 {{17}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00NW\\backup)
+- (7 more)
+)"},
+                 {{18, 19, 20}, R"(-   5505 NdsTreeName: CORP-TREE
++   5505 NdsTreeName: 
+)"},
+                 {{24}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{25}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{26}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{27}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{30}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{31}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{32}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"NetApp data migrator", 5, 73,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x00\x00\x00\x00filer1
+  8534 FilerUserCredential: sealed(\x00\x00\x00\x00root)
+  4118 StubsLocation: /vol/stubs
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 21, 22, 23, 33}, R"()"},
+                 {{11}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{17, 18, 19}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9012 FilerName: \x00\x00\x00\x00filer1
+- (5 more)
+)"},
+                 {{20}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   8534 FilerUserCredential: sealed(\x00\x00\x00\x00root)
+- (4 more)
+)"},
+                 {{24}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{25}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{26}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{27}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{30}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{31}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{32}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"Windows data migrator", 5, 58,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  15983 TimeBetweenRecalls: \n\x00\x00\x00 (10)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  15515 AdUserName: sealed()
+  10210 ProxyFileExpiration: \x00\x00\x00\x00 (0)
+  10211 ProxyFilePruneInterval: \x00\x00\x00\x00 (0)
+  10212 NfsShareForEmc: \x00\x00\x00\x00 (0)
+  10213 DataMigratorUserName: sealed()
+  9387 EndUserEraseEnabled: \x00\x00\x00\x00 (0)
+  9370 EndUserEraseFolders: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 11, 13, 14, 15, 16, 17, 19, 20, 21, 33}, R"()"},
+                 {{8, 9, 10}, R"(-   15983 TimeBetweenRecalls: \n\x00\x00\x00 (10)
+)"},
+                 {{12}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{18}, R"(-   15515 AdUserName: sealed()
+)"},
+                 {{22}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   15515 AdUserName: sealed()
+- (9 more)
+)"},
+                 {{23}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10213 DataMigratorUserName: sealed()
+- (5 more)
+)"},
+                 {{24}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{25}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{26}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{27}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{30}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{31}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{32}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"data classification", 5, 85,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  15977 ClassificationEnabled: \x01\x00\x00\x00 (1)
+  15515 AdUserName: sealed()
+  15975 ClassificationTag: Finance
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 33}, R"()"},
+                 {{11}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{17, 18, 19}, R"(-   15977 ClassificationEnabled: \x01\x00\x00\x00 (1)
+)"},
+                 {{20}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   15515 AdUserName: sealed()
+- (4 more)
+)"},
+                 {{21, 22, 23}, R"(-   15975 ClassificationTag: Finance
+)"},
+                 {{24}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{25}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{26}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{27}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{30}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{31}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{32}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"replication", 5, 47,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  11687 AppCredential: sealed(\x00\x00\x00\x16scott)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 30}, R"()"},
+                 {{11}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{17, 18, 19}, R"(-   11687 AppCredential: sealed(\x00\x00\x00\x16scott)
+)"},
+                 {{20}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   11687 AppCredential: sealed(\x00\x00\x00\x16scott)
+- (3 more)
+)"},
+                 {{21}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{22}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{23}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{24}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{25}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{26}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{27}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"Oracle", 5, 22,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8512 AgentPriority: \x03\x00\x00\x00App Type Prority
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  9423 AutoDiscoverOracle: \x01\x00\x00\x00 (1)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 8, 9, 10, 24}, R"()"},
+                 {{5, 6, 7}, R"(-   8512 AgentPriority: \x03\x00\x00\x00App Type Prority
+)"},
+                 {{11}, R"(-   7441 ClientOsNumber: \x01\x00\x00\x00 (1)
++   7441 ClientOsNumber: \x00\x00\x00\x00 (0)
+)"},
+                 {{12, 13, 14}, R"(-   9423 AutoDiscoverOracle: \x01\x00\x00\x00 (1)
+)"},
+                 {{15}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{16}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{17}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{18}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{19}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{20}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{21}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{22}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{23}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"Db2", 5, 37,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  13142 AutoDiscoverDb2: \x01\x00\x00\x00 (1)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 24}, R"()"},
+                 {{11}, R"(-   7441 ClientOsNumber: \x01\x00\x00\x00 (1)
++   7441 ClientOsNumber: \x00\x00\x00\x00 (0)
+)"},
+                 {{12, 13, 14}, R"(-   13142 AutoDiscoverDb2: \x01\x00\x00\x00 (1)
+)"},
+                 {{15}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{16}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{17}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{18}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{19}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{20}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{21}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{22}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{23}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"storage resource management", 5, 600,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  9404 Migrated: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 6, 16}, R"()"},
+                 {{5}, R"(-   7441 ClientOsNumber: \x01\x00\x00\x00 (1)
++   7441 ClientOsNumber: \x00\x00\x00\x00 (0)
+)"},
+                 {{7}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{8}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{9}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{10}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{11}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{12}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{13}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{14}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{15}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readsDeniedInTurn([&] { return page(c.client, c.type); }, lastResult, m_secure), c.expected) << c.row;
 }
 
 }  // namespace agent_page_test

@@ -1,8 +1,11 @@
 // The backup-set property page: the description, then the block of the
 // agent's kind.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentPageFixture.h"
 #include "tests/support/Seeds.h"
+
+#include <map>
 
 namespace backup_set_page_test {
 
@@ -37,6 +40,18 @@ protected:
     Reply setPage(uint32_t type, uint32_t instance, uint32_t set) {
         return request("onMsgGetBackupSetProperties", {0, 5, type, instance, set}, kAdmin, kOpenSession, kEntriesOnly,
                        [this](MessageInfo& info) { info.secureSocket = &m_secure; });
+    }
+
+    // The page's whole outcome.
+    std::string pageOutcome(uint32_t type, uint32_t instance, uint32_t set) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = setPage(type, instance, set);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    }
+
+    // Each flag property of `names` set on backup set `set`.
+    static void flags(uint32_t set, std::initializer_list<const char*> names) {
+        for (const char* name : names) property(set, name, "1");
     }
 
     uint32_t m_next = 50;
@@ -135,6 +150,276 @@ TEST_F(BackupSetPage, TheBackupSetListEmbedsEachPageUnderThePropertiesFlag) {
     ASSERT_GT(page.size(), 1u);
     ASSERT_FALSE(entry(plain, 2012, set).empty());
     EXPECT_EQ(entry(expanded, 2012, set), withPage(entry(plain, 2012, set), page));
+}
+
+// Each block with every flag it reads on, the page read back whole.
+TEST_F(BackupSetPage, EachBlockWithEveryFlagOnReadsWhole) {
+    const uint32_t winXp = backupSet(33, 1, false, 64 | 8), nas = backupSet(13), access = backupSet(17),
+                   sharePoint = backupSet(78, 70), cloud = backupSet(105, 70), dunvary = backupSet(54, 70),
+                   db2 = backupSet(37), policy = backupSet(2), replication = backupSet(84);
+    const std::initializer_list<const char*> fileSystemFlags = {"UseArchiveBit",
+                                                                "UseChangeJournal",
+                                                                "ResetFileAccessTimes",
+                                                                "UseDCforBackup",
+                                                                "Pre70SystemStateArchiveFiles",
+                                                                "SingleInstanceSilo",
+                                                                "PreserveFileAccessTimes",
+                                                                "DedupBackupset",
+                                                                "ILMClass",
+                                                                "CDRFSDMBackupset",
+                                                                "MyBackupset",
+                                                                "SiloBackupset",
+                                                                "LegalHoldBackupset",
+                                                                "NetAppImageBackupset",
+                                                                "WildCardContentBackupset",
+                                                                "Mining",
+                                                                "DecompressData",
+                                                                "FanInBackupSet",
+                                                                "NasTurboBackupset"};
+    for (const uint32_t set : {winXp, nas, access}) flags(set, fileSystemFlags);
+    property(winXp, "NFS OS Type", "3");
+    property(winXp, "UserDescription", "all on");
+    property(winXp, "Associated subclient Policy", std::to_string(policy));
+    property(winXp, "FS FileReplication RepSet", std::to_string(replication));
+    property(access, "ResetFileAccessTimes", "0");
+    const std::initializer_list<const char*> mailboxFlags = {"EnableDiscovery",
+                                                             "SPDB",
+                                                             "OnDemandSPDoc",
+                                                             "SPSiteCollection",
+                                                             "SPOffice365",
+                                                             "SPDBBackupsetV2",
+                                                             "StorageGrpForDiscContent",
+                                                             "ActiveDirGrpForDiscContent",
+                                                             "WildCardForDiscContent",
+                                                             "DecompressData",
+                                                             "UseDCforBackup",
+                                                             "WildCardContentBackupset",
+                                                             "Mining",
+                                                             "ComplianceArchiverBkpSet"};
+    for (const uint32_t set : {sharePoint, cloud, dunvary}) flags(set, mailboxFlags);
+    sql("UPDATE APP_BackupSetName SET status = status | 64 WHERE id = ?1", {static_cast<long long>(sharePoint)});
+    property(sharePoint, "DCDBFileLocation", "/data/dc");
+    property(db2, "Use Catalog Connect", "1");
+    property(db2, "Archive Group Id", "9");
+    property(db2, "DB2 Backup Set Setting", "4");
+    property(db2, "Auto Storage", "1");
+    struct Case {
+        const char* name;
+        uint32_t type, instance, set;
+        std::string expected;
+    } cases[] = {
+        {"WinXP", 33, 1, winXp, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: all on
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  9544 NasTurboBackupSet: \x01\x00\x00\x00 (1)
+  9647 NfsOsType: \x03\x00\x00\x00 (3)
+  8582 FanInBackupSet: \x01\x00\x00\x00 (1)
+  15101 SubclientPolicy: 9\x00\x00\x00set57
+  8520 SetArchiveBit: \x01\x00\x00\x00Set Archive Bit
+  10220 SingleInstanceSilo: \x01\x00\x00\x00 (1)
+  8499 BackupSetFlags: \xFF;\x00\x00 (15359)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+  15410 FileReplicationSet: :\x00\x00\x00set58
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+        {"NAS", 13, 1, nas, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  9544 NasTurboBackupSet: \x01\x00\x00\x00 (1)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  8499 BackupSetFlags: \x80=\x00\x00 (15744)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+        {"access-time type", 17, 1, access, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  9544 NasTurboBackupSet: \x01\x00\x00\x00 (1)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  8520 SetArchiveBit: \x01\x00\x00\x00Set Archive Bit
+  10220 SingleInstanceSilo: \x01\x00\x00\x00 (1)
+  8499 BackupSetFlags: \xFB;\x00\x00 (15355)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+        {"SharePoint documents", 78, 70, sharePoint, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  8553 AutoDiscover: \x01\x00\x00\x00Auto Discover
+  15498 DataLocation: /data/dc
+  15912 SharePointDatabase: \x01\x00\x00\x00 (1)
+  15906 SharePointDatabaseV2: \x01\x00\x00\x00 (1)
+  16057 OnDemandDocument: \x01\x00\x00\x00 (1)
+  16058 SiteCollection: \x01\x00\x00\x00 (1)
+  22018 Office365: \x01\x00\x00\x00 (1)
+  15960 DiscoveryFlags: \x00\x00\xA0\x04 (77594624)
+  8499 BackupSetFlags: \x14\x18\x00\x00 (6164)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+        {"content-index cloud", 105, 70, cloud, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  8553 AutoDiscover: \x01\x00\x00\x00Auto Discover
+  15498 DataLocation: 
+  15960 DiscoveryFlags: \x00\x00\xA0\x04 (77594624)
+  8499 BackupSetFlags: \x10\x18\x00\x00 (6160)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+        {"compliance archiver", 54, 70, dunvary, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  8553 AutoDiscover: \x01\x00\x00\x00Auto Discover
+  15498 DataLocation: 
+  15960 DiscoveryFlags: \x00\x00\xA0\x04 (77594624)
+  8499 BackupSetFlags: \x10X\x00\x00 (22544)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+        {"DB2", 37, 1, db2, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  13021 Db2ConnectUser: sealed()
+  13023 Db2Options: \x01\x00\x00\x00 (1)
+  4012 Db2ArchiveGroup: \t\x00\x00\x00 (9)
+  13026 Db2Setting: \x04\x00\x00\x00 (4)
+  13137 Db2AutoStorage: \x01\x00\x00\x00 (1)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pageOutcome(c.type, c.instance, c.set), c.expected) << c.name;
+}
+
+// Each read of a page failing in turn: a flag whose read failed is sent
+// unset, a read that ends the page leaves the items sent before it, and the
+// page never changes a row.
+TEST_F(BackupSetPage, EachReadFailingInTurn) {
+    const uint32_t winXp = backupSet(33, 1, false, 64 | 8), db2 = backupSet(37), mailbox = backupSet(105, 70);
+    for (const char* name : {"UseArchiveBit", "UseChangeJournal", "Mining", "DecompressData", "NasTurboBackupset",
+                             "SingleInstanceSilo", "MyBackupset", "LegalHoldBackupset", "WildCardContentBackupset"})
+        property(winXp, name, "1");
+    property(db2, "Auto Storage", "1");
+    property(db2, "SQL Connect User", "db2inst1");
+    for (const char* name : {"EnableDiscovery", "DecompressData", "Mining"}) property(mailbox, name, "1");
+    struct Case {
+        const char* name;
+        uint32_t type, instance, set;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"WinXP", 33, 1, winXp,
+         byRead({{{0}, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  9544 NasTurboBackupSet: \x01\x00\x00\x00 (1)
+  9647 NfsOsType: \x00\x00\x00\x00 (0)
+  8582 FanInBackupSet: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  8520 SetArchiveBit: \x01\x00\x00\x00Set Archive Bit
+  10220 SingleInstanceSilo: \x01\x00\x00\x00 (1)
+  8499 BackupSetFlags: \xC5\x18\x00\x00 (6341)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5}, R"(- items type 1010 request 0x29
+- (10 more)
+)"},
+                 {{6, 7}, R"()"},
+                 {{8, 9}, R"(-   8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+- (8 more)
+)"},
+                 {{10, 11, 12}, R"(-   8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+- (2 more)
++   8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
++   9544 NasTurboBackupSet: \x00\x00\x00\x00 (0)
+-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (4 more)
+)"},
+                 {{13, 14, 15, 16}, R"(-   9544 NasTurboBackupSet: \x01\x00\x00\x00 (1)
+- (1 more)
++   9544 NasTurboBackupSet: \x00\x00\x00\x00 (0)
+-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (4 more)
+)"}})},
+        {"DB2", 37, 1, db2,
+         byRead({{{0}, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  13021 Db2ConnectUser: sealed(db2inst1)
+  13023 Db2Options: \x00\x00\x00\x00 (0)
+  4012 Db2ArchiveGroup: \x00\x00\x00\x00 (0)
+  13026 Db2Setting: \x00\x00\x00\x00 (0)
+  13137 Db2AutoStorage: \x01\x00\x00\x00 (1)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5}, R"(- items type 1010 request 0x29
+- (6 more)
+)"},
+                 {{6, 7, 8, 9, 10}, R"(-   13021 Db2ConnectUser: sealed(db2inst1)
+- (4 more)
+)"}})},
+        {"mailbox", 105, 70, mailbox,
+         byRead({{{0}, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  8553 AutoDiscover: \x01\x00\x00\x00Auto Discover
+  15498 DataLocation: 
+  15960 DiscoveryFlags: \x00\x00\x00\x00 (0)
+  8499 BackupSetFlags: \x00\x10\x00\x00 (4096)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5}, R"(- items type 1010 request 0x29
+- (8 more)
+)"},
+                 {{6, 7, 17, 18}, R"()"},
+                 {{8, 9}, R"(-   8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+- (6 more)
+)"},
+                 {{10, 11, 12, 13, 14, 15, 16}, R"(-   8553 AutoDiscover: \x01\x00\x00\x00Auto Discover
++   8553 AutoDiscover: \x00\x00\x00\x00Auto Discover
+-   8499 BackupSetFlags: \x00\x10\x00\x00 (4096)
+- (1 more)
++   8499 BackupSetFlags: \x00\x00\x00\x00 (0)
++   8555 DecompressData: \x00\x00\x00\x00 (0)
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readsDeniedInTurn([&] { return setPage(c.type, c.instance, c.set); }, lastResult, m_secure),
+                  c.expected)
+            << c.name;
 }
 
 }  // namespace backup_set_page_test

@@ -2,6 +2,7 @@
 // sets, and the visibility of a user with rights on one client only.
 
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -15,6 +16,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 
 #include <fstream>
+#include <map>
 
 namespace browse_list_test {
 
@@ -665,6 +667,50 @@ TEST_F(BrowseList, ClientListEntriesOfParticularClients) {
     Ids first(sent.begin(), std::find(sent.begin(), sent.end(), 2052u) + 1);
     EXPECT_EQ(first.size(), 18u);
     EXPECT_EQ(first[first.size() - 2], 8510u);
+}
+
+// Each read of a client's agent list failing in turn: the list stops where a
+// read it needs fails (the agents sent before it stay), sends an item whose
+// read is not checked as read, and never changes a row.
+TEST_F(BrowseList, AgentListEachReadFailingInTurn) {
+    seedClient(20, "mixed").os(1);
+    seedAgent(20, 53);
+    seedAgent(20, 124);
+    seedAgent(20, 6);
+    seedInstance(61, "notes");
+    seedBackupSet(63, "notesSet").status(8);
+    seedSubclient(20, 6, 61, 63, "default");
+    ASSERT_EQ(ApplicationTypeObjectServer(20, 124).setIntervalTime(30), 0);
+    const CBaseSecureSocket secure;
+    struct Case {
+        const char* what;
+        uint32_t client;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"a client of three agents", 20,
+         byRead({{{0}, R"(answer: legacy, result 0
+items type 1008 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="Client"><Client id="20" name="mixed" displayName="" hostName="" operatingSystem="" release="" description="" subclients="1"><Agent appTypeId="6" name=""/><Agent appTypeId="53" name=""/><Agent appTypeId="124" name=""/></Client></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 7, 8, 9}, R"(- items type 1008 request 0x29
+- (2 more)
+)"},
+                 {{6}, R"(- items type 1008 request 0x29
+- (3 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            readsDeniedInTurn([&] { return request("onMsgGetAppTypes", agentsOf(c.client)); }, lastResult, secure),
+            c.expected)
+            << c.what;
 }
 
 }  // namespace browse_list_test

@@ -1,6 +1,7 @@
 // The client property page, with the job-results user sealed for the
 // console's connection.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -8,6 +9,8 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/settings/KZGlobalParam.h"
+
+#include <map>
 
 namespace client_page_test {
 
@@ -250,6 +253,158 @@ TEST_F(ClientPage, WebServiceAndObjectServerHosts) {
     EXPECT_TRUE(capture.contains("getObjServerMemberServers failed for client id [5]"));
     clientProperty(5, "Object Server Member Servers", "6\n5");
     EXPECT_EQ(texts(16052), (std::vector<std::string>{"beta.lan"}));
+}
+
+// The page of a physical client and of a virtual one, whole, each read
+// failing in turn: the page stops where a read it needs fails, sends an item
+// whose read failed as not read, and never changes a row.
+TEST_F(ClientPage, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        uint32_t client;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"a physical client", 5,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1007 request 0x29
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  9088 OqHostName: \x05\x00\x00\x00 (5)
+  9084 ClockSkew: \x00\x00\x00\x00 (0)
+  9085 InstallDir: \x05\x00\x00\x00 (5)
+  9083 TimeZone: \x05\x00\x00\x00(UTC-05:00):-300:Eastern
+  8504 CacheLowWaterMark: \x14\x00\x00\x00Cache Low Water Mark
+  8505 CacheAgingThreshold: \x1E\x00\x00\x00Cache Aging Threshold
+  2370 NetworkInterface: \x00\x00\x00\x00 (0)
+  9031 CenteraResourceFile: \x00\x00\x00\x00 (0)
+  7164 PatchLocation: 
+  7168 PatchLocationFlag: \x00\x00\x00\x00 (0)
+  7172 RestoreAccess: \x00\x00\x00\x00 (0)
+  7173 DrToolAccess: \x00\x00\x00\x00 (0)
+  15944 CipherSettings: \x02\x00\x00\x00\x80\x00\x00\x00
+  11790 AltCachePartition: 
+  7659 JobResultsDir: 
+  2607 JobResultsThreshold: \xF4\x01\x00\x00 (500)
+  9193 KzdPort: \x00\x00\x00\x00 (0)
+  9194 EvmgrcPort: \x00\x00\x00\x00 (0)
+  15940 JobResultsUser: sealed(DOMAIN\\jobs)
+  15922 ContentIndexingEnabled: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9349 SnapBackupsBzInstalled: \x00\x00\x00\x00 (0)
+  15400 CdrLogLocation: 
+  8059 UpdateAgent: \x00\x00\x00\x00 (0)
+  15915 NetworkErrorRetry: \x01\x00\x00\x00\x1E\x00\x00\x00(\x00\x00\x00
+  9235 AssociatedClient: \x06\x00\x00\x00beta
+  9249 ProxyForExchange: \x06\x00\x00\x00beta
+  16008 CollectDelegateInfo: \x00\x00\x00\x00 (0)
+  16009 NoSingleInstance: \x00\x00\x00\x00 (0)
+  15908 ExchangeMiningToolPath: 
+  7975 SharePointWebServiceUrl: 
+  7976 SharePointWebServiceUser: 
+  7978 SharePointOnlineContentIndexing: \x00\x00\x00\x00 (0)
+  15272 SqlSpecialSubclientType: \x00\x00\x00\x00 (0)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><EVGui_GenericXMLClientProperty><rmsProperties smtpAddress="" decryptDocumentsForCI="0"><decryptUser userName="" /></rmsProperties><deDupProperty enableDeDuplication="0" bufferCacheSize="0" clientSideSignatureCache="0" maxCacheDBSize="0" intelligentBlockAlignment="0" /><throttleJobOption throttleEnabled="0" /></EVGui_GenericXMLClientProperty>
+  10237 ArchiverEnabled: \x00\x00\x00\x00 (0)
+  16030 Owners: a,b, (744631393)
+  9522 ClientArchived: \x00\x00\x00\x00 (0)
+end type 1007 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1007 request 0x29
+- (39 more)
+)"},
+              {{2}, R"(- items type 1007 request 0x29
+- (40 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{3, 4, 5, 6}, R"(- answer: legacy, result 0
+- (40 more)
++ answer: legacy, result -1
+)"},
+              {{7}, R"(-   15940 JobResultsUser: sealed(DOMAIN\\jobs)
+- (19 more)
+)"},
+              {{8, 9, 10, 12, 14, 15, 16, 17, 18, 20, 21, 22}, R"()"},
+              {{11}, R"(-   9235 AssociatedClient: \x06\x00\x00\x00beta
+)"},
+              {{13}, R"(-   9249 ProxyForExchange: \x06\x00\x00\x00beta
++   9249 ProxyForExchange: \x06\x00\x00\x00 (6)
+)"},
+              {{19},
+               R"(-   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><EVGui_GenericXMLClientProperty><rmsProperties smtpAddress="" decryptDocumentsForCI="0"><decryptUser userName="" /></rmsProperties><deDupProperty enableDeDuplication="0" bufferCacheSize="0" clientSideSignatureCache="0" maxCacheDBSize="0" intelligentBlockAlignment="0" /><throttleJobOption throttleEnabled="0" /></EVGui_GenericXMLClientProperty>
++   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><EVGui_GenericXMLClientProperty><deDupProperty enableDeDuplication="0" bufferCacheSize="0" clientSideSignatureCache="0" maxCacheDBSize="0" intelligentBlockAlignment="0" /><throttleJobOption throttleEnabled="0" /></EVGui_GenericXMLClientProperty>
+)"},
+              {{23}, R"(-   16030 Owners: a,b, (744631393)
++   16030 Owners: 
+)"}})},
+        {"a virtual client", 6,
+         byRead({{{0}, R"(answer: legacy, result 0
+items type 1007 request 0x29
+  2010 ClientHostName: \x06\x00\x00\x00beta.lan
+  9088 OqHostName: \x06\x00\x00\x00 (6)
+  9084 ClockSkew: \x00\x00\x00\x00 (0)
+  9085 InstallDir: \x06\x00\x00\x00 (6)
+  9083 TimeZone: \x06\x00\x00\x00 (6)
+  8504 CacheLowWaterMark: \x14\x00\x00\x00Cache Low Water Mark
+  8505 CacheAgingThreshold: \x1E\x00\x00\x00Cache Aging Threshold
+  2370 NetworkInterface: \x00\x00\x00\x00 (0)
+  9031 CenteraResourceFile: \x00\x00\x00\x00 (0)
+  7164 PatchLocation: 
+  7168 PatchLocationFlag: \x00\x00\x00\x00 (0)
+  7172 RestoreAccess: \x00\x00\x00\x00 (0)
+  7173 DrToolAccess: \x00\x00\x00\x00 (0)
+  15944 CipherSettings: \x02\x00\x00\x00\x80\x00\x00\x00
+  11790 AltCachePartition: 
+  7659 JobResultsDir: 
+  2607 JobResultsThreshold: \xF4\x01\x00\x00 (500)
+  9193 KzdPort: \x00\x00\x00\x00 (0)
+  9194 EvmgrcPort: \x00\x00\x00\x00 (0)
+  15940 JobResultsUser: sealed()
+  15922 ContentIndexingEnabled: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9349 SnapBackupsBzInstalled: \x00\x00\x00\x00 (0)
+  15400 CdrLogLocation: 
+  8059 UpdateAgent: \x00\x00\x00\x00 (0)
+  15915 NetworkErrorRetry: \x01\x00\x00\x00\x1E\x00\x00\x00(\x00\x00\x00
+  16008 CollectDelegateInfo: \x00\x00\x00\x00 (0)
+  16009 NoSingleInstance: \x00\x00\x00\x00 (0)
+  15908 ExchangeMiningToolPath: 
+  7975 SharePointWebServiceUrl: 
+  7976 SharePointWebServiceUser: 
+  7978 SharePointOnlineContentIndexing: \x00\x00\x00\x00 (0)
+  15272 SqlSpecialSubclientType: \x00\x00\x00\x00 (0)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><EVGui_GenericXMLClientProperty><deDupProperty enableDeDuplication="0" bufferCacheSize="0" clientSideSignatureCache="0" maxCacheDBSize="0" intelligentBlockAlignment="0" /><throttleJobOption throttleEnabled="0" /></EVGui_GenericXMLClientProperty>
+  10237 ArchiverEnabled: \x00\x00\x00\x00 (0)
+  16030 Owners: a,
+  9522 ClientArchived: \x00\x00\x00\x00 (0)
+end type 1007 request 0x29
+rows: none
+records: none
+)"},
+                 {{1}, R"(- items type 1007 request 0x29
+- (37 more)
+)"},
+                 {{2}, R"(- items type 1007 request 0x29
+- (38 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+                 {{3, 4, 5}, R"(- answer: legacy, result 0
+- (38 more)
++ answer: legacy, result -1
+)"},
+                 {{6}, R"(-   15940 JobResultsUser: sealed()
+- (17 more)
+)"},
+                 {{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, R"()"},
+                 {{21}, R"(-   16030 Owners: a,
++   16030 Owners: 
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readsDeniedInTurn([&] { return page(c.client); }, lastResult, m_secure), c.expected) << c.what;
 }
 
 }  // namespace client_page_test

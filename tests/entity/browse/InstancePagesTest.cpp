@@ -2,12 +2,14 @@
 // Db2 and Lotus Notes pages and their edge cases.
 
 #include "platform/log/EvDebug.h"
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/InstancePageFixture.h"
 #include "tests/support/ItemIds.h"
 #include "tests/support/ReadFaults.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace instance_pages_test {
 
@@ -45,31 +47,331 @@ TEST_F(InstancePages, DispatchByApplicationType) {
         uint32_t type, instance;
         Ids expected;
         long result;
+        std::string outcome;
     } cases[] = {
-        {"Oracle", 22, 50, cat({{2407}, kOracleHead, {2015}, kOracleMiddle, kBlock, {22010}}), 1},
-        {"SAP for Oracle", 61, 60, cat({{2407}, kOracleHead, {2015}, kOracleMiddle, kBlock, {22010, 10500, 10057}}), 1},
-        {"SAP for MaxDB", 79, 70, cat({{2407}, kOracleHead, {4012}, kOracleMiddle, kBlock, {22010, 10500}}), 1},
-        {"Oracle RAC, its own page", 80, 14, cat({{2407}, kOracleHead, {2015}, kOracleMiddle, {22010}}), 1},
+        {"Oracle", 22, 50, cat({{2407}, kOracleHead, {2015}, kOracleMiddle, kBlock, {22010}}), 1,
+         R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: the sales database
+  10604 SbtLibraryName: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10616 OracleUserImpersonation: \x01\x00\x00\x00 (1)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  2015 IndexStoragePolicy: \t\x00\x00\x00IndexArchiveGroup9
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+  10602 OracleDbRole: Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: 
+  10013 TnsAdmin: 
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"SAP for Oracle", 61, 60, cat({{2407}, kOracleHead, {2015}, kOracleMiddle, kBlock, {22010, 10500, 10057}}), 1,
+         R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  10604 SbtLibraryName: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10616 OracleUserImpersonation: \x01\x00\x00\x00 (1)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  2015 IndexStoragePolicy: \t\x00\x00\x00IndexArchiveGroup9
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+  10602 OracleDbRole: Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: 
+  10013 TnsAdmin: 
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  10500 SapDataHome: 
+  10057 SapExeFolder: 
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"SAP for MaxDB", 79, 70, cat({{2407}, kOracleHead, {4012}, kOracleMiddle, kBlock, {22010, 10500}}), 1,
+         R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  10604 SbtLibraryName: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10616 OracleUserImpersonation: \x01\x00\x00\x00 (1)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  4012 Db2ArchiveGroup: \t\x00\x00\x00IndexArchiveGroup9
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+  10602 OracleDbRole: Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: 
+  10013 TnsAdmin: 
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  10500 SapDataHome: 
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"Oracle RAC, its own page", 80, 14, cat({{2407}, kOracleHead, {2015}, kOracleMiddle, {22010}}), 1,
+         R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  10604 SbtLibraryName: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10616 OracleUserImpersonation: \x01\x00\x00\x00 (1)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  2015 IndexStoragePolicy: \t\x00\x00\x00IndexArchiveGroup9
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+  10602 OracleDbRole: Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
         {"Db2",
          37,
          80,
          {2407, 13012, 13119, 13013, 13163, 13014, 2231, 15947, 4165, 15971, 4102, 9061, 2015, 13019, 4011, 13016},
-         1},
-        {"Lotus Notes", 7, 90, {2407, 2113, 2113, 2112}, 1},
-        {"Lotus Notes data migrator", 90, 95, {2407, 15946}, 1},
-        {"no page: 603", 603, 50, {2407}, 0},
-        {"storage resource management, no page", 601, 50, {2407}, 0},
-        {"no page: 2", 2, 50, {2407}, 0},
-        {"SQL Server, result 0 when complete", 4, 40, {2407, 6000, 6001, 6002, 6020, 6036, 6037, 6042, 6500}, 0},
-        {"SQL Server instance the agent has not reported", 16, 41, {2407}, 0},
+         1,
+         R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  13012 Db2Version: 
+  13119 Db2WordWidth: \x00\x00\x00\x00 (0)
+  13013 Db2Home: 
+  13163 Db2Impersonation: \x01\x00\x00\x00 (1)
+  13014 Db2UserCredential: sealed()
+  2231 StoragePolicy: \x01\x00\x00\x00Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x01\x00\x00\x00 (1)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  2015 IndexStoragePolicy: \x00\x00\x00\x00IndexArchiveGroup0
+  13019 Db2FailOverFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  4011 SubclientDataPolicy: \x00\x00\x00\x00IndexArchiveGroup0
+  13016 Db2AutoDetect: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"Lotus Notes", 7, 90, {2407, 2113, 2113, 2112}, 1, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  2113 ProfileDocumentName: a
+  2113 ProfileDocumentName: b
+  2112 NotesViewName: v
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"Lotus Notes data migrator", 90, 95, {2407, 15946}, 1, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  15946 LotusNotesVersion: 9.0
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"no page: 603", 603, 50, {2407}, 0, R"(answer: legacy, result 0
+items type 1009 request 0x29
+  2407 Description: the sales database
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"storage resource management, no page", 601, 50, {2407}, 0, R"(answer: legacy, result 0
+items type 1009 request 0x29
+  2407 Description: the sales database
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"no page: 2", 2, 50, {2407}, 0, R"(answer: legacy, result 0
+items type 1009 request 0x29
+  2407 Description: the sales database
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"SQL Server, result 0 when complete",
+         4,
+         40,
+         {2407, 6000, 6001, 6002, 6020, 6036, 6037, 6042, 6500},
+         0,
+         R"(answer: legacy, result 0
+items type 1009 request 0x29
+  2407 Description: 
+  6000 SqlServerVersion: \x0F\x00\x00\x00\x00\x00\x00\x00\xD0\x07\x00\x00
+  6001 SqlUndoFilePath: D:\\undo
+  6002 SqlLoginCredential: sealed(sa)
+  6020 SqlWindowsAccountCredential: sealed(sa)
+  6036 SqlEnableDiscovery: \x00\x00\x00\x00 (0)
+  6037 SqlDiscoveredDbPolicy: \x00\x00\x00\x00 (0)
+  6042 SqlDiscoveredDbLogPolicy: \x00\x00\x00\x00 (0)
+  6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"SQL Server instance the agent has not reported", 16, 41, {2407}, 0, R"(answer: legacy, result 0
+items type 1009 request 0x29
+  2407 Description: 
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
         {"SQL Server, current agent: no application, no modified time",
          81,
          50,
          {2407, 6000, 16006, 6602, 16003, 6020, 6500, 6122},
-         1},
+         1,
+         R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: the sales database
+  6000 SqlServerVersion: \x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  16006 SqlOverrideGlobalAuth: \x00\x00\x00\x00 (0)
+  6602 SqlServerType: 
+  16003 SqlUseWindowsAuth: \x00\x00\x00\x00 (0)
+  6020 SqlWindowsAccountCredential: sealed()
+  6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+  6122 VdiTimeout: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
         Reply reply = instancePage(c.type, c.instance);
+        EXPECT_EQ(pageOutcomeText(lastResult, reply, m_secure, before), c.outcome) << c.what;
         EXPECT_EQ(ids(reply), c.expected) << c.what;
         EXPECT_EQ(lastResult, c.result) << c.what;
         EXPECT_TRUE(reply.ended()) << c.what;
@@ -286,6 +588,721 @@ TEST_F(InstancePages, TheInstanceListEmbedsThePages) {
     const auto entry = std::find(got.begin(), got.end(), 2011u);
     ASSERT_NE(entry, got.end());
     EXPECT_EQ(Ids(entry, entry + 4), (Ids{2011, 7501, 2407, 10604}));
+}
+
+// Each read of an instance page failing in turn, one page of each family:
+// the page stops where a read it needs fails, sends an item whose read is
+// not checked as read, and never changes a row.
+TEST_F(InstancePages, EachReadFailingInTurn) {
+    databaseInstance(22, 50, {{"UserDescription", "sales"}, {"CDB Instance", "1"}, {"Block Size", "8192"}});
+    databaseInstance(79, 70);
+    commandLineSubclient(80, 14, 21);
+    databaseInstance(37, 80, {{"Partition Clients", "0,12"}, {"Domain Name", "CORP"}, {"User Id", "db2inst"}});
+    databaseInstance(7, 90, {{"Profile Document Names", "a"}, {"Default View Names", "v"}});
+    databaseInstance(90, 95, {{"LN Version", "9.0"}});
+    databaseInstance(3, 180, {{"Informix Version", "14.10"}, {"Informix User Id", "informix"}});
+    databaseInstance(125, 200);
+    databaseInstance(58, 230);
+    databaseInstance(127, 240);
+    databaseInstance(5, 140, {{"SA User", "sa"}, {"Backup Servers", "bk1"}});
+    databaseInstance(126, 160, {{"Sybase IQ Main Store Path", "/iq/main"}});
+    databaseInstance(104, 110);
+    databaseInstance(128, 280);
+    struct Case {
+        const char* what;
+        uint32_t type, instance;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"Oracle", 22, 50,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: sales
+  10604 SbtLibraryName: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x01\x00\x00\x00 (1)
+  10616 OracleUserImpersonation: \x01\x00\x00\x00 (1)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00 \x00\x00 (8192)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  2015 IndexStoragePolicy: \t\x00\x00\x00IndexArchiveGroup9
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+  10602 OracleDbRole: Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: 
+  10013 TnsAdmin: 
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3}, R"(-   2407 Description: sales
++   2407 Description: 
+)"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10604 SbtLibraryName: 
+- (43 more)
+)"},
+                 {{7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10120 CatalogConnectCredential: sealed()
+- (38 more)
+)"},
+                 {{8, 11, 12}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2231 StoragePolicy: \x07\x00\x00\x00Gold
+- (15 more)
+)"},
+                 {{9, 10, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, R"()"},
+                 {{13}, R"(-   2231 StoragePolicy: \x07\x00\x00\x00Gold
++   2231 StoragePolicy: \x07\x00\x00\x00ArchiveGroup7
+)"},
+                 {{16}, R"(-   4102 CompressionLocation: \x03\x00\x00\x00 (3)
+- (2 more)
++   4102 CompressionLocation: \x00\x00\x00\x00 (0)
++   4165 ArchConfigValue: \x00\x00\x00\x00 (0)
++   15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+)"},
+                 {{29, 30, 31, 32, 33}, R"(-   10011 OracleHome: 
+- (4 more)
+)"}})},
+        {"SAP for MaxDB", 79, 70,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  10604 SbtLibraryName: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10616 OracleUserImpersonation: \x01\x00\x00\x00 (1)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  4012 Db2ArchiveGroup: \t\x00\x00\x00IndexArchiveGroup9
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+  10602 OracleDbRole: Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: 
+  10013 TnsAdmin: 
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  10500 SapDataHome: 
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 9, 10, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, R"()"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10604 SbtLibraryName: 
+- (44 more)
+)"},
+                 {{7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10120 CatalogConnectCredential: sealed()
+- (39 more)
+)"},
+                 {{8, 11, 12}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2231 StoragePolicy: \x07\x00\x00\x00Gold
+- (16 more)
+)"},
+                 {{13}, R"(-   2231 StoragePolicy: \x07\x00\x00\x00Gold
++   2231 StoragePolicy: \x07\x00\x00\x00ArchiveGroup7
+)"},
+                 {{16}, R"(-   4102 CompressionLocation: \x03\x00\x00\x00 (3)
+- (2 more)
++   4102 CompressionLocation: \x00\x00\x00\x00 (0)
++   4165 ArchConfigValue: \x00\x00\x00\x00 (0)
++   15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+)"},
+                 {{29, 30, 31, 32, 33}, R"(-   10011 OracleHome: 
+- (4 more)
+)"},
+                 {{34, 35, 36}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10500 SapDataHome: 
+)"}})},
+        {"Oracle RAC", 80, 14,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  10604 SbtLibraryName: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10616 OracleUserImpersonation: \x01\x00\x00\x00 (1)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  2015 IndexStoragePolicy: \t\x00\x00\x00IndexArchiveGroup9
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+  10602 OracleDbRole: Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 9, 10, 14, 15, 17, 18, 19, 20, 21, 22, 23}, R"()"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10604 SbtLibraryName: 
+- (38 more)
+)"},
+                 {{7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10120 CatalogConnectCredential: sealed()
+- (33 more)
+)"},
+                 {{8, 11, 12}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2231 StoragePolicy: \x07\x00\x00\x00Gold
+- (10 more)
+)"},
+                 {{13}, R"(-   2231 StoragePolicy: \x07\x00\x00\x00Gold
++   2231 StoragePolicy: \x07\x00\x00\x00ArchiveGroup7
+)"},
+                 {{16}, R"(-   4102 CompressionLocation: \x03\x00\x00\x00 (3)
+- (2 more)
++   4102 CompressionLocation: \x00\x00\x00\x00 (0)
++   4165 ArchConfigValue: \x00\x00\x00\x00 (0)
++   15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+)"}})},
+        {"Db2", 37, 80,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  13012 Db2Version: 
+  13119 Db2WordWidth: \x00\x00\x00\x00 (0)
+  13013 Db2Home: 
+  13163 Db2Impersonation: \x01\x00\x00\x00 (1)
+  13014 Db2UserCredential: sealed(CORP/db2inst)
+  2231 StoragePolicy: \x01\x00\x00\x00Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x01\x00\x00\x00 (1)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  2015 IndexStoragePolicy: \x00\x00\x00\x00IndexArchiveGroup0
+  13019 Db2FailOverFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  4011 SubclientDataPolicy: \x00\x00\x00\x00IndexArchiveGroup0
+  13016 Db2AutoDetect: \x00\x00\x00\x00 (0)
+  13017 Db2Partition: \x0C\x00\x00\x00\x00\x00\x00\x00
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 9, 10, 13, 14, 16, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}, R"()"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   13012 Db2Version: 
+- (15 more)
+)"},
+                 {{7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   13014 Db2UserCredential: sealed(CORP/db2inst)
+- (11 more)
+)"},
+                 {{8, 11, 12}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   15947 SingleInstancing: \x00\x00\x00\x00 (0)
+- (9 more)
+)"},
+                 {{15}, R"(-   15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+- (1 more)
++   15971 NetworkThrottle: \x00\x00\x00\x00 (0)
++   4102 CompressionLocation: \x00\x00\x00\x00 (0)
+)"},
+                 {{17, 20, 21}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   13019 Db2FailOverFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+- (3 more)
+)"}})},
+        {"Lotus Notes", 7, 90,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  2113 ProfileDocumentName: a
+  2112 NotesViewName: v
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3}, R"()"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2113 ProfileDocumentName: a
+- (1 more)
+)"}})},
+        {"Lotus Notes data migrator", 90, 95,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  15946 LotusNotesVersion: 9.0
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3}, R"()"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   15946 LotusNotesVersion: 9.0
+)"},
+                 {{7, 8, 9}, R"(-   15946 LotusNotesVersion: 9.0
++   15946 LotusNotesVersion: 
+)"}})},
+        {"Informix", 3, 180,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  12007 InformixVersion: 14.10
+  12005 InformixDir: 
+  12008 InformixSqlHostFile: 
+  12000 InformixUserCredential: sealed(informix)
+  12002 InformixCommandLinePolicy: \x00\x00\x00\x00 (0)
+  12003 InformixLogPolicy: \x00\x00\x00\x00 (0)
+  12004 InformixOnConfig: 
+  12006 InformixMaxBarStreams: \x00\x00\x00\x00 (0)
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  2015 IndexStoragePolicy: \t\x00\x00\x00IndexArchiveGroup9
+  12106 InformixOptionFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 9, 10, 14, 15, 17}, R"()"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   12007 InformixVersion: 14.10
+- (15 more)
+)"},
+                 {{7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   12000 InformixUserCredential: sealed(informix)
+- (12 more)
+)"},
+                 {{8, 11, 12}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2231 StoragePolicy: \x07\x00\x00\x00Gold
+- (7 more)
+)"},
+                 {{13}, R"(-   2231 StoragePolicy: \x07\x00\x00\x00Gold
++   2231 StoragePolicy: \x07\x00\x00\x00ArchiveGroup7
+)"},
+                 {{16}, R"(-   4102 CompressionLocation: \x03\x00\x00\x00 (3)
+- (2 more)
++   4102 CompressionLocation: \x00\x00\x00\x00 (0)
++   4165 ArchConfigValue: \x00\x00\x00\x00 (0)
++   15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+)"}})},
+        {"PostgreSQL", 125, 200,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  14302 SybaseIqSaUserCredential: sealed()
+  14304 SybaseIqUnixUserCredential: sealed()
+  6020 SqlWindowsAccountCredential: sealed()
+  14307 PostgreSqlPort: 
+  14311 PostgreSqlBinaryDirectory: 
+  14312 PostgreSqlDataDirectory: 
+  14313 PostgreSqlWalArchiveDirectory: 
+  14314 PostgreSqlConfigFile: 
+  14315 PostgreSqlSocketFile: 
+  14008 SybaseVersion: 
+  14316 PostgreSqlArchiveDelete: \x00\x00\x00\x00 (0)
+  14319 PostgreSqlStandbyInstance: \x00\x00\x00\x00 (0)
+  14324 PostgreSqlStandbyOptions: <?xml version='1.0' encoding='UTF-8'?><App_DBStandbyOptions isStandbyBackupEnabled="0" useMasterForDataBackup="0" useMasterForLogBackup="0"><standbyInstance instanceId="0" /></App_DBStandbyOptions>
+  14325 PostgreSqlLastBackupLogNumber: 
+  4012 Db2ArchiveGroup: \x00\x00\x00\x00Not Assigned
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 10, 12, 13, 14}, R"()"},
+                 {{4, 5, 6, 7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14302 SybaseIqSaUserCredential: sealed()
+- (14 more)
+)"},
+                 {{8}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14304 SybaseIqUnixUserCredential: sealed()
+- (13 more)
+)"},
+                 {{9}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   6020 SqlWindowsAccountCredential: sealed()
+- (12 more)
+)"},
+                 {{11}, R"(-   4012 Db2ArchiveGroup: \x00\x00\x00\x00Not Assigned
+)"}})},
+        {"data migrator", 58, 230,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  9279 FsdmInstanceType: \x00\x00\x00\x00 (0)
+  15514 AdServerName: 
+  15515 AdUserName: sealed()
+  10210 ProxyFileExpiration: \x00\x00\x00\x00 (0)
+  10211 ProxyFilePruneInterval: \x00\x00\x00\x00 (0)
+  15983 TimeBetweenRecalls: \x00\x00\x00\x00 (0)
+  15984 TimeToWaitAfterMax: \x00\x00\x00\x00 (0)
+  15987 MaxSimultaneousStubRecoveries: \x00\x00\x00\x00 (0)
+  10212 NfsShareForEmc: \x00\x00\x00\x00 (0)
+  9270 FsdmUseFPolicy: \x00\x00\x00\x00 (0)
+  9480 SecondaryFPolicyServer: \x00\x00\x00\x00 (0)
+  10213 DataMigratorUserName: sealed()
+  15954 SiteAccountServerName: 
+  15955 FilerUserName: sealed()
+  4118 StubsLocation: 
+  16021 FilerNetUserName: sealed()
+  16017 FilerNetBiosName: 
+  16020 FilerSnmpCommunityName: 
+  16019 FilerGid: \x00\x00\x00\x00 (0)
+  16018 FilerUid: \x00\x00\x00\x00 (0)
+  16049 CelerraControlStation: 
+  16050 CelerraUserName: sealed()
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 9, 10, 11}, R"()"},
+                 {{4}, R"(-   9279 FsdmInstanceType: \x00\x00\x00\x00 (0)
+- (21 more)
+)"},
+                 {{5, 6, 7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9279 FsdmInstanceType: \x00\x00\x00\x00 (0)
+- (21 more)
+)"},
+                 {{8}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   15515 AdUserName: sealed()
+- (19 more)
+)"},
+                 {{12}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10213 DataMigratorUserName: sealed()
+- (10 more)
+)"},
+                 {{13}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   16021 FilerNetUserName: sealed()
+- (6 more)
+)"},
+                 {{14}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   16050 CelerraUserName: sealed()
+)"}})},
+        {"EDC", 127, 240,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_EDCInstanceProperty edcType="17"><genericProperties instanceName="db-240" instanceId="240"><userAccount userName="" /></genericProperties><clientGroup clientGroupId="0" clientGroupName="" /></Jov_EDCInstanceProperty>
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3}, R"()"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_EDCInstanceProperty edcType="17"><genericProperties instanceName="db-240" instanceId="240"><userAccount userName="" /></genericProperties><clientGroup clientGroupId="0" clientGroupName="" /></Jov_EDCInstanceProperty>
+)"}})},
+        {"Sybase", 5, 140,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  14001 SybaseServerName: 
+  14002 SybaseHome: 
+  14019 SybaseConfigFilePath: 
+  14030 SybaseSharedMemoryDir: 
+  14003 SybaseSaUserCredential: sealed(sa)
+  14005 SybaseUnixUserCredential: sealed()
+  14006 SybaseNtUserCredential: sealed()
+  14008 SybaseVersion: 
+  14009 SybasePageSize: \x00\x00\x00\x00 (0)
+  14011 SybaseOcs: 
+  14012 SybaseAse: 
+  14013 SybaseServerId: \x00\x00\x00\x00 (0)
+  14014 SybaseServerStatus: \x00\x00\x00\x00 (0)
+  14015 SybaseServerNetName: 
+  14016 SybaseServerClass: \x00\x00\x00\x00 (0)
+  14010 SybaseDiscoveryFlags: \x00\x00\x00\x00 (0)
+  14249 SybaseBlockSize: \x00\x00\x00\x00 (0)
+  14017 SybaseBackupServer: \x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  14018 SybaseBackupServerId: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3}, R"()"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14001 SybaseServerName: 
+- (18 more)
+)"},
+                 {{7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14003 SybaseSaUserCredential: sealed(sa)
+- (14 more)
+)"},
+                 {{8}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14005 SybaseUnixUserCredential: sealed()
+- (13 more)
+)"},
+                 {{9}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14006 SybaseNtUserCredential: sealed()
+- (12 more)
+)"}})},
+        {"Sybase IQ", 126, 160,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  14301 SybaseIqServerName: 
+  14229 SybaseIqHome: 
+  14230 SybaseIqOcs: 
+  14231 SybaseIqAse: 
+  14302 SybaseIqSaUserCredential: sealed()
+  14304 SybaseIqUnixUserCredential: sealed()
+  6020 SqlWindowsAccountCredential: sealed()
+  14234 SybaseIqVersion: 
+  14232 SybaseIqCatalogDbspacePath: 
+  14014 SybaseServerStatus: /iq/main
+  14233 SybaseIqMainStorePath: /iq/main
+  14235 SybaseIqDiscoveryFlags: \x00\x00\x00\x00 (0)
+  4012 Db2ArchiveGroup: \x00\x00\x00\x00Not Assigned
+  14321 DatabaseLogStreams: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 13, 14, 17, 18}, R"()"},
+                 {{4, 5, 6}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14301 SybaseIqServerName: 
+- (13 more)
+)"},
+                 {{7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14302 SybaseIqSaUserCredential: sealed()
+- (9 more)
+)"},
+                 {{8}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14304 SybaseIqUnixUserCredential: sealed()
+- (8 more)
+)"},
+                 {{9}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   6020 SqlWindowsAccountCredential: sealed()
+- (7 more)
+)"},
+                 {{10, 11, 12, 15, 16}, R"(-   4012 Db2ArchiveGroup: \x00\x00\x00\x00Not Assigned
+- (1 more)
+)"}})},
+        {"MySQL", 104, 110,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  14203 MySqlSaUserCredential: sealed()
+  14205 MySqlUnixUserCredential: sealed()
+  14206 MySqlNtUserCredential: sealed()
+  14208 MySqlVersion: 
+  14211 MySqlBinaryFilePath: 
+  14212 MySqlDataFilePath: 
+  14213 MySqlArchiveLogIndexFile: 
+  14214 MySqlConfigFile: 
+  14215 MySqlSocketFile: 
+  14216 MySqlLastBackupLogNumber: \x00\x00\x00\x00 (0)
+  14210 MySqlDiscoveryFlags: \x00\x00\x00\x00 (0)
+  14242 MySqlProxyBackup: \x00\x00\x00\x00 (0)
+  14251 MySqlXtraBackupEnabled: \x00\x00\x00\x00 (0)
+  14252 MySqlXtraBackupBinPath: 
+  14248 MySqlLogBackupOnProxy: \x00\x00\x00\x00 (0)
+  14245 MySqlSslForProxy: \x00\x00\x00\x00 (0)
+  14243 MySqlProxyServer: \x00\x00\x00\x00 (0)
+  14250 MySqlDataPolicy: \x07\x00\x00\x00Gold
+  4012 Db2ArchiveGroup: \x00\x00\x00\x00Not Assigned
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 14, 15, 19, 20, 23, 24}, R"()"},
+                 {{4, 5, 6, 7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14203 MySqlSaUserCredential: sealed()
+- (19 more)
+)"},
+                 {{8}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14205 MySqlUnixUserCredential: sealed()
+- (18 more)
+)"},
+                 {{9}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   14206 MySqlNtUserCredential: sealed()
+- (17 more)
+)"},
+                 {{10, 11, 12}, R"(-   14250 MySqlDataPolicy: \x07\x00\x00\x00Gold
+- (2 more)
+)"},
+                 {{13, 16, 17}, R"(-   14250 MySqlDataPolicy: \x07\x00\x00\x00Gold
++   14250 MySqlDataPolicy: \x00\x00\x00\x00Not Assigned
+)"},
+                 {{18}, R"(-   14250 MySqlDataPolicy: \x07\x00\x00\x00Gold
++   14250 MySqlDataPolicy: \x07\x00\x00\x00IndexArchiveGroup7
+)"},
+                 {{21, 22}, R"(-   10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+)"}})},
+        {"Documentum", 128, 280,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  4105 SourceClient: \x00\x00\x00\x00 (0)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_DocumentumInstanceProperties><documentumRepository docBaseName="" docbaseVersion="" docbaseId="" documentumHomePath="" documentumSharedPath="" dmHome=""><userAccount userName="" password="" password_enc="1" domainName="" /></documentumRepository><docbaseProperties databaseType="0" dbClientId="0" ftiEnabled="0" distributed="0" saList="" ftiList="" /></Jov_DocumentumInstanceProperties>
+  9456 DocumentumOracleSid: 
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  10604 SbtLibraryName: 
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6}, R"()"},
+                 {{7}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   10012 OracleUserCredential: sealed()
+- (29 more)
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readsDeniedInTurn([&] { return instancePage(c.type, c.instance); }, lastResult, m_secure), c.expected)
+            << c.what;
 }
 
 }  // namespace instance_pages_test

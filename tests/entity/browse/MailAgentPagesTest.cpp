@@ -3,6 +3,7 @@
 // family.
 
 #include "platform/log/EvDebug.h"
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/ItemIds.h"
 #include "tests/support/MailAgentPageFixture.h"
 #include "tests/support/ReadFaults.h"
@@ -11,6 +12,7 @@
 #include "tests/support/Seeds.h"
 
 #include <cstring>
+#include <map>
 #include <optional>
 
 namespace mail_agent_pages_test {
@@ -42,6 +44,12 @@ TEST_F(MailAgentPages, EveryRowSendsItsItemsInOrder) {
     for (unsigned long type : {54, 67, 45, 35, 82, 9, 69, 27, 32, 46, 78, 89, 84}) singleInstance(type);
     singleInstance(53);
     agent(5, 53, {{"jOV Version", "1000"}, {"Copy Backup", "1"}});
+    // A remote SQL user that is not stored goes out empty, not as the path read before it.
+    agent(5, 69,
+          {{"IndexBackupRestorePath", "E:\\index"},
+           {"ReleaseTopologyManagerLock", "1"},
+           {"SQLDBHostedRemoteSQLSrv", "1"}});
+    agent(5, 78, {{"Office365Username", "o365"}});
     const Ids tail8{9451, 16013, 16014, 15553, 16044};
     const Ids dbHead{8510, 8511, 15552, 15553};
     const Ids dbTail{9389, 15498, 16013, 9390, 16044};
@@ -50,12 +58,116 @@ TEST_F(MailAgentPages, EveryRowSendsItsItemsInOrder) {
         const char* row;
         uint32_t type;
         Ids expected;
+        std::string outcome;
     } cases[] = {
         {"mailbox", 8,
-         cat({kCommon, kVersions, kMailboxHead, kOnline, {9016, 9261, 9017, 2607, 9019, 9019, 16001, 9346}, tail8})},
+         cat({kCommon, kVersions, kMailboxHead, kOnline, {9016, 9261, 9017, 2607, 9019, 9019, 16001, 9346}, tail8}),
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+  16106 ExchangeOnlineProfileName: 
+  16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+  9019 AdServer: dc1.lan
+  9019 AdServer: dc2.lan
+  16001 ContentIndexingShare: D:\\idx\x15idx$
+  9346 OwaAddress: o
+  9451 HostedExchange: \x00\x00\x00\x00 (0)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+  16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"classic mailbox", 54,
-         cat({kCommon, kVersions, kMailboxHead, kOnline, {9016, 9261, 9017, 2607}, tail8, {9468}, kRestoreMessages})},
-        {"archiver", 67, cat({kCommon, kVersions, kMailboxHead, {9016, 9017, 2607, 9261, 9451, 16013, 16014, 16044}})},
+         cat({kCommon, kVersions, kMailboxHead, kOnline, {9016, 9261, 9017, 2607}, tail8, {9468}, kRestoreMessages}),
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+  16106 ExchangeOnlineProfileName: 
+  16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+  9451 HostedExchange: \x00\x00\x00\x00 (0)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+  16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2160 RestoreMessageMagnetic: 
+  2161 RestoreMessageTape: 
+  2162 RestoreMessageOffline: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"archiver", 67, cat({kCommon, kVersions, kMailboxHead, {9016, 9017, 2607, 9261, 9451, 16013, 16014, 16044}}),
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9451 HostedExchange: \x00\x00\x00\x00 (0)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"data migrator", 45,
          cat({kCommon,
               kVersions,
@@ -63,38 +175,526 @@ TEST_F(MailAgentPages, EveryRowSendsItsItemsInOrder) {
               kOnline,
               {9016, 9261, 9017, 2607, 9247, 9248, 15987, 15983, 15984, 15979, 16013, 16014},
               kRestoreMessages,
-              {16044}})},
-        {"public folder", 35, cat({kCommon, kVersions, kMailboxHead, {9016, 9261, 9017}})},
+              {16044}}),
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+  16106 ExchangeOnlineProfileName: 
+  16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+  9247 ForceRecallsForOutlookAddin: \x00\x00\x00\x00 (0)
+  9248 ForceRecallsForOwa: \x00\x00\x00\x00 (0)
+  15987 MaxSimultaneousStubRecoveries: \x00\x00\x00\x00 (0)
+  15983 TimeBetweenRecalls: \x00\x00\x00\x00 (0)
+  15984 TimeToWaitAfterMax: \x00\x00\x00\x00 (0)
+  15979 AutoDiscoveryEnabled: \x00\x00\x00\x00 (0)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  2160 RestoreMessageMagnetic: 
+  2161 RestoreMessageTape: 
+  2162 RestoreMessageOffline: 
+  16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"public folder", 35, cat({kCommon, kVersions, kMailboxHead, {9016, 9261, 9017}}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"public folder with restore texts", 82,
-         cat({kCommon, kVersions, kMailboxHead, {9016, 9261, 9017}, kRestoreMessages})},
-        {"Exchange database", 9, cat({dbHead, {9012, 9262, 8532, 8533}, dbTail})},
+         cat({kCommon, kVersions, kMailboxHead, {9016, 9261, 9017}, kRestoreMessages}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2160 RestoreMessageMagnetic: 
+  2161 RestoreMessageTape: 
+  2162 RestoreMessageOffline: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Exchange database", 9, cat({dbHead, {9012, 9262, 8532, 8533}, dbTail}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  15552 ReplicaBackupFlags: \x00\x00\x00\x00 (0)
+  15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9262 ThrottlingParameter: \x00\x00\x00\x00 (0)
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  8533 BackupLevel: \x00\x00\x00\x00 (0)
+  9389 GenerateActivityLog: \x00\x00\x00\x00 (0)
+  15498 DataLocation: 
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  9390 ChangeJournalUserCredential: sealed()
+  16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"Exchange database of version 1000", 53,
-         cat({{8510, 8511, 15552, 9446, 15553, 15554, 9012, 9262, 8532, 8533}, dbTail})},
+         cat({{8510, 8511, 15552, 9446, 15553, 15554, 9012, 9262, 8532, 8533}, dbTail}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  15552 ReplicaBackupFlags: \x00\x00\x00\x00 (0)
+  9446 CopyBackupEnabled: \x01\x00\x00\x00 (1)
+  15553 AgentVersionNumber: \xE8\x03\x00\x00 (1000)
+  15554 DagName: 
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9262 ThrottlingParameter: \x00\x00\x00\x00 (0)
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  8533 BackupLevel: \x00\x00\x00\x00 (0)
+  9389 GenerateActivityLog: \x00\x00\x00\x00 (0)
+  15498 DataLocation: 
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  9390 ChangeJournalUserCredential: sealed()
+  16044 ExchangeVersion: \xE8\x03\x00\x00Exchange unknown version
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"SharePoint on the Exchange database page", 69,
-         cat({dbHead, {9012, 9262, 8532, 8533, 9063, 15982, 15986, 2401}, dbTail})},
-        {"Brimlow", 27, cat({kVersions, {9012, 8532, 8533}})},
-        {"SharePoint database", 32, cat({kVersions, {9012, 8532, 8533}})},
-        {"SharePoint document", 46, cat({kCommon, kVersions, {8532, 9012}})},
+         cat({dbHead, {9012, 9262, 8532, 8533, 9063, 15982, 15986, 2401}, dbTail}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  15552 ReplicaBackupFlags: \x00\x00\x00\x00 (0)
+  15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9262 ThrottlingParameter: \x00\x00\x00\x00 (0)
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  8533 BackupLevel: \x00\x00\x00\x00 (0)
+  9063 ReleaseTopologyManagerLock: \x01\x00\x00\x00 (1)
+  15982 IndexBackupRestorePath: E:\\index
+  15986 SqlDatabaseOnRemoteServer: \x01\x00\x00\x00 (1)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  9389 GenerateActivityLog: \x00\x00\x00\x00 (0)
+  15498 DataLocation: 
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  9390 ChangeJournalUserCredential: sealed()
+  16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Brimlow", 27, cat({kVersions, {9012, 8532, 8533}}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  8533 BackupLevel: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"SharePoint database", 32, cat({kVersions, {9012, 8532, 8533}}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  8533 BackupLevel: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"SharePoint document", 46, cat({kCommon, kVersions, {8532, 9012}}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  9012 FilerName: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"SharePoint at release 13", 78,
-         cat({kCommon, kVersions, {8532, 9012, 9063, 15982, 22017, 22016, 22015, 22013, 15986, 2401}})},
-        {"SharePoint archiver at release 13", 89, cat({kCommon, kVersions, {8532, 9012, 9058}})},
-        {"file replication", 84, cat({kVersions, settings})},
-        {"file replication target", 107, cat({kVersions, settings})},
-        {"file system", 1, cat({{8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths})},
-        {"Windows image", 65, cat({{8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, {5516}})},
-        {"Unix image", 75, cat({kCommon, kVersions, kPaths, {5516}})},
-        {"Lotus Notes document", 7, cat({kCommon, kVersions, {5512, 9247}})},
-        {"Lotus Notes database", 6, cat({kCommon, kVersions, {5512}})},
-        {"Active Directory", 41, cat({kCommon, kVersions, kPaths, {2401}})},
-        {"GroupWise", 71, cat({kVersions, {2401}})},
-        {"Sybase", 5, kVersions},
-        {"Sybase IQ", 126, kVersions},
-        {"MySQL", 104, kVersions},
+         cat({kCommon, kVersions, {8532, 9012, 9063, 15982, 22017, 22016, 22015, 22013, 15986, 2401}}),
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  8532 ExchangeUserCredential: sealed(\x00\x00\x00\x00)
+  9012 FilerName: \x00\x00\x00\x00 (0)
+  9063 ReleaseTopologyManagerLock: \x00\x00\x00\x00 (0)
+  15982 IndexBackupRestorePath: 
+  22017 TenantUrl: 
+  22016 AzureAccountKey: 
+  22015 AzureUserAccountCredential: sealed(\x00\x00\x00\x00)
+  22013 Office365UserCredential: sealed(\x00\x00\x00\x00o365)
+  15986 SqlDatabaseOnRemoteServer: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"SharePoint archiver at release 13", 89, cat({kCommon, kVersions, {8532, 9012, 9058}}),
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  8532 ExchangeUserCredential: sealed(\x00\x00\x00\x00)
+  9012 FilerName: \x00\x00\x00\x00 (0)
+  9058 StubRetentionTime: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"file replication", 84, cat({kVersions, settings}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  15400 CdrLogLocation: 
+  15401 DestinationLogVolumeThrottle: \x00\x00\x00\x00 (0)
+  15402 DestinationLogVolumeStopLogs: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15403 SourceLogVolumeAbort: \x00\x00\x00\x00 (0)
+  15404 ReplicationOsPriority: \x00\x00\x00\x00 (0)
+  15405 LogFlushWaitMinutes: \x00\x00\x00\x00 (0)
+  15423 TransferRateMbPerSecond: \x00\x00\x00\x00 (0)
+  15910 OntapUserCredential: sealed()
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"file replication target", 107, cat({kVersions, settings}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  15400 CdrLogLocation: 
+  15401 DestinationLogVolumeThrottle: \x00\x00\x00\x00 (0)
+  15402 DestinationLogVolumeStopLogs: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15403 SourceLogVolumeAbort: \x00\x00\x00\x00 (0)
+  15404 ReplicationOsPriority: \x00\x00\x00\x00 (0)
+  15405 LogFlushWaitMinutes: \x00\x00\x00\x00 (0)
+  15423 TransferRateMbPerSecond: \x00\x00\x00\x00 (0)
+  15910 OntapUserCredential: sealed()
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"file system", 1, cat({{8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths}),
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  8498 NdmpInstalled: \x00\x00\x00\x00 (0)
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  9312 OcsEnabled: \x00\x00\x00\x00 (0)
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Windows image", 65, cat({{8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, {5516}}),
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  11791 MaxCacheSize: \x00\x00\x00\x00Teskal Max Cache Size
+  11797 MinCacheSize: \x00\x00\x00\x00Teskal Min Cache Size
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  5516 MaxSnapshotCacheSize: \xFF\xFF\xFF\xFF (4294967295)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Unix image", 75, cat({kCommon, kVersions, kPaths, {5516}}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  5516 MaxSnapshotCacheSize: \xFF\xFF\xFF\xFF (4294967295)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Lotus Notes document", 7, cat({kCommon, kVersions, {5512, 9247}}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  9247 ForceRecallsForOutlookAddin: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Lotus Notes database", 6, cat({kCommon, kVersions, {5512}}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Active Directory", 41, cat({kCommon, kVersions, kPaths, {2401}}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"GroupWise", 71, cat({kVersions, {2401}}), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Sybase", 5, kVersions, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Sybase IQ", 126, kVersions, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"MySQL", 104, kVersions, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
         Reply reply = page(5, c.type);
         EXPECT_EQ(ids(reply), cat({kLead, c.expected, kClose})) << c.row;
         EXPECT_EQ(lastResult, 1) << c.row;
+        EXPECT_EQ(pageOutcomeText(lastResult, reply, m_secure, before), c.outcome) << c.row;
     }
 }
 
@@ -133,17 +733,91 @@ TEST_F(MailAgentPages, MailboxStops) {
         uint32_t type, session;
         Ids expected;
         long result;
+        std::string outcome;
     } cases[] = {
-        {"no instance", 105, kOpenSession, cat({kLead, kCommon, kVersions}), 0},
-        {"two instances", 14, kOpenSession, cat({kLead, kCommon, kVersions}), 0},
-        {"a closed session before 8532", 8, kClosedSession, cat({kLead, kCommon, kVersions, {9012, 9013, 9015}}), 0},
+        {"no instance", 105, kOpenSession, cat({kLead, kCommon, kVersions}), 0, R"(answer: legacy, result 0
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"two instances", 14, kOpenSession, cat({kLead, kCommon, kVersions}), 0, R"(answer: legacy, result 0
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"a closed session before 8532", 8, kClosedSession, cat({kLead, kCommon, kVersions, {9012, 9013, 9015}}), 0,
+         R"(answer: legacy, result 0
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
         {"an unreadable version", 54, kOpenSession,
-         cat({kLead, kCommon, kVersions, kMailboxHead, kOnline, {9016, 9261, 9017, 2607, 9451, 16013, 16014}}), 0},
+         cat({kLead, kCommon, kVersions, kMailboxHead, kOnline, {9016, 9261, 9017, 2607, 9451, 16013, 16014}}), 0,
+         R"(answer: legacy, result 0
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+  16106 ExchangeOnlineProfileName: 
+  16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+  9451 HostedExchange: \x00\x00\x00\x00 (0)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
         Reply reply = page(5, c.type, c.session);
         EXPECT_EQ(ids(reply), c.expected) << c.what;
         EXPECT_EQ(lastResult, c.result) << c.what;
+        EXPECT_EQ(pageOutcomeText(lastResult, reply, m_secure, before), c.outcome) << c.what;
     }
 }
 
@@ -292,6 +966,441 @@ TEST_F(MailAgentPages, ShortPageEdges) {
     EXPECT_EQ(opened(page(5, 71).item(2401)), record(0, "gw-admin"));
     EXPECT_EQ(ids(page(5, 41, kClosedSession)), cat({kLead, kCommon, kVersions, kPaths}));
     EXPECT_EQ(lastResult, 0);
+}
+
+// Each read of a mailbox family's page failing in turn: the page stops where
+// a read it needs fails, leaves out an optional item whose read failed, and
+// never changes a row.
+TEST_F(MailAgentPages, EachReadFailingInTurn) {
+    for (unsigned long type : {8, 54, 45, 35, 67})
+        singleInstance(type, {{"Server Name", "mail01"},
+                              {"Profile Name", "Ops"},
+                              {"Mailbox Name", "backup-mbx"},
+                              {"User Name", "CORP\\exadmin"},
+                              {"Journal Mailbox Threshold", "70"},
+                              {"AD Server List", "dc1.lan"},
+                              {"Restore In Progress Message Magnetic", "on disk"}});
+    for (unsigned long type : {8, 54, 45, 35, 67}) agent(5, type, {{"jOV Version", "14"}, {"Hosted Exchange", "1"}});
+    struct Case {
+        const char* what;
+        uint32_t type;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"mailbox", 8,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00mail01
+  9013 ExchangeProfileName: Ops
+  9015 ExchangeMailboxName: backup-mbx
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+  16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+  16106 ExchangeOnlineProfileName: 
+  16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: F\x00\x00\x00 (70)
+  9019 AdServer: dc1.lan
+  9451 HostedExchange: \x01\x00\x00\x00 (1)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  15553 AgentVersionNumber: \x0E\x00\x00\x00 (14)
+  16044 ExchangeVersion: \x0E\x00\x00\x00Exchange 2010
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 24, 25, 26, 27, 28, 29, 42}, R"()"},
+                 {{12}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{15, 16, 17, 18, 19, 20, 21}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9012 FilerName: \x05\x00\x00\x00mail01
+- (19 more)
+)"},
+                 {{22}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+- (16 more)
+)"},
+                 {{23}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+- (13 more)
+)"},
+                 {{30, 31, 32}, R"(-   9451 HostedExchange: \x01\x00\x00\x00 (1)
++   9451 HostedExchange: \x00\x00\x00\x00 (0)
+-   15553 AgentVersionNumber: \x0E\x00\x00\x00 (14)
+- (1 more)
++   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
++   16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+)"},
+                 {{33}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{34}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{35}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{36}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{37}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{38}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{39}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{40}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{41}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"classic mailbox", 54,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00mail01
+  9013 ExchangeProfileName: Ops
+  9015 ExchangeMailboxName: backup-mbx
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+  16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+  16106 ExchangeOnlineProfileName: 
+  16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: F\x00\x00\x00 (70)
+  9019 AdServer: dc1.lan
+  9451 HostedExchange: \x01\x00\x00\x00 (1)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  15553 AgentVersionNumber: \x0E\x00\x00\x00 (14)
+  16044 ExchangeVersion: \x0E\x00\x00\x00Exchange 2010
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2160 RestoreMessageMagnetic: on disk
+  2161 RestoreMessageTape: 
+  2162 RestoreMessageOffline: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 24, 25, 26, 27, 28, 29, 42}, R"()"},
+                 {{12}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{15, 16, 17, 18, 19, 20, 21}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9012 FilerName: \x05\x00\x00\x00mail01
+- (23 more)
+)"},
+                 {{22}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+- (20 more)
+)"},
+                 {{23}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+- (17 more)
+)"},
+                 {{30, 31, 32}, R"(-   9451 HostedExchange: \x01\x00\x00\x00 (1)
++   9451 HostedExchange: \x00\x00\x00\x00 (0)
+-   15553 AgentVersionNumber: \x0E\x00\x00\x00 (14)
+- (1 more)
++   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
++   16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+)"},
+                 {{33}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{34}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{35}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{36}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{37}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{38}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{39}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{40}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{41}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"data migrator", 45,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00mail01
+  9013 ExchangeProfileName: Ops
+  9015 ExchangeMailboxName: backup-mbx
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+  16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+  16106 ExchangeOnlineProfileName: 
+  16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: F\x00\x00\x00 (70)
+  9019 AdServer: dc1.lan
+  9247 ForceRecallsForOutlookAddin: \x00\x00\x00\x00 (0)
+  9248 ForceRecallsForOwa: \x00\x00\x00\x00 (0)
+  15987 MaxSimultaneousStubRecoveries: \x00\x00\x00\x00 (0)
+  15983 TimeBetweenRecalls: \x00\x00\x00\x00 (0)
+  15984 TimeToWaitAfterMax: \x00\x00\x00\x00 (0)
+  15979 AutoDiscoveryEnabled: \x00\x00\x00\x00 (0)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  2160 RestoreMessageMagnetic: on disk
+  2161 RestoreMessageTape: 
+  2162 RestoreMessageOffline: 
+  16044 ExchangeVersion: \x0E\x00\x00\x00Exchange 2010
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 36}, R"()"},
+                 {{12}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{15, 16, 17, 18, 19, 20, 21}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9012 FilerName: \x05\x00\x00\x00mail01
+- (26 more)
+)"},
+                 {{22}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+- (23 more)
+)"},
+                 {{23}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+- (20 more)
+)"},
+                 {{24, 25, 26}, R"(-   15987 MaxSimultaneousStubRecoveries: \x00\x00\x00\x00 (0)
+-   16044 ExchangeVersion: \x0E\x00\x00\x00Exchange 2010
++   16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+)"},
+                 {{27}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{30}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{31}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{32}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{33}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{34}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{35}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"public folder", 35,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00mail01
+  9013 ExchangeProfileName: Ops
+  9015 ExchangeMailboxName: backup-mbx
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 32}, R"()"},
+                 {{12}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{15, 16, 17, 18, 19, 20, 21}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9012 FilerName: \x05\x00\x00\x00mail01
+- (9 more)
+)"},
+                 {{22}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+- (6 more)
+)"},
+                 {{23}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{24}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{25}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{26}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{27}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{30}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{31}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+        {"archiver", 67,
+         byRead({{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00mail01
+  9013 ExchangeProfileName: Ops
+  9015 ExchangeMailboxName: backup-mbx
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: F\x00\x00\x00 (70)
+  9261 UseCsvdeDiscovery: 
+  9019 AdServer: dc1.lan
+  9451 HostedExchange: \x01\x00\x00\x00 (1)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  16044 ExchangeVersion: \x0E\x00\x00\x00Exchange 2010
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 35}, R"()"},
+                 {{12}, R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+)"},
+                 {{15, 16, 17, 18, 19, 20, 21}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9012 FilerName: \x05\x00\x00\x00mail01
+- (15 more)
+)"},
+                 {{22}, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00CORP\\exadmin)
+- (12 more)
+)"},
+                 {{23, 24, 25}, R"(-   9451 HostedExchange: \x01\x00\x00\x00 (1)
++   9451 HostedExchange: \x00\x00\x00\x00 (0)
+-   16044 ExchangeVersion: \x0E\x00\x00\x00Exchange 2010
++   16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+)"},
+                 {{26}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+)"},
+                 {{27}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+)"},
+                 {{28}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+)"},
+                 {{29}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+)"},
+                 {{30}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+)"},
+                 {{31}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+)"},
+                 {{32}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+)"},
+                 {{33}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+)"},
+                 {{34}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readsDeniedInTurn([&] { return page(5, c.type); }, lastResult, m_secure), c.expected) << c.what;
 }
 
 }  // namespace mail_agent_pages_test

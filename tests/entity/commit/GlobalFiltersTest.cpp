@@ -160,6 +160,46 @@ TEST_F(GlobalFiltersTest, AListThatCannotBeStoredStaysAndRecordsNothing) {
     EXPECT_EQ(stored("WindowsFSExcludeFilters"), (Strings{"*.tmp", "*.bak"}));
 }
 
+// A change whose transaction cannot start under a held database lock, or
+// whose commit is refused, fails with the store's text: the list stays as
+// stored and nothing is recorded.
+TEST_F(GlobalFiltersTest, AChangeThatCannotStartOrCommitStaysAndRecordsNothing) {
+    store("WindowsFSExcludeFilters", {"*.tmp"});
+    WholeApp whole;
+    EntityCommitHandlers& app = EntityCommitHandlers::of(whole.app());
+    struct Case {
+        WriteFault fault;
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {WriteFault::heldLock(), "database is locked",
+         "Error [5] starting the change of the global filters of section [21]: database is locked\n"},
+        {WriteFault::refusedCommit(), "constraint failed",
+         "Error [19] storing the global filters of section [21]: constraint failed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        std::vector<std::string> entries = {"*.bak"};
+        std::vector<std::string>* given = &entries;
+        std::string text;
+        const EvLogCapture capture;
+        const unsigned long result = underFault(c.fault, dbPath(), [&] {
+            FrameTransaction tran("modifyGlobalFilters");
+            return app.modifyGlobalFilters(given, 21, App::Add, 0, text, tran);
+        });
+        EXPECT_NE(result, 0u);
+        EXPECT_EQ(text, c.text);
+        std::string logged;
+        for (const EvLogLine& line : capture.lines())
+            if (line.level == 1) logged += line.text + "\n";
+        EXPECT_EQ(logged, c.logged);
+        EXPECT_EQ(stored("WindowsFSExcludeFilters"), Strings{"*.tmp"});
+        EXPECT_TRUE(audits().empty());
+        EXPECT_TRUE(alerts().empty());
+    }
+}
+
 // The write walks its sections with one pending filter type: a paired
 // section takes the type of its last entry, an empty one the type the
 // previous paired section left. The write is whole or not at all.

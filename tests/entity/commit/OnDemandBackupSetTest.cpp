@@ -6,8 +6,10 @@
 #include "catalogue/messages/EntityCommit.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <cstring>
 
@@ -110,6 +112,35 @@ TEST_F(OnDemandBackupSet, ACommitThatFailsAnswersTheFailure) {
         EXPECT_EQ(count("APP_Application"), subclients);
     }
     EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = " + std::to_string(docs)), 1);
+}
+
+// A transaction that cannot start under a held database lock, or a named
+// subclient that is not there, answers the failure alone and changes nothing.
+TEST_F(OnDemandBackupSet, ARequestThatCannotBeginAnswersTheFailure) {
+    const std::string failure = EvEvent().evPrintf(Msg::AdHocSubclientNotFound);
+    struct Case {
+        const char* what;
+        Ids request;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"a storage policy under a held lock", {kClient, kFileSystem, kWeekly, docs, 3, 0, 0}, true},
+        {"the on-demand set under a held lock", {kGamma, 0, 0, 0, 0, 0, 1}, true},
+        {"a storage policy for a subclient that is not there", {kClient, kFileSystem, kWeekly, 9999, 3, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RowSnapshot before = RowSnapshot::take();
+        const auto send = [&] {
+            return ask(c.request[0], c.request[1], c.request[2], c.request[3], c.request[4], c.request[5],
+                       c.request[6]);
+        };
+        const Reply answered = c.locked ? underFault(WriteFault::heldLock(), dbPath(), send) : send();
+        EXPECT_EQ(ids(answered), (Ids{kStatus}));
+        EXPECT_EQ(record(answered.item(kStatus)), std::make_pair(0u, failure));
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
 }
 
 TEST_F(OnDemandBackupSet, DefaultSubclientMakesTheOnDemandSetWhenAsked) {

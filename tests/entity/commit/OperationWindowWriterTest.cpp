@@ -245,6 +245,21 @@ alert alertType=14 alertCriteria=21 alertStatus=7 condition=7 whomId=1 schedPoli
             outcomeText("answer: " + std::to_string(result) + " " + text + "\n", before.changesTo(RowSnapshot::take())),
             c.expected);
     }
+    // A removal that names the rule alone takes its entity, every level of it, from the stored rule.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " removed");
+        OperationWindowsRuleItem removal{};
+        removal.ruleId = c.rule->ruleId;
+        removal.halvornId = 2;
+        ASSERT_EQ(write(removal, "", kDelete, {}), 0);
+        const OperationWindowsRuleItem& rule = *c.rule;
+        EXPECT_EQ(
+            (std::vector<uint32_t>{removal.clientId, removal.clientGroupId, removal.schedulePolicyId, removal.appTypeId,
+                                   removal.instanceId, removal.backupsetId, removal.subclientId, removal.opType}),
+            (std::vector<uint32_t>{rule.clientId, rule.clientGroupId, rule.schedulePolicyId, rule.appTypeId,
+                                   rule.instanceId, rule.backupsetId, rule.subclientId, rule.opType}));
+    }
+    EXPECT_EQ(count("APP_OpWindowRule"), 0);
 }
 
 TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {

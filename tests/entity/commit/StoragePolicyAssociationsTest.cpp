@@ -10,6 +10,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <map>
 
@@ -421,6 +422,40 @@ alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for th
                   std::to_string(Msg::StoragePoliciesChangedSubclients) + ":",
                   std::to_string(Msg::StoragePoliciesChangedSubclients) + ":alpha/Oracle/orcl;alpha/Oracle/orcl",
                   std::to_string(Msg::EndStoragePolicyChanges) + ":"}));
+}
+
+// A change whose transaction cannot start under a held database lock, whose
+// write fails or whose commit is refused answers the failure and keeps
+// nothing of its entries, not even a record.
+TEST_F(StoragePolicyAssociations, AChangeThatCannotBeStoredKeepsNothing) {
+    const std::vector<Entry> entries = {entry(22, 40, 0, 0, "data"), entry(29, 1, 61, 611, "log")};
+    const char* const failed = R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)";
+    struct Case {
+        WriteFault fault;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {WriteFault::heldLock(), failed},
+        {WriteFault::at(FaultAt::First, "APP_Application", 3), failed},
+        {WriteFault::at(FaultAt::Last, "APP_Application", 3), R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="write refused" />
+rows: none
+records: none
+)"},
+        {WriteFault::refusedCommit(), failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = underFault(c.fault, dbPath(), [&] { return change(entries); });
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+    }
 }
 
 }  // namespace storage_policy_associations_test

@@ -4,6 +4,7 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "catalogue/messages/Reports.h"
 #include "platform/event/MessageCatalogue.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
@@ -479,6 +480,133 @@ TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
     bool deleted = true;
     ASSERT_EQ(after.isDeleted(deleted), 0);
     EXPECT_FALSE(deleted);
+}
+
+// Each read of the deletion failing in turn, each run on the world as it
+// was: a read the deletion needs that fails answers a failure and keeps
+// nothing; the run whole is under 0.
+TEST_F(AgentDeletionTest, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        const char* handler;
+        RequestItems request;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"an agent marked for deletion", "onControlAppType", deleteAgent(kAlpha, kFileSystem),
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=0
+- APP_Application id=2000 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2020 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2021 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2030 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2031 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=1 ownerKind=4 ownerId=2000 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=5 ownerKind=4 ownerId=2020 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=6 ownerKind=4 ownerId=2021 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=7 ownerKind=4 ownerId=2030 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=8 ownerKind=4 ownerId=2031 contentKind=0 contentType=1 path=/data modified=0
+- APP_JOVName id=1 clientId=5 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=0 hjpId=0
+- APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_SubClientProp id=1 componentNameId=2000 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=2001 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=2020 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=2021 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=7 componentNameId=2030 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=8 componentNameId=2031 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- JMJobStats jobId=1 halvornId=2 appId=2000 opType=0 status=0
+- TM_AssocEntity taskId=900 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subclientId=0 clientGroupId=0
+- TM_AssocEntity taskId=910 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subclientId=0 clientGroupId=0
+- TM_AssocEntity taskId=920 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subclientId=0 clientGroupId=0
+- TM_Task taskId=910 taskName=schedule taskType=2 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- TM_Task taskId=920 taskName=restore taskType=3 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- archFile id=2000 halvornId=2 appId=2000 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2001 halvornId=2 appId=2001 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2020 halvornId=2 appId=2020 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2021 halvornId=2 appId=2021 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2030 halvornId=2 appId=2030 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2031 halvornId=2 appId=2031 jobId=0 archGroupId=0 fileType=0 cTime=0
+- patchInfo ClientId=5 AppTypeId=33
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=33 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [Windows File System] deleted.
+)"},
+                 {{1}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ no reply
++ rows: none
++ records: none
+)"},
+                 {{2}, R"(-   messageId=0x550000CA text=0x550000CA (alpha)
+)"},
+                 {{3}, R"(- event severity=1 messageId=0x2300001F detail2=256 text=Agent [Windows File System] deleted.
++ event severity=1 messageId=0x2300001F detail2=256 text=Agent [] deleted.
+)"},
+                 {{4}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
+)"},
+                 {{5, 6, 7}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent must be marked for deletion before it can be deleted.
++ rows: none
++ records: none
+)"},
+                 {{8}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent cannot be deleted while jobs of the client are running.
++ rows: none
++ records: none
+)"},
+                 {{9, 10}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent could not be deleted.
++ rows: none
++ records: none
+)"},
+                 {{11,  12,  13,  16,  17,  20,  21,  24,  25,  28,  29,  32,  33,  36,  37,  40,  41,  44,  45,  48,
+                   49,  56,  57,  64,  65,  72,  73,  78,  79,  82,  83,  90,  91,  98,  99,  106, 107, 112, 113, 116,
+                   117, 123, 124, 130, 131, 135, 136, 139, 140, 146, 147, 153, 154, 158, 159, 162, 163, 167, 168, 170,
+                   171, 174, 175, 179, 180, 182, 183, 186, 187, 188, 189, 192, 193, 194, 195, 196, 197, 198, 199},
+                  R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+)"},
+                 {{14,  15,  18,  19,  22,  23,  26,  27,  30,  31,  34,  35,  38,  39,  42,  43,  46,  47,  50,
+                   51,  52,  53,  54,  55,  58,  59,  60,  61,  62,  63,  66,  67,  68,  69,  70,  71,  74,  75,
+                   76,  77,  80,  81,  84,  85,  86,  87,  88,  89,  92,  93,  94,  95,  96,  97,  100, 101, 102,
+                   103, 104, 105, 108, 109, 110, 111, 114, 115, 118, 119, 120, 121, 122, 125, 126, 127, 128, 129,
+                   132, 133, 134, 137, 138, 141, 142, 143, 144, 145, 148, 149, 150, 151, 152, 155, 156, 157, 160,
+                   161, 164, 165, 166, 169, 172, 173, 176, 177, 178, 181, 184, 185, 190, 191, 200, 201, 203, 204},
+                  R"()"},
+                 {{202}, R"(-   messageId=0x550000CE text=0x550000CE (Windows File System)
++   messageId=0x550000CE text=0x550000CE ()
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
 }
 
 }  // namespace agent_deletion_test

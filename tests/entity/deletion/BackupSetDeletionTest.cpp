@@ -4,6 +4,7 @@
 #include "platform/entity/services/JMAppMgr.h"
 #include "platform/event/MessageCatalogue.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/RecordedChanges.h"
@@ -260,6 +261,94 @@ TEST_F(BackupSetDeletionTest, ReplicationSets) {
             sql(std::string("DELETE FROM ") + table);
     }
     KZPlatformInfo::setSettingsFile("");
+}
+
+// Each read of the deletion failing in turn, each run on the world as it
+// was: a read the deletion needs that fails answers a failure and keeps
+// nothing; the run whole is under 0.
+TEST_F(BackupSetDeletionTest, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        const char* handler;
+        RequestItems request;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"a backup set", "onControlBackupSet", deleteBackupSet(kAlpha, kFileSystem, 0, kSet),
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
+- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
+records:
+audit operation=0x54000046 userId=1 entityType=4 entityId=33 text=0x54000046
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (set-201)
+event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-201] was deleted.
+)"},
+              {{1}, R"(- status code 1 request 0x4D: 
+- (15 more)
++ no reply
++ rows: none
++ records: none
+)"},
+              {{2}, R"(-   messageId=0x550000CA text=0x550000CA (alpha)
+)"},
+              {{3, 4, 5, 6}, R"(-   messageId=0x550000D0 text=0x550000D0 (set-201)
+- (1 more)
++   messageId=0x550000D0 text=0x550000D0 ()
++ event severity=1 messageId=0x23000020 detail2=256 text=The backup set [] was deleted.
+)"},
+              {{7}, R"(- status code 1 request 0x4D: 
+- (15 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
+)"},
+              {{8}, R"(- status code 1 request 0x4D: 
+- (15 more)
++ status code 0 request 0x4D: The backup set cannot be deleted while its jobs are running.
++ rows: none
++ records: none
+)"},
+              {{9, 10}, R"(- status code 1 request 0x4D: 
+- (15 more)
++ status code 0 request 0x4D: The backup set could not be deleted.
++ rows: none
++ records: none
+)"},
+              {{11, 12, 13, 14, 15, 20, 21, 24, 25, 28, 29, 32, 33, 34,
+                35, 36, 37, 40, 41, 42, 43, 46, 47, 50, 51, 52, 55, 57},
+               R"()"},
+              {{16}, R"(- status code 1 request 0x4D: 
+- (15 more)
++ status code 0 request 0x4D: The indexing data of the backup set could not be deleted.
++ rows: none
++ records: none
+)"},
+              {{17, 18, 19, 22, 23, 26, 27, 30, 31, 38, 39, 44, 45, 48, 49, 53, 54}, R"(- status code 1 request 0x4D: 
+- (15 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+)"},
+              {{56}, R"(-   messageId=0x550000CE text=0x550000CE (Windows File System)
++   messageId=0x550000CE text=0x550000CE ()
+)"},
+              {{58}, R"(-   messageId=0x550000D0 text=0x550000D0 (set-201)
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
 }
 
 }  // namespace backup_set_deletion_test

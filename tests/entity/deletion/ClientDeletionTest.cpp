@@ -5,6 +5,7 @@
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/event/MessageCatalogue.h"
 #include "platform/log/EvDebug.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -475,6 +477,176 @@ TEST_F(ClientDeletionTest, ReconfiguresADeconfiguredNasClient) {
     ASSERT_EQ(after.lookup(), 0);
     after.isDeleted(deleted);
     EXPECT_FALSE(deleted);
+}
+
+// Each read of the deletion failing in turn, each run on the world as it
+// was: a read the deletion needs that fails answers a failure and keeps
+// nothing; the run whole is under 0.
+TEST_F(ClientDeletionTest, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        const char* handler;
+        RequestItems request;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"a client", "onControlClient", deleteClients({kAlpha}),
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2000 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2020 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2021 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2030 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2031 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2040 clientId=5 appTypeId=22 instance=1 backupSet=204 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2041 clientId=5 appTypeId=22 instance=1 backupSet=204 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2050 clientId=5 appTypeId=22 instance=1 backupSet=205 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2051 clientId=5 appTypeId=22 instance=1 backupSet=205 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2060 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2061 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2070 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2071 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=5 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=0 modified=0 hjpId=0
+- APP_EntityContent id=1 ownerKind=4 ownerId=2000 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=10 ownerKind=4 ownerId=2041 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=11 ownerKind=4 ownerId=2050 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=12 ownerKind=4 ownerId=2051 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=13 ownerKind=4 ownerId=2060 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=14 ownerKind=4 ownerId=2061 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=15 ownerKind=4 ownerId=2070 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=16 ownerKind=4 ownerId=2071 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=5 ownerKind=4 ownerId=2020 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=6 ownerKind=4 ownerId=2021 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=7 ownerKind=4 ownerId=2030 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=8 ownerKind=4 ownerId=2031 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=9 ownerKind=4 ownerId=2040 contentKind=0 contentType=1 path=/data modified=0
+- APP_JOVName id=1 clientId=5 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVName id=2 clientId=5 appTypeId=22 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=0 hjpId=0
+- APP_JOVProp id=2 componentNameId=2 attrName=UserDescription attrType=1 attrVal=agent 1 created=<time> modified=0 hjpId=0
+- APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=2 attrName=UserDescription attrType=1 attrVal=agent 1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_Platform clientId=5 platformType=4 install_dir=/opt refTime=0
+- APP_SubClientProp id=1 componentNameId=2000 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=10 componentNameId=2041 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=11 componentNameId=2050 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=12 componentNameId=2051 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=13 componentNameId=2060 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=14 componentNameId=2061 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=15 componentNameId=2070 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=16 componentNameId=2071 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=2001 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=2020 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=2021 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=7 componentNameId=2030 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=8 componentNameId=2031 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=9 componentNameId=2040 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=5 PMClientId=9
+- APP_VMToPMMap VMClientId=9 PMClientId=5
+- PatchUpdateAgentInfo id=1 clientId=5 isLocalDrive=0 cachePath=/cache username= passwd= isEnabled=0 autoSyncWithOQ=0 inSyncWithOQ=0 isDeleted=0 packageStatus=0 SWSharePath=
+- UMGroupAssociation groupId=3 type1=2009 id1=5 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 flag=0
+- archFile id=2000 halvornId=2 appId=2000 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2001 halvornId=2 appId=2001 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2020 halvornId=2 appId=2020 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2021 halvornId=2 appId=2021 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2030 halvornId=2 appId=2030 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2031 halvornId=2 appId=2031 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2040 halvornId=2 appId=2040 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2041 halvornId=2 appId=2041 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2050 halvornId=2 appId=2050 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2051 halvornId=2 appId=2051 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2060 halvornId=2 appId=2060 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2061 halvornId=2 appId=2061 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2070 halvornId=2 appId=2070 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2071 halvornId=2 appId=2071 jobId=0 archGroupId=0 fileType=0 cTime=0
+- patchInfo ClientId=5 AppTypeId=22
+- patchInfo ClientId=5 AppTypeId=33
+- simInstalledPackages id=1 ClientId=5 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+event severity=1 messageId=0x2300001E detail2=256 text=The client [alpha] was deleted.
+)"},
+              {{1}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ no reply
++ rows: none
++ records: none
+)"},
+              {{2,   11,  12,  15,  16,  19,  20,  23,  24,  27,  28,  31,  32,  35,  36,  39,  40,  43,  44,  47,  48,
+                51,  52,  55,  56,  59,  60,  63,  64,  67,  68,  71,  72,  75,  76,  79,  80,  81,  82,  83,  84,  87,
+                88,  89,  90,  91,  92,  95,  96,  97,  98,  99,  100, 103, 104, 105, 106, 109, 110, 113, 114, 115, 116,
+                117, 118, 121, 122, 123, 124, 125, 126, 129, 130, 131, 132, 133, 134, 137, 138, 139, 140, 143, 144, 147,
+                148, 149, 150, 151, 152, 155, 156, 157, 158, 159, 160, 163, 164, 165, 166, 167, 168, 171, 172, 173, 174,
+                177, 178, 181, 182, 183, 184, 185, 186, 189, 190, 191, 192, 193, 194, 197, 198, 199, 200, 201, 202, 205,
+                206, 207, 208, 211, 212, 215, 216, 217, 218, 219, 222, 223, 224, 225, 226, 229, 230, 231, 234, 235, 238,
+                239, 240, 241, 242, 245, 246, 247, 248, 249, 252, 253, 254, 257, 258, 261, 262, 263, 264, 265, 268, 269,
+                270, 271, 272, 275, 276, 277, 280, 281, 284, 285, 286, 287, 288, 291, 292, 293, 294, 295, 298, 299, 300,
+                303, 304, 307, 308, 309, 312, 315, 316, 319, 320, 321, 324, 327, 328, 331, 332, 333, 336, 339, 340, 343,
+                344, 345, 348, 351, 352, 357, 358, 363, 364, 369, 370},
+               R"()"},
+              {{3}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
+)"},
+              {{4, 5}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The client must be marked for deletion before it can be deleted.
++ rows: none
++ records: none
+)"},
+              {{6}, R"(- event severity=1 messageId=0x2300001E detail2=256 text=The client [alpha] was deleted.
++ event severity=1 messageId=0x2300001E detail2=256 text=The client [] was deleted.
+)"},
+              {{7, 383}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The client could not be deleted or reconfigured.
++ rows: none
++ records: none
+)"},
+              {{8,   9,   10,  13,  14,  17,  18,  21,  22,  25,  26,  29,  30,  33,  34,  37,  38,  41,  42,
+                45,  46,  49,  50,  53,  54,  57,  58,  61,  62,  65,  66,  69,  70,  73,  74,  77,  78,  85,
+                86,  93,  94,  101, 102, 107, 108, 111, 112, 119, 120, 127, 128, 135, 136, 141, 142, 145, 146,
+                153, 154, 161, 162, 169, 170, 175, 176, 179, 180, 187, 188, 195, 196, 203, 204, 209, 210, 213,
+                214, 220, 221, 227, 228, 232, 233, 236, 237, 243, 244, 250, 251, 255, 256, 259, 260, 266, 267,
+                273, 274, 278, 279, 282, 283, 289, 290, 296, 297, 301, 302, 305, 306, 310, 311, 313, 314, 317,
+                318, 322, 323, 325, 326, 329, 330, 334, 335, 337, 338, 341, 342, 346, 347, 349, 350, 353, 354,
+                355, 356, 359, 360, 361, 362, 365, 366, 367, 368, 371, 372, 373, 374, 381, 382},
+               R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+)"},
+              {{375, 376, 377},
+               R"(- - APP_JOVProp id=2 componentNameId=2 attrName=UserDescription attrType=1 attrVal=agent 1 created=<time> modified=0 hjpId=0
+- + APP_JOVProp id=2 componentNameId=2 attrName=UserDescription attrType=1 attrVal=agent 1 created=<time> modified=<time> hjpId=0
+)"},
+              {{378, 379, 380},
+               R"(- - APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=0 hjpId=0
+- - APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- (1 more)
+- + APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
 }
 
 }  // namespace client_deletion_test

@@ -4,6 +4,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -539,6 +541,132 @@ records: none
         sql("DELETE FROM EvGuiAudits");
         sql("UPDATE APP_Client SET displayName = '' WHERE id = 2");
         sql("UPDATE APP_Halvorn SET aliasName = 'Halvorn One'");
+    }
+}
+
+// Each read of a name change failing in turn, each run on the world as it
+// was: a read the change needs that fails answers a failure and keeps
+// nothing; the run whole is under 0.
+TEST_F(ClientNameControl, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        std::string request;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"clients moved to a new domain", nameControl(137, "corp.example", "new.example", {5, 6, 7}),
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="137">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=1 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=alpha.new.example created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=6 attrName=DataPipeInterface attrType=1 attrVal=beta.new.example created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=7 attrName=DataPipeInterface attrType=1 attrVal=filer.new.example created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+- MMLibraryHostInfo id=1 LibraryId=1 ClientId=7 nethostname=filer.corp.example
++ MMLibraryHostInfo id=1 LibraryId=1 ClientId=7 nethostname=filer.new.example
+- archPipeLine id=1 clientId=5 hostName=alpha.corp.example
++ archPipeLine id=1 clientId=5 hostName=alpha.new.example
+records:
+audit operation=0x54000264 userId=1 text=0x54000264
+  messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
+)"},
+              {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+- rows:
+- (15 more)
++ rows: none
+- audit operation=0x54000264 userId=1 text=0x54000264
+- (1 more)
++ alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+              {{2, 3, 6, 7, 8, 11, 12, 13, 16, 17}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (18 more)
++ rows: none
++ records: none
+)"},
+              {{4, 5, 9, 10, 14, 15, 19}, R"()"},
+              {{18},
+               R"(- + APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+- (1 more)
++ + APP_WorkQueue id=1 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+-   messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
++   messageId=0x55000672 text=0x55000672 (beta, corp.example, new.example)
+)"},
+              {{20},
+               R"(- + APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+-   messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
++   messageId=0x55000672 text=0x55000672 (alpha, corp.example, new.example)
+)"}})},
+        {"the server's host name", nameControl(136, "corp.example", "new.example", {}),
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="136">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+records:
+audit operation=0x54000264 userId=1 text=0x54000264
+  messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
+)"},
+              {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+- rows:
+- (8 more)
++ rows: none
+- audit operation=0x54000264 userId=1 text=0x54000264
+- (1 more)
++ alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+              {{2}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (11 more)
++ rows: none
++ records: none
+)"},
+              {{3},
+               R"(- + APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+- (1 more)
++ + APP_WorkQueue id=1 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+-   messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
++   messageId=0x55000672 text=0x55000672 (beta, corp.example, new.example)
+)"},
+              {{4}, R"()"},
+              {{5},
+               R"(- + APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+-   messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
++   messageId=0x55000672 text=0x55000672 (alpha, corp.example, new.example)
+)"}})},
+    };
+    for (const Case& c : cases) {
+        Envelope env;
+        env->userId = kAdmin;
+        EXPECT_EQ(deletionReadsDeniedInTurn([&] { return callXmlText("onMsgClientNameControl", c.request, env); }),
+                  c.expected)
+            << c.what;
     }
 }
 

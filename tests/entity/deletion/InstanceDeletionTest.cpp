@@ -3,6 +3,7 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ControlFrame.h"
 #include "platform/event/MessageCatalogue.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -397,6 +399,100 @@ event severity=1 messageId=0x23000021 detail2=256 text=The instance [archive] wa
         const Ran run = ran("onControlInstance", c.items);
         EXPECT_EQ(run.outcome, c.outcome);
     }
+}
+
+// Each read of the deletion failing in turn, each run on the world as it
+// was: a read the deletion needs that fails answers a failure and keeps
+// nothing; the run whole is under 0.
+TEST_F(InstanceDeletionTest, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        const char* handler;
+        RequestItems request;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"an instance", "onControlInstance", deleteInstance(kAlpha, kOracle, kInstance),
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2060 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2061 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2070 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2071 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=13 ownerKind=4 ownerId=2060 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=14 ownerKind=4 ownerId=2061 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=15 ownerKind=4 ownerId=2070 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=16 ownerKind=4 ownerId=2071 contentKind=0 contentType=1 path=/data modified=0
+- APP_InstanceName id=1 name=<default> refTime=1700000000 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=1 name=<default> refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=13 componentNameId=2060 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=14 componentNameId=2061 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=15 componentNameId=2070 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=16 componentNameId=2071 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+- JMJobStats jobId=80 halvornId=2 appId=2061 opType=0 status=0
+- OracleObjects objId=1 parentId=0 instId=102 subClientId=2061 type=1
+- OracleObjects objId=2 parentId=0 instId=102 subClientId=2071 type=5
+- archFile id=2060 halvornId=2 appId=2060 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2061 halvornId=2 appId=2061 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2070 halvornId=2 appId=2070 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2071 halvornId=2 appId=2071 jobId=0 archGroupId=0 fileType=0 cTime=0
+records:
+audit operation=0x540000E7 userId=1 entityType=5 entityId=102 text=0x540000E7
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (instance-1)
+event severity=1 messageId=0x23000021 detail2=256 text=The instance [instance-1] was deleted.
+)"},
+                 {{1}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ no reply
++ rows: none
++ records: none
+)"},
+                 {{2,  3,  17, 18, 21, 22, 25, 26, 29, 30, 33, 34, 37, 38, 39, 40,  41,  42,  45, 46,
+                   47, 48, 49, 50, 53, 54, 55, 56, 57, 58, 61, 62, 63, 64, 67, 68,  71,  72,  73, 74,
+                   75, 78, 79, 80, 81, 82, 85, 86, 87, 90, 91, 94, 95, 96, 99, 102, 103, 108, 110},
+                  R"()"},
+                 {{4, 5, 6},
+                  R"(- event severity=1 messageId=0x23000021 detail2=256 text=The instance [instance-1] was deleted.
++ event severity=1 messageId=0x23000021 detail2=256 text=The instance [] was deleted.
+)"},
+                 {{7}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
+)"},
+                 {{8, 10}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The instance cannot be deleted while its jobs are running.
++ rows: none
++ records: none
+)"},
+                 {{9, 11, 12, 13}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The instance could not be deleted.
++ rows: none
++ records: none
+)"},
+                 {{14, 15, 16, 19, 20, 23, 24, 27, 28, 31, 32, 35, 36, 43,  44,  51,  52,  59,  60, 65,
+                   66, 69, 70, 76, 77, 83, 84, 88, 89, 92, 93, 97, 98, 100, 101, 104, 105, 106, 107},
+                  R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+)"},
+                 {{109}, R"(- audit operation=0x540000E7 userId=1 entityType=5 entityId=102 text=0x540000E7
++ audit operation=0x540000E7 userId=1 entityType=4 entityId=22 text=0x540000E7
+-   messageId=0x550000CF text=0x550000CF (instance-1)
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
 }
 
 }  // namespace instance_deletion_test

@@ -10,6 +10,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/ReadFaults.h"
@@ -797,6 +798,93 @@ TEST_F(NonDefaultSubclientsTest, ALockedOrRefusedCommitDeletesNothing) {
         RowChanges unchanged = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(unchanged.empty()) << unchanged.describe();
     }
+}
+
+// Each read of the deletion failing in turn, each run on the world as it
+// was: a read the deletion needs that fails answers a failure and keeps
+// nothing; the run whole is under 0.
+TEST_F(SubclientDeletionTest, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        const char* handler;
+        RequestItems request;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"a subclient", "onControlSubClient", deleteSubclient(kAlpha, kFileSystem, 1, kSet, kSubclient),
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
++ APP_SubClientProp id=33 componentNameId=2001 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=2001 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+)"},
+                 {{1}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ no reply
++ rows: none
++ records: none
+)"},
+                 {{2, 3, 4, 5, 6, 7, 10, 11, 18, 19, 31, 33, 34, 36, 37, 38, 39, 40}, R"()"},
+                 {{8}, R"(-   messageId=0x550000D3 text=0x550000D3 (data)
+- (1 more)
++   messageId=0x550000D3 text=0x550000D3 ()
++ event severity=1 messageId=0x23000022 detail2=256 text=The subclient [] was deleted.
+)"},
+                 {{9}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
+)"},
+                 {{12, 13, 14, 15, 26, 27, 28}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The subclient could not be deleted.
++ rows: none
++ records: none
+)"},
+                 {{16}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The subclient cannot be deleted while its jobs are running.
++ rows: none
++ records: none
+)"},
+                 {{17}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The subclient cannot be deleted: it is associated with a monitoring policy.
++ rows: none
++ records: none
+)"},
+                 {{20, 21, 22, 23, 24, 25}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The content of the subclient could not be aged.
++ rows: none
++ records: none
+)"},
+                 {{29}, R"(-   messageId=0x550000CA text=0x550000CA (alpha)
+)"},
+                 {{30}, R"(-   messageId=0x550000CE text=0x550000CE (Windows File System)
++   messageId=0x550000CE text=0x550000CE ()
+)"},
+                 {{32}, R"(-   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
++   messageId=0x550000D0 text=0x550000D0 ()
+)"},
+                 {{35}, R"(-   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
 }
 
 }  // namespace subclient_deletion_test

@@ -4,12 +4,14 @@
 
 #include "platform/entity/OracleRACDBProperty.h"
 #include "platform/entity/classes/ContentRecords.h"
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WantedItem.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -459,6 +461,1100 @@ TEST_F(DatabaseSubclients, PostgreSqlContentLogCommandsAndPrePostBit) {
     }();
     EXPECT_TRUE(has(other, 9769));
     EXPECT_FALSE(has(other, 2017));
+}
+
+// Each read of a database agent's subclient list failing in turn, one list
+// per agent: the list stops where a read it needs fails, sends an item whose
+// read is not checked as read, and never changes a row.
+TEST_F(DatabaseSubclients, EachReadFailingInTurn) {
+    property(301, "Oracle Backup Mode", "1");
+    property(305, "DB2 Backup Set Setting", "2");
+    CBaseSecureSocket secure;
+    struct Case {
+        const char* what;
+        uint32_t client, type, instance, backupSet;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"Oracle", 5, 22, 61, 71,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="71" name="default" clientId="5" clientName="alpha" appTypeId="22" agent="Oracle" instance="orcl"><Subclient id="301" name="default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: -\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2017 Filter: \x01\x00\x00\x00USERS
+  2017 Filter: \x01\x00\x00\x00USERS\\users01.dbf
+  2014 DataStoragePolicy: \x01\x00\x00\x00Not Assigned
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  10047 OracleConnectOptions: \x00\x00\x00\x00 (0)
+  10025 OracleBackupArchiveLog: \x00\x00\x00\x00 (0)
+  10026 OracleArchivePerBfs: \x00\x00\x00\x00 (0)
+  10027 OracleArchiveLogDelete: \x00\x00\x00\x00 (0)
+  10617 OracleArchiveLogDeleteAll: \x00\x00\x00\x00 (0)
+  10192 OracleArchiveLogSecondCopy: \x00\x00\x00\x00 (0)
+  10193 OracleMergeIncrementalsImageCopy: \x00\x00\x00\x00 (0)
+  10030 OracleResyncCatalog: \x00\x00\x00\x00 (0)
+  10031 OracleStartupPFile: \x00\x00\x00\x00 (0)
+  10032 OracleStartupPFilePath: 
+  10033 OracleLightsOutScript: \x00\x00\x00\x00 (0)
+  10034 OracleBackupControlFiles: \x00\x00\x00\x00 (0)
+  10609 OracleDisableSwitch: \x00\x00\x00\x00 (0)
+  10611 OracleRmanForLogBackup: \x00\x00\x00\x00 (0)
+  10050 OracleBackupSPFile: \x00\x00\x00\x00 (0)
+  10165 OracleValidate: \x00\x00\x00\x00 (0)
+  10189 OracleProtectRecoveryArea: \x00\x00\x00\x00 (0)
+  10179 OracleMaxOpenFiles: \x00\x00\x00\x00 (0)
+  10180 OracleMaxBackupSetSize: \x00\x00\x00\x00 (0)
+  10196 OracleSectionSize: \x00\x00\x00\x00 (0)
+  10197 OracleSizeLimitSelected: \x00\x00\x00\x00 (0)
+  10181 OracleLosDelayMin: \x00\x00\x00\x00 (0)
+  10182 OracleLosSleepTimeMin: \x00\x00\x00\x00 (0)
+  10183 OracleLosSleepTimeSec: \x00\x00\x00\x00 (0)
+  10184 OracleLosMaxTriesSec: \x00\x00\x00\x00 (0)
+  10185 OracleLosMaxTriesMin: \x00\x00\x00\x00 (0)
+  10186 OracleLosWarning: \x00\x00\x00\x00 (0)
+  10024 OracleBackupDevice: \x00\x00\x00\x00 (0)
+  10023 OracleBackupMode: \x00\x00\x00\x00 (0)
+  10028 OracleBackupTag: 
+  10029 OracleDataFps: \x00\x00\x00\x00 (0)
+  10035 OracleSkipReadOnly: \x00\x00\x00\x00 (0)
+  10036 OracleSkipOffline: \x00\x00\x00\x00 (0)
+  10037 OracleSkipInaccessible: \x00\x00\x00\x00 (0)
+  10044 OracleDataBackupStreams: \x00\x00\x00\x00 (0)
+  10191 OracleTableBrowse: \x00\x00\x00\x00 (0)
+  6614 SqlIntegrityCheck: \x00\x00\x00\x00 (0)
+  10618 OracleDataExport: \x00\x00\x00\x00 (0)
+  10619 OracleSnapImageCopy: \x00\x00\x00\x00 (0)
+  10620 OracleImageCopyDir: 
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (98 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="71" name="default" clientId="5" clientName="alpha" appTypeId="22" agent="Oracle" instance="orcl"><Subclient id="301" name="default"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (95 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (94 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: -\x01\x00\x00default
+- (93 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (99 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (70 more)
+)"},
+              {{21, 22, 23}, R"(-   2017 Filter: \x01\x00\x00\x00USERS
+- (47 more)
+)"},
+              {{24}, R"(-   2017 Filter: \x01\x00\x00\x00USERS
+)"},
+              {{25, 27}, R"()"},
+              {{26}, R"(-   2017 Filter: \x01\x00\x00\x00USERS\\users01.dbf
+)"}})},
+        {"Oracle in a container", 6, 22, 62, 72,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="72" name="default" clientId="6" clientName="beta" appTypeId="22" agent="Oracle" instance="cdb"><Subclient id="302" name="default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: .\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2017 Filter: \x01\x00\x00\x00SALES
+  2017 Filter: \x01\x00\x00\x00SALES:DATA
+  2017 Filter: \x01\x00\x00\x00SALES:DATAdata01.dbf
+  2014 DataStoragePolicy: \x07\x00\x00\x00spOne
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  10047 OracleConnectOptions: \x00\x00\x00\x00 (0)
+  10025 OracleBackupArchiveLog: \x00\x00\x00\x00 (0)
+  10026 OracleArchivePerBfs: \x00\x00\x00\x00 (0)
+  10027 OracleArchiveLogDelete: \x00\x00\x00\x00 (0)
+  10617 OracleArchiveLogDeleteAll: \x00\x00\x00\x00 (0)
+  10192 OracleArchiveLogSecondCopy: \x00\x00\x00\x00 (0)
+  10193 OracleMergeIncrementalsImageCopy: \x00\x00\x00\x00 (0)
+  10030 OracleResyncCatalog: \x00\x00\x00\x00 (0)
+  10031 OracleStartupPFile: \x00\x00\x00\x00 (0)
+  10032 OracleStartupPFilePath: 
+  10033 OracleLightsOutScript: \x00\x00\x00\x00 (0)
+  10034 OracleBackupControlFiles: \x00\x00\x00\x00 (0)
+  10609 OracleDisableSwitch: \x00\x00\x00\x00 (0)
+  10611 OracleRmanForLogBackup: \x00\x00\x00\x00 (0)
+  10050 OracleBackupSPFile: \x00\x00\x00\x00 (0)
+  10165 OracleValidate: \x00\x00\x00\x00 (0)
+  10189 OracleProtectRecoveryArea: \x00\x00\x00\x00 (0)
+  10179 OracleMaxOpenFiles: \x00\x00\x00\x00 (0)
+  10180 OracleMaxBackupSetSize: \x00\x00\x00\x00 (0)
+  10196 OracleSectionSize: \x00\x00\x00\x00 (0)
+  10197 OracleSizeLimitSelected: \x00\x00\x00\x00 (0)
+  10181 OracleLosDelayMin: \x00\x00\x00\x00 (0)
+  10182 OracleLosSleepTimeMin: \x00\x00\x00\x00 (0)
+  10183 OracleLosSleepTimeSec: \x00\x00\x00\x00 (0)
+  10184 OracleLosMaxTriesSec: \x00\x00\x00\x00 (0)
+  10185 OracleLosMaxTriesMin: \x00\x00\x00\x00 (0)
+  10186 OracleLosWarning: \x00\x00\x00\x00 (0)
+  10024 OracleBackupDevice: \x00\x00\x00\x00 (0)
+  10023 OracleBackupMode: \x00\x00\x00\x00 (0)
+  10028 OracleBackupTag: 
+  10029 OracleDataFps: \x00\x00\x00\x00 (0)
+  10035 OracleSkipReadOnly: \x00\x00\x00\x00 (0)
+  10036 OracleSkipOffline: \x00\x00\x00\x00 (0)
+  10037 OracleSkipInaccessible: \x00\x00\x00\x00 (0)
+  10044 OracleDataBackupStreams: \x00\x00\x00\x00 (0)
+  10191 OracleTableBrowse: \x00\x00\x00\x00 (0)
+  6614 SqlIntegrityCheck: \x00\x00\x00\x00 (0)
+  10618 OracleDataExport: \x00\x00\x00\x00 (0)
+  10619 OracleSnapImageCopy: \x00\x00\x00\x00 (0)
+  10620 OracleImageCopyDir: 
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (99 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="72" name="default" clientId="6" clientName="beta" appTypeId="22" agent="Oracle" instance="cdb"><Subclient id="302" name="default"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (96 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (95 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: .\x01\x00\x00default
+- (94 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (100 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (71 more)
+)"},
+              {{21, 22, 23}, R"(-   2017 Filter: \x01\x00\x00\x00SALES
+- (48 more)
+)"},
+              {{24}, R"(-   2017 Filter: \x01\x00\x00\x00SALES
+)"},
+              {{25}, R"(-   2017 Filter: \x01\x00\x00\x00SALES:DATA
+)"},
+              {{26}, R"(-   2017 Filter: \x01\x00\x00\x00SALES:DATAdata01.dbf
++   2017 Filter: \x01\x00\x00\x00SALES:DATA\\data01.dbf
+)"},
+              {{27}, R"(-   2017 Filter: \x01\x00\x00\x00SALES:DATAdata01.dbf
+)"},
+              {{28}, R"()"},
+              {{29}, R"(-   2014 DataStoragePolicy: \x07\x00\x00\x00spOne
++   2014 DataStoragePolicy: \x07\x00\x00\x00Not Assigned
+)"}})},
+        {"SAP HANA", 5, 135, 64, 74,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="74" name="default" clientId="5" clientName="alpha" appTypeId="135" agent="SAP HANA" instance="hana"><Subclient id="304" name="default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: 0\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  10047 OracleConnectOptions: \x00\x00\x00\x00 (0)
+  10025 OracleBackupArchiveLog: \x00\x00\x00\x00 (0)
+  10026 OracleArchivePerBfs: \x00\x00\x00\x00 (0)
+  10027 OracleArchiveLogDelete: \x00\x00\x00\x00 (0)
+  10192 OracleArchiveLogSecondCopy: \x00\x00\x00\x00 (0)
+  10193 OracleMergeIncrementalsImageCopy: \x00\x00\x00\x00 (0)
+  10030 OracleResyncCatalog: \x00\x00\x00\x00 (0)
+  10031 OracleStartupPFile: \x00\x00\x00\x00 (0)
+  10032 OracleStartupPFilePath: 
+  10033 OracleLightsOutScript: \x00\x00\x00\x00 (0)
+  10034 OracleBackupControlFiles: \x00\x00\x00\x00 (0)
+  10609 OracleDisableSwitch: \x00\x00\x00\x00 (0)
+  10611 OracleRmanForLogBackup: \x00\x00\x00\x00 (0)
+  10050 OracleBackupSPFile: \x00\x00\x00\x00 (0)
+  10165 OracleValidate: \x00\x00\x00\x00 (0)
+  10189 OracleProtectRecoveryArea: \x00\x00\x00\x00 (0)
+  10179 OracleMaxOpenFiles: \x00\x00\x00\x00 (0)
+  10180 OracleMaxBackupSetSize: \x00\x00\x00\x00 (0)
+  10196 OracleSectionSize: \x00\x00\x00\x00 (0)
+  10197 OracleSizeLimitSelected: \x00\x00\x00\x00 (0)
+  10181 OracleLosDelayMin: \x00\x00\x00\x00 (0)
+  10182 OracleLosSleepTimeMin: \x00\x00\x00\x00 (0)
+  10183 OracleLosSleepTimeSec: \x00\x00\x00\x00 (0)
+  10184 OracleLosMaxTriesSec: \x00\x00\x00\x00 (0)
+  10185 OracleLosMaxTriesMin: \x00\x00\x00\x00 (0)
+  10186 OracleLosWarning: \x00\x00\x00\x00 (0)
+  10024 OracleBackupDevice: \x00\x00\x00\x00 (0)
+  10023 OracleBackupMode: \x00\x00\x00\x00 (0)
+  10028 OracleBackupTag: 
+  10029 OracleDataFps: \x00\x00\x00\x00 (0)
+  10035 OracleSkipReadOnly: \x00\x00\x00\x00 (0)
+  10036 OracleSkipOffline: \x00\x00\x00\x00 (0)
+  10037 OracleSkipInaccessible: \x00\x00\x00\x00 (0)
+  10044 OracleDataBackupStreams: \x00\x00\x00\x00 (0)
+  10191 OracleTableBrowse: \x00\x00\x00\x00 (0)
+  6614 SqlIntegrityCheck: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (91 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="74" name="default" clientId="5" clientName="alpha" appTypeId="135" agent="SAP HANA" instance="hana"><Subclient id="304" name="default"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (88 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (87 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: 0\x01\x00\x00default
+- (86 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (92 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (63 more)
+)"},
+              {{21}, R"()"}})},
+        {"Db2", 5, 37, 65, 75,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="75" name="default" clientId="5" clientName="alpha" appTypeId="37" agent="DB2" instance="db2inst"><Subclient id="305" name="default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: 1\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x01\x00\x00\x00spFirst
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  13031 Db2SettingA: \x00\x00\x00\x00 (0)
+  13030 Db2BackupMode: \x00\x00\x00\x00 (0)
+  13032 Db2SettingB: \x00\x00\x00\x00 (0)
+  13033 Db2SettingC: \x00\x00\x00\x00 (0)
+  13035 Db2DataBackupStreams: \x00\x00\x00\x00 (0)
+  13036 Db2SettingD: \x00\x00\x00\x00 (0)
+  13139 Db2SettingE: \x00\x00\x00\x00 (0)
+  13140 Db2SettingF: \x00\x00\x00\x00 (0)
+  13141 Db2TableBrowse: \x00\x00\x00\x00 (0)
+  13162 Db2SettingG: \x00\x00\x00\x00 (0)
+  13161 Db2SettingH: \x00\x00\x00\x00 (0)
+  13143 Db2AcsInterface: \x00\x00\x00\x00 (0)
+  13165 Db2DeleteArchiveLogAfter: \x00\x00\x00\x00 (0)
+  13034 Db2BackupFlags: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (70 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="75" name="default" clientId="5" clientName="alpha" appTypeId="37" agent="DB2" instance="db2inst"><Subclient id="305" name="default"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (67 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (66 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: 1\x01\x00\x00default
+- (65 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (71 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (42 more)
+)"},
+              {{21, 23}, R"()"},
+              {{22}, R"(-   2014 DataStoragePolicy: \x01\x00\x00\x00spFirst
++   2014 DataStoragePolicy: \x01\x00\x00\x00Not Assigned
+)"}})},
+        {"Informix", 5, 3, 66, 76,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="76" name="default" clientId="5" clientName="alpha" appTypeId="3" agent="Informix" instance="ifx"><Subclient id="306" name="default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: 2\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2017 Filter: \x01\x00\x00\x00rootdbs
+  2014 DataStoragePolicy: \x07\x00\x00\x00spOne
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  12101 InformixBackupMode: \x00\x00\x00\x00 (0)
+  12104 InformixIncrementalLevel: \x00\x00\x00\x00 (0)
+  12105 InformixBackupFiles: \x00\x00\x00\x00 (0)
+  12006 InformixMaxBarStreams: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (60 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="76" name="default" clientId="5" clientName="alpha" appTypeId="3" agent="Informix" instance="ifx"><Subclient id="306" name="default"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (57 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (56 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: 2\x01\x00\x00default
+- (55 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (61 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (32 more)
+)"},
+              {{21, 22}, R"(-   2017 Filter: \x01\x00\x00\x00rootdbs
+)"},
+              {{23}, R"()"},
+              {{24}, R"(-   2014 DataStoragePolicy: \x07\x00\x00\x00spOne
++   2014 DataStoragePolicy: \x07\x00\x00\x00Not Assigned
+)"},
+              {{25, 26, 27}, R"(-   12006 InformixMaxBarStreams: \x00\x00\x00\x00 (0)
+- (3 more)
+)"}})},
+        {"Sybase", 5, 5, 91, 81,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="81" name="default" clientId="5" clientName="alpha" appTypeId="5" agent="Sybase" instance="syb"><Subclient id="401" name="default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x91\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  14020 SybaseDataStreams: \x00\x00\x00\x00 (0)
+  14021 SybaseLogStreams: \x00\x00\x00\x00 (0)
+  14041 SybaseDumpBasedBackup: \x00\x00\x00\x00 (0)
+  14031 SybaseAuxServerEnabled: \x00\x00\x00\x00 (0)
+  14036 SybaseUseConfiguredInstance: \x00\x00\x00\x00 (0)
+  14032 SybaseAuxServerHome: 
+  14038 SybaseAuxServerUser: 
+  14040 SybaseAuxServerAse: 
+  14039 SybaseAuxServerOcs: 
+  14045 SybaseConfiguredInstance: \x00\x00\x00\x00\x00\x00\x00\x00
+  14043 SybaseAuxServerUserAgain: 
+  14042 SybaseAuxServerPassword: 
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  6607 OnDemandSubclient: \x00\x00\x00\x00 (0)
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (77 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="81" name="default" clientId="5" clientName="alpha" appTypeId="5" agent="Sybase" instance="syb"><Subclient id="401" name="default"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (74 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (73 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \x91\x01\x00\x00default
+- (72 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (78 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (49 more)
+)"}})},
+        {"Sybase IQ", 5, 126, 92, 82,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="82" name="default" clientId="5" clientName="alpha" appTypeId="126" agent="Sybase IQ" instance="iq"><Subclient id="402" name="default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x92\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x01\x00\x00\x00Not Assigned
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  14320 DatabaseDataStreams: \x00\x00\x00\x00 (0)
+  14236 SybaseIqCatalogDumpPath: 
+  14321 DatabaseLogStreams: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (58 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="82" name="default" clientId="5" clientName="alpha" appTypeId="126" agent="Sybase IQ" instance="iq"><Subclient id="402" name="default"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (55 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (54 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \x92\x01\x00\x00default
+- (53 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (59 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (30 more)
+)"}})},
+        {"MySQL", 5, 104, 93, 83,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="83" name="default" clientId="5" clientName="alpha" appTypeId="104" agent="MySQL" instance="mysql"><Subclient id="403" name="default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x93\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  14220 MySqlDataStreams: \x00\x00\x00\x00 (0)
+  14246 MySqlUseProxy: \x00\x00\x00\x00 (0)
+  14247 MySqlFailOverToProduction: \x00\x00\x00\x00 (0)
+  14221 MySqlLogStreams: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (68 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="83" name="default" clientId="5" clientName="alpha" appTypeId="104" agent="MySQL" instance="mysql"><Subclient id="403" name="default"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (65 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (64 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \x93\x01\x00\x00default
+- (63 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (69 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (40 more)
+)"}})},
+        {"PostgreSQL", 5, 125, 94, 84,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="84" name="default" clientId="5" clientName="alpha" appTypeId="125" agent="PostgreSQL" instance="pg"><Subclient id="404" name="default"/><Subclient id="405" name="logs"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x94\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  14320 DatabaseDataStreams: \x00\x00\x00\x00 (0)
+  14321 DatabaseLogStreams: \x00\x00\x00\x00 (0)
+  9782 PostgreSqlPrePostLogOption: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  14323 PostgreSqlCollectFlags: \x00\x00\x00\x00 (0)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: \x95\x01\x00\x00logs
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  14320 DatabaseDataStreams: \x00\x00\x00\x00 (0)
+  14321 DatabaseLogStreams: \x00\x00\x00\x00 (0)
+  9782 PostgreSqlPrePostLogOption: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  14323 PostgreSqlCollectFlags: \x00\x00\x00\x00 (0)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (132 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="84" name="default" clientId="5" clientName="alpha" appTypeId="125" agent="PostgreSQL" instance="pg"><Subclient id="404" name="default"/><Subclient id="405" name="logs"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (129 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (128 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \x94\x01\x00\x00default
+- (127 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (133 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (104 more)
+)"}})},
+    };
+    for (const Case& c : cases) {
+        const auto list = [&] {
+            return request("onMsgGetSubClients", {0, 0, c.client, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                           kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &secure; });
+        };
+        EXPECT_EQ(readsDeniedInTurn(list, lastResult, secure), c.expected) << c.what;
+    }
 }
 
 }  // namespace database_subclients_test

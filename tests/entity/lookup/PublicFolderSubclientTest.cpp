@@ -3,6 +3,7 @@
 // SharePoint settings with their two 9523 items, and the SharePoint
 // archiving agent.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace public_folder_subclient_test {
 
@@ -130,6 +132,371 @@ TEST_F(PublicFolderSubclient, ArchivingStubRetentionBeforeRelease13) {
         std::memcpy(&word, reply.item(9055).data.data(), sizeof word);
         EXPECT_EQ(word & (0x100000000 | 0x800), 0x100000000u | 0x800u);
         EXPECT_EQ(ids(reply).back(), 2052u);
+    }
+}
+
+// Each read of the backup set's subclient list failing in turn, by type: the
+// list stops where a read it needs fails, sends an item whose read is not
+// checked as read, and never changes a row.
+TEST_F(PublicFolderSubclient, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        uint32_t type, instance, backupSet;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"public folder", 35, 181, 191,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="191" name="sites" clientId="5" clientName="alpha" appTypeId="35" agent="" instance="sharepoint"><Subclient id="901" name="folders"/><Subclient id="902" name="docs"/><Subclient id="903" name="archive"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x85\x03\x00\x00folders
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9762 RetainItemsOnSource: \x00\x00\x00\x00 (0)
+  16046 ItemPastExpiryDays: \x00\x00\x00\x00 (0)
+  9774 OlderFileVersionMode: \x00\x00\x00\x00 (0)
+  9763 SynthFullVersionDays: \x00\x00\x00\x00 (0)
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (68 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="191" name="sites" clientId="5" clientName="alpha" appTypeId="35" agent="" instance="sharepoint"><Subclient id="901" name="folders"/><Subclient id="902" name="docs"/><Subclient id="903" name="archive"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (65 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (64 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \x85\x03\x00\x00folders
+- (63 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (69 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (40 more)
+)"}})},
+        {"SharePoint documents", 78, 181, 191,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="191" name="sites" clientId="5" clientName="alpha" appTypeId="35" agent="" instance="sharepoint"><Subclient id="901" name="folders"/><Subclient id="902" name="docs"/><Subclient id="903" name="archive"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x86\x03\x00\x00docs
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9762 RetainItemsOnSource: \x00\x00\x00\x00 (0)
+  16046 ItemPastExpiryDays: \x00\x00\x00\x00 (0)
+  9774 OlderFileVersionMode: \x00\x00\x00\x00 (0)
+  9763 SynthFullVersionDays: \x00\x00\x00\x00 (0)
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  2017 Filter: \x15\x00\x00\x00/sites/a15
+  2017 Filter: \x16\x00\x00\x00*.tmp
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  6608 IntegritySqlServer: 
+  6614 SqlIntegrityCheck: \x00\x00\x00\x00 (0)
+  6618 IntegritySqlProxy: \x00\x00\x00\x00 (0)
+  6615 ProxyServerCredentials: \x00\x00\x00\x00 (0)
+  6616 ProxyServerUser: 
+  6007 DataBackupStreams: \x00\x00\x00\x00 (0)
+  9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
+  9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
+  16077 SharePointSqlClient: \x00\x00\x00\x00 (0)
+  16094 SharePointRbsClient: \x00\x00\x00\x00 (0)
+  6122 VdiTimeout: \x00\x00\x00\x00 (0)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9057 MinFileSize: \x00\x00\x00\x00 (0)
+  15951 NumVersions: \x00\x00\x00\x00 (0)
+  15948 SharePointMigrateOwner: 
+  15949 SharePointMigrateSite: 
+  15950 SharePointMigrateDocType: 
+  16078 SharePointDocPattern: 
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (89 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="191" name="sites" clientId="5" clientName="alpha" appTypeId="35" agent="" instance="sharepoint"><Subclient id="901" name="folders"/><Subclient id="902" name="docs"/><Subclient id="903" name="archive"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (86 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (85 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \x86\x03\x00\x00docs
+- (84 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (90 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (61 more)
+)"},
+              {{21}, R"(-   2017 Filter: \x15\x00\x00\x00/sites/a15
+- (1 more)
++   2017 Filter: \x01\x00\x00\x00/sites/a
++   2017 Filter: \x02\x00\x00\x00*.tmp
+)"},
+              {{22}, R"(-   6618 IntegritySqlProxy: \x00\x00\x00\x00 (0)
+)"},
+              {{23}, R"(-   16077 SharePointSqlClient: \x00\x00\x00\x00 (0)
+)"},
+              {{24}, R"(-   16094 SharePointRbsClient: \x00\x00\x00\x00 (0)
+)"},
+              {{25, 26}, R"(-   15948 SharePointMigrateOwner: 
+)"},
+              {{27, 28}, R"(-   15949 SharePointMigrateSite: 
+)"},
+              {{29, 30}, R"(-   15950 SharePointMigrateDocType: 
+)"},
+              {{31, 32}, R"(-   16078 SharePointDocPattern: 
+)"}})},
+        {"SharePoint archiver", 89, 181, 191,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="191" name="sites" clientId="5" clientName="alpha" appTypeId="35" agent="" instance="sharepoint"><Subclient id="901" name="folders"/><Subclient id="902" name="docs"/><Subclient id="903" name="archive"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x87\x03\x00\x00archive
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
+  9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
+  9057 MinFileSize: \x00\x00\x00\x00 (0)
+  9477 MaxFileSize: \x00\x00\x00\x00 (0)
+  15951 NumVersions: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15948 SharePointMigrateOwner: 
+  15949 SharePointMigrateSite: 
+  15950 SharePointMigrateDocType: 
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (72 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="191" name="sites" clientId="5" clientName="alpha" appTypeId="35" agent="" instance="sharepoint"><Subclient id="901" name="folders"/><Subclient id="902" name="docs"/><Subclient id="903" name="archive"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (69 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (68 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \x87\x03\x00\x00archive
+- (67 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (73 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (44 more)
+)"},
+              {{21}, R"(+   9058 StubRetentionTime: \x00\x00\x00\x00 (0)
+)"},
+              {{22, 23, 24, 25, 26, 27}, R"()"}})},
+    };
+    for (const Case& c : cases) {
+        const auto list = [&] {
+            return request("onMsgGetSubClients", {0, 0, 5, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                           kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+        };
+        EXPECT_EQ(readsDeniedInTurn(list, lastResult, m_secure), c.expected) << c.what;
     }
 }
 

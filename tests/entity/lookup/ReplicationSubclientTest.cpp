@@ -2,11 +2,13 @@
 // an unreadable policy list, the import host and the sealed command user; and
 // the volumes with their destinations on the snapshot-volume path.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/Seeds.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace replication_subclient_test {
 
@@ -103,6 +105,126 @@ TEST_F(ReplicationSubclient, SnapshotVolumePathSendsDestinations) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ids(reply), (Ids{11679, 15003, 11679}));
     EXPECT_EQ(reply.item(15003).data, "/dest/c");
+}
+
+// Each read of the backup set's subclient list failing in turn, by type: the
+// list stops where a read it needs fails, sends an item whose read is not
+// checked as read, and never changes a row.
+TEST_F(ReplicationSubclient, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        uint32_t type, instance, backupSet;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"replication", 47, 141, 151,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="151" name="volumes" clientId="5" clientName="alpha" appTypeId="47" agent="" instance="qr"><Subclient id="951" name="qr"/><Subclient id="952" name="plain"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \xB8\x03\x00\x00plain
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2012 BackupSetEntry: \x00\x00\x00\x00 (0)
+  11662 SnapCommand: 
+  11663 UnsnapCommand: 
+  11770 SnapCommandHost: \x00\x00\x00\x00 (0)
+  11778 RecoveryScript: 
+  11779 DefaultImportHost: \x00\x00\x00\x00 (0)
+  11768 SnapCommandUser: sealed(\x00\x00\x00\x00)
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (65 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="151" name="volumes" clientId="5" clientName="alpha" appTypeId="47" agent="" instance="qr"><Subclient id="951" name="qr"/><Subclient id="952" name="plain"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (62 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (61 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \xB8\x03\x00\x00plain
+- (60 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (66 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (37 more)
+)"},
+              {{21}, R"(-   2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+- (15 more)
+)"}})},
+    };
+    for (const Case& c : cases) {
+        const auto list = [&] {
+            return request("onMsgGetSubClients", {0, 0, 5, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                           kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+        };
+        EXPECT_EQ(readsDeniedInTurn(list, lastResult, m_secure), c.expected) << c.what;
+    }
 }
 
 }  // namespace replication_subclient_test

@@ -2,6 +2,7 @@
 // property requests, the three modes, the selection of subclients, the
 // shared helpers and the dispatch table.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SessionClosedAfter.h"
@@ -1107,6 +1108,521 @@ TEST(SubclientDispatch, EveryTypeHasOneRowOrNoAgentItems) {
             if (row->types(type)) ++rows;
         EXPECT_EQ(rows, 1) << "type " << type;
     }
+}
+
+// Each read of the backup set's list failing in turn, in each mode: the list
+// stops where a read it needs fails (the subclients sent before it stay),
+// sends an item whose read is not checked as read, and never changes a row.
+TEST_F(SubclientLookup, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        Mode mode;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"names", Names,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+  2013 SubclientEntry: e\x00\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: f\x00\x00\x00member
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: g\x00\x00\x00decoupled
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (37 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+- (34 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+- (33 more)
+)"},
+              {{9, 10, 11, 12}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
++   15101 SubclientPolicy: 3\x00\x00\x00 (51)
+)"},
+              {{13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, R"(-   2013 SubclientEntry: e\x00\x00\x00default
+- (32 more)
+)"},
+              {{23}, R"(- items type 1011 request 0x29
+- (38 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"}})},
+        {"storage policies", StoragePolicies,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+  2013 SubclientEntry: e\x00\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2014 DataStoragePolicy: \x07\x00\x00\x00spOne
+  2015 IndexStoragePolicy: \x07\x00\x00\x00spOne
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: f\x00\x00\x00member
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: g\x00\x00\x00decoupled
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (52 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+- (49 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+- (48 more)
+)"},
+              {{9, 10, 11, 12}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
++   15101 SubclientPolicy: 3\x00\x00\x00 (51)
+)"},
+              {{13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, R"(-   2013 SubclientEntry: e\x00\x00\x00default
+- (47 more)
+)"},
+              {{23}, R"(- items type 1011 request 0x29
+- (53 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"}})},
+        {"full", Full,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+  2013 SubclientEntry: e\x00\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x04\x00\x00\x00 (4)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: stored-form
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x01backup-op)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15052 SystemRecoverySubclient: \x00\x00\x00\x00 (0)
+  15050 BootServerClient: \x00\x00\x00\x00 (0)
+  15051 BootServerDir: 
+  9494 UnixTimeFlags: \x00\x00\x00\x00 (0)
+  9561 ScanOptions: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10195 DeleteSnapAfterBackup: \x00\x00\x00\x00 (0)
+  10198 MetadataBackup: \x00\x00\x00\x00 (0)
+  9445 ReadBufferSize: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x0F\x00\x00\x00 (15)
+  9810 RtoMinutes: <\x00\x00\x00 (60)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  9407 SrmDataCollectionOptions: \x00\x00\x00\x00 (0)
+  9416 SrmTest: Test\x00
+  2017 Filter: \x01\x00\x00\x00/home
+  2017 Filter: \x01\x00\x00\x00/etc
+  2017 Filter: \x02\x00\x00\x00*.tmp
+  2017 Filter: \x03\x00\x00\x00/home/cache
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><EVGui_DiscoverSymbolicLinkResp><f1_1_lm _class="EVGui_SymbolicLinkContent" f1_1_s="/lnk"><f2_5_ls>/target/a</f2_5_ls><f2_5_ls>/target/b</f2_5_ls></f1_1_lm></EVGui_DiscoverSymbolicLinkResp>
+  2014 DataStoragePolicy: \x07\x00\x00\x00spOne
+  2015 IndexStoragePolicy: \x07\x00\x00\x00spOne
+  2390 PreScanCommand: \x01\x00\x00\x00prescan.sh
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00post.sh
+  2386 PreSnapCommand: \x01\x00\x00\x00snap.sh
+  8524 FullBackupTime: \x00\xF1SeFull Backup Time
+  8525 IncrementalBackupTime: \x10\xFFSeIncre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\xF1SeSynthetic Full Time
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9051 LowDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9052 HighDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9057 MinFileSize: \x00\x00\x00\x00 (0)
+  9477 MaxFileSize: \x00\x00\x00\x00 (0)
+  9056 NumDaysOld: \x00\x00\x00\x00 (0)
+  9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
+  9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
+  9058 StubRetentionTime: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15989 ContentIndexWordCount: \x00\x00\x00\x00 (0)
+  17108 StubPruningOptions: \x00\x00\x00\x00 (0)
+  9497 EnableStubbing: \x00\x00\x00\x00 (0)
+  9658 PreserveAccessTime: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9545 TurboNasProxyClient: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00 \x08\x00\x00\x02\x00\x00
+  9585 DdbBackupFlag: \x00\x00\x00\x00 (0)
+  16079 OnlyFilesChangedSince: \x00\x00\x00\x00 (0)
+  16080 OnlyFilesChangedSinceDate: \x00\x00\x00\x00 (0)
+  16091 UseNasCatalogSet: \x00\x00\x00\x00 (0)
+  16095 UseIncremental: \x00\x00\x00\x00 (0)
+  16096 BackupFileTimeZone: 
+  9677 SpBasedDaysRetention: \x00\x00\x00\x00 (0)
+  9726 TrashCanRetentionDays: \x00\x00\x00\x00 (0)
+  9727 DriveVersions: \x00\x00\x00\x00 (0)
+  9728 DriveVersionGracePeriod: \x00\x00\x00\x00 (0)
+  9806 FolderMultiThreading: \x00\x00\x00\x00 (0)
+  9807 FolderThreadCount: \x00\x00\x00\x00 (0)
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: f\x00\x00\x00member
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15052 SystemRecoverySubclient: \x00\x00\x00\x00 (0)
+  15050 BootServerClient: \x00\x00\x00\x00 (0)
+  15051 BootServerDir: 
+  9494 UnixTimeFlags: \x00\x00\x00\x00 (0)
+  9561 ScanOptions: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10195 DeleteSnapAfterBackup: \x00\x00\x00\x00 (0)
+  10198 MetadataBackup: \x00\x00\x00\x00 (0)
+  9445 ReadBufferSize: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  9407 SrmDataCollectionOptions: \x00\x00\x00\x00 (0)
+  9416 SrmTest: Test\x00
+  15998 PolicyFilter: \x02\x00\x00\x00*.iso
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><EVGui_DiscoverSymbolicLinkResp f1_1_lm="" />
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9051 LowDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9052 HighDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9057 MinFileSize: \x00\x00\x00\x00 (0)
+  9477 MaxFileSize: \x00\x00\x00\x00 (0)
+  9056 NumDaysOld: \x00\x00\x00\x00 (0)
+  9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
+  9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
+  9058 StubRetentionTime: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15989 ContentIndexWordCount: \x00\x00\x00\x00 (0)
+  17108 StubPruningOptions: \x00\x00\x00\x00 (0)
+  9497 EnableStubbing: \x00\x00\x00\x00 (0)
+  9658 PreserveAccessTime: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9545 TurboNasProxyClient: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x02\x00\x00\x00\x00\x00
+  9585 DdbBackupFlag: \x00\x00\x00\x00 (0)
+  16079 OnlyFilesChangedSince: \x00\x00\x00\x00 (0)
+  16080 OnlyFilesChangedSinceDate: \x00\x00\x00\x00 (0)
+  16091 UseNasCatalogSet: \x00\x00\x00\x00 (0)
+  16095 UseIncremental: \x00\x00\x00\x00 (0)
+  16096 BackupFileTimeZone: 
+  9677 SpBasedDaysRetention: \x00\x00\x00\x00 (0)
+  9726 TrashCanRetentionDays: \x00\x00\x00\x00 (0)
+  9727 DriveVersions: \x00\x00\x00\x00 (0)
+  9728 DriveVersionGracePeriod: \x00\x00\x00\x00 (0)
+  9806 FolderMultiThreading: \x00\x00\x00\x00 (0)
+  9807 FolderThreadCount: \x00\x00\x00\x00 (0)
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: g\x00\x00\x00decoupled
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15052 SystemRecoverySubclient: \x00\x00\x00\x00 (0)
+  15050 BootServerClient: \x00\x00\x00\x00 (0)
+  15051 BootServerDir: 
+  9494 UnixTimeFlags: \x00\x00\x00\x00 (0)
+  9561 ScanOptions: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10195 DeleteSnapAfterBackup: \x00\x00\x00\x00 (0)
+  10198 MetadataBackup: \x00\x00\x00\x00 (0)
+  9445 ReadBufferSize: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  9407 SrmDataCollectionOptions: \x00\x00\x00\x00 (0)
+  9416 SrmTest: Test\x00
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><EVGui_DiscoverSymbolicLinkResp f1_1_lm="" />
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9639 DecoupledPolicyContent: \x01\x00\x00\x00 (1)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9051 LowDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9052 HighDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9057 MinFileSize: \x00\x00\x00\x00 (0)
+  9477 MaxFileSize: \x00\x00\x00\x00 (0)
+  9056 NumDaysOld: \x00\x00\x00\x00 (0)
+  9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
+  9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
+  9058 StubRetentionTime: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15989 ContentIndexWordCount: \x00\x00\x00\x00 (0)
+  17108 StubPruningOptions: \x00\x00\x00\x00 (0)
+  9497 EnableStubbing: \x00\x00\x00\x00 (0)
+  9658 PreserveAccessTime: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9545 TurboNasProxyClient: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9585 DdbBackupFlag: \x00\x00\x00\x00 (0)
+  16079 OnlyFilesChangedSince: \x00\x00\x00\x00 (0)
+  16080 OnlyFilesChangedSinceDate: \x00\x00\x00\x00 (0)
+  16091 UseNasCatalogSet: \x00\x00\x00\x00 (0)
+  16095 UseIncremental: \x00\x00\x00\x00 (0)
+  16096 BackupFileTimeZone: 
+  9677 SpBasedDaysRetention: \x00\x00\x00\x00 (0)
+  9726 TrashCanRetentionDays: \x00\x00\x00\x00 (0)
+  9727 DriveVersions: \x00\x00\x00\x00 (0)
+  9728 DriveVersionGracePeriod: \x00\x00\x00\x00 (0)
+  9806 FolderMultiThreading: \x00\x00\x00\x00 (0)
+  9807 FolderThreadCount: \x00\x00\x00\x00 (0)
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (305 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+- (302 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+- (301 more)
+)"},
+              {{9, 10, 11, 12}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
++   15101 SubclientPolicy: 3\x00\x00\x00 (51)
+)"},
+              {{13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, R"(-   2013 SubclientEntry: e\x00\x00\x00default
+- (300 more)
+)"},
+              {{23}, R"(- items type 1011 request 0x29
+- (306 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{24}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x01backup-op)
+- (277 more)
+)"},
+              {{25, 26, 27, 28, 38, 39, 40, 41}, R"()"},
+              {{29, 30, 31, 32}, R"(-   9445 ReadBufferSize: \x00\x00\x00\x00 (0)
+- (150 more)
+)"},
+              {{33, 34, 35, 36, 37}, R"(-   15998 PolicyFilter: \x02\x00\x00\x00*.iso
+)"},
+              {{42, 43, 44, 45}, R"(-   9445 ReadBufferSize: \x00\x00\x00\x00 (0)
+- (51 more)
+)"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readsDeniedInTurn([&] { return list(c.mode); }, lastResult, m_secure), c.expected) << c.what;
 }
 
 }  // namespace subclient_lookup_test

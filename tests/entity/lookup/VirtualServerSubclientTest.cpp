@@ -3,6 +3,7 @@
 // a virtual-machine instance the snapshot settings of its discovered
 // subclients.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -271,6 +273,607 @@ TEST_F(VirtualServerSubclient, TheStoragePolicyModeChecksTheRecoveryRightInTheLo
     sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (2, 'Recovery', '5')");
     sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 2, 2, 5)");
     for (const uint32_t halvorn : {0u, 2u, 7u}) EXPECT_EQ(flags(halvorn), 0x20000u) << "Halvorn " << halvorn;
+}
+
+// Each read of the backup set's subclient list failing in turn, by type: the
+// list stops where a read it needs fails, sends an item whose read is not
+// checked as read, and never changes a row.
+TEST_F(VirtualServerSubclient, EachReadFailingInTurn) {
+    struct Case {
+        const char* what;
+        uint32_t type, instance, backupSet;
+        // By the read denied (byRead): the run whole under 0, then the lines that
+        // differ from it.
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"the parent of the virtual machines", 106, 111, 121,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="121" name="vms" clientId="5" clientName="alpha" appTypeId="106" agent="Virtual Server" instance="vcenter"><Subclient id="501" name="default"/><Subclient id="503" name="found one"/><Subclient id="504" name="found two"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \xF5\x01\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  9407 SrmDataCollectionOptions: \x00\x00\x00\x00 (0)
+  9416 SrmTest: Test\x00
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><App_VirtualServerSubclientProp autoDetectVMOwner="0" vmBlockLevelReplication="0" vmDelayedCatalog="0" vmCatalogFileDetails="0" vmCatalogFileDetailsForSnap="0" retainSnap="0" useVMCheckpointSetting="0"><retention retentionOverride="0" snapsToRetain="0" /></App_VirtualServerSubclientProp>
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  9320 VsaBackupViewLevel: \x00\x00\x00\x00 (0)
+  9528 VmArchivingRules: 
+  9804 VmDynamicContent: 
+  9604 VmFilters: 
+  9605 VmDiskFilters: 
+  9630 VmQuiesceUserName: 
+  9631 VmQuiesceUserPassword: 
+  9681 VmApplicationUserName: 
+  9683 VmSshKeyFilePath: 
+  9633 VmDsFreeSpaceRequired: \x00\x00\x00\x00 (0)
+  9756 VmUseBackupSetDiskFilters: \x00\x00\x00\x00 (0)
+  9632 VmPerformDsFreeSpaceCheck: \x00\x00\x00\x00 (0)
+  9478 VsaTransportMode: \x00\x00\x00\x00 (0)
+  9321 VsaDiskKeepSnaps: \x00\x00\x00\x00 (0)
+  9322 VsaSnapProxyMountPath: 
+  9374 VsaEsxServerName: 
+  9373 AccountUserName: 
+  9410 VsaHostOrCluster: 
+  9729 VsaSnapInfo: 
+  9778 VmIncludeIndependentDisks: \x00\x00\x00\x00 (0)
+  9777 VmIncludeRawDeviceMaps: \x00\x00\x00\x00 (0)
+  9499 VsaSnapFlags: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9610 ProxyClient: \x00\x00\x00\x00 (0)
+  16117 VmChangeBlockTracking: \x00\x00\x00\x00 (0)
+  9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: \xF7\x01\x00\x00found one
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  9407 SrmDataCollectionOptions: \x00\x00\x00\x00 (0)
+  9416 SrmTest: Test\x00
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><App_VirtualServerSubclientProp autoDetectVMOwner="0" vmBlockLevelReplication="0" vmDelayedCatalog="0" vmCatalogFileDetails="0" vmCatalogFileDetailsForSnap="0" retainSnap="0" useVMCheckpointSetting="0"><retention retentionOverride="0" snapsToRetain="0" /></App_VirtualServerSubclientProp>
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  9320 VsaBackupViewLevel: \x00\x00\x00\x00 (0)
+  9528 VmArchivingRules: 
+  9804 VmDynamicContent: 
+  9604 VmFilters: 
+  9605 VmDiskFilters: 
+  9630 VmQuiesceUserName: 
+  9631 VmQuiesceUserPassword: 
+  9681 VmApplicationUserName: 
+  9683 VmSshKeyFilePath: 
+  9633 VmDsFreeSpaceRequired: \x00\x00\x00\x00 (0)
+  9756 VmUseBackupSetDiskFilters: \x00\x00\x00\x00 (0)
+  9632 VmPerformDsFreeSpaceCheck: \x00\x00\x00\x00 (0)
+  9478 VsaTransportMode: \x00\x00\x00\x00 (0)
+  9321 VsaDiskKeepSnaps: \x00\x00\x00\x00 (0)
+  9322 VsaSnapProxyMountPath: 
+  9374 VsaEsxServerName: 
+  9373 AccountUserName: 
+  9410 VsaHostOrCluster: 
+  9729 VsaSnapInfo: snap of 503
+  9778 VmIncludeIndependentDisks: \x00\x00\x00\x00 (0)
+  9777 VmIncludeRawDeviceMaps: \x00\x00\x00\x00 (0)
+  9499 VsaSnapFlags: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9610 ProxyClient: \x00\x00\x00\x00 (0)
+  16117 VmChangeBlockTracking: \x00\x00\x00\x00 (0)
+  9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: \xF8\x01\x00\x00found two
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  9407 SrmDataCollectionOptions: \x00\x00\x00\x00 (0)
+  9416 SrmTest: Test\x00
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><App_VirtualServerSubclientProp autoDetectVMOwner="0" vmBlockLevelReplication="0" vmDelayedCatalog="0" vmCatalogFileDetails="0" vmCatalogFileDetailsForSnap="0" retainSnap="0" useVMCheckpointSetting="0"><retention retentionOverride="0" snapsToRetain="0" /></App_VirtualServerSubclientProp>
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  9320 VsaBackupViewLevel: \x00\x00\x00\x00 (0)
+  9528 VmArchivingRules: 
+  9804 VmDynamicContent: 
+  9604 VmFilters: 
+  9605 VmDiskFilters: 
+  9630 VmQuiesceUserName: 
+  9631 VmQuiesceUserPassword: 
+  9681 VmApplicationUserName: 
+  9683 VmSshKeyFilePath: 
+  9633 VmDsFreeSpaceRequired: \x00\x00\x00\x00 (0)
+  9756 VmUseBackupSetDiskFilters: \x00\x00\x00\x00 (0)
+  9632 VmPerformDsFreeSpaceCheck: \x00\x00\x00\x00 (0)
+  9478 VsaTransportMode: \x00\x00\x00\x00 (0)
+  9321 VsaDiskKeepSnaps: \x00\x00\x00\x00 (0)
+  9322 VsaSnapProxyMountPath: 
+  9374 VsaEsxServerName: 
+  9373 AccountUserName: 
+  9410 VsaHostOrCluster: 
+  9729 VsaSnapInfo: snap of 504
+  9778 VmIncludeIndependentDisks: \x00\x00\x00\x00 (0)
+  9777 VmIncludeRawDeviceMaps: \x00\x00\x00\x00 (0)
+  9499 VsaSnapFlags: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9610 ProxyClient: \x00\x00\x00\x00 (0)
+  16117 VmChangeBlockTracking: \x00\x00\x00\x00 (0)
+  9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (271 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="121" name="vms" clientId="5" clientName="alpha" appTypeId="106" agent="Virtual Server" instance="vcenter"><Subclient id="501" name="default"/><Subclient id="503" name="found one"/><Subclient id="504" name="found two"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (268 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (267 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \xF5\x01\x00\x00default
+- (266 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (272 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (243 more)
+)"},
+              {{21, 22, 23, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 37, 39, 40, 41}, R"()"},
+              {{24, 31, 38}, R"(-   9610 ProxyClient: \x00\x00\x00\x00 (0)
++   9610 ProxyClient: \x00\x00\x00\x00Bad Client Name
+)"}})},
+        {"a virtual machine's", 106, 112, 122,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="122" name="vm one" clientId="5" clientName="alpha" appTypeId="106" agent="Virtual Server" instance="vm one"><Subclient id="502" name="vm"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \xF6\x01\x00\x00vm
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  9407 SrmDataCollectionOptions: \x00\x00\x00\x00 (0)
+  9416 SrmTest: Test\x00
+  15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+  9729 VsaSnapInfo: snap of 503
+  15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+  9729 VsaSnapInfo: snap of 504
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (57 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="122" name="vm one" clientId="5" clientName="alpha" appTypeId="106" agent="Virtual Server" instance="vm one"><Subclient id="502" name="vm"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (54 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (53 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \xF6\x01\x00\x00vm
+- (52 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (58 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (29 more)
+)"},
+              {{21, 22, 23}, R"(-   15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+- (3 more)
++   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><App_VirtualServerSubclientProp autoDetectVMOwner="0" vmBlockLevelReplication="0" vmDelayedCatalog="0" vmCatalogFileDetails="0" vmCatalogFileDetailsForSnap="0" retainSnap="0" useVMCheckpointSetting="0"><retention retentionOverride="0" snapsToRetain="0" /></App_VirtualServerSubclientProp>
++   2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
++   2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
++   2390 PreScanCommand: \x01\x00\x00\x00 (1)
++   2391 PostScanCommand: \x01\x00\x00\x00 (1)
++   2392 PreBackupCommand: \x01\x00\x00\x00 (1)
++   2393 PostBackupCommand: \x01\x00\x00\x00 (1)
++   9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
++   8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
++   8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
++   8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
++   8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
++   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
++   9320 VsaBackupViewLevel: \x00\x00\x00\x00 (0)
++   9528 VmArchivingRules: 
++   9804 VmDynamicContent: 
++   9604 VmFilters: 
++   9605 VmDiskFilters: 
++   9630 VmQuiesceUserName: 
++   9631 VmQuiesceUserPassword: 
++   9681 VmApplicationUserName: 
++   9683 VmSshKeyFilePath: 
++   9633 VmDsFreeSpaceRequired: \x00\x00\x00\x00 (0)
++   9756 VmUseBackupSetDiskFilters: \x00\x00\x00\x00 (0)
++   9632 VmPerformDsFreeSpaceCheck: \x00\x00\x00\x00 (0)
++   9478 VsaTransportMode: \x00\x00\x00\x00 (0)
++   9321 VsaDiskKeepSnaps: \x00\x00\x00\x00 (0)
++   9322 VsaSnapProxyMountPath: 
++   9374 VsaEsxServerName: 
++   9373 AccountUserName: 
++   9410 VsaHostOrCluster: 
++   9729 VsaSnapInfo: 
++   9778 VmIncludeIndependentDisks: \x00\x00\x00\x00 (0)
++   9777 VmIncludeRawDeviceMaps: \x00\x00\x00\x00 (0)
++   9499 VsaSnapFlags: \x00\x00\x00\x00 (0)
++   9519 TurboSubclient: \x00\x00\x00\x00 (0)
++   9610 ProxyClient: \x00\x00\x00\x00 (0)
++   16117 VmChangeBlockTracking: \x00\x00\x00\x00 (0)
++   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
++   9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+)"},
+              {{24, 25, 26}, R"(-   15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+- (3 more)
+)"},
+              {{27, 28, 31, 32, 33, 34, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48}, R"()"},
+              {{29, 30}, R"(-   9729 VsaSnapInfo: snap of 503
+- (1 more)
+)"},
+              {{35, 36, 49, 50}, R"(-   15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+- (1 more)
++   15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
++   9729 VsaSnapInfo: 
+)"},
+              {{43, 44}, R"(-   15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+- (1 more)
+)"}})},
+        {"another backup set", 106, 111, 123,
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="123" name="other" clientId="5" clientName="alpha" appTypeId="106" agent="Virtual Server" instance="vcenter"><Subclient id="505" name="elsewhere"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \xF9\x01\x00\x00elsewhere
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+  9407 SrmDataCollectionOptions: \x00\x00\x00\x00 (0)
+  9416 SrmTest: Test\x00
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><App_VirtualServerSubclientProp autoDetectVMOwner="0" vmBlockLevelReplication="0" vmDelayedCatalog="0" vmCatalogFileDetails="0" vmCatalogFileDetailsForSnap="0" retainSnap="0" useVMCheckpointSetting="0"><retention retentionOverride="0" snapsToRetain="0" /></App_VirtualServerSubclientProp>
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  9320 VsaBackupViewLevel: \x00\x00\x00\x00 (0)
+  9528 VmArchivingRules: 
+  9804 VmDynamicContent: 
+  9604 VmFilters: 
+  9605 VmDiskFilters: 
+  9630 VmQuiesceUserName: 
+  9631 VmQuiesceUserPassword: 
+  9681 VmApplicationUserName: 
+  9683 VmSshKeyFilePath: 
+  9633 VmDsFreeSpaceRequired: \x00\x00\x00\x00 (0)
+  9756 VmUseBackupSetDiskFilters: \x00\x00\x00\x00 (0)
+  9632 VmPerformDsFreeSpaceCheck: \x00\x00\x00\x00 (0)
+  9478 VsaTransportMode: \x00\x00\x00\x00 (0)
+  9321 VsaDiskKeepSnaps: \x00\x00\x00\x00 (0)
+  9322 VsaSnapProxyMountPath: 
+  9374 VsaEsxServerName: 
+  9373 AccountUserName: 
+  9410 VsaHostOrCluster: 
+  9729 VsaSnapInfo: snap of 505
+  9778 VmIncludeIndependentDisks: \x00\x00\x00\x00 (0)
+  9777 VmIncludeRawDeviceMaps: \x00\x00\x00\x00 (0)
+  9499 VsaSnapFlags: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9610 ProxyClient: \x00\x00\x00\x00 (0)
+  16117 VmChangeBlockTracking: \x00\x00\x00\x00 (0)
+  9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (93 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="123" name="other" clientId="5" clientName="alpha" appTypeId="106" agent="Virtual Server" instance="vcenter"><Subclient id="505" name="elsewhere"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (90 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (89 more)
+)"},
+              {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, R"(-   2013 SubclientEntry: \xF9\x01\x00\x00elsewhere
+- (88 more)
+)"},
+              {{19}, R"(- items type 1011 request 0x29
+- (94 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"},
+              {{20}, R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+- (65 more)
+)"},
+              {{21, 22, 23, 25, 26, 27}, R"()"},
+              {{24}, R"(-   9610 ProxyClient: \x00\x00\x00\x00 (0)
++   9610 ProxyClient: \x00\x00\x00\x00Bad Client Name
+)"}})},
+    };
+    for (const Case& c : cases) {
+        const auto list = [&] {
+            return request("onMsgGetSubClients", {0, 0, 5, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                           kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+        };
+        EXPECT_EQ(readsDeniedInTurn(list, lastResult, m_secure), c.expected) << c.what;
+    }
 }
 
 }  // namespace virtual_server_subclient_test

@@ -20,6 +20,7 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -385,6 +386,44 @@ TEST_F(AppTypePropertyRequestTest, ArchivingGivesTheSubclientsTheirDefaults) {
     ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 0))));
     EXPECT_EQ(agentProperty(kDocsAgent, "Enable Archive"), "0");
     EXPECT_EQ(property(docs, "MinFileSize"), "7");
+}
+
+// Archiving switched on whose agent or subclient write fails, or whose
+// transaction cannot start under a held database lock, keeps nothing of it:
+// the failure is answered and logged, nothing is recorded.
+TEST_F(AppTypePropertyRequestTest, ArchivingWhoseWriteFailsKeepsNothing) {
+    const char* const notSet = R"(answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+)";
+    const char* const logged =
+        "error EvAppMgr::onMsgSetAppTypeProperties: Could not [set] [Enable For Archiving property] client[5], "
+        "appType[33].\n";
+    struct Case {
+        WriteFault fault;
+        const char* outcome;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {WriteFault::at(FaultAt::First, "APP_JOVProp", 1), notSet, logged},
+        {WriteFault::at(FaultAt::First, "APP_SubClientProp", 6), notSet, logged},
+        {WriteFault::at(FaultAt::Middle, "APP_SubClientProp", 6), notSet, logged},
+        {WriteFault::at(FaultAt::Last, "APP_SubClientProp", 6), notSet, logged},
+        {WriteFault::heldLock(), notSet,
+         "error EvAppMgr::onMsgSetAppTypeProperties: Failed to start transaction [5]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const EvLogCapture capture;
+        const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] {
+            return send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 2));
+        });
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        EXPECT_EQ(errorLines(capture), c.logged);
+        forgetAuditsAndAlerts();
+    }
 }
 
 // The directory credentials of the data migrator are bound against the
@@ -2333,6 +2372,483 @@ TEST_F(AppTypePropertyRequestTest, ExchangeAccountCompletesTheInstall) {
     const std::vector<std::string> passwordAlert = changeAlert(kMailbox, {"  530000E9 [0]", "  53000107 [0]"});
     alerts.insert(alerts.end(), passwordAlert.begin(), passwordAlert.end());
     EXPECT_EQ(recordedAlerts(), alerts);
+}
+
+// The Dunvary agent's snapshot writer and copy backups, each change
+// commented and the subclients' reference times removed; the SharePoint
+// agent's Office 365 and Azure accounts and its tenant address, stored
+// unrecorded; and Exchange Online switched on, which turns the archive
+// mailbox and the watermarks off on every subclient of the instance and
+// gives a discovering backup set its wildcard discovery in place of the
+// storage-group and directory-group ones.
+TEST_F(AppTypePropertyRequestTest, DunvarySharePointAndExchangeOnlineItems) {
+    constexpr uint32_t kDunvary = 53, kSharePoint = 78, kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (53, 'Dunvary Database'), (78, 'SharePoint Server'), "
+        "(8, 'Exchange Mailbox')");
+    for (uint32_t type : {kDunvary, kSharePoint, kMailbox}) seedAgent(5, type);
+    seedInstance(40, "journal");
+    seedInstance(41, "mailboxes");
+    seedBackupSet(60, "databases").status(8);
+    seedBackupSet(61, "mail");
+    seedBackupSet(62, "more mail");
+    seedSubclient(5, kDunvary, 40, 60, "default");
+    seedSubclient(5, kMailbox, 41, 61, "default");
+    seedSubclient(5, kMailbox, 41, 61, "executives");
+    seedSubclient(5, kMailbox, 41, 62, "journal");
+    const auto database = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE appTypeId = 53"));
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'BackupTime:1', 7, '1700000000', 0), (?1, 'BackupTime:2', 7, '1700000100', 0)",
+        {database});
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(61, 'EnableDiscovery', 7, '1', 0), (61, 'StorageGrpForDiscContent', 7, '1', 0), "
+        "(61, 'ActiveDirGrpForDiscContent', 7, '1', 0)");
+    const auto with = [](uint32_t appType, ItemId item, const std::string& value) {
+        return forAgent(appType).add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
+    };
+    const std::string named = std::string("\x0a\0\0\0", 4), replicationPassword = sealed("repl-pw");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the snapshot writer on", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=8 attrName=Use Snapshot Writer attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x53000313 text=0x53000313
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x53000313 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=5 sequence=1
+)"},
+        {"the snapshot writer on again", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the snapshot writer off", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=8 attrName=Use Snapshot Writer attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=8 attrName=Use Snapshot Writer attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=8 attrName=Use Snapshot Writer attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x53000314 text=0x53000314
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x53000314 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000314 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000314 argumentType=5 sequence=1
+)"},
+        {"copy backups on", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=3 componentNameId=8 attrName=Copy Backup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x5300034B text=0x5300034B
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x5300034B (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=5 sequence=1
+)"},
+        {"copy backups by a negative number: off", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 0xFFFFFFFF),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=3 componentNameId=8 attrName=Copy Backup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=Copy Backup attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=4 componentNameId=8 attrName=Copy Backup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x5300034C text=0x5300034C
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x5300034C (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300034C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300034C argumentType=5 sequence=1
+)"},
+        {"copy backups off again", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the Office 365 user", with(kSharePoint, Item::Office365UserCredential, sealed(named + "o365-admin")),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=5 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the Office 365 user again", with(kSharePoint, Item::Office365UserCredential, sealed(named + "o365-admin")),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the Office 365 password", with(kSharePoint, Item::Office365Password, sealed("o365-secret")),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=6 componentNameId=9 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the Azure user account", with(kSharePoint, Item::AzureUserAccountCredential, sealed(named + "azure-svc")),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=7 componentNameId=9 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the tenant address", forAgent(kSharePoint).text(itemId(Item::TenantUrl), "https://t.example"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=8 componentNameId=9 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the File Replication destination account",
+         with(kReplication, Item::FsUserCredential, sealedName("repl-svc"))
+             .add(itemId(Item::AgentUserPassword), replicationPassword.data(),
+                  static_cast<uint32_t>(replicationPassword.size())),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=10 componentNameId=6 attrName=Destination Machine Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=9 componentNameId=6 attrName=Destination Machine User attrType=1 attrVal=repl-svc created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (File Replication)
+  messageId=0x530000F9 text=User name changed from [] to [repl-svc]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comments=User name changed from [] to [repl-svc]
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=repl-svc
+)"},
+        {"Exchange Online on", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=61 name=mail refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=61 name=mail refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=3 componentNameId=61 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=0 modified=0 hjpId=0
+- APP_BackupSetProp id=4 componentNameId=61 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=0 modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=61 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=61 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=61 attrName=StorageGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=61 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=61 attrName=WildCardForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=41 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=9 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=9 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=9 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=8 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
+  messageId=0x53000578 text=0x53000578
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000578 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=5 sequence=1
+)"},
+        {"Exchange Online on again", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"Exchange Online off", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=2 componentNameId=41 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=41 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=41 attrName=Exchange Online Enabled attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
+  messageId=0x53000579 text=0x53000579
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000579 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=5 sequence=1
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
+// An item whose own write fails fails the request with the dispatcher's
+// failure, nothing of it stored or recorded: the Dunvary snapshot writer and
+// copy backups, the image agent's snapshot cache, the NetWare user and the
+// File Replication password, the journal mailbox threshold and the Exchange
+// Online flag of the mailbox instance.
+TEST_F(AppTypePropertyRequestTest, AnAgentItemsOwnWriteThatFailsFailsTheRequest) {
+    constexpr uint32_t kDunvary = 53, kNetware = 12, kArchiver = 45, kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (53, 'Dunvary Database'), (12, 'NetWare File System'), "
+        "(45, 'Exchange Mailbox Archiver'), (8, 'Exchange Mailbox')");
+    for (uint32_t type : {kDunvary, kNetware, kArchiver, kMailbox}) seedAgent(5, type);
+    seedInstance(40, "archive");
+    seedInstance(41, "mailboxes");
+    seedBackupSet(60, "mail");
+    seedBackupSet(61, "more mail");
+    seedSubclient(5, kArchiver, 40, 60, "default");
+    seedSubclient(5, kMailbox, 41, 61, "default");
+    const std::string user = sealedName("nw-admin"), password = sealed("repl-pw");
+    const char* const notSet = R"(answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+)";
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* table;
+        const char* logged;  // the error lines
+    };
+    const Case cases[] = {
+        {"the snapshot writer", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1), "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setUseSnapshotWriter.
+)"},
+        {"copy backups", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 1), "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setCopyBackupEnabled.
+)"},
+        {"the snapshot cache size", forAgent(kDocsAgent).u32(itemId(Item::MaxSnapshotCacheSize), 512), "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setMaxSnapshotCacheSize.
+)"},
+        {"the NetWare user",
+         forAgent(kNetware).add(itemId(Item::FsUserCredential), user.data(), static_cast<uint32_t>(user.size())),
+         "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [2401] [UNC_USER_NAME_ITEM] = [nw-admin]
+)"},
+        {"the File Replication password",
+         forAgent(kReplication)
+             .add(itemId(Item::AgentUserPassword), password.data(), static_cast<uint32_t>(password.size())),
+         "APP_JOVProp", R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [2408] [UNC_PASSWORD_ITEM]
+)"},
+        {"the journal mailbox threshold", forAgent(kArchiver).u32(itemId(Item::JobResultsThreshold), 80),
+         "APP_InstanceProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setJournalMailBoxThreshold.
+)"},
+        {"the Exchange Online flag", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1), "APP_InstanceProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to setExchangeOnlineEnabled, error [19]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const EvLogCapture capture;
+        const LegacyAnswer answer =
+            underFault(WriteFault::at(FaultAt::First, c.table, 1), dbPath(), [&] { return sendSealed(c.items); });
+        EXPECT_EQ(outcome(answer, before), notSet);
+        EXPECT_EQ(errorLines(capture), c.logged);
+        forgetAuditsAndAlerts();
+    }
+}
+
+// The data classification agent's numbers and meta-data location: each
+// change is stored and commented, and its new value reaches the client at
+// the end item under its property's name; the same value again changes
+// nothing and sends nothing.
+TEST_F(AppTypePropertyRequestTest, ClassificationNumbersAndLocationReachTheClient) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::vector<std::pair<std::string, std::string>> sent;  // property, value
+        const char* outcome;
+    };
+    const auto ended = [](RequestItems items) { return items.u32(itemId(Item::End), 0); };
+    const Case cases[] = {
+        {"priority, interval, inactivity and location",
+         ended(forAgent(kClassification)
+                   .u32(itemId(Item::ClassificationClientPriority), 3)
+                   .u32(itemId(Item::ClassificationUpdateInterval), 60)
+                   .u32(itemId(Item::ClassificationInactivityPeriod), 14)
+                   .text(itemId(Item::MetaDataFileLocation), "D:\\meta")),
+         {{"Data Class Meta Data Location", "D:\\meta"},
+          {"Data Class Client Priority", "3"},
+          {"Data Class Update Interval", "60"},
+          {"Data Class Inactive Period", "14"}},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=7 attrName=DC Client Priority attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=7 attrName=DC Update Interval attrType=7 attrVal=60 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=7 attrName=DC Inactivity Period attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=7 attrName=MetaData File Location attrType=1 attrVal=D:\\meta created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=7 attrName=Data Classification Tags attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Classification)
+  messageId=0x530000DF text=0x530000DF (0, 3)
+  messageId=0x530000E0 text=0x530000E0 (0, 60)
+  messageId=0x530000E1 text=0x530000E1 (0, 14)
+  messageId=0x530000DD text=0x530000DD (, D:\\meta)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=85 whomId=1 comments=0x530000DF (0, 3)\n0x530000E0 (0, 60)\n0x530000E1 (0, 14)\n0x530000DD (, D:\\meta)\n0x53000105
+  eventMessageId=0x4A00003F commentMessageId=0x530000DF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000DF argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000DF argumentType=5 sequence=1 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=5 sequence=2 text=60
+  eventMessageId=0x4A00003F commentMessageId=0x530000E1 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000E1 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000E1 argumentType=5 sequence=3 text=14
+  eventMessageId=0x4A00003F commentMessageId=0x530000DD argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000DD argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000DD argumentType=11 sequence=4 text=D:\\meta
+  eventMessageId=0x4A00003F commentMessageId=0x53000105 argumentType=14 sequence=5
+)"},
+        {"the same again",
+         ended(forAgent(kClassification)
+                   .u32(itemId(Item::ClassificationClientPriority), 3)
+                   .u32(itemId(Item::ClassificationUpdateInterval), 60)
+                   .u32(itemId(Item::ClassificationInactivityPeriod), 14)
+                   .text(itemId(Item::MetaDataFileLocation), "D:\\meta")),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Classification)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=85 whomId=1 comments=0x53000105
+  eventMessageId=0x4A00003F commentMessageId=0x53000105 argumentType=14 sequence=1
+)"},
+        {"the interval alone",
+         ended(forAgent(kClassification).u32(itemId(Item::ClassificationUpdateInterval), 30)),
+         {{"Data Class Update Interval", "30"}},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=2 componentNameId=7 attrName=DC Update Interval attrType=7 attrVal=60 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=7 attrName=DC Update Interval attrType=7 attrVal=60 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=7 attrName=DC Update Interval attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Classification)
+  messageId=0x530000E0 text=0x530000E0 (60, 30)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=85 whomId=1 comments=0x530000E0 (60, 30)\n0x53000105
+  eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=5 sequence=1 text=60
+  eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=5 sequence=1 text=30
+  eventMessageId=0x4A00003F commentMessageId=0x53000105 argumentType=14 sequence=2
+)"},
+        {"a number of another agent type",
+         ended(forAgent(kDocsAgent).u32(itemId(Item::ClassificationClientPriority), 5)),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    size_t seen = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        const std::vector<PeerMessage> received = client.receivedAtLeast(seen + c.sent.size());
+        ASSERT_EQ(received.size(), seen + c.sent.size());
+        for (size_t i = 0; i < c.sent.size(); ++i) {
+            const PeerMessage& message = received[seen + i];
+            EXPECT_EQ(message.messageType, 15518u);
+            ASSERT_EQ(message.payload.size(), 2052u);
+            EXPECT_EQ(std::string(message.payload.data() + 4), c.sent[i].first);
+            EXPECT_EQ(std::string(message.payload.data() + 4 + 1024), c.sent[i].second);
+        }
+        seen = received.size();
+        forgetAuditsAndAlerts();
+    }
+}
+
+// The profile document names and view names of a Notes agent's document
+// instances: the header of a request that names either empties both lists,
+// and the names it carries fill them again, the others stay empty.
+TEST_F(AppTypePropertyRequestTest, NotesDocumentListsAreReplacedWhole) {
+    constexpr uint32_t kNotes = 7;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (7, 'Lotus Notes Document')");
+    seedAgent(5, 7);
+    seedInstance(40, "documents");
+    seedBackupSet(60, "docs");
+    seedSubclient(5, 7, 40, 60, "default");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"two profile documents and a view",
+         forAgent(kNotes)
+             .text(itemId(Item::ProfileDocumentName), "memo")
+             .text(itemId(Item::ProfileDocumentName), "calendar")
+             .text(itemId(Item::NotesViewName), "Inbox"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Default View Names attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=memo\n created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=memo\ncalendar\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=40 attrName=Default View Names attrType=1 attrVal=Inbox\n created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"another profile document alone", forAgent(kNotes).text(itemId(Item::ProfileDocumentName), "tasks"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=5 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=memo\ncalendar\n created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=6 componentNameId=40 attrName=Default View Names attrType=1 attrVal=Inbox\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=memo\ncalendar\n created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=40 attrName=Default View Names attrType=1 attrVal=Inbox\n created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=7 componentNameId=40 attrName=Default View Names attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=9 componentNameId=40 attrName=Profile Document Names attrType=1 attrVal=tasks\n created=<time> modified=0 hjpId=0
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
 }
 
 }  // namespace app_type_property_request_test

@@ -8,6 +8,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -1022,6 +1023,97 @@ TEST_F(BackupSetPropertyRequestTest, LongNamesAreStoredWhole) {
         EXPECT_EQ(recordedAlerts(),
                   changeAlert(c.stored ? std::vector<std::string>{"  530001DC [" + stored + "] [" + name + "]"}
                                        : std::vector<std::string>{}));
+        forgetAuditsAndAlerts();
+    }
+}
+
+// An item whose write goes to the database at once fails the request when
+// that write fails, each on the backup set of its kind: the NAS turbo flag,
+// the SharePoint database flag, the PostgreSQL discovery, a subclient
+// policy, a discovery-content bit, the index cycle of an on-demand set's
+// default subclient and the reference times a decompression removes.
+TEST_F(BackupSetPropertyRequestTest, AnItemsOwnWriteThatFailsFailsTheRequest) {
+    const auto identity = [](uint32_t client, uint32_t appType, uint32_t instance, uint32_t backupSet) {
+        const uint32_t ids[5] = {2, client, appType, instance, backupSet};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+            .add(itemId(Item::BackupSetIdentity), ids, sizeof ids);
+        return items;
+    };
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (13, 'NAS'), (78, 'SharePoint Server'), (125, 'PostgreSQL'), "
+        "(8, 'Exchange Mailbox'), (12, 'NetWare File System')");
+    seedAgent(5, 13);
+    seedBackupSet(38, "filer");
+    seedSubclient(5, 13, KZ_DEFAULT_INSTANCE_ID, 38, "default");
+    seedClient(7, "portal").release(14);
+    seedAgent(7, 78);
+    seedInstance(46, "farm");
+    seedBackupSet(39, "sites");
+    seedSubclient(7, 78, 46, 39, "default");
+    seedAgent(5, 125);
+    seedInstance(47, "pg-main");
+    seedBackupSet(40, "dumps");
+    seedSubclient(5, 125, 47, 40, "default");
+    seedAgent(5, 8);
+    seedBackupSet(35, "mailboxes");
+    seedSubclient(5, 8, KZ_DEFAULT_INSTANCE_ID, 35, "default");
+    seedAgent(5, 12);
+    seedBackupSet(34, "volumes");
+    seedSubclient(5, 12, KZ_DEFAULT_INSTANCE_ID, 34, "sys");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) SELECT id, "
+        "'BackupTime:1', 7, '1700000000', 0 FROM APP_Application WHERE backupSet = 34");
+    seedSubclient(5, 33, KZ_DEFAULT_INSTANCE_ID, kWeekly, "default").status(8);
+    const char* const failed = R"(answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+rows: none
+records: none
+)";
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* table;
+        const char* outcome;
+        const char* logged;  // the error lines
+    };
+    const Case cases[] = {
+        {"the NAS turbo flag", identity(5, 13, 0, 38).u32(itemId(Item::NasTurboBackupSet), 1), "APP_BackupSetProp",
+         failed, R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from setNasTurboBackupset.
+)"},
+        {"the SharePoint database flag", identity(7, 78, 46, 39).u32(itemId(Item::SharePointDatabaseV2), 1),
+         "APP_BackupSetProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from setSPDBBackupsetV2
+)"},
+        {"the PostgreSQL discovery", identity(5, 125, 47, 40).u32(itemId(Item::DbAutoDiscovery), 1),
+         "APP_BackupSetProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from setDbAutoDiscovery.
+)"},
+        {"a discovery-content bit", identity(5, 8, 0, 35).u32(itemId(Item::DiscoveryFlags), 0x200000),
+         "APP_BackupSetProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from setStorageGrpForDiscContent.
+)"},
+        {"the subclient policy", identity(5, 33, 0, kWeekly).u32(itemId(Item::SubclientPolicy), 50), "", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Failed to setSubclientPolicyId, error [19]
+)"},
+        {"the default subclient's index cycle", identity(5, 33, 0, kWeekly).u32(itemId(Item::BackupSetFlags), 0x04),
+         "APP_SubClientProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from update of subclient [12].
+)"},
+        {"the reference times decompression removes", identity(5, 12, 0, 34).u32(itemId(Item::DecompressData), 1),
+         "APP_SubClientProp", failed,
+         R"(error EvAppMgr::onMsgSetBackupsetProperties: Failed to remove full backup reference time for ApplicationId, error [19]
+)"},
+    };
+    SealedConsole console;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const WriteFault fault =
+            *c.table ? WriteFault::at(FaultAt::First, c.table, 1) : WriteFault::at(FaultAt::First, 1);
+        const EvLogCapture capture;
+        const LegacyAnswer answer = underFault(
+            fault, dbPath(), [&] { return console.send("onMsgGUIDataClient", c.items, kAdmin, kOpenSession); });
+        EXPECT_EQ(outcome(answer, before), c.outcome);
+        EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KZRemoteClientUpdate.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -1734,9 +1735,19 @@ TEST_F(ClientPropertyRequestTest, KeepsTheDecryptingUsersPasswordInItsStoredForm
 
 TEST_F(ClientPropertyRequestTest, RefusesASettingsDocumentThatDoesNotDecode) {
     const RowSnapshot before = RowSnapshot::take();
+    const EvLogCapture capture;
     const LegacyAnswer answer = send(forAlpha().text(itemId(Item::XmlText), "<GenericXMLClientProperty"));
     EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::GUIMSG_SC_OPERATIONFAIL));
-    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), changes), R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be read.
+rows: none
+records: none
+)");
+    EXPECT_EQ(errorLines(capture),
+              R"(error EvAppMgr::onMsgSetClientProperties: Unserialization of Client properties failed to DB
+)");
 }
 
 // The replication log location stays off the volumes of the client's

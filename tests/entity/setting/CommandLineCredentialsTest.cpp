@@ -10,14 +10,19 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/CSQLServerDll.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +274,332 @@ TEST_F(CommandLineCredentialsTest, StoresTheSqlServerAccountTheClientAccepted) {
     ASSERT_FALSE(received.empty());
     const std::string& payload = received.front().payload;
     EXPECT_NE(payload.find(std::string("SQL2019\0sa\0pw-1\0", 16)), std::string::npos);
+}
+
+// Every credential item run whole, one request after another on one world:
+// the subclient's pre/post and UNC accounts, the SharePoint and NetApp agent
+// accounts, the Oracle connects; an item whose value does not open is logged
+// and skipped, or fails the request where the Oracle instance needs it; a
+// write that fails answers the item's failure with what came before kept.
+TEST_F(CommandLineCredentialsTest, EachItemsWholeOutcome) {
+    constexpr uint32_t kSharePoint = 78;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (78, 'SharePoint Server')");
+    seedAgent(5, kSharePoint);
+    const auto item = [&](RequestItems items, ItemId id, const std::string& sealedValue) {
+        return sealedItem(items, id, sealedValue);
+    };
+    const auto plain = [](RequestItems items, ItemId id) { return items.add(itemId(id), "not sealed", 10); };
+    const RequestItems onDocs = header(kFileSystem, 0, docs), onRac = header(kOracleRac, kRacOne),
+                       onSharePoint = header(kSharePoint, 0), onMigrator = header(kDataMigrator, 0);
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::optional<WriteFault> fault;
+        const char* outcome;
+        const char* logged = "";  // the error lines
+    };
+    const Case cases[] = {
+        {"the pre/post user, run as that user",
+         item(onDocs, Item::PrePostUser, sealedName("runner", 1)),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the same pre/post user again",
+         item(onDocs, Item::PrePostUser, sealedName("runner", 1)),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"another pre/post user, no longer run as it",
+         item(onDocs, Item::PrePostUser, sealedName("walker", 0)),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=walker created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the pre/post password",
+         item(onDocs, Item::PrePostUserPassword, sealed("run-secret")),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=5 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the same pre/post password again",
+         item(onDocs, Item::PrePostUserPassword, sealed("run-secret")),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the UNC account",
+         item(item(onDocs, Item::FsUserCredential, sealedName("LAN\\svc")), Item::AgentUserPassword,
+              sealed("unc-secret")),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=6 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the same UNC account again: its password is written again",
+         item(item(onDocs, Item::FsUserCredential, sealedName("LAN\\svc")), Item::AgentUserPassword,
+              sealed("unc-secret")),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=7 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=8 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the SharePoint account",
+         item(item(onSharePoint, Item::FilerUserCredential, sealedName("sp-sql")), Item::AgentSecondPassword,
+              sealed("sp-secret")),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=8 attrName=RemoteSQLSrvUserName attrType=1 attrVal=sp-sql created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=8 attrName=RemoteSQLSrvUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=The agent's account was changed from  to sp-sql.\nThe agent's account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1 text=sp-sql
+  eventMessageId=0x4A00003F commentMessageId=0x530000A4 argumentType=14 sequence=2
+)",
+         R"(error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [The agent's account was changed from  to sp-sql.; The agent's account password was changed.]
+)"},
+        {"the same SharePoint account again",
+         item(item(onSharePoint, Item::FilerUserCredential, sealedName("sp-sql")), Item::AgentSecondPassword,
+              sealed("sp-secret")),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the NetApp migrator's password",
+         item(onMigrator, Item::AgentSecondPassword, sealed("filer-secret")),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=3 componentNameId=7 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comments=The agent's account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A4 argumentType=14 sequence=1
+)",
+         R"(error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [The agent's account password was changed.]
+)"},
+        {"the Oracle connect password and catalog user",
+         item(item(onRac, Item::OracleSqlConnectPassword, sealed("sys-secret")), Item::CatalogConnectCredential,
+              sealed("rman")),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=11 attrName=SQL Connect Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=11 attrName=Catalog Connect attrType=1 attrVal=rman created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"a UNC user that does not open",
+         plain(onDocs, Item::FsUserCredential),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
+)"},
+        {"a UNC password that does not open",
+         plain(onDocs, Item::AgentUserPassword),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt password
+)"},
+        {"a pre/post user that does not open",
+         plain(onDocs, Item::PrePostUser),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
+)"},
+        {"a pre/post password that does not open",
+         plain(onDocs, Item::PrePostUserPassword),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt password
+)"},
+        {"an agent user that does not open",
+         plain(onSharePoint, Item::FilerUserCredential),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
+)"},
+        {"an agent password that does not open",
+         plain(onSharePoint, Item::AgentSecondPassword),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt password
+)"},
+        {"an Oracle user that does not open",
+         plain(onRac, Item::OracleUserCredential),
+         {},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
+)"},
+        {"an Oracle connect user that does not open",
+         plain(onRac, Item::SqlConnectCredential),
+         {},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt user name
+)"},
+        {"an Oracle password that does not open",
+         plain(onRac, Item::CatalogConnectPassword),
+         {},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt er password
+)"},
+        {"a SQL Server account that does not open",
+         plain(plain(header(kSqlServer, kSqlInstance), Item::SqlWindowsAccountCredential), Item::NtPassword),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt er user name
+error EvAppMgr::onMsgSetPropsFromCmdLine: failed to decrypt er password
+)"},
+        {"the UNC user's write fails", item(onDocs, Item::FsUserCredential, sealedName("LAN\\other")),
+         WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set for UNC: [2401] [UNC_USER_NAME_ITEM] = [LAN\other]
+)"},
+        {"the UNC password's write fails", item(onDocs, Item::AgentUserPassword, sealed("other-secret")),
+         WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set for UNC: [2408] [UNC_PASSWORD_ITEM]
+)"},
+        {"the pre/post user's write fails", item(onDocs, Item::PrePostUser, sealedName("other", 0)),
+         WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [5513] [SUB_CLIENT_PRE_POST_USER_NAME_ITEM] = [other]
+)"},
+        {"the pre/post use mark's write fails", item(onDocs, Item::PrePostUser, sealedName("walker", 1)),
+         WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: ErrorCode [19] returned from setUsePrePostUser.
+)"},
+        {"the pre/post password's write fails", item(onDocs, Item::PrePostUserPassword, sealed("other-secret")),
+         WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: 
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: ErrorCode [19] returned from setPrePostUserPassword
+)"},
+        {"the SharePoint user's write fails", item(onSharePoint, Item::FilerUserCredential, sealedName("sp-other")),
+         WriteFault::at(FaultAt::First, "APP_JOVProp", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to setRemoteSQLSrvUserName [19]
+)"},
+        {"the SharePoint password's write fails", item(onSharePoint, Item::AgentSecondPassword, sealed("sp-other")),
+         WriteFault::at(FaultAt::First, "APP_JOVProp", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to setRemoteSQLSrvUserPassword [19]
+)"},
+        {"the Exchange user's write fails",
+         item(header(kExchange, kMailbox), Item::FilerUserCredential, sealedName("LAN\\new")),
+         WriteFault::at(FaultAt::First, "APP_InstanceProp", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+rows: none
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: failed to setUserName [19]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const EvLogCapture capture;
+        const LegacyAnswer answer =
+            c.fault ? underFault(*c.fault, dbPath(), [&] { return sendCommand(c.items); }) : sendCommand(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ(errorLines(capture), c.logged);
+        forgetRecords();
+    }
 }
 
 }  // namespace command_line_credentials_test

@@ -8,6 +8,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -158,19 +159,28 @@ TEST_F(JobResultsDirectoryTest, TheClientsAnswerDecidesWhetherTheDirectoryIsReco
         long result;
         bool recorded;
         std::string answer;  // "-": none
+        std::string logged;  // the error lines
     };
+    // The change alert, logged as it is sent.
+    const std::string moved =
+        "error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [Job results "
+        "directory changed from [C:\\Jobs] to [" +
+        wanted + "]]\n";
     const std::vector<Case> cases{
-        {"success", 0, 1, true, "-"},
+        {"success", 0, 1, true, "-", moved},
         {"a partial success", Msg::JobResultsMovedOldFilesKept, 100, true,
-         textOf(Msg::JobResultsMovedWithWarning, "C:\\Jobs", Msg::JobResultsMovedOldFilesKept)},
+         textOf(Msg::JobResultsMovedWithWarning, "C:\\Jobs", Msg::JobResultsMovedOldFilesKept), moved},
         {"the last partial success", Msg::JobResultsMovedRestartNeeded, 100, true,
-         textOf(Msg::JobResultsMovedWithWarning, "C:\\Jobs", Msg::JobResultsMovedRestartNeeded)},
+         textOf(Msg::JobResultsMovedWithWarning, "C:\\Jobs", Msg::JobResultsMovedRestartNeeded), moved},
         {"the warning message itself", Msg::JobResultsMovedWithWarning, 100, false,
          textOf(Msg::JobResultsMovedWithWarning)},
         {"a failure of the catalogue", Msg::JobResultsDirectoryNotCreated, 100, false,
          textOf(Msg::JobResultsDirectoryNotCreated)},
-        {"a code the catalogue does not know", 0x12345678, 100, false, textOf(Msg::JobResultsDirectoryNotSet)},
-        {"no client peer", -1, 100, false, textOf(Msg::JobResultsDirectoryNotSet)},
+        {"a code the catalogue does not know", 0x12345678, 100, false, textOf(Msg::JobResultsDirectoryNotSet),
+         "error EvAppMgr::checkToUpdateJobResultsProps: Unable to lookup locale message for process return code "
+         "[12345678] (expected only for various UNIX clients).\n"},
+        {"no client peer", -1, 100, false, textOf(Msg::JobResultsDirectoryNotSet),
+         "error EvAppMgr::checkToUpdateJobResultsProps: Error returned from executeRemoteCommand movedir.exe\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +189,9 @@ TEST_F(JobResultsDirectoryTest, TheClientsAnswerDecidesWhetherTheDirectoryIsReco
         m_peer.reset();
         KZPlatformInfo::setSettingsFile("");
         if (c.code >= 0) peerExiting(static_cast<uint32_t>(c.code));
+        const EvLogCapture capture;
         EXPECT_EQ(check(header().text(itemId(Item::JobResultsDir), wanted)), c.result);
+        EXPECT_EQ(errorLines(capture), c.logged);
         if (c.answer == "-") {
             EXPECT_TRUE(m_reply.empty());
         } else {

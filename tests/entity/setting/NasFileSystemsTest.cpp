@@ -9,6 +9,8 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <fstream>
@@ -236,6 +238,26 @@ TEST_F(NasFileSystems, ScmEntriesOrTheirFailure) {
     ASSERT_EQ(ids(two), (std::vector<uint32_t>{2051, 2097, 2097}));
     EXPECT_EQ(word(two.items()[0]), 1u);
     EXPECT_EQ(two.items()[2].data, "scm two");
+
+    // The same run whole: its result, the reply and no change.
+    Envelope env;
+    const uint32_t client = 7;
+    std::memcpy(env->body + 8, &client, 4);
+    env->bodyLength = 12;
+    env->userId = kAdmin;
+    env->browserSessionId = kOpenSession;
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = callLegacy("onMsgGetScmInfoList", env);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+items type 1097
+  2051 Status: \x01\x00\x00\x00 (1)
+  2097 ScmEntry: scm one
+  2097 ScmEntry: scm two
+end type 1097
+rows: none
+records: none
+)");
 }
 
 TEST_F(NasFileSystems, ArrayCredentialsByControlHost) {

@@ -1,3 +1,4 @@
+#include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/InstancePages.h"
@@ -8,13 +9,18 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +161,78 @@ TEST_F(ReplicationInstancesTest, AnItemThatDoesNotFitRefusesTheWholeRequest) {
                   "] of [5000] bytes is refused: it does not fit the request's item buffer of [4104] bytes");
     EXPECT_EQ(agentProperty(kFileReplicationTarget, "OracleHome:orcl"), "");
     EXPECT_TRUE(peer->received().empty());
+}
+
+// The sealed settings, sent on the console's sealed connection: the Oracle
+// user and connect user as their text, the passwords in their stored form,
+// the device-detection account of the agent; a value that does not open is
+// logged and left out, the others stored.
+TEST_F(ReplicationInstancesTest, SealedSettingsAreStoredOpenedOrInTheirStoredForm) {
+    setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+    auto peer = peerExiting(0);
+    SealedConsole console;
+    const auto sealed = [&](RequestItems items, ItemId id, const std::string& clear) {
+        return console.addSealed(items, id, console.seal(clear));
+    };
+    const auto plain = [](RequestItems items, ItemId id) { return items.add(itemId(id), "not sealed", 10); };
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the instance's accounts",
+         sealed(sealed(sealed(request(kUnixReplication, "orcl"), Item::OracleUserCredential, "oracle"),
+                       Item::SqlConnectCredential, "sys"),
+                Item::OracleSqlConnectPassword, "sys-secret")
+             .u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=OracleSQLConnect:orcl attrType=1 attrVal=sys created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=6 attrName=OracleSQLConnectPwd:orcl attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=6 attrName=OracleUser:orcl attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
+records: none
+)",
+         R"()"},
+        {"the agent's device-detection account",
+         sealed(sealed(request(kUnixReplication, ""), Item::DeviceDetectionUser, "detector"),
+                Item::DeviceDetectionPassword, "detect-secret")
+             .u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=4 componentNameId=6 attrName=DeviceDetectionPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=6 attrName=DeviceDetectionUser attrType=1 attrVal=detector created=<time> modified=0 hjpId=0
+records: none
+)",
+         R"()"},
+        {"values that do not open",
+         plain(plain(request(kUnixReplication, "orcl"), Item::OracleUserCredential), Item::AgentUserPassword)
+             .text(itemId(Item::TnsAdmin), "/tns")
+             .u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=6 componentNameId=6 attrName=OracleTNSAdmin:orcl attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
+records: none
+)",
+         R"(error EvAppMgr::onMsgSetReplicationInstances: failed to decrypt user name
+error EvAppMgr::onMsgSetReplicationInstances: failed to decrypt er password
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const EvLogCapture capture;
+        const LegacyAnswer answer = console.send("onMsgSetReplicationInstances", c.items, kAdmin, kOpenSession);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ(errorLines(capture), c.logged);
+        forgetRecords();
+    }
+    unsetenv("KZ_KEY_DIR");
 }
 
 }  // namespace replication_instances_test

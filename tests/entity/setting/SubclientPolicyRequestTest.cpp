@@ -12,6 +12,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/stores/SubclientPolicyStore.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
@@ -21,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,12 @@ constexpr uint32_t kAlice = 10;  // agent management on client alpha only, and t
 constexpr uint32_t kBob = 11;    // no rights
 constexpr uint32_t kCreate = 1, kDelete = 2, kModify = 3, kClone = 115;
 constexpr uint32_t kOtherSet = 23;  // beta's backup set
+
+// A run's outcome with a time item's bytes read as its stable name, as its number is.
+std::string withStableTimes(const std::string& outcome) {
+    static const std::regex kTimeBytes(": [^\n]* \\(<time>\\)");
+    return std::regex_replace(outcome, kTimeBytes, ": <time>");
+}
 
 // The policies' client with the owner role; alpha's backup set "weekly" (31)
 // and beta's "beta-set" (23) may follow policies.
@@ -171,6 +181,7 @@ TEST_F(SubclientPolicyRequestTest, ModifiesAndAssociatesBackupSets) {
         const char* storedName;
         int weeklyFollows, otherFollows;
         long long changeAudits;  // the audit records of a change the request wrote
+        const char* outcome;     // the run whole
     };
     RequestItems attach = policy(gold, "gold");
     attach.text(itemId(Item::Description), "nightly").u32(itemId(Item::Operation), kModify);
@@ -188,20 +199,90 @@ TEST_F(SubclientPolicyRequestTest, ModifiesAndAssociatesBackupSets) {
     RequestItems unchanged = policy(gold, "platinum");
     unchanged.u32(itemId(Item::Operation), kModify).u32(itemId(Item::End), 0);
     const Case cases[] = {
-        {"attach before a modify is refused", beforeModify, kAdmin, false, "gold", 0, 0, 0},
-        {"attach after the modify", attach, kAdmin, true, "gold", static_cast<int>(gold), 0, 1},
+        {"attach before a modify is refused", beforeModify, kAdmin, false, "gold", 0, 0, 0, R"(answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Edit Subclient Policy Associations] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+)"},
+        {"attach after the modify", attach, kAdmin, true, "gold", static_cast<int>(gold), 0, 1,
+         R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Associated subclient Policy attrType=7 attrVal=32 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000090 userId=1 text=0x54000090
+  messageId=0x55000112 text=Subclient policy gold
+  messageId=0x5500040C text=Backup set weekly of client alpha follows the subclient policy
+)"},
         {"a backup set of a client out of the caller's rights", foreign, kAlice, false, "gold", static_cast<int>(gold),
-         0, 0},
-        {"release", release, kAdmin, true, "gold", 0, 0, 1},
-        {"rename without 175", rename, kBob, false, "gold", 0, 0, 0},
-        {"rename, the description cleared", rename, kAdmin, true, "platinum", 0, 0, 1},
-        {"a modify that changes nothing", unchanged, kAdmin, true, "platinum", 0, 0, 0},
+         0, 0, R"(answer: legacy, result 0
+status code 0 request 0x29: User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [23]]
+rows: none
+records:
+alert alertId=1020 condition=12 whomId=10 comment=User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [23]]
+)"},
+        {"release", release, kAdmin, true, "gold", 0, 0, 1, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
+- APP_BackupSetProp id=5 componentNameId=31 attrName=Associated subclient Policy attrType=7 attrVal=32 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Associated subclient Policy attrType=7 attrVal=32 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=Associated subclient Policy attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000090 userId=1 text=0x54000090
+  messageId=0x55000112 text=Subclient policy gold
+  messageId=0x5500040D text=Backup set weekly of client alpha no longer follows the subclient policy
+)"},
+        {"rename without 175", rename, kBob, false, "gold", 0, 0, 0, R"(answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Edit Subclient Policy] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+)"},
+        {"rename, the description cleared", rename, kAdmin, true, "platinum", 0, 0, 1, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
+- APP_BackupSetName id=32 name=gold refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=platinum refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=4 componentNameId=32 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=32 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=32 attrName=UserDescription attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000090 userId=1 text=0x54000090
+  messageId=0x55000112 text=Subclient policy platinum
+  messageId=0x55000113 text=Subclient policy renamed from gold to platinum
+alert alertId=1020 condition=7 whomId=1 comments=The subclient policy was renamed to platinum from gold.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A1 argumentType=11 sequence=1 text=platinum
+  eventMessageId=0x4A00003F commentMessageId=0x530000A1 argumentType=11 sequence=1 text=gold
+)"},
+        {"a modify that changes nothing", unchanged, kAdmin, true, "platinum", 0, 0, 0, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows: none
+records: none
+)"},
     };
     const auto changeAudits = [] { return count("EvGuiAudits", "operation = " + std::to_string(0x54000090)); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const long long auditsBefore = changeAudits();
+        const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendPolicy(c.items, c.user);
+        EXPECT_EQ(withStableTimes(outcomeText(legacyAnswerText(answer.result, answer.reply),
+                                              before.changesTo(RowSnapshot::take()))),
+                  c.outcome);
         EXPECT_EQ(changeAudits() - auditsBefore, c.changeAudits);
         if (c.done)
             EXPECT_EQ(answered(answer), 1u);
@@ -367,6 +448,182 @@ TEST_F(SubclientPolicyRequestTest, AssociatesBackupSetsByXml) {
     EXPECT_TRUE(changed.empty()) << changed.describe();
     EXPECT_EQ(following(kWeekly), static_cast<int>(gold));
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+}
+
+// A creation and a removal, each run with every one of its reads denied in
+// turn and then every one of its writes failing in turn: each run answers
+// the operation's failure and leaves nothing, not even a record; the one
+// without a failure stores the policy, or removes it, whole.
+TEST_F(SubclientPolicyRequestTest, ACreationOrRemovalWhoseReadOrWriteFailsLeavesNothing) {
+    // A read denied (reads > 0) or a write failing (writes > 0) while the
+    // request runs, or none but both counted; the outcome.
+    int reads = 0, writes = 0;
+    const auto run = [&](const RequestItems& items, int deniedRead, int failingWrite) {
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        const bool counting = deniedRead == 0 && failingWrite == 0;
+        {
+            const FailingWrite failing("", counting ? std::numeric_limits<int>::max() : failingWrite);
+            {
+                const DeniedRead denied(deniedRead);
+                answer = sendPolicy(items);
+                if (counting) reads = denied.reads();
+            }
+            if (counting) writes = failing.writes();
+        }
+        const std::string text = withStableTimes(
+            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())));
+        forgetRecords();
+        return text;
+    };
+    // Each read denied in turn, then each write failing in turn: the runs whose outcome is not `failed`.
+    const auto eachFailing = [&](const RequestItems& items, const std::string& failed) {
+        std::string others;
+        for (int n = 1; n <= reads; ++n)
+            if (const std::string text = run(items, n, 0); text != failed)
+                others += "read " + std::to_string(n) + ": " + text;
+        for (int n = 1; n <= writes; ++n)
+            if (const std::string text = run(items, 0, n); text != failed)
+                others += "write " + std::to_string(n) + ": " + text;
+        return others;
+    };
+    const auto creationOf = [](const char* name) {
+        RequestItems items = policy(0, name);
+        items.u32(itemId(Item::SubclientPolicyAgentType), kFileSystem)
+            .text(itemId(Item::Description), "nightly")
+            .u32(itemId(Item::Operation), kCreate)
+            .u32(itemId(Item::End), 0);
+        return items;
+    };
+    // The first policy also makes the policies' default instance; the
+    // second, as the third will, counts the reads and writes.
+    EXPECT_EQ(run(creationOf("silver"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status:  \x00\x00\x00 (32)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_Application id=6 clientId=2 appTypeId=1030 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=silver refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=32 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=DefaultInstanceName refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=32 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMRoleAssociations id=2 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=32 subclientId=0
+records:
+audit operation=0x5400008D userId=1 text=0x5400008D
+  messageId=0x55000112 text=Subclient policy silver
+  messageId=0x55000112 text=Subclient policy silver
+)");
+    EXPECT_EQ(run(creationOf("bronze"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: !\x00\x00\x00 (33)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_Application id=7 clientId=2 appTypeId=1030 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=bronze refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=5 componentNameId=33 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=33 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=33 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
++ UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=33 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMRoleAssociations id=3 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=33 subclientId=0
+records:
+audit operation=0x5400008D userId=1 text=0x5400008D
+  messageId=0x55000112 text=Subclient policy bronze
+  messageId=0x55000112 text=Subclient policy bronze
+)");
+    EXPECT_EQ(eachFailing(creationOf("gold"), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_ADD operation on the subclient policy [gold] failed.
+rows: none
+records: none
+)"),
+              R"(read 1: answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2: answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Create Subclient Policy] permission on the [Halvorn].
+rows: none
+records: none
+)");
+    EXPECT_EQ(run(creationOf("gold"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: "\x00\x00\x00 (34)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_Application id=8 clientId=2 appTypeId=1030 instance=14 backupSet=34 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=34 name=gold refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=10 componentNameId=34 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=8 componentNameId=34 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=9 componentNameId=34 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=34 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMRoleAssociations id=4 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=34 subclientId=0
+records:
+audit operation=0x5400008D userId=1 text=0x5400008D
+  messageId=0x55000112 text=Subclient policy gold
+  messageId=0x55000112 text=Subclient policy gold
+)");
+
+    const auto removalOf = [](const char* name) {
+        const auto id =
+            static_cast<uint32_t>(number("SELECT id FROM APP_BackupSetName WHERE name = ?1", {std::string(name)}));
+        RequestItems items = policy(id, name);
+        items.u32(itemId(Item::Operation), kDelete).u32(itemId(Item::End), 0);
+        return items;
+    };
+    EXPECT_EQ(run(removalOf("silver"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows:
+- APP_Application id=6 clientId=2 appTypeId=1030 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=silver refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=2 componentNameId=32 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=3 componentNameId=32 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=4 componentNameId=32 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
+- UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=32 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
+- UMRoleAssociations id=2 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=32 subclientId=0
+records:
+audit operation=0x54000091 userId=1 text=0x54000091
+  messageId=0x55000112 text=Subclient policy silver
+  messageId=0x55000112 text=Subclient policy silver
+)");
+    EXPECT_EQ(eachFailing(removalOf("gold"), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_DELETE operation on the subclient policy [gold] failed.
+rows: none
+records: none
+)"),
+              R"(read 1: answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2: answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Delete Subclient Policy] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+)");
+    EXPECT_EQ(run(removalOf("gold"), 0, 0), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows:
+- APP_Application id=8 clientId=2 appTypeId=1030 instance=14 backupSet=34 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=34 name=gold refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=10 componentNameId=34 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=8 componentNameId=34 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=9 componentNameId=34 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=34 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
+- UMRoleAssociations id=4 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=34 subclientId=0
+records:
+audit operation=0x54000091 userId=1 text=0x54000091
+  messageId=0x55000112 text=Subclient policy gold
+  messageId=0x55000112 text=Subclient policy gold
+)");
 }
 
 }  // namespace subclient_policy_request_test

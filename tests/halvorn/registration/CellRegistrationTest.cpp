@@ -11,8 +11,10 @@
 #include "tests/halvorn/registration/RemoteHandlerPeer.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,7 @@ EVGui::Fk2CellRegReq request(const Flags& flags, const std::string& name = "far"
 struct Outcome {
     long long clientId, status;
     std::string text;
+    std::string whole;  // the answer, the rows the request changed and its records
 };
 
 // RightsFixture's users (1 the administrator, 10 alice); this Halvorn (2,
@@ -167,12 +170,14 @@ protected:
     }
     Outcome registration(const EVGui::Fk2CellRegReq& request, unsigned long caller = 1) {
         envelope.console(static_cast<uint32_t>(caller));
+        const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXml("onMsgCellRegReq", request, envelope);
         EXPECT_EQ(answer.result, 0) << answer.xml;
         const auto response = answer.decode<EVGui::Fk2CellRegResp>();
         return {response.getint64(EVGui::Fk2CellRegRespFields::clientId),
                 response.getint64(EVGui::Fk2CellRegRespFields::status),
-                response.getstring(EVGui::Fk2CellRegRespFields::message)};
+                response.getstring(EVGui::Fk2CellRegRespFields::message),
+                outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()))};
     }
     // The remote-information request the peer received.
     Farvik2::Fk2OQClientInfo offered() const {
@@ -287,6 +292,8 @@ TEST_F(CellRegistrationTest, AStageThatFailsAnswersItsStatusAndText) {
         bool registered;
     };
     const std::string generic = "Halvorn registration failed, Check logs for more details.";
+    // Each failed run whole, in the order of the cases.
+    std::vector<std::string> outcomes;
     const std::vector<Case> cases = {
         {"the remote side refuses the user",
          0x1003,
@@ -361,12 +368,70 @@ TEST_F(CellRegistrationTest, AStageThatFailsAnswersItsStatusAndText) {
         sql("DELETE FROM APP_Halvorn WHERE id > 2");
         script(c.version, c.replies, c.servicePack);
         const Outcome outcome = registration(request(c.flags));
+        // A registration's rows hold the certificates it made afresh: its rows are read by registeredRows().
+        if (!c.registered) outcomes.push_back(outcome.whole);
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.text, c.text);
         EXPECT_EQ(registeredRows().size(), c.registered ? 1u : 0u);
         EXPECT_TRUE(auditTexts().empty());
         freshPeer();
     }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="1007" message="Failed to authenticate remote halvorn. Invalid user name and password." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="1010" message="User [admin] may not administer every client group of this topology." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="55" message="Halvorn registration failed, Check logs for more details." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="-1" message="Halvorn registration failed, Check logs for more details." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="1012" message="The client capture is empty" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="1009" message="Error: Version of foreign halvorn cs2.lan*cs2*8400 is not acceptable for Halvorn Registration." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="1013" message="The remote Halvorn runs service pack [15]; this registration needs service pack [16] or later." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="1013" message="The remote Halvorn runs service pack [20]; this registration needs service pack [21] or later." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="1008" message="Halvorn can not be registered to itself." />
+rows: none
+records: none
+)",
+                        }));
 }
 
 TEST_F(CellRegistrationTest, AFailedFirstCommitStoresNothingOfTheRegistration) {

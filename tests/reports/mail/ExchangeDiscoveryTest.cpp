@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -435,6 +436,131 @@ records: none
         const std::string got =
             outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(got, c.outcome);
+    }
+}
+
+// A discovery and a store with each of their reads failing in turn: each
+// outcome named once, with the reads that give it.
+TEST_F(ExchangeDiscoveryTest, EachReadOfADiscoveryOrAStoreFailingIsAnsweredWhole) {
+    const Set discovered{kDefaultSubclient, 2, true, false, false, false, {}};
+    const Set typed{kDefaultSubclient, 1, true, false, false, false, {"{typed}"}};
+    using Outcomes = std::vector<std::pair<std::string, std::vector<int>>>;
+    struct Case {
+        const char* name;
+        const Set& request;
+        Outcomes outcomes;
+    };
+    const Case cases[] = {
+        {"a discovery",
+         discovered,
+         {
+             {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+rows:
++ APP_EmailPolicyAssoc id=1 subclientId=80 discoverType=2 kind=1 entryKey={found-1} entry=<Jov_EmailAssociation><user autoDiscovery="0"><user userGUID="{found-1}" /></user></Jov_EmailAssociation>
++ APP_EmailPolicyAssoc id=2 subclientId=80 discoverType=2 kind=1 entryKey={found-2} entry=<Jov_EmailAssociation><user autoDiscovery="0"><user userGUID="{found-2}" /></user></Jov_EmailAssociation>
+records: none
+)",
+              {1, 2, 7, 9, 10, 11, 17, 18, 19, 20, 23, 24, 28, 29, 32, 33, 34}},
+             {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)",
+              {3, 4}},
+             {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)",
+              {5}},
+             {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+rows: none
+records: none
+)",
+              {6, 8, 12, 13, 14, 15, 16, 21, 22, 25, 26, 27, 30, 31, 35, 36}},
+         }},
+        {"a store",
+         typed,
+         {
+             {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="0" />
+</Jov_EmailAssociationsResp>
+rows:
++ APP_EmailPolicyAssoc id=1 subclientId=80 discoverType=1 kind=1 entryKey={typed} entry=<Jov_EmailAssociation><user><user userGUID="{typed}" /></user></Jov_EmailAssociation>
+records: none
+)",
+              {1, 2}},
+             {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)",
+              {3, 4}},
+             {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)",
+              {5}},
+             {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="-1" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)",
+              {6}},
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int reads = 0;
+        {
+            sql("DELETE FROM APP_EmailPolicyAssoc");
+            const DeniedRead counted(0);
+            set(c.request);
+            reads = counted.reads();
+        }
+        Outcomes outcomes;
+        for (int n = 1; n <= reads; ++n) {
+            // The table as it was, its row numbers too, so that runs that store alike read alike.
+            sql("DELETE FROM APP_EmailPolicyAssoc");
+            sql("DELETE FROM sqlite_sequence WHERE name = 'APP_EmailPolicyAssoc'");
+            forgetRecords();
+            const RowSnapshot before = RowSnapshot::take();
+            XmlAnswer answer;
+            {
+                const DeniedRead denied(n);
+                answer = set(c.request);
+            }
+            const std::string got =
+                outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+            auto same = std::find_if(outcomes.begin(), outcomes.end(), [&](const auto& o) { return o.first == got; });
+            if (same == outcomes.end())
+                outcomes.push_back({got, {n}});
+            else
+                same->second.push_back(n);
+        }
+        EXPECT_EQ(outcomes, c.outcomes);
     }
 }
 

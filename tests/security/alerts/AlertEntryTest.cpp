@@ -7,12 +7,17 @@
 #include "security/alerts/AlertMsgManager.h"
 #include "tests/security/alerts/AlertFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace alert_entry_test {
 
@@ -229,13 +234,70 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
          {1, "The alert name is empty."},
          true},
     };
+    // Each run whole: its answer, the rows it changed and its records, in the order of the cases.
+    const std::string kMalformed = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="720898" errorMessage="XML Message unserilization failed" />
+rows: none
+records: none
+)";
+    std::vector<std::string> outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
         FkMessageTestHooks::failInitialize(c.layerFails);
-        const GenericFailure answer = handle(c.request, c.type).failure();
+        const XmlAnswer whole = handle(c.request, c.type);
         FkMessageTestHooks::failInitialize(false);
+        const GenericFailure answer = whole.failure();
+        outcomes.push_back(outcomeText(xmlAnswerText(whole.result, whole.xml), before.changesTo(RowSnapshot::take())));
         EXPECT_EQ(answer, c.answer);
     }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            kMalformed,
+                            kMalformed,
+                            kMalformed,
+                            kMalformed,
+                            kMalformed,
+                            kMalformed,
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="720902" errorMessage="The alert service could not complete the request. Please check the log for details." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The alert name is empty." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The user [stranger] was not found." />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587204331" errorMessage="XML error: please refer to logs for more details." />
+rows: none
+records: none
+)",
+                            kMalformed,
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="720897" errorMessage="XML Message initilization failed" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The alert name is empty." />
+rows: none
+records: none
+)",
+                        }));
     EXPECT_EQ(rules(), 0);
     EXPECT_GE(create(detail(std::string(256, 'n'))), 1) << "a name as long as its column";
 }

@@ -3,8 +3,11 @@
 #include "security/alerts/AlertMsgManager.h"
 #include "tests/security/alerts/AlertFixture.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace alert_msg_manager_test {
 
@@ -70,9 +73,10 @@ protected:
             ->getint64(Item::status);
     }
 
-    std::vector<int64_t> criteriaIds() {
+    std::vector<int64_t> criteriaIds() { return criteriaIdsOf(m_manager); }
+    static std::vector<int64_t> criteriaIdsOf(AlertMsgManager& manager) {
         std::vector<int64_t> ids;
-        for (const auto& c : *m_manager.alertDetail.getlistobject<KZGui::AlertCriteria>(Detail::criteria, true))
+        for (const auto& c : *manager.alertDetail.getlistobject<KZGui::AlertCriteria>(Detail::criteria, true))
             ids.push_back(c.getint64(KZGui::AlertCriteriaFields::criteriaId));
         return ids;
     }
@@ -383,6 +387,8 @@ TEST_F(AlertMsgManagerTest, ModifyConversions) {
         bool converted;
         std::vector<int64_t> repeat;
         std::string error;
+        int64_t operation = 0;  // with the stored list: 2 merges, 3 excludes
+        std::vector<KzEntities::GenericEntity> list{client(5)};
     };
     const Case cases[] = {
         {"one criterion with repeat settings", single, true, {4, 5, 6}, ""},
@@ -393,6 +399,9 @@ TEST_F(AlertMsgManagerTest, ModifyConversions) {
          {},
          "The alert rule could not be converted. Please check the log "
          "for details."},
+        {"the entities merged with the stored ones", single, true, {4, 5, 6}, "", 2, {client(5), client(7)}},
+        {"the entities taken from the stored ones", single, true, {4, 5, 6}, "", 3, {client(7)}},
+        {"another operation sets the entities", single, true, {4, 5, 6}, "", 4, {client(5)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -406,6 +415,7 @@ TEST_F(AlertMsgManagerTest, ModifyConversions) {
         entities.setlistobject(KZGui::AlertRuleEntitiesFields::entities,
                                std::vector<KzEntities::GenericEntity>{client(5)});
         given.setObjectAccessor(Rule::entities, entities);
+        if (c.operation != 0) given.setint64(Rule::entityListOperation, c.operation);
         KZGui::CriteriaOptions options;
         options.setint64(KZGui::CriteriaOptionsFields::repeatSetting1, 4);
         options.setint64(KZGui::CriteriaOptionsFields::repeatSetting2, 5);
@@ -435,7 +445,7 @@ TEST_F(AlertMsgManagerTest, ModifyConversions) {
         EXPECT_EQ(modify.getint64(KZGui::AlertModifyReqFields::userId), 1);
         auto* detail = modify.getObjectAccessor<KZGui::AlertDetail>(true, KZGui::AlertModifyReqFields::detail);
         EXPECT_EQ(detail->getint64(Detail::advancedSetting), 8);
-        EXPECT_EQ(detail->getstring(Detail::entityList), treeOf({client(5)}));
+        EXPECT_EQ(detail->getstring(Detail::entityList), treeOf(c.list));
         const auto& first = detail->getlistobject<KZGui::AlertCriteria>(Detail::criteria, true)->at(0);
         const std::vector<int64_t> repeat{first.getint64(KZGui::AlertCriteriaFields::repeatSetting1),
                                           first.getint64(KZGui::AlertCriteriaFields::repeatSetting2),
@@ -482,6 +492,43 @@ TEST_F(AlertMsgManagerTest, ThePreviousMessagesAreTheStoredAlerts) {
     EXPECT_FALSE(manager().getPreviousNotifMsgs(static_cast<int>(id) + 100, 0));
     EXPECT_EQ(manager().alertDetail.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, false)->size(), 1u)
         << "the answer for an alert not stored replaces nothing";
+}
+
+// A read failing in the list of a type's criteria or in the check of the
+// rule's entities records the service's failure and sets nothing.
+TEST_F(AlertMsgManagerTest, AFailedReadOfTheCriteriaOrTheEntitiesIsTheServicesFailure) {
+    const struct {
+        const char* what;
+        std::function<bool(AlertMsgManager&)> run;
+    } cases[] = {
+        {"every criterion of a type",
+         [](AlertMsgManager& m) { return m.setCriterias(rule(3, 97, 1), nullptr, false); }},
+        {"the rule's entities",
+         [](AlertMsgManager& m) {
+             KZGui::AlertRuleDetail given = rule(3, 1, 1);
+             given.setint64(Rule::modificationFlags, AlertMsgManager::kEntityList);
+             KZGui::AlertRuleEntities entities;
+             entities.setlistobject(KZGui::AlertRuleEntitiesFields::entities,
+                                    std::vector<KzEntities::GenericEntity>{client(5)});
+             given.setObjectAccessor(Rule::entities, entities);
+             return m.setXmlEntityList(given);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DBtran tran;
+        AlertMsgManager fresh(tran, &envelope.info());
+        bool done = true;
+        {
+            const DeniedRead denied(1);
+            done = c.run(fresh);
+        }
+        EXPECT_FALSE(done);
+        EXPECT_EQ(fresh.errorMsg,
+                  R"(The alert service could not complete the request. Please check the log for details.)");
+        EXPECT_EQ(criteriaIdsOf(fresh), std::vector<int64_t>{});
+        EXPECT_EQ(fresh.alertDetail.getstring(Detail::entityList), "");
+    }
 }
 
 }  // namespace alert_msg_manager_test

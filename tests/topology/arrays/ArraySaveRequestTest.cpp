@@ -16,6 +16,7 @@
 #include "tests/support/RequestFaults.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
+#include "tests/topology/EachReadDenied.h"
 #include "topology/arrays/ArrayCopies.h"
 
 #include <gtest/gtest.h>
@@ -382,6 +383,162 @@ TEST_F(ArraySaveRequest, AnAddIsWholeOrNothing) {
     EXPECT_EQ(whole.changes.addedTo("SMControlHost").size(), 1u);
     EXPECT_EQ(whole.changes.addedTo("SMArray").size(), 1u);
     EXPECT_EQ(whole.changes.addedTo("APP_Client").size(), 1u);
+}
+
+// An add and an edit that asks the array for its unique identifier, with each
+// of their reads denied in turn.
+TEST_F(ArraySaveRequest, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" errorMessage="42" />
+rows:
++ APP_Client id=31 name=xiv5 simOperatingSystemId=0 net_hostname=xiv5 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=3 displayName=xiv5
++ APP_Platform clientId=31 platformType=4 install_dir=N/A refTime=0
++ SMArray Id=1 ClientId=31 ArrayName=xiv5 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=1 ArrayId=1 ControlHostId=42 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=IBM XIV SMArrayId=xiv5 SMHostIP= SMHostName=xiv5.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=<sealed#1> SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [IBM XIV]
+  messageId=0x550006A1 text=Array [xiv5]
+  messageId=0x5500071F text=Control host [xiv5.lan]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x55000716 text=Description []
+  messageId=0x5500071E text=Array flag 2 is off
+)";
+    const std::string kOutcome2 = R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Error in checking if Clients/Arrays exist. DB Err[-1:access to SMControlHost.ControlHostId is prohibited]" />
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Error in checking if Clients/Arrays exist. DB Err[-1:access to APP_Client.id is prohibited]" />
+rows: none
+records: none
+)";
+    const std::string kOutcome4 = R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" />
+rows: none
+records: none
+)";
+    const std::string kOutcome5 = R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="The array could not be configured. Please check the log for details." />
+rows: none
+records: none
+)";
+    const std::string kOutcome6 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
++ SMArrayAlias ControlHostId=40 AliasName=filer2-a AliasType=1
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-2 CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000719 text=NetApp array option 2 removed
+)";
+    const std::string kOutcome7 = R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="23" errorMessage="Failed to get array info from db for array [filer]" />
+rows: none
+records: none
+)";
+    scriptOntap();
+    const struct {
+        const char* what;
+        ArrayClientDetails entry;
+        std::function<void()> setup;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"an add",
+         entry("IBM XIV", "xiv5"),
+         nullptr,
+         {{0, 0, kOutcome1},
+          {1, 1, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User does not have [Administrative Management] permission for this operation" />
+rows: none
+records: none
+)"},
+          {2, 3, kOutcome1},
+          {4, 4, kOutcome2},
+          {5, 5, kOutcome3},
+          {6, 6, kOutcome4},
+          {7, 8, kOutcome1},
+          {9, 10, kOutcome4},
+          {11, 11, kOutcome5},
+          {12, 12, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The array could not be configured. Please check the log for details." />
+rows: none
+records: none
+)"},
+          {13, 13, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to get array info from db for array [xiv5]" />
+rows: none
+records: none
+)"},
+          {14, 14, kOutcome1},
+          {15, 15, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="access to SMArray.Id is prohibited" />
+rows: none
+records: none
+)"},
+          {16, 16, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="access to SMArrayCtrlHostMap.Id is prohibited" />
+rows: none
+records: none
+)"}}},
+        {"an edit",
+         entry("NetApp", "filer", 40),
+         [] { sql("UPDATE SMControlHost SET UniqueIdentifier = '' WHERE ControlHostId = 40"); },
+         {{0, 0, kOutcome6},
+          {1, 1, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User does not have [Array Management] permission for this operation" />
+rows: none
+records: none
+)"},
+          {2, 2, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Error in looking up ControlHost[40." />
+rows: none
+records: none
+)"},
+          {3, 7, kOutcome6},
+          {8, 8, kOutcome2},
+          {9, 9, kOutcome3},
+          {10, 10, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Error in checking if Clients/Arrays exist. DB Err[-1:access to SMArrayAlias.ControlHostId is prohibited]" />
+rows: none
+records: none
+)"},
+          {11, 11, kOutcome7},
+          {12, 12, kOutcome6},
+          {13, 13, kOutcome5},
+          {14, 14, kOutcome7},
+          {15, 15, kOutcome6}}},
+    };
+    for (const auto& c : cases) {
+        reset();
+        if (c.setup) c.setup();
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                const XmlAnswer answer = save(c.entry);
+                return xmlAnswerText(answer.result, answer.xml);
+            },
+            c.outcomes);
+    }
 }
 
 }  // namespace array_save_request_test

@@ -15,6 +15,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,317 @@ TEST_F(NasClientTypes, ABinaryRequestIsAnsweredInBinaryForm) {
         const bool broken = sent.size() == 11;
         EXPECT_EQ(answerOf(answered).first, broken ? 0xB0002 : 0) << answered;
         EXPECT_EQ(answer.result, broken ? 0xB0002 : 0);
+    }
+}
+
+// A vServer becoming a file server, and one joining a second cluster, with
+// each of their reads denied in turn.
+TEST_F(NasClientTypes, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=7 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=31 PMClientId=30
+- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=6 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x54000177 userId=1 text=0x54000177
+  messageId=0x55000401 text=0x55000401 (svm1, cluster1)
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+)";
+    const std::string kOutcome2 = R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" errorCode="-1" />
+rows: none
+records:
+alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied for [Array Management Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=Array Management Operation
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)";
+    const std::string kOutcome3 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Client lookup failed for ClientId[31] with err[-1] " errorCode="1" />
+rows: none
+records: none
+)";
+    const std::string kOutcome4 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Cannot get NAS Client Type for Client[31]. Err[23]" errorCode="1" />
+rows: none
+records: none
+)";
+    const std::string kOutcome5 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Cannot get NAS Client Type for Client[31]. Err[-1]" errorCode="1" />
+rows: none
+records: none
+)";
+    const std::string kOutcome6 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to get Snap Configuration[SMCONFIG_NAME_USE_TUNNELING]. Err[access to SMMasterConfigs.Id is prohibited]" errorCode="-1" />
+rows: none
+records: none
+)";
+    const std::string kOutcome7 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to get Snap Config Id for array[60]." errorCode="-1" />
+rows: none
+records: none
+)";
+    const std::string kOutcome8 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to get array info from db for array [svm1]" errorCode="-1" />
+rows: none
+records: none
+)";
+    const std::string kOutcome9 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="The array could not be configured. Please check the log for details." errorCode="-1" />
+rows: none
+records: none
+)";
+    const std::string kOutcome10 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to get array info from db for array [svm1]" errorCode="23" />
+rows: none
+records: none
+)";
+    const std::string kOutcome11 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
++ APP_ClientProp id=7 componentNameId=31 attrName=NAS vServer Name attrType=1 attrVal=svm1 created=<time> modified=0 hjpId=0
++ APP_VMToPMMap VMClientId=31 PMClientId=35
++ SMArray Id=1 ClientId=31 ArrayName=svm1 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayAlias ControlHostId=60 AliasName=10.0.0.31 AliasType=2
++ SMArrayAlias ControlHostId=60 AliasName=svm1.lan AliasType=2
++ SMArrayCtrlHostMap Id=1 ArrayId=1 ControlHostId=60 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=8 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-31 CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+audit operation=0x54000176 userId=1 text=0x54000176
+  messageId=0x55000400 text=0x55000400 (svm1, cluster2)
+)";
+    m_arrays.on("NetApp", "GetVserverForHost",
+                {true, 0, "", {{"svm1", "svm1", "uuid-31", "3"}, {"2", "10.0.0.31", "svm1.lan"}}});
+    const struct {
+        const char* what;
+        App::SetClientPropertiesRequest request;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"a file server",
+         change(31, 1, 0),
+         {{0, 0, kOutcome1},
+          {1, 1, kOutcome2},
+          {2, 2, kOutcome3},
+          {3, 3, kOutcome4},
+          {4, 4, kOutcome5},
+          {5, 5, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=7 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=31 PMClientId=30
+- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=6 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+)"},
+          {6, 6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Client lookup failed for Cluster client[30]" errorCode="23" />
+rows: none
+records: none
+)"},
+          {7, 7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=7 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=31 PMClientId=30
+- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=6 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x54000177 userId=1 text=0x54000177
+  messageId=0x55000401 text=0x55000401 (svm1, cluster1)
+)"},
+          {8, 8, kOutcome6},
+          {9, 9, kOutcome7},
+          {10, 11, kOutcome1},
+          {12, 12, kOutcome8},
+          {13, 13, kOutcome1},
+          {14, 14, kOutcome9},
+          {15, 15, kOutcome10},
+          {16, 16, kOutcome1},
+          {17, 17, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=7 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=31 PMClientId=30
+- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x54000177 userId=1 text=0x54000177
+  messageId=0x55000401 text=0x55000401 (svm1, cluster1)
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+)"}}},
+        {"a second cluster",
+         change(31, 2, 35),
+         {{0, 0, kOutcome11},
+          {1, 1, kOutcome2},
+          {2, 2, kOutcome3},
+          {3, 3, kOutcome4},
+          {4, 4, kOutcome5},
+          {5, 7, kOutcome11},
+          {8, 8, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Client lookup failed for NAS vServer Client[31]" errorCode="587204332" />
+rows: none
+records: none
+)"},
+          {9, 9, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Client lookup failed for NAS Cluster Client[35]" errorCode="587204332" />
+rows: none
+records: none
+)"},
+          {10, 10, kOutcome11},
+          {11, 11, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="To assign a vserver to a cluster the cluster client must have an array management entry. Please enter an array management entry for client [cluster2]." errorCode="1" />
+rows: none
+records: none
+)"},
+          {12, 13, kOutcome11},
+          {14, 14, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Error in checking if Clients/Arrays exist. DB Err[-1:access to SMControlHost.ControlHostId is prohibited]" errorCode="-1" />
+rows: none
+records: none
+)"},
+          {15, 15, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Error in checking if Clients/Arrays exist. DB Err[-1:access to APP_Client.id is prohibited]" errorCode="-1" />
+rows: none
+records: none
+)"},
+          {16, 16, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Error in checking if Clients/Arrays exist. DB Err[-1:access to SMArrayCtrlHostMap.ControlHostId is prohibited]" errorCode="-1" />
+rows: none
+records: none
+)"},
+          {17, 17, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Error in checking if Clients/Arrays exist. DB Err[-1:access to SMArrayAlias.ControlHostId is prohibited]" errorCode="-1" />
+rows: none
+records: none
+)"},
+          {18, 18, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Error in checking if Clients/Arrays exist. DB Err[23:access to SMArrayAlias.ControlHostId is prohibited]" errorCode="23" />
+rows: none
+records: none
+)"},
+          {19, 19, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Error in checking if Clients/Arrays exist. DB Err[-1:access to APP_Client.net_hostname is prohibited]" errorCode="-1" />
+rows: none
+records: none
+)"},
+          {20, 20, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="-1" />
+rows: none
+records: none
+)"},
+          {21, 21, kOutcome11},
+          {22, 22, kOutcome6},
+          {23, 23, kOutcome7},
+          {24, 25, kOutcome11},
+          {26, 26, kOutcome8},
+          {27, 27, kOutcome11},
+          {28, 28, kOutcome9},
+          {29, 29, kOutcome10},
+          {30, 30, kOutcome11},
+          {31, 31, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="access to SMArray.Id is prohibited" errorCode="1" />
+rows: none
+records: none
+)"},
+          {32, 32, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="access to SMArrayCtrlHostMap.Id is prohibited" errorCode="1" />
+rows: none
+records: none
+)"},
+          {33, 33, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Client lookup failed for NAS virtual file server client[31]" errorCode="587204332" />
+rows: none
+records: none
+)"},
+          {34, 35, kOutcome11},
+          {36, 36, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
++ APP_VMToPMMap VMClientId=31 PMClientId=35
++ SMArray Id=1 ClientId=31 ArrayName=svm1 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayAlias ControlHostId=60 AliasName=10.0.0.31 AliasType=2
++ SMArrayAlias ControlHostId=60 AliasName=svm1.lan AliasType=2
++ SMArrayCtrlHostMap Id=1 ArrayId=1 ControlHostId=60 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=8 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-31 CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+audit operation=0x54000176 userId=1 text=0x54000176
+  messageId=0x55000400 text=0x55000400 (svm1, cluster2)
+)"},
+          {37, 37, kOutcome11},
+          {38, 38, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Client lookup failed for NAS Physical file server/Cluster client[35]" errorCode="587204332" />
+rows: none
+records: none
+)"}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                const XmlAnswer answer = send(c.request);
+                return xmlAnswerText(answer.result, answer.xml);
+            },
+            c.outcomes);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/topology/EachReadDenied.h"
 #include "tests/topology/snapshots/SnapshotToolAnswers.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,90 @@ TEST_F(LegacySnapshotDeletion, ARefusedRightRunsNothing) {
     EXPECT_NE(snapshotResult(answer).second, "");
     EXPECT_TRUE(machines.replication.received().empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), 7);
+}
+
+// A vault copy's deletion and an imported snapshot's, with each of their
+// reads denied in turn.
+TEST_F(LegacySnapshotDeletion, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: legacy, result 1
+items type 1024
+  2051 Status: \x01\x00\x00\x00The snapshot of volume [81] was deleted.
+end type 1024
+rows: none
+records:
+event severity=1 messageId=0x230002B7 text=The snapshot of volume [81] was deleted.
+)";
+    const std::string kOutcome2 = R"(answer: legacy, result 0
+no reply
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: legacy, result 0
+items type 1024
+  2051 Status: \x00\x00\x00\x00The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+end type 1024
+rows: none
+records: none
+)";
+    const std::string kOutcome4 = R"(answer: legacy, result 0
+items type 1024
+  2051 Status: \x00\x00\x00\x00The snapshot of volume [81] could not be deleted.
+end type 1024
+rows: none
+records:
+event severity=3 messageId=0x23000193 text=The snapshot of volume [81] could not be deleted.
+)";
+    const std::string kOutcome5 = R"(answer: legacy, result 1
+items type 1024
+  2051 Status: \x01\x00\x00\x00The snapshot of volume [82] was deleted.
+end type 1024
+rows: none
+records:
+event severity=1 messageId=0x230002B7 text=The snapshot of volume [82] was deleted.
+)";
+    const std::string kOutcome6 = R"(answer: legacy, result 0
+items type 1024
+  2051 Status: \x00\x00\x00\x00The snapshot of volume [82] could not be deleted.
+end type 1024
+rows: none
+records:
+event severity=3 messageId=0x23000193 text=The snapshot of volume [82] could not be deleted.
+)";
+    seedReplicationVolumes();
+    Machines machines(tempDir().file("platform.ini"), kAnswers);
+    const struct {
+        const char* what;
+        DeletionWords words;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"a vault copy",
+         vault(63, 81, 63),
+         {{0, 0, kOutcome1},
+          {1, 1, kOutcome2},
+          {2, 2, kOutcome3},
+          {3, 3, kOutcome4},
+          {4, 4, kOutcome1},
+          {5, 6, kOutcome4}}},
+        {"an imported snapshot",
+         transportable(4242),
+         {{0, 0, kOutcome5},
+          {1, 1, kOutcome2},
+          {2, 2, kOutcome3},
+          {3, 3, kOutcome6},
+          {4, 5, kOutcome5},
+          {6, 9, kOutcome6},
+          {10, 10, kOutcome5},
+          {11, 12, kOutcome6}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                const LegacyAnswer answer = remove(c.words);
+                return legacyAnswerText(answer.result, answer.reply);
+            },
+            c.outcomes);
+    }
 }
 
 }  // namespace legacy_snapshot_deletion_test

@@ -6,6 +6,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,448 @@ TEST_F(SnapshotVolumeUnits, RequestsOutOfOrderOrOutOfRightsAreRefusedOnce) {
         EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
         EXPECT_EQ(workflows(), (Lines{"70:wfA:50", "71:wfB:50", "72:wfForeign:60"}));
         EXPECT_TRUE(audits().empty());
+    }
+}
+
+// An add, an update, a delete and the full list, with each of their reads
+// denied in turn.
+TEST_F(SnapshotVolumeUnits, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitA subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+- APP_ZIPWorkFlowName id=71 name=wfB ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records:
+audit operation=0x54000088 userId=1 text=Delete a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot volume unit [unitA] deleted.
+  eventMessageId=0x4A00003F commentMessageId=0x5300009C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009C argumentType=11 sequence=1 text=unitA
+)";
+    const std::string kOutcome2 = R"(answer: legacy, result 0
+no reply
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot volume unit [unitA] failed.
+rows: none
+records: none
+)";
+    const std::string kOutcome4 = R"(answer: legacy, result 0
+status code 61 request 0x29: 
+rows:
++ APP_Application id=61 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=unitB subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=3 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=61 attrName=QR Destination Volumes attrType=1 attrVal=14\tE:\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=61 attrName=QR Volumes attrType=1 attrVal=14\tC:\\web\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=61 attrName=Associated Subclients attrType=1 attrVal=41\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000085 userId=10 text=Add a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitB]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot volume unit [unitB] added.
+  eventMessageId=0x4A00003F commentMessageId=0x53000099 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000099 argumentType=11 sequence=1 text=unitB
+)";
+    const std::string kOutcome5 = R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [10] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 whomId=10 comment=The rights of user [10] could not be checked: access to UMUsers.login is prohibited
+)";
+    const std::string kOutcome6 = R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [10] could not be checked: access to UMGroups.allCapabilities is prohibited
+rows: none
+records:
+alert condition=12 whomId=10 comment=The rights of user [10] could not be checked: access to UMGroups.allCapabilities is prohibited
+)";
+    const std::string kOutcome7 = R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [10] could not be checked: access to UMRoles.capabilitiesBitMask is prohibited
+rows: none
+records:
+alert condition=12 whomId=10 comment=The rights of user [10] could not be checked: access to UMRoles.capabilitiesBitMask is prohibited
+)";
+    const std::string kOutcome8 = R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitA subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitZ subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=20\tC:\\one\n created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n21\tG:\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=20\tC:\\one\n21\tC:\\two\tC:\\three\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000086 userId=10 text=Rename a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000117 text=Snapshot volume unit [unitA] renamed to [unitZ]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot volume unit [unitA] renamed to [unitZ].
+  eventMessageId=0x4A00003F commentMessageId=0x5300009A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009A argumentType=11 sequence=1 text=unitA
+  eventMessageId=0x4A00003F commentMessageId=0x5300009A argumentType=11 sequence=1 text=unitZ
+)";
+    const std::string kOutcome9 = R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot volume unit [unitZ] failed.
+rows: none
+records: none
+)";
+    const std::string kOutcome10 = R"(answer: legacy, result 0
+items type 1135
+  15001 AssocSnapshotSubclient: 2\x00\x00\x00unitA
+  15002 SnapshotVolumeAssociation: !\x00\x00\x00(\x00\x00\x00
+  15003 DestinationVolume: D:
+  11679 ReplicatedVolume: \x0C\x00\x00\x00C:\\data\tC:\\logs
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1135
+rows: none
+records: none
+)";
+    const std::string kOutcome11 = R"(answer: legacy, result 0
+status code 0: The snapshot volume unit [unitA] could not be read.
+rows: none
+records: none
+)";
+    RequestItems add = unit(1, 0, "unitB");
+    numbers(add, Item::SnapshotVolumeAssociation, {33, 41});
+    volume(add, "E:", 14, "C:\\web");
+    RequestItems update = unit(3, kUnit, "unitZ");
+    numbers(update, Item::SnapshotVolumeAssociation, {33, 40});
+    volume(update, "F:", 20, "C:\\one");
+    volume(update, "G:", 21, "C:\\two\tC:\\three");
+    RequestItems removal = unit(2, kUnit, "unitA");
+    const struct {
+        const char* what;
+        std::function<LegacyAnswer()> run;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"an add",
+         [&] {
+             RequestItems items = add;
+             return set(end(items), 10);
+         },
+         {{0, 0, kOutcome4},
+          {1, 1, kOutcome2},
+          {2, 2, kOutcome5},
+          {3, 3, kOutcome6},
+          {4, 4, kOutcome7},
+          {5, 9, R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot volume unit [unitB] failed.
+rows: none
+records: none
+)"},
+          {10, 13, R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot volume unit [unitB] failed.
+rows:
++ APP_Application id=61 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=unitB subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+)"},
+          {14, 17, kOutcome4},
+          {18, 18, R"(answer: legacy, result 0
+status code 61 request 0x29: 
+rows:
++ APP_Application id=61 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=unitB subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=61 attrName=QR Destination Volumes attrType=1 attrVal=14\tE:\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=61 attrName=QR Volumes attrType=1 attrVal=14\tC:\\web\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=61 attrName=Associated Subclients attrType=1 attrVal=41\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000085 userId=10 text=Add a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitB]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot volume unit [unitB] added.
+  eventMessageId=0x4A00003F commentMessageId=0x53000099 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000099 argumentType=11 sequence=1 text=unitB
+)"},
+          {19, 23, R"(answer: legacy, result 0
+status code 0 request 0x29: 
+rows:
++ APP_Application id=61 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=unitB subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=3 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+)"},
+          {24, 25, R"(answer: legacy, result 0
+status code 0 request 0x29: 
+rows:
++ APP_Application id=61 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=unitB subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=3 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=61 attrName=QR Destination Volumes attrType=1 attrVal=14\tE:\n created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {26, 26, R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot volume unit [unitB] failed.
+rows:
++ APP_Application id=61 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=unitB subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=3 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=61 attrName=QR Destination Volumes attrType=1 attrVal=14\tE:\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=61 attrName=QR Volumes attrType=1 attrVal=14\tC:\\web\n created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {27, 27, R"(answer: legacy, result 0
+status code 61 request 0x29: 
+rows:
++ APP_Application id=61 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=unitB subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=3 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=61 attrName=QR Destination Volumes attrType=1 attrVal=14\tE:\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=61 attrName=QR Volumes attrType=1 attrVal=14\tC:\\web\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=61 attrName=Associated Subclients attrType=1 attrVal=41\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000085 userId=10 text=Add a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitB]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot volume unit [unitB] added.
+  eventMessageId=0x4A00003F commentMessageId=0x53000099 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000099 argumentType=11 sequence=1 text=unitB
+)"},
+          {28, 28, R"(answer: legacy, result 0
+status code 61 request 0x29: 
+rows:
++ APP_Application id=61 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=unitB subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=3 name=SnapshotVolBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=3 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=4 componentNameId=61 attrName=QR Destination Volumes attrType=1 attrVal=14\tE:\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=61 attrName=QR Volumes attrType=1 attrVal=14\tC:\\web\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=61 attrName=Associated Subclients attrType=1 attrVal=41\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000085 userId=10 text=Add a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x55000116 text=Snapshot volume unit [unitB]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot volume unit [unitB] added.
+  eventMessageId=0x4A00003F commentMessageId=0x53000099 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000099 argumentType=11 sequence=1 text=unitB
+)"}}},
+        {"an update",
+         [&] {
+             RequestItems items = update;
+             return set(end(items), 10);
+         },
+         {{0, 0, kOutcome8},
+          {1, 1, kOutcome2},
+          {2, 2, kOutcome5},
+          {3, 3, kOutcome6},
+          {4, 4, kOutcome7},
+          {5, 5, kOutcome9},
+          {6, 7, kOutcome8},
+          {8, 11, kOutcome9},
+          {12, 15, R"(answer: legacy, result 0
+status code 0 request 0x29: 
+rows: none
+records: none
+)"},
+          {16, 16, R"(answer: legacy, result 0
+status code 0 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {17, 20, R"(answer: legacy, result 0
+status code 0 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=20\tC:\\one\n created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {21, 21, R"(answer: legacy, result 0
+status code 0 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=20\tC:\\one\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n21\tG:\n created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {22, 22, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitA subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitZ subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=20\tC:\\one\n created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n21\tG:\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=20\tC:\\one\n21\tC:\\two\tC:\\three\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000086 userId=10 text=Rename a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000117 text=Snapshot volume unit [unitA] renamed to [unitZ]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot volume unit [unitA] renamed to [unitZ].
+  eventMessageId=0x4A00003F commentMessageId=0x5300009A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009A argumentType=11 sequence=1 text=unitA
+  eventMessageId=0x4A00003F commentMessageId=0x5300009A argumentType=11 sequence=1 text=unitZ
+)"},
+          {23, 23, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitA subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitZ subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=20\tC:\\one\n created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n20\tF:\n21\tG:\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=20\tC:\\one\n21\tC:\\two\tC:\\three\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000086 userId=10 text=Rename a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x55000117 text=Snapshot volume unit [unitA] renamed to [unitZ]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot volume unit [unitA] renamed to [unitZ].
+  eventMessageId=0x4A00003F commentMessageId=0x5300009A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009A argumentType=11 sequence=1 text=unitA
+  eventMessageId=0x4A00003F commentMessageId=0x5300009A argumentType=11 sequence=1 text=unitZ
+)"}}},
+        {"a delete",
+         [&] {
+             RequestItems items = removal;
+             return set(end(items));
+         },
+         {{0, 0, kOutcome1},
+          {1, 1, kOutcome2},
+          {2, 2, R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+          {3, 3, kOutcome3},
+          {4, 5, kOutcome1},
+          {6, 7, kOutcome3},
+          {8, 8, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitA subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
+records:
+audit operation=0x54000088 userId=1 text=Delete a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot volume unit [unitA] deleted.
+  eventMessageId=0x4A00003F commentMessageId=0x5300009C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009C argumentType=11 sequence=1 text=unitA
+)"},
+          {9, 9, kOutcome2},
+          {10, 11, kOutcome1},
+          {12, 12, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitA subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+- APP_ZIPWorkFlowName id=71 name=wfB ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records:
+audit operation=0x54000088 userId=1 text=Delete a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot volume unit [unitA] deleted.
+  eventMessageId=0x4A00003F commentMessageId=0x5300009C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009C argumentType=11 sequence=1 text=unitA
+)"},
+          {13, 13, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=50 clientId=5 appTypeId=47 instance=1 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unitA subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=50 attrName=Associated Subclients attrType=1 attrVal=40\n0\n41\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=50 attrName=QR Volumes attrType=1 attrVal=12\tC:\\data\tC:\\logs\n created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=50 attrName=QR Destination Volumes attrType=1 attrVal=12\tD:\n created=1 modified=0 hjpId=0
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+- APP_ZIPWorkFlowName id=71 name=wfB ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records:
+audit operation=0x54000088 userId=1 text=Delete a snapshot volume unit
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot volume unit [unitA] deleted.
+  eventMessageId=0x4A00003F commentMessageId=0x5300009C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009C argumentType=11 sequence=1 text=unitA
+)"}}},
+        {"the full list",
+         [&] { return get(1); },
+         {{0, 0, kOutcome10},
+          {1, 1, kOutcome2},
+          {2, 4, R"(answer: legacy, result 0
+status code 0: The snapshot volume units of the client could not be listed.
+rows: none
+records: none
+)"},
+          {5, 6, kOutcome11},
+          {7, 8, kOutcome10},
+          {9, 11, kOutcome11},
+          {12, 13, R"(answer: legacy, result 0
+status code 0: The snapshot volume unit [gone] could not be read.
+rows: none
+records: none
+)"}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                const LegacyAnswer answer = c.run();
+                return legacyAnswerText(answer.result, answer.reply);
+            },
+            c.outcomes);
     }
 }
 

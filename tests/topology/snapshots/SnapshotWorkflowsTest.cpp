@@ -5,11 +5,13 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/stores/SnapshotVolWorkFlow.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,369 @@ TEST_F(SnapshotWorkflows, PropertiesThatDoNotFitTheirColumnAreRefusedWhole) {
     EXPECT_EQ(number("SELECT length(property) FROM APP_ZIPWorkFlowName WHERE id = 71"), 0);
     // Nothing is held before the workflow is read or created.
     EXPECT_EQ(SnapshotVolWorkFlow(71).setMountCommand("x"), kEntityNotFound);
+}
+
+// An add, an update, a delete and the full list, with each of their reads
+// denied in turn.
+TEST_F(SnapshotWorkflows, EachReadDeniedInTurn) {
+    const std::string kOutcome1 = R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=4294967303 status=0 refTime=0 modified=0
+records:
+audit operation=0x5400008C userId=1 text=Delete a snapshot workflow
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+  messageId=0x55000114 text=Snapshot workflow [wfA]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot workflow [wfA] deleted.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A0 argumentType=11 sequence=1 text=wfA
+)";
+    const std::string kOutcome2 = R"(answer: legacy, result 0
+no reply
+rows: none
+records: none
+)";
+    const std::string kOutcome3 = R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)";
+    const std::string kOutcome4 = R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot workflow [wfA] failed.
+rows: none
+records: none
+)";
+    const std::string kOutcome5 = R"(answer: legacy, result 0
+status code 73 request 0x29: 
+rows:
++ APP_ZIPWorkFlowName id=73 name=wfNew ZIPVolUnit=50 property=1:55:filer0:1:00:0:1:11:11:01:11:71:11:8 volProperty=1:12:141:11:11:12:F: flag=5 status=0 refTime=0 modified=0
+records:
+audit operation=0x54000089 userId=10 text=Add a snapshot workflow
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+  messageId=0x55000114 text=Snapshot workflow [wfNew]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot workflow [wfNew] of unit [unitA] added.
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=11 sequence=1 text=wfNew
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=11 sequence=1 text=unitA
+)";
+    const std::string kOutcome6 = R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot workflow [wfNew] failed.
+rows: none
+records: none
+)";
+    const std::string kOutcome7 = R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=4294967303 status=0 refTime=0 modified=0
++ APP_ZIPWorkFlowName id=70 name=wfZ ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=9 status=0 refTime=0 modified=0
+records:
+audit operation=0x5400008A userId=1 text=Rename a snapshot workflow
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+  messageId=0x55000115 text=Snapshot workflow [wfA] renamed to [wfZ]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot workflow [wfA] renamed to [wfZ].
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=11 sequence=1 text=wfA
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=11 sequence=1 text=wfZ
+)";
+    const std::string kOutcome8 = R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot workflow [wfZ] failed.
+rows: none
+records: none
+)";
+    const std::string kOutcome9 = R"(answer: legacy, result 0
+status code 0: The snapshot workflow [] could not be read.
+rows: none
+records: none
+)";
+    RequestItems add = workflow(1, 0, "wfNew");
+    numbers(add, Item::WorkflowOperation, {1, 7, 8});
+    numbers(add, Item::WorkflowFlags, {5});
+    host(add, Item::WorkflowMountHost, 5, "filer");
+    volume(add, 14, 1, "F:");
+    RequestItems update = workflow(3, 70, "wfZ");
+    numbers(update, Item::WorkflowFlags, {9});
+    RequestItems removal = workflow(2, 70, "wfA");
+    const struct {
+        const char* what;
+        std::function<LegacyAnswer()> run;
+        std::vector<each_read_denied::Denied> outcomes;
+    } cases[] = {
+        {"an add",
+         [&] {
+             RequestItems items = add;
+             return set(end(items), 10);
+         },
+         {{0, 0, kOutcome5},
+          {1, 1, kOutcome2},
+          {2, 2, R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [10] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert condition=12 whomId=10 comment=The rights of user [10] could not be checked: access to UMUsers.login is prohibited
+)"},
+          {3, 3, R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [10] could not be checked: access to UMGroups.allCapabilities is prohibited
+rows: none
+records:
+alert condition=12 whomId=10 comment=The rights of user [10] could not be checked: access to UMGroups.allCapabilities is prohibited
+)"},
+          {4, 4, R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [10] could not be checked: access to UMRoles.capabilitiesBitMask is prohibited
+rows: none
+records:
+alert condition=12 whomId=10 comment=The rights of user [10] could not be checked: access to UMRoles.capabilitiesBitMask is prohibited
+)"},
+          {5, 5, kOutcome6},
+          {6, 7, kOutcome5},
+          {8, 9, kOutcome6},
+          {10, 10, R"(answer: legacy, result 0
+status code 73 request 0x29: 
+rows:
++ APP_ZIPWorkFlowName id=73 name=wfNew ZIPVolUnit=50 property=1:55:filer0:1:00:0:1:11:11:01:11:71:11:8 volProperty=1:12:141:11:11:12:F: flag=5 status=0 refTime=0 modified=0
+records:
+audit operation=0x54000089 userId=10 text=Add a snapshot workflow
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit []
+  messageId=0x55000114 text=Snapshot workflow [wfNew]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot workflow [wfNew] of unit [] added.
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=11 sequence=1 text=wfNew
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=11 sequence=1
+)"},
+          {11, 11, kOutcome6},
+          {12, 12, R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot workflow [wfNew] failed.
+rows:
++ APP_ZIPWorkFlowName id=73 name=wfNew ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records: none
+)"},
+          {13, 13, R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [10] could not be checked: access to UMUsers.login is prohibited
+rows:
++ APP_ZIPWorkFlowName id=73 name=wfNew ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records: none
+)"},
+          {14, 14, R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [10] could not be checked: access to UMGroups.allCapabilities is prohibited
+rows:
++ APP_ZIPWorkFlowName id=73 name=wfNew ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records: none
+)"},
+          {15, 15, R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [10] could not be checked: access to UMRoles.capabilitiesBitMask is prohibited
+rows:
++ APP_ZIPWorkFlowName id=73 name=wfNew ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records: none
+)"},
+          {16, 16, R"(answer: legacy, result 0
+status code 73 request 0x29: 
+rows:
++ APP_ZIPWorkFlowName id=73 name=wfNew ZIPVolUnit=50 property=1:55:filer0:1:00:0:1:11:11:01:11:71:11:8 volProperty=1:12:141:11:11:12:F: flag=5 status=0 refTime=0 modified=0
+records:
+audit operation=0x54000089 userId=10 text=Add a snapshot workflow
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+  messageId=0x55000114 text=Snapshot workflow [wfNew]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot workflow [wfNew] of unit [unitA] added.
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=11 sequence=1 text=wfNew
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=11 sequence=1 text=unitA
+)"},
+          {17, 17, R"(answer: legacy, result 0
+status code 73 request 0x29: 
+rows:
++ APP_ZIPWorkFlowName id=73 name=wfNew ZIPVolUnit=50 property=1:55:filer0:1:00:0:1:11:11:01:11:71:11:8 volProperty=1:12:141:11:11:12:F: flag=5 status=0 refTime=0 modified=0
+records:
+audit operation=0x54000089 userId=10 text=Add a snapshot workflow
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+  messageId=0x55000114 text=Snapshot workflow [wfNew]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=10 comments=Snapshot workflow [wfNew] of unit [unitA] added.
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=11 sequence=1 text=wfNew
+  eventMessageId=0x4A00003F commentMessageId=0x5300009D argumentType=11 sequence=1 text=unitA
+)"}}},
+        {"an update",
+         [&] {
+             RequestItems items = update;
+             return set(end(items));
+         },
+         {{0, 0, kOutcome7},
+          {1, 1, kOutcome2},
+          {2, 2, kOutcome3},
+          {3, 3, kOutcome8},
+          {4, 5, kOutcome7},
+          {6, 7, kOutcome8},
+          {8, 8, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=4294967303 status=0 refTime=0 modified=0
++ APP_ZIPWorkFlowName id=70 name=wfZ ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=9 status=0 refTime=0 modified=0
+records:
+audit operation=0x5400008A userId=1 text=Rename a snapshot workflow
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit []
+  messageId=0x55000115 text=Snapshot workflow [wfA] renamed to [wfZ]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot workflow [wfA] renamed to [wfZ].
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=11 sequence=1 text=wfA
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=11 sequence=1 text=wfZ
+)"},
+          {9, 9, kOutcome8},
+          {10, 10, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=4294967303 status=0 refTime=0 modified=0
++ APP_ZIPWorkFlowName id=70 name=wfZ ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=9 status=0 refTime=0 modified=0
+records:
+audit operation=0x5400008A userId=1 text=Rename a snapshot workflow
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+  messageId=0x55000115 text=Snapshot workflow [wfA] renamed to [wfZ]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot workflow [wfA] renamed to [wfZ].
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=11 sequence=1 text=wfA
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=11 sequence=1 text=wfZ
+)"},
+          {11, 11, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=4294967303 status=0 refTime=0 modified=0
++ APP_ZIPWorkFlowName id=70 name=wfZ ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=9 status=0 refTime=0 modified=0
+records:
+audit operation=0x5400008A userId=1 text=Rename a snapshot workflow
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+  messageId=0x55000115 text=Snapshot workflow [wfA] renamed to [wfZ]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot workflow [wfA] renamed to [wfZ].
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=11 sequence=1 text=wfA
+  eventMessageId=0x4A00003F commentMessageId=0x5300009E argumentType=11 sequence=1 text=wfZ
+)"}}},
+        {"a delete",
+         [&] {
+             RequestItems items = removal;
+             return set(end(items));
+         },
+         {{0, 0, kOutcome1},
+          {1, 1, kOutcome2},
+          {2, 2, kOutcome3},
+          {3, 3, kOutcome4},
+          {4, 5, kOutcome1},
+          {6, 7, kOutcome4},
+          {8, 8, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=4294967303 status=0 refTime=0 modified=0
+records:
+audit operation=0x5400008C userId=1 text=Delete a snapshot workflow
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit []
+  messageId=0x55000114 text=Snapshot workflow [wfA]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot workflow [wfA] deleted.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A0 argumentType=11 sequence=1 text=wfA
+)"},
+          {9, 12, kOutcome4},
+          {13, 15, kOutcome1},
+          {16, 16, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=4294967303 status=0 refTime=0 modified=0
+records:
+audit operation=0x5400008C userId=1 text=Delete a snapshot workflow
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Snapshot Volume)
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+  messageId=0x55000114 text=Snapshot workflow [wfA]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot workflow [wfA] deleted.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A0 argumentType=11 sequence=1 text=wfA
+)"},
+          {17, 17, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_ZIPWorkFlowName id=70 name=wfA ZIPVolUnit=50 property=1:55:filer16:mount.sh -o "ro"1:55:filer9:umount.sh1:21:11:21:01:22:102:201:22:111:0 volProperty=1:22:122:131:21:31:41:22:D:4:E:\tx flag=4294967303 status=0 refTime=0 modified=0
+records:
+audit operation=0x5400008C userId=1 text=Delete a snapshot workflow
+  messageId=0x550000CA text=0x550000CA (filer)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x55000116 text=Snapshot volume unit [unitA]
+  messageId=0x55000114 text=Snapshot workflow [wfA]
+alert alertId=3021 condition=7 clientId=5 appTypeId=47 whomId=1 comments=Snapshot workflow [wfA] deleted.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A0 argumentType=11 sequence=1 text=wfA
+)"}}},
+        {"the full list",
+         [] { return get(1); },
+         {{0, 0, R"(answer: legacy, result 0
+items type 1138
+  15011 WorkflowName: F\x00\x00\x00wfA
+  15001 AssocSnapshotSubclient: 2\x00\x00\x00unitA
+  15013 WorkflowFlags: \x07\x00\x00\x00 (7)
+  15014 WorkflowMountHost: \x05\x00\x00\x00filer
+  15015 WorkflowMountCommand: mount.sh -o "ro"
+  15016 WorkflowUnmountHost: \x05\x00\x00\x00filer
+  15017 WorkflowUnmountCommand: umount.sh
+  15012 WorkflowOperation: \x01\x00\x00\x00\n\x00\x00\x00\x0B\x00\x00\x00
+  15018 WorkflowVolume: \x0C\x00\x00\x00\x03\x00\x00\x00D:
+  15018 WorkflowVolume: \r\x00\x00\x00\x04\x00\x00\x00E:\tx
+  15012 WorkflowOperation: \x02\x00\x00\x00\x14\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x00\x00\x00\x00 (0)
+  15011 WorkflowName: G\x00\x00\x00wfB
+  15001 AssocSnapshotSubclient: 2\x00\x00\x00unitA
+  15013 WorkflowFlags: \x00\x00\x00\x00 (0)
+  15014 WorkflowMountHost: \x00\x00\x00\x00 (0)
+  15015 WorkflowMountCommand: 
+  15016 WorkflowUnmountHost: \x00\x00\x00\x00 (0)
+  15017 WorkflowUnmountCommand: 
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1138
+rows: none
+records: none
+)"},
+          {1, 1, kOutcome2},
+          {2, 2, R"(answer: legacy, result 0
+status code 0: The snapshot workflows of the client could not be listed.
+rows: none
+records: none
+)"},
+          {3, 3, kOutcome9},
+          {4, 5, R"(answer: legacy, result 0
+status code 0: The snapshot workflow [wfA] could not be read.
+rows: none
+records: none
+)"},
+          {6, 6, kOutcome9},
+          {7, 8, R"(answer: legacy, result 0
+status code 0: The snapshot workflow [wfB] could not be read.
+rows: none
+records: none
+)"}}},
+    };
+    for (const auto& c : cases) {
+        each_read_denied::expectEachReadDenied(
+            c.what,
+            [&] {
+                const LegacyAnswer answer = c.run();
+                return legacyAnswerText(answer.result, answer.reply);
+            },
+            c.outcomes);
+    }
 }
 
 }  // namespace snapshot_workflows_test

@@ -1,0 +1,49 @@
+#pragma once
+// A property page's whole outcome for the browse tests: the items sealed for
+// the console's connection are random bytes, so each is shown opened, as
+// "sealed(" + its plain text + ")".
+
+#include "platform/net/CBaseSecureSocket.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// `reply` with every item that opens on `secure` replaced by its plain text.
+inline Reply withSealedOpened(Reply reply, const CBaseSecureSocket& secure) {
+    for (ReplyFrame& frame : reply.frames)
+        for (ReplyItem& item : frame.items) {
+            std::vector<unsigned char> plain;
+            if (item.data.size() >= CBaseSecureSocket::kOverhead &&
+                secure.DecryptData(item.data.data(), static_cast<unsigned>(item.data.size()), plain))
+                item.data = "sealed(" + std::string(plain.begin(), plain.end()) + ")";
+        }
+    return reply;
+}
+
+// The outcome of a legacy page run since `before`, its sealed items opened.
+inline std::string pageOutcomeText(long result, const Reply& reply, const CBaseSecureSocket& secure,
+                                   const RowSnapshot& before) {
+    return outcomeText(legacyAnswerText(result, withSealedOpened(reply, secure)),
+                       before.changesTo(RowSnapshot::take()));
+}
+
+// `request` (a page request that leaves its result in `result`) run whole,
+// then with each of its reads denied in turn: its whole outcome under 0, and
+// how each run with a read denied differs from it, under the read's number.
+template <class Request>
+std::map<int, std::string> readsDeniedInTurn(const Request& request, const long& result,
+                                             const CBaseSecureSocket& secure) {
+    const AnswerText answer = [&] {
+        const Reply reply = request();  // sets `result`
+        return legacyAnswerText(result, withSealedOpened(reply, secure));
+    };
+    const DeniedRun whole = runWithReadDenied(0, answer);
+    std::map<int, std::string> differences{{0, whole.outcome}};
+    for (int nth = 1; nth <= whole.reads; ++nth)
+        differences[nth] = linesChanged(whole.outcome, runWithReadDenied(nth, answer).outcome);
+    return differences;
+}
