@@ -1,3 +1,4 @@
+#include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
@@ -187,6 +188,120 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// Online content indexing switched by its own item and, on an agent that
+// indexes its content, by the activity flag word.
+TEST_F(ActivityOutcomesTest, OnlineContentIndexing) {
+    constexpr uint32_t kIndexing = 93;
+    uint32_t indexed = 0;
+    const Case cases[] = {
+        {"content indexing off",
+         {},
+         [&] { return with(docsItems(), Item::ActivityDelay, word(0)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=57 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x550000DB text=0x550000DB (Online Content Indexing)
+  messageId=0x550000DD text=0x550000DD
+)"},
+        {"content indexing on again",
+         {},
+         [&] { return with(docsItems(), Item::ActivityDelay, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=57 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=57 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x550000DB text=0x550000DB (Online Content Indexing)
+  messageId=0x550000DC text=0x550000DC
+)"},
+        {"the flag word of an indexing agent switches its indexing off",
+         [&] {
+             seedAgent(5, kIndexing);
+             indexed = subclientOf(kIndexing, "indexed");
+         },
+         [&] { return with(editOf(kIndexing, indexed), Item::ActivityFlags, word(0x1)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00indexed\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=93 instanceId=1 backupSetId=31 subClientId=6 activityType=57 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 93)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (indexed)
+  messageId=0x550000DB text=0x550000DB (Online Content Indexing)
+  messageId=0x550000DD text=0x550000DD
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=93 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x550000DD
+  eventMessageId=0x4A00003F commentMessageId=0x550000DD argumentType=14 sequence=1
+)"},
+        {"and on",
+         {},
+         [&] { return with(editOf(kIndexing, indexed), Item::ActivityFlags, word(0x200)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00indexed\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=93 instanceId=1 backupSetId=31 subClientId=6 activityType=57 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=93 instanceId=1 backupSetId=31 subClientId=6 activityType=57 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 93)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (indexed)
+  messageId=0x550000DB text=0x550000DB (Online Content Indexing)
+  messageId=0x550000DC text=0x550000DC
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=93 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x550000DC
+  eventMessageId=0x4A00003F commentMessageId=0x550000DC argumentType=14 sequence=1
 )"},
     };
     expectOutcomes(cases);

@@ -3,6 +3,7 @@
 #include "msg/App.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/subclient/EachStepRefused.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
@@ -197,6 +198,120 @@ TEST_F(BlockLevelItemsTest, TheRebootAndOptimizeItemsRecordTheirChanges) {
                   "  530005E0 [0] [2]",
                   "  53000620 [Off] [On]",
               }));
+}
+
+// The reboot and optimize items of the SQL Server subclient with each of
+// their writes and then each of their reads refused in turn: the edit fails
+// whole, or goes on as the whole run does where the refused read only looks
+// for what is not there.
+TEST_F(BlockLevelItemsTest, TheRebootAndOptimizeItemsWithEachWriteAndReadRefused) {
+    RequestItems items = agentItems(3, kSqlServer, KZ_DEFAULT_INSTANCE_ID);
+    items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .u32(itemId(Item::SubclientId), sqlDb)
+        .u32(itemId(Item::BlockLevelRebootOption), 2)
+        .u32(itemId(Item::BlockLevelOptimizeRecovery), 1);
+    const AddedRows world;
+    auto reset = [&] {
+        world.undo();
+        sql("UPDATE APP_SubClientProp SET modified = 0");
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    };
+    auto sent = [&] { return send(items); };
+    EXPECT_EQ(outcomesWithEachWriteRefused(sent, reset), R"(writes 1 2 3 4:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+)");
+    EXPECT_EQ(outcomesWithEachReadRefused(sent, reset), R"(reads 1 17 29 30 33 34 36 37 38 39 40 41 42:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+reads 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 18 19 20 21 22 24 25 26 27:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BlockLevelBackupOptimizeRecovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=35 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=IndexingV2 attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005E0 (0, 2)\n0x53000620 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000620 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000620 argumentType=11 sequence=2 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000620 argumentType=11 sequence=2 text=On
+reads 23:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+reads 28:
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+reads 31 32:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+reads 35:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BlockLevelBackupOptimizeRecovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=IndexingV2 attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005E0 (0, 2)\n0x53000620 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000620 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000620 argumentType=11 sequence=2 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000620 argumentType=11 sequence=2 text=On
+)");
+}
+
+// The reboot option already stored, and a new one over it: the first
+// changes nothing, the second records the stored option as the old one.
+TEST_F(BlockLevelItemsTest, ARebootOptionOverTheStoredOne) {
+    storeReboot(2);
+    auto sendReboot = [&](uint32_t option) {
+        RequestItems items = agentItems(3, kSqlServer, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), sqlDb)
+            .u32(itemId(Item::BlockLevelRebootOption), option);
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+        const RowSnapshot before = RowSnapshot::take();
+        return legacyOutcome(send(items), before);
+    };
+    EXPECT_EQ(sendReboot(2), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
+    EXPECT_EQ(sendReboot(1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005E0 (2, 1)
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1 text=1
+)");
 }
 
 }  // namespace block_level_items_test

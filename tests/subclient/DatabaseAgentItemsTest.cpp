@@ -164,6 +164,50 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (syb)
 )"},
+        {"another instance records the stored client, instance and name as the old ones",
+         {},
+         [&] { return on(Item::SybaseConfiguredInstance, word(5) + word(2) + text("SYB2")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00syb\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=4 componentNameId=6 attrName=UseConfiguredInstanceId attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=6 attrName=UseConfiguredClientId attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=6 attrName=UseConfiguredInstanceName attrType=1 attrVal=SYB1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=UseConfiguredInstanceId attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseConfiguredClientId attrType=7 attrVal=6 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=UseConfiguredInstanceName attrType=1 attrVal=SYB1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseConfiguredInstanceId attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=UseConfiguredClientId attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=UseConfiguredInstanceName attrType=1 attrVal=SYB2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 5)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (syb)
+  messageId=0x530005C6 text=0x530005C6 (6, 5)
+  messageId=0x530005C5 text=0x530005C5 (1, 2)
+  messageId=0x530005C4 text=0x530005C4 (SYB1, SYB2)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=5 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005C6 (6, 5)\n0x530005C5 (1, 2)\n0x530005C4 (SYB1, SYB2)
+  eventMessageId=0x4A00003F commentMessageId=0x530005C6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005C6 argumentType=8 sequence=1 text=6
+  eventMessageId=0x4A00003F commentMessageId=0x530005C6 argumentType=8 sequence=1 text=5
+  eventMessageId=0x4A00003F commentMessageId=0x530005C5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005C5 argumentType=8 sequence=2 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005C5 argumentType=8 sequence=2 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=11 sequence=3 text=SYB1
+  eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=11 sequence=3 text=SYB2
+)"},
     };
     expectOutcomes(cases);
 }

@@ -12,6 +12,7 @@
 #include "platform/entity/classes/ContentRecords.h"
 #include "subclient/EditorItems.h"
 #include "subclient/SubclientEdit.h"
+#include "tests/subclient/EachStepRefused.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
@@ -829,6 +830,79 @@ TEST_F(DatabaseItemsTest, TheOracleSubclientTypeIsStoredAsText) {
     items.u32(itemId(Item::DatabaseSubclientType), 2);
     ASSERT_TRUE(edited(send(items)));
     EXPECT_EQ(property(oracle.subclient, "SubclientType"), "2");
+}
+
+// The SQL Server archive options with each of their writes and then each of
+// their reads refused in turn: the edit fails whole, or goes on as the whole
+// run does where the refused read only looks for what is not there.
+TEST_F(DatabaseItemsTest, SqlServerArchiveOptionsWithEachWriteAndReadRefused) {
+    const Target sql81 = addDatabaseSubclient(kSqlServer);
+    store(sql81.subclient, "NumberOfSynthFullVersions", "3");
+    App::DatabaseArchiveOptions options;
+    options.setint64(App::DatabaseArchiveOptionsFields::synthFullVersionDays, 7);
+    std::string text;
+    options.serialize(text, true);
+    RequestItems items = editOf(sql81);
+    items.text(itemId(Item::ArchiveConfigOptions), text.c_str());
+    const AddedRows world;
+    auto reset = [&] {
+        world.undo();
+        sql("UPDATE APP_SubClientProp SET modified = 0");
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    };
+    auto sent = [&] { return send(items); };
+    EXPECT_EQ(outcomesWithEachWriteRefused(sent, reset), R"(writes 1 2 3 4 5 6:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+)");
+    EXPECT_EQ(outcomesWithEachReadRefused(sent, reset), R"(reads 1 17 29 30 33 34 35 36 37 38 39 40 41 42:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+reads 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 18 19 20 21 22 24 25 26 27:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DBArchiveConfigOptionsXML attrType=1 attrVal=<App_DatabaseArchiveOptions synthFullVersionDays="7" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=KeepOlderSynthFullVersions attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=NumberOfDaysOfSynthFullVersions attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=IndexingV2 attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=181 subclientId=6 whomId=1 comments=0x53000434 (0, 1)\n0x53000434 (3, 0)\n0x53000434 (0, 7)
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=2 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3 text=7
+reads 23:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=181 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+reads 28:
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+reads 31 32:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+)");
 }
 
 }  // namespace database_items_test

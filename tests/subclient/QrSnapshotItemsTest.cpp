@@ -5,6 +5,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/subclient/EachStepRefused.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -328,6 +329,155 @@ records: none
         SCOPED_TRACE(c.what);
         const std::string actual = outcome(c.items);
         EXPECT_EQ(actual, c.outcome);
+    }
+}
+
+// The snapshot account, its password and the commands' host, each with each
+// of its writes and then each of its reads refused in turn: the edit fails
+// whole, or goes on as the whole run does where the refused read only looks
+// for what is not there.
+TEST_F(QrSnapshotItemsTest, EachWriteAndReadOfTheSnapshotAccountRefused) {
+    SealedConsole console;
+    auto sealed = [&](ItemId item, const std::string& value, RequestItems items) {
+        console.addSealed(items, item, value);
+        return items;
+    };
+    const AddedRows world;
+    auto reset = [&] {
+        world.undo();
+        sql("UPDATE APP_SubClientProp SET modified = 0");
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    };
+    struct StepCase {
+        const char* what;
+        RequestItems items;
+        const char* writes;
+        const char* reads;
+    };
+    const StepCase cases[] = {
+        {"user name", sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\snap", 2), qrItems(qr)), R"(writes 1 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+)",
+         R"(reads 1 15 27 28 31 32:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+reads 2 3 4 5 6 7 8 9 10 11 12 13 14 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandAccountType attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=SnapCommandUserName attrType=1 attrVal=DOMAIN\\snap created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x53000257 (, DOMAIN\\snap)
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1 text=DOMAIN\\snap
+reads 21:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+reads 26:
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+reads 29 30:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+)"},
+        {"password", sealed(Item::SnapCommandPassword, console.seal("snap-pw"), qrItems(qr)), R"(writes 1:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+)",
+         R"(reads 1 15 27 28 31:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+reads 2 3 4 5 6 7 8 9 10 11 12 13 14 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+reads 21:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+reads 26:
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+reads 29 30:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+)"},
+        {"the commands' host", qrItems(qr).u32(itemId(Item::SnapCommandHost), 6), R"(writes 1:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+)",
+         R"(reads 1 15 27 28 31:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+reads 2 3 4 5 6 7 8 9 10 11 12 13 14 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandExecHost attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Snapshot command execution host changed from client [0] to client [6].
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1 text=6
+reads 21:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+reads 26:
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+reads 29 30:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+)"},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto send = [&] { return console.send("onMsgGUIDataClient", c.items, kAdmin, kOpenSession); };
+        EXPECT_EQ(outcomesWithEachWriteRefused(send, reset), c.writes);
+        EXPECT_EQ(outcomesWithEachReadRefused(send, reset), c.reads);
     }
 }
 

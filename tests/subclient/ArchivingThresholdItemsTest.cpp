@@ -1,0 +1,377 @@
+// The archiving thresholds of a subclient (ages, sizes, the index cycle and
+// the stubs' retention) on the file system and the archivers: each request's
+// whole outcome, and each write of a threshold refused in turn.
+
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
+#include "tests/subclient/EachStepRefused.h"
+#include "tests/subclient/ItemOutcomeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace archiving_threshold_items_test {
+
+constexpr uint32_t kClassicMailbox = 54, kExchangeArchiver = 67, kSharePointArchiver = 89, kNotesArchiver = 90;
+
+using ArchivingThresholdItemsTest = ItemOutcomeFixture;
+
+TEST_F(ArchivingThresholdItemsTest, ThresholdsOfEachAgent) {
+    uint32_t notes = 0, portal = 0, mailbox = 0, archive = 0;
+    auto on = [&](ItemId item, uint32_t value) { return with(docsItems(), item, word(value)); };
+    const Case cases[] = {
+        {"days since the last access", {}, [&] { return on(Item::NumDaysOld, 30); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=NumDaysOld attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002C6 text=0x530002C6 (0, 30)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002C6 (0, 30)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=6 sequence=1 text=30
+)"},
+        {"days since the last change", {}, [&] { return on(Item::NumDaysOldModified, 45); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=5 attrName=NumDaysOldModified attrType=7 attrVal=45 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002C7 text=0x530002C7 (0, 45)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002C7 (0, 45)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C7 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C7 argumentType=6 sequence=1 text=45
+)"},
+        {"the same days again", {}, [&] { return on(Item::NumDaysOldModified, 45); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"the new index cycle", {}, [&] { return on(Item::NewIndexCycle, 50); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=5 attrName=NewIndexCycle attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002CD text=0x530002CD (0, 50)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002CD (0, 50)
+  eventMessageId=0x4A00003F commentMessageId=0x530002CD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002CD argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002CD argumentType=6 sequence=1 text=50
+)"},
+        {"the stubs' retention", {}, [&] { return on(Item::StubRetentionTime, 60); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=5 attrName=StubRetentionTime attrType=7 attrVal=60 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002C9 text=0x530002C9 (0x5300030E (0), 0x5300030E (60))
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002C9 (0x5300030E (0), 0x5300030E (60))
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=1 text=0x5300030E (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=1 text=0x5300030E (60)
+)"},
+        {"the stubs kept for ever",
+         {},
+         [&] { return on(Item::StubRetentionTime, 0xFFFFFFFF); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=4 componentNameId=5 attrName=StubRetentionTime attrType=7 attrVal=60 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=StubRetentionTime attrType=7 attrVal=60 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=5 attrName=StubRetentionTime attrType=7 attrVal=4294967295 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002C9 text=0x530002C9 (0x5300030E (60), 0x5300030E (4294967295))
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002C9 (0x5300030E (60), 0x5300030E (4294967295))
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=1 text=0x5300030E (60)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=1 text=0x5300030E (4294967295)
+)"},
+        {"the Notes archiver's age and retention",
+         [&] {
+             seedAgent(5, kNotesArchiver);
+             notes = subclientOf(kNotesArchiver, "notes");
+         },
+         [&] {
+             RequestItems items = editOf(kNotesArchiver, notes);
+             items.u32(itemId(Item::NumDaysOld), 20);
+             return with(items, Item::StubRetentionTime, word(15));
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00notes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=6 componentNameId=6 attrName=MailBoxArchivalTime attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=StubRetentionTime attrType=7 attrVal=15 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (notes)
+  messageId=0x530002C6 text=0x530002C6 (0, 20)
+  messageId=0x530002C9 text=0x530002C9 (0x5300030E (0), 0x5300030E (15))
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002C6 (0, 20)\n0x530002C9 (0x5300030E (0), 0x5300030E (15))
+  eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=6 sequence=1 text=20
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=2 text=0x5300030E (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=2 text=0x5300030E (15)
+)"},
+        {"the SharePoint archiver's retention and ages",
+         [&] {
+             seedAgent(5, kSharePointArchiver);
+             portal = subclientOf(kSharePointArchiver, "portal");
+         },
+         [&] {
+             RequestItems items = editOf(kSharePointArchiver, portal);
+             items.u32(itemId(Item::NumDaysOldModified), 12).u32(itemId(Item::MinFileSize), 2048);
+             return with(items, Item::StubRetentionTime, word(25));
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00portal\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=8 componentNameId=7 attrName=NumDaysOldModified attrType=7 attrVal=12 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=MinFileSize attrType=7 attrVal=2048 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 89)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (portal)
+  messageId=0x530002C7 text=0x530002C7 (0, 12)
+  messageId=0x530002C8 text=0x530002C8 (0, 2048)
+  messageId=0x530002C9 text=0x530002C9 (0x5300030E (0), 0x5300030E (25))
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x530002C7 (0, 12)\n0x530002C8 (0, 2048)\n0x530002C9 (0x5300030E (0), 0x5300030E (25))
+  eventMessageId=0x4A00003F commentMessageId=0x530002C7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C7 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C7 argumentType=6 sequence=1 text=12
+  eventMessageId=0x4A00003F commentMessageId=0x530002C8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002C8 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002C8 argumentType=6 sequence=2 text=2048
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (25)
+)"},
+        {"the classic mailbox's retention and sizes",
+         [&] {
+             seedAgent(5, kClassicMailbox);
+             mailbox = subclientOf(kClassicMailbox, "mailboxes");
+         },
+         [&] {
+             RequestItems items = editOf(kClassicMailbox, mailbox);
+             items.u32(itemId(Item::LowSizeWatermark), 100).u32(itemId(Item::HighSizeWatermark), 200);
+             return with(items, Item::StubRetentionTime, word(35));
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00mailboxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=8 attrName=LowSizeWatermark attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=8 attrName=HighSizeWatermark attrType=7 attrVal=200 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=8 attrName=StubRetentionTime attrType=7 attrVal=35 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailboxes)
+  messageId=0x530002C4 text=0x530002C4 (0, 100)
+  messageId=0x530002C5 text=0x530002C5 (0, 200)
+  messageId=0x530002C9 text=0x530002C9 (0x5300030E (0), 0x5300030E (35))
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x530002C4 (0, 100)\n0x530002C5 (0, 200)\n0x530002C9 (0x5300030E (0), 0x5300030E (35))
+  eventMessageId=0x4A00003F commentMessageId=0x530002C4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C4 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C4 argumentType=6 sequence=1 text=100
+  eventMessageId=0x4A00003F commentMessageId=0x530002C5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002C5 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002C5 argumentType=6 sequence=2 text=200
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (35)
+)"},
+        {"the Exchange archiver's age, size and retention",
+         [&] {
+             seedAgent(5, kExchangeArchiver);
+             archive = subclientOf(kExchangeArchiver, "archive");
+         },
+         [&] {
+             RequestItems items = editOf(kExchangeArchiver, archive);
+             items.u32(itemId(Item::NumDaysOld), 40).u32(itemId(Item::MinFileSize), 512);
+             return with(items, Item::StubRetentionTime, word(55));
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \t\x00\x00\x00archive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \t\x00\x00\x00 (9)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=9 attrName=MailBoxArchivalTime attrType=7 attrVal=40 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=9 attrName=MinMsgSize attrType=7 attrVal=512 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=9 attrName=StubRetentionTime attrType=7 attrVal=55 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=9 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 67)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (archive)
+  messageId=0x530002C6 text=0x530002C6 (0, 40)
+  messageId=0x530002C8 text=0x530002C8 (0, 512)
+  messageId=0x530002C9 text=0x530002C9 (0x5300030E (0), 0x5300030E (55))
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=9 whomId=1 comments=0x530002C6 (0, 40)\n0x530002C8 (0, 512)\n0x530002C9 (0x5300030E (0), 0x5300030E (55))
+  eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=6 sequence=1 text=40
+  eventMessageId=0x4A00003F commentMessageId=0x530002C8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002C8 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002C8 argumentType=6 sequence=2 text=512
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (55)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The file system's ages, size and index cycle in one edit, each of its
+// writes refused in turn: the edit fails and keeps nothing.
+TEST_F(ArchivingThresholdItemsTest, EachWriteOfTheThresholdsRefused) {
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::NumDaysOld), 30)
+        .u32(itemId(Item::NumDaysOldModified), 45)
+        .u32(itemId(Item::MinFileSize), 2048)
+        .u32(itemId(Item::StubRetentionTime), 60);
+    const RequestItems request = with(items, Item::NewIndexCycle, word(50));
+    const AddedRows world;
+    auto reset = [&] {
+        world.undo();
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    };
+    EXPECT_EQ(outcomesWithEachWriteRefused(
+                  [&] { return console.send("onMsgGUIDataClient", request, kAdmin, kOpenSession); }, reset),
+              R"(writes 1 2 3 4 5:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+)");
+}
+
+}  // namespace archiving_threshold_items_test

@@ -1,0 +1,270 @@
+// The entity items that open an edit: an instance or backup set of 0 taken
+// as the only one there is, the agents an edit refuses, a deletion through
+// the editor, the streams and the replicated backup set's name; each
+// request's whole outcome compared.
+
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "tests/subclient/ItemOutcomeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace entity_items_test {
+
+constexpr uint32_t kSapForMaxDb = 79, kReplication = 47;
+
+class EntityItemsTest : public ItemOutcomeFixture {
+protected:
+    // An edit of "docs" by `operation`, the instance and backup set as given.
+    RequestItems docsBy(uint32_t operation, uint32_t instance, uint32_t backupSet) const {
+        RequestItems items = agentItems(operation, kFileSystem, instance);
+        items.u32(itemId(Item::SubclientBackupSet), backupSet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), docs);
+        return items;
+    }
+};
+
+TEST_F(EntityItemsTest, TheEntityOfAnEdit) {
+    uint32_t replicated = 0;
+    const Case cases[] = {
+        {"the streams of docs, its backup set the only one",
+         {},
+         [&] { return with(docsBy(3, KZ_DEFAULT_INSTANCE_ID, 0), Item::MaxStreams, word(3)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=Number Of Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000258 text=0x53000258 (1, 3)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000258 (1, 3)
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=3
+)"},
+        {"the same streams, its instance the only one",
+         {},
+         [&] { return with(docsBy(3, 0, kWeekly), Item::MaxStreams, word(3)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"a second backup set: none is the only one",
+         [&] {
+             seedBackupSet(32, "daily").modified(kWeeklyTime);
+             seedSubclient(5, kFileSystem, KZ_DEFAULT_INSTANCE_ID, 32, "default").dataPolicy(1).logPolicy(1);
+         },
+         [&] { return with(docsBy(3, KZ_DEFAULT_INSTANCE_ID, 0), Item::MaxStreams, word(4)); },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"a deletion through the editor",
+         {},
+         [&] { return with(docsBy(2, KZ_DEFAULT_INSTANCE_ID, kWeekly), Item::MaxStreams, word(4)); },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"an SAP for MaxDB subclient", [&] { seedAgent(5, kSapForMaxDb); },
+         [&] {
+             RequestItems items = agentItems(3, kSapForMaxDb, KZ_DEFAULT_INSTANCE_ID);
+             return items.u32(itemId(Item::SubclientCommit), 0);
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"the replicated backup set's name",
+         [&] {
+             seedAgent(5, kReplication);
+             replicated = subclientOf(kReplication, "replica");
+         },
+         [&] { return with(editOf(kReplication, replicated), Item::BackupSetEntry, word(kWeekly) + text("mirror")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00replica\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=7 attrName=Backup Set Name attrType=1 attrVal=mirror created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 47)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (replica)
+)"},
+        {"a backup set's name for an agent that does not replicate",
+         {},
+         [&] { return with(docsItems(), Item::BackupSetEntry, word(kWeekly) + text("mirror")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// A second subclient opened in the same request by its operation item
+// starts without the first one's entity items and content marks: the
+// content entry of the first block is not stored by the commit of the
+// second; and a rename in a block without its backup set goes to the
+// subclient the request resolved first.
+TEST_F(EntityItemsTest, ASecondSubclientOfTheRequestStartsAfresh) {
+    subclientRow(kFileSystem, "other");
+    auto reopened = [&](RequestItems items) {
+        return items.u32(itemId(Item::Operation), 3)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), kFileSystem)
+            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID);
+    };
+    const Case cases[] = {
+        {"a content entry, then docs again with its streams",
+         {},
+         [&] {
+             const uint32_t kind = 1;
+             const std::string path = std::string(reinterpret_cast<const char*>(&kind), 4) + "C:\\first" + '\0';
+             RequestItems items = docsBy(3, KZ_DEFAULT_INSTANCE_ID, kWeekly);
+             items.add(itemId(Item::SubclientContent), path.data(), static_cast<uint32_t>(path.size()));
+             items = reopened(items);
+             items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+                 .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+                 .u32(itemId(Item::SubclientId), docs)
+                 .u32(itemId(Item::MaxStreams), 4);
+             return items.u32(itemId(Item::SubclientCommit), 0);
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=Number Of Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000258 text=0x53000258 (1, 4)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000258 (1, 4)
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=4
+)"},
+        {"docs, then other without its backup set",
+         {},
+         [&] {
+             const std::string name = std::string(4, '\0') + "renamed" + '\0';
+             RequestItems items = docsBy(3, KZ_DEFAULT_INSTANCE_ID, kWeekly);
+             items.u32(itemId(Item::MaxStreams), 3);
+             items = reopened(items);
+             items.text(itemId(Item::SubclientName), "other")
+                 .add(itemId(Item::SubclientNewName), name.data(), static_cast<uint32_t>(name.size()));
+             return items.u32(itemId(Item::SubclientCommit), 0);
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00renamed\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=renamed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=5 attrName=Number Of Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=Number Of Streams attrType=7 attrVal=4 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=Number Of Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000258 text=0x53000258 (4, 3)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (other)
+  messageId=0x53000261 text=0x53000261 (docs, renamed)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000258 (4, 3)\n0x53000261 (docs, renamed)
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=2 text=docs
+  eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=2 text=renamed
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+}  // namespace entity_items_test
