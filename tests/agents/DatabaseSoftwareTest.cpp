@@ -407,7 +407,7 @@ records: none
             App::CloudDBProxyListReq().serialize(request, true);
         else
             software.serialize(request, true);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             Envelope env;
             env->userId = kAdmin;

@@ -375,7 +375,7 @@ read 14 APP_Client: as read 11 APP_OracleRacInstance
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = answered(kClient, c.appType, c.instance, c.backupSet, kAdmin, c.racText);
             return legacyAnswerText(answer.result, answer.reply);

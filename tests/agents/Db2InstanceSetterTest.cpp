@@ -659,7 +659,7 @@ TEST_F(Db2InstanceSetterTest, EachReadDeniedInTurn) {
         const uint32_t partitions[3][2] = {{12, 0}, {0, 1}, {13, 2}};
         for (const auto& partition : partitions) items.add(itemId(Item::Db2Partition), partition, sizeof partition);
         end(items);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const size_t from = agent->received().size();
             const LegacyAnswer answer = send(items);
@@ -852,7 +852,7 @@ read 98 APP_Client: as read 90 APP_Application
     const uint64_t failOver = 2;
     items.add(itemId(Item::Db2FailOverFlags), &failOver, sizeof failOver);
     end(items);
-    DeniedReadsSweep sweep(dbPath());
+    DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t from = agent->received().size();
         const LegacyAnswer answer = send(items);

@@ -390,7 +390,7 @@ read 11 APP_Client: as the whole run
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = ask(c.handler, c.record, kAdmin, MessageInfo::makeRequestValue(3, 41));
             return legacyAnswerText(answer.result, answer.reply);

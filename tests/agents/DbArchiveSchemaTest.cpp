@@ -326,7 +326,7 @@ TEST_F(DbArchiveSchemaTest, EachReadDeniedInTurn) {
     bare.setint64(KzEntities::GenericEntityFields::instanceId, kOracleInstance);
     request.setObjectAccessor(Map::entity, bare);
     request.setint64(Map::listUsers, 1);
-    DeniedReadsSweep sweep(dbPath());
+    DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         const XmlAnswer answer = ask("onMsgGetDbArchiveSchemaTableMapping", request);
         return xmlAnswerText(answer.result, answer.xml);
@@ -360,7 +360,7 @@ read 7 APP_ClientProp: as the whole run
 read 8 APP_Client:
 answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
-<App_GenericResp errorCode="1" errorMessage="Unable to get schema list from client [alpha.lan*alpha*0*0]. Error [0x80000404 The client 5 has no network host name [DbRemoteExecUtil::Run at /work/wt-agents/platform/entity/services/DbRemoteExecUtil.cpp:15]]" />
+<App_GenericResp errorCode="1" errorMessage="Unable to get schema list from client [alpha.lan*alpha*0*0]. Error [0x80000404 The client 5 has no network host name [DbRemoteExecUtil::Run at <src>/platform/entity/services/DbRemoteExecUtil.cpp]]" />
 rows: none
 records: none
 read 9 APP_Client:

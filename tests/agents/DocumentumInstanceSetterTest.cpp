@@ -835,7 +835,7 @@ read 18 APP_InstanceProp: as read 17 APP_InstanceProp
         SCOPED_TRACE(c.name);
         const uint32_t instance = c.created ? static_cast<uint32_t>(createdDocs()) : 0;
         const RequestItems items = c.items(instance);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply);

@@ -1112,7 +1112,7 @@ read 77 APP_Client: as read 69 APP_Application
         SCOPED_TRACE(c.name);
         if (c.created) createdIfx1();
         auto agent = serverAgent(0);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const size_t from = agent->received().size();
             const LegacyAnswer answer = send(c.items);

@@ -406,7 +406,7 @@ read 3 APP_Client: the whole run but
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const XmlAnswer answer = askText(c.handler, c.request);
             return xmlAnswerText(answer.result, answer.xml);

@@ -822,7 +822,7 @@ read 66 APP_InstanceProp: as read 1 UMBrowserSessions
         const uint32_t instance = c.created ? static_cast<uint32_t>(createdMy1()) : 0;
         auto agent = agentReplying(completed());
         const RequestItems items = c.items(instance);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply);

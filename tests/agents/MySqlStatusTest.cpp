@@ -141,7 +141,7 @@ TEST_F(MySqlStatusTest, FailuresAnswerUnknown) {
 // denied in turn: the answer and the settings the agent got, each time.
 TEST_F(MySqlStatusTest, EachReadDeniedInTurn) {
     auto peer = agent(agentRecord(kCompleted, {"", "3", ""}));
-    DeniedReadsSweep sweep(dbPath());
+    DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t before = peer->received().size();
         const LegacyAnswer answer = answered(kClient, 67);

@@ -1226,7 +1226,7 @@ read 91 APP_Client: the whole run but
         if (c.created) createdOra1();
         auto peer = agent(92);
         const RequestItems items = c.items();
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);

@@ -331,7 +331,7 @@ TEST_F(OracleRacInstanceSetterTest, EachReadDeniedInTurn) {
         SCOPED_TRACE("the pseudo client");
         RequestItems items = rac(1, 1, kClient, 0, "orcl");
         items.text(itemId(Item::PseudoClientName), "racdb").u32(itemId(Item::End), 0);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply);
@@ -449,7 +449,7 @@ read 69 APP_SubClientProp: as read 38 APP_Application
     sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
     auto peer = nodeAgent(92);
     SCOPED_TRACE("a node");
-    DeniedReadsSweep sweep(dbPath());
+    DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t from = peer->received().size();
         const LegacyAnswer answer = addNode(client, kClient, "orcl1");

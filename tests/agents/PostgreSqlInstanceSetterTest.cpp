@@ -820,7 +820,7 @@ read 71 APP_InstanceProp: as read 1 UMBrowserSessions
         if (c.created) EXPECT_EQ(createdPg1(), 14u);
         auto agent = agentReplying(agentRecord(kCompletedWithVersion, {"", "ready", "15.4"}));
         const RequestItems items = c.items();
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply);

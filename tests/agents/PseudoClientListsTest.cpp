@@ -246,7 +246,7 @@ read 6 APP_Client: the whole run but
         EVGui::OmbrelClientsForPseudoClientReq request;
         request.setint64(EVGui::OmbrelClientsForPseudoClientReqFields::appType, c.appType);
         request.setint64(EVGui::OmbrelClientsForPseudoClientReqFields::instanceId, c.instance);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             Envelope env;
             env->userId = kAdmin;

@@ -495,7 +495,7 @@ read 62 APP_SubClientProp: as read 56 APP_Application
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.created) createdMax1();
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply);

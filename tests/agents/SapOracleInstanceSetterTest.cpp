@@ -1128,7 +1128,7 @@ read 128 SimOperatingSystem: as the whole run
         if (c.created) createdSap1();
         auto peer = agent(92);
         const RequestItems items = c.items();
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);

@@ -290,7 +290,7 @@ records: none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = browse(c.ask);
             return legacyAnswerText(answer.result, answer.reply);

@@ -1135,7 +1135,7 @@ read 35 APP_InstanceProp: as the whole run
         const uint32_t instance = c.created ? static_cast<uint32_t>(createdSyb1()) : 0;
         auto peer = agent(ClientPeer::single(kCompleted, facts("1 2 first -3 bs-one\n")));
         const RequestItems items = c.items(instance);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);

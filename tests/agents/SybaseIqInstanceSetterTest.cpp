@@ -393,7 +393,7 @@ TEST_F(SybaseIqInstanceSetterTest, EachReadDeniedInTurn) {
         .u32(itemId(Item::NetAppSnapToTapeProxy), 6)
         .u32(itemId(Item::Db2ArchiveGroup), 3);
     end(items);
-    DeniedReadsSweep sweep(dbPath());
+    DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t from = peer->received().size();
         const LegacyAnswer answer = send(items);

@@ -577,12 +577,12 @@ read 10 APP_InstanceName: as read 4 APP_Application
 read 11 APP_Client: as the whole run
 read 12 APP_Client:
 answer: legacy, result 0
-status code 0 request 0x29: 0x80000404 the server's own client server is not known: the client 0 does not exist [runOn at /work/wt-agents/agents/DatabaseBrowse.cpp:103]
+status code 0 request 0x29: 0x80000404 the server's own client server is not known: the client 0 does not exist [runOn at <src>/agents/DatabaseBrowse.cpp]
 rows: none
 records: none
 read 13 APP_Client:
 answer: legacy, result 0
-status code 0 request 0x29: 0x80000404 the server's own client server is not known: access to APP_Client.id is prohibited [runOn at /work/wt-agents/agents/DatabaseBrowse.cpp:103]
+status code 0 request 0x29: 0x80000404 the server's own client server is not known: access to APP_Client.id is prohibited [runOn at <src>/agents/DatabaseBrowse.cpp]
 rows: none
 records: none
 read 14 APP_OraBrowseTableSpace:
@@ -671,7 +671,7 @@ read 11 APP_Client: as the whole run
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = ask(c.handler, c.ask);
             return legacyAnswerText(answer.result, answer.reply);

@@ -3,6 +3,8 @@
 // turn: the outcomes it gives, each once with the steps that give it, for
 // the editor's tests that keep what a failing read or write leaves.
 
+#include "tests/subclient/ReadsDeniedInTurn.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
@@ -13,7 +15,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,35 +62,21 @@ inline std::string groupedOutcomes(const char* steps, int count, const std::func
     return text;
 }
 
-// The whole outcome of a legacy answer and the rows changed since `before`;
-// a reply item that reads as a time of the run is that time alone.
+// The whole outcome of a legacy answer and the rows changed since `before`.
 inline std::string legacyOutcome(const LegacyAnswer& answer, const RowSnapshot& before) {
-    const std::string text =
-        outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
-    static const std::regex timeItem(R"((\n  \d+ \w+: )[^\n]* \(<time>\)\n)");
-    return std::regex_replace(text, timeItem, "$1<time>\n");
+    return outcomeText(answerText(answer), before.changesTo(RowSnapshot::take()));
 }
 
 // `send` sends the request, alone under the fault; `reset` puts the world
 // back before each run.
 inline std::string outcomesWithEachReadRefused(const std::function<LegacyAnswer()>& send,
                                                const std::function<void()>& reset) {
-    int reads = 0;
-    {
-        reset();
-        const DeniedRead counted(0);
-        (void)send();
-        reads = counted.reads();
-    }
+    const AnswerText request = [&] { return answerText(send()); };
+    reset();
+    const int reads = runWithReadDenied(0, request).reads;
     return groupedOutcomes("reads", reads, [&](int nth) {
         reset();
-        const RowSnapshot before = RowSnapshot::take();
-        LegacyAnswer answer;
-        {
-            const DeniedRead denied(nth);
-            answer = send();
-        }
-        return legacyOutcome(answer, before);
+        return runWithReadDenied(nth, request).outcome;
     });
 }
 

@@ -49,7 +49,7 @@ DeniedRun runWithReadDenied(int nth, const AnswerText& request, const OutcomeOf&
     return run;
 }
 
-std::string linesChanged(const std::string& from, const std::string& to) {
+std::vector<std::pair<char, std::string>> lineChanges(const std::string& from, const std::string& to) {
     const auto split = [](const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream in(text);
@@ -61,24 +61,36 @@ std::string linesChanged(const std::string& from, const std::string& to) {
     for (size_t i = a.size(); i-- > 0;)
         for (size_t j = b.size(); j-- > 0;)
             common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    std::vector<std::pair<char, std::string>> changes;
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && j < b.size() && a[i] == b[j]) {
+            changes.emplace_back(' ', a[i]);
+            ++i;
+            ++j;
+        } else if (j == b.size() || (i < a.size() && common[i + 1][j] >= common[i][j + 1])) {
+            changes.emplace_back('-', a[i++]);
+        } else {
+            changes.emplace_back('+', b[j++]);
+        }
+    }
+    return changes;
+}
+
+std::string linesChanged(const std::string& from, const std::string& to) {
     std::string out;
-    size_t i = 0, j = 0, removed = 0;
+    size_t removed = 0;
     const auto endRemoved = [&] {
         if (removed > 1) out += "- (" + std::to_string(removed - 1) + " more)\n";
         removed = 0;
     };
-    while (i < a.size() || j < b.size()) {
-        if (i < a.size() && j < b.size() && a[i] == b[j]) {
-            endRemoved();
-            ++i;
-            ++j;
-        } else if (j == b.size() || (i < a.size() && common[i + 1][j] >= common[i][j + 1])) {
-            if (removed++ == 0) out += "- " + a[i] + "\n";
-            ++i;
-        } else {
-            endRemoved();
-            out += "+ " + b[j++] + "\n";
+    for (const auto& [change, line] : lineChanges(from, to)) {
+        if (change == '-') {
+            if (removed++ == 0) out += "- " + line + "\n";
+            continue;
         }
+        endRemoved();
+        if (change == '+') out += "+ " + line + "\n";
     }
     endRemoved();
     return out;

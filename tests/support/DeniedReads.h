@@ -34,6 +34,10 @@ struct DeniedRun {
 // (none with 0).
 DeniedRun runWithReadDenied(int nth, const AnswerText& request, const OutcomeOf& outcome = outcomeText);
 
+// The lines of `from` and `to` in order around a longest common run of
+// them: ' ' a line of both, '-' one of `from` only, '+' one of `to` only.
+std::vector<std::pair<char, std::string>> lineChanges(const std::string& from, const std::string& to);
+
 // The lines of outcome `to` that differ from those of `from`: "- LINE" for a
 // line of `from` missing from `to` ("- (N more)" after the first of a run
 // of them), "+ LINE" for one added, in order (a longest common run of lines

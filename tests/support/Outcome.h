@@ -26,7 +26,8 @@
 // year of the run <time> (seconds or milliseconds since 1970, or a date and
 // time), a test's temporary folder or the server's own <tmp> (and a unique
 // name made below them with XXXXXX for its six random characters), the
-// port of a loopback listener <port>. A value sealed for a caller's secure
+// port of a loopback listener <port>, a place in the source tree an error
+// names <src>/FILE (its line left out). A value sealed for a caller's secure
 // connection is bytes of a reply that its test opens itself.
 
 #include "tests/support/Envelope.h"

@@ -779,7 +779,7 @@ read 8 APP_Client: the whole run but
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             Envelope env;
             env->userId = kAdmin;

@@ -592,7 +592,7 @@ records: none
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         release(kClient, c.release);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = c.ask();
             return legacyAnswerText(answer.result, answer.reply);

@@ -144,7 +144,7 @@ TEST_F(SqlDatabaseDevicesTest, EachReadDeniedInTurn) {
     AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
     {
         SCOPED_TRACE("the devices");
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             SQLjOV::GetSQLDatabasesDevicesReq request = question(kPageInstance, 1500, {"Sales", "HR"});
             SQLjOV::GetSQLDatabasesDevicesRsp response;
@@ -170,7 +170,7 @@ records: none
     entity.halvornId = 2;
     entity.clientId = kClient;
     entity.instanceId = kPageInstance;
-    DeniedReadsSweep sweep(dbPath());
+    DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         MsSqlInstance instance(kPageInstance);
         std::list<std::string> databases;

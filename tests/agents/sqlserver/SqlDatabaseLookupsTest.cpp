@@ -370,7 +370,7 @@ read 5 sqlDatabase: as read 1 sqlInstance
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = ask(c.handler, c.items);
             return legacyAnswerText(answer.result, answer.reply);

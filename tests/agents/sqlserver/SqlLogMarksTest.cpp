@@ -232,7 +232,7 @@ read 3 sqlLogMarkInfo: as read 2 sqlLogMarkInfo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = marks(c.backupSets, c.browseTime);
             return legacyAnswerText(answer.result, answer.reply);

@@ -969,7 +969,7 @@ read 19 APP_InstanceProp: as the whole run
     auto peer = configAgent({0, 0, 0, 0, {"Sales", "Orders", "Stock"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(c.items);

@@ -604,7 +604,7 @@ records: none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = c.ask();
             return legacyAnswerText(answer.result, answer.reply);

@@ -542,7 +542,7 @@ read 4 sqlFile: as read 2 sqlDatabase
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RequestItems request = items(c.ask);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = c.handler(request);
             return legacyAnswerText(answer.result, answer.reply);

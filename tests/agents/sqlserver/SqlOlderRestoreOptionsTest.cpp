@@ -422,7 +422,7 @@ read 13 sqlDatabase: as the whole run
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = options(c.ask);
             return legacyAnswerText(answer.result, answer.reply);

@@ -663,7 +663,7 @@ records: none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(c.items);

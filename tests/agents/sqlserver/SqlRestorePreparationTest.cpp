@@ -527,7 +527,7 @@ read 7 sqldbbackupinfo: the whole run but
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = browse(c.ask);
             return legacyAnswerText(answer.result, answer.reply);

@@ -522,7 +522,7 @@ read 21 archGroup: the whole run but
         const uint32_t instance = c.created ? createdInstance("SQLPROD") : 0;
         auto agent = sqlAgent(0);
         const RequestItems items = c.items(instance);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const size_t from = agent->received().size();
             const LegacyAnswer answer = send(items);

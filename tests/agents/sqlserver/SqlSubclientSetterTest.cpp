@@ -918,7 +918,7 @@ read 41 APP_BackupSetProp: as read 35 APP_InstanceName
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply);

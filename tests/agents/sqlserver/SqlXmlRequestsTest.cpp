@@ -301,7 +301,7 @@ read 2 APP_Client: the whole run but
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             const XmlAnswer answer = ask(c.request, c.messageType);
             return xmlAnswerText(answer.result, answer.xml);

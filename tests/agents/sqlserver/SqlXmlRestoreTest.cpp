@@ -575,7 +575,7 @@ read 5 APP_Application: as read 4 UMUsers
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string request = c.request();
-        DeniedReadsSweep sweep(dbPath());
+        DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
             Envelope env;
             env->userId = kAdmin;
