@@ -173,9 +173,9 @@ TEST_F(JobResultsDirectoryTest, TheClientsAnswerDecidesWhetherTheDirectoryIsReco
         {"the last partial success", Msg::JobResultsMovedRestartNeeded, 100, true,
          textOf(Msg::JobResultsMovedWithWarning, "C:\\Jobs", Msg::JobResultsMovedRestartNeeded), moved},
         {"the warning message itself", Msg::JobResultsMovedWithWarning, 100, false,
-         textOf(Msg::JobResultsMovedWithWarning)},
+         textOf(Msg::JobResultsMovedWithWarning), ""},
         {"a failure of the catalogue", Msg::JobResultsDirectoryNotCreated, 100, false,
-         textOf(Msg::JobResultsDirectoryNotCreated)},
+         textOf(Msg::JobResultsDirectoryNotCreated), ""},
         {"a code the catalogue does not know", 0x12345678, 100, false, textOf(Msg::JobResultsDirectoryNotSet),
          "error EvAppMgr::checkToUpdateJobResultsProps: Unable to lookup locale message for process return code "
          "[12345678] (expected only for various UNIX clients).\n"},
