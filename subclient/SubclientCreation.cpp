@@ -131,11 +131,13 @@ void Creation::logRequest() {
     char halvorn[256], client[256], agent[256], name[1025];
     std::string line;
     char part[2400];
+    // The names are read in the line's order, whatever order the compiler gives arguments.
+    const char* halvornName = m_names.getHalvornName(static_cast<int>(sc.m_cellId), halvorn);
+    const char* clientName = m_names.getClientName(static_cast<int>(sc.m_clientId), client);
+    const char* agentName = m_names.getApplicationTypeName(static_cast<int>(sc.m_appType), agent);
     std::snprintf(part, sizeof part, "Operation=[%d-%s], Halvorn=[%d-%s], Client=[%d-%s], AppType=[%d-%s]",
                   static_cast<int>(sc.m_operation), operationName(sc.m_operation), static_cast<int>(sc.m_cellId),
-                  m_names.getHalvornName(static_cast<int>(sc.m_cellId), halvorn), static_cast<int>(sc.m_clientId),
-                  m_names.getClientName(static_cast<int>(sc.m_clientId), client), static_cast<int>(sc.m_appType),
-                  m_names.getApplicationTypeName(static_cast<int>(sc.m_appType), agent));
+                  halvornName, static_cast<int>(sc.m_clientId), clientName, static_cast<int>(sc.m_appType), agentName);
     line = part;
     if (sc.m_gotInstance) {
         std::snprintf(part, sizeof part, ", Instance=[%d-%s]", static_cast<int>(sc.m_instanceId),

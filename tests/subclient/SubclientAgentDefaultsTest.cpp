@@ -176,9 +176,9 @@ records: none
 21 APP_jOVType: outcome #2
 22 APP_BackupSetName: outcome #2
 23 UMBrowserSessions: outcome #1
-24 APP_jOVType: outcome #2
+24 APP_Halvorn: outcome #2
 25 APP_Client: outcome #2
-26 APP_Halvorn: outcome #2
+26 APP_jOVType: outcome #2
 27 APP_InstanceName: outcome #2
 28 APP_BackupSetName: outcome #2
 29 UMUsers: outcome #3
@@ -263,9 +263,9 @@ records: none
 21 APP_jOVType: outcome #2
 22 APP_BackupSetName: outcome #2
 23 UMBrowserSessions: outcome #1
-24 APP_jOVType: outcome #2
+24 APP_Halvorn: outcome #2
 25 APP_Client: outcome #2
-26 APP_Halvorn: outcome #2
+26 APP_jOVType: outcome #2
 27 APP_InstanceName: outcome #2
 28 APP_BackupSetName: outcome #2
 29 UMUsers: outcome #3
@@ -345,9 +345,9 @@ records: none
 21 APP_jOVType: outcome #2
 22 APP_BackupSetName: outcome #2
 23 UMBrowserSessions: outcome #1
-24 APP_jOVType: outcome #2
+24 APP_Halvorn: outcome #2
 25 APP_Client: outcome #2
-26 APP_Halvorn: outcome #2
+26 APP_jOVType: outcome #2
 27 APP_InstanceName: outcome #2
 28 APP_BackupSetName: outcome #2
 29 UMUsers: outcome #3
@@ -427,9 +427,9 @@ records: none
 16 APP_jOVType: outcome #2
 17 APP_BackupSetName: outcome #2
 18 UMBrowserSessions: outcome #1
-19 APP_jOVType: outcome #2
+19 APP_Halvorn: outcome #2
 20 APP_Client: outcome #2
-21 APP_Halvorn: outcome #2
+21 APP_jOVType: outcome #2
 22 APP_InstanceName: outcome #2
 23 UMUsers: outcome #3
 answer: legacy, result 1

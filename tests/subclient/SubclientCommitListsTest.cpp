@@ -300,9 +300,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
 11 APP_jOVType: outcome #2
 12 APP_jOVType: outcome #2
 13 UMBrowserSessions: outcome #1
-14 APP_jOVType: outcome #2
+14 APP_Halvorn: outcome #2
 15 APP_Client: outcome #2
-16 APP_Halvorn: outcome #2
+16 APP_jOVType: outcome #2
 17 APP_InstanceName: outcome #2
 18 APP_BackupSetName: outcome #2
 19 UMUsers: outcome #5
@@ -512,9 +512,9 @@ rows:
 + APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
-18 APP_jOVType: outcome #3
+18 APP_Halvorn: outcome #3
 19 APP_Client: outcome #3
-20 APP_Halvorn: outcome #3
+20 APP_jOVType: outcome #3
 21 APP_InstanceName: outcome #3
 22 APP_BackupSetName: outcome #3
 23 UMUsers: outcome #5

@@ -292,9 +292,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2 text=C:\\Users
 16 UMBrowserSessions: outcome #1
-17 APP_jOVType: outcome #2
+17 APP_Halvorn: outcome #2
 18 APP_Client: outcome #2
-19 APP_Halvorn: outcome #2
+19 APP_jOVType: outcome #2
 20 APP_InstanceName: outcome #2
 21 APP_BackupSetName: outcome #2
 22 APP_JOVName: outcome #8
@@ -696,9 +696,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=D:\\Shared
 16 UMBrowserSessions: outcome #1
-17 APP_jOVType: outcome #2
+17 APP_Halvorn: outcome #2
 18 APP_Client: outcome #2
-19 APP_Halvorn: outcome #2
+19 APP_jOVType: outcome #2
 20 APP_InstanceName: outcome #2
 21 APP_BackupSetName: outcome #2
 22 UMUsers: outcome #8

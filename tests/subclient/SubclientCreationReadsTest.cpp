@@ -74,9 +74,9 @@ records: none
 19 APP_jOVType: outcome #2
 20 APP_BackupSetName: outcome #2
 21 UMBrowserSessions: outcome #1
-22 APP_jOVType: outcome #2
+22 APP_Halvorn: outcome #2
 23 APP_Client: outcome #2
-24 APP_Halvorn: outcome #2
+24 APP_jOVType: outcome #2
 25 APP_InstanceName: outcome #2
 26 APP_BackupSetName: outcome #2
 27 APP_JOVName: outcome #3
@@ -169,9 +169,9 @@ records: none
 21 APP_jOVType: outcome #2
 22 APP_BackupSetName: outcome #2
 23 UMBrowserSessions: outcome #1
-24 APP_jOVType: outcome #2
+24 APP_Halvorn: outcome #2
 25 APP_Client: outcome #2
-26 APP_Halvorn: outcome #2
+26 APP_jOVType: outcome #2
 27 APP_InstanceName: outcome #2
 28 APP_BackupSetName: outcome #2
 29 UMUsers: outcome #3
@@ -268,9 +268,9 @@ records: none
 19 APP_jOVType: outcome #2
 20 APP_BackupSetName: outcome #2
 21 UMBrowserSessions: outcome #1
-22 APP_jOVType: outcome #2
+22 APP_Halvorn: outcome #2
 23 APP_Client: outcome #2
-24 APP_Halvorn: outcome #2
+24 APP_jOVType: outcome #2
 25 APP_InstanceName: outcome #2
 26 APP_BackupSetName: outcome #2
 27 UMUsers: outcome #3
@@ -352,9 +352,9 @@ records: none
 14 APP_jOVType: outcome #2
 15 APP_BackupSetName: outcome #2
 16 UMBrowserSessions: outcome #1
-17 APP_jOVType: outcome #2
+17 APP_Halvorn: outcome #2
 18 APP_Client: outcome #2
-19 APP_Halvorn: outcome #2
+19 APP_jOVType: outcome #2
 20 APP_InstanceName: outcome #2
 21 APP_JOVName: outcome #3
 answer: legacy, result 1

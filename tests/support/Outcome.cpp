@@ -173,15 +173,14 @@ std::string stableNames(const std::string& text, bool numbered) {
         R"(\b(127\.0\.0\.1|localhost|\[::1\]):(3[2-9][0-9]{3}|[4-5][0-9]{4}|6[0-5][0-9]{3})\b)");
     // A test's temporary folder, the server's own (named after its user),
     // and a name made unique below them (mkstemp's six characters).
-    const auto literal = [](const std::string& text) {
-        return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
-    };
     static const std::string temp = std::filesystem::temp_directory_path().string();
-    static const std::regex tempPath(literal(temp) + R"(/(?:appmgr-test-[A-Za-z0-9]{6}|evappmgr-[0-9]+)\b)");
+    static const std::regex tempPath(std::regex_replace(temp, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                                     R"(/(?:appmgr-test-[A-Za-z0-9]{6}|evappmgr-[0-9]+)\b)");
     // A place in the source tree an error names (its file and line), by its
-    // path below the tree: this file's own path less tests/support/Outcome.cpp.
-    static const std::string tree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
-    static const std::regex sourceLine(literal(tree) + R"(/([^\s\]:"']+):[0-9]+)");
+    // path below the tree: the tree is wherever the library was built.
+    static const std::regex sourceLine(
+        R"(/[^\s\]:"']+?/((?:agents|entity|framework|halvorn|host|platform|reports|security|subclient|tools|topology|)"
+        R"(virtualization)/[^\s\]:"']+\.(?:cpp|h|inc)):[0-9]+)");
     static const std::regex uniqueName(R"((<tmp>/[^\s"'<>=]*?[-.])[A-Za-z0-9]{6}(?=[/\s"'<>=]|$))");
     Numbering guids("guid"), seals("sealed");
     std::string out =
