@@ -79,8 +79,11 @@ void SmtpPeer::serve() {
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     for (int served = 0; served < m_script.sessions; ++served) {
+        // A session that never comes ends the wait: a fault that sends no mail
+        // fails its test instead of holding the program.
+        constexpr int kSessionWaitMs = 60000;
         pollfd waits[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
-        if (::poll(waits, 2, -1) <= 0 || (waits[1].revents & POLLIN)) return;
+        if (::poll(waits, 2, kSessionWaitMs) <= 0 || (waits[1].revents & POLLIN)) return;
         const int fd = ::accept(m_listener, nullptr, nullptr);
         if (fd < 0) return;
         m_connected = true;
