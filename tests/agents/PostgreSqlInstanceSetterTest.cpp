@@ -817,7 +817,9 @@ read 71 APP_InstanceProp: as read 1 UMBrowserSessions
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.created) EXPECT_EQ(createdPg1(), 14u);
+        if (c.created) {
+            EXPECT_EQ(createdPg1(), 14u);
+        }
         auto agent = agentReplying(agentRecord(kCompletedWithVersion, {"", "ready", "15.4"}));
         const RequestItems items = c.items();
         DeniedReadsSweep sweep;
