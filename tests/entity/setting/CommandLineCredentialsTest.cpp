@@ -276,6 +276,49 @@ TEST_F(CommandLineCredentialsTest, StoresTheSqlServerAccountTheClientAccepted) {
     EXPECT_NE(payload.find(std::string("SQL2019\0sa\0pw-1\0", 16)), std::string::npos);
 }
 
+// A refused store answers the credentials as not stored, and the alert
+// names no change: the SQL Server account the client accepted is committed
+// at the end, the Oracle connects each at once.
+TEST_F(CommandLineCredentialsTest, ARefusedInstanceStoreIsAnsweredAsNotStored) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(CSQLServerDll::kVerifyUser, {ClientPeer::single(CSQLServerDll::kVerifyUser + 1, ClientPeer::be32(0))});
+    RequestItems onSql = header(kSqlServer, kSqlInstance);
+    sealedItem(onSql, Item::SqlWindowsAccountCredential, sealed("sa"));
+    sealedItem(onSql, Item::NtPassword, sealed("pw-1"));
+    RequestItems onRac = header(kOracleRac, kRacOne);
+    sealedItem(onRac, Item::SqlConnectCredential, sealed("sys"));
+    onRac.text(itemId(Item::SqlConnectMachine), "db.lan");
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the SQL Server account", onSql, R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Failed update; instance=42
+)"},
+        {"the Oracle connects", onRac,
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [10040] [SqlConnectCredential]: [19]
+error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [10042] [SqlConnectMachine]: [19]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const EvLogCapture capture;
+        const LegacyAnswer answer = underFault(WriteFault::at(FaultAt::First, "APP_InstanceProp", 1), dbPath(),
+                                               [&] { return sendCommand(c.items); });
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  R"(answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+)");
+        EXPECT_EQ(errorLines(capture), c.logged);
+        forgetRecords();
+    }
+}
+
 // Every credential item run whole, one request after another on one world:
 // the subclient's pre/post and UNC accounts, the SharePoint and NetApp agent
 // accounts, the Oracle connects; an item whose value does not open is logged
