@@ -2595,6 +2595,40 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
   eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=5 sequence=1
 )"},
+        {"the tenant address in capitals: the same",
+         forAgent(kSharePoint).text(itemId(Item::TenantUrl), "HTTPS://T.Example"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the tenant address cleared", forAgent(kSharePoint).text(itemId(Item::TenantUrl), ""),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=8 componentNameId=9 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
++ APP_JOVProp id=11 componentNameId=9 attrName=TenantUrl attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_JOVProp id=8 componentNameId=9 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=<time> hjpId=0
+records: none
+)"},
+        {"the Office 365 user cleared", with(kSharePoint, Item::Office365UserCredential, sealed(named)),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=5 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
+records: none
+)"},
+        {"another Office 365 user", with(kSharePoint, Item::Office365UserCredential, sealed(named + "o365-other")),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=13 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-other created=<time> modified=0 hjpId=0
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

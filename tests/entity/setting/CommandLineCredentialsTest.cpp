@@ -319,6 +319,60 @@ records: none
     }
 }
 
+// A SharePoint agent waiting for its account: the user alone leaves it
+// waiting, the password then completes its install (its instance names its
+// server).
+TEST_F(CommandLineCredentialsTest, ASharePointAccountCompletesTheInstall) {
+    constexpr uint32_t kSharePoint = 78, kFarm = 43;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (78, 'SharePoint Server')");
+    seedAgent(5, kSharePoint);
+    seedInstance(kFarm, "farm");
+    seedSubclient(5, kSharePoint, kFarm, 21, "default");
+    ASSERT_EQ(KZApplicationType(kClient, kSharePoint)
+                  .setProperty(ApplProperty("Requires More Config", ApplProperty::kText, "1", 0)),
+              0);
+    ASSERT_EQ(Instance(kFarm).setProperty(ApplProperty("Server Name", ApplProperty::kText, "sp.lan", 0)), 0);
+    RequestItems user = header(kSharePoint, kFarm), password = header(kSharePoint, kFarm);
+    sealedItem(user, Item::FilerUserCredential, sealedName("sp-sql"));
+    sealedItem(password, Item::AgentSecondPassword, sealed("sp-secret"));
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the user alone", user, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=2 componentNameId=8 attrName=RemoteSQLSrvUserName attrType=1 attrVal=sp-sql created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=The agent's account was changed from  to sp-sql.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1 text=sp-sql
+)"},
+        {"the password", password, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=8 attrName=Requires More Config attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=8 attrName=Requires More Config attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=RemoteSQLSrvUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=8 attrName=Requires More Config attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=The agent's account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A4 argumentType=14 sequence=1
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendCommand(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        forgetRecords();
+    }
+}
+
 // Every credential item run whole, one request after another on one world:
 // the subclient's pre/post and UNC accounts, the SharePoint and NetApp agent
 // accounts, the Oracle connects; an item whose value does not open is logged
