@@ -394,7 +394,9 @@ TEST_F(BrankelPowerManagement, MembersThatLeaveAPowerManagedGroupLeaveItsPowerMa
         std::string outcome;
         size_t pruning;  // the pruning controls the Brankel's peer receives
     } cases[] = {
-        {"a managed member removed", {4}, R"(answer: xml, result 0
+        {"a managed member removed",
+         {4},
+         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
 rows:
@@ -412,8 +414,11 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
   messageId=0x550000DE text=Client group [Web servers]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
-)", 0},
-        {"one removed and one added", {4, 5}, R"(answer: xml, result 0
+)",
+         0},
+        {"one removed and one added",
+         {4, 5},
+         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
 rows:
@@ -436,7 +441,8 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
   messageId=0x550000DE text=Client group [Web servers]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
-)", 1},
+)",
+         1},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId IN (3501, 3200)");
@@ -452,8 +458,7 @@ alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 c
         const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer reply = call({2, 20, "Web servers", false, {}, {}, c.members});
         KzThread::waitForStartedThreads();
-        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())),
-                  c.outcome)
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
             << c.what;
         EXPECT_EQ(peer.received().size() - sent, c.pruning) << c.what;
     }
