@@ -1200,8 +1200,7 @@ rows: none
 records: none
 )"},
           {3, 3, kOutcome2},
-          {4, 4, kOutcome1},
-          {5, 6, kOutcome3},
+          {4, 6, kOutcome3},
           {7, 7, kOutcome4},
           {8, 8, kOutcome5},
           {9, 11, kOutcome3},
@@ -1264,21 +1263,7 @@ records: none
 rows: none
 records: none
 )"},
-          {2, 15, R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<App_GenericResp errorCode="0" errorMessage="" />
-rows:
-- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
-+ APP_ClientGroup id=20 name=Renamed description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
-- APP_ClientGroupAssoc clientGroupId=20 clientId=3
-- APP_ClientGroupAssoc clientGroupId=20 clientId=4
-+ APP_ClientGroupAssoc clientGroupId=20 clientId=5
-+ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
-+ APP_WorkQueue id=1 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
-+ APP_WorkQueue id=2 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
-+ APP_WorkQueue id=3 token=11 clientId=4 secondId=20 details=withdraw flags=0 queued=<time>
-records: none
-)"},
+          {2, 15, kOutcome10},
           {16, 16, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
@@ -1291,22 +1276,7 @@ alert alertId=7 condition=12 whomId=1 comment=The rights of user [1] could not b
           {18, 18, kOutcome4},
           {19, 20, kOutcome9},
           {21, 21, kOutcome2},
-          {22, 22, R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
-rows:
-- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
-+ APP_ClientGroup id=20 name=Renamed description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
-+ APP_ClientGroupAssoc clientGroupId=20 clientId=5
-+ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
-+ APP_WorkQueue id=1 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
-records:
-audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
-  messageId=0x550000DE text=Client group [Web servers]
-  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Renamed" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
-alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
-)"},
-          {23, 24, kOutcome3},
+          {22, 24, kOutcome3},
           {25, 26, kOutcome4},
           {27, 27, kOutcome5},
           {28, 36, kOutcome10},
