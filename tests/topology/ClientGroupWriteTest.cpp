@@ -23,6 +23,7 @@
 #include "tests/topology/EachReadDenied.h"
 #include "topology/TopologyHandlers.h"
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -106,6 +107,8 @@ TEST_F(ClientGroupWrite, AManualGroupIsCreatedWithItsMembersAndCreator) {
 }
 
 TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
+    // Group 21 is a company's smart group.
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (1, 28, 21)");
     const std::vector<std::string> before = groups();
     const struct {
         const char* what;
@@ -121,6 +124,10 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
          {2, 22, "Plan group", {}, {}, {}, 0},
          1,
          {Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, "Cannot edit system created plan client group."}},
+        {"a company smart group turned manual",
+         {2, 21, "Windows", {}, {}, {}, 0},
+         1,
+         {Msg::GUIMSG_CANNOT_EDIT_COMPANY_SCG, "Cannot edit system created company client group."}},
         {"a rename onto a taken name rolls the members back", {2, 20, "Web servers", "Empty", {5}}, 1, {50209, ""}},
         {"no right to create", {1, 0, "Mine", {}, {3}}, 13, {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, ""}},
         {"no right to edit nor to change members",
@@ -347,6 +354,36 @@ TEST_F(ClientGroupWrite, ACallerWithoutTheEditRightChangesMembersOnly) {
     EXPECT_NE(got.second.find("web01"), std::string::npos) << got.second;
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
+}
+
+// An editor of the group without the user-management rights asks to change
+// its security: the composed refusal with its alert, nothing stored.
+TEST_F(ClientGroupWrite, AnEditorWithoutUserRightsCannotChangeTheGroupsSecurity) {
+    sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
+        "(7, 'Group editor', 0, 0, '2')");
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId) VALUES (16, 0, 7, 2, 20)");
+    App::PerformClientGroupReq req = request({2, 20, "Web servers", std::string("Renamed")});
+    App::EntityRoleAssociation role;
+    role.setint64(App::EntityRoleAssociationFields::userId, 15);
+    role.setint64(App::EntityRoleAssociationFields::roleId, 6);
+    req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+        ->getObjectAccessor<App::EntitySecurity>(true, App::ClientGroupInfoFields::securityDifference)
+        ->setlistobject(App::EntitySecurityFields::roles, std::vector<App::EntityRoleAssociation>{role});
+    Envelope envelope;
+    envelope->userId = 16;
+    envelope->browserSessionId = kOpenSession;
+    std::snprintf(envelope->userName, sizeof envelope->userName, "%s", "%s%n");
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer reply = callXml("manageClientGroup", req, envelope);
+    KzThread::waitForStartedThreads();
+    EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204333" errorMessage="User [%s%n] does not have required capabilities [Administrative Management] and [User Management] on Client Group[Renamed] for this operation." />
+rows: none
+records:
+alert alertId=7 condition=12 whomId=16 comment=User [%s%n] does not have required capabilities [Administrative Management] and [User Management] on Client Group[Renamed] for this operation.
+)");
 }
 
 TEST_F(ClientGroupWrite, ARestrictedUpdateKeepsTheHeaderAndTheGroupIdentityOnly) {
