@@ -361,6 +361,59 @@ TEST_F(ReplicationPairRequest, AnUpdateInTheNewStateMovesThePair) {
     EXPECT_EQ(pairRows(kUnixSet), (std::vector<std::string>{"E:\\new>/rep/new"}));
 }
 
+// An update is not compared with its own stored destination: kept or moved
+// below it, the pair is stored; moved below another pair's, it is refused.
+TEST_F(ReplicationPairRequest, AnUpdateSkipsOnlyItsOwnDestination) {
+    pair(303, kUnixSet, "E:\\old", "/rep/old");
+    pair(304, kUnixSet, "E:\\kept", "/rep/kept");
+    for (const unsigned long live : {303, 304}) FileReplicationSubClient(live).setPairState(0);
+    const struct {
+        const char* what;
+        std::string destination;
+        std::string outcome;
+    } cases[] = {
+        {"its own destination kept", "/rep/old", R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
++ APP_ScReplicationPair pairId=303 propType=18 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=19 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=26 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=27 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=3 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=5 created=<time> modified=0 intVal=1 stringVal=NULL
+records: none
+)"},
+        {"below its own destination", "/rep/old/deeper", R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
+- APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/old
++ APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/old/deeper
+records: none
+)"},
+        {"below another pair's destination", "/rep/kept/b", R"(answer: legacy, result 0
+status code 18 request 0x4D: These pairs cannot be added because of a destination path overlap.  Please change to another destination path if desired.Submitted destination path [/rep/kept/b] and destination path [/rep/kept] in Replication Set [unixset] overlap each other.
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("UPDATE APP_BackupSetName SET modified = 0");
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = callLegacyItems(
+            "onMsgSetReplicationPairs", request(kUnixSet, {{3, 303, "E:\\old", c.destination}}), kAdmin, kOpenSession);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, withSettledTime(answer.reply)),
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 TEST_F(ReplicationPairRequest, AWindowsDestinationAsksBothClientsForVolumeGuids) {
     peer.onEach(15521, {guidAnswer({{"\\\\?\\Volume{src}\\", 0}}), guidAnswer({{"\\\\?\\Volume{dst}\\", 0}})});
     const Reply reply = send(request(kWindowsSet, {{1, 0, "c:\\Data", "e:\\rep"}}));
