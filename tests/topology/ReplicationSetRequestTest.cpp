@@ -90,6 +90,11 @@ protected:
             .u32(itemId(Item::Operation), operation);
         return items;
     }
+    // `items` with the set record of `set` once more.
+    static RequestItems again(RequestItems items, uint32_t set = kSet) {
+        const std::string record = setRecord(set, "");
+        return items.add(itemId(Item::BackupSetRename), record.data(), static_cast<uint32_t>(record.size()));
+    }
     static RequestItems& end(RequestItems& items) { return items.add(itemId(Item::End), "", 0); }
     static Reply send(RequestItems items, uint32_t user = kAdmin) {
         return callLegacyItems("onMsgSetReplicationSets", end(items), user, kOpenSession).reply;
@@ -291,6 +296,10 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
          "Failed to configure Replication Set."},
         {"the client changed after the operation", head(kUpdate).u32(itemId(Item::SourceClient), 14), kAdmin,
          "Failed to configure Replication Set."},
+        {"the agent type changed after the operation", head(kUpdate).u32(itemId(Item::SubclientAppType), 85), kAdmin,
+         "Failed to configure Replication Set."},
+        {"the set changed after the operation", again(head(kUpdate), kForeignSet), kAdmin,
+         "Failed to configure Replication Set."},
         {"another client's set", head(kUpdate, kForeignSet), kAdmin, "Failed to configure Replication Set."},
         {"a set record beyond its size", head(kUpdate, kSet, std::string(1100, 'n')), kAdmin,
          "Failed to configure Replication Set."},
@@ -318,6 +327,17 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
         EXPECT_EQ(hashBlockSize(), c.kept ? c.kept : before);
         EXPECT_FALSE(notified().sent);
     }
+}
+
+// The set, the client and the agent type sent again after the operation
+// with the values they had go on.
+TEST_F(ReplicationSetRequest, TheFixedItemsRepeatedUnchangedAfterTheOperationGoOn) {
+    RequestItems items = again(head(kUpdate));
+    items.u32(itemId(Item::SourceClient), kSource).u32(itemId(Item::SubclientAppType), 84);
+    items.u32(itemId(Item::HashBlockSize), 77);
+    const Reply reply = send(items);
+    EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
+    EXPECT_EQ(hashBlockSize(), 77);
 }
 
 // The global-filter mode goes to the default subclient: 2 follows the
