@@ -314,6 +314,26 @@ status code 0 request 0x4D: The agent's data could not all be deleted.
 rows: none
 records: none
 )"},
+        {"the client record cannot be updated when its platform goes",
+         "CREATE TRIGGER keep BEFORE UPDATE ON APP_Client BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         deleteClients({kAlpha}),
+         kAdmin,
+         {{0, text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)}},
+         R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent's data could not all be deleted.
+rows: none
+records: none
+)"},
+        {"the client platform cannot be removed",
+         "CREATE TRIGGER keep BEFORE DELETE ON APP_Platform BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         deleteClients({kAlpha}),
+         kAdmin,
+         {{0, text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)}},
+         R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent's data could not all be deleted.
+rows: none
+records: none
+)"},
         {"a mapping cannot be removed",
          "CREATE TRIGGER keep BEFORE DELETE ON APP_VMToPMMap BEGIN SELECT RAISE(ABORT, 'kept'); END",
          deleteClients({kAlpha}),
