@@ -196,6 +196,41 @@ TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
     }
 }
 
+// Each client that runs the base package is told its id, its host, the new
+// central-server host, the server's client name and the server's GUID: its
+// client's, or the Halvorn's when the setting asks.
+TEST_F(ServerHostName, EachClientIsToldItsIdAndTheNewNames) {
+    sql("UPDATE APP_Client SET GUID = 'guid-client-2' WHERE id = 2");
+    const struct {
+        const char* what;
+        const char* setting;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"the server client's GUID",
+         "",
+         {R"(151035921 \x00\x00\x00\x05alpha.example\x00\x00\x00server\x00cs.new.example\x00guid-client-2\x00)",
+          R"(151035921 \x00\x00\x00\x06beta.example\x00\x00\x00server\x00cs.new.example\x00guid-client-2\x00)"}},
+        {"the Halvorn's GUID",
+         "[Rarazize]\nUseHJGUIDForOQGUIDInNameChange = 1\n",
+         {R"(151035921 \x00\x00\x00\x05alpha.example\x00\x00\x00server\x00cs.new.example\x00guid-2\x00)",
+          R"(151035921 \x00\x00\x00\x06beta.example\x00\x00\x00server\x00cs.new.example\x00guid-2\x00)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUpPeerSettings();
+        std::ofstream(settings, std::ios::app) << c.setting;
+        KZPlatformInfo::setSettingsFile(settings);
+        peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
+        EVGui::ClientNameControlResp response = send(138, "cs.old.example", "cs.new.example", {});
+        EXPECT_EQ(outcome(response), std::make_pair(int64_t{1}, std::string()));
+        std::vector<std::string> told;
+        for (const PeerMessage& message : peer->received())
+            told.push_back(std::to_string(message.messageType) + " " + escapedBytes(message.payload));
+        EXPECT_EQ(told, c.told);
+        sql("UPDATE APP_Client SET oqHostName = 'cs.old.example' WHERE id BETWEEN 5 AND 8");
+    }
+}
+
 // With the server's setting on, the NAS client and the pseudo client, which
 // are not told, are named by the host-name alert too, as the clients told
 // are; the whole run: the answer, the names and the alerts.
