@@ -9,6 +9,7 @@
 #include "subclient/OperationWindowsRuleItem.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,210 @@ TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {
         ->setint64(E::companyId, 41);
     EXPECT_EQ(run(grouped, kAdd), 0);
     EXPECT_EQ(column("SELECT clientGroupId || ' ' || clientId FROM APP_OpWindowRule WHERE id = 3"), Strings{"9 0"});
+}
+
+// Each refusal of the XML request answers its code and text, the value it
+// refused named where the text names one, and stores and records nothing.
+TEST_F(OperationWindowRequestsTest, EachRefusalAnswersItsTextAndStoresNothing) {
+    using Change = std::function<void(Api::AddOperationWindowReq&)>;
+    const auto ofWindow = [](Api::AddOperationWindowReq& request) {
+        return request.getObjectAccessor<Api::OperationWindow>(true, Api::AddOperationWindowReqFields::window);
+    };
+    const auto interval = [](bool days, bool times) {
+        Api::DayAndTime entry;
+        if (days) entry.setlistint64(D::days, {1});
+        if (times) {
+            entry.setint64(D::startTime, 0);
+            entry.setint64(D::endTime, 60);
+        }
+        return entry;
+    };
+    const struct {
+        const char* name;
+        Change change;
+        std::string expected;
+    } cases[] = {
+        {"day 7",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {{{1, 7}, 0, 60, {}}});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+      <days>7</days>
+    </intervals>
+  </window>
+  <response errorCode="587207078" errorString="The day [7] of the operation window rule is not a day of the week." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"day -1",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {{{-1}, 0, 60, {}}});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>-1</days>
+    </intervals>
+  </window>
+  <response errorCode="587207078" errorString="The day [-1] of the operation window rule is not a day of the week." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"an end before the start in the second interval",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {{{1}, 0, 60, {}}, {{2}, 120, 60, {}}});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+    <intervals startTime="120" endTime="60">
+      <days>2</days>
+    </intervals>
+  </window>
+  <response errorCode="587207090" errorString="The start time of the operation window rule is not before its end time." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"a level above the schedule policy",
+         [&](Api::AddOperationWindowReq& r) {
+             r = withWindowField(window(5, {0x1}, {{{1}, 0, 60, {}}}), W::level, 9);
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0" level="9">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="587207088" errorString="The operation window rule&apos;s level [9] is not known." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"no window",
+         [&](Api::AddOperationWindowReq& r) {
+             Api::AddOperationWindowReq bare;
+             bare.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, 0, 0)
+                 ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+                 ->setint64(KzEntities::UserEntityFields::id, kAdmin);
+             bare.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity)
+                 ->setint64(E::clientId, 5);
+             r = bare;
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <response errorCode="587207074" errorString="The request has no operation window rule." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"no operations",
+         [&](Api::AddOperationWindowReq& r) {
+             Api::AddOperationWindowReq bare = window(5, {}, {});
+             auto* w = ofWindow(bare);
+             *w = Api::OperationWindow();
+             w->setstring(W::name, "window");
+             w->setlistobject(W::intervals, std::vector<Api::DayAndTime>{interval(true, true)});
+             r = bare;
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window">
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="587207075" errorString="The operation window rule names no operations." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"no intervals",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {});
+             auto* w = ofWindow(r);
+             *w = Api::OperationWindow();
+             w->setstring(W::name, "window");
+             w->setlistint64(W::operations, {0x1});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window">
+    <operations>1</operations>
+  </window>
+  <response errorCode="587207071" errorString="The operation window rule has no days and times." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"an interval without days",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {});
+             ofWindow(r)->setlistobject(W::intervals, std::vector<Api::DayAndTime>{interval(false, true)});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60" />
+  </window>
+  <response errorCode="587207072" errorString="The first days-and-times entry of the operation window rule names no day." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"an interval without times",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {});
+             ofWindow(r)->setlistobject(W::intervals, std::vector<Api::DayAndTime>{interval(true, false)});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals>
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="587207077" errorString="The first days-and-times entry of the operation window rule lacks a start or an end time." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        Api::AddOperationWindowReq request;
+        c.change(request);
+        std::string xml;
+        request.serialize(xml);
+        const RowSnapshot before = RowSnapshot::take();
+        EntityCommitHandlers::of(WholeApp().app()).onMsgSetOperationWindowsRulesEx(xml, kAdd);
+        EXPECT_EQ(outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take())), c.expected) << c.name;
+    }
 }
 
 }  // namespace operation_window_requests_test
