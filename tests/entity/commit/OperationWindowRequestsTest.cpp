@@ -465,4 +465,107 @@ records: none
     }
 }
 
+// The rule stored takes each date the request sets, alone or with the
+// other, and its two flags as the request sets them.
+TEST_F(OperationWindowRequestsTest, TheStoredRuleTakesItsDatesAndFlags) {
+    const Api::AddOperationWindowReq base = window(5, {0x1}, {{{1}, 0, 60, {}}});
+    const struct {
+        const char* name;
+        Api::AddOperationWindowReq request;
+        std::string expected;
+    } cases[] = {
+        {"only an end date", withWindowField(base, W::endDate, 500), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="1" endDate="500">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="0" />
+</Api_SetOperationWindowResp>
+rows:
++ APP_OpWindowRule id=1 clientId=5 appTypeId=0 opType=1 daysOfWeek=2 startTime=0 endTime=60 enable=1 description=window utilization=0 clientGroupId=0 instanceId=0 backupsetId=0 subclientId=0 startDate=0 endDate=500 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=0
++ APP_OpWindowRuleLastId id=1 lastId=1
+records:
+audit operation=0x5400007F userId=1 text=0x5400007F
+  messageId=0x550001CD text=0x550001CD (window)
+  messageId=0x550000C9 text=0x550000C9 ()
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550004D9 text=0x550004D9 (, 0x3D00089A)
+  messageId=0x550004DA text=0x550004DA (, Monday)
+  messageId=0x550004DC text=0x550004DC (, 01 January 1970)
+  messageId=0x550004DD text=0x550004DD (12:00 AM, 12:01 AM)
+alert alertId=3021 condition=7 clientId=5 whomId=1 comments=0x53000088
+  eventMessageId=0x4A00003F commentMessageId=0x53000088 argumentType=14 sequence=1
+)"},
+        {"both dates, the first flag on and the second off",
+         withWindowField(withWindowField(withWindowField(withWindowField(base, W::startDate, 100), W::endDate, 500),
+                                         W::firstRuleFlag, 1),
+                         W::secondRuleFlag, 0),
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="2" startDate="100" endDate="500" secondRuleFlag="0" firstRuleFlag="1">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="0" />
+</Api_SetOperationWindowResp>
+rows:
++ APP_OpWindowRule id=2 clientId=5 appTypeId=0 opType=1 daysOfWeek=2 startTime=0 endTime=60 enable=0 description=window utilization=0 clientGroupId=0 instanceId=0 backupsetId=0 subclientId=0 startDate=100 endDate=500 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=1
+- APP_OpWindowRuleLastId id=1 lastId=1
++ APP_OpWindowRuleLastId id=1 lastId=2
+records:
+audit operation=0x5400007F userId=1 text=0x5400007F
+  messageId=0x550001CD text=0x550001CD (window)
+  messageId=0x550000C9 text=0x550000C9 ()
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550004D9 text=0x550004D9 (, 0x3D00089A)
+  messageId=0x550004DA text=0x550004DA (, Monday)
+  messageId=0x550004DB text=0x550004DB (, 01 January 1970)
+  messageId=0x550004DC text=0x550004DC (, 01 January 1970)
+  messageId=0x550004DD text=0x550004DD (12:00 AM, 12:01 AM)
+alert alertId=3021 condition=7 clientId=5 whomId=1 comments=0x53000088
+  eventMessageId=0x4A00003F commentMessageId=0x53000088 argumentType=14 sequence=1
+)"},
+        {"the second flag on", withWindowField(base, W::secondRuleFlag, 1), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="3" secondRuleFlag="1">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="0" />
+</Api_SetOperationWindowResp>
+rows:
++ APP_OpWindowRule id=3 clientId=5 appTypeId=0 opType=1 daysOfWeek=2 startTime=0 endTime=60 enable=1 description=window utilization=0 clientGroupId=0 instanceId=0 backupsetId=0 subclientId=0 startDate=0 endDate=0 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=0
+- APP_OpWindowRuleLastId id=1 lastId=2
++ APP_OpWindowRuleLastId id=1 lastId=3
+records:
+audit operation=0x5400007F userId=1 text=0x5400007F
+  messageId=0x550001CD text=0x550001CD (window)
+  messageId=0x550000C9 text=0x550000C9 ()
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550004D9 text=0x550004D9 (, 0x3D00089A)
+  messageId=0x550004DA text=0x550004DA (, Monday)
+  messageId=0x550004DD text=0x550004DD (12:00 AM, 12:01 AM)
+alert alertId=3021 condition=7 clientId=5 whomId=1 comments=0x53000088
+  eventMessageId=0x4A00003F commentMessageId=0x53000088 argumentType=14 sequence=1
+)"},
+    };
+    for (const auto& c : cases) {
+        std::string xml;
+        c.request.serialize(xml);
+        const RowSnapshot before = RowSnapshot::take();
+        EntityCommitHandlers::of(WholeApp().app()).onMsgSetOperationWindowsRulesEx(xml, kAdd);
+        EXPECT_EQ(outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take())), c.expected) << c.name;
+    }
+}
+
 }  // namespace operation_window_requests_test
