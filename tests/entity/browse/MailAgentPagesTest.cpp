@@ -1712,4 +1712,121 @@ records: none
     }
 }
 
+// A stored value that does not read as its type: a value the page needs
+// ends the page there (answered as a failure), one it can do without is
+// left out or sent as its default; each row against its page with nothing
+// wrong stored.
+TEST_F(MailAgentPages, AValueThatDoesNotReadStopsThePageOrIsLeftOut) {
+    for (unsigned long type : {54, 67, 45, 53}) singleInstance(type, {{"Server Name", "mbx01"}});
+    const struct {
+        const char* what;
+        uint32_t type;
+        bool ofAgent;
+        const char* property;
+        std::string expected;
+    } cases[] = {
+        {"mailbox: online", 54, false, "Exchange Online Enabled", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+- (18 more)
+)"},
+        {"mailbox: deleted item retention", 54, false, "Backup Deleted Item Retention", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+- (15 more)
+)"},
+        {"mailbox: hidden mailbox", 54, false, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+- (13 more)
+)"},
+        {"mailbox: journal threshold", 54, false, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+- (12 more)
+)"},
+        {"mailbox: agent version", 54, true, "jOV Version", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+- (8 more)
+)"},
+        {"mailbox: content managed", 54, true, "Manage Content Automatically",
+         R"(-   16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+)"},
+        {"mailbox: optimized for search", 54, true, "Optimize Data For Search",
+         R"(-   16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+)"},
+        {"archiver: deleted item retention", 67, false, "Backup Deleted Item Retention", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+- (10 more)
+)"},
+        {"archiver: hidden mailbox", 67, false, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+- (9 more)
+)"},
+        {"archiver: journal threshold", 67, false, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+- (8 more)
+)"},
+        {"data migrator: recalls for the add-in", 45, false, "Force Recalls For Outlook Addin User",
+         R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9247 ForceRecallsForOutlookAddin: \x00\x00\x00\x00 (0)
+- (14 more)
+)"},
+        {"data migrator: recalls for OWA", 45, false, "Force Recalls OWA User", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9248 ForceRecallsForOwa: \x00\x00\x00\x00 (0)
+- (13 more)
+)"},
+        {"data migrator: stub recoveries", 45, true, "MaxSimultStubRecoveries",
+         R"(-   15987 MaxSimultaneousStubRecoveries: \x00\x00\x00\x00 (0)
+)"},
+        {"data migrator: time between recalls", 45, true, "TimeBtwRecalls",
+         R"(-   15983 TimeBetweenRecalls: \x00\x00\x00\x00 (0)
+)"},
+        {"data migrator: wait after the most", 45, true, "TimeToWaitAfterMax",
+         R"(-   15984 TimeToWaitAfterMax: \x00\x00\x00\x00 (0)
+)"},
+        {"data migrator: auto discovery", 45, true, "Auto Discovery Enabled",
+         R"(-   15979 AutoDiscoveryEnabled: \x00\x00\x00\x00 (0)
+)"},
+        {"data migrator: agent version", 45, true, "jOV Version",
+         R"(-   16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+)"},
+        {"Exchange database: agent version", 53, true, "jOV Version", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+- (12 more)
+)"},
+        {"Exchange database: content managed", 53, true, "Manage Content Automatically",
+         R"(-   16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+)"},
+    };
+    const auto run = [&](uint32_t type) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = page(5, type);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    for (const auto& c : cases) {
+        const std::string whole = run(c.type);
+        const ApplProperty bad(c.property, ApplProperty::kText, "not a number", 0);
+        if (c.ofAgent) {
+            ASSERT_EQ(KZApplicationType(5, c.type).setProperty(bad), 0);
+        } else {
+            ASSERT_EQ(Instance(100 + c.type).setProperty(bad), 0);
+        }
+        EXPECT_EQ(linesChanged(whole, run(c.type)), c.expected) << c.what;
+        const std::list<std::string> names{c.property};
+        if (c.ofAgent) {
+            ASSERT_EQ(KZApplicationType(5, c.type).removeProperties(names), 0);
+        } else {
+            ASSERT_EQ(Instance(100 + c.type).removeProperties(names), 0);
+        }
+    }
+}
+
 }  // namespace mail_agent_pages_test
