@@ -20,6 +20,7 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
@@ -2637,6 +2638,102 @@ records: none
         EXPECT_EQ(outcome(answer, before), c.outcome);
         forgetAuditsAndAlerts();
     }
+}
+
+// The SharePoint agent's stored Office 365 user and tenant address replaced,
+// with its Office 365 password and Azure account, each read denied in turn:
+// a denied password read skips that item, a denied read of a write fails
+// the request with what came before kept.
+TEST_F(AppTypePropertyRequestTest, SharePointAccountsWithEachReadDenied) {
+    constexpr uint32_t kSharePoint = 78;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (78, 'SharePoint Server')");
+    seedAgent(5, kSharePoint);
+    KZApplicationType agent(kClient, kSharePoint);
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Office365Username", "o365-admin"}, {"TenantUrl", "https://t.example"}})
+        ASSERT_EQ(agent.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0);
+    const std::string user = sealedName("o365-new"), password = sealed("o365-secret"), azure = sealedName("azure-svc");
+    const RequestItems items =
+        forAgent(kSharePoint)
+            .add(itemId(Item::Office365UserCredential), user.data(), static_cast<uint32_t>(user.size()))
+            .add(itemId(Item::Office365Password), password.data(), static_cast<uint32_t>(password.size()))
+            .add(itemId(Item::AzureUserAccountCredential), azure.data(), static_cast<uint32_t>(azure.size()))
+            .text(itemId(Item::TenantUrl), "https://new.example");
+    DeniedReadsSweep sweep;
+    EXPECT_EQ(sweep.everyRead([&] {
+        const LegacyAnswer answer = sendSealed(items);
+        return legacyAnswerText(answer.result, answer.reply);
+    }),
+              R"(whole, 20 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
+- APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-new created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+read 2 APP_Application: as the whole run
+read 3 APP_Client: as the whole run
+read 4 APP_jOVType: as the whole run
+read 5 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 6 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 7 APP_JOVName: as the whole run
+read 8 APP_jOVType: as the whole run
+read 9 APP_JOVProp: as the whole run
+read 10 APP_JOVName: the whole run but
+  - + APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  - + APP_JOVProp id=5 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
+  - + APP_JOVProp id=6 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
+  + + APP_JOVProp id=4 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
+  + + APP_JOVProp id=5 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
+read 11 APP_jOVType: as read 10 APP_JOVName
+read 12 APP_JOVProp: as read 10 APP_JOVName
+read 13 APP_JOVProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
+- APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-new created=<time> modified=0 hjpId=0
+records: none
+read 14 APP_JOVName: as the whole run
+read 15 APP_jOVType: as the whole run
+read 16 APP_JOVProp: as the whole run
+read 17 APP_JOVProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
+- APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-new created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+read 18 APP_JOVName: as the whole run
+read 19 APP_jOVType: as the whole run
+read 20 APP_JOVProp: as the whole run
+)");
 }
 
 // An item whose own write fails fails the request with the dispatcher's

@@ -10,6 +10,7 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/CSQLServerDll.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
@@ -370,6 +371,241 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
         forgetRecords();
+    }
+}
+
+// Rich requests with each of their reads denied in turn: the subclient's
+// UNC and pre/post accounts, the SQL Server account the client accepts, an
+// Exchange account.
+TEST_F(CommandLineCredentialsTest, EachReadDeniedInTurn) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(CSQLServerDll::kVerifyUser, {ClientPeer::single(CSQLServerDll::kVerifyUser + 1, ClientPeer::be32(0))});
+    RequestItems onDocs = header(kFileSystem, 0, docs);
+    sealedItem(onDocs, Item::FsUserCredential, sealedName("LAN\\svc"));
+    sealedItem(onDocs, Item::AgentUserPassword, sealed("unc-secret"));
+    sealedItem(onDocs, Item::PrePostUser, sealedName("runner", 1));
+    sealedItem(onDocs, Item::PrePostUserPassword, sealed("run-secret"));
+    RequestItems onSql = header(kSqlServer, kSqlInstance);
+    sealedItem(onSql, Item::SqlWindowsAccountCredential, sealed("sa"));
+    sealedItem(onSql, Item::NtPassword, sealed("pw-1"));
+    RequestItems onMailbox = header(kExchange, kMailbox);
+    sealedItem(onMailbox, Item::FilerUserCredential, sealedName("LAN\\mail"));
+    sealedItem(onMailbox, Item::AgentSecondPassword, sealed("mail-secret"));
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        const char* outcomes;
+    };
+    const Case cases[] = {
+        {"the subclient's accounts", onDocs, R"(whole, 17 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMBrowserSessions: as read 1 UMBrowserSessions
+read 3 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+read 7 APP_InstanceName: as read 6 APP_Application
+read 8 APP_Application:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+read 9 APP_SubClientProp: as read 8 APP_Application
+read 10 APP_SubClientProp: the whole run but
+  - status code 1 request 0x29: 
+  + status code 0 request 0x29: The credentials could not be stored.
+  - + APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
+read 11 APP_SubClientProp:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+read 12 APP_SubClientProp:
+answer: legacy, result 0
+status code 0 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+read 13 APP_SubClientProp: as read 12 APP_SubClientProp
+read 14 APP_SubClientProp: the whole run but
+  - status code 1 request 0x29: 
+  + status code 0 request 0x29: 
+  - + APP_SubClientProp id=4 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+read 15 APP_SubClientProp: as read 14 APP_SubClientProp
+read 16 APP_SubClientProp: the whole run but
+  - status code 1 request 0x29: 
+  + status code 0 request 0x29: 
+  - + APP_SubClientProp id=5 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+read 17 APP_SubClientProp: as read 16 APP_SubClientProp
+)"},
+        {"the SQL Server account", onSql, R"(whole, 16 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=42 attrName=User Name attrType=1 attrVal=sa created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=42 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=The SQL Server account was changed from  to sa.\nThe SQL Server account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A6 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A6 argumentType=11 sequence=1 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x530000A7 argumentType=14 sequence=2
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMBrowserSessions: as read 1 UMBrowserSessions
+read 3 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_InstanceName: as the whole run
+read 7 APP_Application: as the whole run
+read 8 APP_InstanceProp: as the whole run
+read 9 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+read 10 APP_InstanceName: as read 9 APP_Application
+read 11 APP_InstanceName:
+answer: legacy, result 0
+status code 0 request 0x29: 
+rows: none
+records: none
+read 12 APP_Application: as read 11 APP_InstanceName
+read 13 APP_InstanceProp: as read 11 APP_InstanceName
+read 14 APP_Client: as read 9 APP_Application
+read 15 APP_InstanceProp: as read 9 APP_Application
+read 16 APP_InstanceProp: as read 9 APP_Application
+)"},
+        {"the Exchange account", onMailbox, R"(whole, 28 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Name attrType=1 attrVal=LAN\\mail created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=41 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=The Exchange account was changed from  to LAN\\mail.\nThe Exchange account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1 text=LAN\\mail
+  eventMessageId=0x4A00003F commentMessageId=0x530000A5 argumentType=14 sequence=2
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMBrowserSessions: as read 1 UMBrowserSessions
+read 3 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_InstanceName: as the whole run
+read 7 APP_Application: as the whole run
+read 8 APP_InstanceProp: as the whole run
+read 9 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=The Exchange account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A5 argumentType=14 sequence=1
+read 10 APP_InstanceName: as read 9 APP_Application
+read 11 APP_InstanceName: as the whole run
+read 12 APP_Application: as the whole run
+read 13 APP_InstanceProp: as the whole run
+read 14 APP_InstanceProp: as read 9 APP_Application
+read 15 APP_InstanceProp: as read 9 APP_Application
+read 16 APP_JOVName: as the whole run
+read 17 APP_jOVType: as the whole run
+read 18 APP_JOVProp: as the whole run
+read 19 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Name attrType=1 attrVal=LAN\\mail created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=The Exchange account was changed from  to LAN\\mail.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1 text=LAN\\mail
+read 20 APP_InstanceName: as read 19 APP_Application
+read 21 APP_InstanceName: as the whole run
+read 22 APP_Application: as the whole run
+read 23 APP_InstanceProp: as the whole run
+read 24 APP_InstanceProp: as read 19 APP_Application
+read 25 APP_InstanceProp: as read 19 APP_Application
+read 26 APP_JOVName: as the whole run
+read 27 APP_jOVType: as the whole run
+read 28 APP_JOVProp: as the whole run
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep;
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = sendCommand(c.items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcomes);
     }
 }
 
