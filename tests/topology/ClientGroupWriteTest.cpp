@@ -841,6 +841,44 @@ audit operation=0x540000B3 userId=1 text=Client group deleted
   messageId=0x550000DE value1=28 value2=21 text=Client group [Windows]
 event severity=1 messageId=0x230004C1 text=Client Group [Windows] has been deleted.
 )"},
+        {"an endpoint group without members goes",
+         {"INSERT INTO APP_ClientGroup (id, name, flag) VALUES (25, 'Endpoints', 0)",
+          "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, modified) VALUES (25, 'EDC Instance "
+          "Association', '1', 0), (25, 'EDC Instance Type', '1', 0)"},
+         25,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=25 name=Endpoints description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupProp id=1 componentNameId=25 attrName=EDC Instance Association attrVal=1 created=0 modified=0
+- APP_ClientGroupProp id=2 componentNameId=25 attrName=EDC Instance Type attrVal=1 created=0 modified=0
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=25 text=Client group [Endpoints]
+event severity=1 messageId=0x230004C1 text=Client Group [Endpoints] has been deleted.
+)"},
+        {"an endpoint group's members are cleaned with it",
+         {"INSERT INTO APP_ClientGroup (id, name, flag) VALUES (26, 'Laptops', 0)",
+          "INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (26, 6)",
+          "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, modified) VALUES (26, 'EDC Instance "
+          "Association', '1', 0)"},
+         26,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=26 name=Laptops description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupAssoc clientGroupId=26 clientId=6
+- APP_ClientGroupProp id=3 componentNameId=26 attrName=EDC Instance Association attrVal=1 created=0 modified=0
++ APP_ClientProp id=1 componentNameId=6 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=6 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=4 token=11 clientId=6 secondId=26 details=withdraw flags=0 queued=<time>
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=26 text=Client group [Laptops]
+event severity=1 messageId=0x230004C1 text=Client Group [Laptops] has been deleted.
+)"},
     };
     for (const auto& c : cases) {
         for (const std::string& statement : c.world) sql(statement);
