@@ -94,11 +94,11 @@ protected:
         ClientGroupFixture::TearDown();
     }
 
-    XmlAnswer call(const Group& g, uint32_t user = 1) {
+    XmlAnswer call(const Group& g, uint32_t user = 1, const char* rule = kWindowsRule) {
         Envelope envelope;
         envelope->userId = user;
         envelope->browserSessionId = kOpenSession;
-        return callXml("manageClientGroup", request(g, kWindowsRule), envelope);
+        return callXml("manageClientGroup", request(g, rule), envelope);
     }
     GenericFailure answer(const Group& g, uint32_t user = 1) {
         XmlAnswer reply = call(g, user);
@@ -299,11 +299,8 @@ alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=21 c
         sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId = 3200");
         sql("UPDATE App_SCGRule SET ruleXml = ?1, ruleQuery = 'stored', modified = 0 WHERE scgId = 21", {kWindowsRule});
         sql("UPDATE APP_ClientGroup SET description = NULL, userId = 0, modified = 0, origHJId = 0 WHERE id = 21");
-        Envelope envelope;
-        envelope->userId = 1;
-        envelope->browserSessionId = kOpenSession;
         const RowSnapshot before = RowSnapshot::take();
-        const XmlAnswer reply = callXml("manageClientGroup", request({2, 21, "Windows", true}, c.rule), envelope);
+        const XmlAnswer reply = call({2, 21, "Windows", true}, 1, c.rule);
         KzThread::waitForStartedThreads();
         EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
             << c.what;
