@@ -64,11 +64,14 @@ App::PerformClientGroupReq request(const Group& g) {
 
 class ClientGroupWrite : public ClientGroupFixture {
 protected:
-    XmlAnswer call(const Group& g, uint32_t user = 1) {
+    XmlAnswer call(const Group& g, uint32_t user = 1) { return send(request(g), user); }
+    // `req` sent by `user` on the open session, the envelope naming `userName`.
+    XmlAnswer send(const App::PerformClientGroupReq& req, uint32_t user = 1, const char* userName = "") {
         Envelope envelope;
         envelope->userId = user;
         envelope->browserSessionId = kOpenSession;
-        return callXml("manageClientGroup", request(g), envelope);
+        std::snprintf(envelope->userName, sizeof envelope->userName, "%s", userName);
+        return callXml("manageClientGroup", req, envelope);
     }
     GenericFailure answer(const Group& g, uint32_t user = 1) {
         XmlAnswer reply = call(g, user);
@@ -356,6 +359,63 @@ TEST_F(ClientGroupWrite, ACallerWithoutTheEditRightChangesMembersOnly) {
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
 }
 
+// A write refused at one step of a create or an update: the step's failure
+// answered, nothing of the request kept, nothing recorded.
+TEST_F(ClientGroupWrite, AWriteRefusedAtItsStepKeepsNothing) {
+    namespace Info = App::ClientGroupInfoFields;
+    const struct {
+        const char* what;
+        const char* trigger;  // what the planted trigger refuses
+        Group group;
+        std::function<void(App::ClientGroupInfo&)> fill;
+        std::string outcome;
+    } cases[] = {
+        {"a member's removal",
+         "BEFORE DELETE ON APP_ClientGroupAssoc",
+         {2, 20, "Web servers", {}, {3}},
+         nullptr,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="refused" />
+rows: none
+records: none
+)"},
+        {"the HTML-description mark",
+         "BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 3311",
+         {2, 20, "Web servers"},
+         [](App::ClientGroupInfo& info) { info.setint64(Info::isHtmlDescription, 1); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+        {"the test-failover mark of a new group",
+         "BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 1306",
+         {1, 0, "Failover"},
+         [](App::ClientGroupInfo& info) { info.setint64(Info::systemCreatedForTestFailover, 1); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        sql(std::string("CREATE TRIGGER refused ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        App::PerformClientGroupReq req = request(c.group);
+        if (c.fill)
+            c.fill(
+                *req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo));
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer reply = send(req);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+        sql("DROP TRIGGER refused");
+    }
+}
+
 // An editor of the group without the user-management rights asks to change
 // its security: the composed refusal with its alert, nothing stored.
 TEST_F(ClientGroupWrite, AnEditorWithoutUserRightsCannotChangeTheGroupsSecurity) {
@@ -369,12 +429,8 @@ TEST_F(ClientGroupWrite, AnEditorWithoutUserRightsCannotChangeTheGroupsSecurity)
     req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
         ->getObjectAccessor<App::EntitySecurity>(true, App::ClientGroupInfoFields::securityDifference)
         ->setlistobject(App::EntitySecurityFields::roles, std::vector<App::EntityRoleAssociation>{role});
-    Envelope envelope;
-    envelope->userId = 16;
-    envelope->browserSessionId = kOpenSession;
-    std::snprintf(envelope->userName, sizeof envelope->userName, "%s", "%s%n");
     const RowSnapshot before = RowSnapshot::take();
-    const XmlAnswer reply = callXml("manageClientGroup", req, envelope);
+    const XmlAnswer reply = send(req, 16, "%s%n");
     KzThread::waitForStartedThreads();
     EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())),
               R"(answer: xml, result 0
