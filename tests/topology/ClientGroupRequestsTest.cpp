@@ -330,6 +330,78 @@ records: none
     }
 }
 
+// A group's registry keys as the read answers them, and the AppMgrServiceLite
+// node that its two keys name (either one names it).
+TEST_F(ClientGroupRequests, ReadingAGroupAnswersTheNodeItsKeysName) {
+    const struct {
+        const char* what;
+        const char* keys;  // the key rows of group 23: name, value
+        std::string outcome;
+    } cases[] = {
+        {"both keys", "('sAPPMGRCLIENTNAME', 'o''brien'), ('sAPPMGRHOSTNAME', 'obrien.example')",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" queueConflictingJobs="0" automaticMembership="0" isDistributedSystem="0">
+    <clientGroup clientGroupId="23" clientGroupName="Empty" />
+    <activityControl options="">
+      <entity entityType="28" clientGroupId="23" />
+    </activityControl>
+    <securityAssociations associations="" />
+    <firewallConfiguration restrictions="" />
+    <networkThrottle destinations="" enabled="1" />
+    <registryKeys keyName="sAPPMGRCLIENTNAME" type="STRING" value="o&apos;brien" path="Rarazize" comment="" />
+    <registryKeys keyName="sAPPMGRHOSTNAME" type="STRING" value="obrien.example" path="Rarazize" comment="" />
+    <owner>
+      <user>
+        <user id="1" name="admin" />
+      </user>
+    </owner>
+    <appMgrServiceLiteNode clientId="6" clientName="o&apos;brien" hostName="obrien.example" />
+    <httpProxySettings useProxy="0" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows: none
+records: none
+)"},
+        {"the host key alone", "('sAPPMGRHOSTNAME', 'lite.lan'), ('nDebug', '3')", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" queueConflictingJobs="0" automaticMembership="0" isDistributedSystem="0">
+    <clientGroup clientGroupId="23" clientGroupName="Empty" />
+    <activityControl options="">
+      <entity entityType="28" clientGroupId="23" />
+    </activityControl>
+    <securityAssociations associations="" />
+    <firewallConfiguration restrictions="" />
+    <networkThrottle destinations="" enabled="1" />
+    <registryKeys keyName="nDebug" type="STRING" value="3" path="Rarazize" comment="" />
+    <registryKeys keyName="sAPPMGRHOSTNAME" type="STRING" value="lite.lan" path="Rarazize" comment="" />
+    <owner>
+      <user>
+        <user id="1" name="admin" />
+      </user>
+    </owner>
+    <appMgrServiceLiteNode clientId="0" clientName="" hostName="lite.lan" />
+    <httpProxySettings useProxy="0" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM KzEntityRegistryKeys");
+        sql(std::string("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, valueType, value) "
+                        "SELECT 28, 23, 'Rarazize', column1, 'STRING', column2 FROM (VALUES ") +
+            c.keys + ")");
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer read = call(request(0, 23));
+        EXPECT_EQ(outcomeText(xmlAnswerText(read.result, read.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
+}
+
 // A read whose firewall, network throttle or proxy settings cannot be read
 // answers the failure of that step, nothing written.
 TEST_F(ClientGroupRequests, AReadWhoseNetworkSettingsCannotBeReadAnswersTheStepsFailure) {

@@ -64,11 +64,14 @@ App::PerformClientGroupReq request(const Group& g) {
 
 class ClientGroupWrite : public ClientGroupFixture {
 protected:
-    XmlAnswer call(const Group& g, uint32_t user = 1) {
+    XmlAnswer call(const Group& g, uint32_t user = 1) { return send(request(g), user); }
+    // `req` sent by `user` on the open session, the envelope naming `userName`.
+    XmlAnswer send(const App::PerformClientGroupReq& req, uint32_t user = 1, const char* userName = "") {
         Envelope envelope;
         envelope->userId = user;
         envelope->browserSessionId = kOpenSession;
-        return callXml("manageClientGroup", request(g), envelope);
+        std::snprintf(envelope->userName, sizeof envelope->userName, "%s", userName);
+        return callXml("manageClientGroup", req, envelope);
     }
     GenericFailure answer(const Group& g, uint32_t user = 1) {
         XmlAnswer reply = call(g, user);
@@ -356,6 +359,63 @@ TEST_F(ClientGroupWrite, ACallerWithoutTheEditRightChangesMembersOnly) {
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
 }
 
+// A write refused at one step of a create or an update: the step's failure
+// answered, nothing of the request kept, nothing recorded.
+TEST_F(ClientGroupWrite, AWriteRefusedAtItsStepKeepsNothing) {
+    namespace Info = App::ClientGroupInfoFields;
+    const struct {
+        const char* what;
+        const char* trigger;  // what the planted trigger refuses
+        Group group;
+        std::function<void(App::ClientGroupInfo&)> fill;
+        std::string outcome;
+    } cases[] = {
+        {"a member's removal",
+         "BEFORE DELETE ON APP_ClientGroupAssoc",
+         {2, 20, "Web servers", {}, {3}},
+         nullptr,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="refused" />
+rows: none
+records: none
+)"},
+        {"the HTML-description mark",
+         "BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 3311",
+         {2, 20, "Web servers"},
+         [](App::ClientGroupInfo& info) { info.setint64(Info::isHtmlDescription, 1); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+        {"the test-failover mark of a new group",
+         "BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 1306",
+         {1, 0, "Failover"},
+         [](App::ClientGroupInfo& info) { info.setint64(Info::systemCreatedForTestFailover, 1); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        sql(std::string("CREATE TRIGGER refused ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        App::PerformClientGroupReq req = request(c.group);
+        if (c.fill)
+            c.fill(
+                *req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo));
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer reply = send(req);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+        sql("DROP TRIGGER refused");
+    }
+}
+
 // An editor of the group without the user-management rights asks to change
 // its security: the composed refusal with its alert, nothing stored.
 TEST_F(ClientGroupWrite, AnEditorWithoutUserRightsCannotChangeTheGroupsSecurity) {
@@ -369,12 +429,8 @@ TEST_F(ClientGroupWrite, AnEditorWithoutUserRightsCannotChangeTheGroupsSecurity)
     req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
         ->getObjectAccessor<App::EntitySecurity>(true, App::ClientGroupInfoFields::securityDifference)
         ->setlistobject(App::EntitySecurityFields::roles, std::vector<App::EntityRoleAssociation>{role});
-    Envelope envelope;
-    envelope->userId = 16;
-    envelope->browserSessionId = kOpenSession;
-    std::snprintf(envelope->userName, sizeof envelope->userName, "%s", "%s%n");
     const RowSnapshot before = RowSnapshot::take();
-    const XmlAnswer reply = callXml("manageClientGroup", req, envelope);
+    const XmlAnswer reply = send(req, 16, "%s%n");
     KzThread::waitForStartedThreads();
     EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())),
               R"(answer: xml, result 0
@@ -840,6 +896,44 @@ records:
 audit operation=0x540000B3 userId=1 text=Client group deleted
   messageId=0x550000DE value1=28 value2=21 text=Client group [Windows]
 event severity=1 messageId=0x230004C1 text=Client Group [Windows] has been deleted.
+)"},
+        {"an endpoint group without members goes",
+         {"INSERT INTO APP_ClientGroup (id, name, flag) VALUES (25, 'Endpoints', 0)",
+          "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, modified) VALUES (25, 'EDC Instance "
+          "Association', '1', 0), (25, 'EDC Instance Type', '1', 0)"},
+         25,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=25 name=Endpoints description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupProp id=1 componentNameId=25 attrName=EDC Instance Association attrVal=1 created=0 modified=0
+- APP_ClientGroupProp id=2 componentNameId=25 attrName=EDC Instance Type attrVal=1 created=0 modified=0
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=25 text=Client group [Endpoints]
+event severity=1 messageId=0x230004C1 text=Client Group [Endpoints] has been deleted.
+)"},
+        {"an endpoint group's members are cleaned with it",
+         {"INSERT INTO APP_ClientGroup (id, name, flag) VALUES (26, 'Laptops', 0)",
+          "INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (26, 6)",
+          "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, modified) VALUES (26, 'EDC Instance "
+          "Association', '1', 0)"},
+         26,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=26 name=Laptops description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupAssoc clientGroupId=26 clientId=6
+- APP_ClientGroupProp id=3 componentNameId=26 attrName=EDC Instance Association attrVal=1 created=0 modified=0
++ APP_ClientProp id=1 componentNameId=6 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=6 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=4 token=11 clientId=6 secondId=26 details=withdraw flags=0 queued=<time>
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=26 text=Client group [Laptops]
+event severity=1 messageId=0x230004C1 text=Client Group [Laptops] has been deleted.
 )"},
     };
     for (const auto& c : cases) {

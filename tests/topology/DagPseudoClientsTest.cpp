@@ -228,6 +228,8 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
     const Common::UserPassword both = account("given", "typed-secret");
     const Common::UserPassword garbled = account("given", "not-a-stored-form", 5);
     seedClient(30, "taken");
+    sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, enabled) VALUES "
+        "(4, 'lab', 'dc.lab', 'lab\\svc', 'not-a-stored-form', 1)");
     struct Case {
         const char* what;
         std::string name, nameServer;
@@ -239,6 +241,13 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
         {"no provider and no account",
          "d1",
          "unknown.corp",
+         kAdmin,
+         {},
+         nullptr,
+         failureOf(Msg::NameServerProviderNotFound)},
+        {"a provider whose password does not decrypt",
+         "d6",
+         "dc.lab",
          kAdmin,
          {},
          nullptr,
