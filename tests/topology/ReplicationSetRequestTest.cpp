@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -733,6 +734,21 @@ rows:
 + APP_BackupSetProp id=7 componentNameId=20 attrName=UserDescription attrType=1 attrVal=Nightly copy created=<time> modified=0 hjpId=0
 records: none
 )";
+    const std::string kCommandAndOption = R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x4D
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PreCommand:2 attrType=1 attrVal=pre.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre-backup command changed from [] to [pre.sh]\nPre/post option changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1 text=pre.sh
+  eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=2
+)";
     FileReplicationBackupSet set(kSet);
     set.setBaseMountPath("E:\\mount");
     set.setCIFSshareName("oldshare");
@@ -785,6 +801,63 @@ rows:
 records: none
 )"},
           {16, 16, kOutcome5}}},
+        {"an update of the default subclient's command and option",
+         head(kUpdate)
+             .add(itemId(Item::SetPreBackupCommand), commandItem("pre.sh").data(), 11)
+             .add(itemId(Item::SubclientPropertiesFlags), std::string("\x00\x40\0\0\0\0\0\0", 8).data(), 8),
+         {{0, 0, kCommandAndOption},
+          {1, 1, kOutcome1},
+          {2, 2, kOutcome2},
+          {3, 4, kOutcome3},
+          {5, 8, kCommandAndOption},
+          {9, 9, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x4D
+rows: none
+records: none
+)"},
+          {10, 13, kOutcome3},
+          {14, 15, kCommandAndOption},
+          {16, 16, R"(answer: legacy, result 0
+status code 0 request 0x4D: Failed to configure Replication Set.
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PreCommand:2 attrType=1 attrVal=pre.sh created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {17, 17, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x4D
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PreCommand:2 attrType=1 attrVal=pre.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre-backup command changed from [] to [pre.sh]\nPre/post option changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1 text=pre.sh
+  eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=2
+)"},
+          {18, 18, kCommandAndOption},
+          {19, 19, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PreCommand:2 attrType=1 attrVal=pre.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre-backup command changed from [] to [pre.sh]\nPre/post option changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1 text=pre.sh
+  eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=2
+)"},
+          {20, 20, kCommandAndOption}}},
         {"a create",
          head(kCreate, 0, "fresh").u32(itemId(Item::HashBlockSize), 77),
          {{0, 0, R"(answer: legacy, result 0

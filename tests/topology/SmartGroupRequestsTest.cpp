@@ -15,6 +15,7 @@
 #include "tests/topology/EachReadDenied.h"
 #include "topology/TopologyHandlers.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +137,47 @@ TEST_F(SmartGroupRequests, TheRefreshRaisesAnAlertForAGroupWhoseMembersChanged) 
     sql("DELETE FROM EvAlerts");
     ASSERT_EQ(manager.refreshSmartClientGroupLists(), 0);
     EXPECT_TRUE(column("SELECT 1 FROM EvAlerts").empty());
+}
+
+// The refresh of every smart group with each of its reads denied: a read
+// of an association procedure or of the refresh ends it with its status,
+// the refresh's own reads as they left it.
+TEST_F(SmartGroupRequests, ARefreshWithEachReadDenied) {
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
+    const auto answer = [&] { return "result " + std::to_string(manager.refreshSmartClientGroupLists()) + "\n"; };
+    const std::map<int, std::string> expected = byRead({
+        {{0}, R"(result 0
+rows:
++ APP_ClientGroupAssoc clientGroupId=21 clientId=6
++ APP_ClientGroupAssoc clientGroupId=22 clientId=5
++ APP_ClientGroupAssoc clientGroupId=22 clientId=6
+records:
+alert alertType=59 alertCriteria=16 clientGroupId=21 comments=Clients added by the rules of the smart client group: 
+  eventMessageId=0x4A00003F commentMessageId=0x550004E4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x550004E4 argumentType=11 sequence=1 text=o'brien
+alert alertType=59 alertCriteria=16 clientGroupId=22 comments=Clients added by the rules of the smart client group: 
+  eventMessageId=0x4A00003F commentMessageId=0x550004E4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x550004E4 argumentType=11 sequence=1 text=db01,o'brien
+)"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}, R"(result -1
+rows: none
+records: none
+)"},
+        {{24, 25, 26, 27}, R"(result -1
+rows:
++ APP_ClientGroupAssoc clientGroupId=21 clientId=6
++ APP_ClientGroupAssoc clientGroupId=22 clientId=5
++ APP_ClientGroupAssoc clientGroupId=22 clientId=6
+records: none
+)"},
+    });
+    const SavedRows saved;
+    EXPECT_EQ(runWithReadDenied(0, answer).reads, 27);
+    for (const auto& [nth, outcome] : expected) {
+        saved.restore();
+        EXPECT_EQ(runWithReadDenied(nth, answer).outcome, outcome) << "read " << nth << " denied";
+    }
 }
 
 // A kind-8 request of a smart group without a scope takes one from its

@@ -494,7 +494,12 @@ records: none
 rows: none
 records: none
 )"},
-          {14, 14, kOutcome1},
+          {14, 14, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to set array details." />
+rows: none
+records: none
+)"},
           {15, 15, R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="1" errorMessage="access to SMArray.Id is prohibited" />
@@ -533,10 +538,20 @@ rows: none
 records: none
 )"},
           {11, 11, kOutcome7},
-          {12, 12, kOutcome6},
+          {12, 12, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to edit array details." />
+rows: none
+records: none
+)"},
           {13, 13, kOutcome5},
           {14, 14, kOutcome7},
-          {15, 15, kOutcome6}}},
+          {15, 15, R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="23" errorMessage="Failed to set array details." />
+rows: none
+records: none
+)"}}},
     };
     for (const auto& c : cases) {
         reset();
