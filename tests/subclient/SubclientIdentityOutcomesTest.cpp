@@ -477,4 +477,134 @@ records: none
 )");
 }
 
+// The default flag of a subclient named by both its name and number: a DB2
+// partitioned one streams each partition of its instance once; a Notes data
+// migrator one on a client below release 13 is hidden, at 13 it is not.
+TEST_F(SubclientIdentityOutcomesTest, TheDefaultFlagOfADb2PartitionedOrNotesMigratorSubclient) {
+    constexpr uint32_t kDb2Partitioned = 103, kNotesMigrator = 90;
+    auto byBoth = [&](uint32_t type, uint32_t subclient, const char* name) {
+        RequestItems items = editOf(type, subclient);
+        items.text(itemId(Item::SubclientName), name);
+        return with(items, Item::DefaultBackupSet, word(1));
+    };
+    uint32_t db2 = 0, notes = 0, later = 0;
+    const Case cases[] = {
+        {"a DB2 partitioned subclient of three partitions",
+         [&] {
+             seedAgent(5, kDb2Partitioned);
+             db2 = subclientOf(kDb2Partitioned, "parts");
+             sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                 "VALUES (?1, 'Number Of Partition Clients', 7, '3', 1, 0)",
+                 {KZ_DEFAULT_INSTANCE_ID});
+         },
+         [&] { return byBoth(kDb2Partitioned, db2, "parts"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00parts\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=103 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=parts subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=103 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=parts subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=DataPartitionStreams attrType=1 attrVal=0,0 1,0 2,0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 103)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (parts)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 103)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (parts)
+  messageId=0x53000263 text=0x53000263
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=103 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000263 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+)"},
+        {"a Notes data migrator subclient on a client below release 13",
+         [&] {
+             sql("UPDATE APP_Client SET releaseId = 12 WHERE id = ?1", {kClient});
+             seedAgent(5, kNotesMigrator);
+             notes = subclientOf(kNotesMigrator, "mailfiles");
+         },
+         [&] { return byBoth(kNotesMigrator, notes, "mailfiles"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00mailfiles\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=7 clientId=5 appTypeId=90 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=mailfiles subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=90 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=mailfiles subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=2 componentNameId=7 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailfiles)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailfiles)
+  messageId=0x53000263 text=0x53000263
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000263 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+)"},
+        {"a Notes data migrator subclient on a client at release 13",
+         [&] {
+             sql("UPDATE APP_Client SET releaseId = 13 WHERE id = ?1", {kClient});
+             later = subclientOf(kNotesMigrator, "newer");
+         },
+         [&] { return byBoth(kNotesMigrator, later, "newer"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00newer\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=8 clientId=5 appTypeId=90 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=newer subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=90 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=newer subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (newer)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (newer)
+  messageId=0x53000263 text=0x53000263
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000263 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace subclient_identity_outcomes_test
