@@ -404,6 +404,84 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
     }
 }
 
+// Every client repointed with each read denied in turn, each run on the
+// world as it was and with its peers answering afresh: a client whose step
+// fails gets its old name back, and a read the change needs that fails
+// answers a failure.
+TEST_F(ServerHostName, ARepointingWithEachReadDenied) {
+    const auto repoint = [&] {
+        SetUpPeerSettings();
+        peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
+        EVGui::ClientNameControlReq request;
+        request.setint64(Req::halvornId, 2);
+        request.setint64(Req::operationType, 138);
+        request.setstring(Req::oldName, "cs.old.example");
+        request.setstring(Req::newName, "cs.new.example");
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgClientNameControl", request, env);
+    };
+    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn(repoint);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="138">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+)"},
+                                {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+- rows:
+- (6 more)
++ rows: none
+- alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+- (13 more)
++ alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                                {{2}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="Failed to get local OQ name" />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+)"},
+                                {{3}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+)"},
+                                {{4, 5, 6}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="the database could not be read." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+)"}}));
+}
+
 // A client migrated from its source server with each read denied in turn,
 // each run on the world as it was and with its peers answering afresh: a
 // read the change needs that fails answers a failure and keeps nothing.
