@@ -10,6 +10,7 @@
 #include "platform/services/BrankelConfiguration.h"
 #include "platform/services/KZCslEvMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeniedReads.h"
 #include "tests/support/Envelope.h"
@@ -28,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -577,6 +579,161 @@ alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTyp
             return legacyAnswerText(answer.result, answer.reply);
         });
         EXPECT_EQ(run.outcome, c.outcome);
+    }
+}
+
+// A forced de-configure of one file-system agent and of the media server,
+// each with its reads denied in turn, each run on the world as it was: a
+// read the request needs that fails answers a failure and keeps nothing.
+TEST_F(ForcedCleanupRequest, EachReadFailingInTurn) {
+    machineAnswers(0);
+    const struct {
+        const char* what;
+        Target target;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"one agent type",
+         {2, 5, 4, 29, 0, 1},
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000041 userId=1 text=0x54000041
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Linux File System)
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
+event severity=1 messageId=0x23000112 text=User admin de-configured Linux File System of client alpha by force.
+)"},
+                 {{1}, R"(- answer: legacy, result 0
+- (9 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+)"},
+                 {{2}, R"(-   messageId=0x550000CA text=0x550000CA (alpha)
++   messageId=0x550000CA text=0x550000CA ()
+- alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
+- (1 more)
++ alert alertId=1020 condition=1011 halvornId=2 clientId=5 appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
++ event severity=1 messageId=0x23000112 text=User admin de-configured Linux File System of client  by force.
+)"},
+                 {{3}, R"(- answer: legacy, result 0
+- (3 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
+- audit operation=0x54000041 userId=1 text=0x54000041
+- (4 more)
++ alert alertId=1020 condition=12 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Attempt to run emergency uninstall denied.\n\nThe rights of user [1] could not be checked: access to UMUsers.login is prohibited\n msgString=Attempt to run emergency uninstall denied.\n\nThe rights of user [1] could not be checked: access to UMUsers.login is prohibited\n
+)"},
+                 {{4}, R"(-   messageId=0x550000CE text=0x550000CE (Linux File System)
++   messageId=0x550000CE text=0x550000CE (Unknown)
+- event severity=1 messageId=0x23000112 text=User admin de-configured Linux File System of client alpha by force.
++ event severity=1 messageId=0x23000112 text=User admin de-configured Unknown of client alpha by force.
+)"},
+                 {{5, 9, 10, 11}, R"()"},
+                 {{6}, R"(- answer: legacy, result 0
+- (3 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: Linux File System of client alpha cannot be de-configured: jobs are running on client alpha.
++ rows: none
+- audit operation=0x54000041 userId=1 text=0x54000041
+- (4 more)
++ alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Linux File System of client alpha cannot be de-configured: jobs are running on client alpha. msgString=Linux File System of client alpha cannot be de-configured: jobs are running on client alpha.
+)"},
+                 {{7, 8, 12, 13, 14, 15, 16, 17}, R"(- answer: legacy, result 0
+- (3 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of Linux File System on client alpha failed with error 587203847.
++ rows: none
+- audit operation=0x54000041 userId=1 text=0x54000041
+- (4 more)
++ alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Linux File System on client alpha failed with error 587203847. msgString=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Linux File System on client alpha failed with error 587203847.
++ event severity=2 messageId=0x23000113 text=User admin could not de-configure Linux File System of client alpha by force: error 587203847.
+)"}})},
+        {"the media server",
+         {2, 7, 2, 0, 0, 1},
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+audit operation=0x54000040 userId=1 text=0x54000040
+  messageId=0x550000D5 text=0x550000D5 (bz)
+alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=Brankel successfully deleted. msgString=Brankel successfully deleted.
+event severity=1 messageId=0x23000114 text=User admin de-configured media server bz by force.
+)"},
+                 {{1}, R"(- answer: legacy, result 0
+- (11 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+)"},
+                 {{2}, R"(-   messageId=0x550000D5 text=0x550000D5 (bz)
+- (2 more)
++   messageId=0x550000D5 text=0x550000D5 ()
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 whomId=1 comment=Brankel successfully deleted. msgString=Brankel successfully deleted.
++ event severity=1 messageId=0x23000114 text=User admin de-configured media server  by force.
+)"},
+                 {{3}, R"(- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=12 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=Attempt to run emergency uninstall denied.\n\nThe rights of user [1] could not be checked: access to UMUsers.login is prohibited\n msgString=Attempt to run emergency uninstall denied.\n\nThe rights of user [1] could not be checked: access to UMUsers.login is prohibited\n
+)"},
+                 {{4}, R"(- answer: legacy, result 0
+- (11 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: Media server bz cannot be de-configured: jobs are running on media server bz.
++ rows: none
++ records: none
+)"},
+                 {{5, 6, 11, 12}, R"(- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 67109060.
++ rows: none
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109060. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109060.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 67109060.
+)"},
+                 {{7, 8, 9, 10}, R"()"},
+                 {{13}, R"(- answer: legacy, result 0
+- (1 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 67109316.
+- - simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- + simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109316. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109316.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 67109316.
+)"},
+                 {{14, 15}, R"(- answer: legacy, result 0
+- (1 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 67109060.
+- - simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- + simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109060. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109060.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 67109060.
+)"}})},
+    };
+    for (const auto& c : cases) {
+        const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn([&] { return request(1, {c.target}); });
+        EXPECT_EQ(outcomes, c.expected) << c.what;
     }
 }
 
