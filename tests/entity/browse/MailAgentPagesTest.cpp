@@ -1718,91 +1718,104 @@ records: none
 // wrong stored.
 TEST_F(MailAgentPages, AValueThatDoesNotReadStopsThePageOrIsLeftOut) {
     for (unsigned long type : {54, 67, 45, 53}) singleInstance(type, {{"Server Name", "mbx01"}});
+    enum class Of { Instance, Agent, Subclient };
     const struct {
         const char* what;
         uint32_t type;
-        bool ofAgent;
+        Of of;
         const char* property;
         std::string expected;
     } cases[] = {
-        {"mailbox: online", 54, false, "Exchange Online Enabled", R"(- answer: legacy, result 1
+        {"mailbox: online", 54, Of::Instance, "Exchange Online Enabled", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
 - (18 more)
 )"},
-        {"mailbox: deleted item retention", 54, false, "Backup Deleted Item Retention", R"(- answer: legacy, result 1
+        {"mailbox: deleted item retention", 54, Of::Instance, "Backup Deleted Item Retention",
+         R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
 - (15 more)
 )"},
-        {"mailbox: hidden mailbox", 54, false, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
+        {"mailbox: hidden mailbox", 54, Of::Instance, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
 - (13 more)
 )"},
-        {"mailbox: journal threshold", 54, false, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
+        {"mailbox: journal threshold", 54, Of::Instance, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
 - (12 more)
 )"},
-        {"mailbox: agent version", 54, true, "jOV Version", R"(- answer: legacy, result 1
+        {"mailbox: agent version", 54, Of::Agent, "jOV Version", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
 - (8 more)
 )"},
-        {"mailbox: content managed", 54, true, "Manage Content Automatically",
+        {"mailbox: content managed", 54, Of::Agent, "Manage Content Automatically",
          R"(-   16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
 )"},
-        {"mailbox: optimized for search", 54, true, "Optimize Data For Search",
+        {"mailbox: optimized for search", 54, Of::Agent, "Optimize Data For Search",
          R"(-   16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
 )"},
-        {"archiver: deleted item retention", 67, false, "Backup Deleted Item Retention", R"(- answer: legacy, result 1
+        {"archiver: deleted item retention", 67, Of::Instance, "Backup Deleted Item Retention",
+         R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
 - (10 more)
 )"},
-        {"archiver: hidden mailbox", 67, false, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
+        {"archiver: hidden mailbox", 67, Of::Instance, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
 - (9 more)
 )"},
-        {"archiver: journal threshold", 67, false, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
+        {"archiver: journal threshold", 67, Of::Instance, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
 - (8 more)
 )"},
-        {"data migrator: recalls for the add-in", 45, false, "Force Recalls For Outlook Addin User",
+        {"data migrator: recalls for the add-in", 45, Of::Instance, "Force Recalls For Outlook Addin User",
          R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9247 ForceRecallsForOutlookAddin: \x00\x00\x00\x00 (0)
 - (14 more)
 )"},
-        {"data migrator: recalls for OWA", 45, false, "Force Recalls OWA User", R"(- answer: legacy, result 1
+        {"data migrator: recalls for OWA", 45, Of::Instance, "Force Recalls OWA User", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9248 ForceRecallsForOwa: \x00\x00\x00\x00 (0)
 - (13 more)
 )"},
-        {"data migrator: stub recoveries", 45, true, "MaxSimultStubRecoveries",
+        {"data migrator: stub recoveries", 45, Of::Agent, "MaxSimultStubRecoveries",
          R"(-   15987 MaxSimultaneousStubRecoveries: \x00\x00\x00\x00 (0)
 )"},
-        {"data migrator: time between recalls", 45, true, "TimeBtwRecalls",
+        {"data migrator: time between recalls", 45, Of::Agent, "TimeBtwRecalls",
          R"(-   15983 TimeBetweenRecalls: \x00\x00\x00\x00 (0)
 )"},
-        {"data migrator: wait after the most", 45, true, "TimeToWaitAfterMax",
+        {"data migrator: wait after the most", 45, Of::Agent, "TimeToWaitAfterMax",
          R"(-   15984 TimeToWaitAfterMax: \x00\x00\x00\x00 (0)
 )"},
-        {"data migrator: auto discovery", 45, true, "Auto Discovery Enabled",
+        {"data migrator: auto discovery", 45, Of::Agent, "Auto Discovery Enabled",
          R"(-   15979 AutoDiscoveryEnabled: \x00\x00\x00\x00 (0)
 )"},
-        {"data migrator: agent version", 45, true, "jOV Version",
+        {"data migrator: agent version", 45, Of::Agent, "jOV Version",
          R"(-   16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
 )"},
-        {"Exchange database: agent version", 53, true, "jOV Version", R"(- answer: legacy, result 1
+        {"Exchange database: agent version", 53, Of::Agent, "jOV Version", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
 - (12 more)
 )"},
-        {"Exchange database: content managed", 53, true, "Manage Content Automatically",
+        {"Exchange database: throttling", 53, Of::Instance, "Throttling Parameter", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9262 ThrottlingParameter: \x00\x00\x00\x00 (0)
+- (10 more)
+)"},
+        {"Exchange database: backup level", 53, Of::Subclient, "Backup Level", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   8533 BackupLevel: \x00\x00\x00\x00 (0)
+- (8 more)
+)"},
+        {"Exchange database: content managed", 53, Of::Agent, "Manage Content Automatically",
          R"(-   16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
 )"},
     };
@@ -1814,17 +1827,19 @@ TEST_F(MailAgentPages, AValueThatDoesNotReadStopsThePageOrIsLeftOut) {
     for (const auto& c : cases) {
         const std::string whole = run(c.type);
         const ApplProperty bad(c.property, ApplProperty::kText, "not a number", 0);
-        if (c.ofAgent) {
-            ASSERT_EQ(KZApplicationType(5, c.type).setProperty(bad), 0);
-        } else {
-            ASSERT_EQ(Instance(100 + c.type).setProperty(bad), 0);
+        const unsigned long subclient = static_cast<unsigned long>(
+            number("SELECT id FROM APP_Application WHERE appTypeId = " + std::to_string(c.type)));
+        switch (c.of) {
+        case Of::Instance: ASSERT_EQ(Instance(100 + c.type).setProperty(bad), 0); break;
+        case Of::Agent: ASSERT_EQ(KZApplicationType(5, c.type).setProperty(bad), 0); break;
+        case Of::Subclient: ASSERT_EQ(Subclient(subclient).setProperty(bad), 0); break;
         }
         EXPECT_EQ(linesChanged(whole, run(c.type)), c.expected) << c.what;
         const std::list<std::string> names{c.property};
-        if (c.ofAgent) {
-            ASSERT_EQ(KZApplicationType(5, c.type).removeProperties(names), 0);
-        } else {
-            ASSERT_EQ(Instance(100 + c.type).removeProperties(names), 0);
+        switch (c.of) {
+        case Of::Instance: ASSERT_EQ(Instance(100 + c.type).removeProperties(names), 0); break;
+        case Of::Agent: ASSERT_EQ(KZApplicationType(5, c.type).removeProperties(names), 0); break;
+        case Of::Subclient: ASSERT_EQ(Subclient(subclient).removeProperties(names), 0); break;
         }
     }
 }
