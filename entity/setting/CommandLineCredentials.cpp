@@ -246,6 +246,7 @@ private:
             m_call.event().Error(kTag, "Unable to set for UNC: [%d] [%s] = [%s]", static_cast<int>(m_itemId),
                                  getMessageName(static_cast<int>(m_itemId)), name.c_str());
             fail(Msg::CredentialsNotStored);
+            m_subclient.reset();  // a later write stores none of what failed
         }
     }
 
@@ -264,6 +265,7 @@ private:
             m_call.event().Error(kTag, "Unable to set for UNC: [%d] [%s]", static_cast<int>(m_itemId),
                                  getMessageName(static_cast<int>(m_itemId)));
             fail(Msg::CredentialsNotStored);
+            m_subclient.reset();
         }
     }
 

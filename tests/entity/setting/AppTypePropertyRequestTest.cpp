@@ -775,12 +775,23 @@ TEST_F(AppTypePropertyRequestTest, ReplicationBitsAndQuickRecoveryCredentials) {
     EXPECT_EQ(agentProperty(kReplication, "App Credentials 9"), "");
 }
 
-// Backups from a replica: bit 0 alone changes no comment and resets nothing,
-// bit 1 is commented; the Azure account key is kept in stored form and
-// compared without letter case.
+// Backups from a replica: a database availability group keeps them as they
+// are; bit 0 alone changes no comment and resets nothing, bit 1 is
+// commented; the Azure account key is kept in stored form and compared
+// without letter case.
 TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
     seedAgent(5, 53);
     seedAgent(5, 69);
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(5, 'DAG Client', 7, '1', 0)");
+    const RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(outcome(sendSealed(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 3)), before),
+              R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
+    sql("DELETE FROM APP_ClientProp WHERE attrName = 'DAG Client'");
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
     EXPECT_EQ(agentProperty(53, "Backup From Replica"), "1");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});

@@ -441,13 +441,15 @@ rows:
 + APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
 records: none
 read 9 APP_SubClientProp: as read 8 APP_Application
-read 10 APP_SubClientProp: the whole run but
-  - status code 1 request 0x29: 
-  + status code 0 request 0x29: The credentials could not be stored.
-  - + APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
-  - + APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
-  + + APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
-  + + APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
+read 10 APP_SubClientProp:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
 read 11 APP_SubClientProp:
 answer: legacy, result 0
 status code 0 request 0x29: The credentials could not be stored.
