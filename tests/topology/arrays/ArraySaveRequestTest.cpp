@@ -287,6 +287,9 @@ TEST_F(ArraySaveRequest, Cases) {
                  "'not sealed')");
          },
          true, 1, [] { return std::string("Failed to fetch credentials from credential Id."); }, false, nullptr},
+        {"a credential that names none", withPassword(withCredentialId(entry("NetApp", "filer", 40), 77), "typed"), 1,
+         nullptr, true, 524289, [] { return std::string("Failed to fetch credentials from credential Id."); }, false,
+         nullptr},
         {"an add refused", entry("IBM XIV", "xiv2"), 7, nullptr, false, 1,
          [] { return std::string("User does not have [Administrative Management] permission for this operation"); },
          false, [] { EXPECT_EQ(entries(), 2); }},
