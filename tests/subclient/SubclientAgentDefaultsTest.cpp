@@ -518,4 +518,62 @@ TEST_F(SubclientAgentDefaultsTest, ASubclientOfAUserCentricPolicyIsUserCentric) 
     EXPECT_EQ(property(static_cast<uint32_t>(idOf("alice", kPolicy)), "User Centric Subclient"), "1");
 }
 
+// A new PostgreSQL subclient takes the log policy of its backup set's default
+// subclient where the backup set is the file-system based one, and keeps its
+// own in another; a DB2 subclient not named "default" takes its backup set's
+// default index policy.
+TEST_F(SubclientAgentDefaultsTest, ANewSubclientTakesTheLogPolicyOfItsBackupSet) {
+    constexpr uint32_t kPostgreSql = 125, kPostgreSqlInstance = 26, kFileSystemBased = 66, kDumpBased = 67,
+                       kDb2Set = 68;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (125, 'PostgreSQL')");
+    seedAgent(5, kPostgreSql);
+    seedInstance(kPostgreSqlInstance, "pg");
+    seedBackupSet(kFileSystemBased, "FSBasedBackupSet").modified(kWeeklyTime);
+    seedBackupSet(kDumpBased, "DumpBasedBackupSet").modified(kWeeklyTime);
+    seedBackupSet(kDb2Set, "SAMPLE").modified(kWeeklyTime);
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'Default FS BackupSet', 7, '1', 1, 0), (?2, 'Default Index SP', 7, '3', 1, 0)",
+        {kFileSystemBased, kDb2Set});
+    subclient(kPostgreSql, kPostgreSqlInstance, kFileSystemBased, "default", 3, 8);
+    subclient(kPostgreSql, kPostgreSqlInstance, kDumpBased, "default", 3, 8);
+    subclient(kDb2, kDb2Instance, kDb2Set, "default", 1, 8);
+    struct Case {
+        const char* what;
+        uint32_t appType, instance, backupSet;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"PostgreSQL, the file-system based backup set", kPostgreSql, kPostgreSqlInstance, kFileSystemBased,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=12 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"PostgreSQL, another backup set", kPostgreSql, kPostgreSqlInstance, kDumpBased, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=13 clientId=5 appTypeId=125 instance=26 backupSet=67 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"DB2, a subclient beside the default one", kDb2, kDb2Instance, kDb2Set, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=14 clientId=5 appTypeId=37 instance=24 backupSet=68 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=3 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(addSubclient(c.appType, c.instance, c.backupSet, "nightly"));
+        const std::string actual = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(actual, c.outcome);
+    }
+}
+
 }  // namespace subclient_agent_defaults_test

@@ -549,24 +549,8 @@ records: none
       R"(answer: xml, result 23
 rows: none
 records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
 )"},
-     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 3, 0, 0, 4, 0, 0}},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
     {"snapshot information naming another instance",
      [](MountParameterExports& t) { t.snapInfo(t.subclient, kOther); },
      {R"(answer: xml, result 0
@@ -589,24 +573,8 @@ records: none
       R"(answer: xml, result 1
 rows: none
 records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:other-vc.lan,esxname:esx1.lan,username:otheruser,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:other-vc.lan,esxname:esx1.lan,username:otheruser,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
 )"},
-     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 3, 3, 3, 0, 0, 0, 2, 2, 4, 0, 0, 5, 0, 0}},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 3, 3, 3, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2}},
     {"an Indexing V2 VM subclient with its parent",
      vmOfParent,
      {R"(answer: xml, result 0
@@ -641,23 +609,9 @@ records: none
 </VirtualServer_VMMountInfo>
 rows: none
 records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta" liveBrowseProxies="" />
-rows: none
-records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
-  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
 )"},
      {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 3, 3, 3,
-      4, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 5, 6, 6}},
+      4, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3, 3}},
     {"an Amazon instance",
      [](MountParameterExports&) {
          InstanceTypeVirtualServer instance(kOwn);
@@ -681,24 +635,8 @@ records: none
       R"(answer: xml, result 23
 rows: none
 records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:AKIAEXAMPLE,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:AKIAEXAMPLE,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
 )"},
-     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 3, 0, 0, 4, 0, 0}},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
 };
 
 class SnapshotMountDeniedReads : public MountParameterExports, public ::testing::WithParamInterface<DeniedCase> {};

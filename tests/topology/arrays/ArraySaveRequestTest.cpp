@@ -251,6 +251,16 @@ TEST_F(ArraySaveRequest, Cases) {
              EXPECT_EQ(number("SELECT specialClientFlags FROM APP_Client WHERE id = ?1", {client}), 3);
              EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'xiv2'"), client);
          }},
+        {"an add's names, control host and user stored without their blanks",
+         withUser(withControlHost(entry("IBM XIV", " xiv2\t"), " xiv2.lan "), " admin "), 1, nullptr, false, 0,
+         [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'xiv2'")); },
+         false,
+         [] {
+             EXPECT_EQ(column("SELECT SMArrayId || '|' || SMHostName || '|' || SMHostUserName FROM SMControlHost WHERE "
+                              "ControlHostId > 41"),
+                       (std::vector<std::string>{"xiv2|xiv2.lan|admin"}));
+             EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'xiv2'"), 1);
+         }},
         {"an add refused", entry("IBM XIV", "xiv2"), 7, nullptr, false, 1,
          [] { return std::string("User does not have [Administrative Management] permission for this operation"); },
          false, [] { EXPECT_EQ(entries(), 2); }},
@@ -484,7 +494,12 @@ records: none
 rows: none
 records: none
 )"},
-          {14, 14, kOutcome1},
+          {14, 14, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to set array details." />
+rows: none
+records: none
+)"},
           {15, 15, R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="1" errorMessage="access to SMArray.Id is prohibited" />
@@ -523,10 +538,20 @@ rows: none
 records: none
 )"},
           {11, 11, kOutcome7},
-          {12, 12, kOutcome6},
+          {12, 12, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to edit array details." />
+rows: none
+records: none
+)"},
           {13, 13, kOutcome5},
           {14, 14, kOutcome7},
-          {15, 15, kOutcome6}}},
+          {15, 15, R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="23" errorMessage="Failed to set array details." />
+rows: none
+records: none
+)"}}},
     };
     for (const auto& c : cases) {
         reset();

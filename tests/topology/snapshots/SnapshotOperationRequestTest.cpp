@@ -444,6 +444,12 @@ TEST_F(SnapshotOperationRequest, RefusalsBeforeTheStart) {
          {1,
           "User does not have [Array Administration] or [Array Management] permission on this Array for this "
           "operation."}},
+        {"the first array's too",
+         operationRequest(7, {}, {}, 81, 1),
+         7,
+         {1,
+          "User does not have [Array Administration] or [Array Management] permission on this Array for this "
+          "operation."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
