@@ -471,6 +471,7 @@ rows:
 records:
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Storage policies changed for the subclients []
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+event severity=3 messageId=0x500000CA text=The storage policy [Gold Policy] has a significant amount of data pending copy.
 )"},
         {"the index policy already held",
          setter(3, "", 603).u32(itemId(Item::Db2ArchiveGroup), 3).u32(itemId(Item::End), 0), R"(answer: legacy, result 0
