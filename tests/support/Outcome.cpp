@@ -143,6 +143,42 @@ private:
     std::map<std::string, size_t> m_names;
 };
 
+// Cheap tests a text must pass before a pattern below can match in it:
+// most texts hold none of these values, and the patterns are slow.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isBase64(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '/' || c == '=';
+}
+// Whether `text` holds a run of at least `length` characters that `in` takes.
+template <class In>
+bool hasRun(const std::string& text, size_t length, In in) {
+    size_t run = 0;
+    for (const char c : text)
+        if (!in(c))
+            run = 0;
+        else if (++run >= length)
+            return true;
+    return false;
+}
+// A GUID's first dash: eight hexadecimal digits before it.
+bool mayHoldGuid(const std::string& text) {
+    for (size_t dash = text.find('-', 8); dash != std::string::npos; dash = text.find('-', dash + 1))
+        if (std::all_of(text.begin() + static_cast<long>(dash) - 8, text.begin() + static_cast<long>(dash), isHexDigit))
+            return true;
+    return false;
+}
+// A date's year and its dash: "20", two digits, "-".
+bool mayHoldDate(const std::string& text) {
+    for (size_t at = text.find("20"); at != std::string::npos && at + 4 < text.size(); at = text.find("20", at + 1))
+        if (isDigit(text[at + 2]) && isDigit(text[at + 3]) && text[at + 4] == '-') return true;
+    return false;
+}
+bool holdsAny(const std::string& text, std::initializer_list<const char*> parts) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const char* part) { return text.find(part) != std::string::npos; });
+}
+
 // `text` with the values that differ from run to run named: each
 // distinct one numbered by its first appearance, or all alike.
 // Seconds or milliseconds since 1970, or a date and time, within a year of
@@ -151,6 +187,7 @@ std::string timesNamed(const std::string& text) {
     static const std::regex time(
         R"(\b(1[0-9]{9})([0-9]{3})?\b|\b(20[0-9]{2})-[01][0-9]-[0-3][0-9][ T][0-2][0-9]:[0-5][0-9]:[0-5][0-9]\b)");
     static const long long now = std::time(nullptr), year = 366LL * 24 * 3600;
+    if (!hasRun(text, 10, isDigit) && !mayHoldDate(text)) return text;
     return replaced(text, time, [](const std::smatch& match) {
         const long long seconds = match[1].matched ? std::stoll(match[1].str()) : 0;
         const long long thisYear = 1970 + now / (365.25 * 24 * 3600);
@@ -167,7 +204,6 @@ std::string stableNames(const std::string& text, bool numbered) {
     // the cipher text: 44 bytes and more).
     static const std::regex sealed(
         R"((^|[^A-Za-z0-9+/])([123][A-Za-z0-9+/]{38,}={0,2}|[0-9A-Fa-f]{88,})(?![A-Za-z0-9+/=]))");
-    static const std::regex lower("[a-z]"), upper("[A-Z]");
     // A port the system chose for a loopback listener.
     static const std::regex port(
         R"(\b(127\.0\.0\.1|localhost|\[::1\]):(3[2-9][0-9]{3}|[4-5][0-9]{4}|6[0-5][0-9]{3})\b)");
@@ -183,20 +219,27 @@ std::string stableNames(const std::string& text, bool numbered) {
         R"(virtualization)/[^\s\]:"']+\.(?:cpp|h|inc)):[0-9]+)");
     static const std::regex uniqueName(R"((<tmp>/[^\s"'<>=]*?[-.])[A-Za-z0-9]{6}(?=[/\s"'<>=]|$))");
     Numbering guids("guid"), seals("sealed");
-    std::string out =
-        replaced(text, guid, [&](const std::smatch& match) { return numbered ? guids(match) : std::string("<guid>"); });
-    out = replaced(out, sealed, [&](const std::smatch& match) {
-        // Random bytes in base64 hold both cases (not always a digit: about one
-        // in 5,000 of 50 characters has none); hexadecimal digits are random alike.
-        const std::string value = match[2].str(), base64 = value.substr(1);
-        const bool hex = value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-        if (!hex && !(std::regex_search(base64, lower) && std::regex_search(base64, upper))) return match[0].str();
-        return match[1].str() + (numbered ? seals.name(value) : std::string("<sealed>"));
-    });
+    std::string out = text;
+    if (mayHoldGuid(out))
+        out = replaced(out, guid,
+                       [&](const std::smatch& match) { return numbered ? guids(match) : std::string("<guid>"); });
+    if (hasRun(out, 39, isBase64))
+        out = replaced(out, sealed, [&](const std::smatch& match) {
+            // Random bytes in base64 hold both cases (not always a digit: about one
+            // in 5,000 of 50 characters has none); hexadecimal digits are random alike.
+            const std::string value = match[2].str(), base64 = value.substr(1);
+            const bool hex = value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+            const auto holds = [&](char first, char last) {
+                return std::any_of(base64.begin(), base64.end(), [&](char c) { return c >= first && c <= last; });
+            };
+            if (!hex && !(holds('a', 'z') && holds('A', 'Z'))) return match[0].str();
+            return match[1].str() + (numbered ? seals.name(value) : std::string("<sealed>"));
+        });
     out = timesNamed(out);
-    out = std::regex_replace(out, port, "$1:<port>");
-    out = std::regex_replace(out, tempPath, "<tmp>");
-    out = std::regex_replace(out, sourceLine, "<src>/$1");
+    if (holdsAny(out, {"127.0.0.1:", "localhost:", "[::1]:"})) out = std::regex_replace(out, port, "$1:<port>");
+    if (out.find(temp) != std::string::npos) out = std::regex_replace(out, tempPath, "<tmp>");
+    if (holdsAny(out, {".cpp:", ".h:", ".inc:"})) out = std::regex_replace(out, sourceLine, "<src>/$1");
+    if (out.find("<tmp>/") == std::string::npos) return out;
     return std::regex_replace(out, uniqueName, "$1XXXXXX");
 }
 
