@@ -1488,20 +1488,7 @@ records: none
 rows: none
 records: none
 )"},
-          {10, 10, R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
-rows:
-- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
-- APP_ClientGroupAssoc clientGroupId=20 clientId=3
-- APP_ClientGroupAssoc clientGroupId=20 clientId=4
-- UMEntityCreators type1=28 id1=20 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=0
-records:
-audit operation=0x540000B3 userId=1 text=Client group deleted
-  messageId=0x550000DE value1=28 value2=20 text=Client group [Web servers]
-event severity=1 messageId=0x230004C1 text=Client Group [Web servers] has been deleted.
-)"},
-          {11, 12, kOutcome8},
+          {10, 12, kOutcome8},
           {13, 13, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the schedules] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
