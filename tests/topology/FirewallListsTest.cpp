@@ -6,6 +6,7 @@
 #include "platform/crypto/Kzc.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "topology/TopologyHandlers.h"
@@ -438,6 +439,14 @@ TEST_F(FirewallLists, ASeededTopologyPropertiesListAnswersEveryGroupsOption) {
     const std::string off = "<App_FirewallExtendedProperties useWildCardProxy=\"0\" />";
     sql("DELETE FROM APP_ClientGroup");
     sql("DELETE FROM App_FirewallOptions");
+    // No group: an empty list, answered as one.
+    const XmlAnswer none = callXmlText("onMsgGetTopologyRelevantPropsForAllClientGroups", "<Request />", envelope);
+    EXPECT_EQ(xmlAnswerText(none.result, none.xml), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetTopologyRelevantPropsForAllClientGroups clientGroups="">
+  <response errorCode="0" />
+</Api_GetTopologyRelevantPropsForAllClientGroups>
+)");
     for (int i = 0; i < 300; ++i) {
         // The last groups by id hold no options.
         const long long group = i >= 297 ? 4294967000LL + i : (i * 7919) % 100003 + 1;
