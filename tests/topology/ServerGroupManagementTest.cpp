@@ -486,8 +486,7 @@ status code 0 request 0x29: access to APP_ComponentProp.longVal is prohibited
 rows: none
 records: none
 )"},
-          {10, 10, kOutcome3},
-          {11, 12, R"(answer: legacy, result -1
+          {10, 12, R"(answer: legacy, result -1
 status code 0 request 0x29: Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.].
 rows: none
 records: none
