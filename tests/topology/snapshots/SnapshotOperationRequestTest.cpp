@@ -461,6 +461,16 @@ TEST_F(SnapshotOperationRequest, AnApplicationMetTwiceIsCheckedOnce) {
     EXPECT_EQ(passed, 1u);
 }
 
+TEST_F(SnapshotOperationRequest, AnArrayMetTwiceIsCheckedOnce) {
+    sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities, ownerUserId) "
+        "VALUES (153, 13, 7, 2, 0)");
+    EvLogCapture log;
+    EXPECT_EQ(jobOf(run(operationRequest(3, {{3, 6}, {3, 6}}), 7)), 4711);
+    size_t passed = 0;
+    for (const EvLogLine& line : log.lines()) passed += line.text == "User [op] has permissions for Array [13]";
+    EXPECT_EQ(passed, 1u);
+}
+
 TEST_F(SnapshotOperationRequest, TheDataPrivacyLockRefusesAMountFromAClientNotOwned) {
     for (unsigned long client : {5ul, 6ul})
         ASSERT_EQ(
