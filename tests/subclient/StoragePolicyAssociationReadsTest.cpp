@@ -248,6 +248,61 @@ records: none
         const std::string actual = wholeOutcome(answer, before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(actual, c.outcome);
     }
+    // Marked foreign, each read of a move back to policy 1 refused in turn.
+    sql("DROP TRIGGER keep_jobs");
+    ReadsDeniedInTurn runs;
+    const std::string each = runs.outcomes([&] { return move(laptop, 1, 1); });
+    EXPECT_EQ(each, R"(1 APP_Application: outcome #1
+found 0, result 1, old data policy 3, kept []
+answer: legacy, result 0
+no reply
+rows:
+- AMPendingSnapJob jobId=80 appId=7 archGroupId=4 kind=1 disabled=0 disabledBy=0
++ AMPendingSnapJob jobId=80 appId=7 archGroupId=1 kind=1 disabled=0 disabledBy=0
+- APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+2 APP_InstanceName: outcome #1
+3 APP_Application: outcome #2
+found 23, result 0, old data policy -7, kept [access to APP_Application.id is prohibited]
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+4 APP_InstanceName: outcome #3
+found 23, result 0, old data policy -7, kept [access to APP_InstanceName.name is prohibited]
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+5 archGroup: outcome #4
+found 0, result 0, old data policy -7, kept []
+answer: legacy, result 0
+status code 0: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+6 archGroup: outcome #4
+7 SMDataSetToSubClientMap: outcome #1
+8 archGroupSnapProp: outcome #1
+9 archGroupSnapProp: outcome #1
+10 JMJobStats: outcome #1
+11 archGroup: outcome #1
+12 archGroup: outcome #1
+13 APP_Application: outcome #5
+found 0, result 1, old data policy 3, kept []
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+14 APP_SubClientProp: outcome #5
+15 APP_AdvanceSettings: outcome #1
+16 archGroup: outcome #1
+17 archGroup: outcome #1
+)");
 }
 
 // With the console's pop-up setting on, a move asked to reset the backup
@@ -346,6 +401,60 @@ records: none
         const std::string actual = wholeOutcome(answer, before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(actual, c.outcome);
     }
+    // With the setting on and a reset asked, each read of a move of a subclient
+    // that is no turbo one refused in turn.
+    sql("DELETE FROM APP_SubClientProp WHERE attrName = 'SubClientTurbo'");
+    property("BackupTime:1", "1690000000");
+    ReadsDeniedInTurn runs;
+    const std::string each = runs.outcomes([&] { return moveResetting(docs, 4, true); });
+    EXPECT_EQ(each, R"(1 APP_Application: outcome #1
+result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+2 APP_InstanceName: outcome #1
+3 APP_Application: outcome #2
+result 0
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+4 APP_InstanceName: outcome #2
+5 archGroup: outcome #3
+result 0
+answer: legacy, result 0
+status code 0: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+6 SMDataSetToSubClientMap: outcome #1
+7 archGroupSnapProp: outcome #1
+8 archGroupSnapProp: outcome #1
+9 APP_Application: outcome #1
+10 APP_SubClientProp: outcome #1
+11 APP_AdvanceSettings: outcome #4
+result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+12 APP_SubClientProp: outcome #4
+13 APP_SubClientProp: outcome #1
+14 APP_SubClientProp: outcome #1
+15 APP_SubClientProp: outcome #1
+16 APP_SubClientProp: outcome #1
+17 APP_SubClientProp: outcome #1
+18 archGroup: outcome #1
+19 archGroup: outcome #1
+)");
 }
 
 }  // namespace storage_policy_association_reads_test

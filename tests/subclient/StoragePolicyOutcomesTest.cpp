@@ -3,6 +3,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 
 #include <gtest/gtest.h>
 
@@ -447,6 +448,822 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
 )"},
     };
     expectOutcomes(cases);
+}
+
+// The same move of the Unix file system on the non-NDMP client with each of
+// its reads refused in turn.
+TEST_F(StoragePolicyOutcomesTest, NasTurboOnAnExistingSubclientWithEachReadRefused) {
+    constexpr uint32_t kUnixFileSystem = 29;
+    seedAgent(5, kUnixFileSystem);
+    const uint32_t home = subclientOf(kUnixFileSystem, "home");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'Non NDMP Client', 7, '1', 1, 0)",
+        {kClient});
+    RequestItems items = editOf(kUnixFileSystem, home);
+    items.u32(itemId(Item::DefaultBackupSet), 0)
+        .u32(itemId(Item::NasTurboBackupSet), 1)
+        .u32(itemId(Item::SubclientDataPolicy), 3)
+        .u32(itemId(Item::Db2ArchiveGroup), 3)
+        .u32(itemId(Item::SubclientCommit), 0);
+    ReadsDeniedInTurn runs;
+    const std::string actual =
+        runs.outcomes([&] { return answerText(console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession)); });
+    EXPECT_EQ(actual, R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_BackupSetName: outcome #2
+6 APP_BackupSetName: outcome #2
+7 APP_Application: outcome #2
+8 APP_BackupSetProp: outcome #2
+9 JMJobStats: outcome #2
+10 APP_Application: outcome #3
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+11 APP_Client: outcome #4
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+12 APP_jOVType: outcome #5
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+13 APP_jOVType: outcome #6
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+14 APP_InstanceName: outcome #7
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+15 APP_jOVType: outcome #8
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+16 APP_BackupSetName: outcome #9
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+17 UMBrowserSessions: outcome #1
+18 APP_Halvorn: outcome #2
+19 APP_Client: outcome #2
+20 APP_jOVType: outcome #2
+21 APP_InstanceName: outcome #2
+22 APP_BackupSetName: outcome #2
+23 UMUsers: outcome #10
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+24 APP_BackupSetName: outcome #2
+25 APP_BackupSetName: outcome #2
+26 APP_Application: outcome #2
+27 APP_BackupSetProp: outcome #2
+28 APP_BackupSetName: outcome #11
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+29 APP_Application: outcome #1
+30 APP_InstanceName: outcome #1
+31 APP_Application: outcome #12
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+32 APP_SubClientProp: outcome #12
+33 APP_BackupSetName: outcome #1
+34 APP_BackupSetName: outcome #1
+35 APP_Application: outcome #1
+36 APP_BackupSetProp: outcome #1
+37 APP_BackupSetProp: outcome #1
+38 APP_SubClientProp: outcome #1
+39 APP_SubClientProp: outcome #1
+40 APP_SubClientProp: outcome #1
+41 APP_Application: outcome #13
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+42 APP_Client: outcome #2
+43 APP_Client: outcome #2
+44 APP_ClientProp: outcome #2
+45 QZGlobalParam: outcome #2
+46 APP_SubClientProp: outcome #1
+47 APP_BackupSetName: outcome #14
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+48 APP_BackupSetName: outcome #14
+49 APP_Application: outcome #14
+50 APP_BackupSetProp: outcome #14
+51 APP_SubClientProp: outcome #15
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+52 APP_Client: outcome #16
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+53 APP_SubClientProp: outcome #1
+54 APP_SubClientProp: outcome #1
+55 APP_Client: outcome #1
+56 APP_Client: outcome #1
+57 APP_ClientProp: outcome #1
+58 APP_SubClientProp: outcome #1
+59 archGroup: outcome #17
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+60 archGroup: outcome #17
+61 SMDataSetToSubClientMap: outcome #2
+62 JMJobStats: outcome #2
+63 archGroup: outcome #18
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+64 archGroup: outcome #19
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to []
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to []\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+65 APP_AdvanceSettings: outcome #2
+66 archGroup: outcome #20
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+67 archGroup: outcome #21
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to []
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to []
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2
+68 UMBrowserSessions: outcome #22
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+69 APP_Client: outcome #22
+70 APP_Client: outcome #22
+71 APP_ClientProp: outcome #22
+72 APP_InstanceName: outcome #22
+73 APP_BackupSetName: outcome #22
+74 APP_Application: outcome #22
+75 APP_Application: outcome #22
+76 TM_Task: outcome #22
+77 APP_BackupSetName: outcome #22
+)");
 }
 
 }  // namespace storage_policy_outcomes_test
