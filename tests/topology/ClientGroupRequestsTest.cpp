@@ -665,6 +665,21 @@ records: none
 rows: none
 records: none
 )";
+    // The removal of member 3, whole.
+    const std::string kRemoved = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients removed successfully from client group" />
+rows:
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x550000DE text=Client group [Web servers]
+  messageId=0x530005F6 text=Client [web01] removed from the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [web01] removed from the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=11 sequence=1 text=web01
+)";
     sql("INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType, flag) VALUES (20, 5, 2, 0)");
     sql("INSERT INTO APP_NetworkThrottle (clientGroupId, forClientGroupId) VALUES (20, 21)");
     sql("INSERT INTO APP_HTTPProxySettings (entityType, entityId, settings) VALUES (28, 20, ?1)",
@@ -758,8 +773,7 @@ alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comm
 rows: none
 records: none
 )"},
-          {5, 5, kOutcome1},
-          {6, 7, R"(answer: xml, result 0
+          {5, 7, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none
@@ -814,6 +828,78 @@ alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=2
 )"},
           {12, 13, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="" />
+rows: none
+records: none
+)"}}},
+        {"a removal of members",
+         request(7, 20, {3}),
+         {{0, 0, kRemoved},
+          {1, 1, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupReq operationType="7">
+  <clientGroupInfo>
+    <clientGroup clientGroupId="20" />
+    <associatedClients clientId="3" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+rows: none
+records: none
+)"},
+          {2, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204438" errorMessage="OPERATION FAILED: User does not have permission." />
+rows: none
+records:
+alert alertId=7 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+          {3, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients removed successfully from client group" />
+rows:
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x530005F6 text=Client [web01] removed from the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [web01] removed from the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=11 sequence=1 text=web01
+)"},
+          {4, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="access to APP_ClientGroup.id is prohibited" />
+rows: none
+records: none
+)"},
+          {5, 5, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+          {6, 6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="" />
+rows: none
+records: none
+)"},
+          {7, 7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients removed successfully from client group" />
+rows:
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x550000DE text=Client group [Web servers]
+  messageId=0x530005F6 text=Client [] removed from the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [] removed from the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=11 sequence=1
+)"},
+          {8, 9, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="-1" errorMessage="" />
 rows: none

@@ -654,6 +654,42 @@ TEST_P(SnapshotMountDeniedReads, AnswerEachFailureWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnapshotMountDeniedReads, ::testing::ValuesIn(kDeniedCases));
 
+// Stored values that do not read: the instance's type, or an Amazon
+// instance's secret key; each fails the export with its code and no text.
+TEST_F(MountParameterExports, StoredValuesThatDoNotReadFailTheExport) {
+    constexpr const char* kBadValue = R"(answer: xml, result 524291
+rows: none
+records: none
+)";
+    struct Case {
+        const char* name;
+        std::vector<const char*> changes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"an instance type that is no number",
+         {"UPDATE APP_InstanceProp SET attrVal = 'x' WHERE componentNameId = 31 AND attrName = 'Virtual Server "
+          "Instance Type'"},
+         kBadValue},
+        {"an Amazon secret key that does not open",
+         {"UPDATE APP_InstanceProp SET attrVal = '301' WHERE componentNameId = 31 AND attrName = 'Virtual Server "
+          "Instance Type'",
+          "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (31, "
+          "'Amazon Secret Key', 1, 'not-sealed', 1, 0)"},
+         kBadValue},
+    };
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        for (const char* change : c.changes) sql(change);
+        std::string xml = "stale";
+        const RowSnapshot before = RowSnapshot::take();
+        const unsigned int rc = EvAppMgr_GetVSASnapMountXMLParams(2, subclient, 77, true, "", xml);
+        EXPECT_EQ(outcomeText(xmlAnswerText(rc, xml), before.changesTo(RowSnapshot::take())), c.expected);
+    }
+}
+
 TEST_F(MountParameterExports, BlockLevelParametersAnswerEachDeniedReadWhole) {
     expectOutcomes(eachReadDenied([&] {
                        std::string xml = "stale";

@@ -463,12 +463,38 @@ TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStor
     EXPECT_EQ(recordedAlerts(),
               changeAlert(kDataMigrator, {"  53000102 [] [dc.lan]", "  53000103 [] [svc-migrate]", "  53000104"}));
 
+    // Another user without a password is bound with the stored one.
+    forgetAuditsAndAlerts();
+    const std::string other = sealed("svc-other");
+    const RowSnapshot before = RowSnapshot::take();
+    answer = sendSealed(forAgent(kDataMigrator)
+                            .text(itemId(Item::AdServerName), "dc.lan")
+                            .add(itemId(Item::AdUserName), other.data(), static_cast<uint32_t>(other.size()))
+                            .u32(itemId(Item::End), 0));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=2 componentNameId=5 attrName=AD User Name attrType=1 attrVal=svc-migrate created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=5 attrName=AD User Name attrType=1 attrVal=svc-migrate created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=4 componentNameId=5 attrName=AD User Name attrType=1 attrVal=svc-other created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000103 (svc-migrate, svc-other)
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc-migrate
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc-other
+)");
+    ASSERT_EQ(directory.received().size(), 3u);
+    EXPECT_EQ(directory.received()[2].payload, std::string("svc-other\0s3cret\0", 17));
+
     // A server name without a user name is refused without a bind.
     forgetAuditsAndAlerts();
     answer = sendSealed(forAgent(kDataMigrator).text(itemId(Item::AdServerName), "dc2.lan").u32(itemId(Item::End), 0));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(directory.received().size(), 2u);
+    EXPECT_EQ(directory.received().size(), 3u);
     EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "dc.lan");
 }
 

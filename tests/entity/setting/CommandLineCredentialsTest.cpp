@@ -290,6 +290,8 @@ TEST_F(CommandLineCredentialsTest, ARefusedInstanceStoreIsAnsweredAsNotStored) {
     RequestItems onRac = header(kOracleRac, kRacOne);
     sealedItem(onRac, Item::SqlConnectCredential, sealed("sys"));
     onRac.text(itemId(Item::SqlConnectMachine), "db.lan");
+    RequestItems racUser = header(kOracleRac, kRacOne);
+    sealedItem(racUser, Item::OracleUserCredential, sealed("CORP\\ora"));
     struct Case {
         const char* name;
         const RequestItems& items;
@@ -301,6 +303,9 @@ TEST_F(CommandLineCredentialsTest, ARefusedInstanceStoreIsAnsweredAsNotStored) {
         {"the Oracle connects", onRac,
          R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [10040] [SqlConnectCredential]: [19]
 error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [10042] [SqlConnectMachine]: [19]
+)"},
+        {"the Oracle user", racUser,
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [10012] [OracleUserCredential]: [19]
 )"},
     };
     for (const Case& c : cases) {

@@ -150,6 +150,14 @@ TEST_F(ArraySaveRequest, Cases) {
         e.arrayInfo.*field = text;
         return e;
     };
+    auto withCredentialId = [](ArrayClientDetails e, int credential) {
+        e.arrayInfo.credential.credentialId = credential;
+        return e;
+    };
+    auto withPassword = [](ArrayClientDetails e, const std::string& password) {
+        e.arrayInfo.userPassword.password = password;
+        return e;
+    };
     auto withUser = [](ArrayClientDetails e, const std::string& user) {
         e.arrayInfo.userPassword.userName = user;
         return e;
@@ -261,6 +269,27 @@ TEST_F(ArraySaveRequest, Cases) {
                        (std::vector<std::string>{"xiv2|xiv2.lan|admin"}));
              EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'xiv2'"), 1);
          }},
+        {"an edit to a stored credential reaches the array with the credential's login",
+         withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1, nullptr, true, 0,
+         [] { return std::string(); }, true,
+         [this] {
+             std::vector<std::string> users;
+             for (const ArrayPeerCall& call : m_arrays.calls())
+                 for (const std::string& argument : call.arguments)
+                     if (argument == "svc" || argument == "typed") users.push_back(call.call + " " + argument);
+             EXPECT_FALSE(users.empty());
+             for (const std::string& user : users) EXPECT_EQ(user.substr(user.find(' ') + 1), "svc") << user;
+         }},
+        {"a stored credential whose password cannot be opened",
+         withPassword(withCredentialId(entry("NetApp", "filer", 40), 9), "typed"), 1,
+         [] {
+             sql("INSERT OR REPLACE INTO APP_Credential (id, name, userName, password) VALUES (9, 'broken', 'svc', "
+                 "'not sealed')");
+         },
+         true, 1, [] { return std::string("Failed to fetch credentials from credential Id."); }, false, nullptr},
+        {"a credential that names none", withPassword(withCredentialId(entry("NetApp", "filer", 40), 77), "typed"), 1,
+         nullptr, true, 524289, [] { return std::string("Failed to fetch credentials from credential Id."); }, false,
+         nullptr},
         {"an add refused", entry("IBM XIV", "xiv2"), 7, nullptr, false, 1,
          [] { return std::string("User does not have [Administrative Management] permission for this operation"); },
          false, [] { EXPECT_EQ(entries(), 2); }},
