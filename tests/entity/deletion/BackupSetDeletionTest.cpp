@@ -263,6 +263,37 @@ TEST_F(BackupSetDeletionTest, ReplicationSets) {
     KZPlatformInfo::setSettingsFile("");
 }
 
+// A backup set of the Oracle agent whose records are kept by backup set
+// (37) takes the data-file and table-space records of its subclients with
+// it; those of the instance's other backup set and of another instance stay.
+TEST_F(BackupSetDeletionTest, OracleBackupSetTakesItsRecords) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (37, 'Oracle RAC', 'Oracle RAC')");
+    seedAgent(kBeta, 37);
+    seedInstance(60, "rac");
+    seedBackupSet(810, "defaultBackupSet").status(8);
+    seedBackupSet(811, "nightly");
+    seedSubclient(kBeta, 37, 60, 810, "default").id(8100).status(8);
+    seedSubclient(kBeta, 37, 60, 811, "default").id(8110).status(8);
+    seedSubclient(kBeta, 37, 60, 811, "data").id(8111);
+    sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (1, 0, 60, 8111, 5), (2, 0, "
+        "60, 8110, 1), (3, 0, 60, 8100, 5), (4, 0, 99, 8111, 5)");
+    EXPECT_EQ(ran("onControlBackupSet", deleteBackupSet(kBeta, 37, 60, 811)).outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=8110 clientId=6 appTypeId=37 instance=60 backupSet=811 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8111 clientId=6 appTypeId=37 instance=60 backupSet=811 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- OracleObjects objId=1 parentId=0 instId=60 subClientId=8111 type=5
+- OracleObjects objId=2 parentId=0 instId=60 subClientId=8110 type=1
+records:
+audit operation=0x54000046 userId=1 entityType=5 entityId=60 text=0x54000046
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (rac)
+  messageId=0x550000D0 text=0x550000D0 (nightly)
+event severity=1 messageId=0x23000020 detail2=256 text=The backup set [nightly] was deleted.
+)");
+}
+
 // Each read of the deletion failing in turn, each run on the world as it
 // was: a read the deletion needs that fails answers a failure and keeps
 // nothing; the run whole is under 0.

@@ -9,6 +9,7 @@
 #include "platform/settings/JMActivityCtrl.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,6 +245,85 @@ TEST_F(MigratedClientDestination, TheClientIsConfiguredHere) {
         EXPECT_EQ(column("SELECT LibraryId || ':' || ClientId FROM MMLibraryController ORDER BY LibraryId"),
                   c.controllers);
     }
+}
+
+// A migrated media server configured here with each read denied in turn,
+// each run on the world as it was and with the install manager answering
+// afresh: what the step answers, changes and records, whole.
+TEST_F(MigratedClientDestination, AMediaServerWithEachReadDenied) {
+    sql("INSERT INTO MMHost (ClientId, MmHostSoftState) VALUES (5, 1)");
+    sql("INSERT INTO MMDrivePool (ClientId, LibraryId) VALUES (5, 1), (5, 2), (6, 3)");
+    const uint32_t exchange = InstallManagerService::kReconfigureExchangeAgents,
+                   reconfigure = InstallManagerService::kReconfigureClient;
+    const AnswerText configure = [&] {
+        peer = std::make_unique<ClientPeer>();
+        peer->publish(InstallManagerService::kServiceHost, tempDir().file("platform.ini"));
+        peer->on(exchange, {status(exchange, 0)});
+        peer->on(reconfigure, {status(reconfigure, 0)});
+        bool configured = false;
+        std::string error;
+        KzEntities::ProcessingInstructionInfo given = header();
+        FrameTransaction tran("hjmConfigureClientAfterNameChange");
+        const long code = EntityDeletionHandlers::of(WholeApp().app())
+                              .hjmConfigureClientAfterNameChange(5, "moved", configured, error, given, tran);
+        return "answer: " + std::to_string(code) + (configured ? " configured" : " not configured") + " [" + error +
+               "] asked " + std::to_string(asked().size()) + "\n";
+    };
+    WorldCopies world;
+    const DeniedRun whole = world.run(0, configure);
+    std::map<int, std::string> outcomes{{0, whole.outcome}};
+    for (int nth = 1; nth <= whole.reads; ++nth)
+        outcomes[nth] = linesChanged(whole.outcome, world.run(nth, configure).outcome);
+    EXPECT_EQ(
+        outcomes,
+        byRead(
+            {{{0}, R"(answer: 0 configured [] asked 2
+rows:
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ MMLibraryController LibraryId=1 ClientId=5
++ MMLibraryController LibraryId=2 ClientId=5
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (moved.lan)
+)"},
+             {{1}, R"(- answer: 0 configured [] asked 2
+- (7 more)
++ answer: 587203276 not configured [the database could not be read.] asked 0
++ rows: none
++ records: none
+)"},
+             {{2}, R"(- answer: 0 configured [] asked 2
+- (7 more)
++ answer: 587204204 not configured [The client could not be reconfigured.] asked 0
++ rows: none
++ records: none
+)"},
+             {{3}, R"(- answer: 0 configured [] asked 2
+- (4 more)
++ answer: 587204204 not configured [The client could not be reconfigured.] asked 0
++ rows: none
+- audit operation=0x540002B9 userId=1 text=0x540002B9
+- (1 more)
++ alert condition=12 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+             {{4, 5, 6, 7, 11, 12, 13}, R"()"},
+             {{8}, R"(- answer: 0 configured [] asked 2
+- (7 more)
++ answer: 587204204 not configured [The client could not be reconfigured.] asked 2
++ rows: none
++ records: none
+)"},
+             {{9},
+              R"(+ + APP_JOVProp id=1 componentNameId=50 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+)"},
+             {{10},
+              R"(+ + APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+)"},
+             {{14}, R"(- answer: 0 configured [] asked 2
++ answer: 587203276 not configured [the database could not be read.] asked 2
+- + MMLibraryController LibraryId=1 ClientId=5
+- (1 more)
+)"}}));
 }
 
 // A media server whose libraries cannot all be made accessible keeps none of

@@ -147,8 +147,36 @@ event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was 
                                 }));
 }
 
+// A subclient of a DDR replication set leaves the set's snap-engine
+// association marked not valid.
+TEST_F(SubclientDeletionTest, ADdrReplicationSetLosesItsSnapEngineAssociation) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (2001, 'DDRRepSetId', 7, "
+        "'201')");
+    EXPECT_EQ(deleted().outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=201 name=set-201 refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=201 name=set-201 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=201 attrName=DDR Snap Engine Association Valid attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
++ APP_SubClientProp id=34 componentNameId=2001 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=2001 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+)");
+}
+
 // An Oracle subclient takes its table-space records of its instance with
-// it; those of another subclient or another instance stay.
+// it; those of another subclient or another instance stay. The agent that
+// keeps them by backup set (37) takes those of its backup set alone.
 TEST_F(SubclientDeletionTest, OracleSubclientTakesItsTableSpaceRecords) {
     sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (1, 0, 102, 2061, 5), (2, 0, "
         "102, 2071, 5), (3, 0, 999, 2061, 5), (4, 0, 102, 2061, 1)");
@@ -166,6 +194,32 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=2061 text=0x54000044
   messageId=0x550000CA text=0x550000CA (alpha)
   messageId=0x550000CE text=0x550000CE (Oracle)
   messageId=0x550000CF text=0x550000CF (instance-1)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+)");
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (37, 'Oracle RAC', 'Oracle RAC')");
+    seedAgent(kBeta, 37);
+    seedInstance(60, "rac");
+    seedBackupSet(810, "defaultBackupSet").status(8);
+    seedSubclient(kBeta, 37, 60, 810, "default").id(8100).status(8);
+    seedSubclient(kBeta, 37, 60, 810, "data").id(8101);
+    sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (11, 0, 60, 8101, 5), (12, 0, "
+        "60, 8100, 5)");
+    EXPECT_EQ(ran(deleteSubclient(kBeta, 37, 60, 810, 8101)).outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=8101 clientId=6 appTypeId=37 instance=60 backupSet=810 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8101 clientId=6 appTypeId=37 instance=60 backupSet=810 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=34 componentNameId=8101 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=2 token=4 clientId=6 secondId=0 details= flags=0 queued=<time>
+- OracleObjects objId=11 parentId=0 instId=60 subClientId=8101 type=5
++ archFlaAgeingRequest id=2 halvornId=2 appId=8101 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=8101 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (rac)
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (data)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
