@@ -763,4 +763,27 @@ records: none
 )");
 }
 
+// A snapshot-writer flag that does not read ends the agent list there,
+// answered as a failure.
+TEST_F(BrowseList, AnUnreadableSnapshotWriterFlagEndsTheAgentList) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (53, 'Exchange DAG', 'Exchange DAG')");
+    seedClient(31, "dag").os(1);
+    seedAgent(31, 53);
+    ASSERT_EQ(KZApplicationType(31, 53).setProperty(ApplProperty("Use Snapshot Writer", ApplProperty::kText, "x", 0)),
+              0);
+    const RowSnapshot before = RowSnapshot::take();
+    const Reply reply = request("onMsgGetAppTypes", agentsOf(31));
+    EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 0
+items type 1008 request 0x29
+  2230 AgentEntry: 5\x00\x00\x00Exchange DAG
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)");
+}
+
 }  // namespace browse_list_test
