@@ -8,6 +8,8 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -275,6 +277,54 @@ TEST_F(CloudDatabaseBrowseTest, CloudInventoryRequestsNamingNothingFail) {
     EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).onMsgGetCloudInventoryReq(&env.info(), xml, 0x0d0f8722), 1);
     EXPECT_TRUE(log.contains("Unknown messageType [219121442]"));
     EXPECT_EQ(cloudFailure(XmlAnswer{1, xml}).first, 1);
+}
+
+// The preview's other node rules: by the client when it names no instance
+// (the nodes of the client's instances), by the request's member servers when
+// it names neither; each answer whole and the node asked.
+TEST_F(CloudDatabaseBrowseTest, ThePreviewFindsItsNodesByClientOrByMembers) {
+    App::CloudInventoryResp inventory;
+    inventory.getObjectAccessor(true, App::CloudInventoryRespFields::response)
+        ->setint64(App::GenericRespFields::errorCode, 0);
+    answersEveryRequest(delta, inventory);
+    answersEveryRequest(eps, inventory);
+    members(kRdsInstance, {9});
+    constexpr const char* kAnswered = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="0" />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)";
+    struct Case {
+        const char* name;
+        int64_t clientId;
+        std::vector<long> memberServers;  // none: no member-server record
+        size_t deltaAsked, epsAsked;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"by the client", 5, {}, 1, 0, kAnswered},
+        {"by the member servers", 0, {12}, 0, 1, kAnswered},
+        {"by the client, its members aside", 5, {12}, 1, 0, kAnswered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t deltaBefore = asked(delta), epsBefore = asked(eps);
+        App::PreviewCloudInventoryReq request;
+        if (c.clientId != 0)
+            request.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::client)
+                ->setint64(KzEntities::ClientEntityFields::clientId, c.clientId);
+        if (!c.memberServers.empty())
+            request.setObjectAccessor(App::PreviewCloudInventoryReqFields::memberServers, memberList(c.memberServers));
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = ask("onMsgGetCloudInventoryReq", request);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+        EXPECT_EQ(asked(delta) - deltaBefore, c.deltaAsked);
+        EXPECT_EQ(asked(eps) - epsBefore, c.epsAsked);
+    }
 }
 
 // The Oracle cloud browse asks the instance's proxy servers in turn, and

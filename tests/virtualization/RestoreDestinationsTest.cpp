@@ -1,5 +1,8 @@
 #include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -227,6 +230,52 @@ records: none
     EXPECT_EQ(text(b, 1032), "svc");
     EXPECT_EQ(text(b, 2056).substr(0, 1), "1");
     EXPECT_EQ(text(b, 2056).find("instance-secret"), std::string::npos);
+}
+
+// Without a password in the request the account follows the instance's
+// type: a Xen instance whose client is at release 15 or above takes the
+// instance's account like a vCenter, one below it (and a VMware host) the
+// password of the first stored ESX server as the list keeps it, without a
+// user. What the node receives: the user and the password ("sealed" for the
+// instance's stored form).
+TEST_F(RestoreDestinationsTest, TheAccountFollowsTheInstanceType) {
+    InstanceTypeVirtualServer instance(kVCenter);
+    ASSERT_EQ(instance.setVirtualServerUser("svc"), 0);
+    ASSERT_EQ(instance.setVirtualServerPassword("instance-secret"), 0);
+    EVGui::ESXServerDBList servers;
+    std::vector<EVGui::ESXServerDB> list(2);
+    list[0].setstring(EVGui::ESXServerDBFields::serverName, "esx-a");
+    list[0].setpstringobject(EVGui::ESXServerDBFields::password, FkProtectedText{"esx-secret", 1});
+    list[1].setstring(EVGui::ESXServerDBFields::serverName, "esx-b");
+    list[1].setpstringobject(EVGui::ESXServerDBFields::password, FkProtectedText{"other-secret", 1});
+    servers.setlistobject(EVGui::ESXServerDBListFields::servers, list);
+    ASSERT_EQ(instance.setESXserverBlob(FXString::ToWString(servers.getSerializedXMLString(true))), 0);
+    struct Case {
+        const char* name;
+        int type;
+        int clientRelease;
+        const char* user;
+        const char* password;
+    };
+    const Case cases[] = {
+        {"Xen, a recent client", 201, 16, "svc", "sealed"},
+        {"Xen, an older client", 201, 14, "", "esx-secret"},
+        {"a VMware host", 100, 16, "", "esx-secret"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        instanceType(c.type);
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 5", {c.clientRelease});
+        freshRelay();
+        Ask a;
+        a.passwordSet = false;
+        a.user.clear();
+        ASSERT_EQ(ask(a).result, 0);
+        const std::string b = block();
+        EXPECT_EQ(text(b, 1032), c.user);
+        const std::string password = text(b, 2056);
+        EXPECT_EQ(KZPassword::isStoredForm(password.c_str()) ? "sealed" : password, c.password);
+    }
 }
 
 // A password the request sets is used even when empty: the instance's

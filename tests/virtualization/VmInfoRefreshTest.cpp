@@ -402,6 +402,12 @@ records: none
 )"}});
     ASSERT_EQ(whole.reads, 8);
     for (int nth = 1; nth <= whole.reads; ++nth) EXPECT_EQ(world.run(nth, request).outcome, expected.at(nth)) << nth;
+    // Once on, it stays as it is.
+    world.fresh();
+    ASSERT_EQ(request(), xmlAnswerText(0, ""));
+    const RowSnapshot on = RowSnapshot::take();
+    EXPECT_EQ(request(), xmlAnswerText(0, ""));
+    EXPECT_TRUE(on.changesTo(RowSnapshot::take()).empty());
     // A stored flag that is no number is a failed read too.
     world.fresh();
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (1, "
