@@ -87,7 +87,7 @@ bool storedDirectoryPassword(R& r, Agent& agent, std::string& plain) {
     password.decrypt(stored.c_str(), nullptr, &length);
     std::vector<char> buffer(length + 1);
     unsigned long capacity = buffer.size();
-    if (password.decrypt(stored.c_str(), buffer.data(), &capacity) != 0) {
+    if (password.decrypt(stored.c_str(), buffer.data(), &capacity) == 0) {
         plain.clear();
     } else {
         plain.assign(buffer.data(), strnlen(buffer.data(), buffer.size()));

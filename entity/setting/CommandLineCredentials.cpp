@@ -246,6 +246,7 @@ private:
             m_call.event().Error(kTag, "Unable to set for UNC: [%d] [%s] = [%s]", static_cast<int>(m_itemId),
                                  getMessageName(static_cast<int>(m_itemId)), name.c_str());
             fail(Msg::CredentialsNotStored);
+            m_subclient.reset();  // a later write stores none of what failed
         }
     }
 
@@ -264,6 +265,7 @@ private:
             m_call.event().Error(kTag, "Unable to set for UNC: [%d] [%s]", static_cast<int>(m_itemId),
                                  getMessageName(static_cast<int>(m_itemId)));
             fail(Msg::CredentialsNotStored);
+            m_subclient.reset();
         }
     }
 
@@ -423,13 +425,17 @@ private:
         }
         size_t split = account.find('\\');
         if (split == std::string::npos) split = account.find('/');
-        if (split == std::string::npos) {
-            instance->setDomainName("");
-            instance->setOracleUser(account);
-        } else {
-            instance->setDomainName(account.substr(0, split));
-            instance->setOracleUser(account.substr(split + 1));
-        }
+        const std::string domain = split == std::string::npos ? "" : account.substr(0, split);
+        const std::string user = split == std::string::npos ? account : account.substr(split + 1);
+        if (int rc = instance->setDomainName(domain, nullptr); rc || (rc = instance->setOracleUser(user, nullptr)))
+            oracleNotStored(rc);
+    }
+
+    // An Oracle-style setter writes at once: its failure is the item's.
+    void oracleNotStored(int rc) {
+        m_call.event().Error(kTag, "Unable to set [%d] [%s]: [%d]", static_cast<int>(m_itemId),
+                             getMessageName(static_cast<int>(m_itemId)), rc);
+        fail(Msg::CredentialsNotStored);
     }
 
     void oracleText(int (OracleInstance::*set)(const std::string&, void*)) {
@@ -440,7 +446,7 @@ private:
             m_call.event().Error(kTag, "failed to decrypt user name");
             return fail(Msg::CredentialsNotStored);
         }
-        (instance->*set)(text, nullptr);
+        if (int rc = (instance->*set)(text, nullptr)) oracleNotStored(rc);
     }
 
     void oraclePassword(int (OracleInstance::*set)(const std::string&, void*)) {
@@ -453,12 +459,13 @@ private:
             m_call.event().Error(kTag, "failed to decrypt er password");
             return fail(Msg::CredentialsNotStored);
         }
-        (instance->*set)(storedForm, nullptr);
+        if (int rc = (instance->*set)(storedForm, nullptr)) oracleNotStored(rc);
     }
 
     void oracleMachine(int (OracleInstance::*set)(const std::string&, void*)) {
-        if (OracleInstance* instance = oracle())
-            (instance->*set)(std::string(m_value, strnlen(m_value, m_length)), nullptr);
+        OracleInstance* instance = oracle();
+        if (!instance) return;
+        if (int rc = (instance->*set)(std::string(m_value, strnlen(m_value, m_length)), nullptr)) oracleNotStored(rc);
     }
 
     // The SQL Server account, checked on the client before it is stored.
@@ -493,13 +500,25 @@ private:
             m_call.event().Error(kTag, "failed to encrypt setUserPassword");
             return fail(Msg::CredentialsNotStored);
         }
-        if (stored != m_sqlUser) comment(kSqlNameChanged, stored, m_sqlUser);
-        m_alert.SetComments(kSqlPasswordChanged);
+        m_sqlAccountStaged = true;
+        m_sqlUserBefore = stored;
     }
 
+    // Each instance committed whatever came before; the SQL Server account
+    // is commented once it is stored.
     void commitInstances() {
-        if (m_oracle) m_oracle->update(nullptr);
-        if (m_sqlServer) m_sqlServer->update(nullptr);
+        if (m_oracle && m_oracle->update(nullptr)) {
+            m_call.event().Error(kTag, "Failed update; instance=%d", static_cast<int>(m_header.instanceId));
+            fail(Msg::CredentialsNotStored);
+        }
+        if (!m_sqlServer) return;
+        if (m_sqlServer->update(nullptr)) {
+            m_call.event().Error(kTag, "Failed update; instance=%d", static_cast<int>(m_header.instanceId));
+            return fail(Msg::CredentialsNotStored);
+        }
+        if (!m_sqlAccountStaged) return;
+        if (m_sqlUserBefore != m_sqlUser) comment(kSqlNameChanged, m_sqlUserBefore, m_sqlUser);
+        m_alert.SetComments(kSqlPasswordChanged);
     }
 
     LegacyCall& m_call;
@@ -512,7 +531,8 @@ private:
     const char* m_value = nullptr;
     unsigned m_length = 0;
     std::string m_sqlUser, m_sqlPassword;
-    bool m_sqlUserGiven = false, m_sqlPasswordGiven = false;
+    bool m_sqlUserGiven = false, m_sqlPasswordGiven = false, m_sqlAccountStaged = false;
+    std::string m_sqlUserBefore;
     std::unique_ptr<ApplicationId> m_subclient;
     bool m_subclientFound = false;
     std::unique_ptr<OracleInstance> m_oracle;

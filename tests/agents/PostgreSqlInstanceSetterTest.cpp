@@ -159,6 +159,15 @@ TEST_F(PostgreSqlInstanceSetterTest, ModifyRecordsRealChangesAndRenamesOnlyForTh
     EXPECT_EQ(send(standby).reply.status(), 1u);
     EXPECT_EQ(agent->received().size(), sessions);
     EXPECT_EQ(instanceProperty(instance, "Use Master For Log Backup"), "1");
+
+    // A change recorded after a rename names the instance by its new name.
+    forgetAuditsAndAlerts();
+    RequestItems renamedThenFlagged = request(kPostgreSql, 3, static_cast<uint32_t>(instance), "");
+    renamedThenFlagged.text(itemId(Item::InstanceEntry), "pg-other").u32(itemId(Item::PostgreSqlArchiveDelete), 1);
+    EXPECT_EQ(send(renamedThenFlagged).reply.status(), 1u);
+    EXPECT_EQ(recordedAlerts(),
+              (std::vector<std::string>{"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 125 instance 14",
+                                        "  530001B9 [pg1] [pg-other]", "  530003D2 [1392509744] [pg-other]"}));
 }
 
 // What the agent or the request says decides the one answer, and nothing

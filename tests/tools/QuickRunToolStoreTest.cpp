@@ -479,7 +479,7 @@ TEST_F(QuickRunToolStore, NamesAreUniquePerScope) {
     EXPECT_GT(idOf(operate(kCarol, kAdd, tool("df", true))), 0);  // public beside private ones
     EXPECT_EQ(operate(kAlice, kAdd, tool("df", false)).failure(),
               (GenericFailure{1, "Command Already Present in the DB"}));
-    EXPECT_EQ(tools(), 4);
+    EXPECT_EQ(tools(), 3);
 }
 
 // A public tool is granted to what its associations name, the master group

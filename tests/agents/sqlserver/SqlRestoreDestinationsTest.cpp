@@ -5,6 +5,8 @@
 #include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/services/DatabaseAgentRecords.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -91,6 +93,51 @@ TEST_F(SqlRestoreDestinationsTest, UnconfiguredInstancesOfTheClient) {
     EXPECT_EQ(out.list2, (std::list<std::string>{"14"}));
     ASSERT_EQ(peer->received().size(), 1u);
     EXPECT_NE(peer->received()[0].payload.find("alpha.lan"), std::string::npos) << "the client's host name";
+}
+
+// A client whose agent cannot list its instances: the caller's reply
+// carries the status item (1, then the error), and no instance is listed.
+TEST_F(SqlRestoreDestinationsTest, AListTheClientCannotGiveIsAStatusItem) {
+    struct Case {
+        const char* name;
+        std::vector<PeerReply> replies;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"the client hangs up", {ClientPeer::hangUp()}, R"(answer: legacy, result 0
+items type 1136
+  2051 Status: \x01\x00\x00\x00The SQL Server agent of client [alpha.lan] was not reached: the client machine closed the session
+end type 1136
+)"},
+        {"the agent answers a failure",
+         {ClientPeer::single(static_cast<uint32_t>(CSQLServerDll::kServerList + 1),
+                             ClientPeer::be32(5) + lengthText("no instances"))},
+         R"(answer: legacy, result 0
+items type 1136
+  2051 Status: \x01\x00\x00\x00The SQL Server agent could not list the instances of [alpha.lan]: status 5
+end type 1136
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(CSQLServerDll::kServerList), c.replies);
+        publish({{"alpha.lan", peer.get()}});
+        SQLServerInfo_t out;
+        bool listed = false;
+        Envelope env;
+        const Reply reply = env.run([&](MessageInfo* info) {
+            WholeApp whole;
+            AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
+            manager.begin(1136, 0, &info->socket, true);
+            listed = manager.lookUpAllSqlServersFromClient(out, 2, kClient);
+            manager.end(0);
+        });
+        EXPECT_TRUE(listed);
+        EXPECT_TRUE(out.serverNames.empty());
+        EXPECT_TRUE(out.list2.empty());
+        EXPECT_EQ(legacyAnswerText(0, reply), c.answer);
+    }
 }
 
 }  // namespace sql_restore_destinations_test

@@ -404,6 +404,9 @@ TEST_F(SqlSubclientSetterTest, ChangesReadWhole) {
         .add(itemId(Item::SqlSubclientIdentity), wrongIds, sizeof wrongIds)
         .u32(itemId(Item::Operation), 3)
         .u32(itemId(Item::End), 0);
+    sql("INSERT INTO archGroup (id, name, AuxCopyAlertGB) VALUES (3, 'Three', 10) ON CONFLICT (id) DO UPDATE SET "
+        "AuxCopyAlertGB = 10");
+    sql("INSERT INTO archGroupPendingCopy (archGroupId, pendingGB) VALUES (3, 25)");
     const Case cases[] = {
         {"7460 without bit 0 disables backups",
          setter(3, "", 603).u32(itemId(Item::ActivityFlags), 2).u32(itemId(Item::End), 0), R"(answer: legacy, result 0
@@ -468,6 +471,7 @@ rows:
 records:
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Storage policies changed for the subclients []
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+event severity=3 messageId=0x500000CA text=The storage policy [Gold Policy] has a significant amount of data pending copy.
 )"},
         {"the index policy already held",
          setter(3, "", 603).u32(itemId(Item::Db2ArchiveGroup), 3).u32(itemId(Item::End), 0), R"(answer: legacy, result 0
@@ -514,6 +518,28 @@ status code 1 request 0x29:
 rows:
 + APP_SubClientProp id=7 componentNameId=603 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
 records: none
+)"},
+        {"a data policy with much data pending copy: announced once committed",
+         setter(3, "", 603).u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=8 componentNameId=603 attrName=ReasonForClearBackupTime attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ MMAgingRuleByApp appId=603 halvornId=2 fullCycles=0
+- sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=6 maxStreams=4 logStreams=3 systemFlags=0 allowFlags=0
++ sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=6 maxStreams=4 logStreams=3 systemFlags=0 allowFlags=512
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Storage policies changed for the subclients []
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
+event severity=3 messageId=0x500000CA text=The storage policy [Gold Policy] has a significant amount of data pending copy.
 )"},
         {"a data policy that is not known",
          setter(3, "", 603).u32(itemId(Item::SubclientDataPolicy), 77).u32(itemId(Item::End), 0),

@@ -20,6 +20,7 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
@@ -462,12 +463,38 @@ TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStor
     EXPECT_EQ(recordedAlerts(),
               changeAlert(kDataMigrator, {"  53000102 [] [dc.lan]", "  53000103 [] [svc-migrate]", "  53000104"}));
 
+    // Another user without a password is bound with the stored one.
+    forgetAuditsAndAlerts();
+    const std::string other = sealed("svc-other");
+    const RowSnapshot before = RowSnapshot::take();
+    answer = sendSealed(forAgent(kDataMigrator)
+                            .text(itemId(Item::AdServerName), "dc.lan")
+                            .add(itemId(Item::AdUserName), other.data(), static_cast<uint32_t>(other.size()))
+                            .u32(itemId(Item::End), 0));
+    EXPECT_EQ(outcome(answer, before), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=2 componentNameId=5 attrName=AD User Name attrType=1 attrVal=svc-migrate created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=5 attrName=AD User Name attrType=1 attrVal=svc-migrate created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=4 componentNameId=5 attrName=AD User Name attrType=1 attrVal=svc-other created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000103 (svc-migrate, svc-other)
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc-migrate
+  eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc-other
+)");
+    ASSERT_EQ(directory.received().size(), 3u);
+    EXPECT_EQ(directory.received()[2].payload, std::string("svc-other\0s3cret\0", 17));
+
     // A server name without a user name is refused without a bind.
     forgetAuditsAndAlerts();
     answer = sendSealed(forAgent(kDataMigrator).text(itemId(Item::AdServerName), "dc2.lan").u32(itemId(Item::End), 0));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(directory.received().size(), 2u);
+    EXPECT_EQ(directory.received().size(), 3u);
     EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "dc.lan");
 }
 
@@ -774,12 +801,23 @@ TEST_F(AppTypePropertyRequestTest, ReplicationBitsAndQuickRecoveryCredentials) {
     EXPECT_EQ(agentProperty(kReplication, "App Credentials 9"), "");
 }
 
-// Backups from a replica: bit 0 alone changes no comment and resets nothing,
-// bit 1 is commented; the Azure account key is kept in stored form and
-// compared without letter case.
+// Backups from a replica: a database availability group keeps them as they
+// are; bit 0 alone changes no comment and resets nothing, bit 1 is
+// commented; the Azure account key is kept in stored form and compared
+// without letter case.
 TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
     seedAgent(5, 53);
     seedAgent(5, 69);
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(5, 'DAG Client', 7, '1', 0)");
+    const RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(outcome(sendSealed(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 3)), before),
+              R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
+    sql("DELETE FROM APP_ClientProp WHERE attrName = 'DAG Client'");
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
     EXPECT_EQ(agentProperty(53, "Backup From Replica"), "1");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
@@ -2595,6 +2633,40 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
   eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=5 sequence=1
 )"},
+        {"the tenant address in capitals: the same",
+         forAgent(kSharePoint).text(itemId(Item::TenantUrl), "HTTPS://T.Example"),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the tenant address cleared", forAgent(kSharePoint).text(itemId(Item::TenantUrl), ""),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=8 componentNameId=9 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
++ APP_JOVProp id=11 componentNameId=9 attrName=TenantUrl attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_JOVProp id=8 componentNameId=9 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=<time> hjpId=0
+records: none
+)"},
+        {"the Office 365 user cleared", with(kSharePoint, Item::Office365UserCredential, sealed(named)),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=5 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
+records: none
+)"},
+        {"another Office 365 user", with(kSharePoint, Item::Office365UserCredential, sealed(named + "o365-other")),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=13 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-other created=<time> modified=0 hjpId=0
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2603,6 +2675,102 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
         EXPECT_EQ(outcome(answer, before), c.outcome);
         forgetAuditsAndAlerts();
     }
+}
+
+// The SharePoint agent's stored Office 365 user and tenant address replaced,
+// with its Office 365 password and Azure account, each read denied in turn:
+// a denied password read skips that item, a denied read of a write fails
+// the request with what came before kept.
+TEST_F(AppTypePropertyRequestTest, SharePointAccountsWithEachReadDenied) {
+    constexpr uint32_t kSharePoint = 78;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (78, 'SharePoint Server')");
+    seedAgent(5, kSharePoint);
+    KZApplicationType agent(kClient, kSharePoint);
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Office365Username", "o365-admin"}, {"TenantUrl", "https://t.example"}})
+        ASSERT_EQ(agent.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0);
+    const std::string user = sealedName("o365-new"), password = sealed("o365-secret"), azure = sealedName("azure-svc");
+    const RequestItems items =
+        forAgent(kSharePoint)
+            .add(itemId(Item::Office365UserCredential), user.data(), static_cast<uint32_t>(user.size()))
+            .add(itemId(Item::Office365Password), password.data(), static_cast<uint32_t>(password.size()))
+            .add(itemId(Item::AzureUserAccountCredential), azure.data(), static_cast<uint32_t>(azure.size()))
+            .text(itemId(Item::TenantUrl), "https://new.example");
+    DeniedReadsSweep sweep;
+    EXPECT_EQ(sweep.everyRead([&] {
+        const LegacyAnswer answer = sendSealed(items);
+        return legacyAnswerText(answer.result, answer.reply);
+    }),
+              R"(whole, 20 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
+- APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-new created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+read 2 APP_Application: as the whole run
+read 3 APP_Client: as the whole run
+read 4 APP_jOVType: as the whole run
+read 5 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+read 6 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 7 APP_JOVName: as the whole run
+read 8 APP_jOVType: as the whole run
+read 9 APP_JOVProp: as the whole run
+read 10 APP_JOVName: the whole run but
+  - + APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  - + APP_JOVProp id=5 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
+  - + APP_JOVProp id=6 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
+  + + APP_JOVProp id=4 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
+  + + APP_JOVProp id=5 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
+read 11 APP_jOVType: as read 10 APP_JOVName
+read 12 APP_JOVProp: as read 10 APP_JOVName
+read 13 APP_JOVProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
+- APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-new created=<time> modified=0 hjpId=0
+records: none
+read 14 APP_JOVName: as the whole run
+read 15 APP_jOVType: as the whole run
+read 16 APP_JOVProp: as the whole run
+read 17 APP_JOVProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
+- APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-new created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+read 18 APP_JOVName: as the whole run
+read 19 APP_jOVType: as the whole run
+read 20 APP_JOVProp: as the whole run
+)");
 }
 
 // An item whose own write fails fails the request with the dispatcher's

@@ -10,6 +10,7 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/CSQLServerDll.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
@@ -274,6 +275,345 @@ TEST_F(CommandLineCredentialsTest, StoresTheSqlServerAccountTheClientAccepted) {
     ASSERT_FALSE(received.empty());
     const std::string& payload = received.front().payload;
     EXPECT_NE(payload.find(std::string("SQL2019\0sa\0pw-1\0", 16)), std::string::npos);
+}
+
+// A refused store answers the credentials as not stored, and the alert
+// names no change: the SQL Server account the client accepted is committed
+// at the end, the Oracle connects each at once.
+TEST_F(CommandLineCredentialsTest, ARefusedInstanceStoreIsAnsweredAsNotStored) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(CSQLServerDll::kVerifyUser, {ClientPeer::single(CSQLServerDll::kVerifyUser + 1, ClientPeer::be32(0))});
+    RequestItems onSql = header(kSqlServer, kSqlInstance);
+    sealedItem(onSql, Item::SqlWindowsAccountCredential, sealed("sa"));
+    sealedItem(onSql, Item::NtPassword, sealed("pw-1"));
+    RequestItems onRac = header(kOracleRac, kRacOne);
+    sealedItem(onRac, Item::SqlConnectCredential, sealed("sys"));
+    onRac.text(itemId(Item::SqlConnectMachine), "db.lan");
+    RequestItems racUser = header(kOracleRac, kRacOne);
+    sealedItem(racUser, Item::OracleUserCredential, sealed("CORP\\ora"));
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the SQL Server account", onSql, R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Failed update; instance=42
+)"},
+        {"the Oracle connects", onRac,
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [10040] [SqlConnectCredential]: [19]
+error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [10042] [SqlConnectMachine]: [19]
+)"},
+        {"the Oracle user", racUser,
+         R"(error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [10012] [OracleUserCredential]: [19]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const EvLogCapture capture;
+        const LegacyAnswer answer = underFault(WriteFault::at(FaultAt::First, "APP_InstanceProp", 1), dbPath(),
+                                               [&] { return sendCommand(c.items); });
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  R"(answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+)");
+        EXPECT_EQ(errorLines(capture), c.logged);
+        forgetRecords();
+    }
+}
+
+// A SharePoint agent waiting for its account: the user alone leaves it
+// waiting, the password then completes its install (its instance names its
+// server).
+TEST_F(CommandLineCredentialsTest, ASharePointAccountCompletesTheInstall) {
+    constexpr uint32_t kSharePoint = 78, kFarm = 43;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (78, 'SharePoint Server')");
+    seedAgent(5, kSharePoint);
+    seedInstance(kFarm, "farm");
+    seedSubclient(5, kSharePoint, kFarm, 21, "default");
+    ASSERT_EQ(KZApplicationType(kClient, kSharePoint)
+                  .setProperty(ApplProperty("Requires More Config", ApplProperty::kText, "1", 0)),
+              0);
+    ASSERT_EQ(Instance(kFarm).setProperty(ApplProperty("Server Name", ApplProperty::kText, "sp.lan", 0)), 0);
+    RequestItems user = header(kSharePoint, kFarm), password = header(kSharePoint, kFarm);
+    sealedItem(user, Item::FilerUserCredential, sealedName("sp-sql"));
+    sealedItem(password, Item::AgentSecondPassword, sealed("sp-secret"));
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the user alone", user, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=2 componentNameId=8 attrName=RemoteSQLSrvUserName attrType=1 attrVal=sp-sql created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=The agent's account was changed from  to sp-sql.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1 text=sp-sql
+)"},
+        {"the password", password, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=8 attrName=Requires More Config attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=8 attrName=Requires More Config attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=8 attrName=RemoteSQLSrvUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=8 attrName=Requires More Config attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=The agent's account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A4 argumentType=14 sequence=1
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendCommand(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        forgetRecords();
+    }
+}
+
+// Rich requests with each of their reads denied in turn: the subclient's
+// UNC and pre/post accounts, the SQL Server account the client accepts, an
+// Exchange account.
+TEST_F(CommandLineCredentialsTest, EachReadDeniedInTurn) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(CSQLServerDll::kVerifyUser, {ClientPeer::single(CSQLServerDll::kVerifyUser + 1, ClientPeer::be32(0))});
+    RequestItems onDocs = header(kFileSystem, 0, docs);
+    sealedItem(onDocs, Item::FsUserCredential, sealedName("LAN\\svc"));
+    sealedItem(onDocs, Item::AgentUserPassword, sealed("unc-secret"));
+    sealedItem(onDocs, Item::PrePostUser, sealedName("runner", 1));
+    sealedItem(onDocs, Item::PrePostUserPassword, sealed("run-secret"));
+    RequestItems onSql = header(kSqlServer, kSqlInstance);
+    sealedItem(onSql, Item::SqlWindowsAccountCredential, sealed("sa"));
+    sealedItem(onSql, Item::NtPassword, sealed("pw-1"));
+    RequestItems onMailbox = header(kExchange, kMailbox);
+    sealedItem(onMailbox, Item::FilerUserCredential, sealedName("LAN\\mail"));
+    sealedItem(onMailbox, Item::AgentSecondPassword, sealed("mail-secret"));
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        const char* outcomes;
+    };
+    const Case cases[] = {
+        {"the subclient's accounts", onDocs, R"(whole, 17 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMBrowserSessions: as read 1 UMBrowserSessions
+read 3 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+read 7 APP_InstanceName: as read 6 APP_Application
+read 8 APP_Application:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+read 9 APP_SubClientProp: as read 8 APP_Application
+read 10 APP_SubClientProp:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+read 11 APP_SubClientProp:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+read 12 APP_SubClientProp:
+answer: legacy, result 0
+status code 0 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
+read 13 APP_SubClientProp: as read 12 APP_SubClientProp
+read 14 APP_SubClientProp: the whole run but
+  - status code 1 request 0x29: 
+  + status code 0 request 0x29: 
+  - + APP_SubClientProp id=4 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+read 15 APP_SubClientProp: as read 14 APP_SubClientProp
+read 16 APP_SubClientProp: the whole run but
+  - status code 1 request 0x29: 
+  + status code 0 request 0x29: 
+  - + APP_SubClientProp id=5 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+read 17 APP_SubClientProp: as read 16 APP_SubClientProp
+)"},
+        {"the SQL Server account", onSql, R"(whole, 16 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=42 attrName=User Name attrType=1 attrVal=sa created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=42 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=The SQL Server account was changed from  to sa.\nThe SQL Server account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A6 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A6 argumentType=11 sequence=1 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x530000A7 argumentType=14 sequence=2
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMBrowserSessions: as read 1 UMBrowserSessions
+read 3 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_InstanceName: as the whole run
+read 7 APP_Application: as the whole run
+read 8 APP_InstanceProp: as the whole run
+read 9 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+rows: none
+records: none
+read 10 APP_InstanceName: as read 9 APP_Application
+read 11 APP_InstanceName:
+answer: legacy, result 0
+status code 0 request 0x29: 
+rows: none
+records: none
+read 12 APP_Application: as read 11 APP_InstanceName
+read 13 APP_InstanceProp: as read 11 APP_InstanceName
+read 14 APP_Client: as read 9 APP_Application
+read 15 APP_InstanceProp: as read 9 APP_Application
+read 16 APP_InstanceProp: as read 9 APP_Application
+)"},
+        {"the Exchange account", onMailbox, R"(whole, 28 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Name attrType=1 attrVal=LAN\\mail created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=41 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=The Exchange account was changed from  to LAN\\mail.\nThe Exchange account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1 text=LAN\\mail
+  eventMessageId=0x4A00003F commentMessageId=0x530000A5 argumentType=14 sequence=2
+read 1 UMBrowserSessions:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+read 2 UMBrowserSessions: as read 1 UMBrowserSessions
+read 3 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_InstanceName: as the whole run
+read 7 APP_Application: as the whole run
+read 8 APP_InstanceProp: as the whole run
+read 9 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=The Exchange account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A5 argumentType=14 sequence=1
+read 10 APP_InstanceName: as read 9 APP_Application
+read 11 APP_InstanceName: as the whole run
+read 12 APP_Application: as the whole run
+read 13 APP_InstanceProp: as the whole run
+read 14 APP_InstanceProp: as read 9 APP_Application
+read 15 APP_InstanceProp: as read 9 APP_Application
+read 16 APP_JOVName: as the whole run
+read 17 APP_jOVType: as the whole run
+read 18 APP_JOVProp: as the whole run
+read 19 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Name attrType=1 attrVal=LAN\\mail created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=The Exchange account was changed from  to LAN\\mail.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1 text=LAN\\mail
+read 20 APP_InstanceName: as read 19 APP_Application
+read 21 APP_InstanceName: as the whole run
+read 22 APP_Application: as the whole run
+read 23 APP_InstanceProp: as the whole run
+read 24 APP_InstanceProp: as read 19 APP_Application
+read 25 APP_InstanceProp: as read 19 APP_Application
+read 26 APP_JOVName: as the whole run
+read 27 APP_jOVType: as the whole run
+read 28 APP_JOVProp: as the whole run
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep;
+        EXPECT_EQ(sweep.everyRead([&] {
+            const LegacyAnswer answer = sendCommand(c.items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcomes);
+    }
 }
 
 // Every credential item run whole, one request after another on one world:

@@ -27,6 +27,7 @@
 #include "platform/password/KZPassword.h"
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -1198,13 +1199,16 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
         const char* property;
         const char* comment;
         const char* truncated;
+        const char* empty;
     };
     const Case cases[] = {
-        {Item::FilerPassword, "Filer Password", "  53000202 [0]", "Empty or truncated Password Item Received"},
+        {Item::FilerPassword, "Filer Password", "  53000202 [0]", "Empty or truncated Password Item Received",
+         "Decrypted Password String is NULL"},
         {Item::FilerNetPassword, "Filer NET Password", "  53000371 [0]",
-         "Empty or truncated NET Password Item Received"},
+         "Empty or truncated NET Password Item Received", "Decrypted NET Password String is NULL"},
         {Item::CelerraPassword, "Celerra Password", "  530003EE [0]",
-         "Empty or truncated CELERRA_PASSWORD_ITEM Password Item Received"},
+         "Empty or truncated CELERRA_PASSWORD_ITEM Password Item Received",
+         "Decrypted CELERRA_PASSWORD_ITEM Password String is NULL"},
     };
     auto withPassword = [&](ItemId item, const std::string& value) {
         RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
@@ -1229,7 +1233,141 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
         EXPECT_EQ(truncated.reply.status(), 0u);
         EXPECT_EQ(truncated.reply.statusText(), c.truncated);
         EXPECT_EQ(instanceProperty(id, c.property), stored);
+
+        // An empty password ends the request, nothing written.
+        const RowSnapshot beforeEmpty = RowSnapshot::take();
+        const LegacyAnswer empty = sendSealed(withPassword(c.item, sealed("")));
+        EXPECT_EQ(outcomeText(legacyAnswerText(empty.result, empty.reply), beforeEmpty.changesTo(RowSnapshot::take())),
+                  std::string("answer: legacy, result 1\nstatus code 0 request 0x29: ") + c.empty +
+                      "\nrows: none\nrecords: none\n");
     }
+}
+
+// A data migrator instance's texts, numbers, flags and filer password in
+// one request, each of its reads denied in turn.
+TEST_F(InstancePropertiesTest, ADataMigratorInstanceWithEachReadDenied) {
+    WholeApp whole;
+    unsigned long id = 0;
+    std::string error;
+    ASSERT_TRUE(EntitySettingHandlers::of(whole.app()).createFSDMInstance(2, kClient, 2, id, "swept", error)) << error;
+    const std::string filer = std::string(4, '\0') + "filer01", user = sealed("fsdm"), filerUser = sealed("root"),
+                      password = sealed("filer-secret");
+    RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
+    items.add(itemId(Item::FilerName), filer.data(), static_cast<uint32_t>(filer.size()))
+        .add(itemId(Item::DataMigratorUserName), user.data(), static_cast<uint32_t>(user.size()))
+        .add(itemId(Item::FilerUserName), filerUser.data(), static_cast<uint32_t>(filerUser.size()))
+        .text(itemId(Item::StubsLocation), "/stubs")
+        .u32(itemId(Item::TimeBetweenRecalls), 30)
+        .u32(itemId(Item::FsdmUseFPolicy), 1)
+        .add(itemId(Item::FilerPassword), password.data(), static_cast<uint32_t>(password.size()));
+    DeniedReadsSweep sweep;
+    EXPECT_EQ(sweep.everyRead([&] {
+        const LegacyAnswer answer = sendSealed(items);
+        return legacyAnswerText(answer.result, answer.reply);
+    }),
+              R"(whole, 19 reads:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=FSDM User Name attrType=1 attrVal=fsdm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=41 attrName=Filer Name attrType=1 attrVal=filer01 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=41 attrName=Filer Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=41 attrName=Filer User Name attrType=1 attrVal=root created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=41 attrName=Stubs Location attrType=1 attrVal=/stubs created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=41 attrName=Time Between Recalls attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=41 attrName=Use FPolicy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (swept)
+  messageId=0x530000EA text=0x530000EA (, filer01)
+  messageId=0x530000E2 text=0x530000E2 (, fsdm)
+  messageId=0x53000201 text=User changed from [] to [root]
+  messageId=0x530000EC text=0x530000EC (, /stubs)
+  messageId=0x5300012E text=0x5300012E (0, 30)
+  messageId=0x5300012C text=0x5300012C
+  messageId=0x53000202 text=Informix password changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000EA (, filer01)\n0x530000E2 (, fsdm)\nUser changed from [] to [root]\n0x530000EC (, /stubs)\n0x5300012E (0, 30)\n0x5300012C (0)\nInformix password changed
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1 text=filer01
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=2 text=fsdm
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=3 text=root
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=4 text=/stubs
+  eventMessageId=0x4A00003F commentMessageId=0x5300012E argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300012E argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300012E argumentType=8 sequence=5 text=30
+  eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=5 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=5 sequence=7
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName: the whole run but
+  -   messageId=0x550000CF text=0x550000CF (swept)
+  +   messageId=0x550000CF text=0x550000CF ()
+read 4 APP_Application: as read 3 APP_InstanceName
+read 5 APP_InstanceProp: as read 3 APP_InstanceName
+read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 7 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The client [5] is below the release that data-migrator instances need.
+rows: none
+records: none
+read 8 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 9 APP_jOVType: as the whole run
+read 10 APP_InstanceName:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=FSDM User Name attrType=1 attrVal=fsdm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=41 attrName=Time Between Recalls attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=41 attrName=Use FPolicy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (swept)
+  messageId=0x530000E2 text=0x530000E2 (, fsdm)
+  messageId=0x5300012E text=0x5300012E (0, 30)
+  messageId=0x5300012C text=0x5300012C
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000E2 (, fsdm)\n0x5300012E (0, 30)\n0x5300012C (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1 text=fsdm
+  eventMessageId=0x4A00003F commentMessageId=0x5300012E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300012E argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300012E argumentType=8 sequence=2 text=30
+  eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=5 sequence=3
+read 11 APP_Application: as read 10 APP_InstanceName
+read 12 APP_InstanceProp: as read 10 APP_InstanceName
+read 13 APP_InstanceProp: as read 1 UMBrowserSessions
+read 14 APP_InstanceProp: as read 1 UMBrowserSessions
+read 15 APP_InstanceProp: as read 1 UMBrowserSessions
+read 16 APP_InstanceProp: as read 1 UMBrowserSessions
+read 17 APP_InstanceProp: as read 1 UMBrowserSessions
+read 18 APP_InstanceProp: as read 1 UMBrowserSessions
+read 19 APP_InstanceProp: as read 1 UMBrowserSessions
+)");
 }
 
 // A connector instance: created with its client group, renamed, given settings.
