@@ -6,11 +6,13 @@
 #include "platform/msg/GenericResponse.h"
 #include "security/CompanyCleanup.h"
 #include "tests/security/CompanyCleanupFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -236,6 +238,50 @@ TEST_F(CompanyCleanupClients, EachApplicationsJobsGoAllOrNothing) {
         EXPECT_EQ(column("SELECT group_concat(appId) FROM (SELECT appId FROM archFile ORDER BY appId)").at(0), c.kept);
         EXPECT_EQ(number("SELECT COUNT(*) FROM archFileCopy"), c.failures);
     }
+}
+
+// The jobs of media server 102's two applications with each read denied in
+// turn: the list or the client's applications unread count one failure and
+// delete nothing; an application's own reads count it and keep its rows, the
+// other's still go (reads 3, 4, 9 and 10 change nothing of the outcome).
+TEST_F(CompanyCleanupClients, EachReadOfTheBrankelJobsDenied) {
+    seedAgent(102, 33);
+    seedInstance(1, "defaultInstanceName");
+    seedBackupSet(41, "defaultBackupSet");
+    seedSubclient(102, 33, 1, 41, "default").id(601);
+    seedSubclient(102, 33, 1, 41, "second").id(602);
+    sql("INSERT INTO archFile (id, appId) VALUES (1, 601), (2, 602)");
+    sql("INSERT INTO archFileCopy (archFileId, archCopyId, isValid) VALUES (1, 7, 1), (2, 7, 1)");
+    WorldCopies world;
+    const auto deletion = [] { return "result " + std::to_string(DeleteCompanyBZClientJobs(kAcme)) + "\n"; };
+    const std::string both = R"(result 0
+rows:
+- archFile id=1 halvornId=0 appId=601 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2 halvornId=0 appId=602 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFileCopy archFileId=1 halvornId=0 archCopyId=7 isValid=1 flags=0
+- archFileCopy archFileId=2 halvornId=0 archCopyId=7 isValid=1 flags=0
+records: none
+)";
+    const DeniedRun whole = world.run(0, deletion);
+    EXPECT_EQ(whole.outcome, both);
+    const std::map<int, std::string> expected = byRead({
+        {{1, 2}, "result 1\nrows: none\nrecords: none\n"},
+        {{3, 4, 9, 10}, both},
+        {{5, 6, 7, 8}, R"(result 1
+rows:
+- archFile id=2 halvornId=0 appId=602 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFileCopy archFileId=2 halvornId=0 archCopyId=7 isValid=1 flags=0
+records: none
+)"},
+        {{11, 12, 13, 14}, R"(result 1
+rows:
+- archFile id=1 halvornId=0 appId=601 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFileCopy archFileId=1 halvornId=0 archCopyId=7 isValid=1 flags=0
+records: none
+)"},
+    });
+    ASSERT_EQ(whole.reads, static_cast<int>(expected.size()));
+    for (const auto& [nth, text] : expected) EXPECT_EQ(world.run(nth, deletion).outcome, text) << nth;
 }
 
 }  // namespace company_cleanup_clients_test
