@@ -108,6 +108,12 @@ int DeleteCompanyClients(int companyId, std::string companyName, int userId, boo
         EvDebug::DebugLvl(kTag, 2, "Deleting company [%d] client Id [%d].", companyId, id);
         if (id > 0) listed.push_back(id);
     }
+    // Read before the job starts: a started retirement is audited with them.
+    const CompanyCleanup::Names names = CompanyCleanup::clientNames(listed);
+    if (!names) {
+        CompanyCleanup::logNamesError(kTag, companyId);
+        return 0;
+    }
     std::string text = retireRequest(ids, userId).getSerializedXMLString(true);
     long code = RetireClient(nullptr).handleRetireClientRequest(text, nullptr);
     std::string errorText;
@@ -134,8 +140,8 @@ int DeleteCompanyClients(int companyId, std::string companyName, int userId, boo
         return 0;
     }
     if (jobId) *jobId = job;
-    const std::string names = CompanyCleanup::joinNames(CompanyCleanup::clientNames(listed));
-    if (!names.empty()) CompanyCleanup::writeAudit(CompanyCleanup::Audit::Clients, userId, {names, companyName});
+    const std::string audited = CompanyCleanup::joinNames(*names);
+    if (!audited.empty()) CompanyCleanup::writeAudit(CompanyCleanup::Audit::Clients, userId, {audited, companyName});
     return 0;
 }
 

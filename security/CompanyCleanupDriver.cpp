@@ -248,7 +248,8 @@ void AuditCompanyDeletion(int adminUserId, int companyId, std::string companyNam
 void DeleteCompany(UMDSProviders_t* company, int adminUserId, int companyGroupId, bool& allDone) {
     constexpr const char* kDeleteTag = "DeleteCompany";
     const std::string name = company->hostName;
-    const std::vector<std::string> groupNames = CompanyCleanup::clientGroupNames({companyGroupId});
+    const std::vector<std::string> groupNames =
+        CompanyCleanup::clientGroupNames({companyGroupId}).value_or(std::vector<std::string>());
     const std::string groupName = groupNames.empty() ? std::string() : groupNames.front();
     if (groupName.empty()) {
         EvDebug::Error(kDeleteTag, "Failed to get company CG entry for id [%d] of Company [%s]", companyGroupId,

@@ -79,13 +79,17 @@ int DeleteCompanyClientGroups(int companyId, std::string companyName, int userId
         else
             deleting.push_back(id);
     }
-    const std::vector<std::string> names = CompanyCleanup::clientGroupNames(deleting);
+    const CompanyCleanup::Names names = CompanyCleanup::clientGroupNames(deleting);
+    if (!names) {
+        CompanyCleanup::logNamesError(kTag, companyId);
+        return static_cast<int>(deleting.size());
+    }
     int failures = 0;
     std::vector<std::string> deleted;
     for (size_t i = 0; i < deleting.size(); ++i) {
         EvDebug::DebugLvl(kTag, 2, "Deleting company [%d] client group Id [%d].", companyId, deleting[i]);
         if (DeleteCompanyClientGroup(companyId, deleting[i], userId))
-            deleted.push_back(names[i]);
+            deleted.push_back((*names)[i]);
         else
             ++failures;
     }

@@ -68,11 +68,15 @@ bool sendDeletion(const ScheduleKind& kind, const std::vector<int>& ids, int com
                   const std::string& companyName) {
     for (int id : ids) EvDebug::DebugLvl(kind.tag, 1, kind.eachLine, id);
     std::vector<int> schedules;
-    std::vector<std::string> names;
+    CompanyCleanup::Names names = std::vector<std::string>();
     if (kind.policies) {
-        CompanyCleanup::readByIds<TM_SubTask>(ids, "taskId",
-                                              [&](const TM_SubTask_t& row) { schedules.push_back(row.subTaskId); });
-        names = CompanyCleanup::taskNames(ids);
+        // What the deletion removes and audits is read before it is sent.
+        if (!CompanyCleanup::readByIds<TM_SubTask>(
+                ids, "taskId", [&](const TM_SubTask_t& row) { schedules.push_back(row.subTaskId); }) ||
+            !(names = CompanyCleanup::taskNames(ids))) {
+            CompanyCleanup::logNamesError(kind.tag, companyId);
+            return false;
+        }
     }
     CompanyCleanup::SubRequest sent = CompanyCleanup::sendRequest(kActingUser, deletionRequest(ids));
     if (sent.result != 0) {
@@ -87,7 +91,7 @@ bool sendDeletion(const ScheduleKind& kind, const std::vector<int>& ids, int com
     if (kind.policies) {
         for (int id : ids) DeleteAppCompanyEntity(static_cast<int>(EntityType::SchedulePolicy), id, companyId);
         for (int id : schedules) DeleteAppCompanyEntity(static_cast<int>(EntityType::ScheduleTask), id, companyId);
-        const std::string text = CompanyCleanup::joinNames(names);
+        const std::string text = CompanyCleanup::joinNames(*names);
         if (!text.empty())
             CompanyCleanup::writeAudit(CompanyCleanup::Audit::SchedulePolicies, adminUserId, {text, companyName});
     }

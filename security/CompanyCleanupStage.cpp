@@ -17,6 +17,7 @@
 #include "security/CompanyCleanup.h"
 
 #include <map>
+#include <utility>
 
 namespace CompanyCleanup {
 
@@ -46,10 +47,10 @@ constexpr AuditForm kAudits[] = {
 // The names of `ids` in their order, from the table `T` by the record's
 // `id` and `name` members.
 template <class T, class Record, size_t N>
-std::vector<std::string> namesOf(const std::vector<int>& ids, const char* idColumn, int Record::*id,
-                                 char (Record::*name)[N]) {
+Names namesOf(const std::vector<int>& ids, const char* idColumn, int Record::*id, char (Record::*name)[N]) {
     std::map<int, std::string> found;
-    readByIds<T>(ids, idColumn, [&](const Record& row) { found[row.*id] = displayName(row.*name); });
+    if (!readByIds<T>(ids, idColumn, [&](const Record& row) { found[row.*id] = displayName(row.*name); }))
+        return std::nullopt;
     std::vector<std::string> names;
     for (int each : ids) names.push_back(found.count(each) ? found[each] : std::string());
     return names;
@@ -74,6 +75,10 @@ void logListingError(const std::string& what, int companyId, const std::string& 
                    error.c_str());
 }
 
+void logNamesError(const char* tag, int companyId) {
+    EvDebug::Error(tag, "The names of the entities to delete for company [%d] could not be read.", companyId);
+}
+
 bool companyEntities(int companyId, EntityType type, int selection, std::vector<int>& ids) {
     AppGetDeletedCompanyEntities list(nullptr);
     list.setValues(companyId, static_cast<int>(type), selection);
@@ -81,23 +86,23 @@ bool companyEntities(int companyId, EntityType type, int selection, std::vector<
                    "entities of type [" + std::to_string(static_cast<int>(type)) + "]", companyId);
 }
 
-std::vector<std::string> clientNames(const std::vector<int>& ids) {
+Names clientNames(const std::vector<int>& ids) {
     return namesOf<APP_Client>(ids, "id", &APP_Client_t::id, &APP_Client_t::displayName);
 }
 
-std::vector<std::string> clientGroupNames(const std::vector<int>& ids) {
+Names clientGroupNames(const std::vector<int>& ids) {
     return namesOf<APP_ClientGroup>(ids, "id", &APP_ClientGroup_t::id, &APP_ClientGroup_t::name);
 }
 
-std::vector<std::string> taskNames(const std::vector<int>& ids) {
+Names taskNames(const std::vector<int>& ids) {
     return namesOf<TM_Task>(ids, "taskId", &TM_Task_t::taskId, &TM_Task_t::taskName);
 }
 
-std::vector<std::string> planNames(const std::vector<int>& ids) {
+Names planNames(const std::vector<int>& ids) {
     return namesOf<App_Plan>(ids, "id", &App_Plan_t::id, &App_Plan_t::name);
 }
 
-std::vector<std::string> archiveGroupNames(const std::vector<int>& ids) {
+Names archiveGroupNames(const std::vector<int>& ids) {
     return namesOf<ArchGroup>(ids, "id", &ArchGroup_t::id, &ArchGroup_t::name);
 }
 
@@ -157,8 +162,15 @@ int runPerEntityStage(const PerEntityStage& stage, int companyId, int userId, co
         return 0;
     }
     if (stage.startLine) EvDebug::DebugLvl(stage.tag, 2, stage.startLine, companyId);
-    const std::vector<std::string> names =
-        stage.names ? stage.names(ids) : std::vector<std::string>(ids.size(), std::string());
+    std::vector<std::string> names(ids.size());
+    if (stage.names) {
+        Names read = stage.names(ids);
+        if (!read) {
+            logNamesError(stage.tag, companyId);
+            return static_cast<int>(ids.size());
+        }
+        names = std::move(*read);
+    }
     int failures = 0;
     std::vector<std::string> deleted;
     for (size_t i = 0; i < ids.size(); ++i) {

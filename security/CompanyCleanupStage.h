@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,9 @@ std::string joinNames(const std::vector<std::string>& names);
 constexpr size_t kIdsPerRead = 100;
 
 // Calls `each` with every row of the table `T` whose `column` is one of `ids`,
-// reading a chunk of ids at a time.
+// reading a chunk of ids at a time; false when a chunk could not be read to its end.
 template <class T, class Each>
-void readByIds(const std::vector<int>& ids, const std::string& column, Each each) {
+bool readByIds(const std::vector<int>& ids, const std::string& column, Each each) {
     std::string condition = column + " IN (";
     for (size_t i = 0; i < kIdsPerRead; ++i) condition += i ? ",%d" : "%d";
     condition += ")";
@@ -65,9 +66,11 @@ void readByIds(const std::vector<int>& ids, const std::string& column, Each each
         T table(nullptr);
         table.newSetIsolationType(4);
         table.setWhereArgs(condition.c_str(), args.data(), args.size());
-        int count = 0;
-        while (getNextRow(&table, &count, -1, 0) == 0) each(*table.getDataPtr());
+        int count = 0, status;
+        while ((status = getNextRow(&table, &count, -1, 0)) == 0) each(*table.getDataPtr());
+        if (status != 100) return false;
     }
+    return true;
 }
 
 void logListingError(const std::string& what, int companyId, const std::string& error);
@@ -85,12 +88,16 @@ bool listIds(List& list, int Row::*column, std::vector<int>& ids, const std::str
 
 // The ids the company still owns of `type`; false on a database error.
 bool companyEntities(int companyId, EntityType type, int selection, std::vector<int>& ids);
-// The stored names of rows of the name tables, read once for the list.
-std::vector<std::string> clientNames(const std::vector<int>& ids);
-std::vector<std::string> clientGroupNames(const std::vector<int>& ids);
-std::vector<std::string> archiveGroupNames(const std::vector<int>& ids);
-std::vector<std::string> taskNames(const std::vector<int>& ids);
-std::vector<std::string> planNames(const std::vector<int>& ids);
+// The stored names of rows of the name tables, read once for the list (an
+// id without a row has an empty name); none when the rows could not be read.
+using Names = std::optional<std::vector<std::string>>;
+Names clientNames(const std::vector<int>& ids);
+Names clientGroupNames(const std::vector<int>& ids);
+Names archiveGroupNames(const std::vector<int>& ids);
+Names taskNames(const std::vector<int>& ids);
+Names planNames(const std::vector<int>& ids);
+// Logs that the names of the entities to delete could not be read.
+void logNamesError(const char* tag, int companyId);
 
 // Writes the record for `userId` with the texts as its arguments; one that
 // names a company (entity type 61) names `companyId`.
@@ -125,7 +132,8 @@ struct StageEntity {
 bool planPruned(const std::string& reply);
 
 // A per-entity stage: the entities listed, each deleted in turn; the
-// deleted ones' names make the audit text. Answers the failures.
+// deleted ones' names make the audit text. Answers the failures; names that
+// cannot be read fail every entity before any is deleted.
 struct PerEntityStage {
     const char* tag;
     EntityType listed;
@@ -136,7 +144,7 @@ struct PerEntityStage {
     Audit audit;
     bool audited;
     // The names of the listed ids, in their order (read for the whole list).
-    std::function<std::vector<std::string>(const std::vector<int>&)> names;
+    std::function<Names(const std::vector<int>&)> names;
     // Deletes one entity: true when deleted.
     std::function<bool(const StageEntity&)> remove;
     // Lists the ids instead of the entity rows of `listed`; false on a database error.

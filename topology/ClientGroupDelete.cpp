@@ -48,6 +48,7 @@ constexpr int kDeletePermission = 180, kClientGroupEntity = 28;
 constexpr int kPowerManagement = 3501, kRemoveAssociations = 3, kPowerRegistryDeleted = 3;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr long long kDeleteOperation = 3;
+constexpr int kNoMembers = 100;
 
 struct Deletion {
     long userId;
@@ -331,7 +332,12 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         if (endpoint && removeEndpointClients(*this, d, requestValue)) return d.code;
         EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated registry keys");
         std::list<std::string> names;
-        ClientApplicationList::getClientList(removed, names, kLocalHalvorn, d.groupId, d.tran, 4);
+        // The former members lose the group's keys: a deletion that cannot read them is not made.
+        if (int rc = ClientApplicationList::getClientList(removed, names, kLocalHalvorn, d.groupId, d.tran, 4);
+            rc != 0 && rc != kNoMembers) {
+            EvDebug::Error(kTag, "Error [%d]. Failed to read the members of the client group [%lu]", rc, d.groupId);
+            return d.stepFailed(Msg::GUIMSG_DBERROR, rc);
+        }
         EvDebug::DebugLvl(kTag, 7, "%s", "Delete EDC client group entries from JMJobAction");
         if (!JMActivityCtrl::deleteClientGroupEntries(d.groupId, d.tran)) {
             EvDebug::Error(kTag,

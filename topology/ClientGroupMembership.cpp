@@ -157,21 +157,28 @@ bool checkPlainGroup(MembershipChange& change) {
     return false;
 }
 
-// The requested clients that the change adds (those not yet members) or removes (those that are).
-std::list<unsigned long> changedClients(MembershipChange& change, std::list<unsigned long> requested) {
+// The requested clients that the change adds (those not yet members) or removes (those that are)
+// into `changed`; false with the status set when the members cannot be read.
+bool changedClients(MembershipChange& change, std::list<unsigned long> requested, std::list<unsigned long>& changed) {
+    constexpr int kNoMembers = 100;
     std::list<unsigned long> current;
     std::list<std::string> names;
-    ClientApplicationList::getClientList(current, names, kLocalHalvorn, change.groupId, change.tran, 4);
+    if (int rc = ClientApplicationList::getClientList(current, names, kLocalHalvorn, change.groupId, change.tran, 4);
+        rc != 0 && rc != kNoMembers) {
+        EvDebug::Error(kTag, "Error [%d]. Failed to read the members of the client group [%lu]", rc, change.groupId);
+        change.status = Msg::GUIMSG_DBERROR;
+        change.text = rendered(Msg::GUIMSG_DBERROR);
+        return false;
+    }
     requested.sort();
     current.sort();
-    std::list<unsigned long> changed;
     if (change.adds())
         std::set_difference(requested.begin(), requested.end(), current.begin(), current.end(),
                             std::back_inserter(changed));
     else
         std::set_intersection(current.begin(), current.end(), requested.begin(), requested.end(),
                               std::back_inserter(changed));
-    return changed;
+    return true;
 }
 
 // Adds or removes the clients after the check of the caller's rights on them; false with the
@@ -277,7 +284,8 @@ long TopologyHandlers::setAssociatedClientsForGroup(MessageInfo* info, long user
         for (KzEntities::ClientEntity& client : *clients)
             requested.push_back(static_cast<unsigned long>(client.getint64(KzEntities::ClientEntityFields::clientId)));
     if (!requested.empty()) {
-        std::list<unsigned long> changed = changedClients(change, std::move(requested));
+        std::list<unsigned long> changed;
+        if (!changedClients(change, std::move(requested), changed)) return change.finish();
         if (!changed.empty() && !storeMembers(change, info, userId, request, std::move(changed)))
             return change.finish();
     }

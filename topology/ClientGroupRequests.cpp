@@ -3,7 +3,9 @@
 // answer the caller receives. Every failure is answered: the request text
 // never stays behind as the answer.
 
+#include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
+#include "framework/GenericRespAnswers.h"
 #include "framework/XmlCall.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -14,6 +16,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLSerializer.h"
+#include "platform/net/EvReturnData.h"
 #include "topology/ClientGroupChangeAudit.h"
 #include "topology/ClientGroupRead.h"
 #include "topology/TopologyHandlers.h"
@@ -72,12 +75,21 @@ long TopologyHandlers::writeAndAudit(XmlCall& call, App::PerformClientGroupReq& 
     MessageInfo* info = call.info;
     const long userId = static_cast<long>(call.userId);
     std::string oldXml, newXml;
-    const bool before = operation != kUpdate ||
-                        getCLientGroupPropertiesXMLFromDB(info, 1, groupId, groupName, operation, oldXml, nullptr);
+    // An update whose group cannot be read before it changes is not made: its audit could not name the change.
+    if (operation == kUpdate &&
+        !getCLientGroupPropertiesXMLFromDB(info, 1, groupId, groupName, operation, oldXml, nullptr)) {
+        EvDebug::Error(kTag, "Could not read client group [%lu] before its update", groupId);
+        App::GenericResp failure;
+        SetGenericRespForCGGet(failure, Msg::ClientGroupInformation, Msg::GUIMSG_GENERIC_FAILURE,
+                               static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue())));
+        std::string text;
+        const long code = genericResponseCode(failure, &text);
+        return call.answerFailure(code, text);
+    }
     const long status = setClientGroup(info, userId, call.xml, request, call.transaction());
     long code = 0;
-    if (status != 0 || !before || !answeredCode(call.xml, code) || code != 0)
-        return applyResponseRule(call, status, std::string(), !before);
+    if (status != 0 || !answeredCode(call.xml, code) || code != 0)
+        return applyResponseRule(call, status, std::string(), false);
     if (operation == kCreate) {
         App::PerformClientGroupResp created;
         if (created.unserialize(call.xml) != 0) {

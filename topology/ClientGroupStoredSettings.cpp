@@ -66,7 +66,8 @@ Message& child(App::ClientGroupInfo& info, const FkField& field) {
 void addAuthentication(App::ClientGroupInfo& info, const LiveProperties& live) {
     namespace Auth = App::ClientGroupSqlAuthenticationFields;
     const auto has = [&](unsigned long property) { return live.count(property) != 0; };
-    if (!has(Property::kSqlOverrideGlobalAuth) && !has(Property::kSqlUseWindowsAuth) && !has(Property::kSqlUserName))
+    if (!has(Property::kSqlOverrideGlobalAuth) && !has(Property::kSqlUseWindowsAuth) && !has(Property::kSqlUserName) &&
+        !has(Property::kSqlUserPassword))
         return;
     auto& block = child<App::ClientGroupSqlAuthentication>(info, Info::sqlServerAuthentication);
     if (has(Property::kSqlOverrideGlobalAuth))

@@ -55,13 +55,19 @@ std::list<unsigned long> sorted(std::list<unsigned long> list) {
     return list;
 }
 
-// The group's members now, sorted.
-std::list<unsigned long> membersOf(GroupWrite& w) {
-    std::list<unsigned long> members;
+// The group's members now, sorted, into `members`: 0, or the request failed
+// when they cannot be read (the changes of the membership come from them).
+int membersOf(GroupWrite& w, std::list<unsigned long>& members) {
+    constexpr int kNoMembers = 100;
     std::list<std::string> names;
-    ClientApplicationList::getClientList(members, names, kLocalHalvorn, w.groupId, w.tran, 4);
+    members.clear();
+    if (int rc = ClientApplicationList::getClientList(members, names, kLocalHalvorn, w.groupId, w.tran, 4);
+        rc != 0 && rc != kNoMembers) {
+        EvDebug::Error(kTag, "Error [%d]. Failed to read the members of the client group [%lu]", rc, w.groupId);
+        return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
+    }
     members.sort();
-    return members;
+    return 0;
 }
 
 int updateGroupProperty(unsigned long groupId, int property, int value, DBtran* tran) {
@@ -221,7 +227,8 @@ int writeMembers(GroupWrite& w) {
     if (w.smartRequested || w.automaticRequested) {
         if (w.isCreate()) return 0;
         // The rules make the members: the list before them gives the changes.
-        if (w.smartRequested) w.membersBefore = membersOf(w);
+        if (w.smartRequested)
+            if (int rc = membersOf(w, w.membersBefore)) return rc;
         // Members that rules or discovery brought in do not stay in an automatic group.
         if (w.automaticRequested && (w.smartNow || w.discoveredNow)) {
             KZClientGroup group(w.groupId);
@@ -245,7 +252,7 @@ int writeMembers(GroupWrite& w) {
     if (operation == kNoChange || (w.isCreate() && requested.empty())) return 0;
     EvDebug::DebugLvl(kTag, 7, "Set associated clients with client group with list operation type set to :[%d]",
                       static_cast<int>(operation));
-    w.membersBefore = membersOf(w);
+    if (int rc = membersOf(w, w.membersBefore)) return rc;
     *w.push->requestedClients = requested;
     const std::list<unsigned long> wanted = sorted(requested);
     std::list<unsigned long> added, removed;
@@ -385,7 +392,8 @@ int runRules(TopologyHandlers& manager, GroupWrite& w, long owner) {
     std::string text;
     w.request.serialize(text, true);
     const int status = manager.scgHandleRequest(owner, w.requestValue(), text, w.request, w.tran);
-    const std::list<unsigned long> now = membersOf(w);
+    std::list<unsigned long> now;
+    if (int rc = membersOf(w, now)) return rc;
     w.push->removedClients->clear();
     std::set_difference(w.membersBefore.begin(), w.membersBefore.end(), now.begin(), now.end(),
                         std::back_inserter(*w.push->removedClients));

@@ -14,6 +14,7 @@
 #include "platform/base/FXString.h"
 #include "platform/entity/ApplProperties.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -696,7 +697,14 @@ long VirtualizationHandlers::getVirtualServerApplicationProps(MessageInfo* info,
         Vs instance(instanceId);
         EVGui::VirtaulServerInstanceInfo settings;
         unsigned long type = 0;
-        const bool typeKnown = instance.getInstanceType(type, nullptr) == 0;
+        // An instance without a type is answered without its vendor; one
+        // whose rows cannot be read fails the lookup.
+        const int typeRead = instance.getInstanceType(type, nullptr);
+        if (typeRead != 0 && typeRead != kEntityNotFound) {
+            event.Error(kTag, "Error [%d] returned from getInstanceType", typeRead);
+            return call.fail(instance.getErrorString(typeRead));
+        }
+        const bool typeKnown = typeRead == 0;
         if (typeKnown) vendorBlock(settings, instance, instanceId, type, event);
         const T instanceType = static_cast<T>(type);
         readInto(settings, instance, typeKnown ? instanceType : T{}, kCommonSettings, event);

@@ -526,12 +526,18 @@ unsigned int SnapMount::proxies() {
         if (clientId != 0 && clientId == m_fbrClientId) fbrAmongMembers = true;
         KZClient client(clientId);
         int osId = 0;
-        if (client.getOperatingSystemId(osId) != 0) {
+        // A proxy without an operating system is left out; one whose row
+        // cannot be read fails the export.
+        if (int rc = client.getOperatingSystemId(osId)) {
             EvDebug::Error(kSnapTag, "Could not fetch operating system for proxy [%d].", static_cast<int>(clientId));
+            if (rc != kEntityNotFound) return static_cast<unsigned int>(rc);
             continue;
         }
         bool fbr = false;
-        ClientProperties(clientId).isFBRBZ(fbr);
+        if (int rc = unlessAbsent(ClientProperties(clientId).isFBRBZ(fbr))) {
+            EvDebug::Error(kSnapTag, "Could not read the properties of proxy [%d].", static_cast<int>(clientId));
+            return static_cast<unsigned int>(rc);
+        }
         addProxy(client, osId, fbr);
     }
     if (!fbrAmongMembers) {

@@ -4,6 +4,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
+#include "platform/entity/services/CNsmtp.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "tests/support/HalvornApplyFixture.h"
@@ -51,7 +52,10 @@ protected:
 };
 
 TEST_F(HalvornPropertiesApply, RequestWithoutItemsRunsTheCompletionSteps) {
+    CNsmtp::takeCheckForNewMailParams();
     const LegacyAnswer answer = apply(RequestItems());
+    // The mail senders read the mail settings anew before they next send.
+    EXPECT_TRUE(CNsmtp::takeCheckForNewMailParams());
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 1u);
     EXPECT_EQ(answer.reply.statusText(), "");

@@ -67,7 +67,7 @@ TEST_F(CompanyCleanupStage, NamesOfAListInItsOrder) {
     EXPECT_EQ(CompanyCleanup::clientNames({102, 999, 101}), (std::vector<std::string>{"db one", "", "web one"}));
     std::vector<int> many(250, 101);
     many.back() = 102;
-    const std::vector<std::string> names = CompanyCleanup::clientNames(many);
+    const std::vector<std::string> names = CompanyCleanup::clientNames(many).value_or(std::vector<std::string>());
     EXPECT_EQ(names.size(), 250u);
     EXPECT_EQ(names.front(), "web one");
     EXPECT_EQ(names.back(), "db one");

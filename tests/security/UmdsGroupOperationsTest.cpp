@@ -269,6 +269,12 @@ TEST_F(UmdsGroupOperations, RefusalsAndTheirReplies) {
         {"delete, validation off", kOlderSet, kDelete, {55, "Sales", kDown}, 2, "Group [55] does not exist.", true},
         {"delete for a company", kOlderSet, kDelete, {55, "Sales", kAcme}, 2, "Group [55] does not exist."},
         {"unknown provider", kOlderSet, kAdd, {0, "Sales", 77}, 100, catalogue(Msg::EntryNotReadOrCreated)},
+        {"empty name, Api set, once connected",
+         kApiSet,
+         kAdd,
+         {0, ""},
+         Msg::GroupNameEmpty,
+         catalogue(Msg::GroupNameEmpty)},
     };
     // Each refusal whole: its answer, the rows it changed and its records, in the order of the cases.
     std::vector<std::string> outcomes;
@@ -365,6 +371,12 @@ records: none
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="100" errorMessage="The requested entry could not be read or created." f3_6="0" f4_7="" />
+rows: none
+records: none
+)",
+                            R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587205108" errorMessage="The name of the group cannot be empty." f3_6="0" f4_7="" />
 rows: none
 records: none
 )",

@@ -272,6 +272,33 @@ TEST_F(DirectoryPlanInvitation, DirectoryEntriesAreResolvedAndTheirMembersInvite
         << "an organisation group without number is kept and gives no members";
 }
 
+// A name the directory does not know is a local user's: the entry goes on
+// by its name with its own invite flag (the procedure invites her once).
+TEST_F(DirectoryPlanInvitation, ALocalUserByNameKeepsItsEntry) {
+    SmtpPeer mail({});
+    mailServer(mail.port());
+    for (const long long flag : {1LL, 0LL}) {
+        SCOPED_TRACE(flag);
+        Api::PlanUser byName;
+        byName.getObjectAccessor<KzEntities::UserEntity>(true, Plan::user)
+            ->setstring(KzEntities::UserEntityFields::name, "alice");
+        byName.setint64(Plan::inviteFlag, flag);
+        std::string xml = requestOf({byName});
+        EXPECT_EQ(invite(kAdmin, xml), 0);
+        Api::UpdatePlanUsers answer;
+        ASSERT_EQ(answer.unserialize(xml), 0) << xml;
+        auto* users = answer.getlistobject<Api::PlanUser>(Api::UpdatePlanUsersFields::users, true);
+        ASSERT_EQ(users->size(), 1u) << xml;
+        EXPECT_EQ((*users)[0].getint64(Plan::inviteFlag), flag) << xml;
+        EXPECT_EQ((*users)[0]
+                      .getObjectAccessor<KzEntities::UserEntity>(true, Plan::user)
+                      ->getstring(KzEntities::UserEntityFields::name),
+                  "alice");
+        EXPECT_FALSE((*users)[0].isSet(Plan::email)) << xml;
+    }
+    EXPECT_EQ(invited(), (std::vector<std::string>{"alice@example.com"}));
+}
+
 // Every member goes to the procedure with its own entry's flag: eve, first
 // met uninvited in Sales, is still invited when an entry names her with the flag.
 TEST_F(DirectoryPlanInvitation, AMemberMetAgainWithTheInviteFlagIsInvited) {

@@ -12,6 +12,7 @@
 #include "security/UmdsConnectionValidation.h"
 #include "tests/support/AdminAndClerkFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -372,6 +374,55 @@ TEST_F(UmdsProviderOperations, ASyncThatFailsLeavesTheProviderSaved) {
     EXPECT_EQ(answer.failure().first, kXmlDispatchFailed) << answer.xml;
     EXPECT_EQ(providerRow("LDAP1"), "dc1.corp.example.com|admin|3||0|1");
     EXPECT_EQ(audits(Msg::DirectoryProviderAdded), 1);
+}
+
+// A company's add with each of its reads denied in turn, on a copy of the
+// world each: the session's read (1) and the rights' (3) refuse it, the
+// save's (4) is answered "could not be read or created"; none keeps a row.
+// The read of the security model (2) falls back to the old model: the add.
+TEST_F(UmdsProviderOperations, EachReadOfACompanysAddDenied) {
+    WorldCopies world;
+    const auto add = [&] {
+        const XmlAnswer answer = operate(kAdd, provider(0, "Globex", kCompany));
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    const DeniedRun whole = world.run(0, add);
+    const std::string added = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
++ UMDSProviders id=101 domainName=Globex hostName= description= login= password= trustedHostUser= trustedHostPW= flags=0 enabled=1 serviceType=5 modified=<time> dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=1 ownerCompany=0
+records:
+audit operation=0x540000E3 userId=1 text=Directory provider operation
+  messageId=0x550001AE text=Directory provider [Globex] added
+)";
+    EXPECT_EQ(whole.outcome, added);
+    const std::map<int, std::string> expected = byRead({
+        {{1}, R"(answer: xml, result -1
+<EVGui_UMDSProviderOpsReq operationType="1">
+  <provider serviceType="5">
+    <shortName providerId="0" providerName="Globex" />
+  </provider>
+</EVGui_UMDSProviderOpsReq>
+rows: none
+records: none
+)"},
+        {{2}, added},
+        {{3}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="720901" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" f3_6="0" f4_7="" />
+rows: none
+records: none
+)"},
+        {{4}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="The requested entry could not be read or created." f3_6="0" f4_7="" />
+rows: none
+records: none
+)"},
+    });
+    ASSERT_EQ(whole.reads, static_cast<int>(expected.size()));
+    for (const auto& [nth, text] : expected) EXPECT_EQ(world.run(nth, add).outcome, text) << nth;
 }
 
 }  // namespace umds_provider_operations_test

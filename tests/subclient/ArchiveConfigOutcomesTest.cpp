@@ -239,4 +239,75 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
     expectOutcomes(cases);
 }
 
+// The network throttle, the compression value and its location sent
+// together: the archive configuration stored and each change recorded; a new
+// throttle over a stored one records the change from it.
+TEST_F(ArchiveConfigOutcomesTest, ThrottleValueAndCompressionLocation) {
+    auto compression = [&](uint32_t throttle, uint32_t value, uint32_t location) {
+        RequestItems items = docsItems();
+        items.u32(itemId(Item::NetworkThrottle), throttle).u32(itemId(Item::ArchConfigValue), value);
+        return with(items, Item::CompressionLocation, word(location));
+    };
+    const Case cases[] = {
+        {"a throttle where none was set", {}, [&] { return compression(100, 9, 1); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_ArchConfig appId=5 compressionLocation=1 value=9 networkThrottle=100
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Brankel]
+  messageId=0x530002FC text=Archive configuration value changed from [0] to [9]
+  messageId=0x530002FB text=Network throttle changed from [0] to [100]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Compression location changed from [Client] to [Brankel]\nArchive configuration value changed from [0] to [9]\nNetwork throttle changed from [0] to [100]
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Brankel
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=6 sequence=2 text=9
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=6 sequence=3 text=100
+)"},
+        {"another throttle", {}, [&] { return compression(50, 9, 1); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_ArchConfig appId=5 compressionLocation=1 value=9 networkThrottle=100
++ APP_ArchConfig appId=5 compressionLocation=1 value=9 networkThrottle=50
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002FB text=Network throttle changed from [100] to [50]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Network throttle changed from [100] to [50]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=1 text=100
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=6 sequence=1 text=50
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace archive_config_outcomes_test

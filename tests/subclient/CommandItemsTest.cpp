@@ -616,4 +616,153 @@ records: none
 )");
 }
 
+// A subclient with only one command of a kind: the same text sent as
+// another kind is that kind's new command, stored and recorded as such.
+TEST_F(CommandItemsTest, OnlyOneKindOfCommandStored) {
+    auto on = [&](ItemId item, const std::string& value) { return with(docsItems(), item, value); };
+    auto only = [&](const char* name) {
+        return [this, name] {
+            sql("DELETE FROM APP_SubClientProp");
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                "VALUES (?1, ?2, 1, 'run.sh', 1, 0)",
+                {docs, name});
+        };
+    };
+    const Case cases[] = {
+        {"the post-backup command beside a pre-backup one of its text", only("PreCommand:2"),
+         [&] { return on(Item::SetPostBackupCommand, command("run.sh")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=5 attrName=PostCommand:2 attrType=1 attrVal=run.sh created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300025E text=0x5300025E (, run.sh)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300025E (, run.sh)
+  eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1 text=run.sh
+)"},
+        {"the pre-backup command beside a post-backup one of its text", only("PostCommand:2"),
+         [&] { return on(Item::SetPreBackupCommand, command("run.sh")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=5 attrName=PreCommand:2 attrType=1 attrVal=run.sh created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300025D text=0x5300025D (, run.sh)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300025D (, run.sh)
+  eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1 text=run.sh
+)"},
+        {"the post-scan command beside a post-backup one of its text", only("PostCommand:2"),
+         [&] { return on(Item::SetPostScanCommand, command("run.sh")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=6 componentNameId=5 attrName=PostCommand:1 attrType=1 attrVal=run.sh created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300025C text=0x5300025C (, run.sh)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300025C (, run.sh)
+  eventMessageId=0x4A00003F commentMessageId=0x5300025C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025C argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025C argumentType=11 sequence=1 text=run.sh
+)"},
+        {"the pre-scan command beside a pre-backup one of its text", only("PreCommand:2"),
+         [&] { return on(Item::SetPreScanCommand, command("run.sh")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=8 componentNameId=5 attrName=PreCommand:1 attrType=1 attrVal=run.sh created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300025B text=0x5300025B (, run.sh)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300025B (, run.sh)
+  eventMessageId=0x4A00003F commentMessageId=0x5300025B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025B argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025B argumentType=11 sequence=1 text=run.sh
+)"},
+        {"another post-backup command in place of a stored one", only("PostCommand:2"),
+         [&] { return on(Item::SetPostBackupCommand, command("after.sh")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=9 componentNameId=5 attrName=PostCommand:2 attrType=1 attrVal=run.sh created=1 modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=5 attrName=PostCommand:2 attrType=1 attrVal=after.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=5 attrName=PostCommand:2 attrType=1 attrVal=run.sh created=1 modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300025E text=0x5300025E (run.sh, after.sh)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300025E (run.sh, after.sh)
+  eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1 text=run.sh
+  eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1 text=after.sh
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace command_items_test

@@ -345,4 +345,121 @@ records: none
     expectOutcomes(cases);
 }
 
+// An agent whose content arrives as entries to add and to remove: both kept
+// in one write over the stored content, an entry already there not added
+// twice; entries to add alone are added to it. The change names the entries
+// sent to add.
+TEST_F(ContentItemsTest, ContentToAddAndToRemoveOfADeltaAgent) {
+    constexpr uint32_t kDeltaAgent = 32, kToAdd = 102, kToRemove = 103;
+    uint32_t folders = 0;
+    auto sent = [&](std::initializer_list<std::pair<uint32_t, const char*>> entries) {
+        return [&folders, entries] { return withEntries(editOf(kDeltaAgent, folders), entries); };
+    };
+    const Case cases[] = {
+        {"two to add and one to remove that is not there",
+         [&] {
+             seedAgent(5, kDeltaAgent);
+             folders = subclientOf(kDeltaAgent, "folders");
+         },
+         sent({{kToAdd, "\\Inbox"}, {kToAdd, "\\Sent"}, {kToRemove, "\\Drafts"}}),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00folders\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Inbox modified=<time>
++ APP_EntityContent id=2 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Sent modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 32)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (folders)
+  messageId=0x53000308 text=The content changed from [] to [\\Inbox; \\Sent].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=32 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=The content changed from [] to [\\Inbox; \\Sent].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=\\Inbox; \\Sent
+)"},
+        {"one to add, one already there and one to remove",
+         {},
+         sent({{kToAdd, "\\Archive"}, {kToAdd, "\\Sent"}, {kToRemove, "\\Inbox"}}),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00folders\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Inbox modified=<time>
+- APP_EntityContent id=2 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Sent modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Sent modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Archive modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 32)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (folders)
+  messageId=0x53000308 text=The content changed from [] to [\\Archive; \\Sent].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=32 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=The content changed from [] to [\\Archive; \\Sent].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=\\Archive; \\Sent
+)"},
+        {"entries to add alone", {}, sent({{kToAdd, "\\Junk"}}), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00folders\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_EntityContent id=3 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Sent modified=<time>
+- APP_EntityContent id=4 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Archive modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Sent modified=<time>
++ APP_EntityContent id=6 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Archive modified=<time>
++ APP_EntityContent id=7 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\Junk modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 32)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (folders)
+  messageId=0x53000308 text=The content changed from [] to [\\Junk].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=32 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=The content changed from [] to [\\Junk].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=\\Junk
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace content_items_test

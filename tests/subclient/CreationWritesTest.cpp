@@ -168,4 +168,76 @@ rows: none
 records: none
 )"}));
 
+// A new backup set of an agent whose archiving properties are on: its
+// subclient takes the archiving defaults; of an agent without them, none.
+TEST_F(CreationWritesTest, ANewBackupSetTakesTheArchivingDefaultsOfItsAgent) {
+    const Case cases[] = {
+        {"an agent without archiving properties",
+         {},
+         [&] {
+             return addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, "plain", "first")
+                 .u32(itemId(Item::SubclientCommit), 0);
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry:  \x00\x00\x00plain\x00
+  2013 SubclientEntry: \x06\x00\x00\x00first\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=first subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=plain refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (plain)
+  messageId=0x550000D3 text=0x550000D3 (first)
+)"},
+        {"an agent with archiving properties",
+         [&] {
+             sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, created, modified) SELECT id, "
+                 "'Enable Archive', 7, '1', 1, 0 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2",
+                 {kClient, kFileSystem});
+         },
+         [&] {
+             return addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, "archived", "second")
+                 .u32(itemId(Item::SubclientCommit), 0);
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: !\x00\x00\x00archived\x00
+  2013 SubclientEntry: \x07\x00\x00\x00second\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=33 instance=1 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=second subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=archived refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=7 attrName=MinFileSize attrType=7 attrVal=1024 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=PercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=DMRuleFlag attrType=7 attrVal=8210 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=7 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (archived)
+  messageId=0x550000D3 text=0x550000D3 (second)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace creation_writes_test

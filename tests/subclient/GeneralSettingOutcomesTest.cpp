@@ -1,3 +1,4 @@
+#include "catalogue/items/ArchivingLookups.h"
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientActivity.h"
 #include "catalogue/items/SubclientAgents.h"
@@ -1510,6 +1511,217 @@ records: none
         EXPECT_EQ(outcomesWithEachWriteRefused(send, reset), c.writes);
         EXPECT_EQ(outcomesWithEachReadRefused(send, reset), c.reads);
     }
+}
+
+// Settings of the agents' own configurations: a Unix file system's access
+// times, an Exchange mailbox subclient's streams and an Exchange archiver's
+// job limits, each set, then sent again unchanged.
+TEST_F(GeneralSettingOutcomesTest, SettingsOfTheAgentsConfigurations) {
+    constexpr uint32_t kUnixFileSystem = 29, kExchangeMailbox = 14, kExchangeArchiver = 67;
+    uint32_t home = 0, mailboxes = 0, archive = 0;
+    auto on = [](uint32_t type, const uint32_t& subclient, ItemId item, uint32_t value) {
+        return [type, &subclient, item, value] { return with(editOf(type, subclient), item, word(value)); };
+    };
+    const Case cases[] = {
+        {"a Unix file system preserves access times",
+         [&] {
+             seedAgent(5, kUnixFileSystem);
+             home = subclientOf(kUnixFileSystem, "home");
+         },
+         on(kUnixFileSystem, home, Item::PreserveAccessTime, 1),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=TrindlePrserveAccessTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x530003F3 text=0x530003F3
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530003F3
+  eventMessageId=0x4A00003F commentMessageId=0x530003F3 argumentType=14 sequence=1
+)"},
+        {"the same again", {}, on(kUnixFileSystem, home, Item::PreserveAccessTime, 1), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+)"},
+        {"an Exchange mailbox subclient's streams",
+         [&] {
+             seedAgent(5, kExchangeMailbox);
+             mailboxes = subclientOf(kExchangeMailbox, "mailboxes");
+         },
+         on(kExchangeMailbox, mailboxes, Item::MaxStreamsExchange, 4),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00mailboxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=MaxNumberOfStreamsExchange attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 14)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailboxes)
+  messageId=0x530005B2 text=0x530005B2 (0, 4)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=14 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x530005B2 (0, 4)
+  eventMessageId=0x4A00003F commentMessageId=0x530005B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005B2 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005B2 argumentType=6 sequence=1 text=4
+)"},
+        {"the same streams again",
+         {},
+         on(kExchangeMailbox, mailboxes, Item::MaxStreamsExchange, 4),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00mailboxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 14)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailboxes)
+)"},
+        {"an Exchange archiver's job messages",
+         [&] {
+             seedAgent(5, kExchangeArchiver);
+             archive = subclientOf(kExchangeArchiver, "mailarchive");
+         },
+         on(kExchangeArchiver, archive, Item::ArchiverJobMessages, 500),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00mailarchive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=NumberJobMessages attrType=7 attrVal=500 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 67)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailarchive)
+  messageId=0x530005BC text=0x530005BC (0, 500)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x530005BC (0, 500)
+  eventMessageId=0x4A00003F commentMessageId=0x530005BC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005BC argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005BC argumentType=6 sequence=1 text=500
+)"},
+        {"its job hours", {}, on(kExchangeArchiver, archive, Item::ArchiverJobHours, 6), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00mailarchive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=8 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=8 attrName=NumberJobHours attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 67)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailarchive)
+  messageId=0x530005BD text=0x530005BD (0, 6)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x530005BD (0, 6)
+  eventMessageId=0x4A00003F commentMessageId=0x530005BD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005BD argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005BD argumentType=6 sequence=1 text=6
+)"},
+        {"the same job hours again",
+         {},
+         on(kExchangeArchiver, archive, Item::ArchiverJobHours, 6),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00mailarchive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=10 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=11 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 67)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailarchive)
+)"},
+    };
+    expectOutcomes(cases);
 }
 
 }  // namespace general_setting_outcomes_test

@@ -537,4 +537,180 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
     expectOutcomes(cases);
 }
 
+// Checksum-based incrementals of an image file system other than the
+// Windows image agent's, and of a Unix proxy-host file system: switched on,
+// then off, which makes the next backup a full one; a turbo subclient that
+// backs up all its files again takes a new incremental time.
+TEST_F(PropertiesFlagsOutcomesTest, ChecksumIncrementalsOfAnImageOrAProxyFileSystem) {
+    constexpr uint32_t kOtherImage = 75, kUnixProxy = 87;
+    uint32_t subclient = 0;
+    auto of = [&](uint32_t type, const char* name) {
+        return [&subclient, type, name] {
+            seedAgent(5, type);
+            subclient = subclientOf(type, name);
+            store(subclient, "BackupTime:1", "1690000000");
+            store(subclient, "BackupTime:2", "1690500000");
+        };
+    };
+    auto sent = [&](uint32_t type, uint64_t word) {
+        return [&subclient, type, word] { return flags(editOf(type, subclient), word); };
+    };
+    const Case cases[] = {
+        {"the image file system on", of(kOtherImage, "image"), sent(kOtherImage, bit(44)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+)"},
+        {"the image file system off", {}, sent(kOtherImage, 0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+)"},
+        {"the proxy file system on", of(kUnixProxy, "proxied"), sent(kUnixProxy, bit(44)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00proxied\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=10 componentNameId=7 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 87)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (proxied)
+)"},
+        {"the proxy file system off", {}, sent(kUnixProxy, 0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00proxied\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=7 componentNameId=7 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=8 componentNameId=7 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=9 componentNameId=7 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=7 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=7 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=8 componentNameId=7 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 87)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (proxied)
+)"},
+        {"a turbo file system backs up only the files that qualify for archiving",
+         [&] {
+             store(docs, "SubClientTurbo", "1");
+             store(docs, "BackupTime:2", "1690500000");
+         },
+         [&] { return flags(docsItems(), bit(63)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=15 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=5 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000415 text=0x53000415 (docs)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000415 (docs)
+  eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=11 sequence=1 text=docs
+)"},
+        {"and all of them again, its incremental time reset",
+         {},
+         [&] { return flags(docsItems(), 0); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=14 componentNameId=5 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=15 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=5 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=15 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=17 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=18 componentNameId=5 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000416 text=0x53000416 (docs)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000416 (docs)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=docs
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace properties_flags_outcomes_test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace storage_policy_association_reads_test {
@@ -167,6 +168,183 @@ records: none
         const std::string answer = move(subclient, c.data, c.log);
         EXPECT_EQ(wholeOutcome(answer, before.changesTo(RowSnapshot::take())), c.moved);
         EXPECT_EQ(runs.outcomes([&] { return move(subclient, c.data, c.log); }), c.runs);
+    }
+}
+
+// An endpoint subclient marked foreign takes its pending materialize jobs to
+// its new data policy (not those taken off, nor its catalog jobs, nor another
+// subclient's); one not marked, or marked off, leaves them; a refused update
+// of the jobs is logged and the move stands.
+TEST_F(StoragePolicyAssociationReadsTest, AForeignEndpointSubclientTakesItsPendingJobsAlong) {
+    seedSubclient(5, 127, KZ_DEFAULT_INSTANCE_ID, 31, "laptop").dataPolicy(1).logPolicy(1);
+    const uint32_t laptop =
+        static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'laptop'"));
+    sql("INSERT INTO AMPendingSnapJob (jobId, appId, archGroupId, kind, disabled) VALUES (80, ?1, 1, 1, 0), "
+        "(81, ?1, 1, 1, 1), (82, ?1, 1, 2, 0), (83, ?2, 1, 1, 0)",
+        {laptop, docs});
+    auto mark = [&](const char* value) {
+        sql("DELETE FROM APP_SubClientProp WHERE attrName = 'EDCForeignSubClient'");
+        if (value)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                "VALUES (?1, 'EDCForeignSubClient', 7, ?2, 1, 0)",
+                {laptop, value});
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> world;
+        int data;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"not marked", [&] { mark(nullptr); }, 4, R"(found 0, result 1, old data policy 1, kept []
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"marked off", [&] { mark("0"); }, 3, R"(found 0, result 1, old data policy 4, kept []
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"marked foreign", [&] { mark("1"); }, 4, R"(found 0, result 1, old data policy 3, kept []
+answer: legacy, result 0
+no reply
+rows:
+- AMPendingSnapJob jobId=80 appId=7 archGroupId=1 kind=1 disabled=0 disabledBy=0
++ AMPendingSnapJob jobId=80 appId=7 archGroupId=4 kind=1 disabled=0 disabledBy=0
+- APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"marked foreign, the jobs' update refused",
+         [&] {
+             sql("CREATE TRIGGER keep_jobs BEFORE UPDATE ON AMPendingSnapJob BEGIN SELECT RAISE(ABORT, 'kept'); END");
+         },
+         3, R"(found 0, result 1, old data policy 4, kept []
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.world) c.world();
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const std::string answer = move(laptop, c.data, 5);
+        const std::string actual = wholeOutcome(answer, before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(actual, c.outcome);
+    }
+}
+
+// With the console's pop-up setting on, a move asked to reset the backup
+// times removes the full and incremental reference times, and a subclient of
+// snap backups converts its next job to a full one; a turbo subclient, a
+// move not asked to reset and the setting off keep them.
+TEST_F(StoragePolicyAssociationReadsTest, APopUpSettingResetsTheBackupTimesOfAMove) {
+    auto moveResetting = [&](uint32_t subclient, int data, bool reset) {
+        EvSubClient sc;
+        ApplicationId app(2, subclient);
+        app.getApplicationId();
+        int oldData = 0;
+        Envelope env;
+        env->userId = kAdmin;
+        int result = 0;
+        const Reply reply = env.run([&](MessageInfo* info) {
+            result = sc.addStoragePoliciesForSubclient(info, 2, &app, data, 0, reset, &oldData, nullptr, false);
+        });
+        return "result " + std::to_string(result) + "\n" + legacyAnswerText(0, reply);
+    };
+    auto property = [&](const char* name, const char* value) {
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+            "(?1, ?2, 7, ?3, 1, 0)",
+            {docs, name, value});
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> world;
+        int data;
+        bool reset;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the setting off",
+         [&] {
+             property("EnableSnapBackups", "1");
+             property("BackupTime:1", "1690000000");
+             property("BackupTime:2", "1690500000");
+         },
+         4, true, R"(result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the setting on, no reset asked",
+         [&] {
+             sql("INSERT INTO APP_AdvanceSettings (keyName, relativePath, type, value, enabled, deleted, entityType, "
+                 "entityId) VALUES ('bEnablePopUpMessageDuringStoragePolicyChange', 'OstrandDB.Console', 'BOOLEAN', "
+                 "'true', 1, 0, 3, 2)");
+         },
+         3, false, R"(result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the setting on, a reset asked", {}, 4, true, R"(result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=2 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=5 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=ReasonForClearBackupTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=5 attrName=ConvertNextJobToFull attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=5 attrName=ConvertNextJobToFullReason attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"the setting on, a turbo subclient", [&] { property("SubClientTurbo", "1"); }, 3, true, R"(result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.world) c.world();
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const std::string answer = moveResetting(docs, c.data, c.reset);
+        const std::string actual = wholeOutcome(answer, before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(actual, c.outcome);
     }
 }
 

@@ -305,4 +305,148 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
 )");
 }
 
+// NAS turbo on the backup set of an existing file-system subclient moved to
+// another policy, its configuration taken by an earlier item: the defaults a
+// turbo subclient takes, and for a Unix file system on a client marked
+// non-NDMP folder-level multithreading too.
+TEST_F(StoragePolicyOutcomesTest, NasTurboOnAnExistingSubclient) {
+    constexpr uint32_t kUnixFileSystem = 29;
+    uint32_t home = 0;
+    auto turbo = [&](uint32_t type, uint32_t subclient, uint32_t policy) {
+        RequestItems items = editOf(type, subclient);
+        return items.u32(itemId(Item::DefaultBackupSet), 0)
+            .u32(itemId(Item::NasTurboBackupSet), 1)
+            .u32(itemId(Item::SubclientDataPolicy), policy)
+            .u32(itemId(Item::Db2ArchiveGroup), policy)
+            .u32(itemId(Item::SubclientCommit), 0);
+    };
+    const Case cases[] = {
+        {"a Windows file system", {}, [&] { return turbo(kFileSystem, docs, 3); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=5 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=5 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=5 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+)"},
+        {"a Unix file system on a client not marked",
+         [&] {
+             seedAgent(5, kUnixFileSystem);
+             home = subclientOf(kUnixFileSystem, "home");
+         },
+         [&] { return turbo(kUnixFileSystem, home, 3); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=10 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+)"},
+        {"a Unix file system on a client marked non-NDMP",
+         [&] {
+             sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+                 "(?1, 'Non NDMP Client', 7, '1', 1, 0)",
+                 {kClient});
+         },
+         [&] { return turbo(kUnixFileSystem, home, 1); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=15 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Gold Policy] to [Default Policy]
+  messageId=0x5300024C text=Storage policy changed from [Gold Policy] to [Default Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Gold Policy] to [Default Policy]\nStorage policy changed from [Gold Policy] to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace storage_policy_outcomes_test

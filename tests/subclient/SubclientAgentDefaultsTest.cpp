@@ -518,4 +518,254 @@ TEST_F(SubclientAgentDefaultsTest, ASubclientOfAUserCentricPolicyIsUserCentric) 
     EXPECT_EQ(property(static_cast<uint32_t>(idOf("alice", kPolicy)), "User Centric Subclient"), "1");
 }
 
+// A new PostgreSQL subclient takes the log policy of its backup set's default
+// subclient where the backup set is the file-system based one, and keeps its
+// own in another; a DB2 subclient not named "default" takes its backup set's
+// default index policy.
+TEST_F(SubclientAgentDefaultsTest, ANewSubclientTakesTheLogPolicyOfItsBackupSet) {
+    constexpr uint32_t kPostgreSql = 125, kPostgreSqlInstance = 26, kFileSystemBased = 66, kDumpBased = 67,
+                       kDb2Set = 68;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (125, 'PostgreSQL')");
+    seedAgent(5, kPostgreSql);
+    seedInstance(kPostgreSqlInstance, "pg");
+    seedBackupSet(kFileSystemBased, "FSBasedBackupSet").modified(kWeeklyTime);
+    seedBackupSet(kDumpBased, "DumpBasedBackupSet").modified(kWeeklyTime);
+    seedBackupSet(kDb2Set, "SAMPLE").modified(kWeeklyTime);
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'Default FS BackupSet', 7, '1', 1, 0), (?2, 'Default Index SP', 7, '3', 1, 0)",
+        {kFileSystemBased, kDb2Set});
+    subclient(kPostgreSql, kPostgreSqlInstance, kFileSystemBased, "default", 3, 8);
+    subclient(kPostgreSql, kPostgreSqlInstance, kDumpBased, "default", 3, 8);
+    subclient(kDb2, kDb2Instance, kDb2Set, "default", 1, 8);
+    struct Case {
+        const char* what;
+        uint32_t appType, instance, backupSet;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"PostgreSQL, the file-system based backup set", kPostgreSql, kPostgreSqlInstance, kFileSystemBased,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=12 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"PostgreSQL, another backup set", kPostgreSql, kPostgreSqlInstance, kDumpBased, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=13 clientId=5 appTypeId=125 instance=26 backupSet=67 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"DB2, a subclient beside the default one", kDb2, kDb2Instance, kDb2Set, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=14 clientId=5 appTypeId=37 instance=24 backupSet=68 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=3 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(addSubclient(c.appType, c.instance, c.backupSet, "nightly"));
+        const std::string actual = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(actual, c.outcome);
+    }
+    // Each read of another such subclient refused in turn: a default the
+    // creation cannot read fails it and keeps nothing; a PostgreSQL backup set
+    // whose mark cannot be read keeps the subclient's own log policy.
+    struct Denied {
+        const char* what;
+        uint32_t appType, instance, backupSet;
+        const char* runs;
+    };
+    const Denied denied[] = {
+        {"PostgreSQL, each read refused", kPostgreSql, kPostgreSqlInstance, kFileSystemBased,
+         R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_BackupSetName: outcome #2
+6 APP_BackupSetName: outcome #2
+7 APP_Application: outcome #2
+8 APP_BackupSetProp: outcome #2
+9 APP_Client: outcome #2
+10 APP_jOVType: outcome #2
+11 APP_jOVType: outcome #2
+12 APP_InstanceName: outcome #2
+13 APP_jOVType: outcome #2
+14 APP_BackupSetName: outcome #2
+15 JMJobStats: outcome #2
+16 APP_Application: outcome #2
+17 APP_Client: outcome #2
+18 APP_jOVType: outcome #2
+19 APP_jOVType: outcome #2
+20 APP_InstanceName: outcome #2
+21 APP_jOVType: outcome #2
+22 APP_BackupSetName: outcome #2
+23 UMBrowserSessions: outcome #1
+24 APP_Halvorn: outcome #2
+25 APP_Client: outcome #2
+26 APP_jOVType: outcome #2
+27 APP_InstanceName: outcome #2
+28 APP_BackupSetName: outcome #2
+29 UMUsers: outcome #3
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=125 instanceId=26 backupsetId=66 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+30 APP_BackupSetName: outcome #2
+31 APP_BackupSetName: outcome #2
+32 APP_Application: outcome #2
+33 APP_BackupSetProp: outcome #2
+34 APP_BackupSetName: outcome #2
+35 APP_BackupSetName: outcome #2
+36 APP_Application: outcome #2
+37 APP_BackupSetProp: outcome #2
+38 APP_BackupSetName: outcome #4
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+39 APP_InstanceName: outcome #2
+40 APP_BackupSetName: outcome #2
+41 APP_Client: outcome #5
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+42 APP_JOVName: outcome #5
+43 APP_InstanceName: outcome #5
+44 APP_BackupSetName: outcome #5
+45 APP_Application: outcome #5
+46 QZGlobalParam: outcome #5
+47 APP_Application: outcome #5
+48 APP_InstanceName: outcome #5
+49 UMRoles: outcome #2
+50 APP_Application: outcome #5
+51 APP_SubClientProp: outcome #5
+52 APP_BackupSetName: outcome #6
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+53 APP_BackupSetName: outcome #6
+54 APP_Application: outcome #6
+55 APP_BackupSetProp: outcome #6
+56 APP_Application: outcome #1
+57 APP_Application: outcome #2
+58 APP_InstanceName: outcome #2
+)"},
+        {"DB2, each read refused", kDb2, kDb2Instance, kDb2Set, R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=37 instance=24 backupSet=68 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_BackupSetName: outcome #2
+6 APP_BackupSetName: outcome #2
+7 APP_Application: outcome #2
+8 APP_BackupSetProp: outcome #2
+9 APP_Client: outcome #2
+10 APP_jOVType: outcome #2
+11 APP_jOVType: outcome #2
+12 APP_InstanceName: outcome #2
+13 APP_jOVType: outcome #2
+14 APP_BackupSetName: outcome #2
+15 JMJobStats: outcome #2
+16 APP_Application: outcome #2
+17 APP_Client: outcome #2
+18 APP_jOVType: outcome #2
+19 APP_jOVType: outcome #2
+20 APP_InstanceName: outcome #2
+21 APP_jOVType: outcome #2
+22 APP_BackupSetName: outcome #2
+23 UMBrowserSessions: outcome #1
+24 APP_Halvorn: outcome #2
+25 APP_Client: outcome #2
+26 APP_jOVType: outcome #2
+27 APP_InstanceName: outcome #2
+28 APP_BackupSetName: outcome #2
+29 UMUsers: outcome #3
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=37 instanceId=24 backupsetId=68 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+30 APP_BackupSetName: outcome #2
+31 APP_BackupSetName: outcome #2
+32 APP_Application: outcome #2
+33 APP_BackupSetProp: outcome #2
+34 APP_BackupSetName: outcome #2
+35 APP_BackupSetName: outcome #2
+36 APP_Application: outcome #2
+37 APP_BackupSetProp: outcome #2
+38 APP_BackupSetName: outcome #4
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+39 APP_InstanceName: outcome #2
+40 APP_BackupSetName: outcome #2
+41 APP_Client: outcome #5
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+42 APP_JOVName: outcome #5
+43 APP_InstanceName: outcome #5
+44 APP_BackupSetName: outcome #5
+45 APP_Application: outcome #5
+46 QZGlobalParam: outcome #5
+47 APP_Application: outcome #5
+48 APP_InstanceName: outcome #5
+49 UMRoles: outcome #2
+50 APP_Application: outcome #5
+51 APP_SubClientProp: outcome #5
+52 APP_BackupSetName: outcome #1
+53 APP_BackupSetName: outcome #1
+54 APP_Application: outcome #1
+55 APP_BackupSetProp: outcome #1
+56 APP_InstanceName: outcome #1
+57 APP_Application: outcome #1
+58 APP_InstanceProp: outcome #1
+)"},
+    };
+    for (const Denied& c : denied) {
+        SCOPED_TRACE(c.what);
+        ReadsDeniedInTurn runs;
+        EXPECT_EQ(runs.outcomes(
+                      [&] { return answerText(send(addSubclient(c.appType, c.instance, c.backupSet, "weekend"))); }),
+                  c.runs);
+    }
+}
+
 }  // namespace subclient_agent_defaults_test

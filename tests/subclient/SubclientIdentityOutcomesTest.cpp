@@ -5,6 +5,7 @@
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
@@ -475,6 +476,208 @@ status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
 )");
+}
+
+// The default flag of a subclient named by both its name and number: a DB2
+// partitioned one streams each partition of its instance once; a Notes data
+// migrator one on a client below release 13 is hidden, at 13 it is not.
+TEST_F(SubclientIdentityOutcomesTest, TheDefaultFlagOfADb2PartitionedOrNotesMigratorSubclient) {
+    constexpr uint32_t kDb2Partitioned = 103, kNotesMigrator = 90;
+    auto byBoth = [&](uint32_t type, uint32_t subclient, const char* name) {
+        RequestItems items = editOf(type, subclient);
+        items.text(itemId(Item::SubclientName), name);
+        return with(items, Item::DefaultBackupSet, word(1));
+    };
+    uint32_t db2 = 0, notes = 0, later = 0;
+    const Case cases[] = {
+        {"a DB2 partitioned subclient of three partitions",
+         [&] {
+             seedAgent(5, kDb2Partitioned);
+             db2 = subclientOf(kDb2Partitioned, "parts");
+             sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                 "VALUES (?1, 'Number Of Partition Clients', 7, '3', 1, 0)",
+                 {KZ_DEFAULT_INSTANCE_ID});
+         },
+         [&] { return byBoth(kDb2Partitioned, db2, "parts"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00parts\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=103 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=parts subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=103 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=parts subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=DataPartitionStreams attrType=1 attrVal=0,0 1,0 2,0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 103)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (parts)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 103)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (parts)
+  messageId=0x53000263 text=0x53000263
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=103 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000263 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+)"},
+        {"a Notes data migrator subclient on a client below release 13",
+         [&] {
+             sql("UPDATE APP_Client SET releaseId = 12 WHERE id = ?1", {kClient});
+             seedAgent(5, kNotesMigrator);
+             notes = subclientOf(kNotesMigrator, "mailfiles");
+         },
+         [&] { return byBoth(kNotesMigrator, notes, "mailfiles"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00mailfiles\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=7 clientId=5 appTypeId=90 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=mailfiles subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=90 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=mailfiles subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=2 componentNameId=7 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailfiles)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mailfiles)
+  messageId=0x53000263 text=0x53000263
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000263 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+)"},
+        {"a Notes data migrator subclient on a client at release 13",
+         [&] {
+             sql("UPDATE APP_Client SET releaseId = 13 WHERE id = ?1", {kClient});
+             later = subclientOf(kNotesMigrator, "newer");
+         },
+         [&] { return byBoth(kNotesMigrator, later, "newer"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00newer\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=8 clientId=5 appTypeId=90 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=newer subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=90 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=newer subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (newer)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 90)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (newer)
+  messageId=0x53000263 text=0x53000263
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000263 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// A rename after the archiving class of the same request names the
+// subclient's backup set anew too, also when the subclient keeps its name.
+TEST_F(SubclientIdentityOutcomesTest, ARenameAfterTheArchivingClass) {
+    const Case cases[] = {
+        {"the archiving class, then the rename",
+         {},
+         [&] {
+             RequestItems items = editOf(kFileSystem, docs);
+             items.u32(itemId(Item::ArchivingClassOptions), 1);
+             return with(items, Item::SubclientNewName, renameValue("archive"));
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00archive\x00
+  2013 SubclientEntry: \x05\x00\x00\x00archive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=archive subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=archive refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ILMClass attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=DMRuleFlag attrType=7 attrVal=2048 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=ILMClassSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000261 text=0x53000261 (docs, archive)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000261 (docs, archive)
+  eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=docs
+  eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=archive
+)"},
+        {"the archiving class, then the subclient's own name",
+         [] { sql("UPDATE APP_BackupSetName SET name = 'weekly'"); },
+         [&] {
+             RequestItems items = editOf(kFileSystem, docs);
+             items.u32(itemId(Item::ArchivingClassOptions), 1);
+             return with(items, Item::SubclientNewName, renameValue("archive"));
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00archive\x00
+  2013 SubclientEntry: \x05\x00\x00\x00archive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=archive refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (archive)
+)"},
+    };
+    expectOutcomes(cases);
 }
 
 }  // namespace subclient_identity_outcomes_test

@@ -6,6 +6,8 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +296,84 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// A cloud database subclient's cross-account document: its settings stored
+// as the subclient's properties, nothing recorded; a text that reads as no
+// document stores nothing and the edit goes on.
+TEST_F(VirtualMachineItemOutcomesTest, CrossAccountDocument) {
+    App::RegisterSubsystem();
+    KzEntities::RegisterSubsystem();
+    App::RDSSubclient rds;
+    rds.setint64(1, App::RDSSubclientFields::enableCrossAccount.pos, App::RDSSubclientFields::enableCrossAccount.num);
+    rds.setint64(0, App::RDSSubclientFields::enableCrossAccountFullCopy.pos,
+                 App::RDSSubclientFields::enableCrossAccountFullCopy.num);
+    App::Record2152 account;
+    KzEntities::ClientEntity destination;
+    destination.setint64(kClient, 0, 0);
+    account.setObjectAccessor(destination, 1, 1);
+    account.setint64(123456789012, 2, 2);
+    account.setstring("AKIA-KEY", 3, 3);
+    rds.setObjectAccessor(account, 7, 7);
+    FkMessageBase::Initialize();
+    const std::string document = rds.getSerializedXMLString();
+
+    uint32_t vm = 0;
+    auto on = [&](const std::string& value) {
+        return with(editOf(kVirtualServer, vm), Item::CrossAccountDocument, value);
+    };
+    const Case cases[] = {
+        {"the document",
+         [&] {
+             seedAgent(5, kVirtualServer);
+             vm = subclientOf(kVirtualServer, "vms");
+         },
+         [&] { return on(text(document)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=EnableCrossAccount attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=EnableCrossAccountFullCopy attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=CADestClient attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=CADestAccountId attrType=7 attrVal=123456789012 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=CADestAccessKey attrType=1 attrVal=AKIA-KEY created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+)"},
+        {"a text that is no document", {}, [&] { return on(text("<not a document")); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
 )"},
     };
     expectOutcomes(cases);

@@ -159,4 +159,21 @@ TEST_F(VirtualMachineItemsTest, TimeZoneChangeResetsTheSchedulesOfAVirtualServer
     EXPECT_EQ(number("SELECT nextRunTime FROM TM_RunTime WHERE subTaskId = 12"), 1800000000) << "not a virtual server";
 }
 
+// The cross-account document of a subclient of a subclient policy is passed
+// over; an agent type without a configuration ends the edit.
+TEST_F(VirtualMachineItemsTest, CrossAccountDocumentOfAPolicySubclientOrWithoutAConfiguration) {
+    const std::string document = text("<App_RDSSubclient enableCrossAccount=\"1\"/>");
+    const Setup ofPolicy = [](SubclientEdit& edit) { edit.subclientPolicyId = 7; };
+    const Applied skipped = apply(Item::CrossAccountDocument, document, 106, vm, ofPolicy);
+    EXPECT_EQ(skipped.end, ItemEnd::Next);
+    EXPECT_TRUE(skipped.alert.empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = ?1", {vm}), 0);
+    const Setup noConf = [](SubclientEdit& edit) { edit.sc.m_appType = 9999; };
+    bool confKept = true;
+    const Setup inspect = [&](SubclientEdit& edit) { confKept = edit.sc.m_subclientConf != nullptr; };
+    EXPECT_EQ(apply(Item::CrossAccountDocument, document, 106, vm, noConf, inspect).end, ItemEnd::Fail);
+    EXPECT_FALSE(confKept) << "the request's configuration is the one looked up";
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = ?1", {vm}), 0);
+}
+
 }  // namespace virtual_machine_items_test

@@ -7,6 +7,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -296,6 +298,77 @@ TEST_F(EvAppHJPRequests, TheGenericAnswerIsTheFrameworksOne) {
     std::string notGeneric = "<EVGui_Other/>", text;
     EXPECT_EQ(EvAppHJP().handle_GenericResp("test", notGeneric, text), kXmlUnserializeFailed);
     EXPECT_EQ(text, "XML Message unserilization failed");
+}
+
+// The three reads with each of their reads denied in turn, beside the HJP
+// alpha of client 5: the session's read leaves the request unanswered, any
+// later one is the front's 0xB0006 and its text.
+TEST_F(EvAppHJPRequests, EachReadOfTheReadsDenied) {
+    ASSERT_EQ(operate(operation(1, {0, "alpha"}, {{5, ""}}, {"File System"})), kSuccess);
+    WorldCopies world;
+    EVGui::AppHJPGetHJPdefinitionReq byName;
+    byName.setObjectAccessor(EVGui::AppHJPGetHJPdefinitionReqFields::hjp, clientEntity({0, "alpha"}));
+    const std::string failed = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="720902" errorMessage="The request could not be completed." />
+rows: none
+records: none
+)";
+    const auto unanswered = [](const std::string& request) {
+        return "answer: xml, result -1\n" + request + "\nrows: none\nrecords: none\n";
+    };
+    const struct {
+        unsigned long type;
+        std::string text;
+        std::string answer;
+        std::map<int, std::string> denied;
+    } cases[] = {
+        {HjpRequestType::List, "<EVGui_AppHJPListReq/>", R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<EVGui_AppHJPListResp>
+  <hjps clientId="1" clientName="alpha" />
+</EVGui_AppHJPListResp>
+rows: none
+records: none
+)",
+         byRead({{{1}, unanswered("<EVGui_AppHJPListReq/>")}, {{2}, failed}})},
+        {HjpRequestType::AvailableAppTypes, "<EVGui_AppHJPavailAppTypesReq/>", R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<EVGui_AppHJPgetAvailAppTypesResp>
+  <appTypes appTypeId="33" appTypeName="File System" />
+  <appTypes appTypeId="35" appTypeName="Database" />
+</EVGui_AppHJPgetAvailAppTypesResp>
+rows: none
+records: none
+)",
+         byRead({{{1}, unanswered("<EVGui_AppHJPavailAppTypesReq/>")}, {{2}, failed}})},
+        {HjpRequestType::Definition, byName.getSerializedXMLString(), R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<EVGui_AppHJPGetHJPdefinionResp secondClients="" firstAppTypes="">
+  <hjp clientId="1" clientName="alpha" />
+  <firstClients clientId="5" clientName="client-5" />
+  <secondAppTypes appTypeId="33" appTypeName="File System" />
+</EVGui_AppHJPGetHJPdefinionResp>
+rows: none
+records: none
+)",
+         byRead({{{1}, unanswered(R"(<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppHJPGetHJPdefinitionReq>
+  <hjp clientName="alpha" />
+</EVGui_AppHJPGetHJPdefinitionReq>)")},
+                 {{2, 3, 4, 5}, failed}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto run = [&] {
+            const XmlAnswer answer = hjpRequest(c.type, c.text);
+            return xmlAnswerText(answer.result, answer.xml);
+        };
+        const DeniedRun whole = world.run(0, run);
+        EXPECT_EQ(whole.outcome, c.answer);
+        ASSERT_EQ(whole.reads, static_cast<int>(c.denied.size()));
+        for (const auto& [nth, text] : c.denied) EXPECT_EQ(world.run(nth, run).outcome, text) << nth;
+    }
 }
 
 }  // namespace ev_app_hjp_test

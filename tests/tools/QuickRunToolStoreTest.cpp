@@ -621,6 +621,38 @@ TEST_F(QuickRunToolStore, ADirectoryGroupOfAnUnknownDomainFails) {
     EXPECT_EQ(tools(), 0);
 }
 
+// An entity whose id is set (1 the lowest), or a user group whose name names
+// no domain, is the Halvorn's already: no directory is asked, even for a
+// domain none serves, and the add goes on.
+TEST_F(QuickRunToolStore, AnEntityWithItsIdNeedsNoDirectory) {
+    sql("INSERT INTO UMGroups (id, name, groupFlags) VALUES (1, 'CORP\\admins', 0)");
+    const auto entity = [](int64_t type, const FkField& idField, const FkField& nameField, const std::string& name,
+                           int64_t id = 1) {
+        KzEntities::GenericEntity e;
+        e.setint64(Entity::entityType, type);
+        e.setint64(idField, id);
+        e.setstring(nameField, name);
+        e.setstring(Entity::domainName, "CORP");
+        return e;
+    };
+    const struct {
+        const char* what;
+        KzEntities::GenericEntity entity;
+    } cases[] = {
+        {"a user", entity(13, Entity::userId, Entity::userName, "CORP\\admin")},
+        {"a directory group", entity(62, Entity::groupId, Entity::groupName, "admins")},
+        {"a user group of a domain", entity(15, Entity::userGroupId, Entity::userGroupName, "CORP\\admins")},
+        {"a user group by its name alone", entity(15, Entity::userGroupId, Entity::userGroupName, "tool users", 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XmlAnswer answer = operate(kCarol, kAdd, tool(std::string("known ") + c.what, true, {3}, {c.entity}));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_GT(idOf(answer), 0) << answer.xml;
+    }
+    EXPECT_EQ(tools(), 4);
+}
+
 // A directory CORP (provider 7) holding user ann and group legal.
 class QuickRunToolDirectory : public QuickRunToolStore {
 protected:

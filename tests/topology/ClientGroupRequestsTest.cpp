@@ -263,6 +263,145 @@ records: none
     EXPECT_EQ(answerOf(call(request(5, 99))).first, 1);
 }
 
+// A group's SQL Server settings as the read answers them: the password in
+// its stored form, marked so; each setting stored, the password alone too.
+TEST_F(ClientGroupRequests, ReadingAGroupAnswersItsSqlServerSettings) {
+    // The read of group 23 whole, its SQL Server settings `block` (lines of their own) where the read puts them.
+    const auto answered = [](const std::string& block) {
+        return R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" queueConflictingJobs="0" automaticMembership="0" isDistributedSystem="0">
+    <clientGroup clientGroupId="23" clientGroupName="Empty" />
+    <activityControl options="">
+      <entity entityType="28" clientGroupId="23" />
+    </activityControl>
+    <securityAssociations associations="" />
+    <firewallConfiguration restrictions="" />
+    <networkThrottle destinations="" enabled="1" />
+)" + block +
+               R"(    <owner>
+      <user>
+        <user id="1" name="admin" />
+      </user>
+    </owner>
+    <httpProxySettings useProxy="0" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows: none
+records: none
+)";
+    };
+    const struct {
+        const char* what;
+        const char* values;  // the rows of properties 3955 to 3958 of group 23
+        std::string block;
+    } cases[] = {
+        {"an account of its own", "(3955, 1, NULL), (3956, 0, NULL), (3957, 0, 'sa'), (3958, 0, 'stored-form')",
+         R"(    <sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0">
+      <account userName="sa" password="stored-form" password_enc="5" />
+    </sqlServerAuthentication>
+)"},
+        {"Windows authentication", "(3955, 1, NULL), (3956, 1, NULL)",
+         R"(    <sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="1" />
+)"},
+        {"a user name alone", "(3957, 0, 'sa')", R"(    <sqlServerAuthentication>
+      <account userName="sa" />
+    </sqlServerAuthentication>
+)"},
+        {"a password alone", "(3958, 0, 'stored-form')", R"(    <sqlServerAuthentication>
+      <account password="stored-form" password_enc="5" />
+    </sqlServerAuthentication>
+)"},
+        {"none, another setting beside", "(3959, 5, NULL)", R"(    <webSearchServer clientId="5" />
+)"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId BETWEEN 3955 AND 3959");
+        sql(std::string(
+                "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, stringVal, "
+                "modified) SELECT 8, 23, column1, column2, column3, 0 FROM (VALUES ") +
+            c.values + ")");
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer read = call(request(0, 23));
+        EXPECT_EQ(outcomeText(xmlAnswerText(read.result, read.xml), before.changesTo(RowSnapshot::take())),
+                  answered(c.block))
+            << c.what;
+    }
+}
+
+// A group's registry keys as the read answers them, and the AppMgrServiceLite
+// node that its two keys name (either one names it).
+TEST_F(ClientGroupRequests, ReadingAGroupAnswersTheNodeItsKeysName) {
+    const struct {
+        const char* what;
+        const char* keys;  // the key rows of group 23: name, value
+        std::string outcome;
+    } cases[] = {
+        {"both keys", "('sAPPMGRCLIENTNAME', 'o''brien'), ('sAPPMGRHOSTNAME', 'obrien.example')",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" queueConflictingJobs="0" automaticMembership="0" isDistributedSystem="0">
+    <clientGroup clientGroupId="23" clientGroupName="Empty" />
+    <activityControl options="">
+      <entity entityType="28" clientGroupId="23" />
+    </activityControl>
+    <securityAssociations associations="" />
+    <firewallConfiguration restrictions="" />
+    <networkThrottle destinations="" enabled="1" />
+    <registryKeys keyName="sAPPMGRCLIENTNAME" type="STRING" value="o&apos;brien" path="Rarazize" comment="" />
+    <registryKeys keyName="sAPPMGRHOSTNAME" type="STRING" value="obrien.example" path="Rarazize" comment="" />
+    <owner>
+      <user>
+        <user id="1" name="admin" />
+      </user>
+    </owner>
+    <appMgrServiceLiteNode clientId="6" clientName="o&apos;brien" hostName="obrien.example" />
+    <httpProxySettings useProxy="0" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows: none
+records: none
+)"},
+        {"the host key alone", "('sAPPMGRHOSTNAME', 'lite.lan'), ('nDebug', '3')", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" queueConflictingJobs="0" automaticMembership="0" isDistributedSystem="0">
+    <clientGroup clientGroupId="23" clientGroupName="Empty" />
+    <activityControl options="">
+      <entity entityType="28" clientGroupId="23" />
+    </activityControl>
+    <securityAssociations associations="" />
+    <firewallConfiguration restrictions="" />
+    <networkThrottle destinations="" enabled="1" />
+    <registryKeys keyName="nDebug" type="STRING" value="3" path="Rarazize" comment="" />
+    <registryKeys keyName="sAPPMGRHOSTNAME" type="STRING" value="lite.lan" path="Rarazize" comment="" />
+    <owner>
+      <user>
+        <user id="1" name="admin" />
+      </user>
+    </owner>
+    <appMgrServiceLiteNode clientId="0" clientName="" hostName="lite.lan" />
+    <httpProxySettings useProxy="0" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM KzEntityRegistryKeys");
+        sql(std::string("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, valueType, value) "
+                        "SELECT 28, 23, 'Rarazize', column1, 'STRING', column2 FROM (VALUES ") +
+            c.keys + ")");
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer read = call(request(0, 23));
+        EXPECT_EQ(outcomeText(xmlAnswerText(read.result, read.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
+}
+
 // A read whose firewall, network throttle or proxy settings cannot be read
 // answers the failure of that step, nothing written.
 TEST_F(ClientGroupRequests, AReadWhoseNetworkSettingsCannotBeReadAnswersTheStepsFailure) {
@@ -526,6 +665,21 @@ records: none
 rows: none
 records: none
 )";
+    // The removal of member 3, whole.
+    const std::string kRemoved = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients removed successfully from client group" />
+rows:
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x550000DE text=Client group [Web servers]
+  messageId=0x530005F6 text=Client [web01] removed from the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [web01] removed from the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=11 sequence=1 text=web01
+)";
     sql("INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType, flag) VALUES (20, 5, 2, 0)");
     sql("INSERT INTO APP_NetworkThrottle (clientGroupId, forClientGroupId) VALUES (20, 21)");
     sql("INSERT INTO APP_HTTPProxySettings (entityType, entityId, settings) VALUES (28, 20, ?1)",
@@ -619,8 +773,7 @@ alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comm
 rows: none
 records: none
 )"},
-          {5, 5, kOutcome1},
-          {6, 7, R"(answer: xml, result 0
+          {5, 7, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none
@@ -675,6 +828,78 @@ alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=2
 )"},
           {12, 13, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="" />
+rows: none
+records: none
+)"}}},
+        {"a removal of members",
+         request(7, 20, {3}),
+         {{0, 0, kRemoved},
+          {1, 1, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupReq operationType="7">
+  <clientGroupInfo>
+    <clientGroup clientGroupId="20" />
+    <associatedClients clientId="3" />
+  </clientGroupInfo>
+</App_PerformClientGroupReq>
+rows: none
+records: none
+)"},
+          {2, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204438" errorMessage="OPERATION FAILED: User does not have permission." />
+rows: none
+records:
+alert alertId=7 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+          {3, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients removed successfully from client group" />
+rows:
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x530005F6 text=Client [web01] removed from the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [web01] removed from the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=11 sequence=1 text=web01
+)"},
+          {4, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="access to APP_ClientGroup.id is prohibited" />
+rows: none
+records: none
+)"},
+          {5, 5, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+          {6, 6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="23" errorMessage="" />
+rows: none
+records: none
+)"},
+          {7, 7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients removed successfully from client group" />
+rows:
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x550000DE text=Client group [Web servers]
+  messageId=0x530005F6 text=Client [] removed from the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [] removed from the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F6 argumentType=11 sequence=1
+)"},
+          {8, 9, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="-1" errorMessage="" />
 rows: none

@@ -13,6 +13,8 @@
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
 #include <cstring>
@@ -92,11 +94,11 @@ protected:
         ClientGroupFixture::TearDown();
     }
 
-    XmlAnswer call(const Group& g, uint32_t user = 1) {
+    XmlAnswer call(const Group& g, uint32_t user = 1, const char* rule = kWindowsRule) {
         Envelope envelope;
         envelope->userId = user;
         envelope->browserSessionId = kOpenSession;
-        return callXml("manageClientGroup", request(g, kWindowsRule), envelope);
+        return callXml("manageClientGroup", request(g, rule), envelope);
     }
     GenericFailure answer(const Group& g, uint32_t user = 1) {
         XmlAnswer reply = call(g, user);
@@ -240,6 +242,71 @@ TEST_F(ClientGroupRuleBasedWrite, NewCreateAsAccountsDropTheMembersAndRunTheRule
     EXPECT_EQ(members(21), (Strings{"5"}));
 }
 
+// The rules of a smart group's update make its members: the registry keys
+// go to those they add and are withdrawn from those they drop, no other.
+TEST_F(ClientGroupRuleBasedWrite, ASmartGroupsRulesPushTheKeysOfTheMembersTheyChange) {
+    const struct {
+        const char* what;
+        const char* rule;
+        std::string outcome;
+    } cases[] = {
+        {"a rule that adds o'brien", kWindowsRule, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=21 name=Windows description=NULL flag=1 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=21 name=Windows description= flag=1 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=21 clientId=6
++ APP_ComponentProp id=1 componentType=8 componentId=21 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=6 secondId=21 details=receive flags=0 queued=<time>
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule rules="" propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientOperatingSystem(id)  = N'Windows' ) )  ) ownerId=1 created=0 modified=<time> flag=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=21 text=0x5400015D
+  messageId=0x550000DE text=Client group [Windows]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="1" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="21" clientGroupName="Windows" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="21" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><scgRule op="0" index="0"><rules><rule propId="3" ruleString="Operating System  is Windows  " index="0"><rule filter="12" value="Windows" /></rule></rules></scgRule><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="1" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="21" clientGroupName="Windows" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><associatedClients clientId="6" clientName="o&apos;brien" hostName="obrien.example" /><activityControl options=""><entity entityType="28" clientGroupId="21" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><scgRule op="0" index="0"><rules><rule rules="" propId="3" ruleString="Operating System  is Windows  " index="0"><rule filter="12" value="Windows" /></rule></rules></scgRule><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=21 clientGroupName=Windows whomId=1 comment=The properties changed.
+)"},
+        {"a rule that takes the Linux clients instead",
+         "<App_SCGRuleGroup op=\"0\"><rules><rule propId=\"3\"><rule filter=\"12\" value=\"Linux\" "
+         "/></rule></rules></App_SCGRuleGroup>",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=21 name=Windows description=NULL flag=1 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=21 name=Windows description= flag=1 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
++ APP_ClientGroupAssoc clientGroupId=21 clientId=3
++ APP_ClientGroupAssoc clientGroupId=21 clientId=4
++ APP_ComponentProp id=2 componentType=8 componentId=21 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=2 token=11 clientId=3 secondId=21 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=3 token=11 clientId=4 secondId=21 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=4 token=11 clientId=5 secondId=21 details=withdraw flags=0 queued=<time>
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule rules="" propId="3"><rule filter="12" value="Linux" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientOperatingSystem(id)  = N'Linux' ) )  ) ownerId=1 created=0 modified=<time> flag=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=21 text=0x5400015D
+  messageId=0x550000DE text=Client group [Windows]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="1" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="21" clientGroupName="Windows" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="21" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><scgRule op="0" index="0"><rules><rule propId="3" ruleString="Operating System  is Windows  " index="0"><rule filter="12" value="Windows" /></rule></rules></scgRule><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="1" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="21" clientGroupName="Windows" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="21" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><scgRule op="0" index="0"><rules><rule rules="" propId="3" ruleString="Operating System  is Linux  " index="0"><rule filter="12" value="Linux" /></rule></rules></scgRule><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=21 clientGroupName=Windows whomId=1 comment=The properties changed.
+)"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = 21");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (21, 5)");
+        sql("DELETE FROM APP_WorkQueue");
+        sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId = 3200");
+        sql("UPDATE App_SCGRule SET ruleXml = ?1, ruleQuery = 'stored', modified = 0 WHERE scgId = 21", {kWindowsRule});
+        sql("UPDATE APP_ClientGroup SET description = NULL, userId = 0, modified = 0, origHJId = 0 WHERE id = 21");
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer reply = call({2, 21, "Windows", true}, 1, c.rule);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
+}
+
 TEST_F(ClientGroupRuleBasedWrite, ASmartGroupTurnedManualAsksTheRightsOnEveryListedClient) {
     // Dave may edit group 21 and change its members; its member db01 (5) stays listed.
     grant(21, "1,2,181");
@@ -380,6 +447,86 @@ TEST_F(BrankelPowerManagement, PruningControlGetsTheAddedClientsThenTheRemovedOn
     EXPECT_EQ(created.result, 0);
     KzThread::waitForStartedThreads();
     EXPECT_EQ(peer.received().size(), 1u);
+}
+
+// Media servers that leave a power-managed group leave its power management
+// (and lose their mark), those that join come under it, inside the update's
+// transaction; the pruning control and the registry update follow the commit.
+TEST_F(BrankelPowerManagement, MembersThatLeaveAPowerManagedGroupLeaveItsPowerManagement) {
+    const struct {
+        const char* what;
+        std::vector<long long> members;
+        std::string outcome;
+        size_t pruning;  // the pruning controls the Brankel's peer receives
+    } cases[] = {
+        {"a managed member removed",
+         {4},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
+- MMHost ClientId=3 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32769 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=3 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=1 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- MMPowerMgmtHost HostId=3 isEnabled=1 LastPowerMgmtUpdateTime=0 ControllerNode=6 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=20 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=3 isEnabled=0 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=0 PowerStateTransitTime=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
+  messageId=0x550000DE text=Client group [Web servers]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+)",
+         0},
+        {"one removed and one added",
+         {4, 5},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
+- APP_ClientGroupAssoc clientGroupId=20 clientId=3
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ComponentProp id=4 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=2 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=3 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
+- MMHost ClientId=3 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32769 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- MMHost ClientId=5 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=1 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=3 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=1 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=5 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32769 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- MMPowerMgmtHost HostId=3 isEnabled=1 LastPowerMgmtUpdateTime=0 ControllerNode=6 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=20 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=3 isEnabled=0 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=0 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=20 PowerStateTransitTime=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
+  messageId=0x550000DE text=Client group [Web servers]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+)",
+         1},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId IN (3501, 3200)");
+        sql("DELETE FROM MMPowerMgmtHost");
+        sql("DELETE FROM APP_WorkQueue");
+        sql("DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = 20");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3), (20, 4)");
+        sql("UPDATE APP_ClientGroup SET description = NULL, userId = 0, modified = 0, origHJId = 0 WHERE id = 20");
+        sql("UPDATE MMHost SET Attribute = CASE ClientId WHEN 3 THEN 32769 ELSE 1 END");
+        sql("INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ControllerNode, ClientGroupId) VALUES (3, 1, 6, 20)");
+        powerManaged(20, 1);
+        const size_t sent = peer.received().size();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer reply = call({2, 20, "Web servers", false, {}, {}, c.members});
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+        EXPECT_EQ(peer.received().size() - sent, c.pruning) << c.what;
+    }
 }
 
 }  // namespace client_group_rule_based_write_test

@@ -23,6 +23,7 @@
 #include "tests/topology/EachReadDenied.h"
 #include "topology/TopologyHandlers.h"
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,11 +64,14 @@ App::PerformClientGroupReq request(const Group& g) {
 
 class ClientGroupWrite : public ClientGroupFixture {
 protected:
-    XmlAnswer call(const Group& g, uint32_t user = 1) {
+    XmlAnswer call(const Group& g, uint32_t user = 1) { return send(request(g), user); }
+    // `req` sent by `user` on the open session, the envelope naming `userName`.
+    XmlAnswer send(const App::PerformClientGroupReq& req, uint32_t user = 1, const char* userName = "") {
         Envelope envelope;
         envelope->userId = user;
         envelope->browserSessionId = kOpenSession;
-        return callXml("manageClientGroup", request(g), envelope);
+        std::snprintf(envelope->userName, sizeof envelope->userName, "%s", userName);
+        return callXml("manageClientGroup", req, envelope);
     }
     GenericFailure answer(const Group& g, uint32_t user = 1) {
         XmlAnswer reply = call(g, user);
@@ -106,6 +110,8 @@ TEST_F(ClientGroupWrite, AManualGroupIsCreatedWithItsMembersAndCreator) {
 }
 
 TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
+    // Group 21 is a company's smart group.
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (1, 28, 21)");
     const std::vector<std::string> before = groups();
     const struct {
         const char* what;
@@ -121,6 +127,10 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
          {2, 22, "Plan group", {}, {}, {}, 0},
          1,
          {Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, "Cannot edit system created plan client group."}},
+        {"a company smart group turned manual",
+         {2, 21, "Windows", {}, {}, {}, 0},
+         1,
+         {Msg::GUIMSG_CANNOT_EDIT_COMPANY_SCG, "Cannot edit system created company client group."}},
         {"a rename onto a taken name rolls the members back", {2, 20, "Web servers", "Empty", {5}}, 1, {50209, ""}},
         {"no right to create", {1, 0, "Mine", {}, {3}}, 13, {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, ""}},
         {"no right to edit nor to change members",
@@ -347,6 +357,89 @@ TEST_F(ClientGroupWrite, ACallerWithoutTheEditRightChangesMembersOnly) {
     EXPECT_NE(got.second.find("web01"), std::string::npos) << got.second;
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
+}
+
+// A write refused at one step of a create or an update: the step's failure
+// answered, nothing of the request kept, nothing recorded.
+TEST_F(ClientGroupWrite, AWriteRefusedAtItsStepKeepsNothing) {
+    namespace Info = App::ClientGroupInfoFields;
+    const struct {
+        const char* what;
+        const char* trigger;  // what the planted trigger refuses
+        Group group;
+        std::function<void(App::ClientGroupInfo&)> fill;
+        std::string outcome;
+    } cases[] = {
+        {"a member's removal",
+         "BEFORE DELETE ON APP_ClientGroupAssoc",
+         {2, 20, "Web servers", {}, {3}},
+         nullptr,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="refused" />
+rows: none
+records: none
+)"},
+        {"the HTML-description mark",
+         "BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 3311",
+         {2, 20, "Web servers"},
+         [](App::ClientGroupInfo& info) { info.setint64(Info::isHtmlDescription, 1); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+        {"the test-failover mark of a new group",
+         "BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 1306",
+         {1, 0, "Failover"},
+         [](App::ClientGroupInfo& info) { info.setint64(Info::systemCreatedForTestFailover, 1); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        sql(std::string("CREATE TRIGGER refused ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        App::PerformClientGroupReq req = request(c.group);
+        if (c.fill)
+            c.fill(
+                *req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo));
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer reply = send(req);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+        sql("DROP TRIGGER refused");
+    }
+}
+
+// An editor of the group without the user-management rights asks to change
+// its security: the composed refusal with its alert, nothing stored.
+TEST_F(ClientGroupWrite, AnEditorWithoutUserRightsCannotChangeTheGroupsSecurity) {
+    sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
+        "(7, 'Group editor', 0, 0, '2')");
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId) VALUES (16, 0, 7, 2, 20)");
+    App::PerformClientGroupReq req = request({2, 20, "Web servers", std::string("Renamed")});
+    App::EntityRoleAssociation role;
+    role.setint64(App::EntityRoleAssociationFields::userId, 15);
+    role.setint64(App::EntityRoleAssociationFields::roleId, 6);
+    req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+        ->getObjectAccessor<App::EntitySecurity>(true, App::ClientGroupInfoFields::securityDifference)
+        ->setlistobject(App::EntitySecurityFields::roles, std::vector<App::EntityRoleAssociation>{role});
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer reply = send(req, 16, "%s%n");
+    KzThread::waitForStartedThreads();
+    EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204333" errorMessage="User [%s%n] does not have required capabilities [Administrative Management] and [User Management] on Client Group[Renamed] for this operation." />
+rows: none
+records:
+alert alertId=7 condition=12 whomId=16 comment=User [%s%n] does not have required capabilities [Administrative Management] and [User Management] on Client Group[Renamed] for this operation.
+)");
 }
 
 TEST_F(ClientGroupWrite, ARestrictedUpdateKeepsTheHeaderAndTheGroupIdentityOnly) {
@@ -804,6 +897,44 @@ audit operation=0x540000B3 userId=1 text=Client group deleted
   messageId=0x550000DE value1=28 value2=21 text=Client group [Windows]
 event severity=1 messageId=0x230004C1 text=Client Group [Windows] has been deleted.
 )"},
+        {"an endpoint group without members goes",
+         {"INSERT INTO APP_ClientGroup (id, name, flag) VALUES (25, 'Endpoints', 0)",
+          "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, modified) VALUES (25, 'EDC Instance "
+          "Association', '1', 0), (25, 'EDC Instance Type', '1', 0)"},
+         25,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=25 name=Endpoints description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupProp id=1 componentNameId=25 attrName=EDC Instance Association attrVal=1 created=0 modified=0
+- APP_ClientGroupProp id=2 componentNameId=25 attrName=EDC Instance Type attrVal=1 created=0 modified=0
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=25 text=Client group [Endpoints]
+event severity=1 messageId=0x230004C1 text=Client Group [Endpoints] has been deleted.
+)"},
+        {"an endpoint group's members are cleaned with it",
+         {"INSERT INTO APP_ClientGroup (id, name, flag) VALUES (26, 'Laptops', 0)",
+          "INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (26, 6)",
+          "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, modified) VALUES (26, 'EDC Instance "
+          "Association', '1', 0)"},
+         26,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
+rows:
+- APP_ClientGroup id=26 name=Laptops description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- APP_ClientGroupAssoc clientGroupId=26 clientId=6
+- APP_ClientGroupProp id=3 componentNameId=26 attrName=EDC Instance Association attrVal=1 created=0 modified=0
++ APP_ClientProp id=1 componentNameId=6 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=6 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=4 token=11 clientId=6 secondId=26 details=withdraw flags=0 queued=<time>
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=26 text=Client group [Laptops]
+event severity=1 messageId=0x230004C1 text=Client Group [Laptops] has been deleted.
+)"},
     };
     for (const auto& c : cases) {
         for (const std::string& statement : c.world) sql(statement);
@@ -1200,8 +1331,7 @@ rows: none
 records: none
 )"},
           {3, 3, kOutcome2},
-          {4, 4, kOutcome1},
-          {5, 6, kOutcome3},
+          {4, 6, kOutcome3},
           {7, 7, kOutcome4},
           {8, 8, kOutcome5},
           {9, 11, kOutcome3},
@@ -1264,21 +1394,7 @@ records: none
 rows: none
 records: none
 )"},
-          {2, 15, R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<App_GenericResp errorCode="0" errorMessage="" />
-rows:
-- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
-+ APP_ClientGroup id=20 name=Renamed description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
-- APP_ClientGroupAssoc clientGroupId=20 clientId=3
-- APP_ClientGroupAssoc clientGroupId=20 clientId=4
-+ APP_ClientGroupAssoc clientGroupId=20 clientId=5
-+ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
-+ APP_WorkQueue id=1 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
-+ APP_WorkQueue id=2 token=11 clientId=3 secondId=20 details=withdraw flags=0 queued=<time>
-+ APP_WorkQueue id=3 token=11 clientId=4 secondId=20 details=withdraw flags=0 queued=<time>
-records: none
-)"},
+          {2, 15, kOutcome10},
           {16, 16, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
@@ -1291,22 +1407,7 @@ alert alertId=7 condition=12 whomId=1 comment=The rights of user [1] could not b
           {18, 18, kOutcome4},
           {19, 20, kOutcome9},
           {21, 21, kOutcome2},
-          {22, 22, R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
-rows:
-- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
-+ APP_ClientGroup id=20 name=Renamed description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
-+ APP_ClientGroupAssoc clientGroupId=20 clientId=5
-+ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
-+ APP_WorkQueue id=1 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
-records:
-audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
-  messageId=0x550000DE text=Client group [Web servers]
-  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Renamed" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
-alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
-)"},
-          {23, 24, kOutcome3},
+          {22, 24, kOutcome3},
           {25, 26, kOutcome4},
           {27, 27, kOutcome5},
           {28, 36, kOutcome10},
@@ -1387,20 +1488,7 @@ records: none
 rows: none
 records: none
 )"},
-          {10, 10, R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<App_GenericResp errorCode="0" errorMessage="Client group deleted successfully" />
-rows:
-- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
-- APP_ClientGroupAssoc clientGroupId=20 clientId=3
-- APP_ClientGroupAssoc clientGroupId=20 clientId=4
-- UMEntityCreators type1=28 id1=20 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=0
-records:
-audit operation=0x540000B3 userId=1 text=Client group deleted
-  messageId=0x550000DE value1=28 value2=20 text=Client group [Web servers]
-event severity=1 messageId=0x230004C1 text=Client Group [Web servers] has been deleted.
-)"},
-          {11, 12, kOutcome8},
+          {10, 12, kOutcome8},
           {13, 13, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the schedules] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />

@@ -208,6 +208,8 @@ TEST_F(DagDiscoveryTest, TheDagBehindANameServerIsAskedWithTheAccountTheCallerMa
     // A password that claims the stored form and does not decrypt.
     Common::UserPassword unreadable = account("given", "");
     unreadable.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"not-a-stored-form", 5});
+    sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, enabled) VALUES "
+        "(4, 'lab', 'dc.lab', 'lab\\svc', 'not-a-stored-form', 1)");
     struct Case {
         const char* what;
         const Common::UserPassword* credentials;
@@ -236,6 +238,10 @@ TEST_F(DagDiscoveryTest, TheDagBehindANameServerIsAskedWithTheAccountTheCallerMa
         {"through the proxy client", &both, 0, "dc.corp", "proxy", kAdmin, 1, "given", "typed-secret", {}},
         {"no provider for the name server", nullptr, 0, "unknown.corp", "", kAdmin, -1, "", "",
          failureOf(Msg::NameServerProviderNotFound)},
+        {"a provider whose password does not decrypt", nullptr, 0, "dc.lab", "", kAdmin, -1, "", "",
+         failureOf(Msg::NameServerProviderNotFound)},
+        {"an unknown DAG client", &userOnly, 999, "dc.corp", "", kAdmin, -1, "", "",
+         failureOf(Msg::GUIMSG_CLIENTLOOKUP_FAILED)},
         {"a stored password the caller may not use", &userOnly, dagClient, "dc.corp", "", kAlice, -1, "", "", {1, ""}},
         {"the provider's account without the install right", nullptr, 0, "dc.corp", "", kDave, -1, "", "",
          failureOf(Msg::InstallClientNotAllowed)},

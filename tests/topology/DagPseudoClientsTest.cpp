@@ -228,6 +228,8 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
     const Common::UserPassword both = account("given", "typed-secret");
     const Common::UserPassword garbled = account("given", "not-a-stored-form", 5);
     seedClient(30, "taken");
+    sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, enabled) VALUES "
+        "(4, 'lab', 'dc.lab', 'lab\\svc', 'not-a-stored-form', 1)");
     struct Case {
         const char* what;
         std::string name, nameServer;
@@ -239,6 +241,13 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
         {"no provider and no account",
          "d1",
          "unknown.corp",
+         kAdmin,
+         {},
+         nullptr,
+         failureOf(Msg::NameServerProviderNotFound)},
+        {"a provider whose password does not decrypt",
+         "d6",
+         "dc.lab",
          kAdmin,
          {},
          nullptr,
@@ -606,6 +615,123 @@ audit operation=0x540000F8 userId=1 text=0x540000F8
         // Change times the creation left, settled so that this run's show.
         sql("UPDATE APP_JOVName SET modified = 0");
         sql("UPDATE APP_Client SET modified = 0");
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("updateDAGPseudoClientProperties", request, envelope);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
+    }
+}
+
+// The name server's account and the proxy of an update, each stored only
+// where it differs from what the client holds (user "given", password
+// "typed-secret", no proxy).
+TEST_F(DagPseudoClientsTest, AnUpdateStoresTheAccountAndProxyWhereTheyDiffer) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    Common::UserPassword passwordOnly;
+    passwordOnly.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"typed-secret", 1});
+    const struct {
+        const char* what;
+        std::optional<Common::UserPassword> credentials;
+        std::optional<long long> useProxy, proxyClient;
+        std::string outcome;
+    } cases[] = {
+        {"the stored user with a new password", account("given", "new-secret"), {}, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ClientProp id=4 componentNameId=21 attrName=Associated Name Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=21 attrName=Associated Name Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=9 componentNameId=21 attrName=Associated Name Server Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (acct1)
+)"},
+        {"a new user with the stored password", account("other", "typed-secret"), {}, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ClientProp id=12 componentNameId=22 attrName=Associated Name Server User Name attrType=1 attrVal=given created=<time> modified=0 hjpId=0
++ APP_ClientProp id=12 componentNameId=22 attrName=Associated Name Server User Name attrType=1 attrVal=given created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=17 componentNameId=22 attrName=Associated Name Server User Name attrType=1 attrVal=other created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (acct2)
+)"},
+        {"the stored password in its stored form",
+         account("given", sealPassword("typed-secret"), 5),
+         {},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows: none
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (acct3)
+)"},
+        {"the stored password without a user", passwordOnly, {}, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows: none
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (acct4)
+)"},
+        {"the proxy switched on with its client", {}, 1, 20, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_ClientProp id=39 componentNameId=25 attrName=Use Proxy For DAG attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=40 componentNameId=25 attrName=DAG Proxy Client attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (acct5)
+)"},
+        {"the proxy left off, a client named", {}, 0, 20, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_ClientProp id=48 componentNameId=26 attrName=DAG Proxy Client attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (acct6)
+)"},
+        {"the proxy switched on without a client", {}, 1, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_ClientProp id=56 componentNameId=27 attrName=Use Proxy For DAG attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (acct7)
+)"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = "acct" + std::to_string(++n);
+        const unsigned long id = created(create(name, setupOf({{"ex1.lan", true, true}}), &both));
+        ASSERT_NE(id, 0u) << c.what;
+        namespace Req = Jov::UpdateDAGPsuedoClientPropsFields;
+        Jov::UpdateDAGPsuedoClientProps request;
+        KzEntities::ClientEntity client;
+        client.setint64(Entity::clientId, id);
+        client.setstring(Entity::clientName, name);
+        request.setObjectAccessor(Req::client, client);
+        request.setObjectAccessor(Req::dagSetup, setupOf({{"ex1.lan", true, true}}));
+        if (c.credentials) request.setObjectAccessor(Req::credentials, *c.credentials);
+        if (c.useProxy || c.proxyClient) {
+            Jov::ProxyDetail proxy;
+            if (c.useProxy) proxy.setint64(Jov::ProxyDetailFields::useProxy, *c.useProxy);
+            if (c.proxyClient) {
+                KzEntities::ClientEntity proxyClient;
+                proxyClient.setint64(Entity::clientId, *c.proxyClient);
+                proxy.setObjectAccessor(Jov::ProxyDetailFields::proxyClient, proxyClient);
+            }
+            request.setObjectAccessor(Req::proxy, proxy);
+        }
+        Envelope envelope;
+        envelope->userId = kAdmin;
         const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXml("updateDAGPseudoClientProperties", request, envelope);
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),

@@ -6,9 +6,12 @@
 #include "platform/services/KzFwCtrlClnt.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 #include "topology/FirewallPushQueue.h"
 #include "topology/TopologyHandlers.h"
@@ -158,6 +161,21 @@ TEST_F(FirewallPush, ClusterClientQueuesItsNodes) {
     sql("DROP TABLE APP_VMToPMMap");
     EXPECT_EQ(pushTo(true, 6).first, 1);
     EXPECT_EQ(queued().size(), 3u);
+    // Its answer, its event and nothing else, whole.
+    EVGui::PushFirewallReq request;
+    request.setObjectAccessor(EVGui::PushFirewallReqFields::entity, target(true, 6));
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer failed = callXml("onMsgPushFirewallConfiguration", request, envelope);
+    EXPECT_EQ(outcomeText(xmlAnswerText(failed.result, failed.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_PushFirewallResp>
+  <error errorCode="1" errorString="The network configuration could not be pushed to client [o&apos;brien]." />
+</EVGui_PushFirewallResp>
+rows: none
+records:
+event severity=4 messageId=0x230005C4 text=The network configuration could not be pushed to client [o'brien].
+)");
 }
 
 TEST_F(FirewallPush, GroupPushQueuesTheGroupAndItsPushList) {
@@ -283,6 +301,41 @@ TEST_F(FirewallDirectPush, ClientsAndGroupMembersArePushedOneByOne) {
     EXPECT_EQ(message.GetMessageID(), Msg::FirewallControlPushFailed);
 
     EXPECT_EQ(TopologyHandlers::pushFireWallAsync(nullptr), 0);
+}
+
+// A group whose members all take the push is announced once; with each
+// read of the push denied in turn: the group's name read as blank, its
+// members' read ending the task without event or push.
+TEST_F(FirewallDirectPush, AGroupPushWithEachReadDenied) {
+    peer->on(KzFwCtrlClnt::kPushConfiguration, {status(0)});
+    const std::vector<std::string> expected = {
+        R"(pushes 2
+rows: none
+records:
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [Web servers] was pushed.
+)",
+        R"(pushes 2
+rows: none
+records:
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ ] was pushed.
+)",
+        R"(pushes 0
+rows: none
+records: none
+)"};
+    const SavedRows saved;
+    const AnswerText push = [&] {
+        const size_t sent = peer->received().size();
+        runTask(false, 20);
+        return "pushes " + std::to_string(peer->received().size() - sent) + "\n";
+    };
+    const DeniedRun whole = runWithReadDenied(0, push);
+    ASSERT_EQ(whole.reads + 1, static_cast<int>(expected.size()));
+    EXPECT_EQ(whole.outcome, expected[0]);
+    for (int nth = 1; nth <= whole.reads; ++nth) {
+        saved.restore();
+        EXPECT_EQ(runWithReadDenied(nth, push).outcome, expected[nth]) << "read " << nth << " denied";
+    }
 }
 
 TEST_F(FirewallDirectPush, WithoutTheServiceThePushFailsClearly) {

@@ -12,6 +12,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KZSVCClientSession.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -27,6 +28,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <thread>
@@ -359,6 +361,59 @@ TEST_F(ReplicationPairRequest, AnUpdateInTheNewStateMovesThePair) {
     const Reply reply = send(request(kUnixSet, {{3, 303, "E:\\new", "/rep/new"}}));
     EXPECT_EQ(replyStatus(reply), 1u);
     EXPECT_EQ(pairRows(kUnixSet), (std::vector<std::string>{"E:\\new>/rep/new"}));
+}
+
+// An update is not compared with its own stored destination: kept or moved
+// below it, the pair is stored; moved below another pair's, it is refused.
+TEST_F(ReplicationPairRequest, AnUpdateSkipsOnlyItsOwnDestination) {
+    pair(303, kUnixSet, "E:\\old", "/rep/old");
+    pair(304, kUnixSet, "E:\\kept", "/rep/kept");
+    for (const unsigned long live : {303, 304}) FileReplicationSubClient(live).setPairState(0);
+    const struct {
+        const char* what;
+        std::string destination;
+        std::string outcome;
+    } cases[] = {
+        {"its own destination kept", "/rep/old", R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
++ APP_ScReplicationPair pairId=303 propType=18 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=19 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=26 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=27 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=3 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=303 propType=5 created=<time> modified=0 intVal=1 stringVal=NULL
+records: none
+)"},
+        {"below its own destination", "/rep/old/deeper", R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
+- APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/old
++ APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/old/deeper
+records: none
+)"},
+        {"below another pair's destination", "/rep/kept/b", R"(answer: legacy, result 0
+status code 18 request 0x4D: These pairs cannot be added because of a destination path overlap.  Please change to another destination path if desired.Submitted destination path [/rep/kept/b] and destination path [/rep/kept] in Replication Set [unixset] overlap each other.
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("UPDATE APP_BackupSetName SET modified = 0");
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = callLegacyItems(
+            "onMsgSetReplicationPairs", request(kUnixSet, {{3, 303, "E:\\old", c.destination}}), kAdmin, kOpenSession);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, withSettledTime(answer.reply)),
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 TEST_F(ReplicationPairRequest, AWindowsDestinationAsksBothClientsForVolumeGuids) {
@@ -713,6 +768,84 @@ records: none
                                            before.changesTo(RowSnapshot::take())),
                                std::regex("subclientName=FLR[0-9]+"), "subclientName=FLR<time>");
         EXPECT_EQ(outcome, c.outcome) << c.what;
+    }
+}
+
+// A request that adds a pair and moves another, with a read denied: the
+// session's read ends it unanswered, the rights' read refuses it with its
+// alert, a read of the set's facts or of a pair fails it with nothing
+// written, a read of the live pairs of the destination passes them over, and
+// a read of the second pair's store keeps the first pair alone. (Read 8,
+// the source client's host, ends in the wait for a client never reached.)
+TEST_F(ReplicationPairRequest, AReadDeniedEndsTheRequestOrPassesThePairOver) {
+    pair(303, kUnixSet, "E:\\old", "/rep/old");
+    FileReplicationSubClient(303).setPairState(0);
+    // Stored before this second: a change keeps the row it replaces.
+    sql("UPDATE APP_ScReplicationPair SET created = created - 100");
+    sql("UPDATE APP_BackupSetName SET modified = 0");
+    const auto answer = [&] {
+        const LegacyAnswer a =
+            callLegacyItems("onMsgSetReplicationPairs",
+                            request(kUnixSet, {{1, 0, "C:\\mail", "/rep/mail"}, {3, 303, "E:\\old", "/rep/moved"}}),
+                            kAdmin, kOpenSession);
+        return legacyAnswerText(a.result, withSettledTime(a.reply));
+    };
+    const std::string added =
+        "+ APP_Application id=4001 clientId=11 appTypeId=84 instance=1 backupSet=30 appNumber=0 dataArchGrpID=0 "
+        "logArchGrpID=0 refTime=0 modified=<time> subclientName=FLR<time> subclientStatus=0 hjpId=0 hjpTime=0 "
+        "origHJId=0 GUID=\n"
+        "+ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 "
+        "GUID=\n";
+    std::string addedPair =
+        R"(+ APP_ScReplicationPair pairId=4001 propType=10001 created=<time> modified=0 intVal=0 stringVal=C:\\mail
++ APP_ScReplicationPair pairId=4001 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/mail
+)";
+    std::string movedPair =
+        R"(- APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/old
++ APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/moved
++ APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=<time> intVal=0 stringVal=/rep/old
+)";
+    for (const int id : {303, 4001})
+        for (const auto& [type, value] :
+             std::vector<std::pair<int, int>>{{18, 0}, {19, 0}, {26, 0}, {27, 0}, {3, 0}, {5, 1}})
+            (id == 303 ? movedPair : addedPair) +=
+                "+ APP_ScReplicationPair pairId=" + std::to_string(id) + " propType=" + std::to_string(type) +
+                " created=<time> modified=0 intVal=" + std::to_string(value) + " stringVal=NULL\n";
+    const std::string storedAnswer = R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
+)";
+    const std::string failed =
+        "answer: legacy, result 0\nstatus code 0 request 0x4D: Failed to configure Replication Set.\n";
+    const std::map<int, std::string> expected = byRead({
+        {{0, 2, 7, 12, 20, 21, 22, 23, 26, 27, 28, 29, 30, 59, 101, 102, 115, 116, 127, 128},
+         storedAnswer + added + movedPair + addedPair + "records: none\n"},
+        {{1}, "answer: legacy, result 0\nno reply\nrows: none\nrecords: none\n"},
+        {{3,  4,  5,  6,  10, 11, 13, 14, 15, 16, 17, 18, 19, 24, 25, 35,  36,  52,  53, 60,
+          61, 70, 71, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 103, 104, 105},
+         failed + "rows: none\nrecords: none\n"},
+        {{9}, R"(answer: legacy, result 0
+status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 appTypeId=84 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited comments=Permission denied: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x5300011A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011A argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+        {{113, 114, 117, 118}, failed + "rows:\n" + added + addedPair + "records: none\n"},
+    });
+    const SavedRows saved;
+    // Of the reads that repeat for each live pair of the destination, those of the first.
+    EXPECT_EQ(runWithReadDenied(0, answer).reads, 128);
+    for (const auto& [nth, outcome] : expected) {
+        saved.restore();
+        EXPECT_EQ(std::regex_replace(runWithReadDenied(nth, answer).outcome, std::regex("subclientName=FLR[0-9]+"),
+                                     "subclientName=FLR<time>"),
+                  outcome)
+            << "read " << nth << " denied";
     }
 }
 

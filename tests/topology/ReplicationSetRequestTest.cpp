@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -89,6 +90,11 @@ protected:
             .u32(itemId(Item::SubclientAppType), agent)
             .u32(itemId(Item::Operation), operation);
         return items;
+    }
+    // `items` with the set record of `set` once more.
+    static RequestItems again(RequestItems items, uint32_t set = kSet) {
+        const std::string record = setRecord(set, "");
+        return items.add(itemId(Item::BackupSetRename), record.data(), static_cast<uint32_t>(record.size()));
     }
     static RequestItems& end(RequestItems& items) { return items.add(itemId(Item::End), "", 0); }
     static Reply send(RequestItems items, uint32_t user = kAdmin) {
@@ -291,6 +297,10 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
          "Failed to configure Replication Set."},
         {"the client changed after the operation", head(kUpdate).u32(itemId(Item::SourceClient), 14), kAdmin,
          "Failed to configure Replication Set."},
+        {"the agent type changed after the operation", head(kUpdate).u32(itemId(Item::SubclientAppType), 85), kAdmin,
+         "Failed to configure Replication Set."},
+        {"the set changed after the operation", again(head(kUpdate), kForeignSet), kAdmin,
+         "Failed to configure Replication Set."},
         {"another client's set", head(kUpdate, kForeignSet), kAdmin, "Failed to configure Replication Set."},
         {"a set record beyond its size", head(kUpdate, kSet, std::string(1100, 'n')), kAdmin,
          "Failed to configure Replication Set."},
@@ -318,6 +328,17 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
         EXPECT_EQ(hashBlockSize(), c.kept ? c.kept : before);
         EXPECT_FALSE(notified().sent);
     }
+}
+
+// The set, the client and the agent type sent again after the operation
+// with the values they had go on.
+TEST_F(ReplicationSetRequest, TheFixedItemsRepeatedUnchangedAfterTheOperationGoOn) {
+    RequestItems items = again(head(kUpdate));
+    items.u32(itemId(Item::SourceClient), kSource).u32(itemId(Item::SubclientAppType), 84);
+    items.u32(itemId(Item::HashBlockSize), 77);
+    const Reply reply = send(items);
+    EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
+    EXPECT_EQ(hashBlockSize(), 77);
 }
 
 // The global-filter mode goes to the default subclient: 2 follows the
@@ -713,6 +734,21 @@ rows:
 + APP_BackupSetProp id=7 componentNameId=20 attrName=UserDescription attrType=1 attrVal=Nightly copy created=<time> modified=0 hjpId=0
 records: none
 )";
+    const std::string kCommandAndOption = R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x4D
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PreCommand:2 attrType=1 attrVal=pre.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre-backup command changed from [] to [pre.sh]\nPre/post option changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1 text=pre.sh
+  eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=2
+)";
     FileReplicationBackupSet set(kSet);
     set.setBaseMountPath("E:\\mount");
     set.setCIFSshareName("oldshare");
@@ -765,6 +801,63 @@ rows:
 records: none
 )"},
           {16, 16, kOutcome5}}},
+        {"an update of the default subclient's command and option",
+         head(kUpdate)
+             .add(itemId(Item::SetPreBackupCommand), commandItem("pre.sh").data(), 11)
+             .add(itemId(Item::SubclientPropertiesFlags), std::string("\x00\x40\0\0\0\0\0\0", 8).data(), 8),
+         {{0, 0, kCommandAndOption},
+          {1, 1, kOutcome1},
+          {2, 2, kOutcome2},
+          {3, 4, kOutcome3},
+          {5, 8, kCommandAndOption},
+          {9, 9, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x4D
+rows: none
+records: none
+)"},
+          {10, 13, kOutcome3},
+          {14, 15, kCommandAndOption},
+          {16, 16, R"(answer: legacy, result 0
+status code 0 request 0x4D: Failed to configure Replication Set.
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PreCommand:2 attrType=1 attrVal=pre.sh created=<time> modified=0 hjpId=0
+records: none
+)"},
+          {17, 17, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x4D
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PreCommand:2 attrType=1 attrVal=pre.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre-backup command changed from [] to [pre.sh]\nPre/post option changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1 text=pre.sh
+  eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=2
+)"},
+          {18, 18, kCommandAndOption},
+          {19, 19, R"(answer: legacy, result 0
+items type 1024 request 0x4D
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x4D
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PreCommand:2 attrType=1 attrVal=pre.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=PrePostOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre-backup command changed from [] to [pre.sh]\nPre/post option changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006B argumentType=11 sequence=1 text=pre.sh
+  eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=2
+)"},
+          {20, 20, kCommandAndOption}}},
         {"a create",
          head(kCreate, 0, "fresh").u32(itemId(Item::HashBlockSize), 77),
          {{0, 0, R"(answer: legacy, result 0

@@ -452,18 +452,7 @@ records: none
           {1, 1, kOutcome1},
           {2, 2, kOutcome2},
           {3, 4, kOutcome5},
-          {5, 5, R"(answer: legacy, result 0
-status code 20 request 0x29: 
-rows:
-- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
-+ APP_ClientGroup id=20 name=Web tier description=front flag=0 status=0 userId=0 refTime=0 modified=<time> fwPorts= origHJId=0 GUID=
-+ APP_ClientGroupAssoc clientGroupId=20 clientId=5
-+ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
-+ APP_WorkQueue id=1 token=11 clientId=4 secondId=20 details=receive flags=0 queued=<time>
-+ APP_WorkQueue id=2 token=11 clientId=5 secondId=20 details=receive flags=0 queued=<time>
-records: none
-)"},
-          {6, 6, kOutcome5},
+          {5, 6, kOutcome5},
           {7, 8, R"(answer: legacy, result 0
 status code 20 request 0x29: 
 rows:
@@ -497,8 +486,7 @@ status code 0 request 0x29: access to APP_ComponentProp.longVal is prohibited
 rows: none
 records: none
 )"},
-          {10, 10, kOutcome3},
-          {11, 12, R"(answer: legacy, result -1
+          {10, 12, R"(answer: legacy, result -1
 status code 0 request 0x29: Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.].
 rows: none
 records: none

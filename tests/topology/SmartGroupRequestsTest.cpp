@@ -11,9 +11,11 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "tests/topology/EachReadDenied.h"
 #include "topology/TopologyHandlers.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,6 +137,47 @@ TEST_F(SmartGroupRequests, TheRefreshRaisesAnAlertForAGroupWhoseMembersChanged) 
     sql("DELETE FROM EvAlerts");
     ASSERT_EQ(manager.refreshSmartClientGroupLists(), 0);
     EXPECT_TRUE(column("SELECT 1 FROM EvAlerts").empty());
+}
+
+// The refresh of every smart group with each of its reads denied: a read
+// of an association procedure or of the refresh ends it with its status,
+// the refresh's own reads as they left it.
+TEST_F(SmartGroupRequests, ARefreshWithEachReadDenied) {
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
+    const auto answer = [&] { return "result " + std::to_string(manager.refreshSmartClientGroupLists()) + "\n"; };
+    const std::map<int, std::string> expected = byRead({
+        {{0}, R"(result 0
+rows:
++ APP_ClientGroupAssoc clientGroupId=21 clientId=6
++ APP_ClientGroupAssoc clientGroupId=22 clientId=5
++ APP_ClientGroupAssoc clientGroupId=22 clientId=6
+records:
+alert alertType=59 alertCriteria=16 clientGroupId=21 comments=Clients added by the rules of the smart client group: 
+  eventMessageId=0x4A00003F commentMessageId=0x550004E4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x550004E4 argumentType=11 sequence=1 text=o'brien
+alert alertType=59 alertCriteria=16 clientGroupId=22 comments=Clients added by the rules of the smart client group: 
+  eventMessageId=0x4A00003F commentMessageId=0x550004E4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x550004E4 argumentType=11 sequence=1 text=db01,o'brien
+)"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}, R"(result -1
+rows: none
+records: none
+)"},
+        {{24, 25, 26, 27}, R"(result -1
+rows:
++ APP_ClientGroupAssoc clientGroupId=21 clientId=6
++ APP_ClientGroupAssoc clientGroupId=22 clientId=5
++ APP_ClientGroupAssoc clientGroupId=22 clientId=6
+records: none
+)"},
+    });
+    const SavedRows saved;
+    EXPECT_EQ(runWithReadDenied(0, answer).reads, 27);
+    for (const auto& [nth, outcome] : expected) {
+        saved.restore();
+        EXPECT_EQ(runWithReadDenied(nth, answer).outcome, outcome) << "read " << nth << " denied";
+    }
 }
 
 // A kind-8 request of a smart group without a scope takes one from its
@@ -306,6 +349,56 @@ rows: none
 records: none
 )") << "kind "
     << kind;
+    }
+}
+
+// A rule's removal: the rule deleted, the group made a manual one and the
+// groups it depended on let go; a delete that fails answers the database
+// error and keeps the rule; dependencies that cannot be let go answer their
+// failure (called without a transaction, the procedure's own writes stay:
+// the group deletion that sends it holds them in its own).
+TEST_F(SmartGroupRequests, ARuleRemovalAndItsFailingWrites) {
+    sql("INSERT INTO App_SCGClientGroupDependency (associatedGrpId, ownerGrpId) VALUES (20, 21)");
+    const struct {
+        const char* what;
+        const char* failingTable;  // nullptr: none fails
+        std::string outcome;
+    } cases[] = {
+        {"the rule removed", nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ClientGroup id=21 name=Windows description=NULL flag=1 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=21 name=Windows description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- App_SCGClientGroupDependency associatedGrpId=20 ownerGrpId=21
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
+records: none
+)"},
+        {"its delete fails", "App_SCGRule", R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+        {"the dependencies cannot be let go", "App_SCGClientGroupDependency", R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="2" errorMessage="Database Error: Could not process the request" />
+rows:
+- APP_ClientGroup id=21 name=Windows description=NULL flag=1 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=21 name=Windows description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        const SavedRows saved;
+        std::optional<FailingWrite> failing;
+        if (c.failingTable) failing.emplace(c.failingTable, 1);
+        const RowSnapshot before = RowSnapshot::take();
+        const std::string answer = answerOf(update(3, 21, nullptr));
+        failing.reset();
+        EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), c.outcome) << c.what;
+        saved.restore();
     }
 }
 

@@ -1,12 +1,16 @@
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +172,156 @@ TEST_F(AmazonSettingsTest, AnAdminSetupNotStoredLeavesNothing) {
     ASSERT_EQ(set(setup).result, 0);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
     EXPECT_EQ(property("APP_ClientProp", 5, "Proxy Servers"), FXString::ToString(admins));
+}
+
+// From the keys AKIA-OLD and old-secret stored, each road of the account
+// with its whole outcome: a plain key with an empty secret key (the secret
+// keys stay), a role ARN of the first prefix with an empty secret key (both
+// written empty), an admin setup whose admin instance has no member servers
+// (the client's proxy servers left alone), and the access key, the e-mail,
+// the instance's own access nodes and the client's proxy servers failing to
+// store (the request fails with the setting named, nothing kept).
+TEST_F(AmazonSettingsTest, EachAccountRoadAnswersWhole) {
+    ASSERT_EQ(set({"AKIA-OLD", "old-secret", 0}).result, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        Account request;
+        const char* failingTable;  // with its nth write failing; null: none
+        int nth;
+        const char* expected;
+    };
+    const auto adminMembers = [] {
+        InstanceTypeVirtualServer admin(kOtherInstance);
+        ASSERT_EQ(admin.setVsMemberServers(
+                      L"<App_MemberServers><servers><entity clientId=\"8\"/></servers></App_MemberServers>"),
+                  0);
+        ASSERT_EQ(admin.update(), 0);
+        memberServers({6});
+    };
+    const Case cases[] = {
+        {"a plain key with an empty secret key", [] {}, {"AKIA-NEW", "", 0}, nullptr, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_ClientProp id=1 componentNameId=5 attrName=Access Key attrType=1 attrVal=AKIA-OLD created=<time> modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=Access Key attrType=1 attrVal=AKIA-OLD created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=3 componentNameId=5 attrName=Access Key attrType=1 attrVal=AKIA-NEW created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=31 attrName=Amazon Access Key attrType=1 attrVal=AKIA-OLD created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Amazon Access Key attrType=1 attrVal=AKIA-OLD created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Amazon Access Key attrType=1 attrVal=AKIA-NEW created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x55000349 text=Amazon account settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Access key changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300041C argumentType=14 sequence=1
+)"},
+        {"a role ARN with an empty secret key",
+         [] {},
+         {"arn:aws:iam::7:role/backup", "", 0},
+         nullptr,
+         0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_ClientProp id=1 componentNameId=5 attrName=Access Key attrType=1 attrVal=AKIA-OLD created=<time> modified=0 hjpId=0
+- APP_ClientProp id=2 componentNameId=5 attrName=Secret Key attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=Access Key attrType=1 attrVal=AKIA-OLD created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=Secret Key attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=3 componentNameId=5 attrName=Access Key attrType=1 attrVal=arn:aws:iam::7:role/backup created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=5 attrName=Secret Key attrType=1 attrVal= created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=31 attrName=Amazon Access Key attrType=1 attrVal=AKIA-OLD created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=4 componentNameId=31 attrName=Amazon Secret Key attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Amazon Access Key attrType=1 attrVal=AKIA-OLD created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Amazon Secret Key attrType=1 attrVal=<sealed#2> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Amazon Access Key attrType=1 attrVal=arn:aws:iam::7:role/backup created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Amazon Secret Key attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x55000349 text=Amazon account settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Access key changed\nSecret key changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300041C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300041D argumentType=14 sequence=2
+)"},
+        {"an admin instance without member servers",
+         [] {},
+         {"AKIA-OLD", "old-secret", 0, 1, static_cast<int64_t>(kOtherInstance)},
+         nullptr,
+         0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=5 componentNameId=31 attrName=Enable Admin Account attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Admin Instance Id attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=31 attrName=VS Member Servers attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><App_MemberServers /> created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the access key not stored",
+         [] {},
+         {"AKIA-NEW", "old-secret", 0},
+         "APP_InstanceProp",
+         1,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [access key] could not be saved." />
+rows: none
+records: none
+)"},
+        {"the e-mail not stored",
+         [] {},
+         {"AKIA-OLD", "old-secret", 0, -1, -1, "ops@example.com"},
+         "APP_InstanceProp",
+         1,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [e-mail] could not be saved." />
+rows: none
+records: none
+)"},
+        {"the own access nodes not cleared",
+         adminMembers,
+         {"AKIA-OLD", "old-secret", 0, 1, static_cast<int64_t>(kOtherInstance)},
+         "APP_InstanceProp",
+         3,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [access nodes] could not be saved." />
+rows: none
+records: none
+)"},
+        {"the proxy servers not stored",
+         adminMembers,
+         {"AKIA-OLD", "old-secret", 0, 1, static_cast<int64_t>(kOtherInstance)},
+         "APP_ClientProp",
+         1,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [proxy servers] could not be saved." />
+rows: none
+records: none
+)"},
+    };
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        c.arrange();
+        const RowSnapshot before = RowSnapshot::take();
+        std::optional<FailingWrite> fault;
+        if (c.failingTable) fault.emplace(c.failingTable, c.nth);
+        const XmlAnswer answer = set(c.request);
+        fault.reset();
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+    }
 }
 
 }  // namespace amazon_settings_test

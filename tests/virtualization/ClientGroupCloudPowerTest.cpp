@@ -11,11 +11,14 @@
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -360,6 +363,50 @@ TEST_P(ClientGroupCloudPowerRoads, AnswerTheWholeOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClientGroupCloudPowerRoads, ::testing::ValuesIn(kRoadCases));
+
+// The registry update the client-group handlers send after a group's change:
+// group 3 before it held alpha (5, on) and beta (6, on); beta has since left
+// the group and gone off, and gamma (8, on, excluded by flag 1024) never
+// counts; delta (9, on) has joined. The set (mode 2) and the delete (mode 3) compare the hosts of the
+// snapshot (and, when set, the group's members) with it; the power switch
+// (mode 1) only the members. What is sent: the count of hosts switched on,
+// their ids, then those switched off.
+TEST_F(ClientGroupCloudPower, TheRegistryUpdateComparesTheHostsOfTheSnapshot) {
+    sql("DELETE FROM APP_ClientGroupAssoc WHERE clientId = 6");
+    sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (3, 8), (3, 9)");
+    sql("INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ClientGroupId, Flags) VALUES (5, 1, 3, 0), (6, 0, 0, 0), "
+        "(8, 1, 3, 1024), (9, 1, 3, 0)");
+    struct Case {
+        const char* name;
+        std::map<int, int> before;
+        int mode;
+        std::vector<std::string> updates;
+    };
+    const std::string none = ClientPeer::be32(0);
+    const Case cases[] = {
+        {"the set, beta left",
+         {{5, 1}, {6, 1}},
+         2,
+         {ClientPeer::be32(1) + ClientPeer::be32(9) + ClientPeer::be32(1) + ClientPeer::be32(6)}},
+        {"the set, delta joined on", {{5, 1}}, 2, {ClientPeer::be32(1) + ClientPeer::be32(9) + none}},
+        {"the delete", {{5, 1}, {6, 1}, {8, 0}}, 3, {none + ClientPeer::be32(1) + ClientPeer::be32(6)}},
+        {"the delete, alpha was off", {{5, 0}}, 3, {ClientPeer::be32(1) + ClientPeer::be32(5) + none}},
+        {"the delete of nothing", {}, 3, {}},
+        {"the power switch, members only", {{5, 1}, {6, 1}, {9, 1}}, 1, {}},
+    };
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(WholeApp().app());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t sent = media.received().size();
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(manager.sendPowerManagementRegistryUpdateRequest(3, c.before, c.mode), 0);
+        EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+        const std::vector<PeerMessage> received = media.received();
+        std::vector<std::string> updates;
+        for (size_t i = sent; i < received.size(); ++i) updates.push_back(received[i].payload);
+        EXPECT_EQ(updates, c.updates);
+    }
+}
 
 // Power management switched on with the proxy rule, and switched off again,
 // each with each of its reads denied in turn, from the same stored state

@@ -4,6 +4,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -334,6 +335,48 @@ TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
         for (const char* table : {"APP_Application", "APP_BackupSetName", "APP_SubClientProp", "BlrPair"})
             EXPECT_TRUE(changes.addedTo(table).empty() && changes.removedFrom(table).empty()) << c.what << "\n"
                                                                                               << changes.describe();
+    }
+}
+
+// The refusals compared whole: a set-up's refusal names the source client,
+// the file-system agent and the default instance; the flag's refusal on an
+// existing subclient names its whole identity; a subclient that does not
+// exist is refused before any check.
+TEST_F(FsBlrReplicationTest, RefusalsAnswerWholeWithTheirAlerts) {
+    const struct {
+        const char* what;
+        Request request;
+        uint32_t user;
+        const char* expected;
+    } cases[] = {
+        {"a set-up by a caller without rights", request(0, 0, {{"/opt", "/r"}}, recoveryOptions(1)), kAlice,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1]]" />
+rows: none
+records: none
+)"},
+        {"the flag by a caller without rights", request(2, dataParent, {}, ""), kAlice, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [42] Subclient [3]]" />
+rows: none
+records: none
+)"},
+        {"the flag of no subclient", request(1, 999, {}, ""), kAdmin, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="The subclient [999] could not be found." />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Envelope env;
+        caller(env, c.user);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgVirtualServer", c.request, env, {kSetBlockLevelReplication});
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
     }
 }
 

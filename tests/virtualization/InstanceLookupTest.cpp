@@ -249,6 +249,27 @@ struct DeniedCase {
 };
 void PrintTo(const DeniedCase& c, std::ostream* out) { *out << c.name; }
 
+// The instance's own rows, its subclients (its client) and its properties
+// denied: the lookup fails with the database's text.
+constexpr const char* kInstanceDenied = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="access to APP_InstanceName.id is prohibited" />
+rows: none
+records: none
+)";
+constexpr const char* kSubclientsDenied = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="reading the subclients of the instance failed" />
+rows: none
+records: none
+)";
+constexpr const char* kPropertiesDenied = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="access to APP_InstanceProp.id is prohibited" />
+rows: none
+records: none
+)";
+
 const DeniedCase kDeniedCases[] = {
     {"kubernetes",
      kubernetes,
@@ -269,18 +290,8 @@ const DeniedCase kDeniedCases[] = {
 rows: none
 records: none
 )",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
-  <appId clientId="5" appType="106" instanceId="31" />
-  <vsInstanceInfo vmInfoProperties="">
-    <autoProxyManagement />
-  </vsInstanceInfo>
-</EVGui_ApplicationProp>
-rows: none
-records: none
-)"},
-     {0, 0, 0, 1, 1, 1}},
+      kInstanceDenied, kSubclientsDenied, kPropertiesDenied},
+     {0, 0, 0, 1, 2, 3}},
     {"red hat openshift",
      openShift,
      {R"(answer: xml, result 0
@@ -306,18 +317,8 @@ records: none
 rows: none
 records: none
 )",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
-  <appId clientId="5" appType="106" instanceId="31" />
-  <vsInstanceInfo vmInfoProperties="">
-    <autoProxyManagement />
-  </vsInstanceInfo>
-</EVGui_ApplicationProp>
-rows: none
-records: none
-)"},
-     {0, 0, 0, 1, 1, 1}},
+      kInstanceDenied, kSubclientsDenied, kPropertiesDenied},
+     {0, 0, 0, 1, 2, 3}},
     {"vcloud",
      vCloud,
      {R"(answer: xml, result 0
@@ -352,17 +353,7 @@ records: none
 rows: none
 records: none
 )",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
-  <appId clientId="5" appType="106" instanceId="31" />
-  <vsInstanceInfo vmInfoProperties="">
-    <autoProxyManagement />
-  </vsInstanceInfo>
-</EVGui_ApplicationProp>
-rows: none
-records: none
-)",
+      kInstanceDenied, kSubclientsDenied, kPropertiesDenied,
       R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="2">
@@ -427,7 +418,7 @@ records: none
 rows: none
 records: none
 )"},
-     {0, 0, 0, 1, 1, 1, 2, 3}},
+     {0, 0, 0, 1, 2, 3, 4, 5}},
 };
 
 class DeniedLookup : public InstanceLookupTest, public ::testing::WithParamInterface<DeniedCase> {};

@@ -7,6 +7,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WriteFaults.h"
 #include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
@@ -648,6 +649,50 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
     XmlAnswer broken = callXml("onMsgVirtualServer", r, admin);
     EXPECT_EQ(broken.failure().first, 1);
     EXPECT_EQ(broken.failure().second.rfind("Could not get credentialId for credential associationId [", 0), 0u);
+}
+
+// Another saved credential replaces the associated one: the old association
+// removed, the new one stored; when the old one cannot be removed the request
+// fails with that text and keeps nothing.
+TEST_F(InstanceSettingsTest, AnotherSavedCredentialReplacesTheAssociatedOne) {
+    sql("INSERT INTO APP_Credential (id, name, userName, ownerUserId) VALUES (3, 'vc-admin', 'admin', 1), "
+        "(4, 'other', 'x', 1)");
+    auto withCredential = [](int credential) {
+        EVGui::SetApplicationPropertyReq r = request();
+        info(r)
+            .getObjectAccessor(true, F::credential)
+            ->setint64(KzEntities::CredentialEntityFields::credentialId, credential);
+        return r;
+    };
+    ASSERT_EQ(set(withCredential(3)).result, 0);
+    {
+        FailingWrite fault("APP_CredentialAssoc", 1);
+        set(withCredential(4));
+    }
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Could not delete credential associationId [1] for instance[31]" />
+rows: none
+records: none
+)");
+    ASSERT_EQ(set(withCredential(4)).result, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
++ APP_CredentialAssoc id=2 credentialId=4 entityType=5 entityId=31
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+)");
 }
 
 TEST_F(InstanceSettingsTest, VCloudHostChangeUpdatesItsUserGroupOnlyWithAGroup) {

@@ -549,24 +549,8 @@ records: none
       R"(answer: xml, result 23
 rows: none
 records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
 )"},
-     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 3, 0, 0, 4, 0, 0}},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
     {"snapshot information naming another instance",
      [](MountParameterExports& t) { t.snapInfo(t.subclient, kOther); },
      {R"(answer: xml, result 0
@@ -589,24 +573,8 @@ records: none
       R"(answer: xml, result 1
 rows: none
 records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:other-vc.lan,esxname:esx1.lan,username:otheruser,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:other-vc.lan,esxname:esx1.lan,username:otheruser,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
 )"},
-     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 3, 3, 3, 0, 0, 0, 2, 2, 4, 0, 0, 5, 0, 0}},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 3, 3, 3, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2}},
     {"an Indexing V2 VM subclient with its parent",
      vmOfParent,
      {R"(answer: xml, result 0
@@ -641,23 +609,9 @@ records: none
 </VirtualServer_VMMountInfo>
 rows: none
 records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta" liveBrowseProxies="" />
-rows: none
-records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
-  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
 )"},
      {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 3, 3, 3,
-      4, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 5, 6, 6}},
+      4, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3, 3}},
     {"an Amazon instance",
      [](MountParameterExports&) {
          InstanceTypeVirtualServer instance(kOwn);
@@ -681,24 +635,8 @@ records: none
       R"(answer: xml, result 23
 rows: none
 records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:AKIAEXAMPLE,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
-)",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:AKIAEXAMPLE,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
 )"},
-     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 3, 0, 0, 4, 0, 0}},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
 };
 
 class SnapshotMountDeniedReads : public MountParameterExports, public ::testing::WithParamInterface<DeniedCase> {};
@@ -715,6 +653,42 @@ TEST_P(SnapshotMountDeniedReads, AnswerEachFailureWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnapshotMountDeniedReads, ::testing::ValuesIn(kDeniedCases));
+
+// Stored values that do not read: the instance's type, or an Amazon
+// instance's secret key; each fails the export with its code and no text.
+TEST_F(MountParameterExports, StoredValuesThatDoNotReadFailTheExport) {
+    constexpr const char* kBadValue = R"(answer: xml, result 524291
+rows: none
+records: none
+)";
+    struct Case {
+        const char* name;
+        std::vector<const char*> changes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"an instance type that is no number",
+         {"UPDATE APP_InstanceProp SET attrVal = 'x' WHERE componentNameId = 31 AND attrName = 'Virtual Server "
+          "Instance Type'"},
+         kBadValue},
+        {"an Amazon secret key that does not open",
+         {"UPDATE APP_InstanceProp SET attrVal = '301' WHERE componentNameId = 31 AND attrName = 'Virtual Server "
+          "Instance Type'",
+          "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (31, "
+          "'Amazon Secret Key', 1, 'not-sealed', 1, 0)"},
+         kBadValue},
+    };
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        for (const char* change : c.changes) sql(change);
+        std::string xml = "stale";
+        const RowSnapshot before = RowSnapshot::take();
+        const unsigned int rc = EvAppMgr_GetVSASnapMountXMLParams(2, subclient, 77, true, "", xml);
+        EXPECT_EQ(outcomeText(xmlAnswerText(rc, xml), before.changesTo(RowSnapshot::take())), c.expected);
+    }
+}
 
 TEST_F(MountParameterExports, BlockLevelParametersAnswerEachDeniedReadWhole) {
     expectOutcomes(eachReadDenied([&] {

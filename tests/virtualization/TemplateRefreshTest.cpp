@@ -187,12 +187,13 @@ alert condition=12 halvornId=2 clientId=5 appTypeId=106 instanceId=31 whomId=10 
 }
 
 // The session relay: the node's reply is read on the requesting thread and
-// is the answer; the block names the instance's client, instance and flags.
+// is the answer; the block names the instance's client, instance, flags and
+// image ids.
 TEST_F(TemplateRefreshTest, TheSessionRelayReadsTheReplyAtOnce) {
     memberServers({9});
     instanceType(kVCenter, 1);
     sessionReply("<Refreshed />");
-    XmlAnswer answer = ask(request(0x40));
+    XmlAnswer answer = ask(request(0x40, {"img-1", "img-2"}));
     EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
 <Refreshed />
 rows:
@@ -205,6 +206,7 @@ records: none
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].payload.size(), 32792u);
     EXPECT_EQ(sent[0].payload.substr(8, 12), ClientPeer::le32(5) + ClientPeer::le32(31) + ClientPeer::le32(0x40));
+    EXPECT_EQ(sent[0].payload.substr(20, 13), std::string("img-1;img-2;", 13));
     EXPECT_TRUE(relay.received().empty());
 }
 
@@ -301,6 +303,59 @@ TEST_F(TemplateRefreshTest, NoAnswerInTimeStopsTheRefresh) {
         XmlAnswer late = ask(request(0));
         EXPECT_EQ(late.failure(), (GenericFailure{2, EvEvent().evPrintf(Msg::AccessNodeTimedOut)}));
         EXPECT_EQ(c.nextPeer->received().size(), asked);
+    }
+}
+
+// The roads that end before any node is asked, or find none to ask: an
+// instance without a type (code 1, no text, nothing stored), an image list
+// one character over the block's field and one that just fits (a VMware
+// instance without access nodes: answered with no reply text), and an
+// Amazon instance whose stored flags, images and clients-for-every-VM
+// setting (the last from the case before) already match the request.
+TEST_F(TemplateRefreshTest, TheRoadsBeforeAnyNodeAnswerWhole) {
+    struct Case {
+        const char* name;
+        int type;  // 0: none stored
+        uint32_t flags;
+        std::vector<std::string> images;
+        const char* expected;
+    };
+    const std::string fits(32770, 'i'), over(32771, 'i');
+    const Case cases[] = {
+        {"no instance type", 0, 0x40, {"a"}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)"},
+        {"an image list over the field", 101, 0, {over}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The image list is longer than 32771 characters." />
+rows: none
+records: none
+)"},
+        {"an image list that fits, no access node", 101, 0x01, {fits}, R"(answer: xml, result 0
+rows:
++ APP_InstanceProp id=3 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"amazon settings as stored", 301, 0x40, {"a", "b"}, R"(answer: xml, result 0
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.type != 0) instanceType(kVCenter, c.type);
+        if (c.type == 301) {
+            InstanceTypeVirtualServer instance(kVCenter);
+            ASSERT_EQ(instance.setCloudDiscoveryFlags(0x40), 0);
+            ASSERT_EQ(instance.setCloudDiscoveryAMIList("a;b;"), 0);
+        }
+        ask(request(c.flags, c.images));
+        EXPECT_EQ(lastOutcome, c.expected);
+        EXPECT_TRUE(relay.received().empty());
+        EXPECT_TRUE(direct.received().empty());
     }
 }
 

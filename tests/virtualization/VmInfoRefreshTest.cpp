@@ -1,10 +1,15 @@
 #include "msg/KZGui.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/entity/RefTimes.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/VmInfoRefresh.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +19,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -364,6 +370,45 @@ TEST_F(VmInfoRefreshTest, ChangeTrackingGoesOnForANewType102Instance) {
             EXPECT_TRUE(log.contains(c.line));
         }
     }
+}
+
+// Switching tracking on for the default subclient of a type-102 instance,
+// with each of its reads denied in turn: a read that fails returns its code
+// and stores nothing.
+TEST_F(VmInfoRefreshTest, ChangeTrackingWithEachReadDeniedReturnsItsCode) {
+    sql("UPDATE APP_Application SET subclientStatus = 8 WHERE instance = 31");
+    InstanceTypeVirtualServer vs(kVCenter);
+    ASSERT_EQ(vs.setProperty(ApplProperty("Virtual Server Instance Type", ApplProperty::kNumber, "102", 0)), 0);
+    WorldCopies world;
+    const AnswerText request = [] {
+        const long rc = VirtualizationHandlers::of(WholeApp().app()).SetVirtualServerSubclientProp(5, kVCenter);
+        return xmlAnswerText(rc, "");
+    };
+    const DeniedRun whole = world.run(0, request);
+    EXPECT_EQ(whole.outcome, R"(answer: xml, result 0
+rows:
++ APP_SubClientProp id=1 componentNameId=1 attrName=ChangeTrackingEnabled:102 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)");
+    // The instance, its default subclient, its backup time and tracking
+    // flag, and the flag's write.
+    const std::map<int, std::string> expected = byRead({{{1, 2, 3, 4, 5, 6, 7}, R"(answer: xml, result -1
+rows: none
+records: none
+)"},
+                                                        {{8}, R"(answer: xml, result 23
+rows: none
+records: none
+)"}});
+    ASSERT_EQ(whole.reads, 8);
+    for (int nth = 1; nth <= whole.reads; ++nth) EXPECT_EQ(world.run(nth, request).outcome, expected.at(nth)) << nth;
+    // A stored flag that is no number is a failed read too.
+    world.fresh();
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (1, "
+        "'ChangeTrackingEnabled:102', 7, 'yes', 1, 0)");
+    const RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(request(), xmlAnswerText(kEntityBadValue, ""));
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
 }
 
 // The thread passes until it is stopped, then ends.

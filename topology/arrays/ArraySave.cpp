@@ -138,8 +138,8 @@ long accessNodesOf(int controlHostId, const char* which, const std::string& disp
                    AccessNodes& nodes, std::string& error, DBtran* tran) {
     MM_SMGetArrayControllers query(tran);
     query.setValues(controlHostId, 0, 0, 0, 0, 0, "");
-    int count = 0;
-    while (getNextRow(&query, &count, -1, 0) == 0) {
+    int count = 0, rc = 0;
+    while ((rc = getNextRow(&query, &count, -1, 0)) == 0) {
         const MM_SMGetArrayControllers_t& row = *query.getDataPtr();
         if (row.o_ErrorCode > 0) {
             EvDebug::DebugLvl(kTag, 1,
@@ -150,6 +150,13 @@ long accessNodesOf(int controlHostId, const char* which, const std::string& disp
             return row.o_ErrorCode;
         }
         if (row.o_ArrayControllerId >= 1) nodes[row.o_ClientName] = row.o_Options;
+    }
+    // A read that breaks off would audit the nodes it missed as added or removed.
+    if (rc != kNoMoreRows) {
+        EvDebug::Error(kTag, "Failed to read the %s array access nodes for array [%s]: %s", which, displayName.c_str(),
+                       query.getErrorStr(rc).c_str());
+        error = errorText;
+        return rc;
     }
     return 0;
 }

@@ -1773,4 +1773,73 @@ records: none
         EXPECT_EQ(readsDeniedInTurn([&] { return page(c.client, c.type); }, lastResult, m_secure), c.expected) << c.row;
 }
 
+// The highest application type the page table serves has its page; the type
+// after it has none and answers a failure after the opening items. A
+// file-system data migrator with end-user erase on sends it on.
+TEST_F(AgentPages, TheHighestTypeAndTheEraseSetting) {
+    agent(5, 652, {});
+    agent(5, 653, {});
+    agent(5, 58, {{"End User Erase Enabled", "1"}});
+    const struct {
+        uint32_t type;
+        std::string expected;
+    } cases[] = {{652, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  9404 Migrated: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {653, R"(answer: legacy, result 0
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+                 {58, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  15515 AdUserName: sealed()
+  10210 ProxyFileExpiration: \x00\x00\x00\x00 (0)
+  10211 ProxyFilePruneInterval: \x00\x00\x00\x00 (0)
+  10212 NfsShareForEmc: \x00\x00\x00\x00 (0)
+  10213 DataMigratorUserName: sealed()
+  9387 EndUserEraseEnabled: \x01\x00\x00\x00 (1)
+  9370 EndUserEraseFolders: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"}};
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = page(5, c.type);
+        EXPECT_EQ(pageOutcomeText(lastResult, reply, m_secure, before), c.expected) << c.type;
+    }
+}
+
 }  // namespace agent_page_test

@@ -713,4 +713,54 @@ records: none
             << c.what;
 }
 
+// The agents' stored flags as stored: SRM data collection and EDC discovery
+// of a file-system agent, the snapshot writer of the Exchange DAG agent,
+// and a Centera agent's client name without its resource file.
+TEST_F(BrowseList, AgentFlagsAsStored) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (53, 'Exchange DAG', 'Exchange DAG'), "
+        "(88, 'Centera', 'Centera')");
+    seedClient(30, "flags").os(1);
+    seedAgent(30, 33);
+    seedAgent(30, 53);
+    seedAgent(30, 88);
+    const auto stored = [](unsigned long type, const char* name) {
+        ASSERT_EQ(KZApplicationType(30, type).setProperty(ApplProperty(name, ApplProperty::kText, "1", 0)), 0) << name;
+    };
+    stored(33, "SRM Data Collection Enabled");
+    stored(33, "EDC Discovered App Type");
+    stored(53, "Use Snapshot Writer");
+    ASSERT_EQ(ApplicationTypeCenteraFS(30, 88).setCenteraClientName("pool-b"), 0);
+    const RowSnapshot before = RowSnapshot::take();
+    const Reply reply = request("onMsgGetAppTypes", agentsOf(30));
+    EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 3
+items type 1008 request 0x29
+  2230 AgentEntry: !\x00\x00\x00File System
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x01\x00\x00\x00 (1)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  9484 EdcDiscovered: \x01\x00\x00\x00 (1)
+  2052 End: !\x00\x00\x00 (33)
+  2230 AgentEntry: 5\x00\x00\x00Exchange DAG
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  9018 UsesSnapshotWriter: \x01\x00\x00\x00 (1)
+  9484 EdcDiscovered: \x00\x00\x00\x00 (0)
+  2052 End: 5\x00\x00\x00 (53)
+  2230 AgentEntry: X\x00\x00\x00Centera
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  9032 CenteraClientName: pool-b
+  9484 EdcDiscovered: \x00\x00\x00\x00 (0)
+  2052 End: X\x00\x00\x00 (88)
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="Client"><Client id="30" name="flags" displayName="" hostName="" operatingSystem="" release="" description="" subclients="0"><Agent appTypeId="33" name="Windows File System"/><Agent appTypeId="53" name="Exchange DAG"/><Agent appTypeId="88" name="Centera"/></Client></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)");
+}
+
 }  // namespace browse_list_test

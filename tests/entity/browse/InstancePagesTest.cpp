@@ -1305,4 +1305,307 @@ records: none
             << c.what;
 }
 
+// A text the instance does not store is sent empty, whatever text the page
+// read before it: each instance stores every other text of its page.
+TEST_F(InstancePages, ATextNotStoredIsSentEmpty) {
+    const Properties oracleArchive{
+        {"Catalog Connect Machine", "RCAT"}, {"Archive Dest 1", "/arch/1"}, {"Archive Dest 3", "/arch/3"},
+        {"Archive Dest 5", "/arch/5"},       {"Archive Dest:2", "/dest/2"}, {"Archive Dest:4", "/dest/4"},
+        {"Archive Dest:6", "/dest/6"},       {"Archive Dest:8", "/dest/8"}, {"Archive Dest:10", "/dest/10"}};
+    const auto stored = [](long long id, Properties properties) {
+        Instance instance(static_cast<unsigned long>(id));
+        for (const auto& [name, value] : properties)
+            ASSERT_EQ(instance.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+    };
+    databaseInstance(22, 320, {{"SBT Library Name", "libobk.so"}});
+    stored(320, oracleArchive);
+    databaseInstance(61, 340, {{"SBT Library Name", "libobk.so"}, {"SAP Data Home", "/sapdata"}});
+    stored(340, oracleArchive);
+    databaseInstance(128, 285,
+                     {{"SBT Library Name", "libobk.so"}, {"SQL Connect", "scott"}, {"Oracle Version", "19.3"}});
+    stored(285, oracleArchive);
+    databaseInstance(128, 295, {{"Oracle Home", "/u01/oracle"}, {"SQL Connect Machine", "ORCL"}});
+    databaseInstance(128, 290, {{"Db Type", "1"}, {"DB2 Database Name", "DOCS"}, {"DB2 Home", "/db2/home"}});
+    databaseInstance(128, 300, {{"Db Type", "1"}, {"DB2 Version", "11.5"}});
+    databaseInstance(37, 380, {{"DB2 Version", "11.5"}});
+    databaseInstance(37, 390, {{"DB2 Home", "/db2/home"}});
+    const struct {
+        const char* what;
+        uint32_t type, instance;
+        std::string expected;
+    } cases[] = {
+        {"Oracle", 22, 320, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  10604 SbtLibraryName: libobk.so
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10616 OracleUserImpersonation: \x01\x00\x00\x00 (1)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: RCAT (1413563218)
+  10016 StartupPfile: 
+  10017 ArchiveDest1: /arch/1
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: /arch/3
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: /arch/5
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/2
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/4
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/6
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/8
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/10
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  2015 IndexStoragePolicy: \t\x00\x00\x00IndexArchiveGroup9
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+  10602 OracleDbRole: Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: 
+  10013 TnsAdmin: 
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"SAP for Oracle", 61, 340, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  10604 SbtLibraryName: libobk.so
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10616 OracleUserImpersonation: \x01\x00\x00\x00 (1)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: RCAT (1413563218)
+  10016 StartupPfile: 
+  10017 ArchiveDest1: /arch/1
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: /arch/3
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: /arch/5
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/2
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/4
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/6
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/8
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/10
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  2015 IndexStoragePolicy: \t\x00\x00\x00IndexArchiveGroup9
+  10045 LogBackupStreams: \x00\x00\x00\x00 (0)
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+  10602 OracleDbRole: Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: 
+  10013 TnsAdmin: 
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  10500 SapDataHome: /sapdata
+  10057 SapExeFolder: 
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"Documentum on Oracle", 128, 285, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  4105 SourceClient: \x00\x00\x00\x00 (0)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_DocumentumInstanceProperties><documentumRepository docBaseName="" docbaseVersion="" docbaseId="" documentumHomePath="" documentumSharedPath="" dmHome=""><userAccount userName="" password="" password_enc="1" domainName="" /></documentumRepository><docbaseProperties databaseType="0" dbClientId="0" ftiEnabled="0" distributed="0" saList="" ftiList="" /></Jov_DocumentumInstanceProperties>
+  9456 DocumentumOracleSid: 
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  10604 SbtLibraryName: libobk.so
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed(scott)
+  10042 SqlConnectMachine: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 19.3 (858667313)
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: RCAT (1413563218)
+  10016 StartupPfile: 
+  10017 ArchiveDest1: /arch/1
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: /arch/3
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: /arch/5
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/2
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/4
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/6
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/8
+  10603 ArchiveDest: 
+  10603 ArchiveDest: /dest/10
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"Documentum on Oracle, the other texts", 128, 295, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  4105 SourceClient: \x00\x00\x00\x00 (0)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_DocumentumInstanceProperties><documentumRepository docBaseName="" docbaseVersion="" docbaseId="" documentumHomePath="" documentumSharedPath="" dmHome=""><userAccount userName="" password="" password_enc="1" domainName="" /></documentumRepository><docbaseProperties databaseType="0" dbClientId="0" ftiEnabled="0" distributed="0" saList="" ftiList="" /></Jov_DocumentumInstanceProperties>
+  9456 DocumentumOracleSid: 
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  10604 SbtLibraryName: 
+  10011 OracleHome: /u01/oracle
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: ORCL (1279480399)
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"Documentum on Db2", 128, 290, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  4105 SourceClient: \x00\x00\x00\x00 (0)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_DocumentumInstanceProperties><documentumRepository docBaseName="" docbaseVersion="" docbaseId="" documentumHomePath="" documentumSharedPath="" dmHome=""><userAccount userName="" password="" password_enc="1" domainName="" /></documentumRepository><docbaseProperties databaseType="1" dbClientId="0" ftiEnabled="0" distributed="0" saList="" ftiList="" /></Jov_DocumentumInstanceProperties>
+  9456 DocumentumOracleSid: 
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  9469 DocumentumDb2DatabaseName: DOCS (1396920132)
+  13014 Db2UserCredential: sealed()
+  13012 Db2Version: 
+  13119 Db2WordWidth: \x00\x00\x00\x00 (0)
+  13013 Db2Home: /db2/home
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"Documentum on Db2, the other texts", 128, 300, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  4105 SourceClient: \x00\x00\x00\x00 (0)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_DocumentumInstanceProperties><documentumRepository docBaseName="" docbaseVersion="" docbaseId="" documentumHomePath="" documentumSharedPath="" dmHome=""><userAccount userName="" password="" password_enc="1" domainName="" /></documentumRepository><docbaseProperties databaseType="1" dbClientId="0" ftiEnabled="0" distributed="0" saList="" ftiList="" /></Jov_DocumentumInstanceProperties>
+  9456 DocumentumOracleSid: 
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  9469 DocumentumDb2DatabaseName: 
+  13014 Db2UserCredential: sealed()
+  13012 Db2Version: 11.5 (892219697)
+  13119 Db2WordWidth: \x00\x00\x00\x00 (0)
+  13013 Db2Home: 
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"Db2", 37, 380, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  13012 Db2Version: 11.5 (892219697)
+  13119 Db2WordWidth: \x00\x00\x00\x00 (0)
+  13013 Db2Home: 
+  13163 Db2Impersonation: \x01\x00\x00\x00 (1)
+  13014 Db2UserCredential: sealed()
+  2231 StoragePolicy: \x01\x00\x00\x00Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x01\x00\x00\x00 (1)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  2015 IndexStoragePolicy: \x00\x00\x00\x00IndexArchiveGroup0
+  13019 Db2FailOverFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  4011 SubclientDataPolicy: \x00\x00\x00\x00IndexArchiveGroup0
+  13016 Db2AutoDetect: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+        {"Db2, the other texts", 37, 390, R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  13012 Db2Version: 
+  13119 Db2WordWidth: \x00\x00\x00\x00 (0)
+  13013 Db2Home: /db2/home
+  13163 Db2Impersonation: \x01\x00\x00\x00 (1)
+  13014 Db2UserCredential: sealed()
+  2231 StoragePolicy: \x01\x00\x00\x00Not Assigned
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x01\x00\x00\x00 (1)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  2015 IndexStoragePolicy: \x00\x00\x00\x00IndexArchiveGroup0
+  13019 Db2FailOverFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  4011 SubclientDataPolicy: \x00\x00\x00\x00IndexArchiveGroup0
+  13016 Db2AutoDetect: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(c.type, c.instance);
+        EXPECT_EQ(pageOutcomeText(lastResult, reply, m_secure, before), c.expected) << c.what;
+    }
+}
+
 }  // namespace instance_pages_test

@@ -12,6 +12,8 @@
 #include "tests/support/Seeds.h"
 
 #include <cstring>
+#include <functional>
+#include <list>
 #include <map>
 #include <optional>
 
@@ -1401,6 +1403,445 @@ records: none
     };
     for (const Case& c : cases)
         EXPECT_EQ(readsDeniedInTurn([&] { return page(5, c.type); }, lastResult, m_secure), c.expected) << c.what;
+}
+
+// A text the agent or its instance does not store is sent empty, whatever
+// text the page read before it: each row stores every other text of its
+// page, its second row the others.
+TEST_F(MailAgentPages, ATextNotStoredIsSentEmpty) {
+    using Names = std::list<std::string>;
+    singleInstance(54, {{"Server Name", "mbx01"}, {"User Name", "exadmin"}, {"Exchange Online Profile Name", "o365"}});
+    singleInstance(82, {{"Restore In Progress Message Magnetic", "on disk"}});
+    singleInstance(53, {{"Server Name", "db01"}});
+    agent(5, 53, {{"Log Location", "E:\\logs"}});
+    singleInstance(78);
+    agent(5, 78,
+          {{"IndexBackupRestorePath", "E:\\index"}, {"AzureAccountKey", "key-form"}, {"Office365Username", "o365"}});
+    singleInstance(84);
+    agent(5, 84, {{"Destination Machine User", "repl"}});
+    const std::function<void()> nothing = [] {};
+    const struct {
+        const char* what;
+        uint32_t type;
+        std::function<void()> before;
+        std::string expected;
+    } cases[] = {
+        {"mailbox", 54, nothing, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00mbx01
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00exadmin)
+  16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+  16106 ExchangeOnlineProfileName: o365 (892744559)
+  16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+  9451 HostedExchange: \x00\x00\x00\x00 (0)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+  16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2160 RestoreMessageMagnetic: 
+  2161 RestoreMessageTape: 
+  2162 RestoreMessageOffline: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"mailbox, the other texts", 54,
+         [] {
+             ASSERT_EQ(Instance(154).removeProperties(Names{"User Name"}), 0);
+             instanceProperties(154, {{"Mailbox Name", "journal"}});
+         },
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00mbx01
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: journal
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+  16106 ExchangeOnlineProfileName: o365 (892744559)
+  16087 ExchangeOnlineAccount: sealed(\n\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+  9451 HostedExchange: \x00\x00\x00\x00 (0)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+  15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+  16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+  9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
+  2160 RestoreMessageMagnetic: 
+  2161 RestoreMessageTape: 
+  2162 RestoreMessageOffline: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"public folder", 82, nothing, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2160 RestoreMessageMagnetic: on disk
+  2161 RestoreMessageTape: 
+  2162 RestoreMessageOffline: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"public folder, the other texts", 82,
+         [] {
+             ASSERT_EQ(Instance(182).removeProperties(Names{"Restore In Progress Message Magnetic"}), 0);
+             instanceProperties(182, {{"Restore In Progress Message Tape", "on tape"}});
+         },
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00 (5)
+  9013 ExchangeProfileName: Outlook
+  9015 ExchangeMailboxName: 
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+  9261 UseCsvdeDiscovery: 
+  9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+  2160 RestoreMessageMagnetic: 
+  2161 RestoreMessageTape: on tape
+  2162 RestoreMessageOffline: 
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"Exchange database", 53, nothing, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  15552 ReplicaBackupFlags: \x00\x00\x00\x00 (0)
+  15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+  9012 FilerName: \x05\x00\x00\x00db01
+  9262 ThrottlingParameter: \x00\x00\x00\x00 (0)
+  8532 ExchangeUserCredential: sealed(\x04\x00\x00\x00)
+  8533 BackupLevel: \x00\x00\x00\x00 (0)
+  9389 GenerateActivityLog: \x00\x00\x00\x00 (0)
+  15498 DataLocation: E:\\logs
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  9390 ChangeJournalUserCredential: sealed()
+  16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"SharePoint documents", 78, nothing, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  8532 ExchangeUserCredential: sealed(\x00\x00\x00\x00)
+  9012 FilerName: \x00\x00\x00\x00 (0)
+  9063 ReleaseTopologyManagerLock: \x00\x00\x00\x00 (0)
+  15982 IndexBackupRestorePath: E:\\index
+  22017 TenantUrl: 
+  22016 AzureAccountKey: key-form
+  22015 AzureUserAccountCredential: sealed(\x00\x00\x00\x00)
+  22013 Office365UserCredential: sealed(\x00\x00\x00\x00o365)
+  15986 SqlDatabaseOnRemoteServer: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"SharePoint documents, the other texts", 78,
+         [] {
+             ASSERT_EQ(KZApplicationType(5, 78).removeProperties(
+                           Names{"IndexBackupRestorePath", "AzureAccountKey", "Office365Username"}),
+                       0);
+             agent(5, 78, {{"TenantUrl", "https://tenant"}, {"AzureUserAccount", "azure"}});
+         },
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x05\x00\x00\x00alpha.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  8532 ExchangeUserCredential: sealed(\x00\x00\x00\x00)
+  9012 FilerName: \x00\x00\x00\x00 (0)
+  9063 ReleaseTopologyManagerLock: \x00\x00\x00\x00 (0)
+  15982 IndexBackupRestorePath: 
+  22017 TenantUrl: https://tenant
+  22016 AzureAccountKey: 
+  22015 AzureUserAccountCredential: sealed(\x00\x00\x00\x00azure)
+  22013 Office365UserCredential: sealed(\x00\x00\x00\x00)
+  15986 SqlDatabaseOnRemoteServer: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"file replication", 84, nothing, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00repl)
+  15400 CdrLogLocation: 
+  15401 DestinationLogVolumeThrottle: \x00\x00\x00\x00 (0)
+  15402 DestinationLogVolumeStopLogs: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15403 SourceLogVolumeAbort: \x00\x00\x00\x00 (0)
+  15404 ReplicationOsPriority: \x00\x00\x00\x00 (0)
+  15405 LogFlushWaitMinutes: \x00\x00\x00\x00 (0)
+  15423 TransferRateMbPerSecond: \x00\x00\x00\x00 (0)
+  15910 OntapUserCredential: sealed()
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"file replication, the other texts", 84,
+         [] {
+             ASSERT_EQ(KZApplicationType(5, 84).removeProperties(Names{"Destination Machine User"}), 0);
+             agent(5, 84, {{"Log File Location", "/var/log/repl"}});
+         },
+         R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  15400 CdrLogLocation: /var/log/repl
+  15401 DestinationLogVolumeThrottle: \x00\x00\x00\x00 (0)
+  15402 DestinationLogVolumeStopLogs: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15403 SourceLogVolumeAbort: \x00\x00\x00\x00 (0)
+  15404 ReplicationOsPriority: \x00\x00\x00\x00 (0)
+  15405 LogFlushWaitMinutes: \x00\x00\x00\x00 (0)
+  15423 TransferRateMbPerSecond: \x00\x00\x00\x00 (0)
+  15910 OntapUserCredential: sealed()
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        c.before();
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = page(5, c.type);
+        EXPECT_EQ(pageOutcomeText(lastResult, reply, m_secure, before), c.expected) << c.what;
+    }
+}
+
+// A stored value that does not read as its type: a value the page needs
+// ends the page there (answered as a failure), one it can do without is
+// left out or sent as its default; each row against its page with nothing
+// wrong stored.
+TEST_F(MailAgentPages, AValueThatDoesNotReadStopsThePageOrIsLeftOut) {
+    for (unsigned long type : {54, 67, 45, 53}) singleInstance(type, {{"Server Name", "mbx01"}});
+    enum class Of { Instance, Agent, Subclient };
+    const struct {
+        const char* what;
+        uint32_t type;
+        Of of;
+        const char* property;
+        std::string expected;
+    } cases[] = {
+        {"mailbox: online", 54, Of::Instance, "Exchange Online Enabled", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
+- (18 more)
+)"},
+        {"mailbox: deleted item retention", 54, Of::Instance, "Backup Deleted Item Retention",
+         R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+- (15 more)
+)"},
+        {"mailbox: hidden mailbox", 54, Of::Instance, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+- (13 more)
+)"},
+        {"mailbox: journal threshold", 54, Of::Instance, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+- (12 more)
+)"},
+        {"mailbox: agent version", 54, Of::Agent, "jOV Version", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+- (8 more)
+)"},
+        {"mailbox: content managed", 54, Of::Agent, "Manage Content Automatically",
+         R"(-   16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+)"},
+        {"mailbox: optimized for search", 54, Of::Agent, "Optimize Data For Search",
+         R"(-   16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
+)"},
+        {"archiver: deleted item retention", 67, Of::Instance, "Backup Deleted Item Retention",
+         R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
+- (10 more)
+)"},
+        {"archiver: hidden mailbox", 67, Of::Instance, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
+- (9 more)
+)"},
+        {"archiver: journal threshold", 67, Of::Instance, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
+- (8 more)
+)"},
+        {"data migrator: recalls for the add-in", 45, Of::Instance, "Force Recalls For Outlook Addin User",
+         R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9247 ForceRecallsForOutlookAddin: \x00\x00\x00\x00 (0)
+- (14 more)
+)"},
+        {"data migrator: recalls for OWA", 45, Of::Instance, "Force Recalls OWA User", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9248 ForceRecallsForOwa: \x00\x00\x00\x00 (0)
+- (13 more)
+)"},
+        {"data migrator: stub recoveries", 45, Of::Agent, "MaxSimultStubRecoveries",
+         R"(-   15987 MaxSimultaneousStubRecoveries: \x00\x00\x00\x00 (0)
+)"},
+        {"data migrator: time between recalls", 45, Of::Agent, "TimeBtwRecalls",
+         R"(-   15983 TimeBetweenRecalls: \x00\x00\x00\x00 (0)
+)"},
+        {"data migrator: wait after the most", 45, Of::Agent, "TimeToWaitAfterMax",
+         R"(-   15984 TimeToWaitAfterMax: \x00\x00\x00\x00 (0)
+)"},
+        {"data migrator: auto discovery", 45, Of::Agent, "Auto Discovery Enabled",
+         R"(-   15979 AutoDiscoveryEnabled: \x00\x00\x00\x00 (0)
+)"},
+        {"data migrator: agent version", 45, Of::Agent, "jOV Version",
+         R"(-   16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
+)"},
+        {"Exchange database: agent version", 53, Of::Agent, "jOV Version", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
+- (12 more)
+)"},
+        {"Exchange database: throttling", 53, Of::Instance, "Throttling Parameter", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9262 ThrottlingParameter: \x00\x00\x00\x00 (0)
+- (10 more)
+)"},
+        {"Exchange database: backup level", 53, Of::Subclient, "Backup Level", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   8533 BackupLevel: \x00\x00\x00\x00 (0)
+- (8 more)
+)"},
+        {"Exchange database: content managed", 53, Of::Agent, "Manage Content Automatically",
+         R"(-   16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+)"},
+    };
+    const auto run = [&](uint32_t type) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = page(5, type);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    for (const auto& c : cases) {
+        const std::string whole = run(c.type);
+        const ApplProperty bad(c.property, ApplProperty::kText, "not a number", 0);
+        const unsigned long subclient = static_cast<unsigned long>(
+            number("SELECT id FROM APP_Application WHERE appTypeId = " + std::to_string(c.type)));
+        switch (c.of) {
+        case Of::Instance: ASSERT_EQ(Instance(100 + c.type).setProperty(bad), 0); break;
+        case Of::Agent: ASSERT_EQ(KZApplicationType(5, c.type).setProperty(bad), 0); break;
+        case Of::Subclient: ASSERT_EQ(Subclient(subclient).setProperty(bad), 0); break;
+        }
+        EXPECT_EQ(linesChanged(whole, run(c.type)), c.expected) << c.what;
+        const std::list<std::string> names{c.property};
+        switch (c.of) {
+        case Of::Instance: ASSERT_EQ(Instance(100 + c.type).removeProperties(names), 0); break;
+        case Of::Agent: ASSERT_EQ(KZApplicationType(5, c.type).removeProperties(names), 0); break;
+        case Of::Subclient: ASSERT_EQ(Subclient(subclient).removeProperties(names), 0); break;
+        }
+    }
 }
 
 }  // namespace mail_agent_pages_test

@@ -525,4 +525,94 @@ TEST_F(GlobalFiltersTest, TheReadSendsTheCompanySetOfTheClient) {
     EXPECT_FALSE(companySet(0).isSet(F::companyFilters)) << "no company lookup";
 }
 
+// Each switch changes only to another value, its comment named by the value
+// it had: the all-subclients switch on and back off, the Sarrowen switch on
+// and off again; a request that gives a switch its value changes no row and
+// adds no switch comment to the request's own.
+TEST_F(GlobalFiltersTest, EachSwitchChangeIsCommentedByTheValueItHad) {
+    const uint32_t all = itemId(Item::UseGlobalFiltersForAll), sarrowen = itemId(Item::UseSarrowenGlobalFilters);
+    const struct {
+        const char* what;
+        uint32_t item, value;
+        std::string expected;
+    } cases[] = {
+        {"all subclients on", all, 1, R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows:
++ QZGlobalParam id=3 name=UseGlobalFiltersForAllSC value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B2 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B2 argumentType=11 sequence=2
+)"},
+        {"all subclients off", all, 0, R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows:
+- QZGlobalParam id=3 name=UseGlobalFiltersForAllSC value=1 created=<time> modified=<time>
++ QZGlobalParam id=3 name=UseGlobalFiltersForAllSC value=0 created=<time> modified=<time>
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B1 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B1 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B1 argumentType=11 sequence=2
+)"},
+        {"all subclients off again", all, 0, R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows: none
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+)"},
+        {"Sarrowen on", sarrowen, 1, R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows:
++ APP_HalvornSetting id=1 halvornId=2 name=UseSarrowenGlobalFilters position=0 value=1 created=<time> modified=0
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B4 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B4 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B4 argumentType=11 sequence=2
+)"},
+        {"Sarrowen on again", sarrowen, 1, R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows: none
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+)"},
+        {"Sarrowen off", sarrowen, 0, R"(answer: legacy, result 1
+status code 1 request 0x7: 
+rows:
+- APP_HalvornSetting id=1 halvornId=2 name=UseSarrowenGlobalFilters position=0 value=1 created=<time> modified=0
++ APP_HalvornSetting id=1 halvornId=2 name=UseSarrowenGlobalFilters position=0 value=1 created=<time> modified=<time>
++ APP_HalvornSetting id=2 halvornId=2 name=UseSarrowenGlobalFilters position=0 value=0 created=<time> modified=0
+records:
+audit operation=0x54000154 userId=1 text=0x54000154
+alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B3 ()
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B3 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B3 argumentType=11 sequence=2
+)"},
+    };
+    for (const auto& c : cases) {
+        RequestItems items;
+        items.u32(c.item, c.value);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = setFilters(items);
+        EXPECT_EQ(outcome(answer, before), c.expected) << c.what;
+    }
+}
+
 }  // namespace global_filters_test

@@ -268,4 +268,40 @@ alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=10 comment=User [a
     EXPECT_TRUE(settings().empty());
 }
 
+// An XML request without its entity is one of Halvorn 2 with no client:
+// the administrator gets the missing client's code and text, a caller
+// without the right is refused on Halvorn 2; nothing is stored or recorded.
+TEST_F(IgnoreOperationRulesTest, AnXmlRequestWithoutItsEntityNamesNoClient) {
+    const struct {
+        uint32_t user;
+        std::string expected;
+    } cases[] = {{kAdmin, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_IgnoreOperationWindowRulesResp>
+  <response errorCode="587207194" errorString="The request names no client." />
+</Api_IgnoreOperationWindowRulesResp>
+rows: none
+records: none
+)"},
+                 {kAlice, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_IgnoreOperationWindowRulesResp>
+  <response errorCode="12" errorString="User [alice] does not have the right to [Agent Management] on [Halvorn [2]]" />
+</Api_IgnoreOperationWindowRulesResp>
+rows: none
+records: none
+)"}};
+    for (const auto& c : cases) {
+        Api::IgnoreOperationWindowRulesReq request;
+        request.setint64(Api::IgnoreOperationWindowRulesReqFields::flag, 1);
+        Envelope env;
+        env->userId = c.user;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgSetIgnoreHJOpwinRulesEx", request, env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected)
+            << c.user;
+    }
+}
+
 }  // namespace ignore_operation_rules_test

@@ -6,12 +6,15 @@
 #include "catalogue/messages/EntityCommit.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvEvent.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
 
 #include <cstring>
+#include <functional>
 
 namespace on_demand_backup_set_test {
 
@@ -199,6 +202,41 @@ TEST_F(OnDemandBackupSet, RefusalsAndClientsWithoutFileSystemAgent) {
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = 'EZBackupSet'"), 0);
     EXPECT_TRUE(ask(kGamma, 0, 0, 0, 0, 0, 1, kAdmin, kClosedSession).empty());
+}
+
+// A policy for a subclient the server does not hold, and an on-demand
+// subclient to make at the server's subclient limit: each answers its
+// failure text and keeps nothing.
+TEST_F(OnDemandBackupSet, FailuresAnswerTheirTextAndKeepNothing) {
+    const struct {
+        const char* what;
+        std::function<Reply()> ask;
+        std::string expected;
+    } cases[] = {
+        {"a policy for an unknown subclient", [&] { return ask(kClient, kFileSystem, kWeekly, 9999, 3, 0, 0); },
+         R"(answer: legacy, result 0
+items type 1151 request 0x29
+  2051 Status: \x00\x00\x00\x00The subclient for the ad hoc backup or restore could not be found or created.
+end type 1151 request 0x29
+rows: none
+records: none
+)"},
+        {"an on-demand subclient at the limit", [&] { return ask(kGamma, 0, 0, 0, 0, 0, 1); },
+         R"(answer: legacy, result 0
+items type 1151 request 0x29
+  2051 Status: \x00\x00\x00\x00Maximum number of subclients for this Rarazize has been reached.
+end type 1151 request 0x29
+rows: none
+records: none
+)"},
+    };
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(0), 0);
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = c.ask();
+        EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())), c.expected)
+            << c.what;
+    }
 }
 
 }  // namespace on_demand_backup_set_test

@@ -9,6 +9,7 @@
 #include "subclient/OperationWindowsRuleItem.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,313 @@ TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {
         ->setint64(E::companyId, 41);
     EXPECT_EQ(run(grouped, kAdd), 0);
     EXPECT_EQ(column("SELECT clientGroupId || ' ' || clientId FROM APP_OpWindowRule WHERE id = 3"), Strings{"9 0"});
+}
+
+// Each refusal of the XML request answers its code and text, the value it
+// refused named where the text names one, and stores and records nothing.
+TEST_F(OperationWindowRequestsTest, EachRefusalAnswersItsTextAndStoresNothing) {
+    using Change = std::function<void(Api::AddOperationWindowReq&)>;
+    const auto ofWindow = [](Api::AddOperationWindowReq& request) {
+        return request.getObjectAccessor<Api::OperationWindow>(true, Api::AddOperationWindowReqFields::window);
+    };
+    const auto interval = [](bool days, bool times) {
+        Api::DayAndTime entry;
+        if (days) entry.setlistint64(D::days, {1});
+        if (times) {
+            entry.setint64(D::startTime, 0);
+            entry.setint64(D::endTime, 60);
+        }
+        return entry;
+    };
+    const struct {
+        const char* name;
+        Change change;
+        std::string expected;
+    } cases[] = {
+        {"day 7",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {{{1, 7}, 0, 60, {}}});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+      <days>7</days>
+    </intervals>
+  </window>
+  <response errorCode="587207078" errorString="The day [7] of the operation window rule is not a day of the week." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"day -1",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {{{-1}, 0, 60, {}}});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>-1</days>
+    </intervals>
+  </window>
+  <response errorCode="587207078" errorString="The day [-1] of the operation window rule is not a day of the week." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"an end before the start in the second interval",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {{{1}, 0, 60, {}}, {{2}, 120, 60, {}}});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+    <intervals startTime="120" endTime="60">
+      <days>2</days>
+    </intervals>
+  </window>
+  <response errorCode="587207090" errorString="The start time of the operation window rule is not before its end time." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"a level above the schedule policy",
+         [&](Api::AddOperationWindowReq& r) {
+             r = withWindowField(window(5, {0x1}, {{{1}, 0, 60, {}}}), W::level, 9);
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0" level="9">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="587207088" errorString="The operation window rule&apos;s level [9] is not known." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"no window",
+         [&](Api::AddOperationWindowReq& r) {
+             Api::AddOperationWindowReq bare;
+             bare.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, 0, 0)
+                 ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+                 ->setint64(KzEntities::UserEntityFields::id, kAdmin);
+             bare.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity)
+                 ->setint64(E::clientId, 5);
+             r = bare;
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <response errorCode="587207074" errorString="The request has no operation window rule." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"no operations",
+         [&](Api::AddOperationWindowReq& r) {
+             Api::AddOperationWindowReq bare = window(5, {}, {});
+             auto* w = ofWindow(bare);
+             *w = Api::OperationWindow();
+             w->setstring(W::name, "window");
+             w->setlistobject(W::intervals, std::vector<Api::DayAndTime>{interval(true, true)});
+             r = bare;
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window">
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="587207075" errorString="The operation window rule names no operations." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"no intervals",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {});
+             auto* w = ofWindow(r);
+             *w = Api::OperationWindow();
+             w->setstring(W::name, "window");
+             w->setlistint64(W::operations, {0x1});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window">
+    <operations>1</operations>
+  </window>
+  <response errorCode="587207071" errorString="The operation window rule has no days and times." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"an interval without days",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {});
+             ofWindow(r)->setlistobject(W::intervals, std::vector<Api::DayAndTime>{interval(false, true)});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60" />
+  </window>
+  <response errorCode="587207072" errorString="The first days-and-times entry of the operation window rule names no day." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+        {"an interval without times",
+         [&](Api::AddOperationWindowReq& r) {
+             r = window(5, {0x1}, {});
+             ofWindow(r)->setlistobject(W::intervals, std::vector<Api::DayAndTime>{interval(true, false)});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="0">
+    <operations>1</operations>
+    <intervals>
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="587207077" errorString="The first days-and-times entry of the operation window rule lacks a start or an end time." />
+</Api_SetOperationWindowResp>
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        Api::AddOperationWindowReq request;
+        c.change(request);
+        std::string xml;
+        request.serialize(xml);
+        const RowSnapshot before = RowSnapshot::take();
+        EntityCommitHandlers::of(WholeApp().app()).onMsgSetOperationWindowsRulesEx(xml, kAdd);
+        EXPECT_EQ(outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take())), c.expected) << c.name;
+    }
+}
+
+// The rule stored takes each date the request sets, alone or with the
+// other, and its two flags as the request sets them.
+TEST_F(OperationWindowRequestsTest, TheStoredRuleTakesItsDatesAndFlags) {
+    const Api::AddOperationWindowReq base = window(5, {0x1}, {{{1}, 0, 60, {}}});
+    const struct {
+        const char* name;
+        Api::AddOperationWindowReq request;
+        std::string expected;
+    } cases[] = {
+        {"only an end date", withWindowField(base, W::endDate, 500), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="1" endDate="500">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="0" />
+</Api_SetOperationWindowResp>
+rows:
++ APP_OpWindowRule id=1 clientId=5 appTypeId=0 opType=1 daysOfWeek=2 startTime=0 endTime=60 enable=1 description=window utilization=0 clientGroupId=0 instanceId=0 backupsetId=0 subclientId=0 startDate=0 endDate=500 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=0
++ APP_OpWindowRuleLastId id=1 lastId=1
+records:
+audit operation=0x5400007F userId=1 text=0x5400007F
+  messageId=0x550001CD text=0x550001CD (window)
+  messageId=0x550000C9 text=0x550000C9 ()
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550004D9 text=0x550004D9 (, 0x3D00089A)
+  messageId=0x550004DA text=0x550004DA (, Monday)
+  messageId=0x550004DC text=0x550004DC (, 01 January 1970)
+  messageId=0x550004DD text=0x550004DD (12:00 AM, 12:01 AM)
+alert alertId=3021 condition=7 clientId=5 whomId=1 comments=0x53000088
+  eventMessageId=0x4A00003F commentMessageId=0x53000088 argumentType=14 sequence=1
+)"},
+        {"both dates, the first flag on and the second off",
+         withWindowField(withWindowField(withWindowField(withWindowField(base, W::startDate, 100), W::endDate, 500),
+                                         W::firstRuleFlag, 1),
+                         W::secondRuleFlag, 0),
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="2" startDate="100" endDate="500" secondRuleFlag="0" firstRuleFlag="1">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="0" />
+</Api_SetOperationWindowResp>
+rows:
++ APP_OpWindowRule id=2 clientId=5 appTypeId=0 opType=1 daysOfWeek=2 startTime=0 endTime=60 enable=0 description=window utilization=0 clientGroupId=0 instanceId=0 backupsetId=0 subclientId=0 startDate=100 endDate=500 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=1
+- APP_OpWindowRuleLastId id=1 lastId=1
++ APP_OpWindowRuleLastId id=1 lastId=2
+records:
+audit operation=0x5400007F userId=1 text=0x5400007F
+  messageId=0x550001CD text=0x550001CD (window)
+  messageId=0x550000C9 text=0x550000C9 ()
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550004D9 text=0x550004D9 (, 0x3D00089A)
+  messageId=0x550004DA text=0x550004DA (, Monday)
+  messageId=0x550004DB text=0x550004DB (, 01 January 1970)
+  messageId=0x550004DC text=0x550004DC (, 01 January 1970)
+  messageId=0x550004DD text=0x550004DD (12:00 AM, 12:01 AM)
+alert alertId=3021 condition=7 clientId=5 whomId=1 comments=0x53000088
+  eventMessageId=0x4A00003F commentMessageId=0x53000088 argumentType=14 sequence=1
+)"},
+        {"the second flag on", withWindowField(base, W::secondRuleFlag, 1), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetOperationWindowResp>
+  <window name="window" ruleId="3" secondRuleFlag="1">
+    <operations>1</operations>
+    <intervals startTime="0" endTime="60">
+      <days>1</days>
+    </intervals>
+  </window>
+  <response errorCode="0" />
+</Api_SetOperationWindowResp>
+rows:
++ APP_OpWindowRule id=3 clientId=5 appTypeId=0 opType=1 daysOfWeek=2 startTime=0 endTime=60 enable=1 description=window utilization=0 clientGroupId=0 instanceId=0 backupsetId=0 subclientId=0 startDate=0 endDate=0 schedulePolicyId=0 weekOfTheMonth=4294967295 doNotSubmitJob=0
+- APP_OpWindowRuleLastId id=1 lastId=2
++ APP_OpWindowRuleLastId id=1 lastId=3
+records:
+audit operation=0x5400007F userId=1 text=0x5400007F
+  messageId=0x550001CD text=0x550001CD (window)
+  messageId=0x550000C9 text=0x550000C9 ()
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550004D9 text=0x550004D9 (, 0x3D00089A)
+  messageId=0x550004DA text=0x550004DA (, Monday)
+  messageId=0x550004DD text=0x550004DD (12:00 AM, 12:01 AM)
+alert alertId=3021 condition=7 clientId=5 whomId=1 comments=0x53000088
+  eventMessageId=0x4A00003F commentMessageId=0x53000088 argumentType=14 sequence=1
+)"},
+    };
+    for (const auto& c : cases) {
+        std::string xml;
+        c.request.serialize(xml);
+        const RowSnapshot before = RowSnapshot::take();
+        EntityCommitHandlers::of(WholeApp().app()).onMsgSetOperationWindowsRulesEx(xml, kAdd);
+        EXPECT_EQ(outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take())), c.expected) << c.name;
+    }
 }
 
 }  // namespace operation_window_requests_test

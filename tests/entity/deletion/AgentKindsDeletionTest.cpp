@@ -2,11 +2,15 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/messages/EntityDeletion.h"
 #include "platform/event/MessageCatalogue.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +34,19 @@ protected:
         KZApplicationType agent(kBeta, type);
         ASSERT_EQ(agent.setDeleted(), 0);
         ASSERT_EQ(agent.update(), 0);
+    }
+
+    // The workflow agent with a workflow on its subclient and a snapshot volume unit.
+    void addWorkflowAgent() {
+        addAgent(72, KZ_DEFAULT_INSTANCE_ID);
+        sql("INSERT INTO APP_ZIPWorkFlowName (id, name, ZIPVolUnit) VALUES (1, 'nightly', 8000), (2, 'other', 2000)");
+        seedBackupSet(801, "SnapshotVolBackupSet");
+        seedSubclient(6, 72, KZ_DEFAULT_INSTANCE_ID, 801, "unit-1").id(8010);
+    }
+    static RequestItems removal(unsigned long type) {
+        RequestItems items;
+        items.u32(itemId(Item::ClientEntry), kBeta).u32(itemId(Item::AgentEntry), type).u32(itemId(Item::Operation), 2);
+        return items;
     }
 
     Replies remove(unsigned long type) {
@@ -116,6 +133,201 @@ TEST_F(AgentKindsDeletionTest, FileReplicationAgentDetachesItsConsistencyPointBa
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetProp WHERE attrName = 'FS FileReplication RepSet' AND "
                      "modified = 0 AND attrVal <> '0'"),
               0);
+}
+
+// Each kind's own steps, each on the world as it was: the answer, every
+// row the deletion changed and its records, whole.
+TEST_F(AgentKindsDeletionTest, EachKindAnsweredWhole) {
+    struct Case {
+        const char* what;
+        unsigned long type;
+        std::function<void()> setUp;
+        const char* outcome;
+    } cases[] = {
+        {"the workflow agent: its workflows and snapshot volume units", 72, [&] { addWorkflowAgent(); },
+         R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=8000 clientId=6 appTypeId=72 instance=1 backupSet=800 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8010 clientId=6 appTypeId=72 instance=1 backupSet=801 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unit-1 subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_JOVName id=5 clientId=6 appTypeId=72 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_ZIPWorkFlowName id=1 name=nightly ZIPVolUnit=8000 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=72 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE (RD)
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [RD] deleted.
+)"},
+        {"the single-pass Exchange agent: the client's flag cleared", 137,
+         [&] {
+             addAgent(137);
+             ASSERT_EQ(ClientProperties(kBeta).setProperty(
+                           ApplProperty("Exchange Trindle Client", ApplProperty::kText, "1", 0)),
+                       0);
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=8000 clientId=6 appTypeId=137 instance=60 backupSet=800 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_ClientProp id=1 componentNameId=6 attrName=Exchange Trindle Client attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=6 attrName=Exchange Trindle Client attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_JOVName id=5 clientId=6 appTypeId=137 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=137 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE (Trindle)
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [Trindle] deleted.
+)"},
+        {"a DAG agent of a client in no group: the client's flag cleared", 53,
+         [&] {
+             addAgent(53);
+             ASSERT_EQ(ClientProperties(kBeta).setProperty(ApplProperty("DAG Client", ApplProperty::kText, "1", 0)), 0);
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=8000 clientId=6 appTypeId=53 instance=60 backupSet=800 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_ClientProp id=1 componentNameId=6 attrName=DAG Client attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=6 attrName=DAG Client attrType=1 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_JOVName id=5 clientId=6 appTypeId=53 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=53 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE (Exchange DB)
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [Exchange DB] deleted.
+)"},
+        {"the SQL Server agent: its backup records", 4,
+         [&] {
+             addAgent(4);
+             sql("INSERT INTO sqldbbackupinfo (id, instanceId, type) VALUES (1, 60, 'D'), (2, 99, 'D')");
+             sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId) VALUES (1, 1), (2, 2)");
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=8000 clientId=6 appTypeId=4 instance=60 backupSet=800 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_JOVName id=5 clientId=6 appTypeId=4 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- sqldbbackupinfo id=1 instanceId=60 sqlNameId=0 dbId=0 type=D jobId=0 backupFinishTime=0 backupKind=1 appId=0
+- sqlfileBackupinfo id=1 sqlDBbackupinfoId=1 sqlNameFgId=0 sqlNamePhyId=0 sqlNameLogId=0 type=0 pageSize=0
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=4 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE (SQL)
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [SQL] deleted.
+)"},
+        {"the data-classification agent: its volumes", 85,
+         [&] {
+             addAgent(85);
+             sql("INSERT INTO DCVolumeMountPaths (clientId, appTypeId, position, mountPath) VALUES (6, 85, 1, "
+                 "'/data')");
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=8000 clientId=6 appTypeId=85 instance=60 backupSet=800 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_JOVName id=5 clientId=6 appTypeId=85 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- DCVolumeMountPaths clientId=6 appTypeId=85 position=1 number1=0 number2=0 number3=0 number4=0 number5=0 number6=0 number7=0 mountPath=/data
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=85 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE (DC)
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [DC] deleted.
+)"},
+    };
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (72, 'RD', 'Recovery Director'), (137, 'Trindle', "
+        "'Exchange Single Pass'), (53, 'Exchange DB', 'Exchange Database'), (4, 'SQL', 'SQL Server'), (85, 'DC', "
+        "'Data Classification')");
+    const SavedRows world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.restore();
+        c.setUp();
+        EXPECT_EQ(ran("onControlAppType", removal(c.type)).outcome, c.outcome);
+    }
+}
+
+// The workflow agent's deletion with each of its reads denied in turn, each
+// run on the world as it was: a read it needs that fails answers a failure
+// and keeps nothing.
+TEST_F(AgentKindsDeletionTest, WorkflowAgentWithEachReadDenied) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (72, 'RD', 'Recovery Director')");
+    addWorkflowAgent();
+    const std::map<int, std::string> outcomes =
+        deletionReadsDeniedInTurn([&] { return controlAnswer("onControlAppType", removal(72)); });
+    EXPECT_EQ(
+        outcomes,
+        byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=8000 clientId=6 appTypeId=72 instance=1 backupSet=800 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8010 clientId=6 appTypeId=72 instance=1 backupSet=801 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=unit-1 subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_JOVName id=5 clientId=6 appTypeId=72 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_ZIPWorkFlowName id=1 name=nightly ZIPVolUnit=8000 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=72 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE (RD)
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [RD] deleted.
+)"},
+                {{1, 14}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ no reply
++ rows: none
++ records: none
+)"},
+                {{2}, R"(-   messageId=0x550000CA text=0x550000CA (beta)
+)"},
+                {{3}, R"(- event severity=1 messageId=0x2300001F detail2=256 text=Agent [RD] deleted.
++ event severity=1 messageId=0x2300001F detail2=256 text=Agent [] deleted.
+)"},
+                {{4}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
+)"},
+                {{5, 6, 7}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The agent must be marked for deletion before it can be deleted.
++ rows: none
++ records: none
+)"},
+                {{8}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The agent cannot be deleted while jobs of the client are running.
++ rows: none
++ records: none
+)"},
+                {{9, 10, 11, 13}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The agent could not be deleted.
++ rows: none
++ records: none
+)"},
+                {{12, 15, 16, 20, 21, 24, 25, 28, 29, 30, 31, 32, 33, 36, 37, 38, 39, 40, 43, 44, 45, 54, 55, 57, 58},
+                 R"()"},
+                {{17, 18, 19, 22, 23, 26, 27, 34, 35, 41, 42, 46, 47, 48, 49, 50, 51, 52, 53},
+                 R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+)"},
+                {{56}, R"(-   messageId=0x550000CE text=0x550000CE (RD)
++   messageId=0x550000CE text=0x550000CE ()
+)"}}));
 }
 
 }  // namespace agent_kinds_deletion_test

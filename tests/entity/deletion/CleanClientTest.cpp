@@ -10,9 +10,12 @@
 #include "platform/services/BrankelConfiguration.h"
 #include "platform/services/KZCslEvMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -26,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -420,6 +424,317 @@ TEST_F(ForcedCleanupRequest, ShortItemCleansTheWholeClient) {
     EXPECT_EQ(marks(), (std::vector<std::string>{"agent 80", "client 8 Deleted", "client 8 Deleted Platform:4",
                                                  "package 1002", "package 1004"}));
     EXPECT_EQ(audits("54000042"), 1);
+}
+
+// Each target forced or re-configured, each run on the world as it is: the
+// reply, the marks, the event, the audit and the alert of each, whole.
+TEST_F(ForcedCleanupRequest, EachTargetAnsweredWhole) {
+    machineAnswers(0);
+    struct Case {
+        const char* what;
+        uint32_t user;
+        Target target;
+        bool jobRunning;  // on subclient 400 of alpha's instance 40
+        const char* outcome;
+    } cases[] = {
+        {"forced, one agent type", 1, {2, 5, 4, 29, 0, 1}, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000041 userId=1 text=0x54000041
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Linux File System)
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
+event severity=1 messageId=0x23000112 text=User admin de-configured Linux File System of client alpha by force.
+)"},
+        {"re-configure, one agent type", 1, {2, 5, 4, 29, 0, 0}, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000041 userId=1 text=0x54000041
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Linux File System)
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
+event severity=1 messageId=0x2300016E text=User admin re-configured Linux File System of client alpha.
+)"},
+        {"forced, an instance", 1, {2, 5, 4, 33, 40, 1}, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=400 clientId=5 appTypeId=33 instance=40 backupSet=0 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName= subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=400 clientId=5 appTypeId=33 instance=40 backupSet=0 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName= subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=400 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000041 userId=1 text=0x54000041
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (File System)
+  messageId=0x550000CF text=0x550000CF (orders)
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=33 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
+)"},
+        {"forced, the whole client", 1, {2, 8, 4, 0, 0, 1}, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=1 componentNameId=8 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=8 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=80 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000042 userId=1 text=0x54000042
+  messageId=0x550000CA text=0x550000CA (beta)
+alert alertId=1020 condition=1011 halvornId=2 clientId=8 clientName=beta whomId=1 comment=Client successfully deleted. msgString=Client successfully deleted.
+event severity=1 messageId=0x23000112 text=User admin de-configured All Agents of client beta by force.
+)"},
+        {"re-configure, the whole client", 1, {2, 8, 4, 0, 0, 0}, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=1 componentNameId=8 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=8 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=80 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000042 userId=1 text=0x54000042
+  messageId=0x550000CA text=0x550000CA (beta)
+alert alertId=1020 condition=1011 halvornId=2 clientId=8 clientName=beta whomId=1 comment=Client successfully deleted. msgString=Client successfully deleted.
+event severity=1 messageId=0x2300016E text=User admin re-configured All of client beta.
+)"},
+        {"forced, the media server", 1, {2, 7, 2, 0, 0, 1}, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+audit operation=0x54000040 userId=1 text=0x54000040
+  messageId=0x550000D5 text=0x550000D5 (bz)
+alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=Brankel successfully deleted. msgString=Brankel successfully deleted.
+event severity=1 messageId=0x23000114 text=User admin de-configured media server bz by force.
+)"},
+        {"forced, an agent the client lacks", 1, {2, 5, 4, 22, 0, 1}, false, R"(answer: legacy, result 1
+status code 0 request 0x29: The forced de-configure of Unknown on client alpha failed with error 587203847.
+rows: none
+records:
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=22 whomId=1 comment=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Unknown on client alpha failed with error 587203847. msgString=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Unknown on client alpha failed with error 587203847.
+event severity=2 messageId=0x23000113 text=User admin could not de-configure Unknown of client alpha by force: error 587203847.
+)"},
+        {"re-configure, an agent the client lacks", 1, {2, 5, 4, 22, 0, 0}, false, R"(answer: legacy, result 1
+status code 0 request 0x29: The re-configure of Unknown on client alpha failed with error 67109308.
+rows: none
+records:
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=22 whomId=1 comment=User [admin], Re-Configure for [alpha] failed.\nThe re-configure of Unknown on client alpha failed with error 67109308. msgString=User [admin], Re-Configure for [alpha] failed.\nThe re-configure of Unknown on client alpha failed with error 67109308.
+event severity=2 messageId=0x2300016C text=User admin could not re-configure Unknown of client alpha: error 67109308.
+)"},
+        {"forced, an unknown client", 1, {2, 99, 4, 0, 0, 1}, false, R"(answer: legacy, result 1
+status code 0 request 0x29: The forced de-configure of All Agents on client  failed with error 587203847.
+rows: none
+records:
+alert alertId=1020 condition=1011 halvornId=2 clientId=99 whomId=1 comment=User [admin], Forced De-Configure for [] failed.\nThe forced de-configure of All Agents on client  failed with error 587203847. msgString=User [admin], Forced De-Configure for [] failed.\nThe forced de-configure of All Agents on client  failed with error 587203847.
+event severity=2 messageId=0x23000113 text=User admin could not de-configure All Agents of client  by force: error 587203847.
+)"},
+        {"re-configure, an instance the client lacks", 1, {2, 5, 4, 22, 41, 0}, false, R"(answer: legacy, result 1
+status code 0 request 0x29: The re-configure of instance  of Unknown on client alpha failed with error 524289.
+rows: none
+records:
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=22 whomId=1 comment=User [admin], Re-Configure for [alpha] failed.\nThe re-configure of instance  of Unknown on client alpha failed with error 524289. msgString=User [admin], Re-Configure for [alpha] failed.\nThe re-configure of instance  of Unknown on client alpha failed with error 524289.
+event severity=2 messageId=0x2300016B text=User admin could not re-configure instance  of Unknown on client alpha: error 524289.
+)"},
+        {"forced, a client the caller may not manage", 10, {2, 8, 4, 0, 0, 1}, false, R"(answer: legacy, result 1
+status code 0 request 0x29: User [alice] does not have the right to [Agent Management] on [Client [8]]
+rows: none
+records:
+alert alertId=1020 condition=12 halvornId=2 clientId=8 clientName=beta whomId=10 comment=Attempt to run emergency uninstall denied.\n\nUser [alice] does not have the right to [Agent Management] on [Client [8]]\n msgString=Attempt to run emergency uninstall denied.\n\nUser [alice] does not have the right to [Agent Management] on [Client [8]]\n
+)"},
+        {"forced, one agent type, a job running on the client",
+         1,
+         {2, 5, 4, 29, 0, 1},
+         true,
+         R"(answer: legacy, result 1
+status code 0 request 0x29: Linux File System of client alpha cannot be de-configured: jobs are running on client alpha.
+rows: none
+records:
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Linux File System of client alpha cannot be de-configured: jobs are running on client alpha. msgString=Linux File System of client alpha cannot be de-configured: jobs are running on client alpha.
+)"},
+        {"re-configure, an instance, a job running for its agent",
+         1,
+         {2, 5, 4, 33, 40, 0},
+         true,
+         R"(answer: legacy, result 1
+status code 0 request 0x29: Instance orders of File System cannot be re-configured: jobs are running on client alpha (alpha).
+rows: none
+records:
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=33 whomId=1 comment=Instance orders of File System cannot be re-configured: jobs are running on client alpha (alpha). msgString=Instance orders of File System cannot be re-configured: jobs are running on client alpha (alpha).
+)"},
+    };
+    seedInstance(40, "orders");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM JMJobStats");
+        sql("DELETE FROM JMJobInfo");
+        if (c.jobRunning) {
+            sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (900, 2)");
+            sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (900, 2, 400)");
+        }
+        WorldCopies world;
+        const DeniedRun run = world.run(0, [&] {
+            const LegacyAnswer answer = request(c.user, {c.target});
+            return legacyAnswerText(answer.result, answer.reply);
+        });
+        EXPECT_EQ(run.outcome, c.outcome);
+    }
+}
+
+// A forced de-configure of one file-system agent and of the media server,
+// each with its reads denied in turn, each run on the world as it was: a
+// read the request needs that fails answers a failure and keeps nothing.
+TEST_F(ForcedCleanupRequest, EachReadFailingInTurn) {
+    machineAnswers(0);
+    const struct {
+        const char* what;
+        Target target;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"one agent type",
+         {2, 5, 4, 29, 0, 1},
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000041 userId=1 text=0x54000041
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Linux File System)
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
+event severity=1 messageId=0x23000112 text=User admin de-configured Linux File System of client alpha by force.
+)"},
+                 {{1}, R"(- answer: legacy, result 0
+- (9 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+)"},
+                 {{2}, R"(-   messageId=0x550000CA text=0x550000CA (alpha)
++   messageId=0x550000CA text=0x550000CA ()
+- alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
+- (1 more)
++ alert alertId=1020 condition=1011 halvornId=2 clientId=5 appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
++ event severity=1 messageId=0x23000112 text=User admin de-configured Linux File System of client  by force.
+)"},
+                 {{3}, R"(- answer: legacy, result 0
+- (3 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
+- audit operation=0x54000041 userId=1 text=0x54000041
+- (4 more)
++ alert alertId=1020 condition=12 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Attempt to run emergency uninstall denied.\n\nThe rights of user [1] could not be checked: access to UMUsers.login is prohibited\n msgString=Attempt to run emergency uninstall denied.\n\nThe rights of user [1] could not be checked: access to UMUsers.login is prohibited\n
+)"},
+                 {{4}, R"(-   messageId=0x550000CE text=0x550000CE (Linux File System)
++   messageId=0x550000CE text=0x550000CE (Unknown)
+- event severity=1 messageId=0x23000112 text=User admin de-configured Linux File System of client alpha by force.
++ event severity=1 messageId=0x23000112 text=User admin de-configured Unknown of client alpha by force.
+)"},
+                 {{5, 9, 10, 11}, R"()"},
+                 {{6}, R"(- answer: legacy, result 0
+- (3 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: Linux File System of client alpha cannot be de-configured: jobs are running on client alpha.
++ rows: none
+- audit operation=0x54000041 userId=1 text=0x54000041
+- (4 more)
++ alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Linux File System of client alpha cannot be de-configured: jobs are running on client alpha. msgString=Linux File System of client alpha cannot be de-configured: jobs are running on client alpha.
+)"},
+                 {{7, 8, 12, 13, 14, 15, 16, 17}, R"(- answer: legacy, result 0
+- (3 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of Linux File System on client alpha failed with error 587203847.
++ rows: none
+- audit operation=0x54000041 userId=1 text=0x54000041
+- (4 more)
++ alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Linux File System on client alpha failed with error 587203847. msgString=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Linux File System on client alpha failed with error 587203847.
++ event severity=2 messageId=0x23000113 text=User admin could not de-configure Linux File System of client alpha by force: error 587203847.
+)"}})},
+        {"the media server",
+         {2, 7, 2, 0, 0, 1},
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+audit operation=0x54000040 userId=1 text=0x54000040
+  messageId=0x550000D5 text=0x550000D5 (bz)
+alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=Brankel successfully deleted. msgString=Brankel successfully deleted.
+event severity=1 messageId=0x23000114 text=User admin de-configured media server bz by force.
+)"},
+                 {{1}, R"(- answer: legacy, result 0
+- (11 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+)"},
+                 {{2}, R"(-   messageId=0x550000D5 text=0x550000D5 (bz)
+- (2 more)
++   messageId=0x550000D5 text=0x550000D5 ()
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 whomId=1 comment=Brankel successfully deleted. msgString=Brankel successfully deleted.
++ event severity=1 messageId=0x23000114 text=User admin de-configured media server  by force.
+)"},
+                 {{3}, R"(- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=12 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=Attempt to run emergency uninstall denied.\n\nThe rights of user [1] could not be checked: access to UMUsers.login is prohibited\n msgString=Attempt to run emergency uninstall denied.\n\nThe rights of user [1] could not be checked: access to UMUsers.login is prohibited\n
+)"},
+                 {{4}, R"(- answer: legacy, result 0
+- (11 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: Media server bz cannot be de-configured: jobs are running on media server bz.
++ rows: none
++ records: none
+)"},
+                 {{5, 6, 11, 12}, R"(- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 67109060.
++ rows: none
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109060. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109060.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 67109060.
+)"},
+                 {{7, 8, 9, 10}, R"()"},
+                 {{13}, R"(- answer: legacy, result 0
+- (1 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 67109316.
+- - simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- + simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109316. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109316.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 67109316.
+)"},
+                 {{14, 15}, R"(- answer: legacy, result 0
+- (1 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 67109060.
+- - simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- + simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109060. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 67109060.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 67109060.
+)"}})},
+    };
+    for (const auto& c : cases) {
+        const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn([&] { return request(1, {c.target}); });
+        EXPECT_EQ(outcomes, c.expected) << c.what;
+    }
 }
 
 // The endpoint group 30 holds alpha and beta; its instance is of type 1.

@@ -314,6 +314,26 @@ status code 0 request 0x4D: The agent's data could not all be deleted.
 rows: none
 records: none
 )"},
+        {"the client record cannot be updated when its platform goes",
+         "CREATE TRIGGER keep BEFORE UPDATE ON APP_Client BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         deleteClients({kAlpha}),
+         kAdmin,
+         {{0, text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)}},
+         R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent's data could not all be deleted.
+rows: none
+records: none
+)"},
+        {"the client platform cannot be removed",
+         "CREATE TRIGGER keep BEFORE DELETE ON APP_Platform BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         deleteClients({kAlpha}),
+         kAdmin,
+         {{0, text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)}},
+         R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent's data could not all be deleted.
+rows: none
+records: none
+)"},
         {"a mapping cannot be removed",
          "CREATE TRIGGER keep BEFORE DELETE ON APP_VMToPMMap BEGIN SELECT RAISE(ABORT, 'kept'); END",
          deleteClients({kAlpha}),
@@ -477,6 +497,71 @@ TEST_F(ClientDeletionTest, ReconfiguresADeconfiguredNasClient) {
     ASSERT_EQ(after.lookup(), 0);
     after.isDeleted(deleted);
     EXPECT_FALSE(deleted);
+}
+
+// A reconfiguration brings back the NAS agent its client's operating system
+// names: 88 for type 55, 13 for a type the operating-system records call NAS.
+TEST_F(ClientDeletionTest, ReconfigurationByOperatingSystem) {
+    const auto reconfigure = RequestItems().u32(kClientItem, kBeta).u32(kOperationItem, 37);
+    struct Case {
+        const char* what;
+        int os;
+        unsigned long agent;  // beta's agent of this type, when not 0
+        bool deconfigured;
+        const char* outcome;
+    } cases[] = {
+        {"type 55, its agent deconfigured", 55, 88, true, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_ClientProp id=2 componentNameId=6 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=6 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+        {"type 55, its agent configured", 55, 88, false, R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent could not be reconfigured: the agent is not deconfigured.
+rows: none
+records: none
+)"},
+        {"type 55, a deconfigured agent of the other NAS type", 55, 13, true, R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent could not be reconfigured: the agent is not deconfigured.
+rows: none
+records: none
+)"},
+        {"a NAS type, its agent deconfigured", 16, 13, true, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_ClientProp id=2 componentNameId=6 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=6 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+        {"not a NAS type", 1, 13, true, R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent could not be reconfigured: only NAS agents can be reconfigured.
+rows: none
+records: none
+)"},
+    };
+    const SavedRows world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.restore();
+        sql("UPDATE APP_Client SET simOperatingSystemId = ?1 WHERE id = 6", {c.os});
+        seedAgent(kBeta, c.agent);
+        if (c.deconfigured) {
+            KZApplicationType agent(kBeta, c.agent);
+            ASSERT_EQ(agent.setDeleted(), 0);
+            ASSERT_EQ(agent.update(), 0);
+        }
+        mark(kBeta);
+        EXPECT_EQ(ran("onControlClient", reconfigure).outcome, c.outcome);
+    }
 }
 
 // Each read of the deletion failing in turn, each run on the world as it

@@ -1,6 +1,7 @@
 #include "entity/deletion/ControlFrame.h"
 
 #include "catalogue/items/Deletion.h"
+#include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityDeletion.h"
 #include "platform/db/DbSql.h"
 #include "tests/support/DeletionFixture.h"

@@ -401,6 +401,91 @@ event severity=1 messageId=0x23000021 detail2=256 text=The instance [archive] wa
     }
 }
 
+// A data-migrator instance deconfigured, and configured again, each with
+// its reads denied in turn, each run on the world as it was: a read the
+// operation needs that fails answers a failure and keeps nothing.
+TEST_F(InstanceDeletionTest, ADataMigratorInstanceWithEachReadDenied) {
+    constexpr unsigned long kMigrator = 58, kArchive = 141;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator')");
+    seedAgent(kAlpha, kMigrator);
+    seedInstance(kArchive, "archive");
+    seedBackupSet(310, "defaultArchiveSet");
+    seedStoragePolicy(9, "Archive Policy");
+    seedSubclient(kAlpha, kMigrator, kArchive, 310, "default").id(3100).status(8).dataPolicy(9);
+    seedSubclient(kAlpha, kMigrator, kArchive, 310, "data").id(3101).dataPolicy(9);
+    const RequestItems deconfigure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_DECONFIGURE);
+    const RequestItems configure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_CONFIGURE);
+    const std::map<int, std::string> deconfigured =
+        deletionReadsDeniedInTurn([&] { return controlAnswer("onControlInstance", deconfigure); });
+    ASSERT_EQ(statuses(control("onControlInstance", deconfigure)), (Statuses{{1, ""}}));
+    const std::map<int, std::string> configured =
+        deletionReadsDeniedInTurn([&] { return controlAnswer("onControlInstance", configure); });
+    EXPECT_EQ(deconfigured, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=12 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=33 componentNameId=3100 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=34 componentNameId=3101 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E6 userId=1 entityType=4 entityId=58 text=0x540000E6
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+)"},
+                                    {{1}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ no reply
++ rows: none
++ records: none
+)"},
+                                    {{2, 3, 4, 5, 6, 17, 18, 19}, R"()"},
+                                    {{7}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
+)"},
+                                    {{8, 9, 10, 11, 12, 13, 14, 15, 16}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The instance [141] could not be deconfigured.
++ rows: none
++ records: none
+)"}}));
+    EXPECT_EQ(configured,
+              byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=12 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=2 componentNameId=141 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+                      {{1}, R"(- status code 1 request 0x4D: 
+- (9 more)
++ no reply
++ rows: none
+)"},
+                      {{2, 3, 4, 5, 6}, R"()"},
+                      {{7}, R"(- status code 1 request 0x4D: 
+- (9 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
+)"},
+                      {{8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, R"(- status code 1 request 0x4D: 
+- (9 more)
++ status code 0 request 0x4D: The instance could not be configured.
++ rows: none
+)"}}));
+}
+
 // Each read of the deletion failing in turn, each run on the world as it
 // was: a read the deletion needs that fails answers a failure and keeps
 // nothing; the run whole is under 0.

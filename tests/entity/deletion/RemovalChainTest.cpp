@@ -266,6 +266,36 @@ TEST_F(RemovalChainTest, AgeSubclientContent) {
     EXPECT_EQ(numbers("SELECT appId FROM archFlaAgeingRequest"), (std::vector<long long>{30}));
 }
 
+// One application id removed by its tuple, instance 0 naming the default
+// instance: exactly its row goes; one that does not resolve, or whose
+// removal is refused, changes nothing.
+TEST_F(RemovalChainTest, RemoveSubclientAppId) {
+    const struct {
+        const char* what;
+        int instance, backupSet, subclient;
+        const char* refusal;  // a trigger
+        int result;           // the removal's code when it is refused
+        const char* rows;
+    } cases[] = {
+        {"a subclient of the default instance, named by instance 0", 0, 22, 4, nullptr, 0,
+         R"(- APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ removal_log n=1 id=4
+)"},
+        {"a subclient of another backup set", 1, 21, 4, nullptr, -1, ""},
+        {"the removal refused", 1, 22, 4,
+         "CREATE TRIGGER keep BEFORE DELETE ON APP_Application BEGIN SELECT RAISE(ABORT, 'kept'); END", -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refusal) sql(c.refusal);
+        const RowSnapshot before = RowSnapshot::take();
+        const int rc = removeSubclientAppId(2, 5, 33, c.instance, c.backupSet, c.subclient, nullptr);
+        EXPECT_EQ(rc, c.result);
+        EXPECT_EQ(changedRowsText(before.changesTo(RowSnapshot::take())), c.rows);
+        sql("DROP TRIGGER IF EXISTS keep");
+    }
+}
+
 // The ageing of a subclient by its kind: a file-system subclient loses its
 // content, and those paths from its SharePoint content and filters; a Documentum subclient its
 // SA and FTI content; a content-indexing subclient also its index in the
@@ -285,7 +315,7 @@ TEST_F(RemovalChainTest, AgeSubclientContentByKind) {
     struct Case {
         const char* name;
         int appType, subclient;
-        int result;
+        int result;  // the removal's code when it is refused
         const char* rows;
     };
     const Case cases[] = {

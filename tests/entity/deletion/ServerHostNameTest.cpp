@@ -8,6 +8,7 @@
 #include "platform/services/KZRemoteClientUpdate.h"
 #include "platform/services/OnDemandServiceClient.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -196,6 +198,41 @@ TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
     }
 }
 
+// Each client that runs the base package is told its id, its host, the new
+// central-server host, the server's client name and the server's GUID: its
+// client's, or the Halvorn's when the setting asks.
+TEST_F(ServerHostName, EachClientIsToldItsIdAndTheNewNames) {
+    sql("UPDATE APP_Client SET GUID = 'guid-client-2' WHERE id = 2");
+    const struct {
+        const char* what;
+        const char* setting;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"the server client's GUID",
+         "",
+         {R"(151035921 \x00\x00\x00\x05alpha.example\x00\x00\x00server\x00cs.new.example\x00guid-client-2\x00)",
+          R"(151035921 \x00\x00\x00\x06beta.example\x00\x00\x00server\x00cs.new.example\x00guid-client-2\x00)"}},
+        {"the Halvorn's GUID",
+         "[Rarazize]\nUseHJGUIDForOQGUIDInNameChange = 1\n",
+         {R"(151035921 \x00\x00\x00\x05alpha.example\x00\x00\x00server\x00cs.new.example\x00guid-2\x00)",
+          R"(151035921 \x00\x00\x00\x06beta.example\x00\x00\x00server\x00cs.new.example\x00guid-2\x00)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUpPeerSettings();
+        std::ofstream(settings, std::ios::app) << c.setting;
+        KZPlatformInfo::setSettingsFile(settings);
+        peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
+        EVGui::ClientNameControlResp response = send(138, "cs.old.example", "cs.new.example", {});
+        EXPECT_EQ(outcome(response), std::make_pair(int64_t{1}, std::string()));
+        std::vector<std::string> told;
+        for (const PeerMessage& message : peer->received())
+            told.push_back(std::to_string(message.messageType) + " " + escapedBytes(message.payload));
+        EXPECT_EQ(told, c.told);
+        sql("UPDATE APP_Client SET oqHostName = 'cs.old.example' WHERE id BETWEEN 5 AND 8");
+    }
+}
+
 // With the server's setting on, the NAS client and the pseudo client, which
 // are not told, are named by the host-name alert too, as the clients told
 // are; the whole run: the answer, the names and the alerts.
@@ -365,6 +402,192 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
         EXPECT_TRUE(peer->received().empty());
         if (*r.tearDown) sql(r.tearDown);
     }
+}
+
+// Every client repointed with each read denied in turn, each run on the
+// world as it was and with its peers answering afresh: a client whose step
+// fails gets its old name back, and a read the change needs that fails
+// answers a failure.
+TEST_F(ServerHostName, ARepointingWithEachReadDenied) {
+    const auto repoint = [&] {
+        SetUpPeerSettings();
+        peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
+        EVGui::ClientNameControlReq request;
+        request.setint64(Req::halvornId, 2);
+        request.setint64(Req::operationType, 138);
+        request.setstring(Req::oldName, "cs.old.example");
+        request.setstring(Req::newName, "cs.new.example");
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgClientNameControl", request, env);
+    };
+    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn(repoint);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="138">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+)"},
+                                {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+- rows:
+- (6 more)
++ rows: none
+- alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+- (13 more)
++ alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                                {{2}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="Failed to get local OQ name" />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+)"},
+                                {{3}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+)"},
+                                {{4, 5, 6}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="the database could not be read." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+)"}}));
+}
+
+// A client migrated from its source server with each read denied in turn,
+// each run on the world as it was and with its peers answering afresh: a
+// read the change needs that fails answers a failure and keeps nothing.
+TEST_F(ServerHostName, AMigrationWithEachReadDenied) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'OwnerHalvornId', '3', "
+        "0)");
+    using Odshjm = ODSHJMClientForRemoteOQ;
+    const auto migrate = [&] {
+        SetUpPeerSettings();
+        peer->on(Odshjm::kApplyOwnerCertificate, {status(Odshjm::kApplyOwnerCertificate, 0,
+                                                         std::string("certs-3\0"
+                                                                     "4\0",
+                                                                     10))});
+        peer->on(InstallManagerService::kSyncPackages, {status(InstallManagerService::kSyncPackages, 0)});
+        peer->on(kUpdate, {status(kUpdate, 0)});
+        peer->on(Odshjm::kPostRepointing, {status(Odshjm::kPostRepointing, 0)});
+        peer->on(Odshjm::kRemoveSourceCertificate, {status(Odshjm::kRemoveSourceCertificate, 0)});
+        EVGui::ClientNameControlReq request;
+        request.setint64(Req::halvornId, 2);
+        request.setint64(Req::operationType, 139);
+        request.setstring(Req::oldName, "cs.old.example");
+        request.setstring(Req::newName, "cs.new.example");
+        request.setlistint64(Req::clientIds, {5});
+        request.setint64(Req::migration, 1);
+        request.setint64(Req::sourceConfiguration, 2);
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgClientNameControl", request, env);
+    };
+    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn(migrate);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="139">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=3 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=2 created=0 modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+)"},
+                                {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+- rows:
+- (4 more)
++ rows: none
+- alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+- (4 more)
++ alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                                {{2}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="Failed to get local OQ name" />
+- rows:
+- (10 more)
++ rows: none
++ records: none
+)"},
+                                {{3}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (10 more)
++ rows: none
++ records: none
+)"},
+                                {{4, 5}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="the database could not be read." />
+- rows:
+- (10 more)
++ rows: none
++ records: none
+)"},
+                                {{6}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="the database could not be read." />
++   <clientErrors clientId="5">
++     <errorInfo errorCode="0" errorString="the database could not be read." />
++   </clientErrors>
+- + APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- (8 more)
++ + APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ - simInstalledPackages id=2 ClientId=5 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ records: none
+)"},
+                                {{7}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The central-server host name could not be changed for some of the clients." />
++   <clientErrors clientId="5">
++     <errorInfo errorCode="0" errorString="The client could not take its new central-server names: access to APP_Client.net_hostname is prohibited" />
++   </clientErrors>
+- + APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- (8 more)
++ + APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ - simInstalledPackages id=2 ClientId=5 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ records: none
+)"},
+                                {{8, 9, 10, 11, 13}, R"()"},
+                                {{12}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The central-server host name could not be changed for some of the clients." />
++   <clientErrors clientId="5">
++     <errorInfo errorCode="0" errorString="The client was repointed, but the operation on its source central server failed: access to APP_Client.net_hostname is prohibited" />
++   </clientErrors>
+)"}}));
 }
 
 // The server's own host name: it must resolve and pass the helper's check,

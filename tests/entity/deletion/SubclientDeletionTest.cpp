@@ -147,6 +147,31 @@ event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was 
                                 }));
 }
 
+// An Oracle subclient takes its table-space records of its instance with
+// it; those of another subclient or another instance stay.
+TEST_F(SubclientDeletionTest, OracleSubclientTakesItsTableSpaceRecords) {
+    sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (1, 0, 102, 2061, 5), (2, 0, "
+        "102, 2071, 5), (3, 0, 999, 2061, 5), (4, 0, 102, 2061, 1)");
+    EXPECT_EQ(ran(deleteSubclient(kAlpha, kOracle, 102, 206, 2061)).outcome, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2061 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2061 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=33 componentNameId=2061 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+- OracleObjects objId=1 parentId=0 instId=102 subClientId=2061 type=5
++ archFlaAgeingRequest id=1 halvornId=2 appId=2061 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=2061 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (instance-1)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+)");
+}
+
 // A system-state subclient loses its flag and goes like any other.
 TEST_F(SubclientDeletionTest, SystemStateSubclientIsClearedAndDeleted) {
     Subclient systemState(kSubclient);

@@ -85,6 +85,8 @@ TEST(AlertTokens, SectionsStayForTheirCriteria) {
         {"a <MsgTokSep 1 end MsgTokSep>", {1}, "a  end "},
         {"a <MsgTokSep 1 end MsgTokSep>", {2}, "a "},
         {"a <MsgTokSep 1 open b", {1}, "a <MsgTokSep 1 open b"},
+        {"x y<MsgTokSepMsgTokSep>", {}, "x y<MsgTokSepMsgTokSep>"},
+        {"x <MsgTokSep 1MsgTokSep> y", {}, "x <MsgTokSep 1MsgTokSep> y"},
         {"a <MsgTokSep x,1 any MsgTokSep> b", {0}, "a  any b"},
         {"&lt;MsgTokSep 1 x MsgTokSep&gt; y <MsgTokSep 2 z MsgTokSep> w", {1, 2}, " x y  z w"},
         {"&lt;MsgTokSep 1 x MsgTokSep&gt; y <MsgTokSep 2 z MsgTokSep> w", {}, "y w"},

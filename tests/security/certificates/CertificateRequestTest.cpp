@@ -292,22 +292,27 @@ TEST_F(CertificateRequest, RefusedRotationFails) {
 }
 
 // A client certificate whose authority is revoked rotates against the first
-// authority that is not, else against its own.
+// authority that is not, else against its own; one whose authority cannot be
+// found rotates against the authority it names.
 TEST_F(CertificateRequest, RevokedAuthorityIsReplacedByItsSuccessor) {
     struct Case {
         const char* name;
         bool successor;
+        bool found = true;  // false: the certificate names an authority that is gone
     };
-    for (const Case& c : {Case{"with a successor", true}, Case{"without one", false}}) {
+    for (const Case& c :
+         {Case{"with a successor", true}, Case{"without one", false}, Case{"an authority that is gone", true, false}}) {
         SCOPED_TRACE(c.name);
         restartPeer();
         peer->on(KzFwCtrlClnt::kForceRotate, {status(KzFwCtrlClnt::kForceRotate, 0)});
         sql("DELETE FROM APP_Certificate WHERE clientId = 0 AND id <> 1");
         sql("UPDATE APP_Certificate SET status = 1 WHERE id = 1");
-        uint64_t expected = 1;
+        sql("UPDATE APP_Certificate SET caId = ?1 WHERE id = 3", {c.found ? 1 : 77});
+        uint64_t expected = c.found ? 1 : 77;
         if (c.successor) {
             addAuthority(kServerGuid, 1);
-            expected = static_cast<uint64_t>(addAuthority(kServerGuid));
+            const uint64_t successor = static_cast<uint64_t>(addAuthority(kServerGuid));
+            if (c.found) expected = successor;
         }
         EXPECT_EQ(call(requestOf(2, {3})).failure().first, 0);
         EXPECT_EQ(rotations(), (std::vector<std::pair<uint64_t, uint64_t>>{{5, expected}}));

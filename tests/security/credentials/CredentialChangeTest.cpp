@@ -281,6 +281,8 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
         {"nothing to change but the options", "<App_GenericResp errorCode=\"100\" />", 0, 0, true},
         {"a use the caller may not change", "<App_GenericResp errorCode=\"10485781\" errorMessage=\"refused\" />",
          0xA00015, Msg::CredentialsUpdateRefused, true},
+        {"a failure of the update", "<App_GenericResp errorCode=\"7\" errorMessage=\"broken\" />", 7,
+         Msg::CredentialsUpdateFailed, true},
         {"another class", "<App_PerformClientGroupResp errorCode=\"0\" />", 0xB0002, 0, false},
         {"no XML", "done", 0xB0002, 0, false},
         {"an empty answer", "", 0xB0002, 0, false},

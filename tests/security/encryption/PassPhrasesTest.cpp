@@ -258,6 +258,13 @@ TEST_F(PassPhrasesTest, AnExportNeedsRightsOnBothClients) {
             << refused.reply.statusText();
     }
     EXPECT_TRUE(eventManager.received().empty());
+
+    // With her role on beta as well, alice's export goes to beta.
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 6)");
+    expectAnswer(exportTo(kBeta, "phrase", 10), 1, "");
+    EXPECT_EQ(eventManager.receivedAtLeast(1).size(), 1u);
+    EXPECT_EQ(recordedAudits(),
+              (std::vector<std::string>{"54000094 user 10 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)"}));
 }
 
 }  // namespace pass_phrases_test

@@ -150,6 +150,14 @@ TEST_F(ArraySaveRequest, Cases) {
         e.arrayInfo.*field = text;
         return e;
     };
+    auto withCredentialId = [](ArrayClientDetails e, int credential) {
+        e.arrayInfo.credential.credentialId = credential;
+        return e;
+    };
+    auto withPassword = [](ArrayClientDetails e, const std::string& password) {
+        e.arrayInfo.userPassword.password = password;
+        return e;
+    };
     auto withUser = [](ArrayClientDetails e, const std::string& user) {
         e.arrayInfo.userPassword.userName = user;
         return e;
@@ -251,6 +259,37 @@ TEST_F(ArraySaveRequest, Cases) {
              EXPECT_EQ(number("SELECT specialClientFlags FROM APP_Client WHERE id = ?1", {client}), 3);
              EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'xiv2'"), client);
          }},
+        {"an add's names, control host and user stored without their blanks",
+         withUser(withControlHost(entry("IBM XIV", " xiv2\t"), " xiv2.lan "), " admin "), 1, nullptr, false, 0,
+         [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'xiv2'")); },
+         false,
+         [] {
+             EXPECT_EQ(column("SELECT SMArrayId || '|' || SMHostName || '|' || SMHostUserName FROM SMControlHost WHERE "
+                              "ControlHostId > 41"),
+                       (std::vector<std::string>{"xiv2|xiv2.lan|admin"}));
+             EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'xiv2'"), 1);
+         }},
+        {"an edit to a stored credential reaches the array with the credential's login",
+         withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1, nullptr, true, 0,
+         [] { return std::string(); }, true,
+         [this] {
+             std::vector<std::string> users;
+             for (const ArrayPeerCall& call : m_arrays.calls())
+                 for (const std::string& argument : call.arguments)
+                     if (argument == "svc" || argument == "typed") users.push_back(call.call + " " + argument);
+             EXPECT_FALSE(users.empty());
+             for (const std::string& user : users) EXPECT_EQ(user.substr(user.find(' ') + 1), "svc") << user;
+         }},
+        {"a stored credential whose password cannot be opened",
+         withPassword(withCredentialId(entry("NetApp", "filer", 40), 9), "typed"), 1,
+         [] {
+             sql("INSERT OR REPLACE INTO APP_Credential (id, name, userName, password) VALUES (9, 'broken', 'svc', "
+                 "'not sealed')");
+         },
+         true, 1, [] { return std::string("Failed to fetch credentials from credential Id."); }, false, nullptr},
+        {"a credential that names none", withPassword(withCredentialId(entry("NetApp", "filer", 40), 77), "typed"), 1,
+         nullptr, true, 524289, [] { return std::string("Failed to fetch credentials from credential Id."); }, false,
+         nullptr},
         {"an add refused", entry("IBM XIV", "xiv2"), 7, nullptr, false, 1,
          [] { return std::string("User does not have [Administrative Management] permission for this operation"); },
          false, [] { EXPECT_EQ(entries(), 2); }},
@@ -484,7 +523,12 @@ records: none
 rows: none
 records: none
 )"},
-          {14, 14, kOutcome1},
+          {14, 14, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to set array details." />
+rows: none
+records: none
+)"},
           {15, 15, R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="1" errorMessage="access to SMArray.Id is prohibited" />
@@ -523,10 +567,20 @@ rows: none
 records: none
 )"},
           {11, 11, kOutcome7},
-          {12, 12, kOutcome6},
+          {12, 12, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to edit array details." />
+rows: none
+records: none
+)"},
           {13, 13, kOutcome5},
           {14, 14, kOutcome7},
-          {15, 15, kOutcome6}}},
+          {15, 15, R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="23" errorMessage="Failed to set array details." />
+rows: none
+records: none
+)"}}},
     };
     for (const auto& c : cases) {
         reset();

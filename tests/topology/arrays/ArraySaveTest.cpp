@@ -9,6 +9,8 @@
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArraySave.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -170,6 +173,69 @@ TEST_F(ArraySave, CredentialAssociationCases) {
         lastAudit(&operation);
         EXPECT_EQ(operation, c.id ? kEdited : kAdded);
         c.check();
+    }
+}
+
+// An edit to another credential with each of its reads denied: a read of
+// the entry, of either credential or of the access nodes fails the save
+// with its text, and nothing of it is kept.
+TEST_F(ArraySave, AnEditWithEachReadDenied) {
+    const auto answer = [] {
+        ArrayClientDetails details = entry(42, "filer", 9);
+        std::string text;
+        const long rc = save(details, text);
+        return "save " + std::to_string(rc) + ": " + text + "\n";
+    };
+    const std::map<int, std::string> expected = byRead({
+        {{0}, R"(save 0: 
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=42
++ APP_CredentialAssoc id=31 credentialId=9 entityType=153 entityId=42
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=31
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x550006A3 text=Kubernetes secret changed from [old login] to [new login]
+)"},
+        {{1}, R"(save -1: Failed to get array info from db for array [filer]
+rows: none
+records: none
+)"},
+        {{2, 3}, R"(save -1: Failed to update Array Details
+rows: none
+records: none
+)"},
+        {{4}, R"(save -1: Failed to edit array details.
+rows: none
+records: none
+)"},
+        {{5}, R"(save -1: The array could not be configured. Please check the log for details.
+rows: none
+records: none
+)"},
+        {{6}, R"(save 23: Failed to create association Id for array [filer] for credential Id [9]
+rows: none
+records: none
+)"},
+        {{7}, R"(save 23: Failed to get array info from db for array [filer]
+rows: none
+records: none
+)"},
+        {{8, 9}, R"(save 23: Failed to set array details
+rows: none
+records: none
+)"},
+        {{10}, R"(save 23: Failed to set array details.
+rows: none
+records: none
+)"},
+    });
+    const SavedRows saved;
+    EXPECT_EQ(runWithReadDenied(0, answer).reads, 10);
+    for (const auto& [nth, outcome] : expected) {
+        saved.restore();
+        EXPECT_EQ(runWithReadDenied(nth, answer).outcome, outcome) << "read " << nth << " denied";
     }
 }
 

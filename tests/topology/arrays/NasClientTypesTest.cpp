@@ -289,6 +289,19 @@ audit operation=0x540002AB userId=1 text=Storage array changed
 audit operation=0x54000176 userId=1 text=0x54000176
   messageId=0x55000400 text=0x55000400 (svm1, cluster2)
 )";
+    // The array entry's access nodes unreadable before or after its save.
+    const std::string kEditNodesUnread = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to edit array details." errorCode="23" />
+rows: none
+records: none
+)";
+    const std::string kSetNodesUnread = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to set array details." errorCode="23" />
+rows: none
+records: none
+)";
     m_arrays.on("NetApp", "GetVserverForHost",
                 {true, 0, "", {{"svm1", "svm1", "uuid-31", "3"}, {"2", "10.0.0.31", "svm1.lan"}}});
     const struct {
@@ -343,10 +356,10 @@ audit operation=0x54000177 userId=1 text=0x54000177
           {9, 9, kOutcome7},
           {10, 11, kOutcome1},
           {12, 12, kOutcome8},
-          {13, 13, kOutcome1},
+          {13, 13, kEditNodesUnread},
           {14, 14, kOutcome9},
           {15, 15, kOutcome10},
-          {16, 16, kOutcome1},
+          {16, 16, kSetNodesUnread},
           {17, 17, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="" errorCode="0" />
@@ -440,10 +453,10 @@ records: none
           {23, 23, kOutcome7},
           {24, 25, kOutcome11},
           {26, 26, kOutcome8},
-          {27, 27, kOutcome11},
+          {27, 27, kEditNodesUnread},
           {28, 28, kOutcome9},
           {29, 29, kOutcome10},
-          {30, 30, kOutcome11},
+          {30, 30, kSetNodesUnread},
           {31, 31, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="access to SMArray.Id is prohibited" errorCode="1" />

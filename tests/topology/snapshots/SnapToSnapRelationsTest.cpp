@@ -11,6 +11,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -234,6 +235,33 @@ TEST_F(SnapToSnapRelations, TheSaveAnswersTheRelationsAsStored) {
                           std::vector<EVGui::SMSnapToSnapRelation>{added});
     EXPECT_EQ(run("onMsgSetSnapToSnapRelationReq", request, 7).result, -1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM SMSnapToSnap"), 3);
+}
+
+// A save whose procedure cannot store the relation answers the database
+// failure and keeps nothing of it.
+TEST_F(SnapToSnapRelations, ASaveThatCannotBeStoredAnswersTheDatabaseFailure) {
+    EVGui::SetSVSMRelationListReq request;
+    EVGui::SMSnapToSnapRelation added;
+    namespace F = EVGui::SMSnapToSnapRelationFields;
+    added.setint64(F::srcCtrlHostId, 13);
+    added.setstring(F::srcPath, "/vol/c");
+    added.setint64(F::tgtCtrlHostId, 12);
+    added.setstring(F::tgtPath, "/vol/c_vault");
+    request.setlistobject(EVGui::SetSVSMRelationListReqFields::relations,
+                          std::vector<EVGui::SMSnapToSnapRelation>{added});
+    const RowSnapshot before = RowSnapshot::take();
+    XmlAnswer answer;
+    {
+        const FailingWrite failing("SMSnapToSnap", 1);
+        answer = run("onMsgSetSnapToSnapRelationReq", request, 7);
+    }
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="DB error" />
+rows: none
+records: none
+)");
 }
 
 TEST_F(SnapToSnapRelations, TheDelete) {

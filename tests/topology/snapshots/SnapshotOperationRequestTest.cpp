@@ -19,6 +19,7 @@
 #include "platform/services/WorkflowControler.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -26,14 +27,18 @@
 #include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <gtest/gtest.h>
+
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <cstdio>
 #include <pugixml.hpp>
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -385,6 +390,69 @@ TEST_F(SnapshotOperationRequest, RightsOnVolumesCopiesAndArrays) {
     }
 }
 
+// The rights of user 7 on a subclient's volume and a copy's
+// volume, with each of the request's reads denied in turn: the volume's
+// reads fail the request, a right that cannot be read or a copy that
+// cannot be read refuses it, with its alert where the rights refuse.
+TEST_F(SnapshotOperationRequest, TheRightsWithEachReadDenied) {
+    sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities, ownerUserId) "
+        "VALUES (18, 31, 7, 16, 0)");
+    const auto answer = [&] {
+        const size_t before = starts().size();
+        const XmlAnswer a = run(operationRequest(3, {{1}, {3, 6}}), 7);
+        return xmlAnswerText(a.result, a.xml) + "starts " + std::to_string(starts().size() - before) + "\n";
+    };
+    const std::map<int, std::string> expected = byRead({
+        {{0, 5, 6, 13}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SnapBackupOperationResponse jobId="4711" />
+starts 1
+rows: none
+records: none
+)"},
+        {{1, 2, 3}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The snapshots of volume [1] could not be read." />
+starts 0
+rows: none
+records: none
+)"},
+        {{4, 7, 8}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User does not have rights permission for this operation" />
+starts 0
+rows: none
+records:
+alert condition=12 whomId=7 comment=User does not have rights for this operation
+)"},
+        {{9, 10, 11, 12}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SnapBackupOperationResponse>
+  <response errorCode="1" errorMessage="User does not have rights for this operation" />
+</EVGui_SnapBackupOperationResponse>
+starts 0
+rows: none
+records:
+alert condition=12 whomId=7 comment=User does not have rights for this operation
+)"},
+        {{14}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SnapBackupOperationResponse>
+  <response errorCode="1" errorMessage="Internal error." />
+</EVGui_SnapBackupOperationResponse>
+starts 0
+rows: none
+records: none
+)"},
+    });
+    const SavedRows saved;
+    EXPECT_EQ(runWithReadDenied(0, answer).reads, 14);
+    for (const auto& [nth, outcome] : expected) {
+        saved.restore();
+        EXPECT_EQ(runWithReadDenied(nth, answer).outcome, outcome) << "read " << nth << " denied";
+    }
+}
+
 TEST_F(SnapshotOperationRequest, AnApplicationMetTwiceIsCheckedOnce) {
     EvLogCapture log;
     EXPECT_EQ(jobOf(run(operationRequest(3, {{1}, {1}, {1}}), 7)), 4711);
@@ -440,6 +508,12 @@ TEST_F(SnapshotOperationRequest, RefusalsBeforeTheStart) {
          true},
         {"an array-wide operation without the array's administration",
          operationRequest(7, {}, {}, 81, 12),
+         7,
+         {1,
+          "User does not have [Array Administration] or [Array Management] permission on this Array for this "
+          "operation."}},
+        {"the first array's too",
+         operationRequest(7, {}, {}, 81, 1),
          7,
          {1,
           "User does not have [Array Administration] or [Array Management] permission on this Array for this "

@@ -2,6 +2,7 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/db/DbSql.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/JovPluginOperation.h"
@@ -9,7 +10,9 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WholeApp.h"
@@ -311,6 +314,37 @@ TEST_F(PluginRegistrationTest, NothingIsSentWithoutARecentClientOrProxies) {
         }
         EXPECT_TRUE(direct.received().empty());
     }
+}
+
+// The instance's operation with each read of its vCenter, credentials and
+// client denied in turn (no member servers: nothing to ask when all are
+// read), and with a stored password that does not open: a read that fails
+// answers its code with the instance's text and sends nothing.
+TEST_F(PluginRegistrationTest, AnInstanceThatCannotBeReadSendsNothing) {
+    const AnswerText operation = [] {
+        std::string text;
+        const long result = VirtualizationHandlers::of(WholeApp().app())
+                                .PerformPluginOperation(kVCenter, Jov::PLUGIN_REGISTER, 0, text);
+        return "result " + std::to_string(result) + ", text [" + text + "]\n";
+    };
+    WorldCopies world;
+    EXPECT_EQ(world.run(0, operation).outcome, "result 0, text []\nrows: none\nrecords: none\n");
+    // The instance (its row, its subclients, its properties), then its client.
+    const char* const tables[] = {"APP_InstanceName", "APP_Application", "APP_InstanceProp", "APP_Application"};
+    for (int nth = 1; nth <= 4; ++nth) {
+        const DeniedRun run = world.run(nth, operation);
+        EXPECT_EQ(run.table, tables[nth - 1]) << nth;
+        EXPECT_EQ(run.outcome, "result -1, text [" + EvEvent().evPrintf(static_cast<unsigned long>(kUnreadable)) +
+                                   "]\nrows: none\nrecords: none\n")
+            << nth;
+    }
+    // A stored password that does not open.
+    world.fresh();
+    sql("UPDATE APP_InstanceProp SET attrVal = 'not-sealed' WHERE attrName = 'Virtual Server Password'");
+    EXPECT_EQ(operation(), "result " + std::to_string(kEntityBadValue) + ", text [" +
+                               EvEvent().evPrintf(static_cast<unsigned long>(kUnreadable)) + "]\n");
+    EXPECT_TRUE(direct.received().empty());
+    EXPECT_TRUE(relay.received().empty());
 }
 
 // The instance settings: a changed flag registers or unregisters.
