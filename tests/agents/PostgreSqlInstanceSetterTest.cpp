@@ -15,6 +15,7 @@
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -837,6 +838,52 @@ read 71 APP_InstanceProp: as read 1 UMBrowserSessions
             return legacyAnswerText(answer.result, answer.reply);
         }),
                   c.outcome);
+    }
+}
+
+// pg2 made pg1's standby with each of its instance writes refused in turn:
+// the request fails whole, nothing of it stored or recorded.
+TEST_F(PostgreSqlInstanceSetterTest, AStandbyWhoseWriteIsRefusedStoresNothing) {
+    const uint64_t instance = createdPg1();
+    uint64_t second = 0;
+    {
+        auto agent = agentReplying(agentRecord(kCompleted, {"", "", ""}));
+        RequestItems items = request(kPostgreSql, 1, 0, "pg2");
+        items.text(itemId(Item::PostgreSqlPort), "5433");
+        ASSERT_EQ(send(items).reply.status(), 1u);
+        second = instanceNamed("pg2");
+        forgetAuditsAndAlerts();
+    }
+    auto agent = agentReplying(agentRecord(kCompleted, {"", "", ""}));
+    RequestItems items = request(kPostgreSql, 3, static_cast<uint32_t>(instance), "");
+    items.text(itemId(Item::PostgreSqlStandbyOptions),
+               "<App_DBStandbyOptions isStandbyBackupEnabled=\"1\"><standbyInstance instanceId=\"" +
+                   std::to_string(second) + "\" /></App_DBStandbyOptions>");
+    WorldCopies world;
+    int writes = 0;
+    {
+        const FailingWrite counted("APP_InstanceProp", 1000);
+        EXPECT_EQ(send(items).reply.status(), 1u);
+        writes = counted.writes();
+    }
+    EXPECT_GE(writes, 6);
+    forgetAuditsAndAlerts();
+    for (int nth = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE(nth);
+        world.fresh();
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            const FailingWrite failing("APP_InstanceProp", nth);
+            answer = send(items);
+        }
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)");
+        forgetAuditsAndAlerts();
     }
 }
 
