@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace content_items_test {
 
@@ -22,8 +22,7 @@ protected:
         return std::string(reinterpret_cast<const char*>(&kind), 4) + text + '\0';
     }
     // `items` with the content entries, then the commit.
-    static RequestItems withEntries(RequestItems items,
-                                    std::initializer_list<std::pair<uint32_t, const char*>> entries) {
+    static RequestItems withEntries(RequestItems items, const std::vector<std::pair<uint32_t, const char*>>& entries) {
         for (const auto& [kind, text] : entries) {
             const std::string value = entry(kind, text);
             items.add(itemId(Item::SubclientContent), value.data(), static_cast<uint32_t>(value.size()));
@@ -352,7 +351,8 @@ records: none
 TEST_F(ContentItemsTest, ContentToAddAndToRemoveOfADeltaAgent) {
     constexpr uint32_t kDeltaAgent = 32, kToAdd = 102, kToRemove = 103;
     uint32_t folders = 0;
-    auto sent = [&](std::initializer_list<std::pair<uint32_t, const char*>> entries) {
+    // The entries kept by the request: a braced list lives only as long as its expression.
+    auto sent = [&](std::vector<std::pair<uint32_t, const char*>> entries) {
         return [&folders, entries] { return withEntries(editOf(kDeltaAgent, folders), entries); };
     };
     const Case cases[] = {
