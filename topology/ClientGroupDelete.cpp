@@ -31,6 +31,7 @@
 #include "platform/security/EvSecurityNew.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
+#include "topology/ClientGroupMembership.h"
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWrite.h"
 #include "topology/TopologyHandlers.h"
@@ -48,7 +49,6 @@ constexpr int kDeletePermission = 180, kClientGroupEntity = 28;
 constexpr int kPowerManagement = 3501, kRemoveAssociations = 3, kPowerRegistryDeleted = 3;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr long long kDeleteOperation = 3;
-constexpr int kNoMembers = 100;
 
 struct Deletion {
     long userId;
@@ -331,10 +331,8 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         if (refusals(d, group, name) || removePowerManagement(d, group)) return d.code;
         if (endpoint && removeEndpointClients(*this, d, requestValue)) return d.code;
         EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated registry keys");
-        std::list<std::string> names;
         // The former members lose the group's keys: a deletion that cannot read them is not made.
-        if (int rc = ClientApplicationList::getClientList(removed, names, kLocalHalvorn, d.groupId, d.tran, 4);
-            rc != 0 && rc != kNoMembers) {
+        if (int rc = readGroupMembers(d.groupId, d.tran, removed)) {
             EvDebug::Error(kTag, "Error [%d]. Failed to read the members of the client group [%lu]", rc, d.groupId);
             return d.stepFailed(Msg::GUIMSG_DBERROR, rc);
         }

@@ -160,11 +160,8 @@ bool checkPlainGroup(MembershipChange& change) {
 // The requested clients that the change adds (those not yet members) or removes (those that are)
 // into `changed`; false with the status set when the members cannot be read.
 bool changedClients(MembershipChange& change, std::list<unsigned long> requested, std::list<unsigned long>& changed) {
-    constexpr int kNoMembers = 100;
     std::list<unsigned long> current;
-    std::list<std::string> names;
-    if (int rc = ClientApplicationList::getClientList(current, names, kLocalHalvorn, change.groupId, change.tran, 4);
-        rc != 0 && rc != kNoMembers) {
+    if (int rc = readGroupMembers(change.groupId, change.tran, current)) {
         EvDebug::Error(kTag, "Error [%d]. Failed to read the members of the client group [%lu]", rc, change.groupId);
         change.status = Msg::GUIMSG_DBERROR;
         change.text = rendered(Msg::GUIMSG_DBERROR);
@@ -231,6 +228,13 @@ void refreshSmartGroups(MembershipChange& change, long userId) {
 }
 
 }  // namespace
+
+int readGroupMembers(unsigned long groupId, DBtran* tran, std::list<unsigned long>& members) {
+    constexpr int kNoMembers = 100;
+    std::list<std::string> names;
+    const int rc = ClientApplicationList::getClientList(members, names, kLocalHalvorn, groupId, tran, 4);
+    return rc == kNoMembers ? 0 : rc;
+}
 
 void ProcessClientListForAlertNAudit(const std::list<unsigned long>& clients, EvAlertEx& alert, EvGuiAudit& audit,
                                      EvMessageContainer& container, bool added) {

@@ -29,6 +29,7 @@
 #include "platform/net/EvReturnData.h"
 #include "platform/security/EvSecurityNew.h"
 #include "topology/ClientGroupMemberRights.h"
+#include "topology/ClientGroupMembership.h"
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWriteState.h"
 #include "topology/TopologyHandlers.h"
@@ -58,11 +59,8 @@ std::list<unsigned long> sorted(std::list<unsigned long> list) {
 // The group's members now, sorted, into `members`: 0, or the request failed
 // when they cannot be read (the changes of the membership come from them).
 int membersOf(GroupWrite& w, std::list<unsigned long>& members) {
-    constexpr int kNoMembers = 100;
-    std::list<std::string> names;
     members.clear();
-    if (int rc = ClientApplicationList::getClientList(members, names, kLocalHalvorn, w.groupId, w.tran, 4);
-        rc != 0 && rc != kNoMembers) {
+    if (int rc = readGroupMembers(w.groupId, w.tran, members)) {
         EvDebug::Error(kTag, "Error [%d]. Failed to read the members of the client group [%lu]", rc, w.groupId);
         return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
     }

@@ -31,6 +31,7 @@
 #include "platform/security/EvSecurityNew.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "topology/ClientGroupMemberRights.h"
+#include "topology/ClientGroupMembership.h"
 #include "topology/TopologyHandlers.h"
 
 #include <openssl/crypto.h>
@@ -50,7 +51,7 @@ constexpr unsigned long kOverrideComment = 0x5300012A, kWindowsAuthComment = 0x5
                         kPasswordComment = 0x53000129;
 constexpr unsigned long kOnText = 0x53000057, kOffText = 0x53000058, kWindowsText = 0x53000131,
                         kSqlServerText = 0x53000132;
-constexpr int kNothingStored = 0x80001, kSecurityAlert = 7, kCreateGroups = 179, kHalvornEntity = 1, kNoMembers = 100;
+constexpr int kNothingStored = 0x80001, kSecurityAlert = 7, kCreateGroups = 179, kHalvornEntity = 1;
 constexpr unsigned long kLocalHalvorn = 2, kLastModifiedBy = 3200;
 constexpr size_t kCopyBuffer = 4104, kStoredPassword = 4104;
 enum Operation : uint32_t { kCreate = 1, kDelete = 2, kUpdate = 3 };
@@ -81,13 +82,6 @@ std::string renderedNumber(const MsgCDRData* header, unsigned long messageId, lo
 long answerFailure(MessageInfo* info, const std::string& text) {
     sendLegacyFailure(info, text);
     return -1;
-}
-
-// The group's members in `ids`: 0, or the read's failure (none is 0 too).
-int membersOf(unsigned long groupId, std::list<unsigned long>& ids, DBtran* tran) {
-    std::list<std::string> names;
-    const int rc = ClientApplicationList::getClientList(ids, names, kLocalHalvorn, groupId, tran, 4);
-    return rc == kNoMembers ? 0 : rc;
 }
 
 // A flag setting of the group's SQL Server authentication.
@@ -476,7 +470,7 @@ long TopologyHandlers::updateAServerGroup(unsigned long halvornId, unsigned long
     }
     // Members that cannot be read would read as none: none withdrawn, yet success answered.
     std::list<unsigned long> current, wanted(clientIds.begin(), clientIds.end());
-    if (int rc = membersOf(groupId, current, tran)) {
+    if (int rc = readGroupMembers(groupId, tran, current)) {
         EvDebug::Error(tag, "Failed to read the members of the server group with id [%ld]. Error [%d]",
                        static_cast<long>(groupId), rc);
         return failed();
