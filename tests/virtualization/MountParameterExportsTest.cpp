@@ -637,6 +637,29 @@ rows: none
 records: none
 )"},
      {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+    // The FBR Brankel's name unread (15) is taken from its row when it is
+    // added as a proxy; its row unread (24) fails the export.
+    {"the instance's FBR Unix Brankel outside the member servers",
+     [](MountParameterExports&) { ASSERT_EQ(InstanceTypeVirtualServer(kOwn).setFBRUnixBrankel(9), 0); },
+     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+rows: none
+records: none
+)",
+      R"(answer: xml, result 23
+rows: none
+records: none
+)"},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
 };
 
 class SnapshotMountDeniedReads : public MountParameterExports, public ::testing::WithParamInterface<DeniedCase> {};
