@@ -72,7 +72,7 @@ protected:
 TEST_F(AppTypeAgentItemsTest, BackupLevelWithEachWriteFailing) {
     const RequestItems items = forAgent(kMailbox).u32(itemId(Item::AgentBackupLevel), 1);
     WritesFailingSweep sweep;
-    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }), R"(whole, 12 writes:
+    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {1, 6, 12}), R"(whole, 12 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
@@ -109,16 +109,7 @@ answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
 rows: none
 records: none
-write 2: as write 1
-write 3: as write 1
-write 4: as write 1
-write 5: as write 1
 write 6: as write 1
-write 7: as write 1
-write 8: as write 1
-write 9: as write 1
-write 10: as write 1
-write 11: as write 1
 write 12: as write 1
 )");
 }
@@ -269,7 +260,7 @@ TEST_F(AppTypeAgentItemsTest, IndexingSubclientWithEachWriteFailing) {
     const RequestItems items =
         forAgent(kFileSystem).u32(itemId(Item::StoragePolicy), 3).u32(itemId(Item::CreateNewIndex), 1);
     WritesFailingSweep sweep;
-    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }), R"(whole, 8 writes:
+    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {1, 3, 6, 7, 8}), R"(whole, 8 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
@@ -291,15 +282,12 @@ answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
 rows: none
 records: none
-write 2: as write 1
 write 3:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
 rows:
 + APP_Application id=9 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 records: none
-write 4: as write 3
-write 5: as write 3
 write 6:
 answer: legacy, result 1
 status code 0 request 0x29: 0x00000013

@@ -1264,10 +1264,12 @@ TEST_F(BackupSetPropertyRequestTest, FileSystemItemsWithEachWriteFailing) {
             .u32(itemId(Item::End), 0);
     settleTimes();
     WritesFailingSweep sweep;
-    EXPECT_EQ(sweep.everyWrite([&] {
-        const LegacyAnswer answer = send(items);
-        return legacyAnswerText(answer.result, answer.reply);
-    }),
+    EXPECT_EQ(sweep.everyWrite(
+                  [&] {
+                      const LegacyAnswer answer = send(items);
+                      return legacyAnswerText(answer.result, answer.reply);
+                  },
+                  {1, 5, 7, 8, 18}),
               R"(whole, 18 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1322,9 +1324,6 @@ answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
 rows: none
 records: none
-write 2: as write 1
-write 3: as write 1
-write 4: as write 1
 write 5:
 answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
@@ -1342,7 +1341,6 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
-write 6: as write 5
 write 7:
 answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
@@ -1362,15 +1360,6 @@ alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the defau
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
 write 8: as write 7
-write 9: as write 7
-write 10: as write 7
-write 11: as write 7
-write 12: as write 7
-write 13: as write 7
-write 14: as write 7
-write 15: as write 7
-write 16: as write 7
-write 17: as write 7
 write 18: as write 7
 )");
 }

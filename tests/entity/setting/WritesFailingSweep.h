@@ -9,7 +9,7 @@
 //             expected);
 //
 // The text names the run with none failing ("whole") and then each write
-// ("write N") with its outcome (tests/support/Outcome.h): the earlier run it
+// ("write N", each or those a test names) with its outcome (tests/support/Outcome.h): the earlier run it
 // reads as, the lines in which it differs from the whole run where those are
 // shorter, or else whole. The test's database is opened again as it was.
 
@@ -18,20 +18,24 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 class WritesFailingSweep {
 public:
-    // The run with none failing, then each of its writes failing in turn.
-    std::string everyWrite(const std::function<std::string()>& run) {
+    // The run with none failing, then each of its writes failing in turn, or
+    // only those of `only` (by number, from 1) where it names some.
+    std::string everyWrite(const std::function<std::string()>& run, const std::vector<int>& only = {}) {
         int writes = 0;
         const std::string whole = outcome(std::numeric_limits<int>::max(), run, &writes);
         std::map<std::string, std::string> seen{{whole, "the whole run"}};
         std::string text = "whole, " + std::to_string(writes) + " writes:\n" + whole;
         for (int nth = 1; nth <= writes; ++nth) {
+            if (!only.empty() && std::find(only.begin(), only.end(), nth) == only.end()) continue;
             const std::string failed = outcome(nth, run, nullptr);
             const std::string name = "write " + std::to_string(nth);
             const auto [earlier, first] = seen.emplace(failed, name);
