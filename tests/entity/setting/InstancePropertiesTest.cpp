@@ -28,6 +28,7 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/agents/DeniedReadsSweep.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -1426,6 +1427,124 @@ TEST_F(InstancePropertiesTest, CreatesRenamesAndSetsAConnectorInstance) {
     EXPECT_EQ(instanceProperty(id, "NBU Master Server Name"), "master2");
     EXPECT_EQ(recordedAlerts(),
               changeAlert(AppType::Endpoint, {"  5300035C [1392509787] [Production] [master1] [master2]"}));
+}
+
+// Values a data-migrator instance cannot use: a name or a password that does
+// not open is logged and changes nothing; a filer password of one byte or one
+// that opens to nothing is answered and ends the request; a change of the
+// instance's type is ignored; a directory server and user without a password,
+// none stored, are refused. Each case: its whole outcome, then the errors it
+// logged.
+TEST_F(InstancePropertiesTest, ValuesADataMigratorInstanceCannotUse) {
+    ASSERT_EQ(send(createFsdm("archive")).reply.status(), 1u);
+    const auto id = static_cast<uint32_t>(instanceNamed("archive"));
+    forgetAuditsAndAlerts();
+    const std::string garbage = "not sealed";
+    const auto with = [&](ItemId item, const std::string& value) {
+        return request(kFsdm, id).add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
+    };
+    struct Case {
+        const char* what;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the data migrator's user name", with(Item::DataMigratorUserName, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name
+)"},
+        {"the filer's user name", with(Item::FilerUserName, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name for instance[41]
+)"},
+        {"the filer's network user name", with(Item::FilerNetUserName, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name for instance[41]
+)"},
+        {"the Celerra user name", with(Item::CelerraUserName, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name for instance[41]
+)"},
+        {"the data migrator's password", with(Item::FsdmUserPassword, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt password for instance [41]
+)"},
+        {"the filer's password", with(Item::FilerPassword, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_PASSWORD_ITEM: failed to decrypt password for instance[41]
+)"},
+        {"the filer's network password", with(Item::FilerNetPassword, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_NET_PASSWORD_ITEM: failed to decrypt password for instance[41]
+)"},
+        {"the Celerra password", with(Item::CelerraPassword, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: CELERRA_PASSWORD_ITEM: failed to decrypt password for instance[41]
+)"},
+        {"a filer password of one byte", with(Item::FilerPassword, "x"), R"(answer: legacy, result 1
+status code 0 request 0x29: Empty or truncated Password Item Received
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_PASSWORD_ITEM of length [1] Rec'd. Aborting Method.
+)"},
+        {"a filer password that opens to nothing", with(Item::FilerNetPassword, sealed("")), R"(answer: legacy, result 1
+status code 0 request 0x29: Decrypted NET Password String is NULL
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_NET_PASSWORD_ITEM: Decrypted String is empty
+)"},
+        {"another instance type", request(kFsdm, id).u32(itemId(Item::FsdmInstanceType), 1), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+)"},
+        {"a directory user without a password",
+         with(Item::AdUserName, sealed("svc")).text(itemId(Item::AdServerName), "dc.example").u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The directory server [dc.example] refused the user name and password, or they are incomplete.
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: EvAppMgr::onMsgSetFSDMInstanceProperties(): AD Authentication: Password After decryption has zero length. Password came from Database for instance[41]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EvLogCapture capture;
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
+                      "logged:\n" + errorLines(capture),
+                  c.outcome);
+        forgetAuditsAndAlerts();
+    }
 }
 
 }  // namespace instance_properties_test
