@@ -4,6 +4,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/MailAgentPages.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/entity/classes/ContentRecords.h"
@@ -363,6 +364,159 @@ records: none
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
     }
+}
+
+// Exchange Online switched on for the mailbox instance, whose backup set
+// mail-a discovers by storage and directory groups, with the writes that tell
+// its steps apart failing: the flag, a subclient's archive mailbox and
+// watermarks, the groups and the wildcard discovery of the backup set. A
+// failed write fails the request with what came before it kept.
+TEST_F(AppTypeAgentItemsTest, ExchangeOnlineWithItsWritesFailing) {
+    ExchangeMBoxBackupSet discovering(60);
+    ASSERT_EQ(discovering.setEnableDiscovery(true), 0);
+    ASSERT_EQ(discovering.setStorageGrpForDiscContent(true), 0);
+    ASSERT_EQ(discovering.setActiveDirGrpForDiscContent(true), 0);
+    ASSERT_EQ(discovering.update(), 0);
+    const RequestItems items = forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1);
+    WritesFailingSweep sweep;
+    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {1, 2, 3, 5, 8, 11, 13}), R"(whole, 18 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=3 componentNameId=60 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=60 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=60 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=60 attrName=WildCardForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=40 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=6 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=6 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=7 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=7 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=7 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=8 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=18 componentNameId=8 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=19 componentNameId=8 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
+  messageId=0x53000578 text=0x53000578
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000578 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=5 sequence=1
+write 1:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+write 2:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+write 3:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+write 5:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=6 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=6 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+write 8:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
+- APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=40 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=6 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=6 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+write 11:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
+- APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=3 componentNameId=60 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=60 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=60 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=40 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=6 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=6 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+write 13: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The agent properties could not be set.
+  - + APP_SubClientProp id=14 componentNameId=7 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=15 componentNameId=7 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=16 componentNameId=7 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=17 componentNameId=8 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=18 componentNameId=8 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=19 componentNameId=8 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - records:
+  - audit operation=0x54000112 userId=1 text=0x54000112
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  -   messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
+  -   messageId=0x53000578 text=0x53000578
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000578 (0)
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=14 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=5 sequence=1
+  + records: none
+)");
+}
+
+// The Dunvary agent's backups from a replica, each of its two writes failing.
+TEST_F(AppTypeAgentItemsTest, ReplicaBackupsWithEachWriteFailing) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (53, 'Dunvary')");
+    seedAgent(5, 53);
+    const RequestItems items = forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 3);
+    WritesFailingSweep sweep;
+    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }), R"(whole, 2 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=Backup From Replica attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=6 attrName=Continue From Replica After Failover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary)
+  messageId=0x530001EC text=0x530001EC
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x530001EC (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001EC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001EC argumentType=5 sequence=1
+write 1:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+write 2:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=Backup From Replica attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)");
 }
 
 }  // namespace app_type_agent_items_test
