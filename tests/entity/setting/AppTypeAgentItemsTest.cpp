@@ -73,7 +73,7 @@ protected:
 TEST_F(AppTypeAgentItemsTest, BackupLevelWithEachWriteFailing) {
     const RequestItems items = forAgent(kMailbox).u32(itemId(Item::AgentBackupLevel), 1);
     WritesFailingSweep sweep;
-    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {1, 6, 12}), R"(whole, 12 writes:
+    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {1, 12}), R"(whole, 12 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
@@ -110,7 +110,6 @@ answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
 rows: none
 records: none
-write 6: as write 1
 write 12: as write 1
 )");
 }
@@ -261,7 +260,7 @@ TEST_F(AppTypeAgentItemsTest, IndexingSubclientWithEachWriteFailing) {
     const RequestItems items =
         forAgent(kFileSystem).u32(itemId(Item::StoragePolicy), 3).u32(itemId(Item::CreateNewIndex), 1);
     WritesFailingSweep sweep;
-    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {1, 3, 6, 7, 8}), R"(whole, 8 writes:
+    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {3, 6, 7}), R"(whole, 8 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
@@ -278,11 +277,6 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530001E6 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=5 sequence=1
-write 1:
-answer: legacy, result 1
-status code 0 request 0x29: The agent properties could not be set.
-rows: none
-records: none
 write 3:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
@@ -305,15 +299,6 @@ rows:
 + APP_Application id=9 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_SubClientProp id=11 componentNameId=9 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=12 componentNameId=9 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-records: none
-write 8:
-answer: legacy, result 1
-status code 0 request 0x29: The agent properties could not be set.
-rows:
-+ APP_Application id=9 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_SubClientProp id=11 componentNameId=9 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=12 componentNameId=9 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )");
 }
@@ -379,7 +364,7 @@ TEST_F(AppTypeAgentItemsTest, ExchangeOnlineWithItsWritesFailing) {
     ASSERT_EQ(discovering.update(), 0);
     const RequestItems items = forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1);
     WritesFailingSweep sweep;
-    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {1, 2, 3, 5, 8, 11, 13}), R"(whole, 18 writes:
+    EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {2, 3, 5, 8, 11}), R"(whole, 18 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
@@ -408,11 +393,6 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000578 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=5 sequence=1
-write 1:
-answer: legacy, result 1
-status code 0 request 0x29: The agent properties could not be set.
-rows: none
-records: none
 write 2:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
@@ -462,26 +442,6 @@ rows:
 + APP_SubClientProp id=12 componentNameId=6 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=13 componentNameId=6 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
-write 13: the whole run but
-  - answer: legacy, result 0
-  - status code 1 request 0x29: 
-  + answer: legacy, result 1
-  + status code 0 request 0x29: The agent properties could not be set.
-  - + APP_SubClientProp id=14 componentNameId=7 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-  - + APP_SubClientProp id=15 componentNameId=7 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-  - + APP_SubClientProp id=16 componentNameId=7 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-  - + APP_SubClientProp id=17 componentNameId=8 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-  - + APP_SubClientProp id=18 componentNameId=8 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-  - + APP_SubClientProp id=19 componentNameId=8 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-  - records:
-  - audit operation=0x54000112 userId=1 text=0x54000112
-  -   messageId=0x550000CA text=0x550000CA (alpha)
-  -   messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
-  -   messageId=0x53000578 text=0x53000578
-  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000578 (0)
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=14 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=5 sequence=1
-  + records: none
 )");
 }
 

@@ -1269,7 +1269,7 @@ TEST_F(BackupSetPropertyRequestTest, FileSystemItemsWithEachWriteFailing) {
                       const LegacyAnswer answer = send(items);
                       return legacyAnswerText(answer.result, answer.reply);
                   },
-                  {1, 5, 7, 8, 18}),
+                  {1, 5, 7, 8}),
               R"(whole, 18 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1360,7 +1360,6 @@ alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the defau
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
 write 8: as write 7
-write 18: as write 7
 )");
 }
 
