@@ -402,6 +402,37 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300056D
   eventMessageId=0x4A00003F commentMessageId=0x5300056D argumentType=14 sequence=1
 )"},
+        {"on for the instance's hypervisor type",
+         [&] {
+             sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
+                 "VALUES (1, 'Virtual Server Instance Type', 7, '3', 0)");
+             store(vms, "ChangeTrackingEnabled:3", "0");
+         },
+         [&] { return on(1); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=6 attrName=ChangeTrackingEnabled:3 attrType=7 attrVal=0 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ChangeTrackingEnabled:3 attrType=7 attrVal=0 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChangeTrackingEnabled:3 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x5300056C text=0x5300056C
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300056C
+  eventMessageId=0x4A00003F commentMessageId=0x5300056C argumentType=14 sequence=1
+)"},
     };
     expectOutcomes(cases);
 }
