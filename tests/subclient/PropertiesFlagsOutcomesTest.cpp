@@ -881,6 +881,124 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
     expectOutcomes(cases);
 }
 
+// The classic mailbox's rule word: written and each rule recorded when none
+// is stored, the same word again neither written nor recorded, a changed
+// one recorded rule by rule against the stored word.
+TEST_F(PropertiesFlagsOutcomesTest, TheRuleWordOfAClassicMailbox) {
+    seedAgent(5, kClassicMailbox);
+    const uint32_t classic = subclientOf(kClassicMailbox, "classic");
+    auto sent = [&](uint64_t word) {
+        return [&classic, word] { return flags(editOf(kClassicMailbox, classic), word); };
+    };
+    const Case cases[] = {
+        {"a first word", {}, sent(bit(9) | bit(46)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=131074 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LeaveBodyWithStub attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=StorageGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=WildCardForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=RecallLinkBody attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+  messageId=0x5300038D text=0x5300038D
+  messageId=0x5300039C text=0x5300039C (0x5300039E, 0x5300039D)
+  messageId=0x530002E3 text=0x530002E3
+  messageId=0x530002E5 text=0x530002E5
+  messageId=0x530002E9 text=0x530002E9
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300038D (0)\n0x5300039C (0x5300039E, 0x5300039D)\n0x530002E3 (0)\n0x530002E5 (0)\n0x530002E9 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300038D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300038D argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300039C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300039C argumentType=11 sequence=2 text=0x5300039E
+  eventMessageId=0x4A00003F commentMessageId=0x5300039C argumentType=11 sequence=2 text=0x5300039D
+  eventMessageId=0x4A00003F commentMessageId=0x530002E3 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002E3 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002E5 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002E5 argumentType=5 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=5 sequence=5
+)"},
+        {"the same word again", {}, sent(bit(9) | bit(46)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+)"},
+        {"another rule in place of the first", {}, sent(bit(10) | bit(46)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=1 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=131074 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=131074 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=131080 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+  messageId=0x5300038E text=0x5300038E
+  messageId=0x5300038F text=0x5300038F
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300038E (0)\n0x5300038F (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300038E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300038E argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300038F argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300038F argumentType=5 sequence=2
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 // The same switch off on the turbo subclient with each of its writes and
 // then each of its reads refused in turn: every write fails the edit whole,
 // the incremental time kept.
