@@ -59,7 +59,8 @@ protected:
 
     // The discovery rules of group 50: a content rule over `clients`, and a
     // content of their own for each of the `associated` clients (0: an
-    // association without a client).
+    // association without a client; a negative number: the client without
+    // a content).
     static void rules(const std::vector<long long>& clients, const std::vector<long long>& associated = {}) {
         App::DiscoveryRules rules;
         std::vector<KzEntities::ClientEntity> list;
@@ -73,9 +74,10 @@ protected:
             App::ClientVMAssociation& pair = pairs.emplace_back();
             if (id != 0)
                 pair.getObjectAccessor<KzEntities::ClientEntity>(true, App::ClientVMAssociationFields::client)
-                    ->setint64(KzEntities::ClientEntityFields::clientId, id);
-            pair.getObjectAccessor<VirtualServer::VMSubClientEntity>(true, App::ClientVMAssociationFields::content)
-                ->setstring(VirtualServer::VMSubClientEntityFields::displayName, "db*");
+                    ->setint64(KzEntities::ClientEntityFields::clientId, id < 0 ? -id : id);
+            if (id >= 0)
+                pair.getObjectAccessor<VirtualServer::VMSubClientEntity>(true, App::ClientVMAssociationFields::content)
+                    ->setstring(VirtualServer::VMSubClientEntityFields::displayName, "db*");
         }
         if (!pairs.empty()) rules.setlistobject(App::DiscoveryRulesFields::associations, pairs);
         store(3313, wire(rules));
@@ -263,18 +265,18 @@ TEST_F(DiscoveredClientGroups, TheRefreshStoresWhatTheNodesFound) {
          {"102"},
          0},
         {"no virtualization client finds nothing", {}, {}, {}, "", "", "", "", "<none>", {}, 0},
-        {"an associated client is asked for its own content, one without a client is not",
+        {"associated clients are asked for their own content, one without a client is not",
          {},
          {wire(found({103}))},
-         {},
+         {none},
          "",
          "",
          "103",
-         "31",
+         "31,33",
          "<none>",
          {"103"},
          0,
-         {0, 5}},
+         {0, 5, -11}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
