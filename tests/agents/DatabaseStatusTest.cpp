@@ -401,9 +401,12 @@ TEST_F(DatabaseStatusTest, RacNodeStatusesJoinTheReplyBegun) {
         uint32_t instance;
         std::string outcome;
     } cases[] = {
-        {"three nodes", 65, "answer: legacy, result 0\nitems type 10000 request 0x1267\n  2011 InstanceEntry: "
-                            "\\x04\\x00\\x00\\x00" + widest + "\n  10001 RacNodeStatus: \\x00\\x00\\x00\\x00 (0)\n"
-                            R"(  2011 InstanceEntry: \x07\x00\x00\x00orcl1
+        {"three nodes", 65,
+         "answer: legacy, result 0\nitems type 10000 request 0x1267\n  2011 InstanceEntry: "
+         "\\x04\\x00\\x00\\x00" +
+             widest +
+             "\n  10001 RacNodeStatus: \\x00\\x00\\x00\\x00 (0)\n"
+             R"(  2011 InstanceEntry: \x07\x00\x00\x00orcl1
   10001 RacNodeStatus: \x03\x00\x00\x00 (3)
   2011 InstanceEntry: \t\x00\x00\x00 (9)
   10001 RacNodeStatus: \xFE\xFF\xFF\xFF (4294967294)
