@@ -331,6 +331,8 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to 
 // opened is passed over, the walk going on. Read whole.
 TEST_F(OracleRacInstanceSetterTest, EveryPropertyItemOfANode) {
     const uint32_t client = racClient();
+    // The RAC client is found by its name, which is not its host name.
+    sql("UPDATE APP_Client SET net_hostname = 'racdb.lan' WHERE id = ?1", {client});
     auto peer = nodeAgent(92);
     struct Case {
         const char* what;
@@ -342,8 +344,8 @@ TEST_F(OracleRacInstanceSetterTest, EveryPropertyItemOfANode) {
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
-- APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
-+ APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
+- APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
++ APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
 + APP_ClientProp id=3 componentNameId=10 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
 + APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u01/orcl1 oracleUser=oracle parellelInstance= InstanceOraUser=system InstanceOraPasswd=<sealed#1> InstanceOraService=orclsvc tnsAdmin=/tns threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=<sealed#2>
 + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0

@@ -6,7 +6,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/messages/Subclient.h"
 #include "platform/sqlagent/KZSQLValues.h"
-#include "tests/support/Outcome.h"
+#include "tests/agents/sqlserver/PageText.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -125,23 +125,7 @@ TEST_F(SqlServerOlderPagesTest, TheDefaultPageWholeWithItsMiningLinks) {
     property(601, "MiningProxyClient", "9");
     const std::vector<std::vector<Want>> all = pages();
     ASSERT_FALSE(all.empty());
-    // Each item's bytes, a run of more than eight zero bytes as "\x00*N".
-    std::string page;
-    for (const Want& item : all[0]) {
-        std::string bytes;
-        for (size_t at = 0; at < item.data.size();) {
-            size_t zeros = 0;
-            while (at + zeros < item.data.size() && item.data[at + zeros] == '\0') ++zeros;
-            if (zeros > 8) {
-                bytes += "\\x00*" + std::to_string(zeros);
-                at += zeros;
-            } else {
-                bytes += escapedBytes(item.data.substr(at, 1));
-                ++at;
-            }
-        }
-        page += std::to_string(item.id) + ": " + bytes + "\n";
-    }
+    const std::string page = pageText(all[0]);
     EXPECT_EQ(page, R"(2014: \x01\x00\x00\x00Not Assigned
 2015: \x01\x00\x00\x00Not Assigned
 2392: \x01\x00\x00\x00
