@@ -417,6 +417,22 @@ const RoadCase kRoadCases[] = {
      kOwnAccess},
     {"snapshot information naming the subclient's own instance",
      [](MountParameterExports& t) { t.snapInfo(t.subclient, MountParameterExports::kVCenter); }, "", kOwnAccess},
+    // Its own instance named is read as when none is named: an ESX host
+    // instance is its own ESX host.
+    {"snapshot information naming the subclient's own ESX host instance",
+     [](MountParameterExports& t) {
+         t.snapInfo(t.subclient, MountParameterExports::kVCenter);
+         ASSERT_EQ(InstanceTypeVirtualServer(kOwn).setInstanceType(100), 0);
+     },
+     "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:vc.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"snapshot information naming an instance without settings",
      [](MountParameterExports& t) {
          seedInstance(35, "bare");
