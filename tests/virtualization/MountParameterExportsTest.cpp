@@ -507,6 +507,32 @@ records: none
 rows: none
 records: none
 )"},
+    {"a client group among the member servers gives its clients",
+     [](MountParameterExports& t) {
+         seedClientGroup(60, "proxies");
+         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (60, 9)");
+         t.memberServers({6, -60});
+     },
+     "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+    // The caller's FBR Brankel: the parent's proxies still answer for the VM subclient.
+    {"an Indexing V2 VM subclient with its parent and the caller's FBR Brankel", vmOfParent, "gamma",
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="gamma">
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"a member server without a client is left out",
      [](MountParameterExports& t) {
          t.memberServers({6, 0, 8});
