@@ -221,6 +221,31 @@ TEST_F(PluginRegistrationTest, TheProxysAnswerIsTheResult) {
               "https://console.lan:443/webconsole/manageVM-plugin.xml");
 }
 
+// A proxy that cannot be reached answers at once, nothing waits: one
+// without an event-manager name (pseudo has no host), one whose event
+// manager does not take the connection (beta has no machine).
+TEST_F(PluginRegistrationTest, AProxyThatCannotBeReachedAnswersAtOnce) {
+    const struct Case {
+        const char* what;
+        unsigned long proxy;
+        const char* expected;
+    } cases[] = {
+        {"no event-manager name", 7,
+         R"(result 1, text [The access node of the plug-in operation could not be prepared.])"},
+        {"an event manager that does not answer", 6,
+         R"(result 3, text [The event manager of the access node could not be reached.])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        const long result = operate(c.proxy, "vc1.lan", text);
+        EXPECT_EQ("result " + std::to_string(result) + ", text [" + text + "]", c.expected);
+        EXPECT_TRUE(VirtualizationHandlers::mapPluginInfo.empty());
+    }
+    EXPECT_TRUE(direct.received().empty());
+    EXPECT_TRUE(relay.received().empty());
+}
+
 // Through the event manager the host hands the reply over; a second
 // operation on the same vCenter is refused at once, another letter case is
 // another vCenter.
