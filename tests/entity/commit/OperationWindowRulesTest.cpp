@@ -254,6 +254,49 @@ TEST_F(OperationWindowRules, TheAnswersWithoutWindowsKeepTheirText) {
     for (const auto& c : cases) EXPECT_EQ(xmlAnswer(c.user, *c.entity).xml, c.text) << c.user;
 }
 
+// Every number of a stored row reaches its field of the record, the 64-bit
+// ones cut to 32 bits; a client-level lookup names the request's ids and no
+// entity names.
+TEST_F(OperationWindowRules, EachNumberOfARowReachesItsRecordField) {
+    for (auto [utilization, start] : {std::pair<int64_t, int64_t>{40, 3600}, {(1LL << 32) + 7, 9000}})
+        sql("INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, opType, daysOfWeek, startTime, endTime, enable, "
+            "description, utilization, startDate, endDate, weekOfTheMonth, doNotSubmitJob) VALUES (905, 77, 33, ?1, 5, "
+            "?2, ?3, 1, 'metered', ?4, 1700000000, 1800000000, 2, 1)",
+            {(1LL << 32) | 8, start, start + 600, utilization});
+    const LegacyAnswer answer = legacy({{}, 2, 0, 0, 77, 33, 0, 0, 0, 0});
+    std::vector<uint32_t> ids;
+    for (const ReplyItem& item : answer.reply.items()) ids.push_back(item.id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{kZone, kRule, kRule}));
+    EXPECT_EQ(answer.reply.item(kZone).data, std::string(8, '\0') + "GMT-00:00:00: ") << "a client without a zone";
+    const std::vector<OperationWindowsRuleItem> found = records(answer);
+    ASSERT_EQ(found.size(), 2u);
+    const struct {
+        uint32_t start, utilization;
+    } expected[] = {{3600, 40}, {9000, 7}};
+    for (size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(i);
+        OperationWindowsRuleItem want{};
+        want.halvornId = 2;
+        want.clientId = 77;
+        want.appTypeId = 33;
+        want.ruleId = 905;
+        want.opType = 8;
+        want.daysOfWeek = 5;
+        want.doNotRunStart = 1700000000;
+        want.doNotRunEnd = 1800000000;
+        want.startTime = expected[i].start;
+        want.endTime = expected[i].start + 600;
+        want.intervalValue = expected[i].utilization;
+        want.weeksOfMonth = 2;
+        want.firstRuleFlag = 1;
+        want.flags = 2;
+        std::strcpy(want.ruleName, "metered");
+        want.level = kRuleOfAgent;
+        EXPECT_EQ(std::memcmp(&found[i], &want, sizeof want), 0)
+            << found[i].startTime << " " << found[i].intervalValue << " " << found[i].opType << " " << found[i].level;
+    }
+}
+
 TEST_F(OperationWindowRules, AShortLegacyBodyIsRefused) {
     Envelope envelope;
     envelope.console(kAdmin);
