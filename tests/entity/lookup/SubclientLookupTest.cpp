@@ -890,6 +890,29 @@ TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
     }
 }
 
+// Two subclients of one backup set of each agent: the agent's lookup of the
+// first answers that the list goes on, so the second's block follows whole.
+TEST_F(SubclientLookup, EachAgentLookupGoesOnToTheNextSubclient) {
+    const uint32_t types[] = {13, 88, 5, 6, 8, 33, 24, 25, 35, 40, 41, 45, 47, 48, 58, 65, 67, 71, 73, 89, 90, 104, 106,
+                              125, 127, 128, 134, 22, 135, 37, 3, 126, 81, 600};
+    uint32_t id = 400;
+    for (const uint32_t type : types) {
+        SCOPED_TRACE(type);
+        ++id;
+        seedAgent(5, type);
+        seedInstance(id, "instance" + std::to_string(id));
+        seedBackupSet(id, "set" + std::to_string(id));
+        seedSubclient(5, type, id, id, "default").id(id);
+        seedSubclient(5, type, id, id, "second").id(id + 1000);
+        Reply listed = request("onMsgGetSubClients", {0, 0, 5, type, id, id, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                               kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+        EXPECT_EQ(subclientCount(listed), 2u);
+        const std::vector<Want> second = block(listed, id + 1000);
+        ASSERT_FALSE(second.empty());
+        EXPECT_EQ(second.back().id, 2052u);
+    }
+}
+
 TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
     for (const auto& [name, value] :
          {std::make_pair("SnapCopyToTapeProxyToUse", "6"), std::make_pair("SnapCopyToTapeUseSource", "1"),
