@@ -270,9 +270,7 @@ TEST_F(OperationWindowRules, EachNumberOfARowReachesItsRecordField) {
     EXPECT_EQ(answer.reply.item(kZone).data, std::string(8, '\0') + "GMT-00:00:00: ") << "a client without a zone";
     const std::vector<OperationWindowsRuleItem> found = records(answer);
     ASSERT_EQ(found.size(), 2u);
-    const struct {
-        uint32_t start, utilization;
-    } expected[] = {{3600, 40}, {9000, 7}};
+    const struct { uint32_t start, utilization; } expected[] = {{3600, 40}, {9000, 7}};
     for (size_t i = 0; i < found.size(); ++i) {
         SCOPED_TRACE(i);
         OperationWindowsRuleItem want{};

@@ -893,8 +893,8 @@ TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
 // Two subclients of one backup set of each agent: the agent's lookup of the
 // first answers that the list goes on, so the second's block follows whole.
 TEST_F(SubclientLookup, EachAgentLookupGoesOnToTheNextSubclient) {
-    const uint32_t types[] = {13, 88, 5, 6, 8, 33, 24, 25, 35, 40, 41, 45, 47, 48, 58, 65, 67, 71, 73, 89, 90, 104, 106,
-                              125, 127, 128, 134, 22, 135, 37, 3, 126, 81, 600};
+    const uint32_t types[] = {13, 88, 5,  6,  8,   33,  24,  25,  35,  40,  41, 45,  47, 48, 58,  65, 67,
+                              71, 73, 89, 90, 104, 106, 125, 127, 128, 134, 22, 135, 37, 3,  126, 81, 600};
     uint32_t id = 400;
     for (const uint32_t type : types) {
         SCOPED_TRACE(type);
