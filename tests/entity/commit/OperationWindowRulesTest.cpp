@@ -187,6 +187,33 @@ TEST_F(OperationWindowRules, TheHalvornLevelNamesEachRulesEntityOnlyWithAllLevel
     EXPECT_STREQ(own[0].entityName1, "");
 }
 
+// Every level's rule names its own entity whole in a Halvorn-wide lookup of
+// every level: its ids and the eight names.
+TEST_F(OperationWindowRules, EachRuleOfEveryLevelNamesItsEntityWhole) {
+    sql("INSERT INTO TM_Task (taskId, taskName) VALUES (40, 'nightly')");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(31, 5, 80, 11, 21, 'logs')");
+    std::vector<std::string> entities;
+    for (const OperationWindowsRuleItem& r : records(legacy({{}, 2, 0, 0, 0, 0, 0, 0, 0, 1}))) {
+        std::string line = std::string(r.ruleName) + ":";
+        for (uint32_t id : {r.halvornId, r.schedulePolicyId, r.clientGroupId, r.clientId, r.appTypeId, r.instanceId,
+                            r.backupsetId, r.subclientId, r.level})
+            line += " " + std::to_string(id);
+        for (const char* name : {r.entityName1, r.entityName2, r.entityName3, r.entityName4, r.entityName5,
+                                 r.entityName6, r.entityName7, r.entityName8})
+            line += std::string(" [") + name + "]";
+        entities.push_back(line);
+    }
+    const std::string three = "three: 2 0 0 5 33 0 0 0 3 [Halvorn One] [] [] [alpha] [Windows File System] [] [] []";
+    EXPECT_EQ(entities,
+              (std::vector<std::string>{
+                  three, three, three, "halvorn: 2 0 0 0 1000 0 0 0 0 [Halvorn One] [] [] [] [] [] [] []",
+                  "sub: 2 0 0 5 80 11 21 31 6 [Halvorn One] [] [] [alpha] [Oracle RAC] [rac-one] [defaultBackupSet] "
+                  "[logs]",
+                  "policy: 2 40 0 0 0 0 0 0 7 [Halvorn One] [nightly] [] [] [] [] [] []",
+                  "group: 2 0 15 0 0 0 0 0 1 [Halvorn One] [] [fifteen] [] [] [] [] []"}));
+}
+
 // Three hundred rules more at every level, some of several intervals, a
 // Halvorn-wide lookup of every level and a client's own: the legacy replies
 // and the XML ones are those the lists answered when they read every rule
