@@ -239,4 +239,20 @@ records: none
     }
 }
 
+// An on-demand subclient whose backup set cannot be written, below the
+// limit: the failure's text, and nothing kept.
+TEST_F(OnDemandBackupSet, AnOnDemandSubclientThatCannotBeMadeAnswersItsFailure) {
+    sql("CREATE TRIGGER refuseSet BEFORE INSERT ON APP_BackupSetName BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const RowSnapshot before = RowSnapshot::take();
+    const Reply reply = ask(kGamma, 0, 0, 0, 0, 0, 1);
+    EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 0
+items type 1151 request 0x29
+  2051 Status: \x00\x00\x00\x00The subclient for the ad hoc backup or restore could not be found or created.
+end type 1151 request 0x29
+rows: none
+records: none
+)");
+}
+
 }  // namespace on_demand_backup_set_test

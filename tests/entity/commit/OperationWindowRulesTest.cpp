@@ -187,6 +187,39 @@ TEST_F(OperationWindowRules, TheHalvornLevelNamesEachRulesEntityOnlyWithAllLevel
     EXPECT_STREQ(own[0].entityName1, "");
 }
 
+// The ignore flag of a legacy lookup comes from the entity of the level it
+// is asked at: a backup set's or an instance's flag alone, not the other's.
+TEST_F(OperationWindowRules, TheIgnoreFlagIsThatOfTheRequestsLevel) {
+    const Record atBackupSet{{}, 2, 0, 0, 5, 80, 11, 21, 0, 0}, atInstance{{}, 2, 0, 0, 5, 80, 11, 0, 0, 0};
+    const struct {
+        const char* what;
+        bool backupSetIgnores, instanceIgnores;
+        Record record;
+        uint32_t flags;
+    } cases[] = {
+        {"the backup set ignores, asked at the backup set", true, false, atBackupSet, 1},
+        {"the instance ignores, asked at the backup set", false, true, atBackupSet, 0},
+        {"the instance ignores, asked at the instance", false, true, atInstance, 1},
+        {"the backup set ignores, asked at the instance", true, false, atInstance, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BackupSet backupSet(21);
+        Instance instance(11);
+        ASSERT_EQ(backupSet.lookup(), 0);
+        ASSERT_EQ(instance.lookup(), 0);
+        ASSERT_EQ(backupSet.setIgnoreHalvornOperationRules(c.backupSetIgnores), 0);
+        ASSERT_EQ(instance.setIgnoreHalvornOperationRules(c.instanceIgnores), 0);
+        ASSERT_EQ(backupSet.update(), 0);
+        ASSERT_EQ(instance.update(), 0);
+        const std::vector<OperationWindowsRuleItem> found = records(legacy(c.record));
+        ASSERT_EQ(found.size(), 1u) << "no rule of these levels: the empty record";
+        EXPECT_EQ(found[0].flags, c.flags);
+        EXPECT_EQ(found[0].backupsetId, c.record.backupsetId);
+        EXPECT_EQ(found[0].ruleId, 0u);
+    }
+}
+
 // Every level's rule names its own entity whole in a Halvorn-wide lookup of
 // every level: its ids and the eight names.
 TEST_F(OperationWindowRules, EachRuleOfEveryLevelNamesItsEntityWhole) {
