@@ -355,10 +355,34 @@ TEST_F(SubclientLookup, TheReplicationSetOfASubclient) {
     seedBackupSet(62, "partial");
     backupSetProperty(62, "CommonBaseFolder", "/partial");
     seedBackupSet(63, "bare");
+    // A set whose value of one setting cannot be read.
+    const std::pair<uint32_t, const char*> unreadable[] = {{64, "HashMinFileSize"},
+                                                           {65, "HashBlockSize"},
+                                                           {66, "DataVerificationBeforeSyncOption"},
+                                                           {67, "AutoDetectMountPoint"}};
+    for (const auto& [set, name] : unreadable) {
+        seedBackupSet(set, "unreadable" + std::to_string(set));
+        backupSetProperty(set, name, "not a number");
+    }
     const struct {
         uint32_t repSet;
         const char* expected;
     } cases[] = {
+        // Each failed read stops the lookup after the items before it, the block without its end item.
+        {64, R"(last 9791, ended
+)"},
+        {65, R"(15395 \x00\x00\x00\x00
+last 15395, ended
+)"},
+        {66, R"(15395 \x00\x00\x00\x00
+15396 \x00\x00\x00\x00
+last 15396, ended
+)"},
+        {67, R"(15395 \x00\x00\x00\x00
+15396 \x00\x00\x00\x00
+9466 \x00\x00\x00\x00
+last 9466, ended
+)"},
         {61, R"(15354 /replica/base
 15395 \x00\x10\x00\x00
 15396 @\x00\x00\x00
