@@ -567,6 +567,46 @@ TEST_F(SubclientLookup, NamedSubclientIsReadAsOfNow) {
     EXPECT_EQ(after, 0u);  // later readers of the record read it as of now too
 }
 
+// A subclient named by the property request is listed whatever its kind; a
+// command-line one of an agent that has them, or a log command-line one of
+// an agent that has those, ends its block after its first items.
+TEST_F(SubclientLookup, ANamedCommandLineSubclientEndsPartWay) {
+    const Ids firstItems = {9310, 9311, 15978, 15101, 2013, 16045, 16046, 16071, 8519, 7501};
+    const struct {
+        const char* what;
+        uint32_t type, id;
+        const char* flag;
+        bool partWay;
+    } cases[] = {
+        {"a command-line subclient of Db2", 37, 411, "CommandLineSubclient", true},
+        {"a log command-line subclient of Db2", 37, 412, "LogCommandLineSubclient", false},
+        {"a command-line subclient of type 61", 61, 413, "CommandLineSubclient", true},
+        {"a log command-line subclient of type 61", 61, 414, "LogCommandLineSubclient", true},
+        {"a command-line subclient of Windows", 33, 415, "CommandLineSubclient", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seedInstance(c.id, "in" + std::to_string(c.id));
+        seedBackupSet(c.id, "bs" + std::to_string(c.id));
+        seedSubclient(5, c.type, c.id, c.id, "cmd").id(c.id);
+        subclientProperty(c.id, c.flag, "1");
+        Envelope env;
+        env.console(kAdmin, kOpenSession);
+        env->lookupOptions[1] = 1;
+        env->secureSocket = &m_secure;
+        env.record(browse::MsgGetSubClientProperties{{0, 0}, 0, 5, c.type, c.id, c.id, c.id});
+        const Reply reply = callLegacy("onMsgGetSubClientProperties", env).reply;
+        const Ids got = ids(reply);
+        if (c.partWay) {
+            EXPECT_EQ(got, firstItems);
+        } else {
+            ASSERT_GT(got.size(), firstItems.size());
+            EXPECT_EQ(Ids(got.begin(), got.begin() + static_cast<long>(firstItems.size())), firstItems);
+            EXPECT_EQ(got[firstItems.size()], 2407u) << "the description follows";
+        }
+    }
+}
+
 TEST_F(SubclientLookup, TypeWithoutAgentLookupEndsAfterItsFirstSubclient) {
     sql("UPDATE APP_Application SET appTypeId = 2 WHERE backupSet = 41");
     Reply reply = request("onMsgGetSubClients", {0, 0, 5, 2, kInstance, kBackupSet, 0, 0, 0, 0}, kAdmin, kOpenSession,
