@@ -338,14 +338,19 @@ void applyValue(InstanceSetterCall& call, DocumentumInstance& instance, int (Doc
     if (stored != static_cast<Stored>(next)) (instance.*set)(static_cast<Stored>(next), call.tran());
 }
 
-// A password field's clear text: type 1 is plain, any other the stored form.
-std::string clearTextOf(const FkProtectedText& text) {
-    if (text.encryptionType == 1) return text.value;
+// A password field's clear text: type 1 is plain, any other the stored form;
+// false when a stored form does not open.
+bool clearTextOf(const FkProtectedText& text, std::string& clear) {
+    if (text.encryptionType == 1) {
+        clear = text.value;
+        return true;
+    }
     char plain[1024] = {};
     unsigned long capacity = sizeof plain;
-    std::string clear = KZPassword().decrypt(text.value.c_str(), plain, &capacity) ? plain : "";
+    const bool opened = KZPassword().decrypt(text.value.c_str(), plain, &capacity) != 0;
+    clear = opened ? plain : "";
     OPENSSL_cleanse(plain, sizeof plain);
-    return clear;
+    return opened;
 }
 
 // A domain and a user joined by a backslash, else a slash; without either
@@ -477,20 +482,30 @@ void DocumentumSetter::applyServer(DocumentumInstance& instance, FkMessageBase& 
     applyTexts(instance, server, paths);
 }
 
-// The docbase account's password: stored in its stored form when its clear
-// text differs from the stored password's.
+// The docbase account's password: stored when its clear text differs from
+// the stored password's, a stored form as it came, a plain one sealed. A
+// stored form that does not open is passed over, the stored one kept.
 void DocumentumSetter::passwordRow(DocumentumInstance& instance, const FkProtectedText& password) {
-    std::string clear = clearTextOf(password);
+    std::string clear;
+    if (!clearTextOf(password, clear)) {
+        m_call.event().Error(m_call.tag(), "%s", "failed to decrypt er password");
+        return;
+    }
     std::string stored;
     instance.getUserPassword(stored, m_call.tran());
     bool same = false;
     if (!EvExternal(0).compareToOldPassword(stored, clear, same) || !same) {
-        std::vector<char> form(InstanceSetterCall::kCopySize, '\0');
-        unsigned long capacity = form.size();
-        if (KZPassword().encrypt(clear.c_str(), form.data(), &capacity) &&
-            instance.setUserPassword(std::string(form.data()), m_call.tran()) == 0)
+        std::string form;
+        if (password.encryptionType == 1) {
+            std::vector<char> sealed(InstanceSetterCall::kCopySize, '\0');
+            unsigned long capacity = sealed.size();
+            if (KZPassword().encrypt(clear.c_str(), sealed.data(), &capacity)) form = sealed.data();
+            OPENSSL_cleanse(sealed.data(), sealed.size());
+        } else {
+            form = password.value;
+        }
+        if (!form.empty() && instance.setUserPassword(form, m_call.tran()) == 0)
             m_call.recordWithoutAuditArgument(kPasswordChange);
-        OPENSSL_cleanse(form.data(), form.size());
     }
     OPENSSL_cleanse(clear.data(), clear.size());
 }

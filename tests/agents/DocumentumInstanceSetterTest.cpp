@@ -370,8 +370,8 @@ records: none
 
 // A modify's credentials that cannot be opened are passed over, the walk
 // going on; the docbase password sent in its stored form is compared by its
-// clear text: the same one changes nothing, another is stored anew. Read
-// whole.
+// clear text: the same one changes nothing, another is stored as it came, one
+// that does not open is passed over. Read whole.
 TEST_F(DocumentumInstanceSetterTest, UnopenedCredentialsAndAStoredDocbasePassword) {
     const uint64_t instance = createdDocs();
     const auto storedForm = [](const std::string& clear) {
@@ -394,6 +394,12 @@ TEST_F(DocumentumInstanceSetterTest, UnopenedCredentialsAndAStoredDocbasePasswor
         const char* outcome;
     };
     const Case cases[] = {
+        {"a docbase password that does not open", repository("not a stored form"), [](RequestItems&) {},
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
         {"credentials that cannot be opened", document("", ""),
          [](RequestItems& r) {
              r.text(itemId(Item::OracleUserCredential), "not sealed")
