@@ -48,7 +48,6 @@ protected:
     // its user), the rows it changed and its records.
     template <class Stage>
     std::string stageOutcome(Stage&& stage) {
-        forgetRecords();
         const size_t sentBefore = peer.requests().size();
         const RowSnapshot before = RowSnapshot::take();
         const long long result = stage();
