@@ -72,13 +72,94 @@ TEST_F(CompanyCleanupClients, TheFirstPassFollowsItsStoredJob) {
         const char* finished;  // status of a finished row, null: none
         bool pending;
         size_t requests;
+        const char* outcome;
     } cases[] = {
-        {"no job yet", 0, nullptr, nullptr, true, 1},
-        {"still running", 40, "40", nullptr, true, 0},
-        {"completed", 41, nullptr, "1", false, 0},
-        {"completed with another status", 42, nullptr, "3", true, 1},
-        {"in neither table", 43, nullptr, nullptr, true, 1},
-        {"only its low 32 bits run", 4294967340LL, "44", nullptr, true, 1},
+        {"no job yet", 0, nullptr, nullptr, true, 1, R"(result 1
+sent as user 1:
+<JobManager_RetireClientsJobReq jobId="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <clients>
+    <entities entityType="3" clientId="101" />
+  </clients>
+</JobManager_RetireClientsJobReq>
+rows:
++ App_CompanyProp id=1 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=1 created=<time> modified=0 attrValInt=0
++ JMJobInfo jobId=1 initFrom=0 opType=0 userId=1 clientPriority=0 opPriority=0 appPriority=0 combPriority=0 currentPhase=0 jobStartTime=<time> attemptStartTime=0 serverEndTime=0 jobElapsedTime=0 elapsedTime=0 lastStartOrRun=0 phaseParams=NULL restartString=NULL startAttempts=0 runAttempts=0 state=0 pendingCause=0 restartable=0 appArgs=NULL numOfFailures=0 failureReason= preemptable=0 taskLinkID=0 percentcomplete=0 displayState=0 halvornId=2 resourcesAllocated=0 currentContext=0 libraryList=NULL driveList=NULL opUsername=NULL phaseOnSuccess=0 interruptedPhase=0 errorType=0 currentPhaseName=NULL timeToComplete=0 lastUpdateFromClient=0 lastStateChangeTime=0 jobCategory=0 recoveredFromServiceRestart=0 noOfGUIMonitors=0 isScheduledAlert=0 jobBasedAlertId=0 alertName= shortBrankel=NULL seqNumber=0 activeFile=NULL guiAlertColorLevel=0 jobDescription=NULL xmlJobInfo=NULL subOpType=0 foreignToken= preparedJobId=0
+records:
+audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
+  messageId=0x5500072B text=Clients [web one] of company [Acme] retired
+)"},
+        {"still running", 40, "40", nullptr, true, 0, R"(result 1
+rows: none
+records: none
+)"},
+        {"completed", 41, nullptr, "1", false, 0, R"(result 0
+rows: none
+records: none
+)"},
+        {"completed with another status", 42, nullptr, "3", true, 1, R"(result 1
+sent as user 1:
+<JobManager_RetireClientsJobReq jobId="43">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <clients>
+    <entities entityType="3" clientId="101" />
+  </clients>
+</JobManager_RetireClientsJobReq>
+rows:
+- App_CompanyProp id=4 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=0 attrVal=42 created=0 modified=0 attrValInt=0
++ App_CompanyProp id=4 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=0 attrVal=42 created=0 modified=<time> attrValInt=0
++ App_CompanyProp id=5 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=43 created=<time> modified=0 attrValInt=0
++ JMJobInfo jobId=43 initFrom=0 opType=0 userId=1 clientPriority=0 opPriority=0 appPriority=0 combPriority=0 currentPhase=0 jobStartTime=<time> attemptStartTime=0 serverEndTime=0 jobElapsedTime=0 elapsedTime=0 lastStartOrRun=0 phaseParams=NULL restartString=NULL startAttempts=0 runAttempts=0 state=0 pendingCause=0 restartable=0 appArgs=NULL numOfFailures=0 failureReason= preemptable=0 taskLinkID=0 percentcomplete=0 displayState=0 halvornId=2 resourcesAllocated=0 currentContext=0 libraryList=NULL driveList=NULL opUsername=NULL phaseOnSuccess=0 interruptedPhase=0 errorType=0 currentPhaseName=NULL timeToComplete=0 lastUpdateFromClient=0 lastStateChangeTime=0 jobCategory=0 recoveredFromServiceRestart=0 noOfGUIMonitors=0 isScheduledAlert=0 jobBasedAlertId=0 alertName= shortBrankel=NULL seqNumber=0 activeFile=NULL guiAlertColorLevel=0 jobDescription=NULL xmlJobInfo=NULL subOpType=0 foreignToken= preparedJobId=0
+records:
+audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
+  messageId=0x5500072B text=Clients [web one] of company [Acme] retired
+)"},
+        {"in neither table", 43, nullptr, nullptr, true, 1, R"(result 1
+sent as user 1:
+<JobManager_RetireClientsJobReq jobId="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <clients>
+    <entities entityType="3" clientId="101" />
+  </clients>
+</JobManager_RetireClientsJobReq>
+rows:
+- App_CompanyProp id=6 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=0 attrVal=43 created=0 modified=0 attrValInt=0
++ App_CompanyProp id=6 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=0 attrVal=43 created=0 modified=<time> attrValInt=0
++ App_CompanyProp id=7 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=1 created=<time> modified=0 attrValInt=0
++ JMJobInfo jobId=1 initFrom=0 opType=0 userId=1 clientPriority=0 opPriority=0 appPriority=0 combPriority=0 currentPhase=0 jobStartTime=<time> attemptStartTime=0 serverEndTime=0 jobElapsedTime=0 elapsedTime=0 lastStartOrRun=0 phaseParams=NULL restartString=NULL startAttempts=0 runAttempts=0 state=0 pendingCause=0 restartable=0 appArgs=NULL numOfFailures=0 failureReason= preemptable=0 taskLinkID=0 percentcomplete=0 displayState=0 halvornId=2 resourcesAllocated=0 currentContext=0 libraryList=NULL driveList=NULL opUsername=NULL phaseOnSuccess=0 interruptedPhase=0 errorType=0 currentPhaseName=NULL timeToComplete=0 lastUpdateFromClient=0 lastStateChangeTime=0 jobCategory=0 recoveredFromServiceRestart=0 noOfGUIMonitors=0 isScheduledAlert=0 jobBasedAlertId=0 alertName= shortBrankel=NULL seqNumber=0 activeFile=NULL guiAlertColorLevel=0 jobDescription=NULL xmlJobInfo=NULL subOpType=0 foreignToken= preparedJobId=0
+records:
+audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
+  messageId=0x5500072B text=Clients [web one] of company [Acme] retired
+)"},
+        {"only its low 32 bits run", 4294967340LL, "44", nullptr, true, 1, R"(result 1
+sent as user 1:
+<JobManager_RetireClientsJobReq jobId="45">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <clients>
+    <entities entityType="3" clientId="101" />
+  </clients>
+</JobManager_RetireClientsJobReq>
+rows:
+- App_CompanyProp id=8 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=0 attrVal=4294967340 created=0 modified=0 attrValInt=0
++ App_CompanyProp id=8 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=0 attrVal=4294967340 created=0 modified=<time> attrValInt=0
++ App_CompanyProp id=9 componentNameId=5 attrName=CompanyRetireClientsJobId attrType=7 attrVal=45 created=<time> modified=0 attrValInt=0
++ JMJobInfo jobId=45 initFrom=0 opType=0 userId=1 clientPriority=0 opPriority=0 appPriority=0 combPriority=0 currentPhase=0 jobStartTime=<time> attemptStartTime=0 serverEndTime=0 jobElapsedTime=0 elapsedTime=0 lastStartOrRun=0 phaseParams=NULL restartString=NULL startAttempts=0 runAttempts=0 state=0 pendingCause=0 restartable=0 appArgs=NULL numOfFailures=0 failureReason= preemptable=0 taskLinkID=0 percentcomplete=0 displayState=0 halvornId=2 resourcesAllocated=0 currentContext=0 libraryList=NULL driveList=NULL opUsername=NULL phaseOnSuccess=0 interruptedPhase=0 errorType=0 currentPhaseName=NULL timeToComplete=0 lastUpdateFromClient=0 lastStateChangeTime=0 jobCategory=0 recoveredFromServiceRestart=0 noOfGUIMonitors=0 isScheduledAlert=0 jobBasedAlertId=0 alertName= shortBrankel=NULL seqNumber=0 activeFile=NULL guiAlertColorLevel=0 jobDescription=NULL xmlJobInfo=NULL subOpType=0 foreignToken= preparedJobId=0
+records:
+audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
+  messageId=0x5500072B text=Clients [web one] of company [Acme] retired
+)"},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM App_CompanyProp");
@@ -91,7 +172,12 @@ TEST_F(CompanyCleanupClients, TheFirstPassFollowsItsStoredJob) {
             sql("INSERT INTO JMAdminJobStatsTable (jobId, halvornId, status) VALUES (?1, 2, ?2)",
                 {c.stored, std::stoll(c.finished)});
         bool pending = true;
-        RetireCompanyClients(kAcme, 1, "Acme", 201, pending, false);
+        EXPECT_EQ(stageOutcome([&] {
+                      RetireCompanyClients(kAcme, 1, "Acme", 201, pending, false);
+                      return pending ? 1 : 0;
+                  }),
+                  c.outcome)
+            << c.what;
         EXPECT_EQ(pending, c.pending) << c.what;
         EXPECT_EQ(peer.requests(startJob()).size() - before, c.requests) << c.what;
         const std::vector<std::string> stored = storedJobs();
@@ -137,7 +223,28 @@ TEST_F(CompanyCleanupClients, NothingToRetireAndTheBrankelPass) {
     RetireCompanyClients(kAcme, 1, "Acme", 201, pending, false);
     EXPECT_FALSE(pending);
     EXPECT_TRUE(peer.requests(startJob()).empty());
-    RetireCompanyClients(kAcme, 1, "Acme", 201, pending, true);
+    EXPECT_EQ(stageOutcome([&] {
+                  RetireCompanyClients(kAcme, 1, "Acme", 201, pending, true);
+                  return pending ? 1 : 0;
+              }),
+              R"(result 1
+sent as user 1:
+<JobManager_RetireClientsJobReq jobId="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <clients>
+    <entities entityType="3" clientId="102" />
+  </clients>
+</JobManager_RetireClientsJobReq>
+rows:
++ App_CompanyProp id=1 componentNameId=5 attrName=CompanyRetireBZClientsJobId attrType=7 attrVal=1 created=<time> modified=0 attrValInt=0
++ JMJobInfo jobId=1 initFrom=0 opType=0 userId=1 clientPriority=0 opPriority=0 appPriority=0 combPriority=0 currentPhase=0 jobStartTime=<time> attemptStartTime=0 serverEndTime=0 jobElapsedTime=0 elapsedTime=0 lastStartOrRun=0 phaseParams=NULL restartString=NULL startAttempts=0 runAttempts=0 state=0 pendingCause=0 restartable=0 appArgs=NULL numOfFailures=0 failureReason= preemptable=0 taskLinkID=0 percentcomplete=0 displayState=0 halvornId=2 resourcesAllocated=0 currentContext=0 libraryList=NULL driveList=NULL opUsername=NULL phaseOnSuccess=0 interruptedPhase=0 errorType=0 currentPhaseName=NULL timeToComplete=0 lastUpdateFromClient=0 lastStateChangeTime=0 jobCategory=0 recoveredFromServiceRestart=0 noOfGUIMonitors=0 isScheduledAlert=0 jobBasedAlertId=0 alertName= shortBrankel=NULL seqNumber=0 activeFile=NULL guiAlertColorLevel=0 jobDescription=NULL xmlJobInfo=NULL subOpType=0 foreignToken= preparedJobId=0
+records:
+audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
+  messageId=0x5500072B text=Clients [media one] of company [Acme] retired
+)");
     EXPECT_TRUE(pending);
     EXPECT_EQ(startedJobs(), (std::vector<std::vector<long long>>{{102}}));
     EXPECT_EQ(column("SELECT attrName FROM App_CompanyProp"),
@@ -180,7 +287,29 @@ TEST_F(CompanyCleanupClients, BrankelClientsDeletedOneByOne) {
                 ->getint64(KzEntities::ClientEntityFields::clientId);
         return ServiceAnswer{0, genericReply(client == 104 ? 5 : -1, client == 104 ? "in use" : "")};
     });
-    EXPECT_EQ(DeleteCompanyBrankels(kAcme, 1, "Acme"), 1);
+    int failures = -1;
+    EXPECT_EQ(stageOutcome([&] { return failures = DeleteCompanyBrankels(kAcme, 1, "Acme"); }), R"(result 1
+sent as user 1:
+<App_DeleteBrankelClientReq>
+  <header>
+    <user id="1" />
+  </header>
+  <client clientId="102" />
+</App_DeleteBrankelClientReq>
+sent as user 1:
+<App_DeleteBrankelClientReq>
+  <header>
+    <user id="1" />
+  </header>
+  <client clientId="104" />
+</App_DeleteBrankelClientReq>
+rows:
+- App_CompanyEntities entityType=11 entityId=102 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+records:
+audit operation=0x540002AF userId=1 text=Brankel clients of a deleted company deleted
+  messageId=0x55000729 text=Brankel clients [media one] of company [Acme] deleted
+)");
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(column("SELECT entityId FROM App_CompanyEntities WHERE companyId = 5 AND entityType = 11"),
               (std::vector<std::string>{"104"}));
     EXPECT_EQ(audits(Msg::DeletedCompanyBrankelsOperation).size(), 1u);

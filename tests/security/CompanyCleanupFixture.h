@@ -5,6 +5,9 @@
 
 #include "platform/db/DbSql.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/ServicePeer.h"
 
@@ -39,6 +42,20 @@ protected:
             "SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey WHERE "
             "a.operation = ?1 ORDER BY a.id, p.position",
             {static_cast<long long>(operation)});
+    }
+
+    // The whole outcome of a stage: its result, each request it sent (with
+    // its user), the rows it changed and its records.
+    template <class Stage>
+    std::string stageOutcome(Stage&& stage) {
+        const size_t sentBefore = peer.requests().size();
+        const RowSnapshot before = RowSnapshot::take();
+        const long long result = stage();
+        std::string answer = "result " + std::to_string(result) + "\n";
+        const std::vector<ServiceRequest> sent = peer.requests();
+        for (size_t i = sentBefore; i < sent.size(); ++i)
+            answer += "sent as user " + std::to_string(sent[i].userId) + ":\n" + xmlLines(sent[i].text);
+        return outcomeText(answer, before.changesTo(RowSnapshot::take()));
     }
 
     ServicePeer peer;

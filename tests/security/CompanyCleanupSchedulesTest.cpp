@@ -35,7 +35,26 @@ protected:
 
 TEST_F(CompanyCleanupSchedules, PoliciesWithTheirSchedulesInOneRequest) {
     peer.reply(taskOperation(), encodeGenericResponse(App::GenericResp(), 0, ""));
-    EXPECT_EQ(DeleteCompanySchedulePolicies(kAcme, 1, "Acme"), 0);
+    int failures = -1;
+    EXPECT_EQ(stageOutcome([&] { return failures = DeleteCompanySchedulePolicies(kAcme, 1, "Acme"); }), R"(result 0
+sent as user 1:
+<TMMsg_TaskOperationReq operation="3">
+  <taskIds>70</taskIds>
+  <taskIds>71</taskIds>
+  <tasks taskId="70" />
+  <tasks taskId="71" />
+</TMMsg_TaskOperationReq>
+rows:
+- App_CompanyEntities entityType=35 entityId=70 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=35 entityId=71 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=68 entityId=700 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=68 entityId=701 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=68 entityId=710 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+records:
+audit operation=0x540002B2 userId=1 text=Schedule policies of a deleted company deleted
+  messageId=0x5500072C text=Schedule policies [nightly, weekly] of company [Acme] deleted
+)");
+    EXPECT_EQ(failures, 0);
     EXPECT_TRUE(entities(35).empty());
     EXPECT_EQ(entities(68), (std::vector<std::string>{"90"}));
     const std::vector<std::string> audits = this->audits(Msg::DeletedCompanySchedulePoliciesOperation);
@@ -82,7 +101,23 @@ TEST_F(CompanyCleanupSchedules, AFailureKeepsEverythingAndAuditsNothing) {
 // The tasks' request names every listed task and removes no row.
 TEST_F(CompanyCleanupSchedules, TasksInOneRequest) {
     peer.reply(taskOperation(), encodeGenericResponse(App::GenericResp(), -3, ""));
-    EXPECT_EQ(DeleteCompanyScheduleTasks(kAcme), 0);
+    int failures = -1;
+    EXPECT_EQ(stageOutcome([&] { return failures = DeleteCompanyScheduleTasks(kAcme); }), R"(result 0
+sent as user 1:
+<TMMsg_TaskOperationReq operation="3">
+  <taskIds>90</taskIds>
+  <taskIds>700</taskIds>
+  <taskIds>701</taskIds>
+  <taskIds>710</taskIds>
+  <tasks taskId="90" />
+  <tasks taskId="700" />
+  <tasks taskId="701" />
+  <tasks taskId="710" />
+</TMMsg_TaskOperationReq>
+rows: none
+records: none
+)");
+    EXPECT_EQ(failures, 0);
     TMMsg::TaskOperationReq request;
     ASSERT_EQ(request.unserialize(peer.requests(taskOperation()).at(0).text), 0);
     EXPECT_EQ(*request.getlistint64(TMMsg::TaskOperationReqFields::taskIds, true),

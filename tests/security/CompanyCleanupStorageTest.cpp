@@ -56,7 +56,34 @@ protected:
 // A deleted pool takes its copies' rows with it; one whose reply fails keeps
 // its rows and stays out of the audit text.
 TEST_F(CompanyCleanupStorage, PoolsWithTheirCopies) {
-    EXPECT_EQ(DeleteCompanyStoragePools(kAcme, 1, "Acme"), 1);
+    int failures = -1;
+    EXPECT_EQ(stageOutcome([&] { return failures = DeleteCompanyStoragePools(kAcme, 1, "Acme"); }), R"(result 1
+sent as user 1:
+<App_DeleteStoragePolicyReq>
+  <header>
+    <user id="1" />
+  </header>
+  <halvorn halvornId="2" />
+  <storagePolicy storagePolicyId="41" />
+</App_DeleteStoragePolicyReq>
+sent as user 1:
+<App_DeleteStoragePolicyReq>
+  <header>
+    <user id="1" />
+  </header>
+  <halvorn halvornId="2" />
+  <storagePolicy storagePolicyId="42" />
+</App_DeleteStoragePolicyReq>
+rows:
+- App_CompanyEntities entityType=17 entityId=41 companyId=5 entityName=pool one entityGuid= created=0 modified=0 flags=1
+- App_CompanyEntities entityType=18 entityId=411 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=18 entityId=412 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=18 entityId=413 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+records:
+audit operation=0x540002B4 userId=1 text=Storage pools of a deleted company deleted
+  messageId=0x5500072E text=Storage pools [pool one] of company [Acme] deleted
+)");
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(entities(17), (std::vector<std::string>{"40", "42"}));
     EXPECT_EQ(entities(18), (std::vector<std::string>{"401", "421"}));
     const std::vector<std::string> audits = this->audits(Msg::DeletedCompanyStoragePoolsOperation);
@@ -72,7 +99,26 @@ TEST_F(CompanyCleanupStorage, PoliciesAfterTheSubclientReset) {
     seedClient(101, "web1");
     sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 3, 101)");
     sql("INSERT INTO APP_Application (id, clientId, appTypeId, dataArchGrpID) VALUES (7, 101, 33, 40)");
-    EXPECT_EQ(DeleteCompanyStoragePolicies(kAcme, 1, "Acme"), 0);
+    int failures = -1;
+    EXPECT_EQ(stageOutcome([&] { return failures = DeleteCompanyStoragePolicies(kAcme, 1, "Acme"); }), R"(result 0
+sent as user 1:
+<App_DeleteStoragePolicyReq>
+  <header>
+    <user id="1" />
+  </header>
+  <halvorn halvornId="2" />
+  <storagePolicy storagePolicyId="40" />
+</App_DeleteStoragePolicyReq>
+rows:
+- APP_Application id=7 clientId=101 appTypeId=33 instance=0 backupSet=0 appNumber=0 dataArchGrpID=40 logArchGrpID=0 refTime=0 modified=0 subclientName= subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=101 appTypeId=33 instance=0 backupSet=0 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=0 subclientName= subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- App_CompanyEntities entityType=17 entityId=40 companyId=5 entityName=gold entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=18 entityId=401 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+records:
+audit operation=0x540002B3 userId=1 text=Storage policies of a deleted company deleted
+  messageId=0x5500072D text=Storage policies [gold] of company [Acme] deleted
+)");
+    EXPECT_EQ(failures, 0);
     EXPECT_EQ(entities(17), (std::vector<std::string>{"41", "42"}));
     EXPECT_EQ(entities(18), (std::vector<std::string>{"411", "412", "413", "421"}));
     EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = 7"), 1);
@@ -112,10 +158,73 @@ TEST_F(CompanyCleanupStorage, UnusedLibraries) {
         const char* what;
         long code;
         int failures;
-    } cases[] = {{"deconfigured", 0, 0}, {"negative code", -1, 2}, {"refused", 4, 2}};
+        const char* outcome;
+    } cases[] = {{"deconfigured", 0, 0, R"(result 0
+sent as user 1:
+<EVGui_ConfigureStorageLibraryReq operation="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <library libraryId="80" libraryName="disk" configureOption="2" />
+</EVGui_ConfigureStorageLibraryReq>
+sent as user 1:
+<EVGui_ConfigureStorageLibraryReq operation="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <library libraryId="81" libraryName="tape" configureOption="2" />
+</EVGui_ConfigureStorageLibraryReq>
+rows: none
+records: none
+)"},
+                 {"negative code", -1, 2, R"(result 2
+sent as user 1:
+<EVGui_ConfigureStorageLibraryReq operation="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <library libraryId="80" libraryName="disk" configureOption="2" />
+</EVGui_ConfigureStorageLibraryReq>
+sent as user 1:
+<EVGui_ConfigureStorageLibraryReq operation="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <library libraryId="81" libraryName="tape" configureOption="2" />
+</EVGui_ConfigureStorageLibraryReq>
+rows: none
+records: none
+)"},
+                 {"refused", 4, 2, R"(result 2
+sent as user 1:
+<EVGui_ConfigureStorageLibraryReq operation="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <library libraryId="80" libraryName="disk" configureOption="2" />
+</EVGui_ConfigureStorageLibraryReq>
+sent as user 1:
+<EVGui_ConfigureStorageLibraryReq operation="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+  </header>
+  <library libraryId="81" libraryName="tape" configureOption="2" />
+</EVGui_ConfigureStorageLibraryReq>
+rows: none
+records: none
+)"}};
     for (const auto& c : cases) {
         peer.reply(configureLibrary(), encodeGenericResponse(EVGui::GenericResp(), c.code, "no"));
-        EXPECT_EQ(DeleteCompanyUnusedLibraries(kAcme, "Acme", 1), c.failures) << c.what;
+        int failures = -1;
+        EXPECT_EQ(stageOutcome([&] { return failures = DeleteCompanyUnusedLibraries(kAcme, "Acme", 1); }), c.outcome)
+            << c.what;
+        EXPECT_EQ(failures, c.failures) << c.what;
     }
     const std::vector<ServiceRequest> sent = peer.requests(configureLibrary());
     ASSERT_EQ(sent.size(), 6u);

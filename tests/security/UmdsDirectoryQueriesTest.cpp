@@ -7,6 +7,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
@@ -293,6 +294,34 @@ TEST_F(UmdsDirectoryQueries, CustodiansPairTheProcedureRows) {
     reply = answer.decode<EVGui::GetCustodiansResp>();
     const auto* none = reply.getliststring(EVGui::GetCustodiansRespFields::userNames, false);
     EXPECT_TRUE(none == nullptr || none->empty()) << answer.xml;
+}
+
+// The custodians' request with each of its reads denied in turn, on a copy
+// of the world each: every run answers whole, none changes a row.
+TEST_F(UmdsDirectoryQueries, EachReadOfTheCustodiansDenied) {
+    EVGui::GetCustodiansReq request;
+    request.setint64(EVGui::GetCustodiansReqFields::custodianNumber, 1);
+    WorldCopies world;
+    const auto custodians = [&] {
+        const XmlAnswer answer = call(kCustodians, request);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    const DeniedRun whole = world.run(0, custodians);
+    std::string runs;
+    for (int nth = 1; nth <= whole.reads; ++nth)
+        runs += "read " + std::to_string(nth) + ":\n" + world.run(nth, custodians).outcome;
+    EXPECT_EQ(runs, R"(read 1:
+answer: xml, result -1
+<EVGui_GetCustodiansReq custodianNumber="1" />
+rows: none
+records: none
+read 2:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="720902" errorMessage="The request could not be completed." f3_6="0" f4_7="" />
+rows: none
+records: none
+)");
 }
 
 }  // namespace umds_directory_queries_test

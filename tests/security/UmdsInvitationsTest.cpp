@@ -18,6 +18,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "security/EvAppUMDS.h"
 #include "tests/support/DirectoryPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RightsFixture.h"
@@ -122,8 +123,33 @@ protected:
 TEST_F(Invitations, TwoAddressesAndTwoGroupsAreRecordedAddedMailedAndAssociated) {
     SmtpPeer peer(SmtpScript().withSessions(4));
     mailServer(peer.port());
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
     const Answer answer =
         invite(invitationOf({"alice@example.com", "new@example.com"}, {group("Sales", 4), group("Support", 4)}));
+    EXPECT_EQ(outcomeText("result " + std::to_string(answer.result) + ", code " + std::to_string(answer.code) + ": " +
+                              answer.text + "\n",
+                          before.changesTo(RowSnapshot::take())),
+              R"(result 0, code 0: Success
+rows:
++ InvitedUsers email=alice@example.com invitationValue=3 invitedTime=<time>
++ InvitedUsers email=new@example.com invitationValue=3 invitedTime=<time>
++ LaptopKestrumDriveGroups groupId=31 associatedTime=<time>
++ LaptopKestrumDriveGroups groupId=32 associatedTime=<time>
++ UMDSLocalGroupExternalGroups externalGroupId=31 localGroupId=30
++ UMDSLocalGroupExternalGroups externalGroupId=32 localGroupId=30
++ UMDSgroups id=31 umdsProviderId=4 enabled=1 name=Sales description= email=sales@corp.example lastCredSetTime=0 oldId=0
++ UMDSgroups id=32 umdsProviderId=4 enabled=1 name=Support description= email=support@corp.example lastCredSetTime=0 oldId=0
++ UMGroups id=31 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=Sales description= origHJId=0 GUID={S} umdsProviderId=4 email=sales@corp.example lastCredSetTime=0
++ UMGroups id=32 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=Support description= origHJId=0 GUID={T} umdsProviderId=4 email=support@corp.example lastCredSetTime=0
+records:
+audit operation=0x54000129 userId=1 text=External group added
+  messageId=0x550000D6 text=External group [Sales]
+  text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid="{S}"><externalGroup userGroupId="31" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /><localGroups userGroupId="30" userGroupName="Laptop users" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+audit operation=0x54000129 userId=1 text=External group added
+  messageId=0x550000D6 text=External group [Support]
+  text2=<EVGui_UMDSLocalGroupsForExternalGroup email="support@corp.example" guid="{T}"><externalGroup userGroupId="32" userGroupName="Support" /><provider providerId="4" providerName="CORP" /><localGroups userGroupId="30" userGroupName="Laptop users" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+)");
     ASSERT_TRUE(peer.finished());
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.code, 0);

@@ -10,6 +10,8 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "security/EvAppUMDS.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -149,13 +151,35 @@ TEST_F(UmdsProviderFollowUp, ProxiesAreStoredAndPushedDisabledOnADelete) {
     struct Case {
         long operation;
         std::string rows;
+        const char* outcome;
     };
-    for (const Case& c : {Case{kModify, "7:8403:1,9:8403:1"}, Case{kDelete, "7:8403:0,9:8403:0"}}) {
+    for (const Case& c : {Case{kModify, "7:8403:1,9:8403:1", R"(goes on
+rows:
+- APP_FirewallTPPM id=1 tppmType=1 fromEntityType=112 fromEntityId=200 fromPortNumber=0 toEntityType=3 toEntityId=7 toPortNumber=0 status=1 tppmParams=
+- APP_FirewallTPPM id=2 tppmType=1 fromEntityType=112 fromEntityId=200 fromPortNumber=0 toEntityType=3 toEntityId=8 toPortNumber=0 status=1 tppmParams=
++ APP_FirewallTPPM id=3 tppmType=1 fromEntityType=112 fromEntityId=200 fromPortNumber=0 toEntityType=3 toEntityId=7 toPortNumber=8403 status=1 tppmParams=
++ APP_FirewallTPPM id=4 tppmType=1 fromEntityType=112 fromEntityId=200 fromPortNumber=0 toEntityType=3 toEntityId=9 toPortNumber=8403 status=1 tppmParams=
++ APP_WorkQueue id=1 token=5 clientId=7 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=9 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+                          Case{kDelete, "7:8403:0,9:8403:0", R"(goes on
+rows:
+- APP_FirewallTPPM id=3 tppmType=1 fromEntityType=112 fromEntityId=200 fromPortNumber=0 toEntityType=3 toEntityId=7 toPortNumber=8403 status=1 tppmParams=
+- APP_FirewallTPPM id=4 tppmType=1 fromEntityType=112 fromEntityId=200 fromPortNumber=0 toEntityType=3 toEntityId=9 toPortNumber=8403 status=1 tppmParams=
++ APP_FirewallTPPM id=5 tppmType=1 fromEntityType=112 fromEntityId=200 fromPortNumber=0 toEntityType=3 toEntityId=7 toPortNumber=8403 status=0 tppmParams=
++ APP_FirewallTPPM id=6 tppmType=1 fromEntityType=112 fromEntityId=200 fromPortNumber=0 toEntityType=3 toEntityId=9 toPortNumber=8403 status=0 tppmParams=
++ APP_WorkQueue id=3 token=5 clientId=7 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=4 token=5 clientId=9 secondId=0 details= flags=0 queued=<time>
+records: none
+)"}}) {
         sql("DELETE FROM APP_WorkQueue");
         App::UMDSProvider p = provider(200, "CORP");
         withProxies(p, true, {7, 9});
         long long id = 200;
+        const RowSnapshot before = RowSnapshot::take();
         EXPECT_TRUE(firewall(p, c.operation, id).goesOn);
+        EXPECT_EQ(outcomeText("goes on\n", before.changesTo(RowSnapshot::take())), c.outcome) << c.operation;
         EXPECT_EQ(proxyRows(200), c.rows) << c.operation;
         EXPECT_EQ(pushes(), "5:7,5:9") << c.operation;
     }
@@ -186,7 +210,15 @@ TEST_F(UmdsProviderFollowUp, AdditionalSettingsFollowTheProvider) {
     App::UMDSProvider p = provider(0, "Acme");
     withKey(p, "nNew", "5");
     long long id = 0;
+    RowSnapshot before = RowSnapshot::take();
     EXPECT_TRUE(settings(p, kAdd, id).goesOn);
+    EXPECT_EQ(outcomeText("goes on\n", before.changesTo(RowSnapshot::take())), R"(goes on
+rows:
++ KzEntityRegistryKeys id=2 entityType=61 entityId=201 keyPath=Base keyName=nNew valueType= value=5 protectedValue= comment= modified=<time>
++ KzProviderRegistryUsers providerId=201 userId=20
++ KzProviderRegistryUsers providerId=201 userId=21
+records: none
+)");
     EXPECT_EQ(id, 201);
     EXPECT_EQ(
         queryText("SELECT keyName || '=' || value FROM KzEntityRegistryKeys WHERE entityType = 61 AND entityId = 201"),
@@ -194,7 +226,15 @@ TEST_F(UmdsProviderFollowUp, AdditionalSettingsFollowTheProvider) {
     EXPECT_EQ(settingsUsers(201), "20,21");
 
     long long corp = 200;
+    before = RowSnapshot::take();
     EXPECT_TRUE(settings(provider(200, "CORP"), kDelete, corp, {20, 22}).goesOn);
+    EXPECT_EQ(outcomeText("goes on\n", before.changesTo(RowSnapshot::take())), R"(goes on
+rows:
+- KzEntityRegistryKeys id=1 entityType=61 entityId=200 keyPath=Base keyName=nOld valueType= value=1 protectedValue= comment= modified=0
+- KzProviderRegistryUsers providerId=200 userId=20
+- KzProviderRegistryUsers providerId=200 userId=22
+records: none
+)");
     EXPECT_EQ(settingsUsers(200), "");
     EXPECT_EQ(number("SELECT COUNT(*) FROM KzEntityRegistryKeys WHERE entityType = 61 AND entityId = 200"), 0);
     EXPECT_EQ(settingsUsers(201), "20,21");

@@ -188,10 +188,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, UmdsUserMigrationCases, ::testing::ValuesIn(kMig
 TEST_F(UmdsUserMigrationTest, OneAddressInTwoRowsGivesBothTheIdentity) {
     sql("INSERT INTO UMUsers (id, login, email, companyId, enabled) VALUES (14, 'ann2', 'ANN@acme.example', ?1, 1)",
         {kAcme});
+    // The same address in another company is that company's user: not migrated.
+    sql("INSERT INTO UMUsers (id, login, email, companyId, enabled) VALUES (15, 'ann3', 'ann@acme.example', ?1, 1)",
+        {kEmptyCompany});
     EvAppUMDS umds;
     EXPECT_TRUE(umds.MigrateOrganizationUsersToAD(kAdmin, kAcme, "acme.example"));
     EXPECT_EQ(stored(10), kAnnMoved);
     EXPECT_EQ(stored(14), kAnnMoved);
+    EXPECT_EQ(stored(15), (Stored{"ann3", "", 0}));
     // The directory was asked once, for every address of the domain.
     EXPECT_EQ(asked(first, KzADuserInfo::kUsersByMail), 1u);
 }

@@ -526,6 +526,9 @@ TEST_F(AlertEntryTest, ACustomQueryGetsItsCriteriaAsOneCondition) {
     query.setint64(KZGui::CustomQueryDetailsForAlertFields::queryId, 12);
     query.setstring(KZGui::CustomQueryDetailsForAlertFields::criteriaList, criteria.getSerializedXMLString(true));
     query.setstring(KZGui::CustomQueryDetailsForAlertFields::f3_6, "cleared");
+    KZGui::QueryAdditionalInfo additional;
+    additional.setstring(KZGui::QueryAdditionalInfoFields::text, "top 10");
+    query.setstring(KZGui::CustomQueryDetailsForAlertFields::additionalInfo, additional.getSerializedXMLString(false));
     KZGui::AlertDetail sent = detail("Custom");
     sent.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
         ->setObjectAccessor(KZGui::AlertListItemFields::alertType, idName(65, "Custom query"));
@@ -536,6 +539,8 @@ TEST_F(AlertEntryTest, ACustomQueryGetsItsCriteriaAsOneCondition) {
               "Severity = 'Major' AND Client LIKE 'o''hara%' FOR 3:5, 3:7");
     EXPECT_EQ(stored.getstring(KZGui::CustomQueryDetailsForAlertFields::f3_6), "");
     EXPECT_EQ(stored.getint64(KZGui::CustomQueryDetailsForAlertFields::queryId), 12);
+    EXPECT_EQ(stored.getstring(KZGui::CustomQueryDetailsForAlertFields::additionalInfo),
+              additional.getSerializedXMLString(true));
 }
 
 TEST_F(AlertEntryTest, PasswordCopiesCarryTheProtectedForm) {

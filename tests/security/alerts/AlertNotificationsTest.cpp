@@ -398,6 +398,33 @@ TEST_F(AlertNotificationsTest, RunCommandsBecomeTheActionOfTheirLevel) {
     EXPECT_TRUE(m->setNotifMsgs(rule({16}, 3)));
     EXPECT_TRUE(commands.empty());
     EXPECT_EQ(mask(*m), 1);
+
+    // An add (operation 2) puts in a command with a path; one without a path adds nothing.
+    const struct {
+        const char* path;
+        const char* detail;
+    } adds[] = {{"run.sh", R"(<KZGui_AlertDetail notifications="">
+  <listItem notifTypeMask="17">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <commands kind="1" escalationLevel="1" networkPath="0" path="run.sh" secondText="-v" />
+</KZGui_AlertDetail>
+)"},
+                {"", R"(<KZGui_AlertDetail commands="" notifications="">
+  <listItem notifTypeMask="1">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+</KZGui_AlertDetail>
+)"}};
+    for (const auto& add : adds) {
+        SCOPED_TRACE(add.path);
+        auto adding = manager(true);
+        adding->previousNotifTypes = 1;
+        KZGui::AlertRuleDetail added = rule({16}, 2);
+        added.setObjectAccessor(Rule::runCommand, info(add.path, "", ""));
+        EXPECT_TRUE(adding->setNotifMsgs(added));
+        EXPECT_EQ(withStableNames(xmlLines(adding->alertDetail.getSerializedXMLString(true))), add.detail);
+    }
 }
 
 TEST_F(AlertNotificationsTest, TheTokenRuleIsReadFromTheRulesProperties) {
