@@ -391,8 +391,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
 )"},
-        // Without a commit item the edit names no subclient before its
-        // items: the command item finds it, or fails the edit.
+        // Without a commit item: the command is stored and raised on the
+        // alert, with no audit record (it goes with the commit item); a
+        // subclient that is not there fails the edit.
         {"a command of a request without a commit item",
          {},
          [&] {

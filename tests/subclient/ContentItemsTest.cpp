@@ -463,9 +463,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=32 instanceId=1 
     expectOutcomes(cases);
 }
 
-// A content mark alone: the client is sent the subclient's content though
-// none changed. Emptying the content of an agent that takes "*No content*",
-// its write refused: the edit fails and the content stays.
+// A content mark alone changes nothing stored. Emptying the content of an
+// agent that takes "*No content*", its write refused: the edit fails and the
+// content stays.
 TEST_F(ContentItemsTest, AContentMarkAndARefusedEmptying) {
     const Case cases[] = {
         {"a content mark alone",

@@ -20,9 +20,9 @@
 
 namespace refused_item_writes_test {
 
-constexpr uint32_t kSybase = 5, kSqlServer = 81, kDb2 = 62, kMySql = 104, kPostgreSql = 125, kClassicMailbox = 54,
-                   kNas = 13, kOracle = 22, kNotes = 59, kExchangeArchiver = 67, kFilerMigrator = 73, kSharePoint = 78,
-                   kNotesArchiver = 90, kVirtualServer = 106;
+constexpr uint32_t kSybase = 5, kSqlServer = 81, kReplication = 47, kDb2 = 62, kMySql = 104, kPostgreSql = 125,
+                   kClassicMailbox = 54, kNas = 13, kOracle = 22, kNotes = 59, kExchangeArchiver = 67,
+                   kFilerMigrator = 73, kSharePoint = 78, kNotesArchiver = 90, kVirtualServer = 106;
 
 // An edit whose first write of a table is refused: the item that makes it
 // fails the edit, with nothing kept or recorded, or ends alone where its
@@ -712,9 +712,10 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=12 text=0x54000115
     expectRefused(cases);
 }
 
-// The SQL Server settings and the integrity check, each refused at its
-// first write: the edit fails whole.
-TEST_F(RefusedItemWritesTest, ARefusedDatabaseSettingFailsTheEdit) {
+// The SQL Server settings, the integrity check, the backup streams and a
+// replication subclient's backup set name, each refused at its first write:
+// the edit fails whole.
+TEST_F(RefusedItemWritesTest, ARefusedAgentSettingFailsTheEdit) {
     const Refused cases[] = {
         {"SQL Server data streams", kSqlServer, Item::DataBackupStreams, number(4), "APP_SubClientProp",
          R"(answer: legacy, result 1
@@ -760,6 +761,17 @@ records: none
 )"},
         {"integrity proxy", kSqlServer, Item::IntegritySqlProxy, number(6), "APP_SubClientProp",
          R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"backup streams", kFileSystem, Item::MaxStreams, number(5), "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"a replication subclient's backup set name", kReplication, Item::BackupSetEntry,
+         [](SealedConsole&) { return word(0) + text("replicated"); }, "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none

@@ -191,6 +191,28 @@ audit operation=0x5400005C userId=1 entityType=7 entityId=8 text=0x5400005C
   messageId=0x550000D3 text=0x550000D3 ()
   messageId=0x5300035A text=Wildcard content enabled for backup set [wildcards]
 )"},
+        {"a compliance archiver's new backup set with its streams: its default subclient hidden",
+         {},
+         [&] {
+             RequestItems items = addBackupSet(kClassicMailbox, KZ_DEFAULT_INSTANCE_ID, "compliance two", "default");
+             items.u32(itemId(Item::BackupSetFlags), 0x4000)
+                 .u32(itemId(Item::SubclientId), 0)
+                 .u32(itemId(Item::MaxStreams), 1)
+                 .u32(itemId(Item::SubclientDataPolicy), 1)
+                 .u32(itemId(Item::Db2ArchiveGroup), 1);
+             return items;
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=54 instance=1 backupSet=34 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=34 name=compliance two refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=8 componentNameId=34 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=9 componentNameId=34 attrName=ComplianceArchiverBkpSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=9 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=5 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
     };
     expectOutcomes(cases);
 }
