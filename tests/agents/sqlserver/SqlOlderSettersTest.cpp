@@ -242,6 +242,8 @@ TEST_F(SqlOlderSettersTest, ShortIdentitiesAndItemsOfNoRow) {
         .add(itemId(Item::AppTypeHeader), ids, 8)
         .u32(itemId(Item::Operation), 3)
         .u32(itemId(Item::End), 0);
+    RequestItems agentZone = agent(3).u32(9999, 7);
+    zone(agentZone, "(UTC+01:00) Paris").u32(itemId(Item::End), 0);
     struct Case {
         const char* name;
         RequestItems items;
@@ -265,6 +267,16 @@ rows:
 + sqlDatabaseBackupSet backupSetId=86 nextFullAllowed=1 fileFullOn=0 nextFileFullAllowed=0 systemFlags=0 nextFullOn=0
 records:
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 whomId=1 comment=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n msgString=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n
+)"},
+        {"an item of no row before the agent's time zone", agentZone, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=TimeZone attrType=7 attrVal=41 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=0x530000BC (, (UTC+01:00) Paris)
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1 text=(UTC+01:00) Paris
 )"},
     };
     for (const Case& c : cases) {
