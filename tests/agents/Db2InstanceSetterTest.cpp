@@ -18,6 +18,7 @@
 #include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
@@ -291,6 +292,46 @@ TEST_F(Db2InstanceSetterTest, PartitionedInstanceOnItsPseudoClient) {
     }
 }
 
+// A partitioned create in the older security model whose owners cannot be
+// written (the procedure answers a failure or no row): nothing is kept.
+// Read whole.
+TEST_F(Db2InstanceSetterTest, APartitionedClientWhoseOwnersCannotBeWrittenLeavesNothing) {
+    sql("DELETE FROM QZGlobalParam WHERE name = 'Use New Security Model'");
+    sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Use New Security Model', '0', 0, 0)");
+    auto agent = serverAgent(0);
+    struct Case {
+        const char* name;
+        std::vector<DbRow> answer;
+        const char* outcome;
+    } cases[] = {
+        {"a failure code", {{DbValue(4), DbValue("owners refused")}}, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
+        {"no row", {}, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReplacedProcedure owners("Qr8UpdateWBAClientOwners", [&c](ProcedureCall& call, std::string*) {
+            call.result = c.answer;
+            return 0;
+        });
+        RequestItems items = db2(1, "dpf1", kPartitioned);
+        items.text(itemId(Item::PseudoClientName), "dpfdb");
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    EXPECT_TRUE(statusCommands(*agent).empty());
+}
+
 // Partition entries only with client 0, a failing store skipping the
 // status command, a name that is a client's already, the refusals of delete.
 TEST_F(Db2InstanceSetterTest, PartitionEdgesAndRefusals) {
@@ -340,6 +381,41 @@ TEST_F(Db2InstanceSetterTest, PartitionEdgesAndRefusals) {
                      {static_cast<long long>(instance)}),
               2)
         << "a user without rights on the pseudo client removes nothing";
+
+    // Item 9004 missing from a create or a delete, or naming a client that is
+    // not partitioned: a failure, nothing created or removed. Read whole.
+    struct Refusal {
+        const char* name;
+        uint32_t operation;
+        const char* client;  // item 9004; null: none
+        const char* outcome;
+    } refusals[] = {
+        {"a create without the client's name", 1, nullptr, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+)"},
+        {"a delete without the client's name", 2, nullptr, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
+        {"a delete naming a client that is not partitioned", 2, "beta", R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        RequestItems request = db2(r.operation, r.operation == 1 ? "dpf3" : "dpf1", kPartitioned);
+        if (r.client) request.text(itemId(Item::PseudoClientName), r.client);
+        if (r.operation == 1) end(request);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(request);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  r.outcome);
+    }
 }
 
 // Item 4011: the stored policy changes nothing, not even a job check;

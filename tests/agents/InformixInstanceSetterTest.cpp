@@ -521,6 +521,24 @@ alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [0x0000
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=0x00000000
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network and media
 )"},
+        {"the command-line subclient's policy", [](RequestItems& r) { r.u32(itemId(Item::StoragePolicy), 3); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x5300024E text=Command-line storage policy changed from [] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=3 subclientId=7 whomId=1 comments=Command-line storage policy changed from [] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Gold Policy
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -669,10 +687,10 @@ records: none
     }
 }
 
-// A create with its directory and policies, and a modify of the items the
-// instance shares with the other older setters, each with its reads denied
-// in turn: the failure answered and nothing kept, or the read passed over
-// where the setter goes on without it.
+// A create with its directory and policies, a modify of the items the
+// instance shares with the other older setters, and a delete, each with its
+// reads denied in turn: the failure answered and nothing kept, or the read
+// passed over where the setter goes on without it.
 TEST_F(InformixInstanceSetterTest, EachReadDeniedInTurn) {
     AppToDataPathItem instancePath;
     instancePath.dataPathId = 41;
@@ -692,6 +710,7 @@ TEST_F(InformixInstanceSetterTest, EachReadDeniedInTurn) {
         .u32(itemId(Item::Db2ArchiveGroup), 3)
         .add(itemId(Item::SubclientDataPath), &instancePath, sizeof instancePath);
     end(modify);
+    const RequestItems removal = ifx(2);
     struct Case {
         const char* name;
         bool created;  // ifx1 stored first
@@ -1129,6 +1148,48 @@ records: none
 read 75 APP_InstanceName: as read 74 APP_Application
 read 76 APP_Client: as read 69 APP_Application
 read 77 APP_Client: as read 69 APP_Application
+)"},
+        // ifx1 as the modify before left it.
+        {"a delete", false, removal, R"(whole, 18 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 2 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+read 4 APP_Client: as the whole run
+read 5 APP_jOVType: as the whole run
+read 6 APP_InstanceName: as read 1 UMBrowserSessions
+read 7 APP_InstanceName: as read 1 UMBrowserSessions
+read 8 APP_Application: as read 1 UMBrowserSessions
+read 9 APP_InstanceProp: as read 1 UMBrowserSessions
+read 10 APP_Application: as read 1 UMBrowserSessions
+read 11 APP_Application: as the whole run
+read 12 APP_InstanceName: as the whole run
+read 13 APP_Application: as read 1 UMBrowserSessions
+read 14 APP_InstanceName: as read 1 UMBrowserSessions
+read 15 APP_Application: as the whole run
+read 16 APP_InstanceName: as the whole run
+read 17 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The instance properties could not be set.
+  - - APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+read 18 APP_InstanceName: as read 17 APP_Application
 )"},
     };
     for (const Case& c : cases) {

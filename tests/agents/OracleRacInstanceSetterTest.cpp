@@ -13,6 +13,7 @@
 #include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
@@ -211,6 +212,40 @@ TEST_F(OracleRacInstanceSetterTest, CreatesThatCannotStartLeaveNothing) {
         EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceName WHERE name = 'orcl'"), 0);
     }
     EXPECT_NE(racClient(), 0u) << "the same create once the database is free";
+}
+
+// A pseudo client whose owner association is refused by its procedure (a
+// failure code, or no row) leaves nothing. Read whole.
+TEST_F(OracleRacInstanceSetterTest, APseudoClientWhoseOwnerIsRefusedLeavesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<DbRow> answer;
+        const char* outcome;
+    } cases[] = {
+        {"a failure code", {{DbValue(3), DbValue("not allowed")}}, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
+        {"no row", {}, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReplacedProcedure refusing("sec_AssociatePseudoClient", [&c](ProcedureCall& call, std::string*) {
+            call.result = c.answer;
+            return 0;
+        });
+        RequestItems items = rac(1, 1, kClient, 0, "orcl");
+        items.text(itemId(Item::PseudoClientName), "racdb").u32(itemId(Item::End), 0);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 // A user with rights on the RAC client and on alpha only adds a node on

@@ -12,6 +12,7 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -292,6 +293,52 @@ TEST_F(SalesforceRequestsTest, TheConnectionCheckGoesToEveryAccessNode) {
         else
             EXPECT_EQ(got.second, c.answer.second);
         EXPECT_EQ((std::vector<size_t>{asked(kNode1), asked(kNode2), asked(kNode3)}), c.asked);
+    }
+}
+
+// Without a node, a service-provider Halvorn asks the caller's organisation
+// for its client: an organisation that cannot be read, or whose answer is no
+// infrastructure record, fails the check and asks no node. Read whole.
+TEST_F(SalesforceRequestsTest, AnOrganisationThatCannotBeReadFailsTheCheck) {
+    ASSERT_EQ(KZGlobalParam().setMSPHalvorn(true), 0);
+    struct Case {
+        const char* what;
+        int code;         // the procedure's result
+        const char* xml;  // its one row's text
+        const char* outcome;
+    } cases[] = {
+        {"the procedure fails", 5, "", R"(answer: xml, result 587203847
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="OPERATION FAILED: Please check logs for more details." />
+rows: none
+records: none
+)"},
+        {"no infrastructure record", 0, "<NotAnInfrastructure", R"(answer: xml, result 587203847
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587203847" errorMessage="OPERATION FAILED: Please check logs for more details." />
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        const ReplacedProcedure organisation("SFGetSaaSOrgInfrastructure",
+                                             [&c](ProcedureCall& call, std::string* error) {
+                                                 if (c.code != 0) {
+                                                     if (error) *error = "refused";
+                                                     return c.code;
+                                                 }
+                                                 call.result = {{DbValue(std::string(c.xml))}};
+                                                 return 0;
+                                             });
+        Envelope env;
+        env->userId = kTenant;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgSFValidateConnectionReq", checkRequest({}, false), env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ((std::vector<size_t>{asked(kNode1), asked(kNode2), asked(kNode3)}), (std::vector<size_t>{0, 0, 0}));
     }
 }
 

@@ -226,6 +226,68 @@ TEST_F(SqlOlderSettersTest, BackupSetFailuresAnswerOnceAndChangeNothing) {
                                 }));
 }
 
+// An identity item shorter than its numbers ends the walk answered as a
+// failure, nothing written; an item of no setter's row is passed over, the
+// walk going on. Read whole.
+TEST_F(SqlOlderSettersTest, ShortIdentitiesAndItemsOfNoRow) {
+    const uint32_t ids[5] = {2, kClient, kOlder, kOlderInstance, kOlderDatabase};
+    RequestItems shortBackupSet;
+    shortBackupSet.u32(itemId(Item::SqlBackupSetProperties), 0)
+        .add(itemId(Item::BackupSetIdentity), ids, 16)
+        .u32(itemId(Item::Operation), 3)
+        .u32(itemId(Item::NextFullAllowed), 1)
+        .u32(itemId(Item::End), 0);
+    RequestItems shortHeader;
+    shortHeader.u32(itemId(Item::SqlAppTypeProperties), 0)
+        .add(itemId(Item::AppTypeHeader), ids, 8)
+        .u32(itemId(Item::Operation), 3)
+        .u32(itemId(Item::End), 0);
+    RequestItems agentZone = agent(3).u32(9999, 7);
+    zone(agentZone, "(UTC+01:00) Paris").u32(itemId(Item::End), 0);
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    } cases[] = {
+        {"a backup set identity too short", shortBackupSet, R"(answer: legacy, result 1
+status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The request names no backup set identity (item 8521) to check, so nothing is changed.
+rows: none
+records: none
+)"},
+        {"an agent header too short", shortHeader, R"(answer: legacy, result 1
+status code 0 request 0x29: The SQL Server agent properties could not be set: The request names no agent identity (item 8515) to check, so nothing is changed.
+rows: none
+records: none
+)"},
+        {"an item of no row before the backup set's",
+         backupSet(3).u32(9999, 7).u32(itemId(Item::NextFullAllowed), 1).u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ sqlDatabaseBackupSet backupSetId=86 nextFullAllowed=1 fileFullOn=0 nextFileFullAllowed=0 systemFlags=0 nextFullOn=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 whomId=1 comment=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n msgString=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n
+)"},
+        {"an item of no row before the agent's time zone", agentZone, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=TimeZone attrType=7 attrVal=41 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=0x530000BC (, (UTC+01:00) Paris)
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1 text=(UTC+01:00) Paris
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 // A client whose name cannot be read is logged and answered as a failure,
 // by either operation, and nothing is written.
 TEST_F(SqlOlderSettersTest, AClientWithoutANameIsAnsweredAsAFailure) {
