@@ -80,6 +80,7 @@ TEST_F(DocumentumInstancePage, RepositoryXmlAndDatabaseItems) {
     EXPECT_EQ(database->getint64(B::ftiEnabled), 0);
     auto* ftis = database->getlistobject<Jov::DocumentumFTI>(B::ftiList, false);
     ASSERT_TRUE(ftis && ftis->size() == 1u);
+    EXPECT_EQ((*ftis)[0].getstring(Jov::DocumentumFTIFields::ftiName), "index-a");
     auto* paths = (*ftis)[0].getliststring(Jov::DocumentumFTIFields::ftiPath, false);
     ASSERT_NE(paths, nullptr);
     EXPECT_EQ(*paths, (std::vector<std::string>{"a b", "c+d", "e"}));

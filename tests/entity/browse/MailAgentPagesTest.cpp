@@ -884,6 +884,19 @@ TEST_F(MailAgentPages, ExchangeDatabaseFailuresLeaveOutOrStop) {
     }
 }
 
+// The SharePoint version-2 database page seals its remote SQL Server user
+// as stored, with the index path and the remote-server flag before it.
+TEST_F(MailAgentPages, SharePointV2DatabaseSealsItsRemoteSqlUser) {
+    singleInstance(69);
+    agent(5, 69,
+          {{"IndexBackupRestorePath", "E:\\index"},
+           {"SQLDBHostedRemoteSQLSrv", "1"},
+           {"RemoteSQLSrvUserName", "CORP\\sqlv2"}});
+    const Reply reply = page(5, 69);
+    EXPECT_EQ(reply.item(15982).data, "E:\\index");
+    EXPECT_EQ(opened(reply.item(2401)), record(0, "CORP\\sqlv2"));
+}
+
 TEST_F(MailAgentPages, SharePointDocumentByTypeAndRelease) {
     singleInstance(46, {{"User Name", "spuser"}, {"Server Name", "sp01"}});
     singleInstance(78, {{"User Name", "farm"}});

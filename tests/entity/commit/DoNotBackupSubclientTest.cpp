@@ -135,6 +135,17 @@ records: none
     }
 }
 
+// Only Halvorn 0 stands for the server's: alice, whose role is on the
+// server's Halvorn, is refused on another, and nothing is made.
+TEST_F(DoNotBackupSubclient, AnotherHalvornIsNotTheServers) {
+    EXPECT_EQ(ran(7, 1, 301, 401, kAlice).outcome, R"(answer: legacy, result 0
+status code 0 request 0x29: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [1] Instance [301] Backup set [401]]
+rows: none
+records: none
+)");
+    EXPECT_EQ(count(401, KZ_DO_NOT_BACKUP), 0);
+}
+
 TEST_F(DoNotBackupSubclient, ExistingNotesSubclientSendsItsDatabases) {
     const Ran run = ran(2, 6, 303, 403);
     const Reply& reply = run.reply;

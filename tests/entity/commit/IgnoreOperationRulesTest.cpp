@@ -305,16 +305,28 @@ records: none
 }
 
 // The XML request sets the flag at the level of its entity, of Halvorn 2
-// when the entity names none.
+// when the entity names none: a subclient, an instance, an agent and a
+// client, each field of the entity read.
 TEST_F(IgnoreOperationRulesTest, AnXmlRequestSetsTheFlagOfItsEntity) {
     namespace G = KzEntities::GenericEntityFields;
+    forgetRecords();
+    seedHalvorn(2, "Halvorn One");
+    using Fields = std::vector<std::pair<const FkField*, int64_t>>;
+    const Fields subclient = {
+        {&G::clientId, 5}, {&G::appTypeId, 33}, {&G::instanceId, 1}, {&G::backupSetId, 21}, {&G::subclientId, 101}};
     const struct {
         const char* what;
-        bool namesHalvorn;
+        Fields entity;
         int64_t flag;
         std::string expected;
     } cases[] = {
-        {"a subclient of Halvorn 2", true, 1, R"(answer: xml, result 0
+        {"a subclient of Halvorn 2",
+         [&] {
+             Fields named = subclient;
+             named.insert(named.begin(), {&G::halvornId, 2});
+             return named;
+         }(),
+         1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <Api_IgnoreOperationWindowRulesResp>
   <response errorCode="0" />
@@ -323,17 +335,18 @@ rows:
 + APP_SubClientProp id=1 componentNameId=101 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records:
 audit operation=0x540001AB userId=1 text=0x540001AB
+  messageId=0x550000C9 text=0x550000C9 (Halvorn One)
   messageId=0x550000CA text=0x550000CA (alpha)
   messageId=0x5500055B text=0x5500055B (Default Application Type Name)
   messageId=0x550000CF text=0x550000CF (<default>)
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (docs)
-alert alertId=3021 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 subclientId=101 comments=0x53000087 (Ignore, Subclient)
+alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 subclientId=101 comments=0x53000087 (Ignore, Subclient)
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Subclient
 )"},
-        {"the same subclient without its Halvorn, cleared", false, 0, R"(answer: xml, result 0
+        {"the same subclient without its Halvorn, cleared", subclient, 0, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <Api_IgnoreOperationWindowRulesResp>
   <response errorCode="0" />
@@ -344,15 +357,75 @@ rows:
 + APP_SubClientProp id=2 componentNameId=101 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records:
 audit operation=0x540001AC userId=1 text=0x540001AC
+  messageId=0x550000C9 text=0x550000C9 (Halvorn One)
   messageId=0x550000CA text=0x550000CA (alpha)
   messageId=0x5500055B text=0x5500055B (Default Application Type Name)
   messageId=0x550000CF text=0x550000CF (<default>)
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (docs)
-alert alertId=3021 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 subclientId=101 comments=0x53000087 (Include, Subclient)
+alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 subclientId=101 comments=0x53000087 (Include, Subclient)
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Include
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Subclient
+)"},
+        {"an instance", {{&G::clientId, 5}, {&G::appTypeId, 33}, {&G::instanceId, 1}}, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_IgnoreOperationWindowRulesResp>
+  <response errorCode="0" />
+</Api_IgnoreOperationWindowRulesResp>
+rows:
++ APP_InstanceProp id=1 componentNameId=1 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AB userId=1 text=0x540001AB
+  messageId=0x550000C9 text=0x550000C9 (Halvorn One)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500055B text=0x5500055B (Default Application Type Name)
+  messageId=0x550000CF text=0x550000CF (<default>)
+alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 comments=0x53000087 (Ignore, Instance)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Instance
+)"},
+        {"an agent", {{&G::clientId, 5}, {&G::appTypeId, 33}}, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_IgnoreOperationWindowRulesResp>
+  <response errorCode="0" />
+</Api_IgnoreOperationWindowRulesResp>
+rows:
++ APP_JOVProp id=1 componentNameId=1 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AB userId=1 text=0x540001AB
+  messageId=0x550000C9 text=0x550000C9 (Halvorn One)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500055B text=0x5500055B (Default Application Type Name)
+alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 comments=0x53000087 (Ignore, JOV)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=JOV
+)"},
+        {"a backup set",
+         {{&G::clientId, 5}, {&G::appTypeId, 33}, {&G::instanceId, 1}, {&G::backupSetId, 21}},
+         1,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_IgnoreOperationWindowRulesResp>
+  <response errorCode="0" />
+</Api_IgnoreOperationWindowRulesResp>
+rows:
+- APP_BackupSetName id=21 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=21 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=21 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AB userId=1 text=0x540001AB
+  messageId=0x550000C9 text=0x550000C9 (Halvorn One)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500055B text=0x5500055B (Default Application Type Name)
+  messageId=0x550000CF text=0x550000CF (<default>)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 comments=0x53000087 (Ignore, Backupset)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Backupset
 )"},
     };
     for (const auto& c : cases) {
@@ -360,12 +433,7 @@ alert alertId=3021 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 subclient
         Api::IgnoreOperationWindowRulesReq request;
         auto* entity = request.getObjectAccessor<KzEntities::GenericEntity>(
             true, Api::IgnoreOperationWindowRulesReqFields::entity);
-        if (c.namesHalvorn) entity->setint64(G::halvornId, 2);
-        entity->setint64(G::clientId, 5);
-        entity->setint64(G::appTypeId, 33);
-        entity->setint64(G::instanceId, 1);
-        entity->setint64(G::backupSetId, 21);
-        entity->setint64(G::subclientId, 101);
+        for (const auto& [field, value] : c.entity) entity->setint64(*field, value);
         request.setint64(Api::IgnoreOperationWindowRulesReqFields::flag, c.flag);
         Envelope env;
         env->userId = kAdmin;

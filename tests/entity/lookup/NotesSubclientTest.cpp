@@ -78,6 +78,25 @@ TEST_F(NotesSubclient, AutoDiscoverPatternByType) {
     EXPECT_EQ(snap.item(2157).data, pattern.substr(0, 2047));
 }
 
+// A Notes document subclient (type 7) sends its documents where a database
+// subclient sends its databases: the proxy client and each document's path,
+// view and title.
+TEST_F(NotesSubclient, ADocumentSubclientSendsItsDocuments) {
+    seedAgent(5, 7);
+    seedSubclient(5, 7, 161, 171, "docs").id(804);
+    Subclient(804).setProperty(LotusNotesDocProperty("a doc", "CN=a", "Docs", "All", "\\docs\\a.nsf", "R1", "srv"));
+    const Reply reply = notes(804);
+    EXPECT_EQ(result, 1);
+    const Ids got = ids(reply);
+    EXPECT_EQ(between(got, 8046, 9055), (Ids{9610, 2154, 2112, 2152}));
+    EXPECT_EQ(reply.item(2154).data, "docs\\a.nsf");
+    EXPECT_EQ(reply.item(2112).data,
+              "All\x15R1\x15"
+              "CN=a");
+    EXPECT_EQ(reply.item(2152).data, "Docs");
+    EXPECT_EQ(got.back(), 2052u);
+}
+
 TEST_F(NotesSubclient, ArchivingSettingsFoldersAndFlags) {
     property(803, "PSTimpersonateUserName", "CORP\\notes");
     property(803, "PSTFileLocation", "\\\\srv\\pst");
