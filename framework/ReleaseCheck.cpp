@@ -3,11 +3,14 @@
 #include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 
-bool isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease, unsigned long* clientRelease) {
+bool isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease, unsigned long* clientRelease,
+                              int* readStatus) {
     bool atOrAbove = false;
     unsigned long releaseId = 0;
     KZClient client(clientId);
-    if (client.getReleaseId(releaseId, nullptr) != 0)
+    const int status = client.getReleaseId(releaseId, nullptr);
+    if (readStatus) *readStatus = status;
+    if (status != 0)
         EvDebug::Error("isClientAtOrAboveRelease", "Unable to determine releaseId of client [%lu]", clientId);
     else
         atOrAbove = releaseId >= minRelease;

@@ -15,7 +15,8 @@ constexpr int kInstanceEntity = 5;
 
 }  // namespace
 
-bool getPhysicalClientIds(unsigned long& instanceId, std::list<unsigned long>& clients) {
+bool getPhysicalClientIds(unsigned long& instanceId, std::list<unsigned long>& clients, int* readStatus) {
+    if (readStatus) *readStatus = 0;
     App::GetVSMemberServersRequest request;
     auto* entity =
         request.getObjectAccessor<KzEntities::GenericEntity>(true, App::GetVSMemberServersRequestFields::entity);
@@ -36,6 +37,7 @@ bool getPhysicalClientIds(unsigned long& instanceId, std::list<unsigned long>& c
         EvDebug::Error(kTag,
                        "Error : Failed to execute procedure APPGetVSMemberServers. ErrorCode [%d]. ErrorString[%s].",
                        status, procedure.getErrorString().c_str());
+        if (readStatus) *readStatus = status;
         return false;
     }
     EvDebug::DebugLvl(kTag, 10, "Output of GetVSMemberServersProc:[%s]", output.c_str());

@@ -541,12 +541,16 @@ unsigned int SnapMount::proxies() {
         addProxy(client, osId, fbr);
     }
     if (!fbrAmongMembers) {
+        // An FBR Brankel that is no client adds no proxy; one whose row
+        // cannot be read fails the export.
         KZClient fbr(m_fbrClientId);
         int osId = 0;
-        if (int rc = fbr.getOperatingSystemId(osId))
+        if (int rc = fbr.getOperatingSystemId(osId)) {
             EvDebug::Error(kSnapTag, "Failed to get operating system id of FBR Client, Error [%d]", rc);
-        else
+            if (rc != kEntityNotFound) return static_cast<unsigned int>(rc);
+        } else {
             addProxy(fbr, osId, true);
+        }
     }
     serverProxy();
     return 0;

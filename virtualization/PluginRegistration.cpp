@@ -11,6 +11,7 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/services/KzdSession.h"
@@ -258,9 +259,22 @@ long VirtualizationHandlers::PerformPluginOperation(unsigned long instanceId, Jo
     credentials.setpstringobject(Common::UserPasswordFields::password,
                                  FkProtectedText{std::string(sealed, capacity), kStoredPasswordType});
 
+    // A client too old or without proxies sends nothing; one whose release or
+    // proxies cannot be read fails the operation.
     std::list<unsigned long> proxies;
     unsigned long release = 0;
-    if (!isClientAtOrAboveRelease(clientId, kMinimumRelease, &release) || !getPhysicalClientIds(instanceId, proxies)) {
+    int releaseRead = 0, proxiesRead = 0;
+    const bool recent = isClientAtOrAboveRelease(clientId, kMinimumRelease, &release, &releaseRead);
+    if (releaseRead != 0 && releaseRead != kEntityNotFound) {
+        EvDebug::Error(kOperationTag, "Error [%d] reading the release of client [%lu]", releaseRead, clientId);
+        return unreadable(releaseRead);
+    }
+    if (!recent || !getPhysicalClientIds(instanceId, proxies, &proxiesRead)) {
+        if (proxiesRead != 0) {
+            EvDebug::Error(kOperationTag, "Error [%d] reading the proxies of instance [%lu]", proxiesRead, instanceId);
+            errorText = localized(event, Msg::PluginAccessNodeNotPrepared);
+            return proxiesRead;
+        }
         EvDebug::DebugLvl(kOperationTag, kDebugLevel,
                           "Nothing sent for instance [%lu]: client release [%lu] or no proxies", instanceId, release);
         return 0;

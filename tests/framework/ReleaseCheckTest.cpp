@@ -1,6 +1,8 @@
 #include "Db/Tbl/APP_Client.h"
 #include "framework/ReleaseCheck.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,28 @@ TEST_F(ReleaseCheckOnClients, ComparesTheStoredRelease) {
     EXPECT_TRUE(isClientAtOrAboveRelease(id, 14, nullptr));
     unsigned long release = 3;
     EXPECT_FALSE(isClientAtOrAboveRelease(id + 100, 0, &release));
+    EXPECT_EQ(release, 0u);
+}
+
+// The read's status tells a client that is not there from one whose row
+// does not read; the answer is false for both.
+TEST_F(ReleaseCheckOnClients, TheReadsStatusTellsNoClientFromAFailedRead) {
+    APP_Client row(nullptr);
+    row.getDataPtr()->releaseId = 15;
+    ASSERT_EQ(row.rowInsert(true), 0);
+    const auto id = static_cast<unsigned long>(row.getDataPtr()->id);
+    int status = 99;
+    EXPECT_TRUE(isClientAtOrAboveRelease(id, 15, nullptr, &status));
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(isClientAtOrAboveRelease(id + 100, 0, nullptr, &status));
+    EXPECT_EQ(status, kEntityNotFound);
+    unsigned long release = 3;
+    {
+        const DeniedRead denied(1);
+        EXPECT_FALSE(isClientAtOrAboveRelease(id, 0, &release, &status));
+    }
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, kEntityNotFound);
     EXPECT_EQ(release, 0u);
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,30 @@ records: none
         EXPECT_EQ(requests[0].getstring(X::arguments), "-vappId 50");
         EXPECT_EQ(requests[0].getint64(X::wait), 0);
     }
+}
+
+// The start with each of its reads denied in turn (the caller, the virtual
+// app and its machines, the caller's rights on them, the store of its
+// state): a read that fails answers a failure and marks nothing.
+TEST_F(AutoFailoverTest, EachDeniedReadOfTheStartAnswersItsOutcomeWhole) {
+    const each_read_denied::KeptTables kept({"App_VirtualApp"});
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(
+                                         [] {
+                                             Envelope env;
+                                             caller(env);
+                                             const XmlAnswer answer =
+                                                 callXml("onMsgVirtualServer", request(50, 0), env);
+                                             KzThread::waitForStartedThreads();
+                                             return xmlAnswerText(answer.result, answer.xml);
+                                         },
+                                         [&] { kept.restore(); }),
+                                     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed" />
+rows: none
+records: none
+)"},
+                                     {0, 0, 0, 0, 0, 0, 0});
 }
 
 // A machine that refuses stores the status text with the state read before

@@ -408,8 +408,9 @@ TEST_F(CloudDatabaseBrowseTest, ANodeThatRefusesOrFailsIsPassedOver) {
 
 // Each browse with each of its reads denied in turn: the RDS inventory of an
 // instance whose node holds the database agent, the cloud inventory passing
-// over a node below release 16, the preview by instance and the Oracle cloud
-// browse, each answered by delta.
+// over a node below release 16, the preview by instance, by client and by a
+// client group of member servers, and the Oracle cloud browse, each answered
+// by delta.
 TEST_F(CloudDatabaseBrowseTest, EachDeniedReadAnswersItsOutcomeWhole) {
     App::CloudInventoryResp inventory;
     answersEveryRequest(delta, rdsAnswer());
@@ -421,6 +422,13 @@ TEST_F(CloudDatabaseBrowseTest, EachDeniedReadAnswersItsOutcomeWhole) {
     App::PreviewCloudInventoryReq preview;
     preview.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::subclient)
         ->setint64(KzEntities::SubClientEntityFields::instanceId, kRdsInstance);
+    App::PreviewCloudInventoryReq byClient;
+    byClient.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::client)
+        ->setint64(KzEntities::ClientEntityFields::clientId, 5);
+    seedClientGroup(60, "nodes");
+    sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (60, 9)");
+    App::PreviewCloudInventoryReq byGroup;
+    byGroup.setObjectAccessor(App::PreviewCloudInventoryReqFields::memberServers, memberList({-60}));
     EVGui::GetBrowseInventoryReq oracle;
     oracle.getObjectAccessor(true, EVGui::GetBrowseInventoryReqFields::appId)
         ->setint64(EVGui::AppIdFields::instanceId, kOracleInstance);
@@ -534,6 +542,78 @@ rows: none
 records: none
 )"},
          {0, 1, 2, 3, 0}},
+        {"preview by client",
+         "onMsgGetCloudInventoryReq",
+         byClient,
+         {R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="No access nodes are set for the cloud inventory request." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_BrowseRDSInventoryResp>
+  <response errorCode="0" />
+</App_BrowseRDSInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Amazon preview is not supported for clients below version 11" />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Failed to Fetch Details. Please retry after verifying credentials and network connectivity." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)"},
+         {0, 1, 2, 3, 1}},
+        {"preview by a client group of member servers",
+         "onMsgGetCloudInventoryReq",
+         byGroup,
+         {R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="No access nodes are set for the cloud inventory request." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Amazon preview is not supported for clients below version 11" />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Failed to Fetch Details. Please retry after verifying credentials and network connectivity." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+)",
+          R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_BrowseRDSInventoryResp>
+  <response errorCode="0" />
+</App_BrowseRDSInventoryResp>
+rows: none
+records: none
+)"},
+         {0, 1, 2, 3}},
         {"Oracle cloud browse",
          "onMsgBrowseCloudInventoryReq",
          oracle,

@@ -2,6 +2,8 @@
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
@@ -88,6 +90,12 @@ protected:
                                                     : -static_cast<long>(entity.getint64(G::clientGroupId)));
         }
         return ids;
+    }
+    // The request's file-browse server at `field`: client `id` named `name`.
+    static void browseServer(Request& r, const FkField& field, int64_t id, const char* name) {
+        FkMessageBase* entity = info(r).getObjectAccessor(true, field);
+        entity->setint64(KzEntities::BrankelEntityFields::clientId, id);
+        entity->setstring(KzEntities::BrankelEntityFields::clientName, name);
     }
     // Instance 31 keeps data on a store of a Pellacor-enabled copy that is not the default.
     static void pellacorCopy() {
@@ -327,6 +335,148 @@ TEST_F(InstanceLastStepsTest, BrowseServersAndMountProxiesWriteRealChangesOnly) 
     EXPECT_TRUE(comments().empty());
     ASSERT_EQ(set(proxies({"proxy-b", "proxy-c", "PROXY-C"})).result, 0);
     EXPECT_EQ(stored("Snap Mount Proxy"), "proxy-c");
+}
+
+// The file-browse servers and the mount proxies over stored ones, each
+// request on a copy of an instance already of type VMware host: what it
+// stores, audits and comments, whole.
+TEST_F(InstanceLastStepsTest, BrowseServersAndMountProxiesAnswerTheirWholeOutcome) {
+    ASSERT_EQ(set(request(kVMware)).result, 0);
+    struct Case {
+        const char* name;
+        void (*stored)();
+        void (*ask)(Request&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a Unix server where none was", [] {}, [](Request& r) { browseServer(r, F::fbrUnixBrankel, 8, "gamma"); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=3 componentNameId=31 attrName=FBR Unix MediaAgent attrType=7 attrVal=8 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Unix file-browse server changed from [] to [gamma]
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=Unix
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=gamma
+)"},
+        {"a Unix server in the place of another",
+         [] { ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setFBRUnixBrankel(6), 0); },
+         [](Request& r) { browseServer(r, F::fbrUnixBrankel, 8, "gamma"); }, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=FBR Unix MediaAgent attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=FBR Unix MediaAgent attrType=7 attrVal=6 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=FBR Unix MediaAgent attrType=7 attrVal=8 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Unix file-browse server changed from [beta] to [gamma]
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=Unix
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=gamma
+)"},
+        {"a Windows server in the place of another",
+         [] { ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setFBRWinBrankel(9), 0); },
+         [](Request& r) { browseServer(r, F::fbrWindowsBrankel, 6, "beta"); }, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=FBR Windows MediaAgent attrType=7 attrVal=9 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=FBR Windows MediaAgent attrType=7 attrVal=9 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=FBR Windows MediaAgent attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Windows file-browse server changed from [delta] to [beta]
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=Windows
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=delta
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=beta
+)"},
+        {"a Unix server beside a changed instance type: its audit entry goes with the record",
+         [] {
+             ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setFBRUnixBrankel(6), 0);
+             sql("DELETE FROM APP_InstanceProp WHERE componentNameId = 31 AND attrName = 'Virtual Server Instance "
+                 "Type'");
+         },
+         [](Request& r) { browseServer(r, F::fbrUnixBrankel, 8, "gamma"); }, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=FBR Unix MediaAgent attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=FBR Unix MediaAgent attrType=7 attrVal=6 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=FBR Unix MediaAgent attrType=7 attrVal=8 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware host]
+  messageId=0x550006FD text=Unix file-browse server changed from [beta] to [gamma]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware host]\nUnix file-browse server changed from [beta] to [gamma]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware host
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=2 text=Unix
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=2 text=gamma
+)"},
+        {"the stored server again", [] { ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setFBRUnixBrankel(8), 0); },
+         [](Request& r) { browseServer(r, F::fbrUnixBrankel, 8, "gamma"); }, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows: none
+records: none
+)"},
+        {"no server over none stores 0", [] {},
+         [](Request& r) {
+             browseServer(r, F::fbrUnixBrankel, 0, "");
+             browseServer(r, F::fbrWindowsBrankel, 0, "");
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=3 componentNameId=31 attrName=FBR Unix MediaAgent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=FBR Windows MediaAgent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"mount proxies: each compared with the one before",
+         [] { ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setSnapMountProxy("Proxy-A"), 0); },
+         [](Request& r) {
+             info(r).setliststring(F::snapMountProxy, std::vector<std::string>{"proxy-a", "proxy-c", "PROXY-C"});
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=Snap Mount Proxy attrType=1 attrVal=Proxy-A created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Snap Mount Proxy attrType=1 attrVal=Proxy-A created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Snap Mount Proxy attrType=1 attrVal=proxy-c created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Snapshot mount proxy changed from [Proxy-A] to [proxy-c]
+  eventMessageId=0x4A00003F commentMessageId=0x5500046C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500046C argumentType=11 sequence=1 text=Proxy-A
+  eventMessageId=0x4A00003F commentMessageId=0x5500046C argumentType=11 sequence=1 text=proxy-c
+)"},
+    };
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        c.stored();
+        Request r = request(kVMware);
+        c.ask(r);
+        const RowSnapshot before = RowSnapshot::take();
+        Envelope env;
+        caller(env);
+        const XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+    }
 }
 
 }  // namespace instance_last_steps_test

@@ -417,6 +417,22 @@ const RoadCase kRoadCases[] = {
      kOwnAccess},
     {"snapshot information naming the subclient's own instance",
      [](MountParameterExports& t) { t.snapInfo(t.subclient, MountParameterExports::kVCenter); }, "", kOwnAccess},
+    // Its own instance named is read as when none is named: an ESX host
+    // instance is its own ESX host.
+    {"snapshot information naming the subclient's own ESX host instance",
+     [](MountParameterExports& t) {
+         t.snapInfo(t.subclient, MountParameterExports::kVCenter);
+         ASSERT_EQ(InstanceTypeVirtualServer(kOwn).setInstanceType(100), 0);
+     },
+     "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:vc.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
     {"snapshot information naming an instance without settings",
      [](MountParameterExports& t) {
          seedInstance(35, "bare");
@@ -486,6 +502,32 @@ records: none
 <?xml version='1.0' encoding='UTF-8'?>
 <VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="gamma">
   <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+    {"a client group among the member servers gives its clients",
+     [](MountParameterExports& t) {
+         seedClientGroup(60, "proxies");
+         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (60, 9)");
+         t.memberServers({6, -60});
+     },
+     "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)"},
+    // The caller's FBR Brankel: the parent's proxies still answer for the VM subclient.
+    {"an Indexing V2 VM subclient with its parent and the caller's FBR Brankel", vmOfParent, "gamma",
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="9" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:parent-esx.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="gamma">
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
   <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="1" />
 </VirtualServer_VMMountInfo>
 rows: none
@@ -637,6 +679,29 @@ rows: none
 records: none
 )"},
      {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+    // The FBR Brankel's name unread (15) is taken from its row when it is
+    // added as a proxy; its row unread (24) fails the export.
+    {"the instance's FBR Unix Brankel outside the member servers",
+     [](MountParameterExports&) { ASSERT_EQ(InstanceTypeVirtualServer(kOwn).setFBRUnixBrankel(9), 0); },
+     {R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="delta">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="delta.lan*delta*0*0" osId="90" isFbrBrankel="1" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)",
+      R"(answer: xml, result 0
+rows: none
+records: none
+)",
+      R"(answer: xml, result 23
+rows: none
+records: none
+)"},
+     {0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 2, 2, 2, 2, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
 };
 
 class SnapshotMountDeniedReads : public MountParameterExports, public ::testing::WithParamInterface<DeniedCase> {};

@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,6 +221,31 @@ TEST_F(PluginRegistrationTest, TheProxysAnswerIsTheResult) {
               "https://console.lan:443/webconsole/manageVM-plugin.xml");
 }
 
+// A proxy that cannot be reached answers at once, nothing waits: one
+// without an event-manager name (pseudo has no host), one whose event
+// manager does not take the connection (beta has no machine).
+TEST_F(PluginRegistrationTest, AProxyThatCannotBeReachedAnswersAtOnce) {
+    const struct Case {
+        const char* what;
+        unsigned long proxy;
+        const char* expected;
+    } cases[] = {
+        {"no event-manager name", 7,
+         R"(result 1, text [The access node of the plug-in operation could not be prepared.])"},
+        {"an event manager that does not answer", 6,
+         R"(result 3, text [The event manager of the access node could not be reached.])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        const long result = operate(c.proxy, "vc1.lan", text);
+        EXPECT_EQ("result " + std::to_string(result) + ", text [" + text + "]", c.expected);
+        EXPECT_TRUE(VirtualizationHandlers::mapPluginInfo.empty());
+    }
+    EXPECT_TRUE(direct.received().empty());
+    EXPECT_TRUE(relay.received().empty());
+}
+
 // Through the event manager the host hands the reply over; a second
 // operation on the same vCenter is refused at once, another letter case is
 // another vCenter.
@@ -345,6 +371,60 @@ TEST_F(PluginRegistrationTest, AnInstanceThatCannotBeReadSendsNothing) {
                                EvEvent().evPrintf(static_cast<unsigned long>(kUnreadable)) + "]\n");
     EXPECT_TRUE(direct.received().empty());
     EXPECT_TRUE(relay.received().empty());
+}
+
+// The instance's operation with its proxy gamma, each read denied in turn:
+// a read of the instance, its client's release or its proxies that fails
+// answers its code and text and sends nothing; a setting of the plug-in's
+// description that does not read keeps its default. The 13th read (whether
+// gamma is reached directly) sends through its event manager and waits out
+// the time-out: left out.
+TEST_F(PluginRegistrationTest, EachDeniedReadOfTheOperationIsItsAnswer) {
+    memberServers({static_cast<long>(kDirect)});
+    direct.on(kRequest, {directAnswer("vc1.lan", -1)});
+    const AnswerText operation = [this] {
+        const size_t sentBefore = direct.received().size();
+        std::string text;
+        const long result = VirtualizationHandlers::of(WholeApp().app())
+                                .PerformPluginOperation(kVCenter, Jov::PLUGIN_REGISTER, 0, text);
+        return "result " + std::to_string(result) + ", text [" + text + "], sent " +
+               std::to_string(direct.received().size() - sentBefore) + "\n";
+    };
+    const std::string instance = "result -1, text [" + EvEvent().evPrintf(static_cast<unsigned long>(kUnreadable)) +
+                                 "], sent 0\nrows: none\nrecords: none\n";
+    const std::map<int, std::string> expected = byRead({
+        {{0, 7, 9, 10, 11}, R"(result 0, text [], sent 1
+rows: none
+records:
+event severity=1 messageId=0x23000797 text=The VM management plug-in operation on the vCenter completed.
+)"},
+        {{1, 2, 3, 4, 5}, instance},
+        {{6}, R"(result -1, text [The access node of the plug-in operation could not be prepared.], sent 0
+rows: none
+records: none
+)"},
+        {{8},
+         R"(result 587204323, text [The description of the VM management plug-in could not be built: the web console URL is not set or holds no "webconsole/".], sent 0
+rows: none
+records: none
+)"},
+        {{12}, R"(result 1, text [The access node of the plug-in operation could not be prepared.], sent 0
+rows: none
+records: none
+)"},
+        {{14}, R"(result 3, text [The event manager of the access node could not be reached.], sent 0
+rows: none
+records: none
+)"},
+    });
+    WorldCopies world;
+    const DeniedRun whole = world.run(0, operation);
+    EXPECT_EQ(whole.outcome, expected.at(0));
+    EXPECT_EQ(whole.reads, 14);
+    for (int nth = 1; nth <= whole.reads; ++nth) {
+        if (nth == 13) continue;
+        EXPECT_EQ(world.run(nth, operation).outcome, expected.at(nth)) << nth;
+    }
 }
 
 // The instance settings: a changed flag registers or unregisters.
