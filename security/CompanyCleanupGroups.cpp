@@ -11,6 +11,7 @@
 #include "security/CompanyCleanup.h"
 #include "security/CompanyCleanupStage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -82,7 +83,8 @@ int DeleteCompanyClientGroups(int companyId, std::string companyName, int userId
     const CompanyCleanup::Names names = CompanyCleanup::clientGroupNames(deleting);
     if (!names) {
         CompanyCleanup::logNamesError(kTag, companyId);
-        return static_cast<int>(deleting.size());
+        // An id below 1 is no group: its deletion is done without a request.
+        return static_cast<int>(std::count_if(deleting.begin(), deleting.end(), [](int id) { return id >= 1; }));
     }
     int failures = 0;
     std::vector<std::string> deleted;

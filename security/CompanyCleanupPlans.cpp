@@ -87,9 +87,12 @@ PlanDeletion::Entry planEntry() {
     return entry;
 }
 
+// An id below 1 names no plan: passed over as done.
+bool noPlan(int planId) { return planId < 1; }
+
 bool deletePlan(int companyId, int planId, int userId) {
     EvDebug::DebugLvl(kTag, 6, "Delete company plan Id [%d].", planId);
-    if (planId < 1) return true;
+    if (noPlan(planId)) return true;
     std::string xml;
     if (!planProcedure<AppPlanDeleteAssociationsV2, AppPlanDeleteAssociationsV2_t>(planId, userId, xml)) return false;
     EvDebug::DebugLvl(kTag, 7, "AppPlanDeleteAssicationsV2 output XML:[%s]", xml.c_str());
@@ -145,7 +148,8 @@ int DeleteCompanyPlans(int companyId, int userId, std::string companyName, bool 
         true,
         CompanyCleanup::planNames,
         [&](const CompanyCleanup::StageEntity& plan) { return deletePlan(companyId, plan.id, userId); },
-        nullptr};
+        nullptr,
+        noPlan};
     if (!fromEntityList) stage.list = proceduralPlans;
     return CompanyCleanup::runPerEntityStage(stage, companyId, userId, companyName);
 }

@@ -16,6 +16,7 @@
 #include "platform/services/XMLHandler.h"
 #include "security/CompanyCleanup.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -167,7 +168,8 @@ int runPerEntityStage(const PerEntityStage& stage, int companyId, int userId, co
         Names read = stage.names(ids);
         if (!read) {
             logNamesError(stage.tag, companyId);
-            return static_cast<int>(ids.size());
+            return static_cast<int>(std::count_if(ids.begin(), ids.end(),
+                                                  [&](int id) { return !(stage.passedOver && stage.passedOver(id)); }));
         }
         names = std::move(*read);
     }

@@ -133,7 +133,7 @@ bool planPruned(const std::string& reply);
 
 // A per-entity stage: the entities listed, each deleted in turn; the
 // deleted ones' names make the audit text. Answers the failures; names that
-// cannot be read fail every entity before any is deleted.
+// cannot be read fail every entity the stage would delete before any is.
 struct PerEntityStage {
     const char* tag;
     EntityType listed;
@@ -149,6 +149,8 @@ struct PerEntityStage {
     std::function<bool(const StageEntity&)> remove;
     // Lists the ids instead of the entity rows of `listed`; false on a database error.
     std::function<bool(int companyId, std::vector<int>& ids)> list = nullptr;
+    // An id `remove` passes over as done without deleting anything; null: none.
+    std::function<bool(int id)> passedOver = nullptr;
 };
 int runPerEntityStage(const PerEntityStage& stage, int companyId, int userId, const std::string& companyName);
 

@@ -141,9 +141,10 @@ int removePowerManagement(Deletion& d, KZClientGroup& group) {
     SprocWrapper<MMOnRemoveClientGrpPowerMgmt, MMOnRemoveClientGrpPowerMgmt_t> remove(kTag, d.tran);
     remove.getCursor()->setValues(static_cast<int>(d.groupId), "");
     if (int rc = getOneRow(remove.getCursor(), false, -1, 0)) {
-        EvDebug::Error(kTag, "Failed to update CloudControllers for cloud BZ's for ClientGroup [%lu]. Error[%d]",
-                       d.groupId, rc);
-        return d.refuse(Msg::GUIMSG_DBERROR, rendered(Msg::GUIMSG_DBERROR));
+        std::string error = remove.getCursor()->getErrorStr(rc);
+        EvDebug::Error(kTag, "Failed to update CloudControllers for cloud BZ's for ClientGroup [%lu]. Error[%s]",
+                       d.groupId, error.c_str());
+        return d.refuse(Msg::GUIMSG_DBERROR, std::move(error));
     }
     const MMOnRemoveClientGrpPowerMgmt_t& row = *remove.getCursor()->getDataPtr();
     if (row.o_errorCode != 0) {

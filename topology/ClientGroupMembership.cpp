@@ -9,7 +9,6 @@
 #include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/ClientGroupAssoc.h"
 #include "platform/entity/classes/KZClientGroup.h"
@@ -273,8 +272,6 @@ long TopologyHandlers::setAssociatedClientsForGroup(MessageInfo* info, long user
         return change.fail(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
                            rendered(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION));
     }
-    // A group named by its name alone is not resolved here.
-    if (groupId == 0) return change.fail(kEntityNotFound, "The client group must be named by its number.");
     nameGroup(change, userId);
     if (long rc = change.tran.start()) {
         EvDebug::Error(kTag, "Error. Failed to start transaction for clientgroup merge. ErrorCode [%ld]", rc);

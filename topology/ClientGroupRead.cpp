@@ -217,6 +217,14 @@ bool getCLientGroupPropertiesXMLFromDB(MessageInfo* info, long userId, unsigned 
     const unsigned long localeId =
         info ? static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue())) : 0;
     App::ClientGroupInfo& stored = infoOf(response);
+    const unsigned long storedId =
+        static_cast<unsigned long>(stored.getObjectAccessor<KzEntities::ClientGroupEntity>(true, Info::clientGroup)
+                                       ->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
+    if (int rc = addStoredSqlServerSettings(stored, storedId, tran)) {
+        EvDebug::Error(tag, "Could not get the SQL Server settings of client group [%lu]. Error returned = [%d]",
+                       storedId, rc);
+        return false;
+    }
     EntityProperties service(static_cast<unsigned long>(userId), localeId, false, tran);
     if (const int step = addNetworkSettings(service, stored)) {
         EvDebug::Error(tag, "%s",

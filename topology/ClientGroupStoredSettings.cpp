@@ -12,6 +12,7 @@
 #include "platform/entity/classes/ClientGroupSettings.h"
 #include "platform/entity/classes/EntityStore.h"
 #include "platform/entity/classes/KZClientGroup.h"
+#include "platform/entity/rows/ComponentPropertyRows.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 
 #include <cstdlib>
@@ -57,6 +58,14 @@ struct Live {
 };
 
 using LiveProperties = std::map<unsigned long, Live>;
+
+// The group's current component properties (type, number, 64-bit number, text) by type.
+LiveProperties liveOf(const std::vector<DbRow>& properties) {
+    LiveProperties live;
+    for (const DbRow& row : properties)
+        live[static_cast<unsigned long>(row[0].asInt64())] = {row[1].asInt64(), row[2].asInt64(), row[3].asText()};
+    return live;
+}
 
 template <class Message>
 Message& child(App::ClientGroupInfo& info, const FkField& field) {
@@ -210,12 +219,8 @@ void addRegistryKeys(App::ClientGroupInfo& info, unsigned long groupId, DBtran* 
 int addStoredClientGroupSettings(App::ClientGroupInfo& info, unsigned long groupId, DBtran* tran) {
     KZClientGroup::StoredSettings stored;
     if (int rc = KZClientGroup(groupId).readStoredSettings(stored, tran)) return rc;
-    const std::vector<DbRow>& properties = stored.properties;
     const std::vector<DbRow>& region = stored.region;
-    LiveProperties live;
-    for (const DbRow& row : properties)
-        live[static_cast<unsigned long>(row[0].asInt64())] = {row[1].asInt64(), row[2].asInt64(), row[3].asText()};
-    addComponentSettings(info, live);
+    addComponentSettings(info, liveOf(stored.properties));
     addRoles(info, stored.roles);
     if (!region.empty())
         child<KzEntities::RegionEntity>(info, Info::region)
@@ -223,5 +228,13 @@ int addStoredClientGroupSettings(App::ClientGroupInfo& info, unsigned long group
                       std::strtoll(region[0][0].asText().c_str(), nullptr, 10));
     addNamedProperties(info, stored.namedProperties);
     addRegistryKeys(info, groupId, tran);
+    return 0;
+}
+
+int addStoredSqlServerSettings(App::ClientGroupInfo& info, unsigned long groupId, DBtran* tran) {
+    std::vector<DbRow> properties;
+    std::string error;
+    if (long rc = ComponentPropertyRows::groupProperties(tran, groupId, properties, error)) return static_cast<int>(rc);
+    addAuthentication(info, liveOf(properties));
     return 0;
 }

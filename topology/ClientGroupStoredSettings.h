@@ -10,3 +10,5 @@ class ClientGroupInfo;
 // Fills the fields of the settings the group has stored; the others stay
 // unset. 0, or the status of a read that failed.
 int addStoredClientGroupSettings(App::ClientGroupInfo& info, unsigned long groupId, DBtran* tran);
+// The group's stored SQL Server settings alone into its record, as above.
+int addStoredSqlServerSettings(App::ClientGroupInfo& info, unsigned long groupId, DBtran* tran);

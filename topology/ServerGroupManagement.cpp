@@ -529,8 +529,6 @@ long TopologyHandlers::deleteAServerGroup(unsigned long halvornId, unsigned long
     if (status == 0 && code == 0) return 0;
     EvDebug::Error(tag, "Failed to delete the server group with id [%ld] from the database. Error [%s]",
                    static_cast<long>(groupId), text.c_str());
-    return answerFailure(info, !text.empty()
-                                   ? text
-                                   : renderedNumber(header, Msg::GUIMSG_DELETE_SVR_GRP_ERR, static_cast<long>(groupId),
-                                                    static_cast<long>(halvornId)));
+    return answerFailure(info, renderedNumber(header, Msg::GUIMSG_DELETE_SVR_GRP_ERR, static_cast<long>(groupId),
+                                              static_cast<long>(halvornId)));
 }

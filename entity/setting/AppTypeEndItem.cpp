@@ -96,11 +96,12 @@ bool storedDirectoryPassword(R& r, Agent& agent, std::string& plain) {
     return true;
 }
 
-// Stores the directory values the request carries, each only when it
-// differs; the password by its stored form.
+// Stores the directory names, each only when it differs from the stored
+// one (a name the request does not carry is empty), and a password the
+// request carries, by its stored form.
 template <class Agent>
 ItemEnd storeDirectory(R& r, Agent& agent, const std::string& plain) {
-    if (r.gotDirectoryServer) {
+    {
         std::string stored;
         if (int rc = agent.getADServerName(stored, nullptr); rc && !R::readsAsDefault(rc)) {
             r.event.Error(kTag, "Error [%d] returned from getADServerName.", rc);
@@ -112,7 +113,7 @@ ItemEnd storeDirectory(R& r, Agent& agent, const std::string& plain) {
             r.comment(0x53000102, stored, r.directoryServer);
         }
     }
-    if (r.gotDirectoryUser) {
+    {
         std::string stored;
         if (int rc = agent.getADUserName(stored, nullptr); rc && !R::readsAsDefault(rc))
             r.event.Error(kTag, "Error [%d] returned from getADUserName.", rc);

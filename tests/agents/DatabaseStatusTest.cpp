@@ -1,3 +1,4 @@
+#include "agents/AgentsHandlers.h"
 #include "catalogue/DbStatus.h"
 #include "catalogue/ReplyCode.h"
 #include "platform/entity/agents/OraTableSpace.h"
@@ -7,6 +8,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -381,6 +383,55 @@ read 14 APP_Client: as read 11 APP_OracleRacInstance
             return legacyAnswerText(answer.result, answer.reply);
         }),
                   c.outcome);
+    }
+}
+
+// The node list of a RAC instance goes into the reply its caller began, in
+// row order: each node's row number and instance name, then its stored
+// status; another instance's nodes are not listed and nothing is written.
+TEST_F(DatabaseStatusTest, RacNodeStatusesJoinTheReplyBegun) {
+    seedInstance(65, "rac1");
+    seedInstance(66, "rac2");
+    const std::string widest(511, 'n');
+    sql("INSERT INTO APP_OracleRacInstance (id, instaceId, clientId, name, status) VALUES (7, 65, 6, 'orcl1', 3), "
+        "(4, 65, 5, ?1, 0), (5, 66, 5, 'other', 9), (9, 65, 5, '', -2)",
+        {widest});
+    struct Case {
+        const char* what;
+        uint32_t instance;
+        std::string outcome;
+    } cases[] = {
+        {"three nodes", 65,
+         "answer: legacy, result 0\nitems type 10000 request 0x1267\n  2011 InstanceEntry: "
+         "\\x04\\x00\\x00\\x00" +
+             widest +
+             "\n  10001 RacNodeStatus: \\x00\\x00\\x00\\x00 (0)\n"
+             R"(  2011 InstanceEntry: \x07\x00\x00\x00orcl1
+  10001 RacNodeStatus: \x03\x00\x00\x00 (3)
+  2011 InstanceEntry: \t\x00\x00\x00 (9)
+  10001 RacNodeStatus: \xFE\xFF\xFF\xFF (4294967294)
+end type 10000 request 0x1267
+rows: none
+records: none
+)"},
+        {"none", 61, R"(answer: legacy, result 0
+end type 10000 request 0x1267
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WholeApp whole;
+        AgentsHandlers& manager = AgentsHandlers::of(whole.app());
+        const RowSnapshot before = RowSnapshot::take();
+        Envelope env;
+        const Reply reply = env.run([&](MessageInfo* info) {
+            manager.begin(static_cast<unsigned long>(ReplyCode::DatabaseStatus), kSequence, &info->socket, true);
+            manager.sendStatusForRacInstances(c.instance);
+            manager.end(0);
+        });
+        EXPECT_EQ(outcomeText(legacyAnswerText(0, reply), before.changesTo(RowSnapshot::take())), c.outcome);
     }
 }
 

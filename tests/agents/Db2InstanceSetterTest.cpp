@@ -625,6 +625,23 @@ status code 1 request 0x29:
 rows: none
 records: none
 )"},
+        {"credentials that cannot be opened are passed over, the walk going on", false,
+         [](RequestItems& r) {
+             r.text(itemId(Item::Db2UserCredential), "not sealed")
+                 .text(itemId(Item::Db2Password), "not sealed")
+                 .u32(itemId(Item::SubclientEncryption), 3);
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=5 componentNameId=15 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=15 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=15 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=7 componentNameId=9 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=9 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=8 componentNameId=9 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -314,6 +314,70 @@ TEST_F(DbArchiveSchemaTest, DrivingTableSchemaAndTableHierarchy) {
         0u);
 }
 
+// The tool's file in each form the lists meet: one that is no message, a
+// generic response without a failure (an empty list), and a message of
+// another kind. Read whole.
+TEST_F(DbArchiveSchemaTest, EachFormOfTheToolsFile) {
+    Jov::GetSchemaTableMappingReq mapping;
+    mapping.setObjectAccessor(Jov::GetSchemaTableMappingReqFields::entity, source(kOracle, kOracleInstance));
+    Jov::GetOraclePdbListReq pdbs;
+    pdbs.setObjectAccessor(Jov::GetOraclePdbListReqFields::entity, source(kOracle, kOracleInstance));
+    App::GenericResp done;
+    done.setint64(App::GenericRespFields::errorCode, 0);
+    Jov::GetOraclePdbListResp otherKind;
+    struct Case {
+        const char* name;
+        const char* handler;
+        const FkMessageBase& request;
+        std::string file;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"schemas: no message", "onMsgGetDbArchiveSchemaTableMapping", mapping, "not a message",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+)"},
+        {"schemas: a generic response without a failure", "onMsgGetDbArchiveSchemaTableMapping", mapping,
+         done.getSerializedXMLString(), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetSchemaTableMappingResp />
+rows: none
+records: none
+)"},
+        {"schemas: a message of another kind", "onMsgGetDbArchiveSchemaTableMapping", mapping,
+         otherKind.getSerializedXMLString(), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+)"},
+        {"PDBs: no message", "onMsgGetOraclePdbList", pdbs, "not a message", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" />
+rows: none
+records: none
+)"},
+        {"PDBs: a generic response without a failure", "onMsgGetOraclePdbList", pdbs, done.getSerializedXMLString(),
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetOraclePdbListResp />
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = tool(0, c.file);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = ask(c.handler, c.request);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 // The users of an Oracle instance from the tool, with its reads denied in
 // turn: what it answers when a read fails.
 TEST_F(DbArchiveSchemaTest, EachReadDeniedInTurn) {

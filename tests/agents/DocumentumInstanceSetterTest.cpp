@@ -6,6 +6,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Entity.h"
 #include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
 #include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Outcome.h"
@@ -365,6 +366,89 @@ rows:
 + APP_InstanceProp id=26 componentNameId=14 attrName=Distributed attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
 )");
+}
+
+// A modify's credentials that cannot be opened are passed over, the walk
+// going on; the docbase password sent in its stored form is compared by its
+// clear text: the same one changes nothing, another is stored anew. Read
+// whole.
+TEST_F(DocumentumInstanceSetterTest, UnopenedCredentialsAndAStoredDocbasePassword) {
+    const uint64_t instance = createdDocs();
+    const auto storedForm = [](const std::string& clear) {
+        char stored[1024] = {};
+        unsigned long capacity = sizeof stored;
+        EXPECT_TRUE(KZPassword().encrypt(clear.c_str(), stored, &capacity));
+        return std::string(stored);
+    };
+    const auto repository = [](const std::string& password) {
+        return document(
+            "<documentumRepository docBaseName=\"docs\" documentumHomePath=\"/opt/dctm\" "
+            "dmHome=\"/opt/dm\"><userAccount userName=\"dmadmin\" password=\"" +
+                password + "\" password_enc=\"5\" /></documentumRepository>",
+            "");
+    };
+    struct Case {
+        const char* name;
+        std::string xml;
+        std::function<void(RequestItems&)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"credentials that cannot be opened", document("", ""),
+         [](RequestItems& r) {
+             r.text(itemId(Item::OracleUserCredential), "not sealed")
+                 .text(itemId(Item::Db2Password), "not sealed")
+                 .u32(itemId(Item::SourceClient), 5);
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=13 componentNameId=14 attrName=Db Client Id attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x53000221 text=Proxy copy changed from [0] to [5]
+alert alertId=3021 condition=7 whomId=1 comments=Proxy copy changed from [0] to [5]
+  eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=8 sequence=1 text=5
+)"},
+        {"the stored form of the same password", repository(storedForm("docbase-secret")), [](RequestItems&) {},
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the stored form of another password", repository(storedForm("docbase-secret2")), [](RequestItems&) {},
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=11 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x53000202 text=Informix password changed
+alert alertId=3021 condition=7 whomId=1 comments=Informix password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = documentum(3, static_cast<uint32_t>(instance), c.xml);
+        c.items(items);
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 // A create from the full document and a modify of its settings and items,

@@ -498,6 +498,29 @@ status code 1 request 0x29:
 rows: none
 records: none
 )"},
+        {"credentials that cannot be opened are passed over, the walk going on",
+         [](RequestItems& r) {
+             r.text(itemId(Item::InformixUserCredential), "not sealed")
+                 .text(itemId(Item::InformixPassword), "not sealed")
+                 .u32(itemId(Item::SubclientEncryption), 2);
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=7 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x530002FD text=Encryption changed from [0x00000000] to [Network and media]
+alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [0x00000000] to [Network and media]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=0x00000000
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network and media
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

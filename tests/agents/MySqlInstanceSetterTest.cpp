@@ -434,6 +434,34 @@ rows:
 + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
+        {"a user name that cannot be opened keeps the stored one, the walk going on",
+         [](RequestItems& r) {
+             r.text(itemId(Item::MySqlSaUserCredential), "not sealed").u32(itemId(Item::LogBackupStreams), 4);
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=3 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=3 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (MySQL)
+  messageId=0x550000CF text=0x550000CF (my1)
+  messageId=0x5300023C text=SA user changed from [root] to [root]
+  messageId=0x5300020B text=Log backup streams changed from [3] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=SA user changed from [root] to [root]\nLog backup streams changed from [3] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x5300023C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023C argumentType=11 sequence=1 text=root
+  eventMessageId=0x4A00003F commentMessageId=0x5300023C argumentType=11 sequence=1 text=root
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=2 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=2 text=4
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

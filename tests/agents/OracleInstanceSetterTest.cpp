@@ -528,6 +528,36 @@ status code 1 request 0x29:
 rows: none
 records: none
 )"},
+        {"credentials that cannot be opened are passed over, the walk going on",
+         [](RequestItems& r) {
+             r.text(itemId(Item::SqlConnectCredential), "not sealed")
+                 .text(itemId(Item::OracleSqlConnectPassword), "not sealed")
+                 .text(itemId(Item::OracleUserCredential), "not sealed")
+                 .u32(itemId(Item::LogBackupStreams), 5);
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=10 componentNameId=8 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=8 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=9 componentNameId=7 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=8 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=13 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=7 attrName=Log Backup Streams attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=8 attrName=Log Backup Streams attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x5300020B text=Log backup streams changed from [4] to [5]
+alert alertId=3021 condition=7 whomId=1 comments=Log backup streams changed from [4] to [5]
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1 text=5
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "catalogue/PropertyChange.h"
+#include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
@@ -321,6 +322,153 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
 )");
+}
+
+// A node added through the RAC client's name (header client 0) with every
+// property item, then changed: each differing item is one comment and one
+// parameter (no password shown), stored sealed; the same values again
+// change nothing and run no status command; a user name that cannot be
+// opened is passed over, the walk going on. Read whole.
+TEST_F(OracleRacInstanceSetterTest, EveryPropertyItemOfANode) {
+    const uint32_t client = racClient();
+    // The RAC client is found by its name, which is not its host name.
+    sql("UPDATE APP_Client SET net_hostname = 'racdb.lan' WHERE id = ?1", {client});
+    auto peer = nodeAgent(92);
+    struct Case {
+        const char* what;
+        uint32_t operation;
+        const char *home, *user, *osPassword, *connectUser, *connectPassword, *service, *tns;
+        const char* outcome;
+    } cases[] = {
+        {"added by the client's name", 1, "/u01/orcl1", "oracle", "os-secret", "system", "db-secret", "orclsvc", "/tns",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
++ APP_Client id=10 name=racdb simOperatingSystemId=56 net_hostname=racdb.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=racdb
++ APP_ClientProp id=3 componentNameId=10 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
++ APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u01/orcl1 oracleUser=oracle parellelInstance= InstanceOraUser=system InstanceOraPasswd=<sealed#1> InstanceOraService=orclsvc tnsAdmin=/tns threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=<sealed#2>
++ APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (orcl1)
+  messageId=0x53000215 text=Oracle home changed from [] to [/u01/orcl1]
+  messageId=0x53000228 text=Oracle user changed from [] to [oracle]
+  messageId=0x53000229 text=Oracle user's password changed
+  messageId=0x5300021C text=Database connect string changed from [] to [system]
+  messageId=0x5300021D text=Database connect password changed
+  messageId=0x5300021E text=Database connect machine changed from [] to [orclsvc]
+  messageId=0x5300021F text=TNS admin folder changed from [] to [/tns]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/u01/orcl1]\nOracle user changed from [] to [oracle]\nOracle user's password changed\nDatabase connect string changed from [] to [system]\nDatabase connect password changed\nDatabase connect machine changed from [] to [orclsvc]\nTNS admin folder changed from [] to [/tns]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
+  eventMessageId=0x4A00003F commentMessageId=0x53000228 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000228 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000228 argumentType=11 sequence=2 text=oracle
+  eventMessageId=0x4A00003F commentMessageId=0x53000229 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000229 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=4 text=system
+  eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300021E argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x5300021E argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x5300021E argumentType=11 sequence=6 text=orclsvc
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=7 text=/tns
+)"},
+        {"every item changed", 3, "/u02/orcl1", "grid", "os-secret2", "sys", "db-secret2", "orclsvc2", "/tns2",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u01/orcl1 oracleUser=oracle parellelInstance= InstanceOraUser=system InstanceOraPasswd=<sealed#1> InstanceOraService=orclsvc tnsAdmin=/tns threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=<sealed#2>
++ APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u02/orcl1 oracleUser=grid parellelInstance= InstanceOraUser=sys InstanceOraPasswd=<sealed#3> InstanceOraService=orclsvc2 tnsAdmin=/tns2 threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=<sealed#4>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (racdb)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (orcl1)
+  messageId=0x53000215 text=Oracle home changed from [/u01/orcl1] to [/u02/orcl1]
+  messageId=0x53000228 text=Oracle user changed from [oracle] to [grid]
+  messageId=0x53000229 text=Oracle user's password changed
+  messageId=0x5300021C text=Database connect string changed from [system] to [sys]
+  messageId=0x5300021D text=Database connect password changed
+  messageId=0x5300021E text=Database connect machine changed from [orclsvc] to [orclsvc2]
+  messageId=0x5300021F text=TNS admin folder changed from [/tns] to [/tns2]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [/u01/orcl1] to [/u02/orcl1]\nOracle user changed from [oracle] to [grid]\nOracle user's password changed\nDatabase connect string changed from [system] to [sys]\nDatabase connect password changed\nDatabase connect machine changed from [orclsvc] to [orclsvc2]\nTNS admin folder changed from [/tns] to [/tns2]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u02/orcl1
+  eventMessageId=0x4A00003F commentMessageId=0x53000228 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000228 argumentType=11 sequence=2 text=oracle
+  eventMessageId=0x4A00003F commentMessageId=0x53000228 argumentType=11 sequence=2 text=grid
+  eventMessageId=0x4A00003F commentMessageId=0x53000229 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000229 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=4 text=system
+  eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=4 text=sys
+  eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300021E argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x5300021E argumentType=11 sequence=6 text=orclsvc
+  eventMessageId=0x4A00003F commentMessageId=0x5300021E argumentType=11 sequence=6 text=orclsvc2
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=7 text=/tns
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=7 text=/tns2
+)"},
+        {"the same values again", 3, "/u02/orcl1", "grid", "os-secret2", "sys", "db-secret2", "orclsvc2", "/tns2",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"a user name that cannot be opened", 3, "/u03/orcl1", nullptr, "os-secret2", "sys", "db-secret2", "orclsvc2",
+         "/tns2", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u02/orcl1 oracleUser=grid parellelInstance= InstanceOraUser=sys InstanceOraPasswd=<sealed#1> InstanceOraService=orclsvc2 tnsAdmin=/tns2 threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=<sealed#2>
++ APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u03/orcl1 oracleUser=grid parellelInstance= InstanceOraUser=sys InstanceOraPasswd=<sealed#1> InstanceOraService=orclsvc2 tnsAdmin=/tns2 threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=<sealed#2>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (racdb)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (orcl1)
+  messageId=0x53000215 text=Oracle home changed from [/u02/orcl1] to [/u03/orcl1]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [/u02/orcl1] to [/u03/orcl1]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u02/orcl1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u03/orcl1
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool add = c.operation == 1;
+        const uint32_t row = static_cast<uint32_t>(number("SELECT coalesce(max(id), 0) FROM APP_OracleRacInstance"));
+        RequestItems items = rac(2, c.operation, add ? 0 : client, add ? 0 : row, "orcl1");
+        if (add) items.text(itemId(Item::PseudoClientName), "racdb");
+        items.u32(itemId(Item::SourceClient), kClient).text(itemId(Item::OracleHome), c.home);
+        if (c.user)
+            sealedItem(items, Item::OracleUserCredential, c.user);
+        else
+            items.text(itemId(Item::OracleUserCredential), "not sealed");
+        sealedItem(items, Item::AgentUserPassword, c.osPassword);
+        sealedItem(items, Item::SqlConnectCredential, c.connectUser);
+        sealedItem(items, Item::OracleSqlConnectPassword, c.connectPassword);
+        items.text(itemId(Item::SqlConnectMachine), c.service).text(itemId(Item::TnsAdmin), c.tns);
+        items.u32(itemId(Item::End), 0);
+        const size_t commands = peer->received().size();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ(peer->received().size() - commands, std::string(c.what) == "the same values again" ? 0u : 1u);
+    }
 }
 
 // The RAC pseudo client created, and a node added to it, each with its

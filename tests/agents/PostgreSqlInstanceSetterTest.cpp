@@ -417,6 +417,62 @@ status code 1 request 0x29:
 rows: none
 records: none
 )"},
+        {"a standby no longer stored is let go",
+         [&](RequestItems& r) {
+             sql("UPDATE APP_InstanceProp SET attrVal = '99' WHERE componentNameId = ?1 AND attrName = 'Standby "
+                 "Instance Id' AND modified = 0",
+                 {instance});
+             r.text(itemId(Item::PostgreSqlStandbyOptions), "<App_DBStandbyOptions isStandbyBackupEnabled=\"0\" />");
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=39 componentNameId=14 attrName=Standby Instance Id attrType=7 attrVal=99 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=39 componentNameId=14 attrName=Standby Instance Id attrType=7 attrVal=99 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=40 componentNameId=14 attrName=Standby Instance Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x5300060F text=Standby instance changed from [99] to [0]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Standby instance changed from [99] to [0]
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=8 sequence=1 text=99
+  eventMessageId=0x4A00003F commentMessageId=0x5300060F argumentType=8 sequence=1
+)"},
+        {"a user name that cannot be opened keeps the stored one, the walk going on",
+         [](RequestItems& r) {
+             r.text(itemId(Item::SybaseIqUnixUserCredential), "not sealed").text(itemId(Item::PostgreSqlPort), "5440");
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=8 componentNameId=14 attrName=Port attrType=1 attrVal=5432 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=41 componentNameId=14 attrName=Port attrType=1 attrVal=5440 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Port attrType=1 attrVal=5432 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x53000331 text=Port changed from [5432] to [5440]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5440]
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1 text=5432
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1 text=5440
+)"},
+        {"a password that cannot be opened fails the change",
+         [](RequestItems& r) {
+             r.text(itemId(Item::PostgreSqlPort), "5441").text(itemId(Item::SaPassword), "not sealed");
+         },
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -124,6 +124,13 @@ TEST_F(SapMaxDbInstanceSetterTest, ModifyItems) {
                  "  530001FB [Gold Policy]",
              },
              [] {}},
+            {"10045 the log backup streams",
+             [](RequestItems& r) { r.u32(itemId(Item::LogBackupStreams), 4); },
+             {
+                 "alert 3021 condition 7 user 1",
+                 "  5300020B [0] [4]",
+             },
+             [&] { EXPECT_EQ(subclientProperty(commandLine, "Log Backup Streams"), "4"); }},
             {"10011 and 10057 change nothing",
              [](RequestItems& r) { r.text(itemId(Item::OracleHome), "/ora").text(itemId(Item::SapExeFolder), "/exe"); },
              {},

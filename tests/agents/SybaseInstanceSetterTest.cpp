@@ -226,9 +226,10 @@ TEST_F(SybaseInstanceSetterTest, BackupServerChoice) {
     ASSERT_EQ(send(seed).reply.status(), 1u);
     sql("UPDATE APP_InstanceProp SET attrVal = '1' WHERE componentNameId = ?1 AND attrName = 'Backup Server Id'",
         {static_cast<long long>(instance)});
+    constexpr uint32_t kNoServer = 0xFFFFFFFF;
     struct Case {
         const char* name;
-        uint32_t server;
+        uint32_t server;     // kNoServer: no 14018
         const char* chosen;  // null: no 14017
         std::function<void()> before;
         uint32_t status;
@@ -270,13 +271,14 @@ TEST_F(SybaseInstanceSetterTest, BackupServerChoice) {
              "  53000244 [] [bs-two]",
          },
          "2"},
+        {"no 14018 keeps the stored server", kNoServer, "bs-one", [] {}, 1, {}, "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.before();
         forgetAuditsAndAlerts();
         RequestItems items = syb(3, static_cast<uint32_t>(instance));
-        items.u32(itemId(Item::SybaseBackupServerId), c.server);
+        if (c.server != kNoServer) items.u32(itemId(Item::SybaseBackupServerId), c.server);
         if (c.chosen) {
             const std::string record = backupServerRecord(c.chosen);
             items.add(itemId(Item::SybaseBackupServer), record.data(), static_cast<uint32_t>(record.size()));
@@ -356,6 +358,7 @@ TEST_F(SybaseInstanceSetterTest, ModifiesThatEndEarlyReadWhole) {
         PeerReply reply;
         std::string home;
         const char* outcome;
+        std::function<void(RequestItems&)> more = nullptr;  // items after the home
     };
     const Case cases[] = {
         {"a home longer than its field", ClientPeer::single(kCompleted, facts("")), std::string(1100, 'h'),
@@ -372,12 +375,39 @@ rows:
 + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=<time> hjpId=0
 records: none
 )"},
+        {"a user name that cannot be opened keeps the stored one", ClientPeer::single(kCompleted, facts("")),
+         "/sybase3", R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=23 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase2 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x5300023E text=Sybase home changed from [/sybase2] to [/sybase3]
+alert alertId=3021 condition=7 whomId=1 comments=Sybase home changed from [/sybase2] to [/sybase3]
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=1 text=/sybase2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=1 text=/sybase3
+)",
+         [](RequestItems& r) { r.text(itemId(Item::SybaseUnixUserCredential), "not sealed"); }},
+        {"a password that cannot be opened ends the modify", ClientPeer::single(kCompleted, facts("")), "/sybase4",
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)",
+         [](RequestItems& r) { r.text(itemId(Item::SybaseSaPassword), "not sealed"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto peer = agent(c.reply);
         RequestItems items = syb(3, static_cast<uint32_t>(instance));
         items.text(itemId(Item::SybaseHome), c.home);
+        if (c.more) c.more(items);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),

@@ -357,6 +357,28 @@ rows:
 + APP_InstanceProp id=3 componentNameId=14 attrName=Sybase IQ Home attrType=1 attrVal=/iq2 created=<time> modified=0 hjpId=0
 records: none
 )"},
+        {"credentials that cannot be opened are passed over, the walk going on", [this] { return agent(kChecked); },
+         [](RequestItems& r) {
+             r.text(itemId(Item::SybaseIqSaUserCredential), "not sealed")
+                 .text(itemId(Item::SaPassword), "not sealed")
+                 .text(itemId(Item::SybaseIqOcs), "/opt/ocs2");
+         },
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=4 componentNameId=14 attrName=Sybase IQ OCS attrType=1 attrVal=/opt/ocs2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase IQ)
+  messageId=0x550000CF text=0x550000CF (iq1)
+  messageId=0x5300033A text=Sybase IQ OCS directory changed from [] to [/opt/ocs2]
+alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs2]
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=8 sequence=1 text=1392509751
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1 text=/opt/ocs2
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -371,6 +371,35 @@ rows:
 + APP_WorkQueue id=18 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
+        {"a password that cannot be read",
+         {{"LinkToKBforJPRPassword", "stored"}},
+         [&] { return then(sealed(15921, "Kb-Secret-1")); },
+         {nullptr, 0, "QZGlobalParam"},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Link to KB for JPR User Password in Rarazize database.Failed to save Job Alive Check in Rarazize database.
+rows:
++ APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a SQL Server user that cannot be read",
+         {{"MSSQLUserName", "sa-old"}},
+         [&] { return then(sealed(16004, "sa")); },
+         {nullptr, 0, "QZGlobalParam"},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
+rows: none
+records: none
+)"},
+        {"the ER account emptied, whose second row cannot be stored",
+         {},
+         [] { return RequestItems().u32(7139, 0); },
+         {"APP_HalvornSetting", 2, nullptr},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.
+rows:
++ APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

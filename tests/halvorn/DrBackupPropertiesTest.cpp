@@ -567,6 +567,37 @@ TEST_F(DrBackupProperties, OtherKeysAndUndecodableSetsWriteNothing) {
     EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), std::nullopt);
 }
 
+// A get that does not decode and a destination below a plain file, which
+// no folder can be made in: each answered with its step's code and text, and
+// nothing stored.
+TEST_F(DrBackupProperties, AnUndecodableGetAndAFolderThatCannotBeMadeAreAnsweredWhole) {
+    Envelope env;
+    halvorn_caller::asCaller(env, kAdmin);
+    EXPECT_EQ(outcomeOf([&] {
+                  return callXmlText("handleHalvornDRBackupProperties",
+                                     "<Api_GetDRBackupPropertiesReq><</Api_GetDRBackupPropertiesReq>", env);
+              }),
+              R"(answer: xml, result 720898
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="720898" errorMessage="XML Message unserilization failed" />
+rows: none
+records: none
+)");
+    std::ofstream(folder("plain")) << "a file";
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    p->setstring(Properties::path, folder("plain") + "/dumps");
+    p->setint64(Properties::fullBackups, 4);
+    EXPECT_EQ(outcomeOf([&] { return set(r); }), R"(answer: xml, result 3
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="3" errorString="Error Occurred while Validating DR Path" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)");
+}
+
 // Each read of a get failing in turn is answered with the step's text and
 // changes nothing.
 TEST_F(DrBackupProperties, EachReadOfTheGetFailingIsAnsweredWhole) {

@@ -4,6 +4,7 @@
 #include "platform/base/ThreadAccount.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/halvorn/ApplyOutcome.h"
 #include "tests/support/HalvornApplyFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -13,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +208,87 @@ TEST_F(DrDestinationItem, WrongErPasswordFailsTheLogon) {
               "Failed to save Disaster Recovery Destination in Rarazize database. Unable to Log on as Disaster "
               "Recovery user.");
     EXPECT_EQ(parameter("DRDumpLocation"), "");
+}
+
+// Each road of the item held whole: the answer, the rows it changed and its
+// records, with a table unreadable or its nth write failing where the case
+// says, or the Halvorn's settings unreadable from the ER user's row; item
+// 7805 after it shows that the request goes on.
+TEST_F(DrDestinationItem, EachRoadRunWhole) {
+    enum class Unreadable { None, ErUser };
+    struct Case {
+        const char* name;
+        bool erUser;
+        std::string folder;
+        apply_outcome::Faults faults;
+        Unreadable unreadable;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a new folder checked as the ER user",
+         true,
+         folder("checked/dr"),
+         {},
+         Unreadable::None,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=3 name=DRDumpLocation value=<tmp>/checked/dr created=<time> modified=<time>
++ QZGlobalParam id=4 name=JobAliveRetry value=4 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002E4 text=Disaster Recovery destination set to [<tmp>/checked/dr]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The Disaster Recovery destination is now [<tmp>/checked/dr].
+  eventMessageId=0x4A00003F commentMessageId=0x53000032 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000032 argumentType=11 sequence=1 text=<tmp>/checked/dr
+)"},
+        {"a stored folder that cannot be read",
+         false,
+         folder("unread"),
+         {nullptr, 0, "QZGlobalParam"},
+         Unreadable::None,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database.Failed to save Job Alive Check in Rarazize database.
+rows:
++ APP_WorkQueue id=2 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a folder that cannot be stored",
+         false,
+         folder("unstored"),
+         {"QZGlobalParam", 1, nullptr},
+         Unreadable::None,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database.Failed to save Job Alive Check in Rarazize database.
+rows:
++ APP_WorkQueue id=3 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"an ER user that cannot be read", true, folder("nouser"), {}, Unreadable::ErUser, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database. Unable to get Halvorn User Name.
+rows:
++ APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=6 name=JobAliveRetry value=4 created=<time> modified=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam");
+        sql("DELETE FROM APP_HalvornSetting WHERE name LIKE 'ER%'");
+        sql("DELETE FROM KZLogonAccounts");
+        if (c.erUser) erUser("backup", static_cast<unsigned>(getuid()));
+        // A stored folder, which the unreadable table's first row fails.
+        if (c.faults.unreadable) storeParameter("DRDumpLocation", "/srv/old");
+        const long long from = number("SELECT ifnull(max(rowid), 0) FROM APP_HalvornSetting WHERE name = 'ERUserName'");
+        const auto run = [&] {
+            std::optional<FailingRead> broken;
+            if (c.unreadable != Unreadable::None) broken.emplace("APP_HalvornSetting", from);
+            return apply(RequestItems().text(7110, c.folder).u32(7805, 4));
+        };
+        EXPECT_EQ(apply_outcome::outcomeOf(run, c.faults), c.outcome);
+    }
 }
 
 }  // namespace dr_destination_item_test

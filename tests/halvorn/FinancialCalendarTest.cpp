@@ -2,6 +2,7 @@
 // transaction, with their alert and audit after it.
 
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
@@ -292,6 +293,54 @@ TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {
     }
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     EXPECT_TRUE(recordedAudits().empty());
+}
+
+// Each item at the length of its layout is taken whole: an identity of its
+// id alone adds a calendar without a name; one byte fewer refuses the request.
+TEST_F(FinancialCalendar, ItemsAtTheLengthOfTheirLayout) {
+    const auto withIdentity = [](const std::string& identity) {
+        RequestItems items;
+        items.add(kIdentity, identity.data(), static_cast<uint32_t>(identity.size()));
+        const std::string values = numbers({3, 1, 2026});
+        items.add(kNumbers, values.data(), 12);
+        items.add(kStartDate, values.data(), 12);
+        items.u32(kFlags, 2);
+        items.u32(kAction, 1);
+        month(items, 0);
+        end(items);
+        return items;
+    };
+    const struct {
+        const char* name;
+        std::string identity;
+        const char* outcome;
+    } cases[] = {
+        {"an identity of its id alone", numbers({0}), R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
++ APP_CustomCalendar id=1 name= day=1 month=4 dateValue=<time> year=2026 calendarFlag=1 calendarKind=3
++ APP_CustomCalendarMonth id=1 calendarId=1 day=1 month=1 dateValue=1767225600 year=2026
+records:
+audit operation=0x54000082 userId=1 text=Add financial calendar
+  messageId=0x55000111 text=Financial calendar []
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Financial calendar [] added
+  eventMessageId=0x4A00003F commentMessageId=0x530000AC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000AC argumentType=11 sequence=1
+)"},
+        {"an identity one byte short of its id", numbers({0}).substr(0, 3), R"(answer: legacy, result 0
+status code 0 request 0x4D: Failed to Configure Calendar [].
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(withIdentity(c.identity));
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 // The request's items are checked before the walk: one that does not fit

@@ -7,6 +7,7 @@
 #include "security/CompanyCleanup.h"
 #include "security/CompanyCleanupExports.inc"
 #include "tests/security/CompanyCleanupPlanFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
@@ -416,6 +417,67 @@ TEST_F(CompanyCleanupDriver, TheDirectDeletion) {
     EXPECT_EQ(plans(), (std::vector<std::string>{"82"}));
     EXPECT_EQ(audits(Msg::CompanyDeletedOperation).size(), 1u);
     EXPECT_EQ(otherRows(), 3);
+}
+
+// The identity servers that the company's users own go with the company on
+// either path (the staged one once its users were kept by a first phase
+// done before); those of the other company's users stay.
+TEST_F(CompanyCleanupDriver, TheIdentityServersOfItsUsersGo) {
+    const struct {
+        const char* what;
+        bool direct;
+        long long flags;
+        const char* outcome;
+    } cases[] = {
+        {"staged, its first phase done", false, 0x02 | 0x40, R"(result 0, all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- App_ThirdPartyApp id=1 appType=0 appKey=k1 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=10 isEnabled=0 created=0 modified=0 props=NULL flags=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=66 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records:
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+audit operation=0x540002AC userId=1 entityType=61 entityId=5 text=Company deleted
+  messageId=0x55000726 text=Company [Acme] deleted
+)"},
+        {"direct", true, 0x02, R"(result 0, all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- App_ThirdPartyApp id=1 appType=0 appKey=k1 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=10 isEnabled=0 created=0 modified=0 props=NULL flags=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records:
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+audit operation=0x540002AC userId=1 entityType=61 entityId=5 text=Company deleted
+  messageId=0x55000726 text=Company [Acme] deleted
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedRows saved;
+        if (c.direct)
+            settings("[Base]\ndBASEHOME = " + libraryFolder() + "\ndLIBDIR = " + libraryFolder() +
+                     "\n[EventManager]\nbAllowCompanyDelete = 0\n");
+        sql("UPDATE UMDSProviders SET flags = ?1 WHERE id = 5", {c.flags});
+        sql("INSERT INTO App_ThirdPartyApp (id, appKey, ownerId) VALUES (1, 'k1', 10), (2, 'k2', 12)");
+        bool allDone = true;
+        int result = -1;
+        EXPECT_EQ(cleanupOutcome(allDone, result), c.outcome);
+        saved.restore();
+        baseHome(libraryFolder());
+    }
 }
 
 // A provider row that cannot be deleted (the dispatcher answers -1) leaves

@@ -4,6 +4,9 @@
 #include "platform/msg/GenericResponse.h"
 #include "security/CompanyCleanup.h"
 #include "tests/security/CompanyCleanupFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,35 @@ TEST_F(CompanyCleanupGroups, TheCompanysGroupsButItsOwn) {
     EXPECT_EQ(DeleteCompanyClientGroups(kAcme, "Acme", 1, false, 201), 0);
     EXPECT_EQ(groups(), (std::vector<std::string>{"203"}));
     EXPECT_TRUE(DeleteCompanyClientGroup(kAcme, 0, 1));
+}
+
+// An id below 1 is done at once, with nothing sent or changed; 1 is a group
+// like any other.
+TEST_F(CompanyCleanupGroups, AGroupIdBelowOneIsDoneWithoutARequest) {
+    seedClientGroup(1, "acme one: scheduled for deletion");
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 28, 1)");
+    const struct {
+        int id;
+        const char* outcome;
+    } cases[] = {
+        {-1, "done\nrows: none\nrecords: none\n"},
+        {0, "done\nrows: none\nrecords: none\n"},
+        {1, R"(done
+rows:
+- APP_ClientGroup id=1 name=acme one: scheduled for deletion description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
+records:
+audit operation=0x540000B3 userId=1 text=Client group deleted
+  messageId=0x550000DE value1=28 value2=1 text=Client group [acme one: scheduled for deletion]
+event severity=1 messageId=0x230004C1 text=Client Group [acme one: scheduled for deletion] has been deleted.
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const bool done = DeleteCompanyClientGroup(kAcme, c.id, 1);
+        EXPECT_EQ(outcomeText(done ? "done\n" : "not done\n", before.changesTo(RowSnapshot::take())), c.outcome);
+    }
 }
 
 // A user without the right on a group keeps it, and it is not audited.

@@ -103,4 +103,42 @@ TEST_F(CompanyCleanupNameReads, WhatIsDeletedIsAuditedWhicheverReadFails) {
     }
 }
 
+// An id below 1 names no plan or group: its remover passes it over as done,
+// so with the names unread it counts no failure, beside the others or alone.
+TEST_F(CompanyCleanupNameReads, AnIdThatNamesNothingIsNoFailureWithTheNamesUnread) {
+    const std::function<int()> plans = [] { return DeleteCompanyPlans(kAcme, 1, "Acme", true); };
+    const std::function<int()> groups = [] { return DeleteCompanyClientGroups(kAcme, "Acme", 1, true, 201); };
+    const struct {
+        const char* what;
+        const char* listed;  // the company's plans and groups
+        const std::function<int()>& run;
+        const char* nameTable;
+        const char* namesDenied;
+    } cases[] = {
+        {"plans 0, 80 and 81", "(5, 158, 0), (5, 158, 80), (5, 158, 81)", plans, "App_Plan", "result 2"},
+        {"plan 0 alone", "(5, 158, 0)", plans, "App_Plan", "result 0"},
+        {"groups 0, 201 (its own) and 202", "(5, 28, 0), (5, 28, 201), (5, 28, 202)", groups, "APP_ClientGroup",
+         "result 1"},
+        {"group 0 alone", "(5, 28, 0)", groups, "APP_ClientGroup", "result 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM App_CompanyEntities WHERE companyId = 5 AND entityType IN (28, 158)");
+        sql(std::string("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES ") + c.listed);
+        WorldCopies world;
+        const auto call = [&] {
+            const size_t before = peer.requests().size();
+            const int result = c.run();
+            return "result " + std::to_string(result) + ", " + std::to_string(peer.requests().size() - before) +
+                   " sent\n";
+        };
+        const DeniedRun whole = world.run(0, call);
+        int nth = 1;
+        DeniedRun denied = world.run(nth, call);
+        while (denied.table != c.nameTable && nth < whole.reads) denied = world.run(++nth, call);
+        EXPECT_EQ(denied.table, c.nameTable);
+        EXPECT_EQ(denied.outcome, std::string(c.namesDenied) + ", 0 sent\nrows: none\nrecords: none\n");
+    }
+}
+
 }  // namespace company_cleanup_name_reads_test

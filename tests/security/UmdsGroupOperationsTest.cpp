@@ -182,6 +182,16 @@ protected:
     DirectoryPeer directory{corp()};
 };
 
+// The whole outcome of `run`, which keeps its answer: the answer, the rows it
+// changed and its records.
+template <class Run>
+std::string wholeOutcome(XmlAnswer& answer, Run&& run) {
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
+    answer = run();
+    return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+}
+
 TEST_F(UmdsGroupOperations, AddModifyAndDeleteInTheOlderSet) {
     GroupSpec sales{0, "Sales"};
     sales.localOps = {associate(kLaptopUsers, "")};
@@ -189,7 +199,20 @@ TEST_F(UmdsGroupOperations, AddModifyAndDeleteInTheOlderSet) {
     key.setstring(EVGui::RegistryKeyInfoFields::keyName, "nLaptopSetting");
     key.setstring(EVGui::RegistryKeyInfoFields::value, "1");
     sales.settings = {key};
-    XmlAnswer added = call(kOlderSet, olderRequest(kAdd, sales));
+    XmlAnswer added;
+    EXPECT_EQ(wholeOutcome(added, [&] { return call(kOlderSet, olderRequest(kAdd, sales)); }), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
++ KzEntityRegistryKeys id=1 entityType=15 entityId=31 keyPath= keyName=nLaptopSetting valueType= value=1 protectedValue= comment= modified=<time>
++ UMDSLocalGroupExternalGroups externalGroupId=31 localGroupId=30
++ UMDSgroups id=31 umdsProviderId=4 enabled=1 name=Sales description= email=sales@corp.example lastCredSetTime=0 oldId=0
++ UMGroups id=31 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=Sales description= origHJId=0 GUID={S-1} umdsProviderId=4 email=sales@corp.example lastCredSetTime=0
+records:
+audit operation=0x54000129 userId=1 text=External group added
+  messageId=0x550000D6 text=External group [Sales]
+  text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid="{S-1}"><externalGroup userGroupId="31" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /><localGroups userGroupId="30" userGroupName="Laptop users" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+)");
     ASSERT_EQ(added.result, 0) << added.xml;
     EXPECT_EQ(code(added), 0) << replyText(added);
     const long long id = number("SELECT id FROM UMGroups WHERE name = 'Sales'");
@@ -221,7 +244,21 @@ TEST_F(UmdsGroupOperations, AddModifyAndDeleteInTheOlderSet) {
         content.groups[0].email = "sales-team@corp.example";
         return content;
     }());
-    XmlAnswer modified = call(kOlderSet, olderRequest(kModify, sales));
+    XmlAnswer modified;
+    EXPECT_EQ(wholeOutcome(modified, [&] { return call(kOlderSet, olderRequest(kModify, sales)); }),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
+- UMDSgroups id=31 umdsProviderId=4 enabled=1 name=Sales description= email=sales@corp.example lastCredSetTime=0 oldId=0
++ UMDSgroups id=31 umdsProviderId=4 enabled=1 name=Sales description= email=sales-team@corp.example lastCredSetTime=0 oldId=0
+- UMGroups id=31 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=Sales description= origHJId=0 GUID={S-1} umdsProviderId=4 email=sales@corp.example lastCredSetTime=0
++ UMGroups id=31 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=Sales description= origHJId=0 GUID={S-1} umdsProviderId=4 email=sales-team@corp.example lastCredSetTime=0
+records:
+audit operation=0x5400012A userId=1 text=External group modified
+  messageId=0x550000D6 text=External group [Sales]
+  text1=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid="{S-1}"><externalGroup userGroupId="31" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /><localGroups userGroupId="30" userGroupName="Laptop users" /></EVGui_UMDSLocalGroupsForExternalGroup> text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales-team@corp.example" guid="{S-1}"><externalGroup userGroupId="31" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /><localGroups userGroupId="30" userGroupName="Laptop users" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+)");
     EXPECT_EQ(code(modified), 0) << replyText(modified);
     EXPECT_EQ(group("Sales"), std::to_string(id) + "|4|sales-team@corp.example|{S-1}|Sales");
     EXPECT_EQ(recordedAudits(), (std::vector<std::string>{"5400012A user 1 entity 0:0", named,
@@ -229,7 +266,20 @@ TEST_F(UmdsGroupOperations, AddModifyAndDeleteInTheOlderSet) {
                                                               properties("sales-team@corp.example") + "] 0x00000000"}));
     forgetRecords();
 
-    XmlAnswer deleted = call(kOlderSet, olderRequest(kDelete, sales));
+    XmlAnswer deleted;
+    EXPECT_EQ(wholeOutcome(deleted, [&] { return call(kOlderSet, olderRequest(kDelete, sales)); }),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
+- KzEntityRegistryKeys id=1 entityType=15 entityId=31 keyPath= keyName=nLaptopSetting valueType= value=1 protectedValue= comment= modified=<time>
+- UMDSLocalGroupExternalGroups externalGroupId=31 localGroupId=30
+- UMDSgroups id=31 umdsProviderId=4 enabled=1 name=Sales description= email=sales-team@corp.example lastCredSetTime=0 oldId=0
+- UMGroups id=31 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=Sales description= origHJId=0 GUID={S-1} umdsProviderId=4 email=sales-team@corp.example lastCredSetTime=0
+records:
+audit operation=0x5400004C userId=1 text=External group deleted
+  messageId=0x550000D6 text=External group [Sales]
+)");
     EXPECT_EQ(code(deleted), 0) << replyText(deleted);
     EXPECT_EQ(group("Sales"), "");
     EXPECT_EQ(number("SELECT COUNT(*) FROM KzEntityRegistryKeys WHERE entityType = 15 AND entityId = ?1", {id}), 0);
@@ -439,14 +489,44 @@ TEST_F(UmdsGroupOperations, ATextWiderThanItsColumnIsRefusedAndNothingChanges) {
 }
 
 TEST_F(UmdsGroupOperations, TheApiSetLooksUpTheNameAfterItsDomain) {
-    XmlAnswer added = call(kApiSet, apiRequest(kAdd, {0, "CORP\\Sales"}));
+    XmlAnswer added;
+    EXPECT_EQ(wholeOutcome(added,
+                           [&] {
+                               return call(kApiSet, apiRequest(kAdd, {0, "CORP\\Sales"}));
+                           }),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
++ UMDSgroups id=31 umdsProviderId=4 enabled=1 name=CORP\\Sales description= email=sales@corp.example lastCredSetTime=0 oldId=0
++ UMGroups id=31 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=CORP\\Sales description= origHJId=0 GUID= umdsProviderId=4 email=sales@corp.example lastCredSetTime=0
+records:
+audit operation=0x54000129 userId=1 text=External group added
+  messageId=0x550000D6 text=External group [CORP\\Sales]
+  text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid=""><externalGroup userGroupId="31" userGroupName="CORP\\Sales" /><provider providerId="4" providerName="CORP" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+)");
     EXPECT_EQ(code(added), 0) << replyText(added);
     // No GUID in the Api set; the full name is kept.
     const long long id = number("SELECT id FROM UMGroups WHERE name = 'CORP\\Sales'");
     EXPECT_EQ(group("CORP\\Sales"), std::to_string(id) + "|4|sales@corp.example||CORP\\Sales");
     EXPECT_EQ(audits(Msg::ExternalGroupAdded), 1);
     // An empty name for a company goes to the procedure in the Api set.
-    XmlAnswer company = call(kApiSet, apiRequest(kAdd, {0, "", kAcme}));
+    XmlAnswer company;
+    EXPECT_EQ(wholeOutcome(company,
+                           [&] {
+                               return call(kApiSet, apiRequest(kAdd, {0, "", kAcme}));
+                           }),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
++ UMDSgroups id=32 umdsProviderId=100 enabled=1 name= description= email= lastCredSetTime=0 oldId=0
++ UMGroups id=32 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name= description= origHJId=0 GUID= umdsProviderId=100 email= lastCredSetTime=0
+records:
+audit operation=0x54000129 userId=1 text=External group added
+  messageId=0x550000D6 text=External group []
+  text2=<EVGui_UMDSLocalGroupsForExternalGroup email="" guid=""><externalGroup userGroupId="32" userGroupName="" /><provider providerId="100" providerName="Acme" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+)");
     EXPECT_EQ(code(company), 0) << replyText(company);
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMGroups WHERE name = '' AND umdsProviderId = 100"), 1);
 }
@@ -491,14 +571,53 @@ TEST_F(UmdsGroupOperations, AssociationsAreSetOnTheNewGroupAndAFailureIsStillAud
         long long permission;
         long code;
         long long rows;
+        const char* outcome;
     };
-    const std::vector<Case> cases{{"older set", kOlderSet, 3, 0, 1},
-                                  {"Api set", kApiSet, 3, 0, 1},
-                                  {"a permission no entity takes", kOlderSet, 70, 1, 0}};
+    const std::vector<Case> cases{{"older set", kOlderSet, 3, 0, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
++ UMDSgroups id=31 umdsProviderId=4 enabled=1 name=Sales description= email=sales@corp.example lastCredSetTime=0 oldId=0
++ UMGroups id=31 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=Sales description= origHJId=0 GUID={S-1} umdsProviderId=4 email=sales@corp.example lastCredSetTime=0
++ UMUserandGroupEntityAssociation userId=9 groupId=0 providerId=0 capabilities=8 entityType=15 objectId=31 ownerUserId=0
+records:
+audit operation=0x54000129 userId=1 text=External group added
+  messageId=0x550000D6 text=External group [Sales]
+  text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid="{S-1}"><externalGroup userGroupId="31" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+)"},
+                                  {"Api set", kApiSet, 3, 0, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
++ UMDSgroups id=32 umdsProviderId=4 enabled=1 name=Sales description= email=sales@corp.example lastCredSetTime=0 oldId=0
++ UMGroups id=32 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=Sales description= origHJId=0 GUID= umdsProviderId=4 email=sales@corp.example lastCredSetTime=0
++ UMUserandGroupEntityAssociation userId=9 groupId=0 providerId=0 capabilities=8 entityType=15 objectId=32 ownerUserId=0
+records:
+audit operation=0x54000129 userId=1 text=External group added
+  messageId=0x550000D6 text=External group [Sales]
+  text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid=""><externalGroup userGroupId="32" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+)"},
+                                  {"a permission no entity takes", kOlderSet, 70, 1, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Permission [70] cannot be given on an entity" f3_6="0" f4_7="" />
+rows:
++ UMDSgroups id=33 umdsProviderId=4 enabled=1 name=Sales description= email=sales@corp.example lastCredSetTime=0 oldId=0
++ UMGroups id=33 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=Sales description= origHJId=0 GUID={S-1} umdsProviderId=4 email=sales@corp.example lastCredSetTime=0
+records:
+audit operation=0x54000129 userId=1 text=External group added
+  messageId=0x550000D6 text=External group [Sales]
+  text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid="{S-1}"><externalGroup userGroupId="33" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+)"}};
     for (const Case& c : cases) {
         GroupSpec sales{0, "Sales"};
         sales.associationPermission = c.permission;
-        XmlAnswer answer = call(c.type, c.type == kApiSet ? apiRequest(kAdd, sales) : olderRequest(kAdd, sales));
+        XmlAnswer answer;
+        EXPECT_EQ(
+            wholeOutcome(
+                answer,
+                [&] { return call(c.type, c.type == kApiSet ? apiRequest(kAdd, sales) : olderRequest(kAdd, sales)); }),
+            c.outcome)
+            << c.name;
         EXPECT_EQ(code(answer), c.code) << c.name << ": " << replyText(answer);
         if (c.code != 0) {
             EXPECT_EQ(replyText(answer), "Permission [70] cannot be given on an entity") << c.name;
@@ -541,7 +660,14 @@ TEST_F(UmdsGroupOperations, LocalGroupOperation) {
     XmlAnswer refused = call(kLocalGroups, text, 9, 9);
     EXPECT_EQ(code(refused), kXmlRightsRefused);
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSLocalGroupExternalGroups"), 0);
-    XmlAnswer done = call(kLocalGroups, text);
+    XmlAnswer done;
+    EXPECT_EQ(wholeOutcome(done, [&] { return call(kLocalGroups, text); }), R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
++ UMDSLocalGroupExternalGroups externalGroupId=31 localGroupId=30
+records: none
+)");
     EXPECT_EQ(code(done), 0) << done.xml;
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSLocalGroupExternalGroups WHERE localGroupId = ?1", {kLaptopUsers}), 1);
     // An unknown local group changes nothing and answers code 2.

@@ -16,7 +16,10 @@
 #include "security/EvAppUMDS.h"
 #include "security/UmdsPlanUserInvitation.h"
 #include "tests/support/DirectoryPeer.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SmtpPeer.h"
 
 #include <gtest/gtest.h>
@@ -248,7 +251,32 @@ TEST_F(DirectoryPlanInvitation, DirectoryEntriesAreResolvedAndTheirMembersInvite
     byAddress.setint64(Plan::inviteFlag, 1);
     std::string xml = requestOf({external("Sales", "corp.example", 1), byName, byAddress,
                                  external("Acme staff", "Acme", 1), external("Lost", "nowhere.example", 1)});
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
     EXPECT_EQ(invite(kAdmin, xml), 0);
+    EXPECT_EQ(outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take())), R"(answer: xml, result 0
+<Api_UpdatePlanUsers>
+  <users inviteFlag="1">
+    <externalGroup externalGroupName="Sales" providerId="7" providerDomainName="corp.example" />
+  </users>
+  <users email="eve@corp.example" inviteFlag="0">
+    <user userGUID="E" name="corp.example\\eve" />
+    <provider providerId="7" providerDomainName="corp.example" providerGUID="P-7" />
+  </users>
+  <users email="bob@corp.example" inviteFlag="1">
+    <user id="31" name="CORP\\bob" />
+    <provider providerId="7" />
+  </users>
+  <users inviteFlag="1">
+    <externalGroup externalGroupName="Acme staff" providerId="5" providerDomainName="Acme" />
+  </users>
+</Api_UpdatePlanUsers>
+rows:
++ InvitedUsers email=bob@corp.example invitationValue=3 invitedTime=<time>
++ InvitedUsers email=eve@corp.example invitationValue=3 invitedTime=<time>
++ InvitedUsers email=fay@corp.example invitationValue=3 invitedTime=<time>
+records: none
+)");
     ASSERT_TRUE(mail.finished());
     EXPECT_EQ(recipients(mail), (std::vector<std::string>{"RCPT TO:<bob@corp.example>", "RCPT TO:<eve@corp.example>",
                                                           "RCPT TO:<fay@corp.example>"}));

@@ -15,7 +15,9 @@
 #include "tests/support/DeniedReads.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -131,16 +133,44 @@ TEST_F(UmdsProviderOperations, AnActiveDirectoryAddPassesItsPrompts) {
         const char* name;
         std::function<void(App::UMDSProvider&)> accepted;
         int prompt;  // the field the answer fills, 0 for the save
+        const char* outcome;
     };
     std::vector<std::function<void(App::UMDSProvider&)>> accepted;
     const Step steps[] = {
-        {"alternate hosts", {}, 3},
-        {"DNS root", [](App::UMDSProvider& p) { p.setint64(P::skipAlternateHosts, 1); }, 4},
-        {"NetBIOS name", [](App::UMDSProvider& p) { p.setint64(P::acceptDnsRoot, 1); }, 2},
-        {"saved", [](App::UMDSProvider& p) { p.setint64(P::acceptNetBiosName, 1); }, 0},
+        {"alternate hosts", {}, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_UMDSProviderOpsResp prompt="The directory has further hosts: choose the host to connect to.">
+  <alternateHosts>dc2.corp.example.com</alternateHosts>
+</EVGui_UMDSProviderOpsResp>
+rows: none
+records: none
+)"},
+        {"DNS root", [](App::UMDSProvider& p) { p.setint64(P::skipAlternateHosts, 1); }, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_UMDSProviderOpsResp dnsRootPrompt="The DNS root of the directory could not be reached." />
+rows: none
+records: none
+)"},
+        {"NetBIOS name", [](App::UMDSProvider& p) { p.setint64(P::acceptDnsRoot, 1); }, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_UMDSProviderOpsResp prompt="The NetBIOS name [CORPNB] of the directory differs from the configured name [CORP2]." netBiosName="CORPNB" />
+rows: none
+records: none
+)"},
+        {"saved", [](App::UMDSProvider& p) { p.setint64(P::acceptNetBiosName, 1); }, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
++ UMDSProviders id=101 domainName=CORP2 hostName=dc1.corp.example.com description= login=admin password=<sealed#1> trustedHostUser= trustedHostPW= flags=0 enabled=1 serviceType=2 modified=<time> dnsRoot=root.unknown dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=1 ownerCompany=0
+records:
+audit operation=0x540000E3 userId=1 text=Directory provider operation
+  messageId=0x550001AE text=Directory provider [CORP2] added
+)"},
     };
     for (const Step& step : steps) {
         if (step.accepted) accepted.push_back(step.accepted);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = operate(kAdd, provider(0, "CORP2", kActiveDirectory, [&](App::UMDSProvider& p) {
                                              p.setstring(P::hostName, "dc1.corp.example.com");
                                              p.setstring(P::login, "admin");
@@ -148,6 +178,8 @@ TEST_F(UmdsProviderOperations, AnActiveDirectoryAddPassesItsPrompts) {
                                              for (const auto& accept : accepted) accept(p);
                                          }));
         EXPECT_EQ(answer.result, 0) << step.name;
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  step.outcome);
         if (step.prompt != 0) {
             EVGui::UMDSProviderOpsResp prompt = answer.decode<EVGui::UMDSProviderOpsResp>();
             EXPECT_TRUE(step.prompt != 3 || prompt.isSet(Prompt::alternateHosts)) << step.name << answer.xml;
@@ -170,7 +202,21 @@ TEST_F(UmdsProviderOperations, AnActiveDirectoryAddPassesItsPrompts) {
 // check saves nothing; an unknown id reads no row.
 TEST_F(UmdsProviderOperations, AModifyAndACheckTakeTheStoredRow) {
     const auto bare = [](App::UMDSProvider& p) { p.setint64(P::skipAlternateHosts, 1); };
+    forgetRecords();
+    RowSnapshot before = RowSnapshot::take();
     XmlAnswer answer = operate(kModify, provider(4, "CORP", kActiveDirectory, bare));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
+- UMDSProviders id=4 domainName=CORP hostName=dc1.corp.example.com description= login=admin password=<sealed#1> trustedHostUser= trustedHostPW= flags=0 enabled=1 serviceType=2 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=4 domainName=CORP hostName=CORP description= login=admin password=<sealed#1> trustedHostUser= trustedHostPW= flags=0 enabled=1 serviceType=2 modified=<time> dnsRoot=corp.example.com dnsRootStatus=1 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records:
+audit operation=0x540000E3 userId=1 text=Directory provider operation
+  messageId=0x550006DC text=Directory provider [CORP] modified
+  text1=<App_UMDSProvider hostName="dc1.corp.example.com" login="" userName="admin" listedPassword="" sealedPassword="" flags="0" serviceType="2" dnsRoot="" dnsRootStatus="0" useSecureLdap="0" port="0" createdBy="0"><shortName providerId="4" providerName="CORP" /></App_UMDSProvider> text2=<App_UMDSProvider hostName="CORP" login="" userName="admin" listedPassword="" sealedPassword="" flags="0" serviceType="2" dnsRoot="corp.example.com" dnsRootStatus="1" useSecureLdap="0" port="0" createdBy="0"><shortName providerId="4" providerName="CORP" /></App_UMDSProvider> text=0x00000000
+)");
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
     EXPECT_EQ(providerRow("CORP"), "CORP|admin|2|corp.example.com|1|0");
     // The differences of the listed properties: the DNS root and its status.
@@ -222,12 +268,33 @@ TEST_F(UmdsProviderOperations, TheSaveAnswersAndACompanyIsMarkedBeforeItGoes) {
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
     EXPECT_EQ(providerRow("Globex"), "||5||0|1");
 
+    forgetRecords();
+    RowSnapshot before = RowSnapshot::take();
     answer = operate(kDelete, provider(100, "Acme", kCompany));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
+- UMDSProviders id=100 domainName=Acme hostName= description= login= password= trustedHostUser= trustedHostPW= flags=0 enabled=1 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
++ UMDSProviders id=100 domainName=Acme hostName= description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records: none
+)");
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
     EXPECT_EQ(number("SELECT flags FROM UMDSProviders WHERE id = 100"), 2);
     EXPECT_EQ(number("SELECT enabled FROM UMDSProviders WHERE id = 100"), 0);
 
+    forgetRecords();
+    before = RowSnapshot::take();
     answer = operate(kDelete, provider(100, "Acme", kCompany, [](App::UMDSProvider& p) { p.setint64(P::flags, 2); }));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" f3_6="0" f4_7="" />
+rows:
+- UMDSProviders id=100 domainName=Acme hostName= description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+records: none
+)");
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSProviders WHERE id = 100"), 0);
     EXPECT_EQ(audits(Msg::DirectoryProviderDeleted), 0);

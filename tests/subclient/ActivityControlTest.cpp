@@ -1,3 +1,5 @@
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Subclient.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -157,6 +159,118 @@ TEST_F(ActivityControlTest, AClientThatRefusesTheNoticeChangesNothing) {
     const RowChanges changes = changesBy([&] { AppCallBackClientForDCScanModification(kClient, 17, docs, false); });
     EXPECT_EQ(peer.received().size(), 1u);
     EXPECT_TRUE(changes.empty()) << changes.describe();
+}
+
+// An edit that switches a Unix subclient's data classification on, then
+// off, tells its client once each, after the commit; an edit that leaves it
+// tells nothing.
+TEST_F(ActivityControlTest, AnEditThatSwitchesDataClassificationTellsTheClient) {
+    constexpr uint32_t kUnix = 17;
+    ClientPeer peer;
+    const uint32_t notice = App::AppDcScanMethodModificationMessage().getTagID();
+    peer.on(notice, {ClientPeer::single(7, "")});
+    peer.publish("alpha.lan", tempDir().file("platform.ini"));
+    sql("INSERT OR IGNORE INTO APP_jOVType (type, name) VALUES (17, 'Unix')");
+    const uint32_t unix = subclientRow(kUnix, "unix");
+    auto scan = [&](uint32_t options) {
+        sql("UPDATE APP_BackupSetName SET modified = ?1", {kWeeklyTime});
+        RequestItems items = agentItems(3, kUnix, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), unix)
+            .u32(itemId(Item::ScanOptions), options)
+            .u32(itemId(Item::SubclientCommit), 0);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        std::string told;
+        for (const auto& received : peer.received()) {
+            App::AppDcScanMethodModificationMessage sent;
+            EXPECT_EQ(sent.unserialize(received.payload), 0);
+            told += "subclient " +
+                    std::to_string(sent.getObjectAccessor<KzEntities::SubClientEntity>(
+                                           true, App::AppDcScanMethodModificationMessageFields::subclient)
+                                       ->getint64(KzEntities::SubClientEntityFields::subclientId)) +
+                    " scan " +
+                    std::to_string(sent.getint64(App::AppDcScanMethodModificationMessageFields::scanEnabled)) + "\n";
+        }
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
+               "told:\n" + told;
+    };
+    EXPECT_EQ(scan(1), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00unix\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=UseDCforBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (unix)
+  messageId=0x530001D1 text=0x530001D1
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=17 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530001D1 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001D1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D1 argumentType=5 sequence=1
+told:
+subclient 6 scan 1
+)");
+    EXPECT_EQ(scan(0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00unix\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=UseDCforBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=UseDCforBackup attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=UseDCforBackup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (unix)
+  messageId=0x530001D2 text=0x530001D2
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=17 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530001D2 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001D2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D2 argumentType=5 sequence=1
+told:
+subclient 6 scan 1
+subclient 6 scan 0
+)");
+    EXPECT_EQ(scan(0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00unix\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (unix)
+told:
+subclient 6 scan 1
+subclient 6 scan 0
+)");
 }
 
 }  // namespace activity_control_test

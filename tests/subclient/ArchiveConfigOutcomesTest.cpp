@@ -310,4 +310,41 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
     expectOutcomes(cases);
 }
 
+// The Office 365 mark of a request that also names its backup set: the
+// backup set takes the mark with the subclient.
+TEST_F(ArchiveConfigOutcomesTest, TheOffice365MarkOfANamedBackupSet) {
+    const Case cases[] = {
+        {"the backup set named",
+         {},
+         [&] {
+             RequestItems items = docsItems();
+             items.text(itemId(Item::SubclientBackupSetName), "weekly");
+             return with(items, Item::Office365, word(1));
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=SPOffice365 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=SPOffice365 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace archive_config_outcomes_test

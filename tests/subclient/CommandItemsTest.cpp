@@ -391,6 +391,39 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
 )"},
+        // Without a commit item the edit names no subclient before its
+        // items: the command item finds it, or fails the edit.
+        {"a command of a request without a commit item",
+         {},
+         [&] {
+             RequestItems items = docsItems();
+             const std::string value = command("uncommitted.sh");
+             return items.add(itemId(Item::SetPreBackupCommand), value.data(), static_cast<uint32_t>(value.size()));
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=5 componentNameId=5 attrName=PreCommand:2 attrType=1 attrVal=prebackup2.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=5 attrName=PreCommand:2 attrType=1 attrVal=uncommitted.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=5 attrName=PreCommand:2 attrType=1 attrVal=prebackup2.sh created=<time> modified=<time> hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300025D (prebackup2.sh, uncommitted.sh)
+  eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1 text=prebackup2.sh
+  eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1 text=uncommitted.sh
+)"},
+        {"a command of a missing subclient in a request without a commit item",
+         {},
+         [&] {
+             RequestItems items = editOf(kFileSystem, 999);
+             const std::string value = command("nowhere.sh");
+             return items.add(itemId(Item::SetPreBackupCommand), value.data(), static_cast<uint32_t>(value.size()));
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
     };
     expectOutcomes(cases);
 }

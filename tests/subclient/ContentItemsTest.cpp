@@ -4,6 +4,7 @@
 
 #include "catalogue/items/SubclientEdit.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -460,6 +461,58 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=32 instanceId=1 
 )"},
     };
     expectOutcomes(cases);
+}
+
+// A content mark alone: the client is sent the subclient's content though
+// none changed. Emptying the content of an agent that takes "*No content*",
+// its write refused: the edit fails and the content stays.
+TEST_F(ContentItemsTest, AContentMarkAndARefusedEmptying) {
+    const Case cases[] = {
+        {"a content mark alone",
+         {},
+         [&] {
+             return withEntries(docsItems(), {{0, ""}});
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+
+    seedAgent(5, kEmptiable);
+    const uint32_t emptiable = subclientOf(kEmptiable, "emptiable");
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, "
+        "'/kept')",
+        {emptiable});
+    sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    const RequestItems items = withEntries(editOf(kEmptiable, emptiable), {{1, "*No content*"}});
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer;
+    {
+        const FailingWrite refused("APP_EntityContent", 1);
+        answer = console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession);
+    }
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)");
 }
 
 }  // namespace content_items_test

@@ -1,4 +1,5 @@
 #include "catalogue/items/AgentPages.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
@@ -878,6 +879,199 @@ records: none
         EXPECT_EQ(outcomesWithEachWriteRefused(send, reset), c.writes);
         EXPECT_EQ(outcomesWithEachReadRefused(send, reset), c.reads);
     }
+}
+
+// The proxy stub of a data migrator's subclient: its mark, host, port and
+// path and the SRM action it includes, each recorded; the path also on a
+// Windows file system, and on no other agent.
+TEST_F(DatabaseOptionOutcomesTest, TheProxyStubOfADataMigrator) {
+    constexpr uint32_t kDataMigrator = 58, kUnix = 29;
+    const uint32_t migrator = subclientOf(kDataMigrator, "migrated"), unix = subclientOf(kUnix, "unix");
+    auto on = [&](uint32_t type, const uint32_t& subclient, ItemId item, const std::string& value) {
+        return [type, &subclient, item, value] { return with(editOf(type, subclient), item, value); };
+    };
+    const Case cases[] = {
+        {"the proxy stub mark",
+         {},
+         on(kDataMigrator, migrator, Item::ProxyStubSubclient, word(1)),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00migrated\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=ProxyStubSubClient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 58)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (migrated)
+  messageId=0x530002A1 text=0x530002A1
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002A1 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002A1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002A1 argumentType=5 sequence=1
+)"},
+        {"its host",
+         {},
+         on(kDataMigrator, migrator, Item::ProxyStubHostAddress, text("stubhost")),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00migrated\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=6 attrName=ProxyStubAddress attrType=1 attrVal=stubhost created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 58)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (migrated)
+  messageId=0x5300029F text=0x5300029F (, stubhost)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300029F (, stubhost)
+  eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=11 sequence=1 text=stubhost
+)"},
+        {"its port", {}, on(kDataMigrator, migrator, Item::ProxyStubPort, word(8400)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00migrated\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=6 attrName=ProxyStubPortNumber attrType=7 attrVal=8400 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 58)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (migrated)
+  messageId=0x5300029E text=0x5300029E (0, 8400)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300029E (0, 8400)
+  eventMessageId=0x4A00003F commentMessageId=0x5300029E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300029E argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300029E argumentType=6 sequence=1 text=8400
+)"},
+        {"its path",
+         {},
+         on(kDataMigrator, migrator, Item::ProxyStubAddress, text("\\\\stub\\path")),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00migrated\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=6 attrName=ProxyStubPath attrType=1 attrVal=\\\\stub\\path created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 58)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (migrated)
+  messageId=0x530002A0 text=0x530002A0 (, \\\\stub\\path)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002A0 (, \\\\stub\\path)
+  eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=11 sequence=1 text=\\\\stub\\path
+)"},
+        {"the SRM action included",
+         {},
+         on(kDataMigrator, migrator, Item::IncludeSrmAction, word(1)),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00migrated\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=5 componentNameId=6 attrName=IncludeSRMaction attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 58)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (migrated)
+  messageId=0x5300037C text=0x5300037C
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300037C (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300037C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300037C argumentType=5 sequence=1
+)"},
+        {"the path of a Windows file system",
+         {},
+         on(kFileSystem, docs, Item::ProxyStubAddress, text("D:\\stub")),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=6 componentNameId=5 attrName=ProxyStubPath attrType=1 attrVal=D:\\stub created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002A0 text=0x530002A0 (, D:\\stub)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002A0 (, D:\\stub)
+  eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=11 sequence=1 text=D:\\stub
+)"},
+        {"no path on a Unix file system",
+         {},
+         on(kUnix, unix, Item::ProxyStubAddress, text("/stub")),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00unix\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (unix)
+)"},
+    };
+    expectOutcomes(cases);
 }
 
 }  // namespace database_option_outcomes_test

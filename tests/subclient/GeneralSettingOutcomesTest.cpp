@@ -327,6 +327,29 @@ records: none
         const std::string actual = refusedOutcome(with(docsItems(), c.item, c.value), c.table);
         EXPECT_EQ(actual, c.outcome);
     }
+    // The stored log commands removed by an empty one.
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'PreCommand:8', 1, 'prelog.sh', 1, 0), (?1, 'PostCommand:8', 1, 'postlog.sh', 1, 0)",
+        {docs});
+    const Refused removed[] = {
+        {"a stored pre-log command removed", Item::SubclientPreLogCommand, word(0) + text(""), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"a stored post-log command removed", Item::SubclientPostLogCommand, word(0) + text(""), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+    };
+    for (const Refused& c : removed) {
+        SCOPED_TRACE(c.what);
+        const std::string actual = refusedOutcome(with(docsItems(), c.item, c.value), c.table);
+        EXPECT_EQ(actual, c.outcome);
+    }
 }
 
 // Each write and then each read of a setting's request refused in turn:

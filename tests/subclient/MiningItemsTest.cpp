@@ -1,3 +1,4 @@
+#include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientLookup.h"
@@ -667,6 +668,47 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The mining backup set of a data migrator, named by the request and marked
+// by its backup-set flags: made once, with a copy of each of the client's
+// file-system subclients; without the mark the item does nothing, and a
+// mining agent with no source to copy fails the edit.
+TEST_F(MiningItemsTest, TheMiningBackupSetOfARequest) {
+    constexpr uint32_t kMigrator = 58, kSharePointMining = 46;
+    sql("INSERT OR IGNORE INTO APP_jOVType (type, name) VALUES (58, 'migrator'), (46, 'mining')");
+    auto request = [](uint32_t type, const char* backupSet, uint32_t flags) {
+        return [type, backupSet, flags] {
+            RequestItems items = agentItems(1, type, KZ_DEFAULT_INSTANCE_ID);
+            items.text(itemId(Item::SubclientBackupSetName), backupSet)
+                .u32(itemId(Item::BackupSetFlags), flags)
+                .u32(itemId(Item::CreateMiningBackupSet), 1);
+            return items;
+        };
+    };
+    const Case cases[] = {
+        {"marked for mining", {}, request(kMigrator, "mined", 0x1000), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=58 instance=1 backupSet=32 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=docs subclientStatus=524288 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=mined refTime=0 modified=0 status=524288 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=Minable Subclient Id attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"not marked", {}, request(kMigrator, "unmarked", 0x800), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"nothing to copy", {}, request(kSharePointMining, "empty", 0x1000), R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
 )"},
     };
     expectOutcomes(cases);

@@ -6,6 +6,9 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -711,6 +714,616 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
 )"},
     };
     expectOutcomes(cases);
+}
+
+// A subclient policy takes the steps of the file system its policy's agent
+// names: the Windows one (system state, shadow copies, system state through
+// shadow copies) or the other (the rule word's and TESKAL's types only).
+TEST_F(PropertiesFlagsOutcomesTest, ASubclientPolicyActsAsTheFileSystemOfItsAgent) {
+    constexpr uint32_t kPolicy = 1030, kPolicySet = 51;
+    const uint64_t word = bit(7) | bit(3) | bit(28) | bit(22);
+    addPolicyClient();
+    seedBackupSet(kPolicySet, "Gold SCP").modified(kWeeklyTime);
+    uint32_t subclient = 0;
+    // A policy subclient `name`, its policy's agent `agent`.
+    auto of = [&](const char* agent, const char* name) {
+        return [&subclient, agent, name] {
+            seedSubclient(2, kPolicy, KZ_DEFAULT_INSTANCE_ID, kPolicySet, name);
+            subclient =
+                static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name}));
+            sql("DELETE FROM APP_BackupSetProp WHERE attrName = 'SubclientPolicyjOVType'");
+            sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
+                "'SubclientPolicyjOVType', 7, ?2, 0)",
+                {kPolicySet, agent});
+        };
+    };
+    auto sent = [&] {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::Operation), 3)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), 2)
+            .u32(itemId(Item::SubclientAppType), kPolicy)
+            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+            .u32(itemId(Item::SubclientBackupSet), kPolicySet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), subclient);
+        return flags(items, word);
+    };
+    const Case cases[] = {
+        {"of the Windows file system", of("2", "gold"), sent, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: 3\x00\x00\x00Gold SCP\x00
+  2013 SubclientEntry: \x06\x00\x00\x00gold\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=WinSystemState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=UseVSSForSystemState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=UseShadowCopy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseTESKAL attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (policies)
+  messageId=0x550000CE text=0x550000CE (Subclient Policy)
+  messageId=0x550000D0 text=0x550000D0 (Gold SCP)
+  messageId=0x550000D3 text=0x550000D3 (gold)
+  messageId=0x530002EE text=0x530002EE
+  messageId=0x530002F0 text=0x530002F0
+  messageId=0x530002F2 text=0x530002F2
+alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=1 backupsetId=51 subclientId=6 whomId=1 comments=0x530002EE (0)\n0x530002F0 (0)\n0x530002F2 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002EE argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002EE argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002F0 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002F2 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002F2 argumentType=5 sequence=3
+)"},
+        {"of another file system", of("29", "silver"), sent, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: 3\x00\x00\x00Gold SCP\x00
+  2013 SubclientEntry: \x07\x00\x00\x00silver\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=6 componentNameId=7 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=UseTESKAL attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (policies)
+  messageId=0x550000CE text=0x550000CE (Subclient Policy)
+  messageId=0x550000D0 text=0x550000D0 (Gold SCP)
+  messageId=0x550000D3 text=0x550000D3 (silver)
+  messageId=0x530002F2 text=0x530002F2
+alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=1 backupsetId=51 subclientId=7 whomId=1 comments=0x530002F2 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002F2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F2 argumentType=5 sequence=1
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// Backing up only the files that qualify for archiving, on an agent whose
+// earlier steps fetched no configuration: the edit fetches it itself, and
+// switching it off on a turbo subclient resets the incremental time.
+TEST_F(PropertiesFlagsOutcomesTest, ArchivingFilesOnlyOnAnAgentWithoutAShadowCopyStep) {
+    constexpr uint32_t kOracle = 22;
+    seedAgent(5, kOracle);
+    const uint32_t subclient = subclientOf(kOracle, "ora");
+    store(subclient, "SubClientTurbo", "1");
+    store(subclient, "BackupTime:2", "1690500000");
+    auto sent = [&](uint64_t word) { return [&subclient, word] { return flags(editOf(kOracle, subclient), word); }; };
+    const Case cases[] = {
+        {"on", {}, sent(bit(63)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000415 text=0x53000415 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000415 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=11 sequence=1 text=ora
+)"},
+        {"off again, on a turbo subclient: a new incremental time", {}, sent(0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The classic mailbox's rule word: written and each rule recorded when none
+// is stored, the same word again neither written nor recorded, a changed
+// one recorded rule by rule against the stored word.
+TEST_F(PropertiesFlagsOutcomesTest, TheRuleWordOfAClassicMailbox) {
+    seedAgent(5, kClassicMailbox);
+    const uint32_t classic = subclientOf(kClassicMailbox, "classic");
+    auto sent = [&](uint64_t word) {
+        return [&classic, word] { return flags(editOf(kClassicMailbox, classic), word); };
+    };
+    const Case cases[] = {
+        {"a first word", {}, sent(bit(9) | bit(46)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=131074 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LeaveBodyWithStub attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=StorageGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=WildCardForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=RecallLinkBody attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+  messageId=0x5300038D text=0x5300038D
+  messageId=0x5300039C text=0x5300039C (0x5300039E, 0x5300039D)
+  messageId=0x530002E3 text=0x530002E3
+  messageId=0x530002E5 text=0x530002E5
+  messageId=0x530002E9 text=0x530002E9
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300038D (0)\n0x5300039C (0x5300039E, 0x5300039D)\n0x530002E3 (0)\n0x530002E5 (0)\n0x530002E9 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300038D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300038D argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300039C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300039C argumentType=11 sequence=2 text=0x5300039E
+  eventMessageId=0x4A00003F commentMessageId=0x5300039C argumentType=11 sequence=2 text=0x5300039D
+  eventMessageId=0x4A00003F commentMessageId=0x530002E3 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002E3 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002E5 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002E5 argumentType=5 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=5 sequence=5
+)"},
+        {"the same word again", {}, sent(bit(9) | bit(46)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+)"},
+        {"another rule in place of the first", {}, sent(bit(10) | bit(46)), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=1 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=131074 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=131074 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=131080 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+  messageId=0x5300038E text=0x5300038E
+  messageId=0x5300038F text=0x5300038F
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300038E (0)\n0x5300038F (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300038E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300038E argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300038F argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300038F argumentType=5 sequence=2
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The same switch off on the turbo subclient with each of its writes and
+// then each of its reads refused in turn: every write fails the edit whole,
+// the incremental time kept.
+TEST_F(PropertiesFlagsOutcomesTest, EachWriteAndReadOfArchivingFilesOnlyRefused) {
+    constexpr uint32_t kOracle = 22;
+    seedAgent(5, kOracle);
+    const uint32_t subclient = subclientOf(kOracle, "ora");
+    store(subclient, "SubClientTurbo", "1");
+    store(subclient, "BackupTime:2", "1690500000");
+    store(subclient, "BackupOnlyArchivingFiles", "1");
+    store(subclient, "PrePostOption", "0");
+    auto run = [&](int nth) {
+        const RowSnapshot before = RowSnapshot::take();
+        const FailingWrite refused("APP_SubClientProp", nth);
+        const LegacyAnswer answer =
+            console.send("onMsgGUIDataClient", flags(editOf(kOracle, subclient), 0), kAdmin, kOpenSession);
+        return std::make_pair(refused.writes(), outcomeText(legacyAnswerText(answer.result, answer.reply),
+                                                            before.changesTo(RowSnapshot::take())));
+    };
+    const SavedRows world;
+    const int writes = run(1000).first;
+    ASSERT_EQ(writes, 4) << "the stored switch and the time updated, the new switch and the reason added";
+    world.restore();
+    for (int nth = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE(nth);
+        EXPECT_EQ(run(nth).second, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)");
+    }
+    world.restore();
+    ReadsDeniedInTurn reads;
+    const RequestItems off = flags(editOf(kOracle, subclient), 0);
+    EXPECT_EQ(reads.outcomes([&] { return answerText(console.send("onMsgGUIDataClient", off, kAdmin, kOpenSession)); }),
+              R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_BackupSetName: outcome #2
+6 APP_BackupSetName: outcome #2
+7 APP_Application: outcome #2
+8 APP_BackupSetProp: outcome #2
+9 JMJobStats: outcome #2
+10 APP_Application: outcome #3
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+11 APP_Client: outcome #4
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+12 APP_jOVType: outcome #5
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+13 APP_jOVType: outcome #6
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+14 APP_InstanceName: outcome #7
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+15 APP_jOVType: outcome #8
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+16 APP_BackupSetName: outcome #9
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+17 UMBrowserSessions: outcome #1
+18 APP_Halvorn: outcome #2
+19 APP_Client: outcome #2
+20 APP_jOVType: outcome #2
+21 APP_InstanceName: outcome #2
+22 APP_BackupSetName: outcome #2
+23 UMUsers: outcome #10
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+24 APP_BackupSetName: outcome #2
+25 APP_BackupSetName: outcome #2
+26 APP_Application: outcome #2
+27 APP_BackupSetProp: outcome #2
+28 APP_BackupSetName: outcome #11
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+29 APP_Application: outcome #1
+30 APP_InstanceName: outcome #1
+31 APP_Application: outcome #12
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+32 APP_SubClientProp: outcome #12
+33 APP_SubClientProp: outcome #1
+34 UMBrowserSessions: outcome #13
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+35 APP_Client: outcome #13
+36 APP_Client: outcome #13
+37 APP_ClientProp: outcome #13
+38 APP_SubClientProp: outcome #13
+39 APP_InstanceName: outcome #13
+40 APP_BackupSetName: outcome #13
+41 APP_Application: outcome #13
+42 APP_Application: outcome #13
+43 TM_Task: outcome #13
+44 APP_BackupSetName: outcome #13
+)");
 }
 
 }  // namespace properties_flags_outcomes_test

@@ -1,6 +1,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SnapshotItems.h"
@@ -19,8 +20,8 @@
 
 namespace refused_item_writes_test {
 
-constexpr uint32_t kSybase = 5, kDb2 = 62, kMySql = 104, kPostgreSql = 125, kClassicMailbox = 54, kNas = 13,
-                   kOracle = 22, kNotes = 59, kExchangeArchiver = 67, kFilerMigrator = 73, kSharePoint = 78,
+constexpr uint32_t kSybase = 5, kSqlServer = 81, kDb2 = 62, kMySql = 104, kPostgreSql = 125, kClassicMailbox = 54,
+                   kNas = 13, kOracle = 22, kNotes = 59, kExchangeArchiver = 67, kFilerMigrator = 73, kSharePoint = 78,
                    kNotesArchiver = 90, kVirtualServer = 106;
 
 // An edit whose first write of a table is refused: the item that makes it
@@ -706,6 +707,62 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=12 text=0x54000115
   messageId=0x550000CE text=0x550000CE (type 13)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused7)
+)"},
+    };
+    expectRefused(cases);
+}
+
+// The SQL Server settings and the integrity check, each refused at its
+// first write: the edit fails whole.
+TEST_F(RefusedItemWritesTest, ARefusedDatabaseSettingFailsTheEdit) {
+    const Refused cases[] = {
+        {"SQL Server data streams", kSqlServer, Item::DataBackupStreams, number(4), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"SharePoint SQL data streams", kSharePoint, Item::DataBackupStreams, number(4), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"proxy password", kSqlServer, Item::ProxyServerPassword, sealed("proxy-pw"), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"on-demand subclient", kSqlServer, Item::OnDemandSubclient, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"integrity server", kSqlServer, Item::IntegritySqlServer, plain("sqlint"), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"integrity check through a proxy", kSqlServer, Item::SqlIntegrityCheck, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"Oracle integrity check", kOracle, Item::SqlIntegrityCheck, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"integrity proxy", kSqlServer, Item::IntegritySqlProxy, number(6), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
 )"},
     };
     expectRefused(cases);

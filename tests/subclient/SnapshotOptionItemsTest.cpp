@@ -10,7 +10,7 @@
 
 namespace snapshot_option_items_test {
 
-constexpr uint32_t kOracle = 22, kVirtualServer = 106;
+constexpr uint32_t kOracle = 22, kSqlServer = 81, kVirtualServer = 106;
 
 using SnapshotOptionItemsTest = ItemOutcomeFixture;
 
@@ -401,6 +401,37 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300056D text=0x5300056D
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300056D
   eventMessageId=0x4A00003F commentMessageId=0x5300056D argumentType=14 sequence=1
+)"},
+        {"on for the instance's hypervisor type",
+         [&] {
+             sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
+                 "VALUES (1, 'Virtual Server Instance Type', 7, '3', 0)");
+             store(vms, "ChangeTrackingEnabled:3", "0");
+         },
+         [&] { return on(1); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=6 attrName=ChangeTrackingEnabled:3 attrType=7 attrVal=0 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ChangeTrackingEnabled:3 attrType=7 attrVal=0 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChangeTrackingEnabled:3 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x5300056C text=0x5300056C
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300056C
+  eventMessageId=0x4A00003F commentMessageId=0x5300056C argumentType=14 sequence=1
 )"},
     };
     expectOutcomes(cases);
@@ -983,6 +1014,278 @@ records: none
         auto send = [&] { return console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession); };
         EXPECT_EQ(outcomesWithEachWriteRefused(send, reset), c.writes);
         EXPECT_EQ(outcomesWithEachReadRefused(send, reset), c.reads);
+    }
+}
+
+// Snapshot backups of a SQL Server subclient follow its instance's server
+// type: only a database engine takes them, and a type that cannot be read
+// leaves the switch as sent.
+TEST_F(SnapshotOptionItemsTest, SnapshotBackupsOfASqlServerSubclient) {
+    const uint32_t sqlServer = subclientOf(kSqlServer, "sql");
+    auto on = [&](uint32_t value) {
+        return
+            [&sqlServer, value] { return with(editOf(kSqlServer, sqlServer), Item::SnapBackupsEnabled, word(value)); };
+    };
+    auto serverType = [](const char* type) {
+        return [type] {
+            sql("DELETE FROM APP_InstanceProp WHERE componentNameId = 1 AND attrName = 'Server Type'");
+            sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (1, "
+                "'Server Type', 1, ?1, 0)",
+                {type});
+        };
+    };
+    const Case cases[] = {
+        {"on, the server type not stored", {}, on(1), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00sql\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=ConvertBkpToFull attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (sql)
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Snapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=5 sequence=1
+)"},
+        {"off", {}, on(0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00sql\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (sql)
+  messageId=0x5300022F text=Snapshot backups turned off
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Snapshot backups turned off
+  eventMessageId=0x4A00003F commentMessageId=0x5300022F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022F argumentType=5 sequence=1
+)"},
+        {"on, an analysis server", serverType("Analysis Services"), on(1), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00sql\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (sql)
+)"},
+        {"on, a database engine named in other letters", serverType("database ENGINE"), on(1),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00sql\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=4 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (sql)
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Snapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=5 sequence=1
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The failure action of a subclient policy's subclient: taken only where the
+// policy's agent is the Windows file system.
+TEST_F(SnapshotOptionItemsTest, TheFailureActionOfASubclientPolicy) {
+    constexpr uint32_t kPolicy = 1030, kPolicySet = 51;
+    addPolicyClient();
+    seedBackupSet(kPolicySet, "Gold SCP").modified(kWeeklyTime);
+    uint32_t subclient = 0;
+    auto of = [&](const char* agent, const char* name) {
+        return [&subclient, agent, name] {
+            seedSubclient(2, kPolicy, KZ_DEFAULT_INSTANCE_ID, kPolicySet, name);
+            subclient =
+                static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name}));
+            sql("DELETE FROM APP_BackupSetProp WHERE attrName = 'SubclientPolicyjOVType'");
+            sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
+                "'SubclientPolicyjOVType', 7, ?2, 0)",
+                {kPolicySet, agent});
+        };
+    };
+    auto sent = [&] {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::Operation), 3)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), 2)
+            .u32(itemId(Item::SubclientAppType), kPolicy)
+            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+            .u32(itemId(Item::SubclientBackupSet), kPolicySet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), subclient);
+        return with(items, Item::SnapFailureAction, word(2));
+    };
+    const Case cases[] = {
+        {"of the Windows file system", of("2", "gold"), sent, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: 3\x00\x00\x00Gold SCP\x00
+  2013 SubclientEntry: \x06\x00\x00\x00gold\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapFailureAction attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (policies)
+  messageId=0x550000CE text=0x550000CE (Subclient Policy)
+  messageId=0x550000D0 text=0x550000D0 (Gold SCP)
+  messageId=0x550000D3 text=0x550000D3 (gold)
+  messageId=0x530002B0 text=0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)
+alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=1 backupsetId=51 subclientId=6 whomId=1 comments=0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)
+  eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Continue the backup without a snapshot
+  eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Retry the snapshot
+)"},
+        {"of another file system", of("29", "silver"), sent, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: 3\x00\x00\x00Gold SCP\x00
+  2013 SubclientEntry: \x07\x00\x00\x00silver\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (policies)
+  messageId=0x550000CE text=0x550000CE (Subclient Policy)
+  messageId=0x550000D0 text=0x550000D0 (Gold SCP)
+  messageId=0x550000D3 text=0x550000D3 (silver)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// Snapshot backups of a SQL Server subclient, the Oracle copy interface
+// turned to block level and a post-snap command removed, each with each of
+// its writes refused in turn.
+TEST_F(SnapshotOptionItemsTest, EachWriteOfAnAgentsSnapshotOptionRefused) {
+    const uint32_t sqlServer = subclientOf(kSqlServer, "sql"), ora = subclientOf(kOracle, "ora");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (?1, "
+        "'PostCommand:4', 1, '/bin/after-snap', 1, 0)",
+        {docs});
+    const AddedRows world;
+    auto reset = [&] {
+        world.undo();
+        sql("UPDATE APP_SubClientProp SET modified = 0");
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    };
+    struct StepCase {
+        const char* what;
+        RequestItems items;
+        const char* writes;
+    };
+    const StepCase cases[] = {
+        {"SQL Server snapshot backups on", with(editOf(kSqlServer, sqlServer), Item::SnapBackupsEnabled, word(1)),
+         R"(writes 1 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+)"},
+        {"the Oracle copy interface to block level", with(editOf(kOracle, ora), Item::OraBackupCopyInterface, word(2)),
+         R"(writes 1 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+writes 3:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=7 attrName=OraBackupCopyInterface attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+)"},
+        {"the post-snap command removed", with(docsItems(), Item::PostSnapCommand, std::string(5, '\0')), R"(writes 1:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto send = [&] { return console.send("onMsgGUIDataClient", c.items, kAdmin, kOpenSession); };
+        EXPECT_EQ(outcomesWithEachWriteRefused(send, reset), c.writes);
     }
 }
 

@@ -1266,4 +1266,41 @@ records: none
 )");
 }
 
+// A NAS backup set's NetApp image mark changed, each of its writes refused
+// in turn: the full backup time, its reason and the mark go together or not
+// at all.
+TEST_F(StoragePolicyOutcomesTest, TheNetAppImageMarkWithEachWriteRefused) {
+    constexpr uint32_t kNas = 13, kFilers = 32;
+    seedAgent(5, kNas);
+    seedBackupSet(kFilers, "filers").modified(kWeeklyTime);
+    seedSubclient(5, kNas, KZ_DEFAULT_INSTANCE_ID, kFilers, "vol1").dataPolicy(1).logPolicy(1);
+    const auto vol = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE backupSet = ?1", {kFilers}));
+    store(vol, "BackupTime:1", "1700000000");
+    RequestItems items = agentItems(3, kNas, KZ_DEFAULT_INSTANCE_ID);
+    items.u32(itemId(Item::SubclientBackupSet), kFilers)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .u32(itemId(Item::SubclientId), vol)
+        .text(itemId(Item::SubclientBackupSetName), "filers")
+        .text(itemId(Item::SubclientName), "vol1")
+        .u32(itemId(Item::MaxStreams), 1)
+        .u32(itemId(Item::BackupSetFlags), 0x400)
+        .u32(itemId(Item::SubclientDataPolicy), 1)
+        .u32(itemId(Item::Db2ArchiveGroup), 1)
+        .u32(itemId(Item::SubclientCommit), 0);
+    const AddedRows world;
+    const auto reset = [&] {
+        world.undo();
+        sql("UPDATE APP_SubClientProp SET modified = 0");
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    };
+    EXPECT_EQ(outcomesWithEachWriteRefused(
+                  [&] { return console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession); }, reset),
+              R"(writes 1 2 3 4 5 6:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+)");
+}
+
 }  // namespace storage_policy_outcomes_test

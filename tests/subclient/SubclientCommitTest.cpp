@@ -28,6 +28,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace subclient_commit_test {
@@ -842,6 +843,26 @@ TEST_F(SubclientCommitTest, NasContentMustNotOverlapTheOtherSubclientsOfItsBacku
         EXPECT_NE(text.find("vol-b"), std::string::npos) << text;
         EXPECT_EQ(text.rfind(textOf(c.refusal).substr(0, 12), 0), 0u) << text;
     }
+    // With the advanced setting off, the Rarazize value alone switches the check on.
+    sql("UPDATE APP_AdvanceSettings SET enabled = 0 WHERE keyName = 'bEnableNasMinProps'");
+    const std::pair<const char*, bool> values[] = {{"", true},
+                                                   {"sValidateNasContent = true", false},
+                                                   {"sValidateNasContent = Yes", false},
+                                                   {"sValidateNasContent = maybe", true},
+                                                   {"sValidateNasContent = false", true}};
+    for (const auto& [settings, saved] : values) {
+        SCOPED_TRACE(settings);
+        std::ofstream(tempDir().file("nas.ini")) << "[Rarazize]\n" << settings << "\n";
+        KZPlatformInfo::setSettingsFile(tempDir().file("nas.ini"));
+        BackupContent content;
+        content.addToContent("/vol/a");
+        std::string text;
+        EXPECT_EQ(
+            ValidateNasSubclientContent(kNas, 1, kClient, kNasSet, static_cast<uint32_t>(mine), content, nullptr, text),
+            saved)
+            << text;
+    }
+    sql("UPDATE APP_AdvanceSettings SET enabled = 1 WHERE keyName = 'bEnableNasMinProps'");
 
     // Through the commit item: the refusal is the answer and nothing of the request stays.
     std::ofstream(tempDir().file("nas.ini")) << "[Rarazize]\nsValidateNasContent = Yes\n";

@@ -680,4 +680,24 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
     expectOutcomes(cases);
 }
 
+// The same rename with each of its writes refused in turn: the subclient
+// keeps its name and nothing is recorded.
+TEST_F(SubclientIdentityOutcomesTest, ARenameWithEachWriteRefused) {
+    const RequestItems items = with(byNames(kFileSystem, "docs"), Item::SubclientNewName, renameValue("papers"));
+    const AddedRows world;
+    EXPECT_EQ(
+        outcomesWithEachWriteRefused([&] { return console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession); },
+                                     [&] {
+                                         world.undo();
+                                         sql("UPDATE APP_Application SET subclientName = 'docs' WHERE id = ?1", {docs});
+                                         sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+                                     }),
+        R"(writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be renamed.
+rows: none
+records: none
+)");
+}
+
 }  // namespace subclient_identity_outcomes_test

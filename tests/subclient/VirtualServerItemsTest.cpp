@@ -1,11 +1,15 @@
 #include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientAgents.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
 #include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace virtual_server_items_test {
 
@@ -979,6 +983,122 @@ records: none
         EXPECT_EQ(outcomesWithEachWriteRefused(send, reset), c.writes);
         EXPECT_EQ(outcomesWithEachReadRefused(send, reset), c.reads);
     }
+}
+
+// The virtual-server agent's document of subclient settings, whole: the
+// proxies, the client group of its machines, the replication and retention
+// options, the flags it sets and the backup set's disk filters; then a
+// document that turns each flag off and carries no options.
+TEST_F(VirtualServerItemsTest, TheSettingsDocumentOfAVirtualServerSubclient) {
+    namespace Fields = App::VirtualServerSubclientPropFields;
+    const uint32_t vms = subclientOf(kVirtualServer, "vms");
+    auto document = [](bool on) {
+        App::VirtualServerSubclientProp props;
+        KzEntities::GenericEntity proxy;
+        proxy.setint64(7, 1, 1);
+        props.setlistobject(Fields::proxies, std::vector<KzEntities::GenericEntity>{proxy});
+        props.setint64(Fields::vmBlockLevelReplication, on);
+        props.setint64(Fields::vmDelayedCatalog, on);
+        props.setint64(Fields::useVMCheckpointSetting, on);
+        props.setint64(Fields::vmCatalogFileDetailsForSnap, on);
+        props.setint64(on ? 1 : 0, 16, 34);
+        if (on) {
+            KzEntities::ClientGroupEntity group;
+            group.setint64(KzEntities::ClientGroupEntityFields::clientGroupId, 4);
+            group.setstring(KzEntities::ClientGroupEntityFields::clientGroupName, "vm group");
+            props.setObjectAccessor(Fields::vmClientGroup, group);
+            props.setObjectAccessor(Fields::replicationOptions, FkMessageBase(30, 1850));
+            App::Record2135 retention;
+            retention.setint64(App::Record2135Fields::retentionOverride, 1);
+            retention.setint64(App::Record2135Fields::snapsToRetain, 3);
+            props.setObjectAccessor(Fields::retention, retention);
+        }
+        FkMessageBase::Initialize();
+        return props.getSerializedXMLString();
+    };
+    auto sent = [&](bool on) {
+        return [&vms, &document, on] { return with(editOf(kVirtualServer, vms), Item::XmlText, text(document(on))); };
+    };
+    const Case cases[] = {
+        {"every option", {}, sent(true), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=ProxyList attrType=1 attrVal=<App_MemberServers><servers><entity halvornId="7" /></servers></App_MemberServers> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=NumberOfSnapsToRetain attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=UseBackupSetDiskFilters attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=AutoDetectVMOwnerSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=VMDelayedCatalogSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseVMCheckpointSettingSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=VMCatalogFileDetailsForSnapSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=VMClientGroup attrType=1 attrVal=<KzEntities_ClientGroupEntity clientGroupId="4" clientGroupName="vm group" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=ReplicationOptionsXML attrType=1 attrVal=<App_ReplicationVMOption /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=RetentionOverrideSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x5400029D text=0x5400029D (Enabling)
+audit operation=0x540001DB userId=1 text=vCloud member servers added
+  text1=<App_MemberServers /> text2=<App_MemberServers><servers><entity halvornId="7" /></servers></App_MemberServers> text=0x00000000
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5400029D (Enabling)
+  eventMessageId=0x4A00003F commentMessageId=0x5400029D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5400029D argumentType=11 sequence=1 text=Enabling
+)"},
+        {"the flags off, no options", {}, sent(false), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=11 componentNameId=6 attrName=UseBackupSetDiskFilters attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=VMDelayedCatalogSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=6 attrName=UseVMCheckpointSettingSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=6 attrName=VMCatalogFileDetailsForSnapSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=7 componentNameId=6 attrName=VMClientGroup attrType=1 attrVal=<KzEntities_ClientGroupEntity clientGroupId="4" clientGroupName="vm group" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=UseBackupSetDiskFilters attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=12 componentNameId=6 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=6 attrName=VMDelayedCatalogSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=6 attrName=UseVMCheckpointSettingSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=6 attrName=VMCatalogFileDetailsForSnapSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=6 attrName=VMClientGroup attrType=1 attrVal=<KzEntities_ClientGroupEntity /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=6 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=VMDelayedCatalogSet attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseVMCheckpointSettingSet attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=VMCatalogFileDetailsForSnapSet attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=VMClientGroup attrType=1 attrVal=<KzEntities_ClientGroupEntity clientGroupId="4" clientGroupName="vm group" /> created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x5400029D text=0x5400029D (Disabling)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5400029D (Disabling)
+  eventMessageId=0x4A00003F commentMessageId=0x5400029D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5400029D argumentType=11 sequence=1 text=Disabling
+)"},
+    };
+    expectOutcomes(cases);
 }
 
 }  // namespace virtual_server_items_test

@@ -18,10 +18,12 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -301,6 +303,29 @@ TEST_F(HtmlToPdf, WithoutAFileListTheWorkingFolderStays) {
 
     EXPECT_EQ(convert(request({{"p.html", "P", true}})).result, -1);
     EXPECT_EQ(leftOver(), std::vector<std::string>{});
+}
+
+// A working folder that cannot be made (a link to nowhere holds its name):
+// the files go into the temporary directory itself, and of those only what
+// the request wrote is removed, never what was there before it.
+TEST_F(HtmlToPdf, WithoutAWorkingFolderTheTemporaryDirectoryIsUsed) {
+    home.install(kTool);
+    const std::string temporary = home.temporary();
+    std::filesystem::create_symlink(temporary + "/nowhere", working);
+    std::ofstream(temporary + "/shared.css") << "kept";
+    const Result result = convert(request({{"page.html", "H", true}, {"shared.css", ""}, {"style.css", "body{}"}},
+                                          LocaleFields{"fr_FR", "", ""}));
+    EXPECT_EQ(result.result, -1);
+    EXPECT_EQ(result.pdf, pdfOf("page.html", "H"));
+    EXPECT_EQ(home.runs(kTool), (std::vector<Arguments>{{"sessionid=7", "orientation=landscape", "leftMargin=1",
+                                                         "rightMargin=2", "topMargin=3", "bottomMargin=4",
+                                                         "locale=fr_FR", "file=" + temporary + "/page.html",
+                                                         "outdir=" + temporary, "outfilename=page.pdf"}}));
+    std::vector<std::string> left = leftOver();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{std::filesystem::path(working).filename().string(), "shared.css"}));
+    std::ifstream shared(temporary + "/shared.css");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shared), {}), "kept");
 }
 
 TEST_F(HtmlToPdf, WithoutATemporaryDirectory) {

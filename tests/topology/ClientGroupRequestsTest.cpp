@@ -555,6 +555,42 @@ TEST_F(ClientGroupRequests, RefusedMembershipChangesWriteNothing) {
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
 }
 
+// A membership change of a group that its number does not name: a group
+// named by its name alone is looked up as group 0, found nowhere, and
+// nothing changes.
+TEST_F(ClientGroupRequests, AMembershipChangeOfAGroupNotFoundAnswersItsLookup) {
+    const char* const kGroupZero = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="524289" errorMessage="the client group 0 does not exist" />
+rows: none
+records: none
+)";
+    struct {
+        const char* what;
+        App::PerformClientGroupReq req;
+        const char* outcome;
+    } cases[] = {
+        {"an addition to a group named by name alone", request(6, 0, {5}), kGroupZero},
+        {"a removal from a group named by name alone", request(7, 0, {3}), kGroupZero},
+        {"an addition to an unknown group", request(6, 99, {5}), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="524289" errorMessage="the client group 99 does not exist" />
+rows: none
+records: none
+)"},
+    };
+    for (auto& c : cases) {
+        c.req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+            ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+            ->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, "Web servers");
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = call(c.req);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
+    }
+}
+
 TEST_F(ClientGroupRequests, AFailedMembershipChangeStoresNothingAndNamesNothing) {
     const struct {
         const char* what;

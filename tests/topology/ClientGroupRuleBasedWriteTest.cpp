@@ -242,6 +242,67 @@ TEST_F(ClientGroupRuleBasedWrite, NewCreateAsAccountsDropTheMembersAndRunTheRule
     EXPECT_EQ(members(21), (Strings{"5"}));
 }
 
+// A smart group passed to new create-as accounts whose change cannot be
+// written keeps its members, its creator and its accounts: each write of
+// the hand-over refused in turn.
+TEST_F(ClientGroupRuleBasedWrite, AHandOverThatCannotBeWrittenKeepsTheGroupAsItWas) {
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientId) VALUES (13, 0, 1, 2, 5)");
+    const struct {
+        const char* what;
+        const char* table;
+        int nth;  // the write of the table refused
+        const char* outcome;
+    } cases[] = {
+        {"the members dropped", "APP_ClientGroupAssoc", 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+        {"the creator's credentials", "UMUsers", 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+        {"the group row", "APP_ClientGroup", 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="write refused" />
+rows: none
+records: none
+)"},
+        {"the group row's creator", "APP_ClientGroup", 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+        {"the creator record", "UMEntityCreators", 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="write refused" />
+rows: none
+records: none
+)"},
+        {"the creator's role", "UMRoleAssociations", 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="19" errorMessage="write refused" />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer reply;
+        {
+            FailingWrite fault(c.table, c.nth);
+            reply = call({2, 21, "Windows", true, 13});
+        }
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
+}
+
 // The rules of a smart group's update make its members: the registry keys
 // go to those they add and are withdrawn from those they drop, no other.
 TEST_F(ClientGroupRuleBasedWrite, ASmartGroupsRulesPushTheKeysOfTheMembersTheyChange) {
@@ -414,6 +475,27 @@ TEST_F(BrankelPowerManagement, AFailingRemovalRollsBackAndPushesNothing) {
     EXPECT_EQ(members(20), (Strings{"3", "4"}));
     EXPECT_EQ(managedHosts(), (Strings{"3:1:20"}));
     KzThread::waitForStartedThreads();
+    EXPECT_TRUE(peer.received().empty()) << "no pruning control after a rollback";
+}
+
+// An added media server whose power management cannot be written fails
+// the update: nothing kept, no pruning control asked.
+TEST_F(BrankelPowerManagement, AFailingAdditionRollsBackAndPushesNothing) {
+    powerManaged(20, 1);
+    const RowSnapshot before = RowSnapshot::take();
+    XmlAnswer reply;
+    {
+        FailingWrite fault("MMPowerMgmtHost", 1);
+        reply = call({2, 20, "Web servers", false, {}, {}, {3, 4, 5}});
+    }
+    KzThread::waitForStartedThreads();
+    EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="Failed to set [the client group] for [client group] with error [DB error: please refer to logs for more details.]." />
+rows: none
+records: none
+)");
     EXPECT_TRUE(peer.received().empty()) << "no pruning control after a rollback";
 }
 

@@ -8,6 +8,7 @@
 #include "framework/FrameTransaction.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
+#include "msg/Common.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/GenericResponse.h"
@@ -515,6 +516,92 @@ TEST_F(ClientGroupWrite, ACreateAndAnUpdateAreAuditedWithTheirAlert) {
             "alert 0 condition 0 type 59 criteria 16 status 11 user 1 halvorn 2 group 24 [Audited] comment [Created.]",
             "alert 0 condition 0 type 59 criteria 16 status 9 user 1 halvorn 2 group 20 [Web servers] comment [The "
             "properties changed.]"}));
+}
+
+// An update that changes only the group's SQL Server settings stores them
+// and audits the change: the snapshots before and after carry them.
+TEST_F(ClientGroupWrite, AnUpdateOfItsSqlServerSettingsAloneIsAudited) {
+    const char* const kStoredAccount = "(3955, 1, NULL), (3956, 0, NULL), (3957, 0, 'sa'), (3958, 0, 'stored-form')";
+    const struct {
+        const char* what;
+        const char* stored;  // the rows of properties 3955 to 3958 of group 23 before the update
+        bool windows;
+        const char* user;
+        const char* password;
+        const char* outcome;
+    } cases[] = {
+        {"an account where none was stored", nullptr, false, "sa", "sealed", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=23 name=Empty description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=23 name=Empty description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=1 componentType=8 componentId=23 propertyTypeId=3955 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=23 propertyTypeId=3956 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=3 componentType=8 componentId=23 propertyTypeId=3957 dataType=1 longVal=0 longlongVal=0 stringVal=sa created=<time> modified=0
++ APP_ComponentProp id=4 componentType=8 componentId=23 propertyTypeId=3958 dataType=1 longVal=0 longlongVal=0 stringVal=sealed created=<time> modified=0
++ APP_ComponentProp id=5 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
+  messageId=0x550000DE text=Client group [Empty]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0"><account userName="sa" password="sealed" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+)"},
+        {"Windows authentication over a stored account", kStoredAccount, true, nullptr, nullptr,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ComponentProp id=7 componentType=8 componentId=23 propertyTypeId=3956 dataType=0 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
++ APP_ComponentProp id=10 componentType=8 componentId=23 propertyTypeId=3956 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=11 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=7 componentType=8 componentId=23 propertyTypeId=3956 dataType=0 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=<time>
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
+  messageId=0x550000DE text=Client group [Empty]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0"><account userName="sa" password="stored-form" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="1"><account userName="sa" password="stored-form" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+)"},
+        {"a new password of the stored account", kStoredAccount, false, "sa", "other-form", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ComponentProp id=15 componentType=8 componentId=23 propertyTypeId=3958 dataType=0 longVal=0 longlongVal=0 stringVal=stored-form created=0 modified=0
++ APP_ComponentProp id=15 componentType=8 componentId=23 propertyTypeId=3958 dataType=0 longVal=0 longlongVal=0 stringVal=stored-form created=0 modified=<time>
++ APP_ComponentProp id=16 componentType=8 componentId=23 propertyTypeId=3958 dataType=1 longVal=0 longlongVal=0 stringVal=other-form created=<time> modified=0
++ APP_ComponentProp id=17 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
+  messageId=0x550000DE text=Client group [Empty]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0"><account userName="sa" password="stored-form" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0"><account userName="sa" password="other-form" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+)"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM APP_ComponentProp WHERE componentType = 8 AND componentId = 23");
+        if (c.stored) {
+            sql(std::string("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, "
+                            "stringVal, modified) SELECT 8, 23, column1, column2, column3, 0 FROM (VALUES ") +
+                c.stored + ")");
+        }
+        App::PerformClientGroupReq req = request({2, 23, "Empty"});
+        App::ClientGroupSqlAuthentication block;
+        block.setint64(App::ClientGroupSqlAuthenticationFields::overrideGlobalAuth, 1);
+        block.setint64(App::ClientGroupSqlAuthenticationFields::useWindowsAuth, c.windows ? 1 : 0);
+        if (c.user) {
+            auto* account =
+                block.getObjectAccessor<Common::UserPassword>(true, App::ClientGroupSqlAuthenticationFields::account);
+            account->setstring(Common::UserPasswordFields::userName, c.user);
+            account->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{c.password, 5});
+        }
+        req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+            ->setObjectAccessor(App::ClientGroupInfoFields::sqlServerAuthentication, block);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer reply = send(req);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(reply.result, reply.xml), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.what;
+    }
 }
 
 TEST_F(ClientGroupWrite, ACreationCommitsWithItsRegistryWorkItemsOrNotAtAll) {
@@ -1115,8 +1202,9 @@ records: none
 }
 
 // A deletion whose step cannot write answers that step's failure and keeps
-// the group whole: its activity control, its policy, its HTML option, its
-// row, its schedules, its creator and its registry keys.
+// the group whole: its media server's power management, its activity
+// control, its policy, its HTML option, its row, its schedules, its creator
+// and its registry keys.
 TEST_F(ClientGroupWrite, ADeletionWhoseStepCannotWriteKeepsTheGroupWhole) {
     sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
     sql("INSERT INTO APP_SubclientPolicyAssoc (id, scpId, halvornId, entityType, entityId) VALUES (1, 7, 2, 28, 20)");
@@ -1126,11 +1214,29 @@ TEST_F(ClientGroupWrite, ADeletionWhoseStepCannotWriteKeepsTheGroupWhole) {
         "(8, 20, 3311, 1, 0)");
     sql("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, value) VALUES "
         "(28, 20, 'Morvane', 'nDebug', '3')");
+    // Power-managed: its media server is taken out of management first.
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+        "(8, 20, 3501, 1, 0)");
+    sql("INSERT INTO MMHost (ClientId, Attribute) VALUES (3, 32769)");
+    sql("INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ControllerNode, ClientGroupId) VALUES (3, 1, 6, 20)");
     const struct {
         const char* what;
         const char* table;
         std::string outcome;
     } cases[] = {
+        // The database's own text where the media servers cannot be released.
+        {"the media server's attribute", "MMHost", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="write refused" />
+rows: none
+records: none
+)"},
+        {"the power management of the host", "MMPowerMgmtHost", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="write refused" />
+rows: none
+records: none
+)"},
         {"the activity control", "APP_ActivityControl", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the activity control] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
@@ -1360,7 +1466,7 @@ alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=24 
 )"},
           {13, 13, kOutcome4},
           {14, 15, kOutcome6},
-          {16, 29, R"(answer: xml, result 0
+          {16, 30, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_PerformClientGroupResp>
   <clientGroupInfo>
@@ -1394,8 +1500,8 @@ records: none
 rows: none
 records: none
 )"},
-          {2, 15, kOutcome10},
-          {16, 16, R"(answer: xml, result 0
+          {2, 16, kOutcome10},
+          {17, 17, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
 rows:
@@ -1403,40 +1509,40 @@ rows:
 records:
 alert alertId=7 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )"},
-          {17, 17, kOutcome9},
-          {18, 18, kOutcome4},
-          {19, 20, kOutcome9},
-          {21, 21, kOutcome2},
-          {22, 24, kOutcome3},
-          {25, 26, kOutcome4},
-          {27, 27, kOutcome5},
-          {28, 36, kOutcome10},
-          {37, 37, kOutcome9},
-          {38, 41, kOutcome10},
-          {42, 42, kOutcome9},
-          {43, 44, R"(answer: xml, result 0
+          {18, 18, kOutcome9},
+          {19, 19, kOutcome4},
+          {20, 21, kOutcome9},
+          {22, 22, kOutcome2},
+          {23, 25, kOutcome3},
+          {26, 27, kOutcome4},
+          {28, 28, kOutcome5},
+          {29, 37, kOutcome10},
+          {38, 38, kOutcome9},
+          {39, 42, kOutcome10},
+          {43, 43, kOutcome9},
+          {44, 45, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to get [the firewall configuration] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
 )"},
-          {45, 47, R"(answer: xml, result 0
+          {46, 48, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to get [the network throttle] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
 )"},
-          {48, 48, R"(answer: xml, result 0
+          {49, 49, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to get [the HTTP proxy settings] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
 )"},
-          {49, 50, kOutcome9},
-          {51, 51, kOutcome4},
-          {52, 53, kOutcome6},
-          {54, 57, kOutcome9},
-          {58, 71, R"(answer: xml, result 0
+          {50, 51, kOutcome9},
+          {52, 52, kOutcome4},
+          {53, 54, kOutcome6},
+          {55, 58, kOutcome9},
+          {59, 73, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
 rows:

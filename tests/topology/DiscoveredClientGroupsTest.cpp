@@ -57,8 +57,11 @@ protected:
         rules({5, 11});
     }
 
-    // The discovery rules of group 50: a content rule over `clients`.
-    static void rules(const std::vector<long long>& clients) {
+    // The discovery rules of group 50: a content rule over `clients`, and a
+    // content of their own for each of the `associated` clients (0: an
+    // association without a client; a negative number: the client without
+    // a content).
+    static void rules(const std::vector<long long>& clients, const std::vector<long long>& associated = {}) {
         App::DiscoveryRules rules;
         std::vector<KzEntities::ClientEntity> list;
         for (long long id : clients) list.emplace_back().setint64(KzEntities::ClientEntityFields::clientId, id);
@@ -66,6 +69,17 @@ protected:
         if (!clients.empty()) record->setlistobject(App::Record889Fields::clients, list);
         rules.getObjectAccessor<VirtualServer::VMSubClientEntity>(true, App::DiscoveryRulesFields::content)
             ->setstring(VirtualServer::VMSubClientEntityFields::displayName, "web*");
+        std::vector<App::ClientVMAssociation> pairs;
+        for (long long id : associated) {
+            App::ClientVMAssociation& pair = pairs.emplace_back();
+            if (id != 0)
+                pair.getObjectAccessor<KzEntities::ClientEntity>(true, App::ClientVMAssociationFields::client)
+                    ->setint64(KzEntities::ClientEntityFields::clientId, id < 0 ? -id : id);
+            if (id >= 0)
+                pair.getObjectAccessor<VirtualServer::VMSubClientEntity>(true, App::ClientVMAssociationFields::content)
+                    ->setstring(VirtualServer::VMSubClientEntityFields::displayName, "db*");
+        }
+        if (!pairs.empty()) rules.setlistobject(App::DiscoveryRulesFields::associations, pairs);
         store(3313, wire(rules));
     }
     static void store(int property, const std::string& text) {
@@ -202,6 +216,7 @@ TEST_F(DiscoveredClientGroups, TheRefreshStoresWhatTheNodesFound) {
         std::string clients, successful, deleted;
         std::vector<std::string> members;
         size_t hostChecks;
+        std::vector<long long> associated{};
     };
     const std::string none = wire(code(100));
     const Case cases[] = {
@@ -250,13 +265,25 @@ TEST_F(DiscoveredClientGroups, TheRefreshStoresWhatTheNodesFound) {
          {"102"},
          0},
         {"no virtualization client finds nothing", {}, {}, {}, "", "", "", "", "<none>", {}, 0},
+        {"associated clients are asked for their own content, one without a client is not",
+         {},
+         {wire(found({103}))},
+         {none},
+         "",
+         "",
+         "103",
+         "31,33",
+         "<none>",
+         {"103"},
+         0,
+         {0, 5, -11}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId IN (3314, 3315, 3323)");
         sql("DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = 50");
         sql("DELETE FROM APP_EntityChangeEvent");
-        rules(c.virtualizationClients);
+        rules(c.virtualizationClients, c.associated);
         if (!c.storedClients.empty()) store(3314, c.storedClients);
         if (!c.storedDeleted.empty()) store(3323, c.storedDeleted);
         nodesAnswer(c.nodeA, c.nodeB);
@@ -265,7 +292,8 @@ TEST_F(DiscoveredClientGroups, TheRefreshStoresWhatTheNodesFound) {
         EXPECT_EQ(sortedIds(stored(3315)), c.successful);
         EXPECT_EQ(stored(3323), c.deleted);
         EXPECT_EQ(members(), c.members);
-        EXPECT_EQ(xmlRequests(*nodeA), (c.virtualizationClients.empty() ? 0u : 1u) + c.hostChecks);
+        EXPECT_EQ(xmlRequests(*nodeA),
+                  (c.virtualizationClients.empty() && c.associated.empty() ? 0u : 1u) + c.hostChecks);
         EXPECT_EQ(column("SELECT entityType || ':' || entityId || ':' || operation FROM APP_EntityChangeEvent"),
                   std::vector<std::string>{"28:50:3"});
     }

@@ -665,7 +665,20 @@ end type 1024 request 0x29
 rows: none
 records: none
 )"},
+        {"a consistency-point policy with much data waiting for its copies",
+         [](RequestItems& items) { items.u32(itemId(Item::SubclientDataPolicy), 9); }, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x00\x00\x00\x00Failed to configure Consistency Points Backups.
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows: none
+records:
+event severity=3 messageId=0x500000CA text=The storage policy [pending policy] has a significant amount of data pending copy.
+)"},
     };
+    // Policy 9 takes subclients with a warning: more data waits for its copies than its alert level.
+    sql("INSERT INTO archGroup (id, name, AuxCopyAlertGB) VALUES (9, 'pending policy', 10)");
+    sql("INSERT INTO archGroupPendingCopy (archGroupId, pendingGB) VALUES (9, 20)");
     for (const auto& c : cases) {
         RequestItems items = head(kUpdate);
         c.items(items);

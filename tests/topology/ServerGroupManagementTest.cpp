@@ -441,6 +441,12 @@ records: none
     RequestItems settings = manage(0, 20, "Web servers");
     settings.u32(itemId(Item::SqlOverrideGlobalAuth), 1).u32(itemId(Item::SqlUseWindowsAuth), 1);
     console.addSealed(settings, Item::SqlUserName, console.seal("sa"));
+    // Every failure of the deletion answers the legacy deletion's own text.
+    const std::string kDeleteFailed = R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to delete the client group with ID [23] for Halvorn [2].
+rows: none
+records: none
+)";
     const struct {
         const char* what;
         RequestItems items;
@@ -470,32 +476,9 @@ records: none
           {1, 1, kOutcome1},
           {2, 2, kOutcome2},
           {3, 3, kOutcome3},
-          {4, 4, R"(answer: legacy, result -1
-status code 0 request 0x29: OPERATION FAILED: User does not have permission.
-rows: none
-records: none
-)"},
+          {4, 4, kDeleteFailed},
           {5, 7, kOutcome3},
-          {8, 8, R"(answer: legacy, result -1
-status code 0 request 0x29: access to APP_ClientGroup.name is prohibited
-rows: none
-records: none
-)"},
-          {9, 9, R"(answer: legacy, result -1
-status code 0 request 0x29: access to APP_ComponentProp.longVal is prohibited
-rows: none
-records: none
-)"},
-          {10, 12, R"(answer: legacy, result -1
-status code 0 request 0x29: Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.].
-rows: none
-records: none
-)"},
-          {13, 13, R"(answer: legacy, result -1
-status code 0 request 0x29: Failed to delete [the schedules] for [client group] with error [OPERATION FAILED: Please check logs for more details.].
-rows: none
-records: none
-)"}}},
+          {8, 13, kDeleteFailed}}},
         {"a create",
          manage(1, 0, "Build hosts", {3, 6}, "builders"),
          {{0, 0, R"(answer: legacy, result 0

@@ -194,4 +194,31 @@ TEST_F(VolumeGuidRequests, TheSingleFormSendsOneBlockAndKeepsTheAnswer) {
     EXPECT_STREQ(received[0].payload.c_str() + 4, "F:\\logs");
 }
 
+// The single form to a client reached through its event manager's socket:
+// one block sent, the connection closed, and the answer waited for until
+// the host hands it over.
+TEST_F(VolumeGuidRequests, TheSingleFormThroughTheSocketWaitsForTheHostToHandTheAnswerOver) {
+    throughSocket();
+    std::thread host([&] {
+        const std::vector<PeerMessage> received = peer.receivedAtLeast(1);
+        ASSERT_EQ(received.size(), 1u);
+        ASSERT_EQ(received[0].payload.size(), 2052u);
+        EXPECT_STREQ(received[0].payload.c_str() + 4, "G:\\logs");
+        MessageInfo answer;
+        const std::string body = ClientPeer::le32(0) + ClientPeer::le32(Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC) +
+                                 "\\\\?\\Volume{7}\\" + std::string(1, '\0');
+        std::memcpy(answer.body, body.data(), body.size());
+        answer.bodyLength = static_cast<uint32_t>(body.size());
+        TopologyHandlers::of(WholeApp().app()).onMsgRetVolumeGuidFromClient(&answer);
+    });
+    char path[] = "G:\\logs";
+    const bool answered = TopologyHandlers::of(WholeApp().app()).getVolumeGUIDFromClient(kSource, path);
+    host.join();
+    ASSERT_TRUE(answered);
+    EXPECT_STREQ(guidForLogFileLoc, "\\\\?\\Volume{7}\\");
+    EXPECT_EQ(errGettingGuidForLogFileLoc, 0u);
+    EXPECT_EQ(eventIdGettingGuidForLogFileLoc, Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC);
+    EXPECT_EQ(guidLogFileLocResponse, nullptr);
+}
+
 }  // namespace volume_guid_requests_test

@@ -306,11 +306,13 @@ TEST_F(SalesforceRequestsTest, SecretsGoInTheFormTheNodeReads) {
         bool given;               // the console sent all three secrets
         int secretType;
         std::string secret, token;
+        int givenType = kPlain;  // the form the console sent them in
     } cases[] = {
         {"service pack 8", "8", false, kPlain, "consumer-secret", "api-token"},
         {"no package row", nullptr, false, kPlain, "consumer-secret", "api-token"},
         {"service pack 9", "9", false, kStored, "consumer-secret", "api-token"},
         {"all three given to a current node", "9", true, kPlain, "given-secret", "given-token"},
+        {"all three given stored to an old node", "8", true, kPlain, "given-secret", "given-token", kStored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,12 +331,16 @@ TEST_F(SalesforceRequestsTest, SecretsGoInTheFormTheNodeReads) {
                                        true, App::InstancePropertiesFields::cloudApps)
                                    ->getObjectAccessor<App::SalesforceInstanceProperties>(
                                        true, App::CloudAppsInstancePropertiesFields::salesforceInstance);
-            salesforce->setpstringobject(App::SalesforceInstancePropertiesFields::consumerSecret, {"given-secret", 1});
+            const auto given = [&](const std::string& plain) {
+                return FkProtectedText{c.givenType == kStored ? storedForm(plain) : plain, c.givenType};
+            };
+            salesforce->setpstringobject(App::SalesforceInstancePropertiesFields::consumerSecret,
+                                         given("given-secret"));
             auto* connection = salesforce->getObjectAccessor<App::SalesforceConnectionProperties>(
                 true, App::SalesforceInstancePropertiesFields::connection);
-            connection->setpstringobject(App::SalesforceConnectionPropertiesFields::apiToken, {"given-token", 1});
+            connection->setpstringobject(App::SalesforceConnectionPropertiesFields::apiToken, given("given-token"));
             connection->getObjectAccessor<Common::UserPassword>(true, App::SalesforceConnectionPropertiesFields::login)
-                ->setpstringobject(Common::UserPasswordFields::password, {"given-password", 1});
+                ->setpstringobject(Common::UserPasswordFields::password, given("given-password"));
         }
         Envelope env;
         env->userId = kAdmin;
@@ -355,7 +361,7 @@ TEST_F(SalesforceRequestsTest, SecretsGoInTheFormTheNodeReads) {
         EXPECT_EQ(token.encryptionType, c.secretType);
         EXPECT_EQ(plainOf(secret), c.secret);
         EXPECT_EQ(plainOf(token), c.token);
-        EXPECT_EQ(password.encryptionType, c.given ? kPlain : kStored);
+        EXPECT_EQ(password.encryptionType, c.given ? c.givenType : kStored) << "a given password goes as it came";
         EXPECT_EQ(plainOf(password), c.given ? "given-password" : "sf-password");
         EXPECT_TRUE(log.contains("Validate connection request sent to client ["));
         for (const char* plain : {"consumer-secret", "api-token", "sf-password", "given-secret", "given-token"})

@@ -445,18 +445,23 @@ TEST_F(SqlOlderListsTest, MasterDatabaseCheck) {
         uint32_t backupSet, subclient;
         uint32_t status;
         const char* text;
+        uint32_t idsBytes = 24;  // the APPID item's length
+        bool stray = false;      // an item of another kind before the end
     } cases[] = {
         {"master database", true, 88, 0, 1, "Master Database"},
         {"master with a subclient", true, 88, 601, 0, "Master database not found"},
         {"user database", true, kOlderDatabase, 0, 0, "Master database not found"},
         {"any database of the instance", true, 0, 0, 1, "Master Database"},
         {"no APPID item", false, 0, 0, 0, "Master database not found"},
+        {"an APPID item too short", true, 88, 0, 0, "Master database not found", 20},
+        {"an item of another kind passed over", true, 88, 0, 1, "Master Database", 24, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RequestItems items;
         const uint32_t ids[6] = {2, kClient, kOlder, kOlderInstance, c.backupSet, c.subclient};
-        if (c.withIds) items.add(6996, ids, sizeof ids);
+        if (c.withIds) items.add(6996, ids, c.idsBytes);
+        if (c.stray) items.u32(9999, 1);
         items.u32(6995, 0).u32(2052, 0);
         const LegacyAnswer answer = itemsRequest("onMsgCheckForSQLMaster", items);
         EXPECT_EQ(answer.result, static_cast<long>(c.status));

@@ -1,7 +1,7 @@
 // The restore browse of the current SQL Server agent, mode 1: the databases
 // backed up up to the browse time, by server type, with the content filter
 // and the "SQLNewBrowseAddInfo" setting; the rights check and the request's
-// bad items.
+// bad items; mode 4 of an Analysis Services instance.
 
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
@@ -10,7 +10,10 @@
 #include "catalogue/items/SqlServer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 
@@ -316,6 +319,112 @@ TEST_F(SqlRestoreBrowseTest, BadItemsAndModes) {
     EXPECT_EQ(untyped.result, 1);
     EXPECT_TRUE(untyped.reply.items().empty());
     EXPECT_FALSE(untyped.reply.hasStatus());
+}
+
+// Mode 4 of an instance of type "SQLAnalysis Services": one device record
+// per row of the latest backup of the databases asked, in the query's
+// order, then the end item; without a database nothing but the mode;
+// device rows that cannot be read fail the browse (its result alone: the
+// stream ends with the mode). Read whole, each record's fields decoded.
+TEST_F(SqlRestoreBrowseTest, AnalysisDevicesOfTheDatabasesAsked) {
+    ASSERT_EQ(
+        Instance(kAnalysis).setProperty(ApplProperty("Server Type", ApplProperty::kText, "SQLAnalysis Services", 0)),
+        0);
+    sql("INSERT INTO archGroupCopy (id, archGroupId, copy, type) VALUES (21, 1, 1, 1)");
+    sql("INSERT INTO archFile (id, halvornId, appId, archGroupId, fileType, cTime) VALUES (61, 2, 0, 1, 1, 1000), "
+        "(62, 2, 0, 1, 1, 3000)");
+    sql("INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid, flags) VALUES (61, 2, 21, 1, 0), "
+        "(62, 2, 21, 1, 0)");
+    sql("INSERT INTO sqlAnalysisArchiveInfo (aFileId, halvornId, sqlAnalysisDbBackupFileId) VALUES (61, 2, 1), "
+        "(61, 2, 3), (62, 2, 2)");
+    sql("INSERT INTO sqlAnalysisFileBackupInfo (sqlAnalysisDbBackupInfoId, cube_name, measure_group, partition, "
+        "original_location, size) VALUES (1, 'Sales', 'Orders', 'p2020', 'C:\\olap\\p2020', 5000000007), "
+        "(1, 'Sales', 'Orders', 'p2021', 'C:\\olap\\p2021', 7), (3, 'Bikes', 'Rides', 'all', 'D:\\bikes', 0), "
+        "(2, 'Sales', 'Orders', 'p2022', 'E:\\late', 9)");
+    // A reply's text with each device record's bytes read as its fields.
+    const auto withDevices = [](const LegacyAnswer& answer, const RowChanges& changes) {
+        std::istringstream in(outcomeText(legacyAnswerText(answer.result, answer.reply), changes));
+        const std::vector<ReplyItem> devices = answer.reply.items(itemId(Item::SqlAnalysisRestoreDevice));
+        size_t next = 0;
+        std::string line, out;
+        while (std::getline(in, line)) {
+            if (line.rfind("  15270 ", 0) == 0 && next < devices.size()) {
+                const std::string& r = devices[next++].data;
+                line = "  15270 (" + std::to_string(r.size()) + " bytes)";
+                if (r.size() == 5136) {
+                    uint32_t head = 0, gap = 0;
+                    uint64_t size = 0;
+                    std::memcpy(&head, r.data(), 4);
+                    std::memcpy(&gap, r.data() + 5124, 4);
+                    std::memcpy(&size, r.data() + 5128, 8);
+                    line += " " + std::to_string(head);
+                    for (size_t at : {4, 1028, 2052, 3076, 4100}) line += " [" + std::string(r.c_str() + at) + "]";
+                    line += " " + std::to_string(gap) + " " + std::to_string(size);
+                }
+            }
+            out += line + "\n";
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> databases;
+        long long brokenFrom;  // the first device row that cannot be read; 0: none
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"one database up to 2000", {"Cubes"}, 0, R"(answer: legacy, result 0
+items type 6854 request 0x34
+  4001 Operation: \x04\x00\x00\x00 (4)
+  15270 (5136 bytes) 0 [Sales] [Orders] [p2020] [C:\olap\p2020] [Cubes] 0 5000000007
+  15270 (5136 bytes) 0 [Sales] [Orders] [p2021] [C:\olap\p2021] [Cubes] 0 7
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6854 request 0x34
+rows: none
+records: none
+)"},
+        {"two databases: the latest backup of either", {"Cubes", "Adventure"}, 0, R"(answer: legacy, result 0
+items type 6854 request 0x34
+  4001 Operation: \x04\x00\x00\x00 (4)
+  15270 (5136 bytes) 0 [Bikes] [Rides] [all] [D:\bikes] [Adventure] 0 0
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6854 request 0x34
+rows: none
+records: none
+)"},
+        {"no database", {}, 0, R"(answer: legacy, result 0
+items type 6854 request 0x34
+  4001 Operation: \x04\x00\x00\x00 (4)
+end type 6854 request 0x34
+rows: none
+records: none
+)"},
+        {"device rows that cannot be read", {"Cubes"}, 2, R"(answer: legacy, result 1
+items type 6854 request 0x34
+  4001 Operation: \x04\x00\x00\x00 (4)
+end type 6854 request 0x34
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems request = items(Ask{kAnalysis, 4, 2000});
+        for (const std::string& database : c.databases) {
+            std::string record(1296, '\0');
+            database.copy(&record[16], database.size());
+            request.add(itemId(Item::SqlDatabaseRecord), record.data(), static_cast<uint32_t>(record.size()));
+        }
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        if (c.brokenFrom) {
+            const FailingRead broken("sqlAnalysisFileBackupInfo", c.brokenFrom);
+            answer = browse(request);
+        } else {
+            answer = browse(request);
+        }
+        EXPECT_EQ(withDevices(answer, before.changesTo(RowSnapshot::take())), c.outcome);
+    }
 }
 
 }  // namespace sql_restore_browse_test

@@ -371,6 +371,10 @@ TEST_F(SqlRestorePreparationTest, DestinationInstancesByTheRule) {
     ask.restoreFlags = 0;
     ASSERT_EQ(Instance(kPageInstance).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "..", 0)), 0);
     EXPECT_EQ(browse(ask).result, kFailed);
+    sql("DELETE FROM APP_InstanceProp WHERE componentNameId = ?1 AND attrName = 'MSSQL Version'", {kPageInstance});
+    const LegacyAnswer unversioned = browse(ask);
+    EXPECT_TRUE(itemsAfterMode(unversioned.reply).empty()) << "a source without its version lists nothing";
+    EXPECT_EQ(unversioned.result, kFailed);
 
     // The instance list itself: every type for an empty type text; a user
     // with no rights read sees nothing.

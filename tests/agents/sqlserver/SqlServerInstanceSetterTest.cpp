@@ -163,6 +163,73 @@ TEST_F(SqlServerInstanceSetterTest, RefusesBeforeWritingAndAnswersOnce) {
     }
 }
 
+// An account inherited from the agent is the one checked; a user name or a
+// password that cannot be opened refuses the create before anything is
+// checked or written. Read whole.
+TEST_F(SqlServerInstanceSetterTest, TheAccountInheritedOrUnopened) {
+    struct Case {
+        const char* name;
+        bool inherited;
+        std::function<void(RequestItems&)> account;
+        std::vector<std::string> checked;  // the check's instance, user and password
+        const char* outcome;               // empty: the create succeeds
+    };
+    const Case cases[] = {
+        {"an account inherited from the agent",
+         true,
+         [](RequestItems&) {},
+         {"SQLINH", "corp\\sql", "inherited-pw"},
+         ""},
+        {"a user name that cannot be opened",
+         false,
+         [this](RequestItems& r) {
+             r.u32(itemId(Item::SqlOverrideGlobalAuth), 1).u32(itemId(Item::SqlUseWindowsAuth), 0);
+             r.text(itemId(Item::SqlWindowsAccountCredential), "not sealed");
+             sealedItem(r, Item::NtPassword, "pw");
+         },
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
+        {"a password that cannot be opened",
+         false,
+         [this](RequestItems& r) {
+             r.u32(itemId(Item::SqlOverrideGlobalAuth), 1).u32(itemId(Item::SqlUseWindowsAuth), 0);
+             sealedItem(r, Item::SqlWindowsAccountCredential, "sa");
+             r.text(itemId(Item::NtPassword), "not sealed");
+         },
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto agent = sqlAgent(0);
+        if (c.inherited) agentAuthentication(false, "corp\\sql", "inherited-pw");
+        RequestItems items = sqlRequest(1, 0, c.inherited ? "SQLINH" : "SQLBAD");
+        items.text(itemId(Item::SqlServerType), "DataBase Engine");
+        c.account(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        const std::string outcome =
+            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+        if (*c.outcome) {
+            EXPECT_EQ(outcome, c.outcome);
+            EXPECT_TRUE(agent->received().empty());
+        } else {
+            EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+            ASSERT_EQ(agent->received().size(), 1u);
+            EXPECT_EQ(checkTexts(agent->received()[0]), c.checked);
+            EXPECT_NE(instanceNamed("SQLINH"), 0u);
+        }
+    }
+}
+
 // An inherited Windows authentication and a Windows account of the
 // instance's own are checked with empty user name and password.
 TEST_F(SqlServerInstanceSetterTest, ChecksWindowsAuthenticationWithEmptyTexts) {

@@ -6,6 +6,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/messages/Subclient.h"
 #include "platform/sqlagent/KZSQLValues.h"
+#include "tests/agents/sqlserver/PageText.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -111,6 +112,42 @@ TEST_F(SqlServerOlderPagesTest, SubclientPagesInThePagesOrder) {
         << "file 22's client was removed";
     EXPECT_EQ(data[1], (Want{6033, wantU32(0)}));
     EXPECT_EQ(data[3], (Want{6013, wantRecord(21, "D:\\data1.ndf")}));
+}
+
+// The default subclient's page read whole, its mining links set: after the
+// shared flags the reference-copy flags and the links, then the snapshot
+// streams and the encryption.
+TEST_F(SqlServerOlderPagesTest, TheDefaultPageWholeWithItsMiningLinks) {
+    publish({});
+    property(601, "MiningClient", "6");
+    property(601, "MiningBackupSet", "86");
+    property(601, "MiningSubClient", "603");
+    property(601, "MiningProxyClient", "9");
+    const std::vector<std::vector<Want>> all = pages();
+    ASSERT_FALSE(all.empty());
+    const std::string page = pageText(all[0]);
+    EXPECT_EQ(page, R"(2014: \x01\x00\x00\x00Not Assigned
+2015: \x01\x00\x00\x00Not Assigned
+2392: \x01\x00\x00\x00
+2393: \x01\x00\x00\x00
+8524: \x00\x00\x00\x00Full Backup Time
+8525: \x00\x00\x00\x00Incre Backup Time
+8526: \x00\x00\x00\x00Diff Backup Time
+9055: \x00\x00\x00\x00\x00\x00\x80\x00
+9523: \x00\x00\x00\x00\x00\x00\x00\x00
+9457: \x06\x00\x00\x00
+9462: V\x00\x00\x00
+9461: [\x02\x00\x00
+9460: \t\x00\x00\x00
+9467: \x00\x00\x00\x00\x05\x00\x00\x00alpha\x00*251\x04\x00\x00\x00SQL Server\x00*246`\x00\x00\x00SQLOLD\x00*250V\x00\x00\x00Sales\x00*251[\x02\x00\x00data\x00*252
+22010: \x00\x00\x00\x00
+9061: \x00\x00\x00\x00
+6026: \x01\x00\x00\x00
+6007: \x02\x00\x00\x00
+6008: \x04\x00\x00\x00
+8519: \x01\x00\x00\x00Default Flag
+2052: \x04\x08\x00\x00
+)");
 }
 
 // A failed read stops the page: the items before it stay, no 2052 follows.

@@ -2,6 +2,7 @@
 // subclient lookup of the backup set: its items in order, the records of
 // databases, file groups and files, and the stops.
 
+#include "tests/agents/sqlserver/PageText.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -153,6 +154,52 @@ TEST_F(SqlSubclientPageTest, EveryPageCarriesTheBackupSetTime) {
         ASSERT_NE(time, page.end());
         EXPECT_EQ(*time, (Want{15978, wantU32(1700000900)}));
     }
+}
+
+// The database subclient's page read whole, its integrity proxy a known
+// client and its SharePoint RBS client one that is not: each a record of the
+// id and the client's name, empty when none is found.
+TEST_F(SqlSubclientPageTest, TheDatabasePageWholeWithItsProxyAndRbsClients) {
+    auto agent = fileGroupAgent(fileGroupsAnswer(salesGroups()));
+    property(501, "IntegritySQLProxy", "6");
+    property(501, "SharePoint RBS Client Id", "999");
+    const std::vector<std::vector<Want>> all = pages();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(pageText(all[0]), R"(2014: \x01\x00\x00\x00Not Assigned
+2015: \x01\x00\x00\x00Not Assigned
+2392: \x01\x00\x00\x00
+2393: \x01\x00\x00\x00
+9055: \x00\x00\x00\x00\x00\x00\x00\x00
+6604: \x00\x00\x00\x00
+6605: \x00\x00\x00\x00
+6606: \x00\x00\x00\x00
+9731: \x00\x00\x00\x00
+9733: \x00\x00\x00\x00
+9523: \x00\x00\x00\x00\x00\x00\x00\x00
+22010: \x00\x00\x00\x00
+22010: \x00\x00\x00\x00
+6607: \x00\x00\x00\x00
+6608: 
+6614: \x00\x00\x00\x00
+6618: \x06\x00\x00\x00beta
+16094: \xE7\x03\x00\x00
+15272: \x00\x00\x00\x00
+6615: \x00\x00\x00\x00
+6616: 
+15266: \x01\x00\x00\x00
+15262: \x00\x00\x00\x00
+9061: \x00\x00\x00\x00
+15978: \x84\xF4Se
+6007: \x00\x00\x00\x00
+6026: \x00\x00\x00\x00
+8519: \x01\x00\x00\x00Default Flag
+9444: \x00\x00\x00\x00
+15260: \x05\x00*15Sales\x00*1275
+9444: \x00\x00\x00\x00
+15260: \x06\x00*15hr\x00*1278
+6044: 
+2052: \x04\x08\x00\x00
+)");
 }
 
 }  // namespace sql_subclient_page_test

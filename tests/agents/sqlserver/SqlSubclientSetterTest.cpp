@@ -404,6 +404,11 @@ TEST_F(SqlSubclientSetterTest, ChangesReadWhole) {
         .add(itemId(Item::SqlSubclientIdentity), wrongIds, sizeof wrongIds)
         .u32(itemId(Item::Operation), 3)
         .u32(itemId(Item::End), 0);
+    RequestItems shortIdentity;
+    shortIdentity.u32(itemId(Item::SqlSubclientProperties), 0)
+        .add(itemId(Item::SqlSubclientIdentity), wrongIds, sizeof wrongIds - 4)
+        .u32(itemId(Item::Operation), 3)
+        .u32(itemId(Item::End), 0);
     sql("INSERT INTO archGroup (id, name, AuxCopyAlertGB) VALUES (3, 'Three', 10) ON CONFLICT (id) DO UPDATE SET "
         "AuxCopyAlertGB = 10");
     sql("INSERT INTO archGroupPendingCopy (archGroupId, pendingGB) VALUES (3, 25)");
@@ -550,6 +555,54 @@ records: none
 )"},
         {"a subclient the ids do not name", wrongSubclient, R"(answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The subclient of the request cannot be read.
+rows: none
+records: none
+)"},
+        {"items too short or not sealed are passed over, the walk going on",
+         setter(3, "", 603)
+             .u32(itemId(Item::SqlFileSelection), 21)
+             .text(itemId(Item::PrePostUser), "not sealed")
+             .text(itemId(Item::PrePostUserPassword), "not sealed")
+             .u32(itemId(Item::SubclientPropertiesFlags), 0x3000000)
+             .u32(9999, 7)
+             .u32(itemId(Item::SubclientEncryption), 3)
+             .u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=7 componentNameId=603 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=603 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=9 componentNameId=603 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"the fail-over bits of the option word",
+         setter(3, "", 603).u64(itemId(Item::SubclientPropertiesFlags), 0x3000000).u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=603 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=603 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=603 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=603 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=603 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=603 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=603 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
+records: none
+)"},
+        {"an identity item too short", shortIdentity, R"(answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: the request names no subclient identity to check
 rows: none
 records: none
 )"},

@@ -30,6 +30,15 @@ TEST_F(AgentPages, EveryRowSendsItsBlocksInOrder) {
     agent(5, 73, {{"Filer Name", "filer1"}, {"User Name", "root"}, {"Stubs Location", "/vol/stubs"}});
     agent(5, 66, {{"TimeBtwRecalls", "10"}});
     agent(5, 85, {{"DC Enabled", "1"}, {ExtendedProperties::kTagsProperty, "Finance\nLegal"}});
+    agent(7, 85,
+          {{"MetaData File Location", "E:\\dc meta"},
+           {"DC Enabled", "0"},
+           {"DC Online", "1"},
+           {"DC Client Priority", "4"},
+           {"DC Update Interval", "30"},
+           {"DC Inactivity Period", "600"},
+           {"AD Server Name", "ad1.lan"},
+           {"AD User Name", "LAN\\dcuser"}});
     agent(5, 47, {{"App Credentials 22", "scott\x15tiger"}});
     agent(5, 37, {{"Auto Discover DB2 Instances", "1"}});
     agent(5, 22, {{"Auto Discover Oracle Instances", "0"}, {"Priority", "3"}});
@@ -662,6 +671,36 @@ items type 1008 request 0x29
   15515 AdUserName: sealed()
   15975 ClassificationTag: Finance
   15975 ClassificationTag: Legal
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)"},
+        {"data classification with every setting stored", 7, 85,
+         cat({kLead, kBareCommon, kVersions, kPaths, {15976, 15977, 15510, 15511, 15512, 15513, 15514, 15515}, kClose}),
+         1, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x00\x00\x00\x00Create Index When Fail
+  2010 ClientHostName: \x07\x00\x00\x00gamma.lan
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  5511 DirectoryOrder: \x00\x00\x00\x00 (0)
+  5510 DirectoryDelimiter: 
+  5512 CaseSensitivity: \x00\x00\x00\x00 (0)
+  15976 MetaDataFileLocation: E:\\dc meta
+  15977 ClassificationEnabled: \x00\x00\x00\x00 (0)
+  15510 ClassificationOnline: \x01\x00\x00\x00 (1)
+  15511 ClassificationClientPriority: \x04\x00\x00\x00 (4)
+  15512 ClassificationUpdateInterval: \x1E\x00\x00\x00 (30)
+  15513 ClassificationInactivityPeriod: X\x02\x00\x00 (600)
+  15514 AdServerName: ad1.lan
+  15515 AdUserName: sealed(LAN\\dcuser)
   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
   2407 Description: 
   8578 UpdateStatus: \x00\x00\x00\x00 (0)

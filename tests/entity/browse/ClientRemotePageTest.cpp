@@ -90,6 +90,26 @@ TEST_F(ClientRemotePage, SoftwareItemsOfAClient) {
     EXPECT_EQ(remoteItems(remote(5))[1].data, record(1, "SP2,")) << "release 11: never virtual";
 }
 
+// A NAS client's page shows its own installation: as a virtual client with
+// a physical node its software items read as they do alone, not as the
+// node's.
+TEST_F(ClientRemotePage, ANasClientShowsItsOwnInstallationEvenWhenVirtual) {
+    sql("INSERT INTO SimOperatingSystem (id, name, type) VALUES (1, 'Filer OS', 'NAS')");
+    const auto software = [&] {
+        std::string text;
+        for (const ReplyItem& item : remoteItems(remote(5)))
+            text += std::to_string(item.id) + " " + escapedBytes(item.data) + "\n";
+        return text;
+    };
+    const std::string alone = software();
+    EXPECT_EQ(remoteItems(remote(5))[1].data, record(1, "11 SP2,"));
+    clientProperty(5, "Virtual Client", "1");
+    clientProperty(5, "Active Physical Node", "9");
+    EXPECT_EQ(software(), alone);
+    sql("DELETE FROM SimOperatingSystem");
+    EXPECT_NE(software(), alone) << "the node's, once the client is no NAS";
+}
+
 TEST_F(ClientRemotePage, CacheRacAndMissingVersion) {
     EXPECT_EQ(remoteItems(remote(2)).front().u32(), 1u) << "client 2 is always a cache";
     sql("INSERT INTO PatchUpdateAgentInfo (clientId, isEnabled, isDeleted) VALUES (9, 1, 0)");

@@ -13,6 +13,7 @@
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
@@ -612,6 +613,57 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B3 ()
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = setFilters(items);
         EXPECT_EQ(outcome(answer, before), c.expected) << c.what;
+    }
+}
+
+// A switch that cannot be read or written fails the write: a failure
+// answered with what failed, and nothing kept or recorded.
+TEST_F(GlobalFiltersTest, ASwitchThatCannotBeReadOrWrittenFailsTheWrite) {
+    const uint32_t all = itemId(Item::UseGlobalFiltersForAll), sarrowen = itemId(Item::UseSarrowenGlobalFilters);
+    const struct {
+        const char* what;
+        uint32_t item;
+        const char* table;
+        bool read;  // the table's read fails, else its new row is refused
+        std::string expected;
+    } cases[] = {
+        {"the all-subclients switch unread", all, "QZGlobalParam", true, R"(answer: legacy, result 0
+status code 0 request 0x7: Reading the all-subclients switch failed [-1]: 
+rows: none
+records: none
+)"},
+        {"the all-subclients switch unwritten", all, "QZGlobalParam", false, R"(answer: legacy, result 0
+status code 0 request 0x7: Writing the all-subclients switch failed [19]: 
+rows: none
+records: none
+)"},
+        {"the Sarrowen switch unread", sarrowen, "APP_HalvornSetting", true, R"(answer: legacy, result 0
+status code 0 request 0x7: Reading the Sarrowen switch failed [-1]: no such table: APP_HalvornSetting
+rows: none
+records: none
+)"},
+        {"the Sarrowen switch unwritten", sarrowen, "APP_HalvornSetting", false, R"(answer: legacy, result 0
+status code 0 request 0x7: Writing the Sarrowen switch failed [19]: refused
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestItems items;
+        items.u32(c.item, 1);
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        if (c.read) {
+            const FailingRead gone(c.table, FailingRead::kNoTable);
+            answer = setFilters(items);
+        } else {
+            sql(std::string("CREATE TRIGGER refuse_switch BEFORE INSERT ON ") + c.table +
+                " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            answer = setFilters(items);
+            sql("DROP TRIGGER refuse_switch");
+        }
+        EXPECT_EQ(outcome(answer, before), c.expected);
     }
 }
 

@@ -304,4 +304,76 @@ records: none
     }
 }
 
+// The XML request sets the flag at the level of its entity, of Halvorn 2
+// when the entity names none.
+TEST_F(IgnoreOperationRulesTest, AnXmlRequestSetsTheFlagOfItsEntity) {
+    namespace G = KzEntities::GenericEntityFields;
+    const struct {
+        const char* what;
+        bool namesHalvorn;
+        int64_t flag;
+        std::string expected;
+    } cases[] = {
+        {"a subclient of Halvorn 2", true, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_IgnoreOperationWindowRulesResp>
+  <response errorCode="0" />
+</Api_IgnoreOperationWindowRulesResp>
+rows:
++ APP_SubClientProp id=1 componentNameId=101 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AB userId=1 text=0x540001AB
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500055B text=0x5500055B (Default Application Type Name)
+  messageId=0x550000CF text=0x550000CF (<default>)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+alert alertId=3021 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 subclientId=101 comments=0x53000087 (Ignore, Subclient)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Subclient
+)"},
+        {"the same subclient without its Halvorn, cleared", false, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_IgnoreOperationWindowRulesResp>
+  <response errorCode="0" />
+</Api_IgnoreOperationWindowRulesResp>
+rows:
+- APP_SubClientProp id=1 componentNameId=101 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=101 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=101 attrName=IgnoreHalvornOperationRules attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540001AC userId=1 text=0x540001AC
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500055B text=0x5500055B (Default Application Type Name)
+  messageId=0x550000CF text=0x550000CF (<default>)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+alert alertId=3021 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 subclientId=101 comments=0x53000087 (Include, Subclient)
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Include
+  eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Subclient
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Api::IgnoreOperationWindowRulesReq request;
+        auto* entity = request.getObjectAccessor<KzEntities::GenericEntity>(
+            true, Api::IgnoreOperationWindowRulesReqFields::entity);
+        if (c.namesHalvorn) entity->setint64(G::halvornId, 2);
+        entity->setint64(G::clientId, 5);
+        entity->setint64(G::appTypeId, 33);
+        entity->setint64(G::instanceId, 1);
+        entity->setint64(G::backupSetId, 21);
+        entity->setint64(G::subclientId, 101);
+        request.setint64(Api::IgnoreOperationWindowRulesReqFields::flag, c.flag);
+        Envelope env;
+        env->userId = kAdmin;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgSetIgnoreHJOpwinRulesEx", request, env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+    }
+}
+
 }  // namespace ignore_operation_rules_test

@@ -239,4 +239,44 @@ records: none
     }
 }
 
+// A backup set of the on-demand name that is not marked yet is taken as it
+// is: marked, and answered with its own subclient; no second one is made.
+TEST_F(OnDemandBackupSet, AnUnmarkedSetOfTheOnDemandNameIsTakenAndMarked) {
+    seedBackupSet(72, "EZBackupSet");
+    seedSubclient(7, 29, 1, 72, "default").id(702);
+    const RowSnapshot before = RowSnapshot::take();
+    const Reply reply = ask(kGamma, 0, 0, 0, 0, 0, 1);
+    EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 0
+items type 1151 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  6996 AppIdentity: \x02\x00\x00\x00\x07\x00\x00\x00\x1D\x00\x00\x00\x01\x00\x00\x00H\x00\x00\x00\xBE\x02\x00\x00
+  2231 StoragePolicy: \x00\x00\x00\x00Not Assigned
+end type 1151 request 0x29
+rows:
+- APP_BackupSetName id=72 name=EZBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=72 name=EZBackupSet refTime=0 modified=<time> status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=72 attrName=EZBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=702 attrName=NewIndexCycle attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=702 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)");
+}
+
+// An on-demand subclient whose backup set cannot be written, below the
+// limit: the failure's text, and nothing kept.
+TEST_F(OnDemandBackupSet, AnOnDemandSubclientThatCannotBeMadeAnswersItsFailure) {
+    sql("CREATE TRIGGER refuseSet BEFORE INSERT ON APP_BackupSetName BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const RowSnapshot before = RowSnapshot::take();
+    const Reply reply = ask(kGamma, 0, 0, 0, 0, 0, 1);
+    EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 0
+items type 1151 request 0x29
+  2051 Status: \x00\x00\x00\x00The subclient for the ad hoc backup or restore could not be found or created.
+end type 1151 request 0x29
+rows: none
+records: none
+)");
+}
+
 }  // namespace on_demand_backup_set_test

@@ -261,6 +261,39 @@ TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {
     EXPECT_EQ(column("SELECT clientGroupId || ' ' || clientId FROM APP_OpWindowRule WHERE id = 3"), Strings{"9 0"});
 }
 
+// The company is the entity's when it names one, else the window's own; a
+// company with its client group makes the rule the group's.
+TEST_F(OperationWindowRequestsTest, TheCompanyIsTheEntitysElseTheWindows) {
+    seedClientGroup(9, "acme clients");
+    sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
+        "(41, 'Associated Smart Client Group', '9', 9, 0)");
+    const struct {
+        const char* what;
+        int64_t entityCompany, windowCompany;
+        const char* stored;  // client group, client and agent of the rule stored
+    } cases[] = {
+        {"the window's company", 0, 41, "9 0 0"},
+        {"the entity's company before the window's", 40, 41, "0 2 1000"},
+        {"the entity's company alone", 41, 0, "9 0 0"},
+        {"no company", 0, 0, "0 2 1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_OpWindowRule");
+        Api::AddOperationWindowReq request = window(0, {0x1}, {{{1}, 0, 60, {}}});
+        if (c.entityCompany)
+            request.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity)
+                ->setint64(E::companyId, c.entityCompany);
+        if (c.windowCompany)
+            request.getObjectAccessor<Api::OperationWindow>(true, Api::AddOperationWindowReqFields::window)
+                ->getObjectAccessor<KzEntities::ProviderEntity>(true, W::company)
+                ->setint64(KzEntities::ProviderEntityFields::providerId, c.windowCompany);
+        EXPECT_EQ(run(request, kAdd), 0);
+        EXPECT_EQ(column("SELECT clientGroupId || ' ' || clientId || ' ' || appTypeId FROM APP_OpWindowRule"),
+                  Strings{c.stored});
+    }
+}
+
 // Each refusal of the XML request answers its code and text, the value it
 // refused named where the text names one, and stores and records nothing.
 TEST_F(OperationWindowRequestsTest, EachRefusalAnswersItsTextAndStoresNothing) {

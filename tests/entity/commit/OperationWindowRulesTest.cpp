@@ -187,6 +187,66 @@ TEST_F(OperationWindowRules, TheHalvornLevelNamesEachRulesEntityOnlyWithAllLevel
     EXPECT_STREQ(own[0].entityName1, "");
 }
 
+// The ignore flag of a legacy lookup comes from the entity of the level it
+// is asked at: a backup set's or an instance's flag alone, not the other's.
+TEST_F(OperationWindowRules, TheIgnoreFlagIsThatOfTheRequestsLevel) {
+    const Record atBackupSet{{}, 2, 0, 0, 5, 80, 11, 21, 0, 0}, atInstance{{}, 2, 0, 0, 5, 80, 11, 0, 0, 0};
+    const struct {
+        const char* what;
+        bool backupSetIgnores, instanceIgnores;
+        Record record;
+        uint32_t flags;
+    } cases[] = {
+        {"the backup set ignores, asked at the backup set", true, false, atBackupSet, 1},
+        {"the instance ignores, asked at the backup set", false, true, atBackupSet, 0},
+        {"the instance ignores, asked at the instance", false, true, atInstance, 1},
+        {"the backup set ignores, asked at the instance", true, false, atInstance, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BackupSet backupSet(21);
+        Instance instance(11);
+        ASSERT_EQ(backupSet.lookup(), 0);
+        ASSERT_EQ(instance.lookup(), 0);
+        ASSERT_EQ(backupSet.setIgnoreHalvornOperationRules(c.backupSetIgnores), 0);
+        ASSERT_EQ(instance.setIgnoreHalvornOperationRules(c.instanceIgnores), 0);
+        ASSERT_EQ(backupSet.update(), 0);
+        ASSERT_EQ(instance.update(), 0);
+        const std::vector<OperationWindowsRuleItem> found = records(legacy(c.record));
+        ASSERT_EQ(found.size(), 1u) << "no rule of these levels: the empty record";
+        EXPECT_EQ(found[0].flags, c.flags);
+        EXPECT_EQ(found[0].backupsetId, c.record.backupsetId);
+        EXPECT_EQ(found[0].ruleId, 0u);
+    }
+}
+
+// Every level's rule names its own entity whole in a Halvorn-wide lookup of
+// every level: its ids and the eight names.
+TEST_F(OperationWindowRules, EachRuleOfEveryLevelNamesItsEntityWhole) {
+    sql("INSERT INTO TM_Task (taskId, taskName) VALUES (40, 'nightly')");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(31, 5, 80, 11, 21, 'logs')");
+    std::vector<std::string> entities;
+    for (const OperationWindowsRuleItem& r : records(legacy({{}, 2, 0, 0, 0, 0, 0, 0, 0, 1}))) {
+        std::string line = std::string(r.ruleName) + ":";
+        for (uint32_t id : {r.halvornId, r.schedulePolicyId, r.clientGroupId, r.clientId, r.appTypeId, r.instanceId,
+                            r.backupsetId, r.subclientId, r.level})
+            line += " " + std::to_string(id);
+        for (const char* name : {r.entityName1, r.entityName2, r.entityName3, r.entityName4, r.entityName5,
+                                 r.entityName6, r.entityName7, r.entityName8})
+            line += std::string(" [") + name + "]";
+        entities.push_back(line);
+    }
+    const std::string three = "three: 2 0 0 5 33 0 0 0 3 [Halvorn One] [] [] [alpha] [Windows File System] [] [] []";
+    EXPECT_EQ(entities,
+              (std::vector<std::string>{
+                  three, three, three, "halvorn: 2 0 0 0 1000 0 0 0 0 [Halvorn One] [] [] [] [] [] [] []",
+                  "sub: 2 0 0 5 80 11 21 31 6 [Halvorn One] [] [] [alpha] [Oracle RAC] [rac-one] [defaultBackupSet] "
+                  "[logs]",
+                  "policy: 2 40 0 0 0 0 0 0 7 [Halvorn One] [nightly] [] [] [] [] [] []",
+                  "group: 2 0 15 0 0 0 0 0 1 [Halvorn One] [] [fifteen] [] [] [] [] []"}));
+}
+
 // Three hundred rules more at every level, some of several intervals, a
 // Halvorn-wide lookup of every level and a client's own: the legacy replies
 // and the XML ones are those the lists answered when they read every rule
@@ -252,6 +312,47 @@ TEST_F(OperationWindowRules, TheAnswersWithoutWindowsKeepTheirText) {
                   "<?xml version='1.0' encoding='UTF-8'?><Api_GetOperationWindowResp><response errorCode=\"12\" "
                   "errorString=\"Generic error occured.\" /></Api_GetOperationWindowResp>"}};
     for (const auto& c : cases) EXPECT_EQ(xmlAnswer(c.user, *c.entity).xml, c.text) << c.user;
+}
+
+// Every number of a stored row reaches its field of the record, the 64-bit
+// ones cut to 32 bits; a client-level lookup names the request's ids and no
+// entity names.
+TEST_F(OperationWindowRules, EachNumberOfARowReachesItsRecordField) {
+    for (auto [utilization, start] : {std::pair<int64_t, int64_t>{40, 3600}, {(1LL << 32) + 7, 9000}})
+        sql("INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, opType, daysOfWeek, startTime, endTime, enable, "
+            "description, utilization, startDate, endDate, weekOfTheMonth, doNotSubmitJob) VALUES (905, 77, 33, ?1, 5, "
+            "?2, ?3, 1, 'metered', ?4, 1700000000, 1800000000, 2, 1)",
+            {(1LL << 32) | 8, start, start + 600, utilization});
+    const LegacyAnswer answer = legacy({{}, 2, 0, 0, 77, 33, 0, 0, 0, 0});
+    std::vector<uint32_t> ids;
+    for (const ReplyItem& item : answer.reply.items()) ids.push_back(item.id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{kZone, kRule, kRule}));
+    EXPECT_EQ(answer.reply.item(kZone).data, std::string(8, '\0') + "GMT-00:00:00: ") << "a client without a zone";
+    const std::vector<OperationWindowsRuleItem> found = records(answer);
+    ASSERT_EQ(found.size(), 2u);
+    const struct { uint32_t start, utilization; } expected[] = {{3600, 40}, {9000, 7}};
+    for (size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(i);
+        OperationWindowsRuleItem want{};
+        want.halvornId = 2;
+        want.clientId = 77;
+        want.appTypeId = 33;
+        want.ruleId = 905;
+        want.opType = 8;
+        want.daysOfWeek = 5;
+        want.doNotRunStart = 1700000000;
+        want.doNotRunEnd = 1800000000;
+        want.startTime = expected[i].start;
+        want.endTime = expected[i].start + 600;
+        want.intervalValue = expected[i].utilization;
+        want.weeksOfMonth = 2;
+        want.firstRuleFlag = 1;
+        want.flags = 2;
+        std::strcpy(want.ruleName, "metered");
+        want.level = kRuleOfAgent;
+        EXPECT_EQ(std::memcmp(&found[i], &want, sizeof want), 0)
+            << found[i].startTime << " " << found[i].intervalValue << " " << found[i].opType << " " << found[i].level;
+    }
 }
 
 TEST_F(OperationWindowRules, AShortLegacyBodyIsRefused) {

@@ -227,6 +227,7 @@ TEST_F(PseudoClientsTest, EachFailingStepEndsTheCreationAndLeavesNothing) {
         const char* line;
     };
     const Case cases[] = {
+        {"client record", 80, false, "1", "APP_Client", "Error [19] updating client data"},
         {"base software", 80, false, "NEW.kind = 4", "simClientApps", "Failed to update simClientApps for base."},
         {"agent software", 80, false, "NEW.kind = 0", "simClientApps", "Failed to update simClientApps."},
         {"default entities", 80, false, "1", "APP_BackupSetName", "Failed to create subclient: "},
@@ -301,6 +302,7 @@ TEST_F(PseudoClientsTest, TheServiceCreatesArrayAndReferenceCopyClients) {
         int entityType, kind;
         std::vector<long long> agents;
         const char* expected;
+        const char* refusal = nullptr;  // a trigger's event and table that refuse a row of the creation
     };
     const Case cases[] = {
         {"array1", 77, 0, {33}, R"(answer: xml, result 0
@@ -349,6 +351,26 @@ The pseudo client [] could not be created.
 rows: none
 records: none
 )"},
+        {"refcopy2",
+         3,
+         14,
+         {33},
+         R"(answer: xml, result 524292
+The agent [33] of pseudo client [refcopy2] could not be created.
+rows: none
+records: none
+)",
+         "BEFORE INSERT ON APP_BackupSetName"},
+        {"refcopy3",
+         3,
+         14,
+         {33},
+         R"(answer: xml, result 524292
+The agent [33] of pseudo client [refcopy3] could not be created.
+rows: none
+records: none
+)",
+         "BEFORE UPDATE ON APP_Application"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,11 +392,20 @@ records: none
         std::string xml;
         request.serialize(xml, false);
         WholeApp whole;
+        if (c.refusal)
+            sql(std::string("CREATE TRIGGER refuse_creation ") + c.refusal +
+                " BEGIN SELECT RAISE(ABORT, 'refused'); END");
         const RowSnapshot before = RowSnapshot::take();
-        LibConfigAppClientProp service(0LL, nullptr);
-        const int rc = service.createPseudoClient(xml);
-        const std::string answer = rc == 0 ? xml : service.getErrorMessage();
+        int rc = 0;
+        std::string answer;
+        {
+            // The rows are read once the service has ended its own transaction.
+            LibConfigAppClientProp service(0LL, nullptr);
+            rc = service.createPseudoClient(xml);
+            answer = rc == 0 ? xml : service.getErrorMessage();
+        }
         EXPECT_EQ(outcomeText(xmlAnswerText(rc, answer), before.changesTo(RowSnapshot::take())), c.expected);
+        if (c.refusal) sql("DROP TRIGGER refuse_creation");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/event/MessageCatalogue.h"
 #include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 
@@ -607,6 +608,50 @@ event severity=1 messageId=0x2300001F detail2=256 text=Agent [Windows File Syste
     };
     for (const Case& c : cases)
         EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
+}
+
+// The agent's job and schedule records that cannot be cleaned, each table in
+// turn out of reach: the activity controls, the job statistics (whose
+// running jobs then cannot be told apart from none), the schedules' entity
+// associations and the tasks. Each stops the deletion, which answers its
+// failure and keeps nothing.
+TEST_F(AgentDeletionTest, JobRecordsThatCannotBeCleanedStopTheDeletion) {
+    struct Case {
+        const char* table;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"APP_ActivityControl", R"(answer: legacy, result 0
+status code 0 request 0x4D: The activity of the agent could not be cleared.
+rows: none
+records: none
+)"},
+        {"JMJobStats", R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent cannot be deleted while jobs of the client are running.
+rows: none
+records: none
+)"},
+        {"TM_AssocEntity", R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent could not be deleted.
+rows: none
+records: none
+)"},
+        {"TM_Task", R"(answer: legacy, result 0
+status code 0 request 0x4D: The agent could not be deleted.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            const FailingRead absent(c.table, FailingRead::kNoTable);
+            answer = controlAnswer("onControlAppType", deleteAgent(kAlpha, kFileSystem));
+        }
+        EXPECT_EQ(outcome(answer, before.changesTo(RowSnapshot::take())), c.outcome);
+    }
 }
 
 }  // namespace agent_deletion_test

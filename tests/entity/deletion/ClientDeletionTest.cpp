@@ -7,6 +7,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -732,6 +733,88 @@ event severity=1 messageId=0x2300001E detail2=256 text=The client [alpha] was de
     };
     for (const Case& c : cases)
         EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
+}
+
+// Each clean-up of a client that goes whole, its write refused in turn, each
+// run on the world as it was (alpha also with a user's entity association, a
+// certificate and a patch row of its own): the associations and the agents stop
+// the deletion, which keeps nothing; the patch, package and
+// certificate rows are logged and left, and the client goes. Each case: how
+// its run differs from the whole one, then the errors it logged.
+TEST_F(ClientDeletionTest, EachCleanUpWithItsWriteRefused) {
+    sql("INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) VALUES (11, 1, "
+        "2009, 5)");
+    sql("INSERT INTO APP_Certificate (clientId, validFrom, validTo, status) VALUES (5, 0, 0, 0)");
+    sql("INSERT INTO patchInfo (ClientId, AppTypeId) VALUES (5, 0)");
+    const auto run = [&](const std::string& refused) {
+        return [&, refused] {
+            if (!refused.empty())
+                sql("CREATE TEMP TRIGGER refused BEFORE " + refused + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            const LegacyAnswer answer = controlAnswer("onControlClient", deleteClients({kAlpha}));
+            if (!refused.empty()) sql("DROP TRIGGER temp.refused");
+            return legacyAnswerText(answer.result, answer.reply);
+        };
+    };
+    WorldCopies world;
+    const std::string whole = world.run(0, run("")).outcome;
+    struct Case {
+        const char* refused;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"DELETE ON main.UMGroupAssociation", R"(- status code 1 request 0x4D: 
+- (89 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+logged:
+error EvAppMgr::deleteClient: Error while deleting association for clientId [5] from table UmGroupAssociation: [refused]
+error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+        {"DELETE ON main.UMUserandGroupEntityAssociation", R"(- status code 1 request 0x4D: 
+- (89 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+logged:
+error EvAppMgr::deleteClient: Error while deleting association for clientId [5] from table UMSecurityAssociations: [19]
+error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+        {"DELETE ON main.patchInfo", R"(- - patchInfo ClientId=5 AppTypeId=0
+- (2 more)
+logged:
+error EvAppMgr::deleteClient: Failed to delete the entries from patchInfo table for client [5]
+)"},
+        {"DELETE ON main.simInstalledPackages",
+         R"(- - simInstalledPackages id=1 ClientId=5 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+logged:
+error EvAppMgr::deleteClient: Failed to delete the entries from simInstalledpackages table for client [5].  Error [19]
+)"},
+        {"UPDATE ON main.APP_Certificate",
+         R"(- - APP_Certificate id=1 caId=0 clientId=5 validFrom=0 validTo=0 status=0 kind=2 name= certificate= sealedKey= owner=
+- (1 more)
+logged:
+error deleteClient: Couldn't uninstall certificates of client 5: 19
+)"},
+        {"DELETE ON main.APP_JOVName", R"(- status code 1 request 0x4D: 
+- (89 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+logged:
+error EvAppMgr::deleteClient: Error [19] removing appytpe platform 
+error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        const EvLogCapture capture;
+        const std::string outcome = world.run(0, run(c.refused)).outcome;
+        std::string logged;
+        for (const EvLogLine& line : capture.lines())
+            if (line.level == 1) logged += "error " + line.tag + ": " + line.text + "\n";
+        EXPECT_EQ(linesChanged(whole, outcome) + "logged:\n" + logged, c.outcome);
+    }
 }
 
 }  // namespace client_deletion_test

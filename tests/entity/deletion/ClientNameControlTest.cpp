@@ -5,6 +5,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/entity/deletion/ReadsDenied.h"
+#include "tests/entity/setting/WritesFailingSweep.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -667,6 +668,107 @@ audit operation=0x54000264 userId=1 text=0x54000264
         EXPECT_EQ(deletionReadsDeniedInTurn([&] { return callXmlText("onMsgClientNameControl", c.request, env); }),
                   c.expected)
             << c.what;
+    }
+}
+
+// Listed clients and the whole domain moved to a new domain with each of
+// their writes failing in turn, each run on the world as it was: a host name,
+// pipeline or library host that cannot be written fails the request and keeps
+// nothing.
+TEST_F(ClientNameControl, EachWriteFailingInTurn) {
+    struct Case {
+        const char* what;
+        std::string request;
+        const char* expected;
+    } cases[] = {
+        {"clients moved to a new domain", nameControl(137, "corp.example", "new.example", {5, 7}), R"(whole, 7 writes:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="137">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=1 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=alpha.new.example created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=7 attrName=DataPipeInterface attrType=1 attrVal=filer.new.example created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+- MMLibraryHostInfo id=1 LibraryId=1 ClientId=7 nethostname=filer.corp.example
++ MMLibraryHostInfo id=1 LibraryId=1 ClientId=7 nethostname=filer.new.example
+- archPipeLine id=1 clientId=5 hostName=alpha.corp.example
++ archPipeLine id=1 clientId=5 hostName=alpha.new.example
+records:
+audit operation=0x54000264 userId=1 text=0x54000264
+  messageId=0x55000672 text=0x55000672 (alpha, corp.example, new.example)
+write 1:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="137">
+  <errorInfo errorCode="0" errorString="The client properties could not be set." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+write 2: as write 1
+write 3: as write 1
+write 4: as write 1
+write 5: as write 1
+write 6: as write 1
+write 7: the whole run but
+  - + APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+  -   messageId=0x55000672 text=0x55000672 (alpha, corp.example, new.example)
+  +   messageId=0x55000672 text=0x55000672 (, corp.example, new.example)
+)"},
+        {"the whole domain", nameControl(136, "corp.example", "new.example", {}), R"(whole, 5 writes:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="136">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.corp.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+records:
+audit operation=0x54000264 userId=1 text=0x54000264
+  messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
+write 1:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="136">
+  <errorInfo errorCode="0" errorString="The client properties could not be set." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+write 2: as write 1
+write 3: as write 1
+write 4: the whole run but
+  - + APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+  - + APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+  -   messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
+  +   messageId=0x55000672 text=0x55000672 (, corp.example, new.example)
+write 5: the whole run but
+  - + APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="2" /> flags=0 queued=<time>
+  -   messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
+  +   messageId=0x55000672 text=0x55000672 (alpha, corp.example, new.example)
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Envelope env;
+        env->userId = kAdmin;
+        WritesFailingSweep sweep;
+        EXPECT_EQ(sweep.everyWrite([&] {
+            const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
+            return xmlAnswerText(answer.result, answer.xml);
+        }),
+                  c.expected);
     }
 }
 

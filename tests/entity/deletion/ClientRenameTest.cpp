@@ -4,6 +4,7 @@
 #include "platform/services/KZRemoteClientUpdate.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/entity/deletion/ReadsDenied.h"
+#include "tests/entity/setting/WritesFailingSweep.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeniedReads.h"
 #include "tests/support/Seeds.h"
@@ -434,6 +435,194 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
         EXPECT_EQ(outcomes, c.expected) << c.what;
         const std::vector<PeerMessage> received = peer.received();
         EXPECT_EQ(received.size() > before ? escapedBytes(received[before].payload) : "", c.told) << c.what;
+    }
+}
+
+// The renames with each of their writes failing in turn, each run on the
+// world as it was: the names pushed to a client machine that takes them, the
+// same refused by the machine (its host name written first is put back), and
+// the names in the records alone. A write that fails answers a failure.
+TEST_F(ClientRenameTest, EachWriteFailingInTurn) {
+    const uint32_t type = KZRemoteClientUpdate::kUpdateNames;
+    const struct {
+        const char* what;
+        uint32_t told;  // the client machine's answer
+        RequestItems items;
+        const char* expected;
+    } cases[] = {
+        {"every name pushed to the client", 0,
+         renaming({{Item::PushedClientName, "gamma"},
+                   {Item::PushedNetHostName, "gamma.lan"},
+                   {Item::PushedRarazizeHostName, "server2.lan"}}),
+         R"(whole, 7 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=2 net_hostname=beta.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=128 releaseId=15 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=gamma simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=2 net_hostname=beta.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=128 releaseId=15 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=2 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+- archPipeLine id=1 clientId=5 hostName=alpha.lan
++ archPipeLine id=1 clientId=5 hostName=gamma.lan
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+  messageId=0x5500022A text1=alpha text2=gamma text=0x5500022A
+  messageId=0x5500022C text1=server.lan text2=server2.lan text=0x5500022C
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CB (alpha.lan, gamma.lan)\n0x530000CC (alpha, gamma)\n0x530000CD (server.lan, server2.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=gamma.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=2 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=2 text=gamma
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server2.lan
+write 1:
+answer: legacy, result 1
+status code 14 request 0x29: 
+rows: none
+records: none
+write 2:
+answer: legacy, result 1
+status code 14 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CB (alpha.lan, gamma.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=gamma.lan
+write 3:
+answer: legacy, result 1
+status code 14 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=gamma simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CB (alpha.lan, gamma.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=gamma.lan
+write 4:
+answer: legacy, result 1
+status code 14 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=2 net_hostname=beta.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=128 releaseId=15 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=2 net_hostname=beta.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=128 releaseId=15 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CB (alpha.lan, gamma.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=gamma.lan
+write 5: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 14 request 0x29: 
+  - + APP_ClientProp id=2 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+  - - archPipeLine id=1 clientId=5 hostName=alpha.lan
+  - + archPipeLine id=1 clientId=5 hostName=gamma.lan
+  -   messageId=0x5500022A text1=alpha text2=gamma text=0x5500022A
+  -   messageId=0x5500022C text1=server.lan text2=server2.lan text=0x5500022C
+  - alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CB (alpha.lan, gamma.lan)\n0x530000CC (alpha, gamma)\n0x530000CD (server.lan, server2.lan)
+  + alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CB (alpha.lan, gamma.lan)
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=2 text=alpha
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=2 text=gamma
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server.lan
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server2.lan
+write 6: the whole run but
+  - + APP_ClientProp id=2 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+  - - archPipeLine id=1 clientId=5 hostName=alpha.lan
+  - + archPipeLine id=1 clientId=5 hostName=gamma.lan
+write 7: the whole run but
+  - + APP_ClientProp id=2 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+)"},
+        {"the name and host pushed, refused by the client", 1,
+         renaming({{Item::PushedClientName, "gamma"}, {Item::PushedNetHostName, "gamma.lan"}}), R"(whole, 2 writes:
+answer: legacy, result 1
+status code 14 request 0x29: The new name could not be pushed to the client.
+rows: none
+records: none
+write 1:
+answer: legacy, result 1
+status code 14 request 0x29: 
+rows: none
+records: none
+write 2: the whole run but
+  - rows: none
+  + rows:
+  + - APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+  + + APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+)"},
+        {"every name in the records alone", 0,
+         renaming({{Item::RecordedClientName, "gamma"},
+                   {Item::RecordedNetHostName, "gamma.lan"},
+                   {Item::RecordedRarazizeHostName, "server2.lan"}}),
+         R"(whole, 3 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=gamma simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=2 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+- archPipeLine id=1 clientId=5 hostName=alpha.lan
++ archPipeLine id=1 clientId=5 hostName=gamma.lan
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022A text1=alpha text2=gamma text=0x5500022A
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+  messageId=0x5500022C text1=server.lan text2=server2.lan text=0x5500022C
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CC (alpha, gamma)\n0x530000CB (alpha.lan, gamma.lan)\n0x530000CD (server.lan, server2.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=1 text=gamma
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=2 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=2 text=gamma.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server2.lan
+write 1:
+answer: legacy, result 1
+status code 0 request 0x29: The client properties could not be set.
+rows: none
+records: none
+write 2: the whole run but
+  - + APP_ClientProp id=2 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+  - - archPipeLine id=1 clientId=5 hostName=alpha.lan
+  - + archPipeLine id=1 clientId=5 hostName=gamma.lan
+write 3: the whole run but
+  - + APP_ClientProp id=2 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WritesFailingSweep sweep;
+        EXPECT_EQ(sweep.everyWrite([&] {
+            peer.on(type, {ClientPeer::single(type + 1, ClientPeer::be32(c.told))});
+            const LegacyAnswer answer = send(c.items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.expected);
     }
 }
 

@@ -695,4 +695,72 @@ TEST_F(ServerHostName, RollsTheDatabaseBackWhenTheSettingsFail) {
               std::vector<std::string>{"1426063886"});
 }
 
+// With the web console installed on the server, a rename moves the console's
+// address to the new host name when it names the old one; an address on
+// another host stays. Each case: the answer's code and text, then the rows
+// the rename changed.
+TEST_F(ServerHostName, TheWebConsoleAddressFollowsTheRename) {
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 726, 1)");
+    struct Case {
+        const char* what;
+        const char* address;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"an address on the old host", "https://cs.old.example/webconsole", R"(code 1: 
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+- QZGlobalParam id=3 name=WebConsoleURL value=https://cs.old.example/webconsole created=0 modified=0
++ QZGlobalParam id=3 name=WebConsoleURL value=https://cs.new.example/webconsole created=0 modified=<time>
+)"},
+        {"an address on another host", "https://portal.example/webconsole", R"(code 1: 
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=5 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=6 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=7 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=8 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM QZGlobalParam WHERE name = 'WebConsoleURL'");
+        sql("INSERT INTO QZGlobalParam (name, value) VALUES ('WebConsoleURL', ?1)", {std::string(c.address)});
+        peer->onEach(ODSHJMClientForRemoteOQ::kCanChangeName, {{status(ODSHJMClientForRemoteOQ::kCanChangeName, 0)},
+                                                               {status(ODSHJMClientForRemoteOQ::kCanChangeName, 0)}});
+        peer->on(ODSHJMClientForRemoteOQ::kChangeName, {status(ODSHJMClientForRemoteOQ::kChangeName, 0)});
+        const RowSnapshot before = RowSnapshot::take();
+        EVGui::ClientNameControlResp response =
+            send(147, "cs.old.example", "cs.new.example", {}, {{Req::skipOtherServers, 1}});
+        const auto [code, text] = outcome(response);
+        EXPECT_EQ("code " + std::to_string(code) + ": " + text + "\n" +
+                      withStableNames(changedRowsText(before.changesTo(RowSnapshot::take()))),
+                  c.outcome);
+        sql("UPDATE APP_Client SET net_hostname = 'cs.old.example', oqHostName = 'cs.old.example' WHERE id = 2");
+        sql("UPDATE APP_Client SET oqHostName = 'cs.old.example' WHERE id BETWEEN 5 AND 8");
+        sql("DELETE FROM APP_WorkQueue");
+        SetUpPeerSettings();
+    }
+}
+
 }  // namespace server_host_name_test

@@ -355,10 +355,34 @@ TEST_F(SubclientLookup, TheReplicationSetOfASubclient) {
     seedBackupSet(62, "partial");
     backupSetProperty(62, "CommonBaseFolder", "/partial");
     seedBackupSet(63, "bare");
+    // A set whose value of one setting cannot be read.
+    const std::pair<uint32_t, const char*> unreadable[] = {{64, "HashMinFileSize"},
+                                                           {65, "HashBlockSize"},
+                                                           {66, "DataVerificationBeforeSyncOption"},
+                                                           {67, "AutoDetectMountPoint"}};
+    for (const auto& [set, name] : unreadable) {
+        seedBackupSet(set, "unreadable" + std::to_string(set));
+        backupSetProperty(set, name, "not a number");
+    }
     const struct {
         uint32_t repSet;
         const char* expected;
     } cases[] = {
+        // Each failed read stops the lookup after the items before it, the block without its end item.
+        {64, R"(last 9791, ended
+)"},
+        {65, R"(15395 \x00\x00\x00\x00
+last 15395, ended
+)"},
+        {66, R"(15395 \x00\x00\x00\x00
+15396 \x00\x00\x00\x00
+last 15396, ended
+)"},
+        {67, R"(15395 \x00\x00\x00\x00
+15396 \x00\x00\x00\x00
+9466 \x00\x00\x00\x00
+last 9466, ended
+)"},
         {61, R"(15354 /replica/base
 15395 \x00\x10\x00\x00
 15396 @\x00\x00\x00
@@ -541,6 +565,46 @@ TEST_F(SubclientLookup, NamedSubclientIsReadAsOfNow) {
     uint32_t after = 5;
     std::memcpy(&after, env->body + 8, sizeof after);
     EXPECT_EQ(after, 0u);  // later readers of the record read it as of now too
+}
+
+// A subclient named by the property request is listed whatever its kind; a
+// command-line one of an agent that has them, or a log command-line one of
+// an agent that has those, ends its block after its first items.
+TEST_F(SubclientLookup, ANamedCommandLineSubclientEndsPartWay) {
+    const Ids firstItems = {9310, 9311, 15978, 15101, 2013, 16045, 16046, 16071, 8519, 7501};
+    const struct {
+        const char* what;
+        uint32_t type, id;
+        const char* flag;
+        bool partWay;
+    } cases[] = {
+        {"a command-line subclient of Db2", 37, 411, "CommandLineSubclient", true},
+        {"a log command-line subclient of Db2", 37, 412, "LogCommandLineSubclient", false},
+        {"a command-line subclient of type 61", 61, 413, "CommandLineSubclient", true},
+        {"a log command-line subclient of type 61", 61, 414, "LogCommandLineSubclient", true},
+        {"a command-line subclient of Windows", 33, 415, "CommandLineSubclient", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seedInstance(c.id, "in" + std::to_string(c.id));
+        seedBackupSet(c.id, "bs" + std::to_string(c.id));
+        seedSubclient(5, c.type, c.id, c.id, "cmd").id(c.id);
+        subclientProperty(c.id, c.flag, "1");
+        Envelope env;
+        env.console(kAdmin, kOpenSession);
+        env->lookupOptions[1] = 1;
+        env->secureSocket = &m_secure;
+        env.record(browse::MsgGetSubClientProperties{{0, 0}, 0, 5, c.type, c.id, c.id, c.id});
+        const Reply reply = callLegacy("onMsgGetSubClientProperties", env).reply;
+        const Ids got = ids(reply);
+        if (c.partWay) {
+            EXPECT_EQ(got, firstItems);
+        } else {
+            ASSERT_GT(got.size(), firstItems.size());
+            EXPECT_EQ(Ids(got.begin(), got.begin() + static_cast<long>(firstItems.size())), firstItems);
+            EXPECT_EQ(got[firstItems.size()], 2407u) << "the description follows";
+        }
+    }
 }
 
 TEST_F(SubclientLookup, TypeWithoutAgentLookupEndsAfterItsFirstSubclient) {
@@ -887,6 +951,29 @@ TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
         ASSERT_GE(block.size(), agentItems.size());
         EXPECT_EQ(Ids(block.end() - static_cast<long>(agentItems.size()), block.end()), agentItems);
         EXPECT_EQ(block.back(), 2052u);
+    }
+}
+
+// Two subclients of one backup set of each agent: the agent's lookup of the
+// first answers that the list goes on, so the second's block follows whole.
+TEST_F(SubclientLookup, EachAgentLookupGoesOnToTheNextSubclient) {
+    const uint32_t types[] = {13, 88, 5,  6,  8,   33,  24,  25,  35,  40,  41, 45,  47, 48, 58,  65, 67,
+                              71, 73, 89, 90, 104, 106, 125, 127, 128, 134, 22, 135, 37, 3,  126, 81, 600};
+    uint32_t id = 400;
+    for (const uint32_t type : types) {
+        SCOPED_TRACE(type);
+        ++id;
+        seedAgent(5, type);
+        seedInstance(id, "instance" + std::to_string(id));
+        seedBackupSet(id, "set" + std::to_string(id));
+        seedSubclient(5, type, id, id, "default").id(id);
+        seedSubclient(5, type, id, id, "second").id(id + 1000);
+        Reply listed = request("onMsgGetSubClients", {0, 0, 5, type, id, id, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                               kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+        EXPECT_EQ(subclientCount(listed), 2u);
+        const std::vector<Want> second = block(listed, id + 1000);
+        ASSERT_FALSE(second.empty());
+        EXPECT_EQ(second.back().id, 2052u);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -137,6 +138,55 @@ TEST_F(VirtualServerSubclient, SettingsAndTheirFallbacks) {
     Reply closed = sent(kOrdinary, false, kClosedSession);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(closed.items().back().id, 8046u);
+}
+
+// The cross-account document holds each of its five settings; one that
+// cannot be read ends the block before the document, answered 0.
+TEST_F(VirtualServerSubclient, TheCrossAccountDocumentHoldsEachSetting) {
+    const std::vector<std::pair<const char*, const char*>> all = {{"EnableCrossAccount", "1"},
+                                                                  {"EnableCrossAccountFullCopy", "1"},
+                                                                  {"CADestClient", "6"},
+                                                                  {"CADestAccountId", "123456789012"},
+                                                                  {"CADestAccessKey", "AKIA7"}};
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> properties;
+        long result;
+        std::string document;
+    } cases[] = {
+        {"every setting stored", all, 1,
+         "<?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount=\"1\" "
+         "enableCrossAccountFullCopy=\"1\"><crossAccount destinationAccountId=\"123456789012\" "
+         "destinationAccessKey=\"AKIA7\"><destinationClient clientId=\"6\" /></crossAccount></App_RDSSubclient>"},
+        {"a full copy alone",
+         {{"EnableCrossAccountFullCopy", "1"}},
+         1,
+         "<?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount=\"0\" "
+         "enableCrossAccountFullCopy=\"1\"><crossAccount destinationAccountId=\"0\" "
+         "destinationAccessKey=\"\"><destinationClient clientId=\"0\" /></crossAccount></App_RDSSubclient>"},
+        {"a switch that is no number", {{"EnableCrossAccount", "yes"}}, 0, ""},
+        {"a full copy that is no number", {{"EnableCrossAccountFullCopy", "yes"}}, 0, ""},
+        {"a client that is no number", {{"CADestClient", "six"}}, 0, ""},
+        {"an account that is no number", {{"CADestAccountId", "x"}}, 0, ""},
+    };
+    Ids withoutContent = kFullBlock;
+    withoutContent.erase(std::find(withoutContent.begin(), withoutContent.end(), 2017u));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND (attrName LIKE '%CrossAccount%' OR "
+            "attrName LIKE 'CADest%')",
+            {kOrdinary});
+        for (const auto& [name, value] : c.properties) property(kOrdinary, name, value);
+        const Reply reply = sent(kOrdinary, false);
+        EXPECT_EQ(result, c.result);
+        const Ids got = ids(reply);
+        if (c.result == 1) {
+            EXPECT_EQ(got, withoutContent);
+            EXPECT_EQ(reply.item(9794).data, c.document);
+        } else {
+            EXPECT_EQ(got, Ids(withoutContent.begin(), withoutContent.end() - 3)) << "ends before the document";
+        }
+    }
 }
 
 // Flag word 9055 sets its own rows and no other bit: the mining rows of the

@@ -9,6 +9,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/entity/setting/ErrorLines.h"
+#include "tests/entity/setting/WritesFailingSweep.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -1116,6 +1117,250 @@ records: none
         EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
+}
+
+// Items by the kind of backup set they name: a Unix file system keeps both
+// its preserved and its reset access times under bit 0x02, each commented;
+// a NetWare backup set, which has no file-system class, skips the
+// file-system flags; an agent type without fan-in backup sets and an empty
+// name change nothing; an agent that lists its backup sets by instance moves
+// the default among that instance's sets.
+TEST_F(BackupSetPropertyRequestTest, ItemsByTheKindOfBackupSet) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (17, 'Unix File System'), (12, 'NetWare File System'), "
+        "(35, 'Exchange Public Folder')");
+    seedAgent(5, 17);
+    seedBackupSet(41, "unix");
+    seedSubclient(5, 17, KZ_DEFAULT_INSTANCE_ID, 41, "default");
+    seedAgent(5, 12);
+    seedBackupSet(42, "volumes");
+    seedSubclient(5, 12, KZ_DEFAULT_INSTANCE_ID, 42, "default");
+    seedAgent(5, 35);
+    seedInstance(43, "folders");
+    seedBackupSet(44, "folders-a");
+    seedBackupSet(45, "folders-b").status(8);
+    seedSubclient(5, 35, 43, 44, "default");
+    seedSubclient(5, 35, 43, 45, "default");
+    const auto identity = [](uint32_t appType, uint32_t instance, uint32_t backupSet) {
+        const uint32_t ids[5] = {2, kClient, appType, instance, backupSet};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+            .add(itemId(Item::BackupSetIdentity), ids, sizeof ids);
+        return items;
+    };
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"access times preserved on a Unix file system, with the journal's reset",
+         identity(17, 0, 41).u32(itemId(Item::BackupSetFlags), 0x02).u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=41 name=unix refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=unix refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=41 attrName=PreserveFileAccessTimes attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=ResetFileAccessTimes attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix File System)
+  messageId=0x550000D0 text=0x550000D0 (unix)
+  messageId=0x530001CD text=0x530001CD
+  messageId=0x530001CD text=0x530001CD
+alert alertId=3020 condition=7 whomId=1 comments=0x530001CD (0)\n0x530001CD (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=5 sequence=2
+)"},
+        {"and cleared again", identity(17, 0, 41).u32(itemId(Item::BackupSetFlags), 0).u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=41 name=unix refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=unix refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=2 componentNameId=41 attrName=PreserveFileAccessTimes attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=3 componentNameId=41 attrName=ResetFileAccessTimes attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=PreserveFileAccessTimes attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=ResetFileAccessTimes attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=41 attrName=PreserveFileAccessTimes attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=41 attrName=ResetFileAccessTimes attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix File System)
+  messageId=0x550000D0 text=0x550000D0 (unix)
+  messageId=0x530001CE text=0x530001CE
+  messageId=0x530001CE text=0x530001CE
+alert alertId=3020 condition=7 whomId=1 comments=0x530001CE (0)\n0x530001CE (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=5 sequence=2
+)"},
+        {"a flag on a backup set without a file-system class",
+         identity(12, 0, 42).u32(itemId(Item::BackupSetFlags), 0x40).u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=42 name=volumes refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=42 name=volumes refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+)"},
+        {"fan-in on an agent type without it", identity(17, 0, 41).u32(itemId(Item::FanInBackupSet), 1),
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"an empty name", renamed(forBackupSet(kWeekly), ""), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the default among the instance's backup sets",
+         identity(35, 43, 44).u32(itemId(Item::MakeDefaultBackupSet), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=44 name=folders-a refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=45 name=folders-b refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=44 name=folders-a refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=45 name=folders-b refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Public Folder)
+  messageId=0x550000CF text=0x550000CF (folders)
+  messageId=0x550000D0 text=0x550000D0 (folders-a)
+  messageId=0x530001DD text=The backup set is now the default of its instance
+alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settleTimes();
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(outcome(send(c.items), before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
+// The flags of a file-system backup set, the default and fan-in flags, the
+// single-instance flag and the end item in one request, with each of its
+// writes failing in turn: a failed write fails the request with what came
+// before it kept and recorded, and nothing after it.
+TEST_F(BackupSetPropertyRequestTest, FileSystemItemsWithEachWriteFailing) {
+    const RequestItems items =
+        forBackupSet(kWeekly)
+            .u32(itemId(Item::BackupSetFlags), 0x40 | 0x01 | 0x02 | 0x04 | 0x400 | 0x2000 | 0x800)
+            .u32(itemId(Item::MakeDefaultBackupSet), 1)
+            .u32(itemId(Item::FanInBackupSet), 1)
+            .u32(itemId(Item::SingleInstanceSilo), 1)
+            .text(itemId(Item::Description), "kept")
+            .u32(itemId(Item::End), 0);
+    settleTimes();
+    WritesFailingSweep sweep;
+    EXPECT_EQ(sweep.everyWrite(
+                  [&] {
+                      const LegacyAnswer answer = send(items);
+                      return legacyAnswerText(answer.result, answer.reply);
+                  },
+                  {1, 5, 7, 8}),
+              R"(whole, 18 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=72 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=10 componentNameId=31 attrName=UserDescription attrType=1 attrVal=kept created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=11 componentNameId=31 attrName=WildCardContentBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=32 attrName=FanInBackupSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=DedupBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=MyBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=NetAppImageBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=ResetFileAccessTimes attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=8 componentNameId=31 attrName=SingleInstanceSilo attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=UseChangeJournal attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x530001DD text=The backup set is now the default of its instance
+  messageId=0x530001CB text=0x530001CB
+  messageId=0x530001CF text=0x530001CF
+  messageId=0x530001CD text=0x530001CD
+  messageId=0x5300033F text=0x5300033F
+  messageId=0x5300035A text=Wildcard content enabled for backup set [weekly]
+  messageId=0x530003D7 text=0x530003D7
+  messageId=0x55000201 text=0x55000201 (, kept)
+alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance\n0x530001CB (0)\n0x530001CF (0)\n0x530001CD (0)\n0x5300033F (0)\nWildcard content enabled for backup set [weekly]\n0x530003D7 (0)\n0x55000201 (, kept)
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001CB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001CB argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001CF argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001CF argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=5 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300033F argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300033F argumentType=5 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300035A argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x5300035A argumentType=11 sequence=6 text=weekly
+  eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=11 sequence=8 text=kept
+write 1:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+rows: none
+records: none
+write 5:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x530001DD text=The backup set is now the default of its instance
+alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+write 7:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=FanInBackupSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x530001DD text=The backup set is now the default of its instance
+alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+write 8: as write 7
+)");
 }
 
 }  // namespace backup_set_property_request_test

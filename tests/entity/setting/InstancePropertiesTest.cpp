@@ -28,6 +28,7 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/agents/DeniedReadsSweep.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -1426,6 +1427,246 @@ TEST_F(InstancePropertiesTest, CreatesRenamesAndSetsAConnectorInstance) {
     EXPECT_EQ(instanceProperty(id, "NBU Master Server Name"), "master2");
     EXPECT_EQ(recordedAlerts(),
               changeAlert(AppType::Endpoint, {"  5300035C [1392509787] [Production] [master1] [master2]"}));
+}
+
+// Values a data-migrator instance cannot use: a name or a password that does
+// not open is logged and changes nothing; a filer password of one byte or one
+// that opens to nothing is answered and ends the request; a change of the
+// instance's type is ignored; a directory server and user without a password,
+// none stored, are refused. Each case: its whole outcome, then the errors it
+// logged.
+TEST_F(InstancePropertiesTest, ValuesADataMigratorInstanceCannotUse) {
+    ASSERT_EQ(send(createFsdm("archive")).reply.status(), 1u);
+    const auto id = static_cast<uint32_t>(instanceNamed("archive"));
+    forgetAuditsAndAlerts();
+    const std::string garbage = "not sealed";
+    const auto with = [&](ItemId item, const std::string& value) {
+        return request(kFsdm, id).add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
+    };
+    struct Case {
+        const char* what;
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the data migrator's user name", with(Item::DataMigratorUserName, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name
+)"},
+        {"the filer's user name", with(Item::FilerUserName, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name for instance[41]
+)"},
+        {"the filer's network user name", with(Item::FilerNetUserName, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name for instance[41]
+)"},
+        {"the Celerra user name", with(Item::CelerraUserName, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name for instance[41]
+)"},
+        {"the data migrator's password", with(Item::FsdmUserPassword, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt password for instance [41]
+)"},
+        {"the filer's password", with(Item::FilerPassword, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_PASSWORD_ITEM: failed to decrypt password for instance[41]
+)"},
+        {"the filer's network password", with(Item::FilerNetPassword, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_NET_PASSWORD_ITEM: failed to decrypt password for instance[41]
+)"},
+        {"the Celerra password", with(Item::CelerraPassword, garbage), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: CELERRA_PASSWORD_ITEM: failed to decrypt password for instance[41]
+)"},
+        {"a filer password of one byte", with(Item::FilerPassword, "x"), R"(answer: legacy, result 1
+status code 0 request 0x29: Empty or truncated Password Item Received
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_PASSWORD_ITEM of length [1] Rec'd. Aborting Method.
+)"},
+        {"a filer password that opens to nothing", with(Item::FilerNetPassword, sealed("")), R"(answer: legacy, result 1
+status code 0 request 0x29: Decrypted NET Password String is NULL
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_NET_PASSWORD_ITEM: Decrypted String is empty
+)"},
+        {"another instance type", request(kFsdm, id).u32(itemId(Item::FsdmInstanceType), 1), R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+logged:
+)"},
+        {"a directory user without a password",
+         with(Item::AdUserName, sealed("svc")).text(itemId(Item::AdServerName), "dc.example").u32(itemId(Item::End), 0),
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The directory server [dc.example] refused the user name and password, or they are incomplete.
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: EvAppMgr::onMsgSetFSDMInstanceProperties(): AD Authentication: Password After decryption has zero length. Password came from Database for instance[41]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EvLogCapture capture;
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendSealed(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
+                      "logged:\n" + errorLines(capture),
+                  c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
+// A connector instance's settings by what the document carries: a document
+// that does not decode and one without the connector's type are refused; an
+// account password in its stored form is set and recorded, one in clear text
+// is logged and left; a rename whose write fails is refused. Each case: its
+// whole outcome, then the errors it logged.
+TEST_F(InstancePropertiesTest, ConnectorDocumentsByWhatTheyCarry) {
+    const auto document = [](const char* user, const char* password, bool typed = true) {
+        Jov::EDCInstanceProperty properties;
+        if (typed) properties.setint64(Jov::EDCInstancePropertyFields::edcType, 1);
+        auto* account =
+            properties
+                .getObjectAccessor<Jov::GenericInstanceProperties>(true,
+                                                                   Jov::EDCInstancePropertyFields::genericProperties)
+                ->getObjectAccessor<Common::UserPassword>(true, Jov::GenericInstancePropertiesFields::userAccount);
+        account->setstring(Common::UserPasswordFields::userName, user);
+        if (password) account->setstring(Common::UserPasswordFields::password, password);
+        std::string text;
+        EXPECT_EQ(properties.serialize(text, false), 0);
+        return text;
+    };
+    sql("INSERT INTO APP_ClientGroup (name) VALUES ('Prod_NBU')");
+    {
+        RequestItems items = request(AppType::Endpoint, 0);
+        items.u32(itemId(Item::Operation), 1)
+            .numbered(itemId(Item::InstanceEntry), 0, "Prod")
+            .text(itemId(Item::XmlText), document("nbu", nullptr));
+        ASSERT_EQ(send(items).reply.status(), 1u);
+    }
+    const auto id = static_cast<uint32_t>(instanceNamed("Prod"));
+    forgetAuditsAndAlerts();
+    const auto update = [&](const std::string& xml) {
+        RequestItems items = request(AppType::Endpoint, id);
+        items.u32(itemId(Item::Operation), 3).text(itemId(Item::XmlText), xml);
+        return items;
+    };
+    char sealedForm[512] = {};
+    unsigned long capacity = sizeof sealedForm;
+    ASSERT_NE(KZPassword().encrypt("nbu-secret", sealedForm, &capacity), 0);
+    const std::string storedForm = sealedForm;
+    struct Case {
+        const char* what;
+        RequestItems items;
+        const char* failingWrite;  // a table whose first write fails, or none
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a document that does not decode", update("<EDCInstanceProperty"), nullptr, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be read.
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetEDCInstanceProperties: Unserialization of Instance properties failed to DB
+)"},
+        {"a document without the type", update(document("nbu", nullptr, false)), nullptr, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be read.
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetEDCInstanceProperties: Instance type is not set in XML.
+)"},
+        {"a password in its stored form", update(document("nbu", storedForm.c_str())), nullptr,
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=5 componentNameId=41 attrName=Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (Prod)
+  messageId=0x5300035F text=0x5300035F (Prod)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=127 whomId=1 comments=0x5300035F (Prod)
+  eventMessageId=0x4A00003F commentMessageId=0x5300035F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300035F argumentType=11 sequence=1 text=Prod
+logged:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [127] user [1] [0x5300035F (Prod)]
+)"},
+        {"a password in clear text", update(document("nbu2", "clear-text")), nullptr, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=4 componentNameId=41 attrName=User Name attrType=1 attrVal=nbu created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=41 attrName=User Name attrType=1 attrVal=nbu created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=41 attrName=User Name attrType=1 attrVal=nbu2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (Prod)
+  messageId=0x5300035E text=0x5300035E (Prod, nbu, nbu2)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=127 whomId=1 comments=0x5300035E (Prod, nbu, nbu2)
+  eventMessageId=0x4A00003F commentMessageId=0x5300035E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300035E argumentType=11 sequence=1 text=Prod
+  eventMessageId=0x4A00003F commentMessageId=0x5300035E argumentType=11 sequence=1 text=nbu
+  eventMessageId=0x4A00003F commentMessageId=0x5300035E argumentType=11 sequence=1 text=nbu2
+logged:
+error EvAppMgr::onMsgSetEDCInstanceProperties: The account password of instance [41] is not in its stored form
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [127] user [1] [0x5300035E (Prod, nbu, nbu2)]
+)"},
+        {"a rename whose write fails",
+         RequestItems(update(document("nbu2", nullptr))).text(itemId(Item::SubclientInstanceName), "Production"),
+         "APP_InstanceName", R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetInstanceProperties: The instance [41] could not be renamed: write refused
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EvLogCapture capture;
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = c.failingWrite ? underFault(WriteFault::at(FaultAt::First, c.failingWrite, 1),
+                                                                dbPath(), [&] { return send(c.items); })
+                                                   : send(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
+                      "logged:\n" + errorLines(capture),
+                  c.outcome);
+        forgetAuditsAndAlerts();
+    }
 }
 
 }  // namespace instance_properties_test

@@ -15,6 +15,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 

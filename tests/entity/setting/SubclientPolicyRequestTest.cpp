@@ -19,11 +19,13 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -624,6 +626,91 @@ audit operation=0x54000091 userId=1 text=0x54000091
   messageId=0x55000112 text=Subclient policy gold
   messageId=0x55000112 text=Subclient policy gold
 )");
+}
+
+// Policy requests that cannot complete, each answered with its failure and
+// leaving nothing: a record longer than a policy record, a creation without
+// its agent type or without the owner's role, a creation or a removal whose
+// commit is refused, a rename or a new description whose
+// write fails.
+TEST_F(SubclientPolicyRequestTest, RequestsThatCannotComplete) {
+    const uint32_t gold = create("gold");
+    ASSERT_NE(gold, 0u);
+    forgetRecords();
+    const auto creation = [](const std::string& name, bool typed = true) {
+        RequestItems items = policy(0, name);
+        if (typed) items.u32(itemId(Item::SubclientPolicyAgentType), kFileSystem);
+        items.u32(itemId(Item::Operation), kCreate).u32(itemId(Item::End), 0);
+        return items;
+    };
+    const RequestItems removal = policy(gold, "gold").u32(itemId(Item::Operation), kDelete);
+    const auto modify = [&](const std::string& name, const std::string& description) {
+        return policy(gold, name)
+            .text(itemId(Item::Description), description)
+            .u32(itemId(Item::Operation), kModify)
+            .u32(itemId(Item::End), 0);
+    };
+    struct Case {
+        const char* what;
+        RequestItems items;
+        std::optional<WriteFault> fault;
+        const char* outcome;
+        bool withoutOwnerRole = false;
+    };
+    const Case cases[] = {
+        {"a record longer than a policy record", creation(std::string(4099, 'x')), std::nullopt,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: The subclient policy record is too long.
+rows: none
+records: none
+)"},
+        {"a creation without its agent type", creation("silver", false), std::nullopt, R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_ADD operation on the subclient policy [silver] failed.
+rows: none
+records: none
+)"},
+        {"a creation without the owner's role", creation("silver"), std::nullopt, R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_ADD operation on the subclient policy [silver] failed.
+rows: none
+records: none
+)",
+         true},
+        {"a creation whose commit is refused", creation("silver"), WriteFault::refusedCommit(),
+         R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_ADD operation on the subclient policy [silver] failed.
+rows: none
+records: none
+)"},
+        {"a removal whose commit is refused", removal, WriteFault::refusedCommit(), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_DELETE operation on the subclient policy [gold] failed.
+rows: none
+records: none
+)"},
+        {"a rename whose write fails", modify("platinum", "nightly"),
+         WriteFault::at(FaultAt::First, "APP_BackupSetName", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_UPDATE operation on the subclient policy [platinum] failed.
+rows: none
+records: none
+)"},
+        {"a new description whose write fails", modify("gold", "weekly"),
+         WriteFault::at(FaultAt::First, "APP_BackupSetProp", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_UPDATE operation on the subclient policy [gold] failed.
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withoutOwnerRole) sql("UPDATE UMRoles SET name = 'Former Owner' WHERE name = 'Subclient Policy Owner'");
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer =
+            c.fault ? underFault(*c.fault, dbPath(), [&] { return sendPolicy(c.items); }) : sendPolicy(c.items);
+        EXPECT_EQ(withStableTimes(outcomeText(legacyAnswerText(answer.result, answer.reply),
+                                              before.changesTo(RowSnapshot::take()))),
+                  c.outcome);
+        forgetRecords();
+        if (c.withoutOwnerRole) sql("UPDATE UMRoles SET name = 'Subclient Policy Owner' WHERE name = 'Former Owner'");
+    }
 }
 
 }  // namespace subclient_policy_request_test

@@ -11,6 +11,7 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 
@@ -147,14 +148,20 @@ TEST_F(LegacyExchangeBrowseTest, RequestsWithoutAnswer) {
         const char* handler;
         uint32_t backupSet;
         uint32_t session;
+        uint32_t discover = 0;
+        const char* before = nullptr;  // run first; the cases after it see it too
     };
     const Case cases[] = {
         {"storage-group names of a set without subclients", "onMsgGetXmbStorageGroupNames", kEmptySet, kOpenSession},
         {"a closed browser session", "onMsgGetXmbWildcardsForSubclients", kMailboxes, kClosedSession},
+        {"storage-group names whose first subclient cannot be resolved", "onMsgGetXmbStorageGroupNames", kMailboxes,
+         kOpenSession, 1, "UPDATE APP_Application SET clientId = 6 WHERE subclientName = 'first'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(browse(c.handler, c.backupSet, 0, c.session).reply.empty());
+        if (c.before) sql(c.before);
+        EXPECT_EQ(legacyAnswerText(0, browse(c.handler, c.backupSet, c.discover, c.session).reply),
+                  "answer: legacy, result 0\nno reply\n");
     }
 }
 

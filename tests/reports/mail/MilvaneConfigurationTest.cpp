@@ -8,7 +8,9 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/MetricsServerPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
@@ -304,6 +306,55 @@ TEST_F(MilvaneConfigurationTest, ACallerWithoutTheRightOnTheSubclientChangesNoth
         EXPECT_NE(statusOf(answer).first, 0);
         EXPECT_TRUE(first.received().empty());
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc"), 0);
+    }
+}
+
+// The right is the subclient's own: a caller who manages its client posts the
+// mailbox, one who manages another client is refused with nothing sent.
+TEST_F(MilvaneConfigurationTest, TheRightIsCheckedOnTheSubclientsOwnClient) {
+    seedUser(12, "Carol", "carol");
+    seedUser(13, "Dave", "dave");
+    sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) "
+        "VALUES (1, 'Agent Admin', 0, 0, '2')");
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (12, 0, 1, 2, 0, 20, 0, 0, 0), (13, 0, 1, 2, 0, 21, 0, 0, 0)");
+    const struct {
+        uint32_t user;
+        const char* outcome;
+        std::vector<std::string> posted;
+    } cases[] = {
+        {13,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" errorMessage="User [dave] does not have the right to [Agent Management] on [Client [20] Agent [137] Instance [60] Backup set [70] Subclient [80]]" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)",
+         {}},
+        {12,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="0" />
+</Jov_EmailAssociationsResp>
+rows:
++ APP_ClientProp id=1 componentNameId=21 attrName=Milvane Mail Server Role attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_EmailPolicyAssoc id=1 subclientId=80 discoverType=6 kind=5 entryKey=g-ann entry=<Jov_EmailAssociation><milvaneMailbox fullName="Full ann@corp.example" smtpAddress="ann@corp.example" mailboxSize="1024"><clients><client clientId="21" /></clients><credentials password="<sealed#1>" password_enc="5" /><user userGUID="g-ann" /></milvaneMailbox></Jov_EmailAssociation>
++ APP_WorkQueue id=1 token=22 clientId=21 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_AdvancedClientProperties mailServerRole="2" /> flags=0 queued=<time>
+records: none
+)",
+         {"POST /api/user {\"Guid\":\"g-ann\",\"fullName\":\"Full ann@corp.example\",\"userName\":\"ann\","
+          "\"password\":\"ann-pass\",\"smtpAddress\":\"ann@corp.example\",\"mailboxSize\":\"1024\"}\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = send(update({kAnn}), c.user);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ(calls(first), c.posted);
     }
 }
 

@@ -239,6 +239,18 @@ TEST_F(ProxyMailboxDiscoveryTest, OneRunWithoutFilterMarksStoredUsers) {
     const Outcome outcome = discover(ask, 2);
     EXPECT_EQ(outcome.result, 0);
     EXPECT_EQ(usersOf(outcome.reply), (std::vector<std::string>{"{known}", "{new}"}));
+    EXPECT_EQ(withStableNames(xmlLines(outcome.reply)), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="2">
+    <users autoDiscovery="0">
+      <user userGUID="{known}" />
+    </users>
+    <users autoDiscovery="0">
+      <user userGUID="{new}" />
+    </users>
+  </info>
+</Jov_EmailDiscoverResp>
+)");
     const std::vector<ToolRun> made = runs();
     ASSERT_EQ(made.size(), 1u);
     EXPECT_FALSE(made[0].has("-filter"));

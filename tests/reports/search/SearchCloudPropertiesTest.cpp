@@ -8,8 +8,10 @@
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
 #include <optional>
@@ -177,7 +179,20 @@ TEST_F(SearchCloudProperties, ChangedSettingsAreSavedAndPushedToEveryNode) {
     preview.settings = true;
     preview.preview = 1;
     preview.dataQuality = 1;
-    EXPECT_EQ(set(preview).failure(), kDone);
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer saved = set(preview);
+    EXPECT_EQ(outcomeText(xmlAnswerText(saved.result, saved.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_WorkQueue id=1 token=11 clientId=7 secondId=0 details=receive\nMachines\\<client>\\SearchServer\\Config\tsolr.extract.DQConfigForContentChain\nMachines\\<client>\\SearchServer\\Config\tsolr.extract.DQConfigForMetaChain\nMachines\\<client>\\SearchServer\\Config\tsolr.extract.ifGeneratePreview flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=8 secondId=0 details=receive\nMachines\\<client>\\SearchServer\\Config\tsolr.extract.DQConfigForContentChain\nMachines\\<client>\\SearchServer\\Config\tsolr.extract.DQConfigForMetaChain\nMachines\\<client>\\SearchServer\\Config\tsolr.extract.ifGeneratePreview flags=0 queued=<time>
++ KzEntityRegistryKeys id=1 entityType=150 entityId=1 keyPath=Machines\\<client>\\SearchServer\\Config keyName=solr.extract.ifGeneratePreview valueType=STRING value=true protectedValue= comment= modified=<time>
++ KzEntityRegistryKeys id=2 entityType=150 entityId=1 keyPath=Machines\\<client>\\SearchServer\\Config keyName=solr.extract.DQConfigForContentChain valueType=STRING value=true protectedValue= comment= modified=<time>
++ KzEntityRegistryKeys id=3 entityType=150 entityId=1 keyPath=Machines\\<client>\\SearchServer\\Config keyName=solr.extract.DQConfigForMetaChain valueType=STRING value=true protectedValue= comment= modified=<time>
+records: none
+)");
     EXPECT_EQ(settingKeys(cloudId), (std::vector<std::string>{"solr.extract.ifGeneratePreview=true",
                                                               "solr.extract.DQConfigForContentChain=true",
                                                               "solr.extract.DQConfigForMetaChain=true"}));

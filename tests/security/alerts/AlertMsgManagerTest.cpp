@@ -403,6 +403,126 @@ TEST_F(AlertMsgManagerTest, ModifyConversions) {
         {"the entities taken from the stored ones", single, true, {4, 5, 6}, "", 3, {client(7)}},
         {"another operation sets the entities", single, true, {4, 5, 6}, "", 4, {client(5)}},
     };
+    // The modify requests of the cases converted, whole, in their order.
+    const char* const converted[] = {R"(<KZGui_AlertModifyReq userId="1" modificationFlags="127">
+  <detail entityList="&lt;KZGui_HalvornTreeNode&gt;&lt;entities entityType=&quot;3&quot; clientId=&quot;5&quot; /&gt;&lt;/KZGui_HalvornTreeNode&gt;" serviceFlag="0" detailNumber="0" advancedSetting="8" tokenRule="&lt;TokenRule/&gt;" senderEmail="alerts@example.com" senderDisplayName="Alerts">
+    <listItem description="" requestTime="<time>" notifTypeMask="1" status="16" state="2">
+      <alert id="1" name="Stored" />
+      <category id="1" name="Job Management" />
+      <alertType id="3" name="Job failed" />
+      <owner id="1" name="admin" />
+    </listItem>
+    <users id="10" escalationLevel="1" name="alice" />
+    <userGroups id="5" escalationLevel="1" name="operators" />
+    <emailRecipients id="0" escalationLevel="1" name="ops@example.com" />
+    <criteria criteriaId="1" escalationLevel="1" repeatSetting1="4" repeatSetting2="5" repeatSetting3="6">
+      <params value="client5" />
+    </criteria>
+    <notifications notifType="1" text="Job &lt;JOB ID&gt; failed" />
+    <locale localeId="3" />
+    <appTypeFilters>
+      <entities entityType="79" appTypeId="33" />
+    </appTypeFilters>
+    <users1 id="12" escalationLevel="2" name="carol" />
+  </detail>
+</KZGui_AlertModifyReq>
+)",
+                                     R"(<KZGui_AlertModifyReq userId="1" modificationFlags="127">
+  <detail entityList="&lt;KZGui_HalvornTreeNode&gt;&lt;entities entityType=&quot;3&quot; clientId=&quot;5&quot; /&gt;&lt;/KZGui_HalvornTreeNode&gt;" serviceFlag="0" detailNumber="0" advancedSetting="8" tokenRule="&lt;TokenRule/&gt;" senderEmail="alerts@example.com" senderDisplayName="Alerts">
+    <listItem description="" requestTime="<time>" notifTypeMask="1" status="16" state="2">
+      <alert id="2" name="Stored" />
+      <category id="1" name="Job Management" />
+      <alertType id="3" name="Job failed" />
+      <owner id="1" name="admin" />
+    </listItem>
+    <users id="10" escalationLevel="1" name="alice" />
+    <userGroups id="5" escalationLevel="1" name="operators" />
+    <emailRecipients id="0" escalationLevel="1" name="ops@example.com" />
+    <criteria criteriaId="1" escalationLevel="1" repeatSetting1="1">
+      <params value="client5" />
+    </criteria>
+    <criteria criteriaId="1" escalationLevel="1" repeatSetting1="1">
+      <params value="client5" />
+    </criteria>
+    <notifications notifType="1" text="Job &lt;JOB ID&gt; failed" />
+    <locale localeId="3" />
+    <appTypeFilters>
+      <entities entityType="79" appTypeId="33" />
+    </appTypeFilters>
+    <users1 id="12" escalationLevel="2" name="carol" />
+  </detail>
+</KZGui_AlertModifyReq>
+)",
+                                     R"(<KZGui_AlertModifyReq userId="1" modificationFlags="127">
+  <detail entityList="&lt;KZGui_HalvornTreeNode&gt;&lt;entities entityType=&quot;3&quot; clientId=&quot;5&quot; /&gt;&lt;entities entityType=&quot;3&quot; clientId=&quot;7&quot; /&gt;&lt;/KZGui_HalvornTreeNode&gt;" serviceFlag="0" detailNumber="0" advancedSetting="8" tokenRule="&lt;TokenRule/&gt;" senderEmail="alerts@example.com" senderDisplayName="Alerts">
+    <listItem description="" requestTime="<time>" notifTypeMask="1" status="16" state="2">
+      <alert id="1" name="Stored" />
+      <category id="1" name="Job Management" />
+      <alertType id="3" name="Job failed" />
+      <owner id="1" name="admin" />
+    </listItem>
+    <users id="10" escalationLevel="1" name="alice" />
+    <userGroups id="5" escalationLevel="1" name="operators" />
+    <emailRecipients id="0" escalationLevel="1" name="ops@example.com" />
+    <criteria criteriaId="1" escalationLevel="1" repeatSetting1="4" repeatSetting2="5" repeatSetting3="6">
+      <params value="client5" />
+    </criteria>
+    <notifications notifType="1" text="Job &lt;JOB ID&gt; failed" />
+    <locale localeId="3" />
+    <appTypeFilters>
+      <entities entityType="79" appTypeId="33" />
+    </appTypeFilters>
+    <users1 id="12" escalationLevel="2" name="carol" />
+  </detail>
+</KZGui_AlertModifyReq>
+)",
+                                     R"(<KZGui_AlertModifyReq userId="1" modificationFlags="127">
+  <detail entityList="&lt;KZGui_HalvornTreeNode&gt;&lt;entities entityType=&quot;3&quot; clientId=&quot;7&quot; /&gt;&lt;/KZGui_HalvornTreeNode&gt;" serviceFlag="0" detailNumber="0" advancedSetting="8" tokenRule="&lt;TokenRule/&gt;" senderEmail="alerts@example.com" senderDisplayName="Alerts">
+    <listItem description="" requestTime="<time>" notifTypeMask="1" status="16" state="2">
+      <alert id="1" name="Stored" />
+      <category id="1" name="Job Management" />
+      <alertType id="3" name="Job failed" />
+      <owner id="1" name="admin" />
+    </listItem>
+    <users id="10" escalationLevel="1" name="alice" />
+    <userGroups id="5" escalationLevel="1" name="operators" />
+    <emailRecipients id="0" escalationLevel="1" name="ops@example.com" />
+    <criteria criteriaId="1" escalationLevel="1" repeatSetting1="4" repeatSetting2="5" repeatSetting3="6">
+      <params value="client5" />
+    </criteria>
+    <notifications notifType="1" text="Job &lt;JOB ID&gt; failed" />
+    <locale localeId="3" />
+    <appTypeFilters>
+      <entities entityType="79" appTypeId="33" />
+    </appTypeFilters>
+    <users1 id="12" escalationLevel="2" name="carol" />
+  </detail>
+</KZGui_AlertModifyReq>
+)",
+                                     R"(<KZGui_AlertModifyReq userId="1" modificationFlags="127">
+  <detail entityList="&lt;KZGui_HalvornTreeNode&gt;&lt;entities entityType=&quot;3&quot; clientId=&quot;5&quot; /&gt;&lt;/KZGui_HalvornTreeNode&gt;" serviceFlag="0" detailNumber="0" advancedSetting="8" tokenRule="&lt;TokenRule/&gt;" senderEmail="alerts@example.com" senderDisplayName="Alerts">
+    <listItem description="" requestTime="<time>" notifTypeMask="1" status="16" state="2">
+      <alert id="1" name="Stored" />
+      <category id="1" name="Job Management" />
+      <alertType id="3" name="Job failed" />
+      <owner id="1" name="admin" />
+    </listItem>
+    <users id="10" escalationLevel="1" name="alice" />
+    <userGroups id="5" escalationLevel="1" name="operators" />
+    <emailRecipients id="0" escalationLevel="1" name="ops@example.com" />
+    <criteria criteriaId="1" escalationLevel="1" repeatSetting1="4" repeatSetting2="5" repeatSetting3="6">
+      <params value="client5" />
+    </criteria>
+    <notifications notifType="1" text="Job &lt;JOB ID&gt; failed" />
+    <locale localeId="3" />
+    <appTypeFilters>
+      <entities entityType="79" appTypeId="33" />
+    </appTypeFilters>
+    <users1 id="12" escalationLevel="2" name="carol" />
+  </detail>
+</KZGui_AlertModifyReq>
+)"};
+    size_t next = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         KZGui::AlertRuleDetail given = rule(3, 1, 1);
@@ -439,6 +559,7 @@ TEST_F(AlertMsgManagerTest, ModifyConversions) {
             EXPECT_EQ(error, c.error);
             continue;
         }
+        EXPECT_EQ(withStableNames(xmlLines(out)), converted[next++]);
         KZGui::AlertModifyReq modify;
         ASSERT_EQ(modify.unserialize(out), 0);
         EXPECT_EQ(modify.getint64(KZGui::AlertModifyReqFields::modificationFlags), 0x7F);
@@ -465,6 +586,20 @@ TEST_F(AlertMsgManagerTest, ACreateCarriesTheUserAndTheOwner) {
     std::string out;
     ASSERT_TRUE(manager().convertAlertRuleCreateReqToAlertCreateReq(request.getSerializedXMLString(true), out, nullptr))
         << manager().errorMsg;
+    EXPECT_EQ(withStableNames(xmlLines(out)), R"(<KZGui_AlertCreateReq userId="1">
+  <detail entityList="&lt;KZGui_HalvornTreeNode entities=&quot;&quot; /&gt;" serviceFlag="0" detailNumber="0" senderEmail="" senderDisplayName="">
+    <listItem description="" requestTime="<time>" notifTypeMask="4" state="2">
+      <alert id="0" name="Rule" />
+      <category id="2" name="Configuration" />
+      <alertType id="74" name="Media" />
+      <owner id="1" />
+    </listItem>
+    <criteria criteriaId="4" escalationLevel="1" repeatSetting1="1" repeatSetting2="0" repeatSetting3="0" f6_6="0" f7_7="0" params="" />
+    <notifications notifType="4" escalationLevel="1" localeId="0" f4_4="0" text="Library offline" f9_15="0" />
+    <locale localeId="0" />
+  </detail>
+</KZGui_AlertCreateReq>
+)");
     KZGui::AlertCreateReq create;
     ASSERT_EQ(create.unserialize(out), 0);
     EXPECT_EQ(create.getint64(KZGui::AlertCreateReqFields::userId), 1);

@@ -6,6 +6,7 @@
 #include "platform/log/EvDebug.h"
 #include "security/alerts/AlertMsgManager.h"
 #include "tests/security/alerts/AlertFixture.h"
+#include "tests/support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,7 @@ TEST_F(AlertNotificationsTest, MessagesOfANewRule) {
         bool done;
         Messages messages;
         std::string second, error;
+        const char* detail;  // the whole detail afterwards
     };
     const Case cases[] = {
         {"a default text has its sections resolved",
@@ -120,39 +122,97 @@ TEST_F(AlertNotificationsTest, MessagesOfANewRule) {
          true,
          {{4, 1, "Job <JOB ID>  failed on <CLIENT>"}},
          "",
-         ""},
+         "",
+         R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="4">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="4" escalationLevel="1" localeId="0" f4_4="0" text="Job &lt;JOB ID&gt;  failed on &lt;CLIENT&gt;" f9_15="0" />
+</KZGui_AlertDetail>
+)"},
         {"a given text is stored as given",
          rule({4}, 1, "Mine <MsgTokSep 9 x MsgTokSep>"),
          true,
          {{4, 1, "Mine <MsgTokSep 9 x MsgTokSep>"}},
          "",
-         ""},
+         "",
+         R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="4">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="4" escalationLevel="1" localeId="0" f4_4="0" text="Mine &lt;MsgTokSep 9 x MsgTokSep&gt;" f9_15="0" />
+</KZGui_AlertDetail>
+)"},
         {"a second text of 50 characters takes the default",
          withSecond(rule({1}, 1), fifty),
          true,
          {{1, 1, "Job failed now"}},
          "Long text",
-         ""},
+         "",
+         R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="1">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="1" escalationLevel="1" localeId="0" f4_4="0" text="Job failed now" secondText="Long text" f9_15="1" />
+</KZGui_AlertDetail>
+)"},
         {"a second text of 51 characters is kept",
          withSecond(rule({1}, 1), fiftyOne),
          true,
          {{1, 1, "Job failed now"}},
          fiftyOne,
-         ""},
+         "",
+         R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="1">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="1" escalationLevel="1" localeId="0" f4_4="0" text="Job failed now" secondText="ggggggggggggggggggggggggggggggggggggggggggggggggggg" f9_15="1" />
+</KZGui_AlertDetail>
+)"},
         {"a type a new rule may not name",
          rule({1, 2}, 1),
          false,
          {{1, 1, "Job failed now"}},
          "",
-         "These notification types cannot be set on a new alert: [2: Pager notification , ]"},
+         "These notification types cannot be set on a new alert: [2: Pager notification , ]",
+         R"(<KZGui_AlertDetail>
+  <listItem>
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="1" escalationLevel="1" localeId="0" f4_4="0" text="Job failed now" secondText="Long text" f9_15="1" />
+</KZGui_AlertDetail>
+)"},
         {"a mask of only 0x20000",
          rule({0x20000}, 1, "x"),
          false,
          {{0x20000, 1, "x"}},
          "",
-         "The alert rule has no notification type."},
-        {"a type without default text", rule({8}, 1), false, {}, "", ""},
-        {"a workflow text that does not decode", rule({0x10000}, 1, "not xml"), false, {}, "", ""},
+         "The alert rule has no notification type.",
+         R"(<KZGui_AlertDetail>
+  <listItem>
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="131072" escalationLevel="1" localeId="0" f4_4="0" text="x" f9_15="1" />
+</KZGui_AlertDetail>
+)"},
+        {"a type without default text", rule({8}, 1), false, {}, "", "", R"(<KZGui_AlertDetail notifications="">
+  <listItem>
+    <alertType id="3" name="Job failed" />
+  </listItem>
+</KZGui_AlertDetail>
+)"},
+        {"a workflow text that does not decode",
+         rule({0x10000}, 1, "not xml"),
+         false,
+         {},
+         "",
+         "",
+         R"(<KZGui_AlertDetail notifications="">
+  <listItem>
+    <alertType id="3" name="Job failed" />
+  </listItem>
+</KZGui_AlertDetail>
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +220,7 @@ TEST_F(AlertNotificationsTest, MessagesOfANewRule) {
         EXPECT_EQ(m->setNotifMsgs(c.rule), c.done);
         EXPECT_EQ(messagesOf(m->alertDetail), c.messages);
         EXPECT_EQ(m->errorMsg, c.error);
+        EXPECT_EQ(withStableNames(xmlLines(m->alertDetail.getSerializedXMLString(true))), c.detail);
         if (!c.second.empty()) {
             EXPECT_EQ(m->alertDetail.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, true)
                           ->at(0)
@@ -179,33 +240,81 @@ TEST_F(AlertNotificationsTest, MessagesOfAModify) {
         Messages messages;
         int64_t mask;
         size_t overwriteLines;  // one per type added by an overwrite, one more for an operation other than 1
+        const char* detail;     // the whole detail afterwards
     };
     const Case cases[] = {
         {"the same types a new rule may not name",
          rule({1, 2}, 1, "x"),
          {{0x40000, 1, "kept"}, {4, 2, "escalated"}, {1, 1, "x"}, {2, 1, "x"}},
          0x40003,
-         2},
+         2,
+         R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="262147">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="262144" escalationLevel="1" text="kept" />
+  <notifications notifType="4" escalationLevel="2" text="escalated" />
+  <notifications notifType="1" escalationLevel="1" localeId="0" f4_4="0" text="x" secondText="Long text" f9_15="1" />
+  <notifications notifType="2" escalationLevel="1" localeId="0" f4_4="0" text="x" f9_15="1" />
+</KZGui_AlertDetail>
+)"},
         {"an add keeps a message the level has",
          rule({4}, 2, "new"),
          {{1, 1, "one"}, {4, 1, "four"}, {0x40000, 1, "kept"}, {4, 2, "escalated"}},
          0x40005,
-         0},
+         0,
+         R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="262149">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="1" escalationLevel="1" text="one" />
+  <notifications notifType="4" escalationLevel="1" text="four" />
+  <notifications notifType="262144" escalationLevel="1" text="kept" />
+  <notifications notifType="4" escalationLevel="2" text="escalated" />
+</KZGui_AlertDetail>
+)"},
         {"a delete leaves the previous types less the deleted",
          rule({4}, 3, "x"),
          {{1, 1, "one"}, {0x40000, 1, "kept"}, {4, 2, "escalated"}},
          0x40001,
-         0},
+         0,
+         R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="262145">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="1" escalationLevel="1" text="one" />
+  <notifications notifType="262144" escalationLevel="1" text="kept" />
+  <notifications notifType="4" escalationLevel="2" text="escalated" />
+</KZGui_AlertDetail>
+)"},
         {"an overwrite keeps 0x40000",
          rule({8}, 1, "eight"),
          {{0x40000, 1, "kept"}, {4, 2, "escalated"}, {8, 1, "eight"}},
          0x40008,
-         1},
+         1,
+         R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="262152">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="262144" escalationLevel="1" text="kept" />
+  <notifications notifType="4" escalationLevel="2" text="escalated" />
+  <notifications notifType="8" escalationLevel="1" localeId="0" f4_4="0" text="eight" f9_15="0" />
+</KZGui_AlertDetail>
+)"},
         {"an operation of no meaning works as an overwrite",
          rule({8}, 5, "eight"),
          {{0x40000, 1, "kept"}, {4, 2, "escalated"}, {8, 1, "eight"}},
          0x40008,
-         2},
+         2,
+         R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="262152">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="262144" escalationLevel="1" text="kept" />
+  <notifications notifType="4" escalationLevel="2" text="escalated" />
+  <notifications notifType="8" escalationLevel="1" localeId="0" f4_4="0" text="eight" f9_15="0" />
+</KZGui_AlertDetail>
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,6 +323,7 @@ TEST_F(AlertNotificationsTest, MessagesOfAModify) {
         EXPECT_TRUE(m->setNotifMsgs(c.rule)) << m->errorMsg;
         EXPECT_EQ(messagesOf(m->alertDetail), c.messages);
         EXPECT_EQ(mask(*m), c.mask);
+        EXPECT_EQ(withStableNames(xmlLines(m->alertDetail.getSerializedXMLString(true))), c.detail);
         const auto lines = log.lines();
         EXPECT_EQ(
             std::count_if(lines.begin(), lines.end(), [&](const EvLogLine& line) { return line.text == kOverwrite; }),

@@ -14,7 +14,9 @@
 #include "security/credentials/SecurityCredentialsHandlers.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
@@ -166,6 +168,7 @@ TEST_F(CredentialChangeTest, AListOnlyChangeNamesTheUsesAndChangesNothing) {
         const char* what;
         Common::UserPassword to;
         std::vector<std::pair<std::string, long long>> uses;
+        const char* outcome;
     };
     const Case cases[] = {
         {"user and password",
@@ -173,23 +176,108 @@ TEST_F(CredentialChangeTest, AListOnlyChangeNamesTheUsesAndChangesNothing) {
          {{"User name for Job Results Directory and user password", 5},
           {"Saved credential", 0},
           {"Schedule options", 0},
-          {"Virtual server dynamic content", 0}}},
+          {"Virtual server dynamic content", 0}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<GuiServer_ModifyCredsResp errorCode="0">
+  <changes changeText="User name for Job Results Directory and user password">
+    <entityChanges>
+      <entity clientId="5" clientName="alpha" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Saved credential">
+    <entityChanges>
+      <entity userId="1" changedEntityType="143" changedEntityName="demo" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Schedule options">
+    <entityChanges>
+      <entity changedEntityName="full" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Virtual server dynamic content">
+    <entityChanges>
+      <entity subclientId="30" subclientName="vms" />
+    </entityChanges>
+  </changes>
+</GuiServer_ModifyCredsResp>
+rows: none
+records: none
+)"},
         {"the user name only",
          account("svc2", {"old-pw", 1}),
          {{"User name for Job Results Directory", 5},
           {"Saved credential", 0},
           {"Schedule options", 0},
-          {"Virtual server dynamic content", 0}}},
+          {"Virtual server dynamic content", 0}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<GuiServer_ModifyCredsResp errorCode="0">
+  <changes changeText="User name for Job Results Directory">
+    <entityChanges>
+      <entity clientId="5" clientName="alpha" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Saved credential">
+    <entityChanges>
+      <entity userId="1" changedEntityType="143" changedEntityName="demo" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Schedule options">
+    <entityChanges>
+      <entity changedEntityName="full" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Virtual server dynamic content">
+    <entityChanges>
+      <entity subclientId="30" subclientName="vms" />
+    </entityChanges>
+  </changes>
+</GuiServer_ModifyCredsResp>
+rows: none
+records: none
+)"},
         {"the password only",
          account("svc", {"new-pw", 1}),
          {{"Password for Job Results Directory", 5},
           {"Saved credential", 0},
           {"Schedule options", 0},
-          {"Virtual server dynamic content", 0}}},
+          {"Virtual server dynamic content", 0}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<GuiServer_ModifyCredsResp errorCode="0">
+  <changes changeText="Password for Job Results Directory">
+    <entityChanges>
+      <entity clientId="5" clientName="alpha" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Saved credential">
+    <entityChanges>
+      <entity userId="1" changedEntityType="143" changedEntityName="demo" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Schedule options">
+    <entityChanges>
+      <entity changedEntityName="full" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Virtual server dynamic content">
+    <entityChanges>
+      <entity subclientId="30" subclientName="vms" />
+    </entityChanges>
+  </changes>
+</GuiServer_ModifyCredsResp>
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = send(change(oldAccount, c.to, true));
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(outcomeOf(answer).first, 0);
         EXPECT_EQ(usesOf(answer), c.uses);
@@ -204,7 +292,45 @@ TEST_F(CredentialChangeTest, AListOnlyChangeNamesTheUsesAndChangesNothing) {
 
 TEST_F(CredentialChangeTest, AnApplyChangesEveryUseAndQueuesTheJobResultsClients) {
     seedTaskOptions();
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
     XmlAnswer answer = send(change(oldAccount, account("svc2", {"new-pw", 1}), false));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<GuiServer_ModifyCredsResp errorCode="0">
+  <changes changeText="User name for Job Results Directory and user password">
+    <entityChanges>
+      <entity clientId="5" clientName="alpha" />
+    </entityChanges>
+  </changes>
+  <changes changeText="Saved credential">
+    <entityChanges>
+      <entity userId="1" changedEntityType="143" changedEntityName="demo" />
+    </entityChanges>
+  </changes>
+</GuiServer_ModifyCredsResp>
+rows:
+- APP_ClientProp id=1 componentNameId=5 attrName=Job Results Dir Username attrType=0 attrVal=svc created=0 modified=0 hjpId=0
+- APP_ClientProp id=2 componentNameId=5 attrName=Job Results Dir Password attrType=0 attrVal=<sealed#1> created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=Job Results Dir Username attrType=0 attrVal=svc created=0 modified=<time> hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=Job Results Dir Password attrType=0 attrVal=<sealed#1> created=0 modified=<time> hjpId=0
++ APP_ClientProp id=5 componentNameId=5 attrName=Job Results Dir Username attrType=0 attrVal=svc2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=5 attrName=Job Results Dir Password attrType=0 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+- APP_Credential id=3 name=demo userName=svc password=<sealed#3> ownerUserId=1
++ APP_Credential id=3 name=demo userName=svc2 password=<sealed#2> ownerUserId=1
++ APP_WorkQueue id=1 token=21 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><KzEntities_GenericEntity clientId="5" clientName="alpha" /> flags=0 queued=<time>
+- TM_SubTaskXMLOptions subTaskId=5 xmlValue=<?xml version='1.0' encoding='UTF-8'?><TMMsg_JobOption><restoreOptions><destination><impersonation userName="svc" password="<sealed#4>" password_enc="5" /></destination></restoreOptions></TMMsg_JobOption>
++ TM_SubTaskXMLOptions subTaskId=5 xmlValue=<?xml version='1.0' encoding='UTF-8'?><TMMsg_JobOption><restoreOptions><destination><impersonation userName="svc2" password="<sealed#5>" password_enc="5" /></destination></restoreOptions></TMMsg_JobOption>
+records:
+audit operation=0x54000156 userId=1 text=Update stored credentials
+  messageId=0x530000F9 text=User name changed from [svc] to [svc2]
+  messageId=0x53000080 text=Lock-data password changed
+  messageId=0x550000DA text=Task [nightly]
+  messageId=0x550005D4 text=Subtask [full]
+  messageId=0x550005FD text=Credentials changed in field [899401336154488841]
+event severity=3 messageId=0x23000749 text=User [admin] updated stored credentials.
+)");
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(outcomeOf(answer).first, 0);
     EXPECT_EQ(clientProperty(5, "Job Results Dir Username"), "svc2");

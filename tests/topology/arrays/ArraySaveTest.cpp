@@ -151,6 +151,10 @@ TEST_F(ArraySave, CredentialAssociationCases) {
              EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 0);
              // The library keeps "none" as 0.
              EXPECT_EQ(number("SELECT CredentialId FROM SMControlHost WHERE ControlHostId = 42"), 0);
+             // No credential now: its change is not named, the host's user and password are.
+             EXPECT_EQ(recordedAudits(),
+                       (std::vector<std::string>{"540002AB user 1 entity 0:0", "  550006A1 0 0 Array [filer]",
+                                                 "  550006A5 0 0 User name changed from [] to [admin]"}));
          }},
         {"an edit with the same credential changes no association", 42, 8,
          [] {
