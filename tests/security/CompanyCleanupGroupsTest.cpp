@@ -141,7 +141,8 @@ TEST_F(CompanyCleanupGroups, IdentityServersOfTheCompanysUsers) {
 // With the company's users gone (the staged deletion's first phase deletes
 // them first), the applications whose owner is no longer a user go with a
 // company marked for deletion, not with one that is not; one without an owner
-// (0) and those of a user who is there stay.
+// (0) and those of a user who is there stay, the administrator's (of no
+// company) too when no company is named.
 TEST_F(CompanyCleanupGroups, OwnerlessIdentityServersGoWithAMarkedCompany) {
     const char* const acmeGoes = R"(result 0
 rows:
@@ -162,13 +163,14 @@ rows:
 - App_ThirdPartyApp id=2 appType=0 appKey=k2 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=12 isEnabled=0 created=0 modified=0 props=NULL flags=0
 records: none
 )"},
+        {"no company", 0, true, "result 1\nrows: none\nrecords: none\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SavedRows saved;
         if (c.usersGone) sql("DELETE FROM UMUsers WHERE id = 10");
         sql("INSERT INTO App_ThirdPartyApp (id, appKey, ownerId) VALUES (1, 'k1', 10), (2, 'k2', 12), (3, 'k3', 0), "
-            "(4, 'k4', 99)");
+            "(4, 'k4', 99), (5, 'k5', 1)");
         EXPECT_EQ(stageOutcome([&] { return DeleteThirdPartyApps(c.company, 1, 0, 1); }), c.outcome);
         saved.restore();
     }
