@@ -532,7 +532,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000D3 text=0x550000D3 (mysql)
 )",
          "",
-         2},
+         2,
+         "Unable to setFailOverToProduction, error [19]; the change is not recorded"},
         {"fail-over to production off", {}, sent(Item::MySqlFailOverToProduction, 0), R"(answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -604,7 +605,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000D3 text=0x550000D3 (mysql)
 )",
          "",
-         2},
+         2,
+         "Unable to setUseProxyForBackup, error [19]; the change is not recorded"},
     };
     expectOutcomes(cases);
 }

@@ -4,6 +4,7 @@
 // expects: the answer, the rows it changed and its records.
 
 #include "catalogue/items/SubclientEdit.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
@@ -68,6 +69,8 @@ protected:
         // empty) refused during its run; 0: none.
         const char* refusedTable = "";
         int refusedWrite = 0;
+        // A line the run logs; null: not checked.
+        const char* logged = nullptr;
     };
     // Each case in turn on the world the earlier ones left, the backup sets
     // changed last at one time, so that the time the reply hands back reads
@@ -81,8 +84,13 @@ protected:
             const RequestItems items = c.request();
             std::optional<FailingWrite> refused;
             if (c.refusedWrite) refused.emplace(c.refusedTable, c.refusedWrite);
+            std::optional<EvLogCapture> log;
+            if (c.logged) log.emplace();
             const std::string actual = outcomeOf(items);
             EXPECT_EQ(actual, c.outcome);
+            if (c.logged) {
+                EXPECT_TRUE(log->contains(c.logged)) << c.logged;
+            }
         }
     }
 
