@@ -22,7 +22,7 @@ namespace refused_item_writes_test {
 
 constexpr uint32_t kSybase = 5, kSqlServer = 81, kReplication = 47, kDb2 = 62, kMySql = 104, kPostgreSql = 125,
                    kClassicMailbox = 54, kNas = 13, kOracle = 22, kNotes = 59, kExchangeArchiver = 67,
-                   kFilerMigrator = 73, kSharePoint = 78, kNotesArchiver = 90, kVirtualServer = 106;
+                   kFilerMigrator = 73, kSharePoint = 78, kNotesArchiver = 90, kVirtualServer = 106, kInformix = 3;
 
 // An edit whose first write of a table is refused: the item that makes it
 // fails the edit, with nothing kept or recorded, or ends alone where its
@@ -420,8 +420,9 @@ records: none
     expectRefused(cases);
 }
 
-// The filer's client and Celera settings, the OCS user name and flag and the
-// NAS data collection are writes the request goes on after.
+// The filer's client and Celera settings, the OCS user name and flag, the
+// NAS data collection and a flag bit whose setter is not tested are writes
+// the request goes on after.
 TEST_F(RefusedItemWritesTest, WritesTheEditGoesOnAfter) {
     const Refused cases[] = {
         {"FPolicy primary client", kFileSystem, Item::FPolicyPrimaryClient, number(6), "APP_SubClientProp",
@@ -708,6 +709,26 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=12 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused7)
 )"},
+        {"an Informix backup file", kInformix, Item::InformixBackupFiles, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \r\x00\x00\x00refused8\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \r\x00\x00\x00 (13)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=13 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 3)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (refused8)
+)"},
     };
     expectRefused(cases);
 }
@@ -761,6 +782,11 @@ records: none
 )"},
         {"Oracle integrity check", kOracle, Item::SqlIntegrityCheck, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"a Db2 backup flag", kDb2, Item::Db2BackupFlags, number(1), "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
