@@ -9,10 +9,12 @@
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -62,6 +64,10 @@ protected:
         std::function<void()> world;  // rows of the case, before its run
         std::function<RequestItems()> request;
         const char* outcome;
+        // The request's n-th write of `refusedTable` (of any table when
+        // empty) refused during its run; 0: none.
+        const char* refusedTable = "";
+        int refusedWrite = 0;
     };
     // Each case in turn on the world the earlier ones left, the backup sets
     // changed last at one time, so that the time the reply hands back reads
@@ -72,7 +78,10 @@ protected:
             SCOPED_TRACE(c.what);
             sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
             if (c.world) c.world();
-            const std::string actual = outcomeOf(c.request());
+            const RequestItems items = c.request();
+            std::optional<FailingWrite> refused;
+            if (c.refusedWrite) refused.emplace(c.refusedTable, c.refusedWrite);
+            const std::string actual = outcomeOf(items);
             EXPECT_EQ(actual, c.outcome);
         }
     }
