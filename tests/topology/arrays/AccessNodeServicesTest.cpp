@@ -237,6 +237,7 @@ TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
         {"hosts asked through the parent's node, numbered by ascending number", {15, 12}, 1, true, false, 0},
         {"a node that reports no vServer", {12}, 1, false, false, 3},
         {"a host without an access node", {12, 16}, 1, true, false, 3},
+        {"a host whose entry cannot be read", {12, 99}, 1, true, false, 3},
         {"a host the user may not manage", {12}, 7, true, false, 3},
         {"a failed store", {12}, 1, true, true, 4},
     };

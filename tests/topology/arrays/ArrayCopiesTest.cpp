@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,28 @@ TEST(ArrayCopies, AddAllRequestAndResponse) {
     EXPECT_FALSE(empty.isSet(App::AddAllVServerRespFields::cluster));
     ASSERT_NE(empty.getlistobject<App::vServer>(App::AddAllVServerRespFields::vServers, false), nullptr);
     EXPECT_TRUE(empty.getlistobject<App::vServer>(App::AddAllVServerRespFields::vServers, false)->empty());
+}
+
+// Each vServer type code gives its array type bits and NAS client type; any
+// other code gives none.
+TEST(ArrayCopies, EachVServerTypeCodeGivesItsTypes) {
+    const struct {
+        int code;
+        uint32_t arrayType, nasClientType;
+    } cases[] = {{0, 0, 0}, {1, 4, 1}, {2, 0, 0}, {3, 8, 2}, {4, 16, 3}, {5, 32, 4}, {6, 0, 0}, {-1, 0, 0}};
+    std::vector<App::vServer> servers;
+    for (const auto& c : cases) servers.push_back(vServer(c.code, "", "c"));
+    App::AddAllVServerReq request;
+    request.setlistobject(App::AddAllVServerReqFields::vServers, servers);
+    App::AddAllVServerReq decoded = throughXml(request);
+    std::vector<ArrayClientDetails> entries;
+    copyFromXMLToStruct(entries, &decoded);
+    ASSERT_EQ(entries.size(), std::size(cases));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(cases[i].code);
+        EXPECT_EQ(entries[i].arrayInfo.arrayType, cases[i].arrayType);
+        EXPECT_EQ(entries[i].arrayInfo.nasClientType, cases[i].nasClientType);
+    }
 }
 
 }  // namespace array_copies_test

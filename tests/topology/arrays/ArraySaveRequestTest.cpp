@@ -8,10 +8,13 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "msg/NAS.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ArrayUsersFixture.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/ServerDb.h"
@@ -350,6 +353,47 @@ TEST_F(ArraySaveRequest, Cases) {
         if (c.check) c.check();
         KZPlatformInfo::setSettingsFile(m_settings);
     }
+}
+
+// A NetApp preview with a plan and no recorded node goes through the
+// plan's default node: its answer is the preview's, the array is not
+// reached and nothing is saved.
+TEST_F(ArraySaveRequest, APreviewWithAPlanGoesThroughThePlansNode) {
+    reset();
+    scriptOntap();
+    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (11, 'plannode', 'plannode.lan')");
+    sql("INSERT INTO App_Plan (id) VALUES (5)");
+    sql("INSERT INTO App_PlanProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Default Brankel', "
+        "'11', 0), (5, 'Storage Policy Id', '3', 0)");
+    ClientPeer node;
+    node.publish("plannode.lan", m_settings);
+    NAS::NccBZ_GetVserverListResp reply;
+    reply.getObjectAccessor(true, NAS::NccBZ_GetVserverListRespFields::status)
+        ->setint64(NAS::NccBZ_ResponseStatusFields::code, 0);
+    reply.setstring(NAS::NccBZ_GetVserverListRespFields::arrayVersion, "9.14");
+    std::string replyXml;
+    reply.serialize(replyXml);
+    node.on(kNasClientConfig, {ClientPeer::single(kNasClientConfig + 1, replyXml)});
+
+    ArrayClientDetails details = entry("NetApp", "filer2");
+    details.flags = 1;
+    EVGui::MMSMSetArrayDetailsReq request;
+    copyFromStructToXML(request, &details);
+    request.setint64(EVGui::MMSMSetArrayDetailsReqFields::planId, 5);
+    std::string xml;
+    request.serialize(xml);
+    Envelope envelope;
+    envelope->userId = 1;
+    const size_t calls = m_arrays.calls().size();
+    XmlAnswer answer = callXmlText("onMsgMMSMSetArrayDetailsReq", xml, envelope);
+    auto response = answer.decode<EVGui::GenericResp>();
+    EXPECT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_EQ(response.getint64(EVGui::GenericRespFields::errorCode), 0);
+    EXPECT_EQ(response.getstring(EVGui::GenericRespFields::errorMessage), "9.14");
+    EXPECT_EQ(node.received().size(), 1u);
+    EXPECT_EQ(m_arrays.calls().size(), calls);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'filer2'"), 0);
 }
 
 // The request's line and the refusal of its rights carry the short tag for

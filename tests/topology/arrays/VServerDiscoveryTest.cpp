@@ -255,4 +255,40 @@ TEST_F(VServerDiscovery, APeerThatRefusesOrFailsEndsTheWalk) {
     }
 }
 
+// Under multi-site the cluster's recorded controller is asked when it can
+// work for several sites, even when another node was seen since; one that
+// cannot ends the walk before any request.
+TEST_F(VServerDiscovery, MultiSiteAsksTheRecordedControllerOnlyWhenItCan) {
+    struct Case {
+        const char* what;
+        bool nodeMultiSite;
+        long code;
+        std::string text;
+        std::string vServer;
+        size_t requests;
+    } cases[] = {
+        {"a multi-site node, another seen last", true, 0, "", "svmA", 1},
+        {"a node without multi-site", false, 1, localized(Msg::AccessNodeArrayNot, {"cluster1"}), "", 0},
+    };
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+    sql("INSERT INTO SMArrayController (ControlHostId, ClientId, LastSuccessfulAccessTime) VALUES (50, 8, 0), "
+        "(50, 30, 100)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_ClientProp WHERE attrName = 'Multi Site Enabled'");
+        if (c.nodeMultiSite) {
+            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+                "(8, 'Multi Site Enabled', 1, '1', 0)");
+        }
+        nodeAnswers(0, "svmA-array", 2);
+        const size_t before = m_node.received().size();
+        ArrayClientDetails details = entry();
+        std::string text;
+        EXPECT_EQ(discover(details, text), c.code);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(details.arrayInfo.vServer.name, c.vServer);
+        EXPECT_EQ(m_node.received().size() - before, c.requests);
+    }
+}
+
 }  // namespace vserver_discovery_test
