@@ -218,7 +218,7 @@ ItemEnd nasOptionItem(SubclientEdit& edit) {
     bool stored = false;
     nas->isNASOptionSet(stored, edit.tran());
     if (stored == edit.flag()) return ItemEnd::Next;
-    if (edit.refused(nas->setNASOption(edit.flag(), edit.tran()), "setNASOption")) return ItemEnd::Next;
+    if (edit.refused([&] { return nas->setNASOption(edit.flag(), edit.tran()); }, "setNASOption")) return ItemEnd::Next;
     edit.recordFlag(edit.flag() ? kNasOptionOn : kNasOptionOff, true);
     return ItemEnd::Next;
 }

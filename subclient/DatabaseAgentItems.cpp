@@ -113,10 +113,12 @@ ItemEnd sybaseFlagItem(SubclientEdit& edit, const char* setFailure) {
     bool stored = false;
     (sybase->*Get)(stored, edit.tran());
     if (stored == edit.flag()) return ItemEnd::Next;
-    if (int rc = (sybase->*Set)(edit.flag(), edit.tran()); rc && setFailure)
+    auto set = [&] { return (sybase->*Set)(edit.flag(), edit.tran()); };
+    if (!setFailure) {
+        if (edit.refused(set, "set a Sybase flag")) return ItemEnd::Next;
+    } else if (int rc = set()) {
         return failed(edit, setFailure, rc);
-    else if (edit.refused(rc, "set a Sybase flag"))
-        return ItemEnd::Next;
+    }
     edit.recordChange(edit.number() == 1 ? OnId : OffId);
     return ItemEnd::Next;
 }
@@ -183,7 +185,8 @@ ItemEnd useProxyForBackupItem(SubclientEdit& edit) {
     int stored = 0;
     mySql->getUseProxyForBackup(stored, edit.tran());
     if (static_cast<int64_t>(stored) == static_cast<int64_t>(edit.number())) return ItemEnd::Next;
-    if (edit.refused(mySql->setUseProxyForBackup(static_cast<int>(edit.number()), edit.tran()), "setUseProxyForBackup"))
+    if (edit.refused([&] { return mySql->setUseProxyForBackup(static_cast<int>(edit.number()), edit.tran()); },
+                     "setUseProxyForBackup"))
         return ItemEnd::Next;
     // The next backup is a full one; switching the proxy off removes it twice.
     constexpr int kFull = 1;
@@ -207,7 +210,7 @@ ItemEnd failOverToProductionItem(SubclientEdit& edit) {
     int stored = 0;
     mySql->getFailOverToProduction(stored, edit.tran());
     if (static_cast<int64_t>(stored) == static_cast<int64_t>(edit.number())) return ItemEnd::Next;
-    if (edit.refused(mySql->setFailOverToProduction(static_cast<int>(edit.number()), edit.tran()),
+    if (edit.refused([&] { return mySql->setFailOverToProduction(static_cast<int>(edit.number()), edit.tran()); },
                      "setFailOverToProduction"))
         return ItemEnd::Next;
     edit.recordChange(edit.flag() ? 0x5300045A : 0x5300045B);
@@ -239,7 +242,8 @@ ItemEnd db2BackupModeItem(SubclientEdit& edit) {
     bool stored = false;
     db2->getDb2BackupMode(stored, edit.tran());
     if ((stored ? 1u : 0u) == edit.number()) return ItemEnd::Next;
-    if (edit.refused(db2->setDb2BackupMode(static_cast<int>(edit.number()), edit.tran()), "setDb2BackupMode"))
+    if (edit.refused([&] { return db2->setDb2BackupMode(static_cast<int>(edit.number()), edit.tran()); },
+                     "setDb2BackupMode"))
         return ItemEnd::Next;
     auto modeName = [&](uint32_t mode) {
         char text[1024] = {};
@@ -301,7 +305,8 @@ ItemEnd acsInterfaceItem(SubclientEdit& edit) {
     bool stored = false;
     db2->getUseACSInterface(stored, edit.tran());
     if ((stored ? 1u : 0u) == edit.number()) return ItemEnd::Next;
-    if (edit.refused(db2->setUseACSInterface(edit.flag(), edit.tran()), "setUseACSInterface")) return ItemEnd::Next;
+    if (edit.refused([&] { return db2->setUseACSInterface(edit.flag(), edit.tran()); }, "setUseACSInterface"))
+        return ItemEnd::Next;
     const char* state = edit.flag() ? "Enabled" : "Disabled";
     edit.sc.m_alert.SetComments(0x530005DB);
     edit.sc.m_alert << state;

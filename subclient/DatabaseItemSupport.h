@@ -54,10 +54,12 @@ ItemEnd flagBitsItem(SubclientEdit& edit, Conf& conf, const FlagBit<Conf> (&flag
         bool stored = false;
         (conf.*flag.get)(stored, edit.tran());
         if (stored == wanted) continue;
-        if (int rc = (conf.*flag.set)(wanted, edit.tran()); rc && flag.setFailure)
+        auto set = [&] { return (conf.*flag.set)(wanted, edit.tran()); };
+        if (!flag.setFailure) {
+            if (edit.refused(set, "set a flag")) continue;
+        } else if (int rc = set()) {
             return failed(edit, flag.setFailure, rc);
-        else if (edit.refused(rc, "set a flag"))
-            continue;
+        }
         edit.recordFlag(wanted ? flag.onId : flag.offId, true);
     }
     return ItemEnd::Next;
@@ -75,7 +77,7 @@ ItemEnd tableBrowseItem(SubclientEdit& edit) {
     bool stored = false;
     backpack->getEnableTableBrowse(stored, edit.tran());
     if ((stored ? 1u : 0u) == edit.number()) return ItemEnd::Next;
-    if (edit.refused(backpack->setEnableTableBrowse(edit.flag(), edit.tran()), "setEnableTableBrowse"))
+    if (edit.refused([&] { return backpack->setEnableTableBrowse(edit.flag(), edit.tran()); }, "setEnableTableBrowse"))
         return ItemEnd::Next;
     if (edit.flag() && !forceFullForTableBrowse(edit, *backpack)) return ItemEnd::Fail;
     edit.recordFlag(edit.flag() ? 0x53000293 : 0x53000294, true);

@@ -165,7 +165,7 @@ ItemEnd singleInstanceSiloItem(SubclientEdit& edit) {
     bool stored = false;
     conf->isSingleInstanceSilo(stored, edit.tran());
     if (stored == edit.flag()) return ItemEnd::Next;
-    if (edit.refused(conf->setSingleInstanceSilo(edit.number(), edit.tran()), "setSingleInstanceSilo"))
+    if (edit.refused([&] { return conf->setSingleInstanceSilo(edit.number(), edit.tran()); }, "setSingleInstanceSilo"))
         return ItemEnd::Next;
     edit.recordFlag(edit.flag() ? 0x5300029C : 0x5300029D, true);
     return ItemEnd::Next;

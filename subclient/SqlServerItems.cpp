@@ -143,7 +143,7 @@ ItemEnd proxyPasswordItem(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
-// Recorded whether or not it changed.
+// Recorded whether or not it changed, once it is stored.
 ItemEnd vdiTimeoutItem(SubclientEdit& edit) {
     if (edit.sc.m_appType != kSqlServerKind78) return ItemEnd::Next;
     auto* conf = slot<SubclientConf>(edit);
@@ -153,7 +153,8 @@ ItemEnd vdiTimeoutItem(SubclientEdit& edit) {
         return failed(edit, "Error [%d] returned from getVDITimeout.", rc);
     const auto wanted = static_cast<unsigned long>(edit.number());
     if (static_cast<unsigned long>(static_cast<unsigned>(stored)) != wanted) {
-        conf->setVDITimeout(static_cast<int>(edit.number()), edit.tran());
+        if (int rc = conf->setVDITimeout(static_cast<int>(edit.number()), edit.tran()))
+            return failed(edit, "Error [%d] returned from setVDITimeout.", rc);
         edit.event.DebugLvl(kTag, 3, "Processed item [%s] value set [%ld]", "SQL_VDI_TIMEOUT",
                             static_cast<long>(wanted));
     }

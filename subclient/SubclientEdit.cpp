@@ -1,5 +1,6 @@
 #include "subclient/SubclientEdit.h"
 
+#include "framework/FrameTransaction.h"
 #include "platform/net/MessageInfo.h"
 
 #include <algorithm>
@@ -20,9 +21,16 @@ void SubclientEdit::keepText(EvSubClient::TextBuffer& buffer) const {
 
 void SubclientEdit::recordChange(uint32_t messageId) { recordFlag(messageId, false); }
 
-bool SubclientEdit::refused(int status, const char* what) const {
+bool SubclientEdit::refused(const std::function<int()>& write, const char* what) const {
+    // A savepoint of the request's open transaction: its rollback undoes this write alone.
+    FrameTransaction savepoint(kTag);
+    long status = savepoint.start();
+    if (status == 0) {
+        status = write();
+        status = status == 0 ? savepoint.commit() : (savepoint.rollback(), status);
+    }
     if (status == 0) return false;
-    event.Error(kTag, "Unable to %s, error [%d]; the change is not recorded", what, status);
+    event.Error(kTag, "Unable to %s, error [%ld]; the change is not recorded", what, status);
     return true;
 }
 

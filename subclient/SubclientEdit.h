@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -82,9 +83,11 @@ public:
     // Whether a read that answered `status` counts as the default value: a
     // setting not stored yet.
     static bool readsAsDefault(int status) { return status == kEntityNotFound; }
-    // Whether a write the edit goes on after was refused (`status` not 0),
-    // logged with `what`: its change is then recorded nowhere.
-    bool refused(int status, const char* what) const;
+    // Runs a write the edit goes on after (`write` answers its status) in a
+    // savepoint of the edit's transaction; whether it was refused (status
+    // not 0): its own writes are then undone, it is logged with `what`, and
+    // its change is recorded nowhere.
+    bool refused(const std::function<int()>& write, const char* what) const;
     // The item's text, up to its NUL (the walker ends it with one).
     std::string text(size_t from = 0) const;
     // Copies the item's value with its NUL into a text buffer of the request object.

@@ -224,6 +224,12 @@ TEST_F(RuleItems, EachRuleRunWhole) {
         bool unreadable;   // no row of QZGlobalParam can be read
         const char* outcome;
     };
+    // The express check's failures answer and end the request before any row is kept.
+    const char* const kSqlAuthenticationStops = R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
+rows: none
+records: none
+)";
     const Case cases[] = {
         {"the retention days lowered",
          {{"MaxEventsRetentionDays", "30"}},
@@ -642,6 +648,52 @@ rows:
 + APP_WorkQueue id=31 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
+        // Reads that fail on a stored row; item 7805 after each shows whether the request goes on.
+        {"stored survey mail addresses that cannot be read",
+         {{"OstrandSurveyMailIds", "a@x.lan"}},
+         RequestItems().text(9587, "b@x.lan").u32(7805, 4),
+         0,
+         true,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.Failed to save properties to Halvorn table.Failed to save Job Alive Check in Rarazize database.
+rows:
++ APP_WorkQueue id=32 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a stored console timeout that cannot be read",
+         {{"GuiTimeout", "30"}},
+         RequestItems().u32(9113, 45).u32(7805, 4),
+         0,
+         true,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Job Alive Check in Rarazize database.
+rows:
++ APP_WorkQueue id=33 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a stored job priority that cannot be read",
+         {{"AppPriority.33", "3"}},
+         priority(5, 33, "File System").u32(7805, 4),
+         0,
+         true,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Job Alive Check in Rarazize database.
+rows:
++ APP_WorkQueue id=34 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a stored express check that cannot be read",
+         {{"ExpressPasswordCheckEnabled", "0"}},
+         RequestItems().u32(9365, 1).u32(7805, 4),
+         0,
+         true,
+         kSqlAuthenticationStops},
+        {"the express check whose store fails after its read",
+         {{"ExpressPasswordCheckEnabled", "0"}},
+         RequestItems().u32(9365, 1).u32(7805, 4),
+         1,
+         false,
+         kSqlAuthenticationStops},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

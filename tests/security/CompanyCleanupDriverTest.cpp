@@ -420,8 +420,9 @@ TEST_F(CompanyCleanupDriver, TheDirectDeletion) {
 }
 
 // The identity servers that the company's users own go with the company on
-// either path (the staged one once its users were kept by a first phase
-// done before); those of the other company's users stay.
+// either path: the staged one from its first phase, which deletes the users
+// before the identity servers, or after a first phase done before; those of
+// the other company's users stay.
 TEST_F(CompanyCleanupDriver, TheIdentityServersOfItsUsersGo) {
     const struct {
         const char* what;
@@ -429,6 +430,26 @@ TEST_F(CompanyCleanupDriver, TheIdentityServersOfItsUsersGo) {
         long long flags;
         const char* outcome;
     } cases[] = {
+        {"staged, from its first phase", false, 0x02, R"(result 0, all done
+rows:
+- App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_CompanyEntities entityType=158 entityId=81 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0
+- App_Plan id=80 name=gold: scheduled for deletion GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_Plan id=81 name=silver GUID= type=0 subType=0 pclass=0 ownerId=0 created=0 modified=0 origHJId=0 flag=0 description=NULL
+- App_PlanEntityAssoc id=1 planId=80 entityType=3 entityId=7 deferred=0
+- App_PlanEntityAssoc id=2 planId=81 entityType=28 entityId=9 deferred=0
+- App_PlanProp id=1 componentNameId=80 attrName=Storage Policy Id attrVal=4 modified=0
+- App_ThirdPartyApp id=1 appType=0 appKey=k1 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=10 isEnabled=0 created=0 modified=0 props=NULL flags=0
+- UMDSProviders id=5 domainName=acme hostName=Acme description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
+- UMUsers id=10 name= description=NULL login=ann password= email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=5
+records:
+audit operation=0x540002B0 userId=1 text=Users and user groups of a deleted company deleted
+  messageId=0x5500072A text=Users and user groups of company [Acme] deleted
+audit operation=0x540002AD userId=1 text=Plans of a deleted company deleted
+  messageId=0x55000727 text=Plans [gold, silver] of company [Acme] deleted
+audit operation=0x540002AC userId=1 entityType=61 entityId=5 text=Company deleted
+  messageId=0x55000726 text=Company [Acme] deleted
+)"},
         {"staged, its first phase done", false, 0x02 | 0x40, R"(result 0, all done
 rows:
 - App_CompanyEntities entityType=158 entityId=80 companyId=5 entityName= entityGuid= created=0 modified=0 flags=0

@@ -4,6 +4,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "security/CompanyCleanup.h"
 #include "tests/security/CompanyCleanupFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -135,6 +136,44 @@ TEST_F(CompanyCleanupGroups, IdentityServersOfTheCompanysUsers) {
     EXPECT_EQ(DeleteThirdPartyApps(kAcme, 1, 0, 1), 0);
     EXPECT_EQ(column("SELECT id FROM App_ThirdPartyApp"), (std::vector<std::string>{"2"}));
     EXPECT_EQ(DeleteThirdPartyApps(0, 1, 0, 1), 1);
+}
+
+// With the company's users gone (the staged deletion's first phase deletes
+// them first), the applications whose owner is no longer a user go with a
+// company marked for deletion, not with one that is not; one without an owner
+// (0) and those of a user who is there stay, the administrator's (of no
+// company) too when no company is named.
+TEST_F(CompanyCleanupGroups, OwnerlessIdentityServersGoWithAMarkedCompany) {
+    const char* const acmeGoes = R"(result 0
+rows:
+- App_ThirdPartyApp id=1 appType=0 appKey=k1 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=10 isEnabled=0 created=0 modified=0 props=NULL flags=0
+- App_ThirdPartyApp id=4 appType=0 appKey=k4 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=99 isEnabled=0 created=0 modified=0 props=NULL flags=0
+records: none
+)";
+    const struct {
+        const char* what;
+        int company;
+        bool usersGone;
+        const char* outcome;
+    } cases[] = {
+        {"marked, its users there", kAcme, false, acmeGoes},
+        {"marked, its users gone", kAcme, true, acmeGoes},
+        {"not marked, ownerless ones there", kOther, true, R"(result 0
+rows:
+- App_ThirdPartyApp id=2 appType=0 appKey=k2 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=12 isEnabled=0 created=0 modified=0 props=NULL flags=0
+records: none
+)"},
+        {"no company", 0, true, "result 1\nrows: none\nrecords: none\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedRows saved;
+        if (c.usersGone) sql("DELETE FROM UMUsers WHERE id = 10");
+        sql("INSERT INTO App_ThirdPartyApp (id, appKey, ownerId) VALUES (1, 'k1', 10), (2, 'k2', 12), (3, 'k3', 0), "
+            "(4, 'k4', 99), (5, 'k5', 1)");
+        EXPECT_EQ(stageOutcome([&] { return DeleteThirdPartyApps(c.company, 1, 0, 1); }), c.outcome);
+        saved.restore();
+    }
 }
 
 }  // namespace company_cleanup_groups_test

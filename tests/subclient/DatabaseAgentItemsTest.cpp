@@ -459,7 +459,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=62 instanceId=1 
     expectOutcomes(cases);
 }
 
-// MySQL's fail-over to the production server, on, again and off; the proxy on.
+// MySQL's fail-over to the production server, on, again and off; the proxy
+// on; each switched off with its second write refused.
 TEST_F(DatabaseAgentItemsTest, MySqlFailOverToProductionAndTheProxy) {
     const uint32_t mySql = subclientOf(kMySql, "mysql");
     auto sent = [&](ItemId item, uint32_t value) {
@@ -508,6 +509,31 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (mysql)
 )"},
+        {"fail-over to production off, its second write refused: the stored switch stays",
+         {},
+         sent(Item::MySqlFailOverToProduction, 0),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mysql\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 104)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mysql)
+)",
+         "",
+         2,
+         "Unable to setFailOverToProduction, error [19]; the change is not recorded"},
         {"fail-over to production off", {}, sent(Item::MySqlFailOverToProduction, 0), R"(answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -556,6 +582,31 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=104 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000458
   eventMessageId=0x4A00003F commentMessageId=0x53000458 argumentType=14 sequence=1
 )"},
+        {"the proxy off, its second write refused: the stored switch stays",
+         {},
+         sent(Item::MySqlUseProxy, 0),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mysql\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 104)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mysql)
+)",
+         "",
+         2,
+         "Unable to setUseProxyForBackup, error [19]; the change is not recorded"},
     };
     expectOutcomes(cases);
 }

@@ -4,15 +4,18 @@
 // expects: the answer, the rows it changed and its records.
 
 #include "catalogue/items/SubclientEdit.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -62,6 +65,12 @@ protected:
         std::function<void()> world;  // rows of the case, before its run
         std::function<RequestItems()> request;
         const char* outcome;
+        // The request's n-th write of `refusedTable` (of any table when
+        // empty) refused during its run; 0: none.
+        const char* refusedTable = "";
+        int refusedWrite = 0;
+        // A line the run logs; null: not checked.
+        const char* logged = nullptr;
     };
     // Each case in turn on the world the earlier ones left, the backup sets
     // changed last at one time, so that the time the reply hands back reads
@@ -72,8 +81,16 @@ protected:
             SCOPED_TRACE(c.what);
             sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
             if (c.world) c.world();
-            const std::string actual = outcomeOf(c.request());
+            const RequestItems items = c.request();
+            std::optional<FailingWrite> refused;
+            if (c.refusedWrite) refused.emplace(c.refusedTable, c.refusedWrite);
+            std::optional<EvLogCapture> log;
+            if (c.logged) log.emplace();
+            const std::string actual = outcomeOf(items);
             EXPECT_EQ(actual, c.outcome);
+            if (c.logged) {
+                EXPECT_TRUE(log->contains(c.logged)) << c.logged;
+            }
         }
     }
 

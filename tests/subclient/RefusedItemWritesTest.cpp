@@ -712,7 +712,7 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=12 text=0x54000115
     expectRefused(cases);
 }
 
-// The SQL Server settings, the integrity check, the backup streams and a
+// The SQL Server settings, the VDI time-out, the integrity check, the backup streams and a
 // replication subclient's backup set name, each refused at its first write:
 // the edit fails whole.
 TEST_F(RefusedItemWritesTest, ARefusedAgentSettingFailsTheEdit) {
@@ -724,6 +724,12 @@ rows: none
 records: none
 )"},
         {"SharePoint SQL data streams", kSharePoint, Item::DataBackupStreams, number(4), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"VDI time-out of type 78", kSharePoint, Item::VdiTimeout, number(300), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none

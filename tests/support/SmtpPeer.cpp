@@ -81,7 +81,7 @@ void SmtpPeer::serve() {
     for (int served = 0; served < m_script.sessions; ++served) {
         // A session that never comes ends the wait: a fault that sends no mail
         // fails its test instead of holding the program.
-        constexpr int kSessionWaitMs = 60000;
+        constexpr int kSessionWaitMs = 10000;
         pollfd waits[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
         if (::poll(waits, 2, kSessionWaitMs) <= 0 || (waits[1].revents & POLLIN)) return;
         const int fd = ::accept(m_listener, nullptr, nullptr);

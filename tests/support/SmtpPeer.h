@@ -53,7 +53,7 @@ public:
     uint16_t port() const { return m_port; }
     const std::string& caFile() const { return m_caFile; }
     // Waits for the sessions to end (the peer had a connection; a session not
-    // begun within a minute ends the wait), then what it got.
+    // begun within ten seconds ends the wait), then what it got.
     bool finished();
     // The command lines (a login decoded: "AUTH PLAIN \0user\0password",
     // "AUTH LOGIN user password").

@@ -220,6 +220,12 @@ TEST_F(EvAppHJPRequests, RefusedAndBadRequestsLeaveNoRows) {
          operation(1, {0, ""}).getSerializedXMLString(),
          0,
          {kBadArguments, "Bad Arguments specified."}},
+        // no HJP at all
+        {1,
+         HjpRequestType::Operations,
+         "<EVGui_AppHJPoperationsReq operation=\"1\" />",
+         0,
+         {kBadArguments, "Bad Arguments specified."}},
         // a client the database does not know rolls the HJP back too
         {1,
          HjpRequestType::Operations,

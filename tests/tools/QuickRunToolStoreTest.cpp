@@ -11,6 +11,7 @@
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 #include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
@@ -579,6 +580,50 @@ TEST_F(QuickRunToolStore, AFailedGrantRollsTheWholeRequestBack) {
     EXPECT_EQ(tools(), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_QuickRunToolAssoc"), 0);
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+
+    // A modify of a public tool keeps its old record and grants when a new grant cannot be made.
+    sql("UPDATE UMGroups SET groupFlags = 8 WHERE id = 7");
+    const int64_t id = idOf(operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5)})));
+    sql("UPDATE UMGroups SET groupFlags = 0 WHERE id = 7");
+    forgetRecords();
+    EXPECT_EQ(operate(kCarol, kModify, tool("ps", true, {1}, {userGroup(5)}), id).failure(), kDbError);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="100" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)");
+}
+
+// An audit that cannot be written fails the operation it records, and
+// nothing of the operation stays.
+TEST_F(QuickRunToolStore, AnAuditThatCannotBeWrittenKeepsNothing) {
+    const int64_t id = idOf(operate(kCarol, kAdd, tool("ps", false)));
+    const struct {
+        const char* name;
+        int64_t operation;
+        App::ToolInfo info;
+        int64_t toolId;
+    } cases[] = {
+        {"an add", kAdd, tool("top", false), 0},
+        {"a modify", kModify, tool("ps", false, {1}), id},
+        {"a delete", kDelete, App::ToolInfo(), id},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        {
+            FailingWrite fault("EvGuiAudits", 1);
+            operate(kCarol, c.operation, c.info, c.toolId);
+        }
+        // The code is the failed write's own.
+        EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)");
+    }
 }
 
 // A public tool and its grants are stored whole or not at all, under every

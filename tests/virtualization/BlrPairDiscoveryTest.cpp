@@ -1,4 +1,5 @@
 #include "msg/EVGui.h"
+#include "platform/base/FXString.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
@@ -91,6 +92,24 @@ TEST_F(BlrPairDiscoveryTest, TheHeadProxyIsNamedOrTheFirstUsableMemberOfTheProxy
         EXPECT_EQ(pair.m_pair.subclientId, 50);
         EXPECT_EQ(pair.m_pair.destinationName, "web01_DR");
     }
+}
+
+// A stored proxy list that does not read fails the VM with its text; no
+// proxy is chosen.
+TEST_F(BlrPairDiscoveryTest, AProxyListThatDoesNotReadFailsTheVm) {
+    InstanceTypeVirtualServer instance(kVCenter);
+    ASSERT_EQ(instance.setVsMemberServers(FXString::ToWString("<App_MemberServers")), 0);
+    ASSERT_EQ(instance.update(), 0);
+    Found found = discover({{kWeb, "web01", 0}});
+    ASSERT_EQ(found.result, 0);
+    ASSERT_EQ(found.pairs.size(), 1u);
+    const BlrPairInfo& pair = *found.pairs[0];
+    EXPECT_EQ(pair.vmStatus(), BlrPairInfo::kFailed);
+    EXPECT_EQ(statusText(pair), "Proxy list is not available.");
+    EXPECT_EQ(pair.m_pair.headClientId, 0);
+    EXPECT_EQ(pair.m_instanceType, 1u);
+    EXPECT_TRUE(gamma.received().empty());
+    EXPECT_TRUE(delta.received().empty());
 }
 
 TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) {

@@ -2,6 +2,7 @@
 #include "platform/entity/EntityConstants.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -804,6 +805,58 @@ TEST_F(CloudVendorSettingsTest, ASettingNotStoredFailsTheRequestAndLeavesNothing
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(set(request).result, 0);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
+}
+
+// The last write of a Kubernetes or a Red Hat OpenShift request failing (the
+// secret type, the Gluster credentials): the request fails with the
+// setting's name and keeps nothing.
+TEST_F(CloudVendorSettingsTest, AVendorsLastSettingNotStoredFailsTheRequestWhole) {
+    namespace K = EVGui::KubernetesInstanceInfoFields;
+    namespace G = EVGui::RedHatOpenShiftGlusterCredentialsFields;
+    Request kubernetes = request(20);
+    FkMessageBase& k = object(kubernetes, F::kubernetes);
+    k.setstring(K::endpointUrl, "https://k8s:6443");
+    k.setstring(K::secretName, "backup-sa");
+    k.setstring(K::secretKey, "k8s-key");
+    k.setstring(K::secretType, "ServiceAccount");
+    Request openShift = request(21);
+    std::vector<EVGui::RedHatOpenShiftGlusterCredentials> list(1);
+    list[0].setstring(G::hostName, "g1.lan");
+    list[0].setint64(G::number, 1);
+    account(list[0], G::account, "gluster", "gluster-password");
+    object(openShift, F::redHatOpenShift).setlistobject(EVGui::RedHatOpenShiftFields::glusterCredentials, list);
+    struct Case {
+        const char* name;
+        const Request& request;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"kubernetes", kubernetes, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [K8s Secret Type] could not be saved." />
+rows: none
+records: none
+)"},
+        {"red hat openshift", openShift, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [Gluster credentials] could not be saved." />
+rows: none
+records: none
+)"},
+    };
+    const std::string table = "APP_InstanceProp";
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        const RowSnapshot before = RowSnapshot::take();
+        ASSERT_EQ(set(c.request).result, 0);
+        const int writes = static_cast<int>(before.changesTo(RowSnapshot::take()).addedTo(table).size());
+        world.fresh();
+        const auto [answer, changes] =
+            changesUnderFault(WriteFault::at(FaultAt::Last, table, writes), dbPath(), [&] { return set(c.request); });
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), c.expected);
+    }
 }
 
 }  // namespace cloud_vendor_settings_test

@@ -113,6 +113,27 @@ void vCloud() {
     ASSERT_EQ(instance.setVMAllocationPolicy(4), 0);
 }
 
+// A vCenter with a saved credential, two ESX servers (their passwords never
+// answered) and a VM-info property beside one whose name only looks alike.
+void vCenterWithCredentialAndServers() {
+    sql("INSERT INTO APP_Credential (id, name, userName, ownerUserId) VALUES (3, 'vc-admin', 'admin', 1)");
+    sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (1, 3, 5, 31)");
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(101), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("vc.lan"), 0);
+    ASSERT_EQ(instance.setVirtualServerCredentialAssocId(1, nullptr), 0);
+    EVGui::ESXServerDBList servers;
+    std::vector<EVGui::ESXServerDB> list(2);
+    list[0].setstring(EVGui::ESXServerDBFields::serverName, "esx-a");
+    list[0].setstring(EVGui::ESXServerDBFields::userName, "root");
+    list[0].setpstringobject(EVGui::ESXServerDBFields::password, FkProtectedText{"esx-secret", 1});
+    list[1].setstring(EVGui::ESXServerDBFields::serverName, "esx-b");
+    servers.setlistobject(EVGui::ESXServerDBListFields::servers, list);
+    ASSERT_EQ(instance.setESXserverBlob(FXString::ToWString(servers.getSerializedXMLString(true))), 0);
+    ASSERT_EQ(instance.setProperty(ApplProperty("VMInfoProp_Owner", ApplProperty::kText, "team-a", 0)), 0);
+    ASSERT_EQ(instance.setProperty(ApplProperty("VMInfo_Owner", ApplProperty::kText, "not-listed", 0)), 0);
+}
+
 // A type the vendor table does not know: no vendor code, the common settings.
 void unknownType() {
     Vs instance(31);
@@ -207,6 +228,27 @@ records: none
   <sqlLogin text1="sql-instance">
     <account userName="sa" password="" password_enc="1" />
   </sqlLogin>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+)"},
+    {"a vCenter with a saved credential, ESX servers and a VM-info property", vCenterWithCredentialAndServers,
+     R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="1" isVirtualCenter="1" vCenterPluginRegistered="0" hostName="vc.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <esxServers operation="0" serverName="esx-a" userName="root" password="" password_enc="1" />
+    <esxServers operation="0" serverName="esx-b" userName="" password="" password_enc="1" />
+    <guestAccount userName="" />
+    <vmInfoProperties name="VMInfoProp_Owner" type="1" value="team-a" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <credential credentialId="3" credentialName="vc-admin" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
 </EVGui_ApplicationProp>
 rows: none
 records: none

@@ -247,6 +247,63 @@ records: none
     EXPECT_EQ(text(relay.received()[0].payload, 2080), "stored-secret");
 }
 
+// The server name, user name and password go in fields of 1024 bytes with
+// their NUL: 1023 bytes each are sent, one of 1024 is refused before any
+// node is asked.
+TEST_F(ManualDiscoveryTest, EachTextOfTheBlockHoldsAtMost1023Bytes) {
+    memberServers({8});
+    struct Case {
+        const char* name;
+        size_t server, user, password;
+        bool sent;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1023 bytes each", 1023, 1023, 1023, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ManualDiscoverResp records="" />
+rows: none
+records: none
+)"},
+        {"a server name of 1024 bytes", 1024, 4, 6, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The hypervisor server name, user name or password is longer than 1023 bytes." />
+rows: none
+records: none
+)"},
+        {"a user name of 1024 bytes", 3, 1024, 6, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The hypervisor server name, user name or password is longer than 1023 bytes." />
+rows: none
+records: none
+)"},
+        {"a password of 1024 bytes", 3, 4, 1024, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The hypervisor server name, user name or password is longer than 1023 bytes." />
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EVGui::ManualDiscoverRequest r = request(5, std::string(c.password, 'p'));
+        auto* server = r.getObjectAccessor(true, EVGui::ManualDiscoverRequestFields::server);
+        server->setstring(EVGui::ESXServerFields::serverName, std::string(c.server, 's'));
+        server->setstring(EVGui::ESXServerFields::userName, std::string(c.user, 'u'));
+        const size_t before = relay.received().size();
+        std::thread replier;
+        if (c.sent) replier = relayReply(RequestItems());
+        ask(r);
+        if (replier.joinable()) replier.join();
+        EXPECT_EQ(lastOutcome, c.expected);
+        EXPECT_EQ(relay.received().size() - before, c.sent ? 1u : 0u);
+    }
+    const std::string sent = relay.received().at(0).payload;
+    EXPECT_EQ(text(sent, 32), std::string(1023, 's'));
+    EXPECT_EQ(text(sent, 1056), std::string(1023, 'u'));
+    EXPECT_EQ(text(sent, 2080), std::string(1023, 'p'));
+}
+
 // The direct session: the node's reply is read on the requester's thread.
 TEST_F(ManualDiscoveryTest, ADirectSessionReadsTheRepliesAtOnce) {
     memberServers({9});

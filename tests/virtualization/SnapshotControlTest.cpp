@@ -105,6 +105,52 @@ TEST_F(SnapshotControlTest, EachCloudVendorGivesTheArrayItsAccount) {
     }
 }
 
+// An Azure V2 instance already stored: a later request whose only change is
+// the instance's user, domain or password marks the request changed, so the
+// snapshot control hands the array the account the request carries (its
+// password left out: the stored one); one that changes nothing leaves the
+// array.
+TEST_F(SnapshotControlTest, AChangedAccountAloneRunsTheSnapshotControl) {
+    namespace Az = EVGui::AzureV2InstanceInfoFields;
+    const auto azure = [](const char* user, const char* domain, const char* password) {
+        Request r = request(7);
+        FkMessageBase& v2 = object(r, F::azureV2);
+        v2.setstring(Az::subscriptionId, "sub-2");
+        v2.setstring(Az::tenantId, "tenant-2");
+        account(v2, Az::account, "app-2", nullptr);
+        FkMessageBase& common = *info(r).getObjectAccessor(true, F::account);
+        if (user) common.setstring(Common::UserPasswordFields::userName, user);
+        if (domain) common.setstring(Common::UserPasswordFields::domainName, domain);
+        if (password) common.setpstringobject(Common::UserPasswordFields::password, {password, 1});
+        return r;
+    };
+    Request first = request(7);
+    account(object(first, F::azureV2), Az::account, "app-2", "app-secret");
+    ASSERT_EQ(set(first).result, 0);
+    ASSERT_EQ(set(azure("ops", "LAB", "ops-secret")).result, 0);
+    struct Case {
+        const char* name;
+        Request request;
+        const char* login;  // the array's user and password, opened when sealed
+    };
+    const Case cases[] = {
+        {"the user changed", azure("ops2", nullptr, nullptr), "app-2 ops-secret"},
+        {"the domain changed", azure(nullptr, "LAB2", nullptr), "app-2 ops-secret"},
+        {"the password changed", azure(nullptr, nullptr, "ops-secret-2"), "app-2 ops-secret-2"},
+        {"nothing changed", azure(nullptr, nullptr, nullptr), "old-user old-sealed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE SMControlHost SET SMHostUserName = 'old-user', SMHostPassword = 'old-sealed' WHERE "
+            "ControlHostId = 12");
+        ASSERT_EQ(set(c.request).result, 0);
+        const std::vector<std::string> stored = login(kArray);
+        ASSERT_EQ(stored.size(), 2u);
+        EXPECT_EQ(stored[0] + " " + (KZPassword::isStoredForm(stored[1].c_str()) ? openPassword(stored[1]) : stored[1]),
+                  c.login);
+    }
+}
+
 // A vendor without snapshot control leaves the array as it is.
 TEST_F(SnapshotControlTest, AVendorWithoutSnapshotControlLeavesTheArray) {
     Request r = request(11);

@@ -261,6 +261,7 @@ TEST_F(VmInfoRefreshTest, AProxyThatRefusesOrFailsTheXmlRequestsStoresNothingOfT
     KZGui::GenericResp refusal;
     refusal.setint64(KZGui::GenericRespFields::errorCode, 5);
     refusal.setstring(KZGui::GenericRespFields::errorMessage, "not licensed");
+    const App::GetVSCountResp emptyCounts = counts({});
     struct Case {
         std::string name;
         std::function<void()> trouble;
@@ -274,6 +275,12 @@ TEST_F(VmInfoRefreshTest, AProxyThatRefusesOrFailsTheXmlRequestsStoresNothingOfT
              answerXml({&refusal, &refusal});
          },
          "Failed to get instance properties from client [9]. Error:[5:not licensed]"},
+        // A count list, empty, in place of the properties and of the count.
+        {"the proxy answers other messages",
+         [&] {
+             answerXml({&emptyCounts, &emptyCounts});
+         },
+         "Unexpected message received from client:[9]"},
         {describe(PeerFailure::HangUp), [this] { direct.fail(CKzNetwork::kXmlMessageType, PeerFailure::HangUp); },
          "Failed to receive message from client:[9]"},
         {describe(PeerFailure::Malformed), [this] { direct.fail(CKzNetwork::kXmlMessageType, PeerFailure::Malformed); },
