@@ -339,17 +339,18 @@ void applyValue(InstanceSetterCall& call, DocumentumInstance& instance, int (Doc
 }
 
 // A password field's clear text: type 1 is plain, any other the stored form;
-// false when a stored form does not open.
+// false when a stored form does not open. A clear text is shorter than its
+// stored form, so the form's length holds any password.
 bool clearTextOf(const FkProtectedText& text, std::string& clear) {
     if (text.encryptionType == 1) {
         clear = text.value;
         return true;
     }
-    char plain[1024] = {};
-    unsigned long capacity = sizeof plain;
-    const bool opened = KZPassword().decrypt(text.value.c_str(), plain, &capacity) != 0;
-    clear = opened ? plain : "";
-    OPENSSL_cleanse(plain, sizeof plain);
+    std::vector<char> plain(text.value.size() + 1, '\0');
+    unsigned long capacity = plain.size();
+    const bool opened = KZPassword().decrypt(text.value.c_str(), plain.data(), &capacity) != 0;
+    clear = opened ? plain.data() : "";
+    OPENSSL_cleanse(plain.data(), plain.size());
     return opened;
 }
 

@@ -370,15 +370,15 @@ records: none
 
 // A modify's credentials that cannot be opened are passed over, the walk
 // going on; the docbase password sent in its stored form is compared by its
-// clear text: the same one changes nothing, another is stored as it came, one
-// that does not open is passed over. Read whole.
+// clear text: the same one changes nothing, another is stored as it came (a
+// long one too), one that does not open is passed over. Read whole.
 TEST_F(DocumentumInstanceSetterTest, UnopenedCredentialsAndAStoredDocbasePassword) {
     const uint64_t instance = createdDocs();
     const auto storedForm = [](const std::string& clear) {
-        char stored[1024] = {};
-        unsigned long capacity = sizeof stored;
-        EXPECT_TRUE(KZPassword().encrypt(clear.c_str(), stored, &capacity));
-        return std::string(stored);
+        std::vector<char> stored(4104, '\0');
+        unsigned long capacity = stored.size();
+        EXPECT_TRUE(KZPassword().encrypt(clear.c_str(), stored.data(), &capacity));
+        return std::string(stored.data());
     };
     const auto repository = [](const std::string& password) {
         return document(
@@ -434,6 +434,24 @@ rows:
 - APP_InstanceProp id=11 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=11 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
 + APP_InstanceProp id=14 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x53000202 text=Informix password changed
+alert alertId=3021 condition=7 whomId=1 comments=Informix password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+)"},
+        {"the stored form of a password of 1,500 characters", repository(storedForm(std::string(1500, 'p'))),
+         [](RequestItems&) {},
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=14 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
 records:
 audit operation=0x54000113 userId=1 text=Change a database instance
   messageId=0x550000CA text=0x550000CA (alpha)
