@@ -27,7 +27,10 @@ bool SubclientEdit::refused(const std::function<int()>& write, const char* what)
     long status = savepoint.start();
     if (status == 0) {
         status = write();
-        status = status == 0 ? savepoint.commit() : (savepoint.rollback(), status);
+        if (status == 0)
+            status = savepoint.commit();
+        else
+            savepoint.rollback();
     }
     if (status == 0) return false;
     event.Error(kTag, "Unable to %s, error [%ld]; the change is not recorded", what, status);
