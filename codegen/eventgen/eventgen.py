@@ -3,8 +3,9 @@
 
 Input: a folder of catalogue files (platform/event/messages/AREA.txt), one
 message a line: its id in hex, a tab, its name (CamelCase, starting with a
-capital), a tab, the English text. Lines that are empty or start with '#' are
-comments.
+capital), a tab, the English text (a final backslash-n, kept as it is here,
+is the text's final line feed: platform/event/MessageCatalogue.cpp turns it
+into one). Lines that are empty or start with '#' are comments.
 
 Output: one catalogue/messages/AREA.h per file (`namespace Msg` of one
 `constexpr unsigned long` per name, in id order; AREA the file's name in

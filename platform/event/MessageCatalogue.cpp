@@ -24,7 +24,10 @@ std::unordered_map<unsigned long, std::string> parseCatalogue() {
         size_t textStart = end - line.c_str();
         if (textStart == 0) continue;
         while (textStart < line.size() && (line[textStart] == '\t' || line[textStart] == ' ')) ++textStart;
-        messages[id] = line.substr(textStart);
+        std::string text = line.substr(textStart);
+        // A final backslash-n is the text's final line feed.
+        if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\\n") == 0) text.replace(text.size() - 2, 2, "\n");
+        messages[id] = std::move(text);
     }
     return messages;
 }

@@ -74,7 +74,7 @@ TEST_F(CloudConnectorConfig, AMissingSettingFailsTheRead) {
     KZGlobalParam().set("bEnableCCServices", std::string("1"));
     const XmlAnswer answer = get();
     EXPECT_EQ(answer.result, 1);
-    EXPECT_EQ(answer.failure(), (GenericFailure{1, "Failed to save properties to Halvorn table."}));
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "Failed to save properties to Halvorn table.\n"}));
 }
 
 TEST_F(CloudConnectorConfig, TheChangeWritesTheFieldsItCarries) {
@@ -122,7 +122,7 @@ TEST_F(CloudConnectorConfig, RefusalsStoreNothing) {
 TEST_F(CloudConnectorConfig, AFailedWriteKeepsTheOneBeforeIt) {
     FailingWrite fault("QZGlobalParam", 2);
     const XmlAnswer answer = set(1, 4);
-    EXPECT_EQ(answer.failure(), (GenericFailure{1, "Failed to save properties to Halvorn table."}));
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "Failed to save properties to Halvorn table.\n"}));
     EXPECT_EQ(stored("bEnableCCServices"), "1");
     EXPECT_EQ(stored("bDefaultCCServices"), "none");
 }

@@ -72,7 +72,7 @@ TEST_F(CredentialItems, FailuresAnswerAsTheirRowsSay) {
     } cases[] = {
         {"an undecipherable password collects",
          RequestItems().add(15921, garbage.data(), static_cast<uint32_t>(garbage.size())).u32(7805, 4),
-         {{0, "Failed to save Link to KB for JPR User Password in Rarazize database."}},
+         {{0, "Failed to save Link to KB for JPR User Password in Rarazize database.\n"}},
          nullptr},
         {"an undecipherable SQL user answers and stops",
          RequestItems().add(16004, garbage.data(), static_cast<uint32_t>(garbage.size())).u32(7805, 4),
@@ -235,7 +235,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SQL Server pass
          [&] { return then(sealed(15920, "kb-user")); },
          {"QZGlobalParam", 1, nullptr},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Link to KB for JPR User Name in Rarazize database.Failed to save Job Alive Check in Rarazize database.
+status code 0 request 0x29: Failed to save Link to KB for JPR User Name in Rarazize database.\nFailed to save Job Alive Check in Rarazize database.\n
 rows:
 + APP_WorkQueue id=10 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -245,7 +245,7 @@ records: none
          [&] { return then(sealed(15920, "kb-user")); },
          {nullptr, 0, "QZGlobalParam"},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Link to KB for JPR User Name in Rarazize database.Failed to save Job Alive Check in Rarazize database.
+status code 0 request 0x29: Failed to save Link to KB for JPR User Name in Rarazize database.\nFailed to save Job Alive Check in Rarazize database.\n
 rows:
 + APP_WorkQueue id=11 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -264,7 +264,7 @@ records: none
          [&] { return then(sealed(15921, "Kb-Secret-1")); },
          {"QZGlobalParam", 1, nullptr},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Link to KB for JPR User Password in Rarazize database.Failed to save Job Alive Check in Rarazize database.
+status code 0 request 0x29: Failed to save Link to KB for JPR User Password in Rarazize database.\nFailed to save Job Alive Check in Rarazize database.\n
 rows:
 + APP_WorkQueue id=12 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -283,7 +283,7 @@ records: none
          [&] { return then(sealed(15958, "Secret-Portal-1")); },
          {},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Tollinder User Password in Rarazize database.
+status code 0 request 0x29: Failed to save Tollinder User Password in Rarazize database.\n
 rows:
 + APP_WorkQueue id=13 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=11 name=JobAliveRetry value=4 created=<time> modified=<time>
@@ -294,7 +294,7 @@ records: none
          [&] { return then(sealed(7138, "Er-Secret-1")); },
          {"APP_HalvornSetting", 1, nullptr},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=14 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=12 name=JobAliveRetry value=4 created=<time> modified=<time>
@@ -366,7 +366,7 @@ records: none
          [] { return RequestItems().u32(7139, 0); },
          {"APP_HalvornSetting", 1, nullptr},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=18 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -376,7 +376,7 @@ records: none
          [&] { return then(sealed(15921, "Kb-Secret-1")); },
          {nullptr, 0, "QZGlobalParam"},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Link to KB for JPR User Password in Rarazize database.Failed to save Job Alive Check in Rarazize database.
+status code 0 request 0x29: Failed to save Link to KB for JPR User Password in Rarazize database.\nFailed to save Job Alive Check in Rarazize database.\n
 rows:
 + APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -395,7 +395,7 @@ records: none
          [] { return RequestItems().u32(7139, 0); },
          {"APP_HalvornSetting", 2, nullptr},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none

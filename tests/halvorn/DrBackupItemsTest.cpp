@@ -35,9 +35,10 @@ TEST_F(DrBackupItems, WithoutTheSubclientEveryItemCollects) {
     items.u32(15925, 3).u32(7805, 4);
     const LegacyAnswer answer = apply(items);
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(),
-              "Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.Failed to save Disaster "
-              "Recovery Backup Pre/Post Commands in Rarazize database.");
+    EXPECT_EQ(
+        answer.reply.statusText(),
+        "Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.\nFailed to save Disaster "
+        "Recovery Backup Pre/Post Commands in Rarazize database.\n");
     EXPECT_EQ(parameter("JobAliveRetry"), "4") << "the other items are applied";
 }
 
@@ -116,21 +117,21 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's pos
 )"},
         {"a command that cannot be stored", true, none, [] { return command(4136, "before.sh"); }, "APP_SubClientProp",
          1, nullptr, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.\n
 rows:
 + APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
         {"a command whose subclient cannot be read", true, none, [] { return command(4136, "before.sh"); }, nullptr, 0,
          "APP_SubClientProp", R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.\n
 rows:
 + APP_WorkQueue id=5 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
         {"a command when the subclients cannot be listed", true, none, [] { return command(4136, "before.sh"); },
          nullptr, 0, "APP_Application", R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.\n
 rows:
 + APP_WorkQueue id=6 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -189,7 +190,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's pre
 )"},
         {"a user without the subclient", false, none, [this] { return user("runner", 1); }, nullptr, 0, nullptr,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.\n
 rows:
 + APP_WorkQueue id=12 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -228,7 +229,7 @@ records: none
 )"},
         {"a password without the subclient", false, none, [this] { return password("secret"); }, nullptr, 0, nullptr,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.\n
 rows:
 + APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -262,7 +263,7 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
 )"},
         {"options that cannot be stored", true, none, [] { return RequestItems().u32(15925, 1); }, "APP_SubClientProp",
          1, nullptr, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.\n
 rows:
 + APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -306,21 +307,21 @@ records: none
 )"},
         {"a VSS switch that cannot be stored", true, none, [] { return RequestItems().u32(16263, 1); },
          "APP_SubClientProp", 1, nullptr, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enabled in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enabled in Rarazize database.\n
 rows:
 + APP_WorkQueue id=24 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
         {"a VSS switch without the subclient", false, none, [] { return RequestItems().u32(16263, 1); }, nullptr, 0,
          nullptr, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enabled in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enabled in Rarazize database.\n
 rows:
 + APP_WorkQueue id=25 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
         {"a VSS switch whose subclient cannot be read", true, none, [] { return RequestItems().u32(16263, 1); },
          nullptr, 0, "APP_SubClientProp", R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enabled in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enabled in Rarazize database.\n
 rows:
 + APP_WorkQueue id=26 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none

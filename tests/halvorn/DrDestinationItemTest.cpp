@@ -54,15 +54,16 @@ TEST_F(DrDestinationItem, FoldersRefusedBeforeAnyLogon) {
     } cases[] = {
         {"C:",
          "Failed to save Disaster Recovery Destination [C:] in Rarazize database because a folder name is "
-         "required."},
+         "required.\n"},
         {"C:\\",
          "Failed to save Disaster Recovery Destination [C:\\] in Rarazize database because a folder name is "
-         "required."},
-        {"C:\\DR", "Failed to save Disaster Recovery Destination in Rarazize database because it is an invalid path."},
-        {"/", "Failed to save Disaster Recovery Destination in Rarazize database because it is an invalid path."},
+         "required.\n"},
+        {"C:\\DR",
+         "Failed to save Disaster Recovery Destination in Rarazize database because it is an invalid path.\n"},
+        {"/", "Failed to save Disaster Recovery Destination in Rarazize database because it is an invalid path.\n"},
         {"\\\\host\\share",
          "Failed to save Disaster Recovery Destination in Rarazize database because it is an "
-         "invalid path."},
+         "invalid path.\n"},
     };
     for (const Case& c : cases) {
         const LegacyAnswer answer = send(c.folder);
@@ -141,7 +142,7 @@ TEST_F(DrDestinationItem, FoldersTheErUserMayNotUse) {
     for (const Case& c : cases) {
         const LegacyAnswer answer = send(c.folder);
         EXPECT_EQ(answer.reply.status(), 0u) << c.folder;
-        EXPECT_EQ(answer.reply.statusText(), prefix + c.refusal + c.folder + "].");
+        EXPECT_EQ(answer.reply.statusText(), prefix + c.refusal + c.folder + "].\n");
         EXPECT_EQ(parameter("DRDumpLocation"), "") << c.folder;
     }
     EXPECT_NE(access(folder("closed/dr").c_str(), F_OK), 0);
@@ -152,7 +153,7 @@ TEST_F(DrDestinationItem, OtherCreationFailureIsNotStored) {
     std::ofstream(folder("plain")) << "x";
     const LegacyAnswer answer = send(folder("plain/dr"));
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), "Failed to save Disaster Recovery Destination in Rarazize database.");
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Disaster Recovery Destination in Rarazize database.\n");
     EXPECT_EQ(parameter("DRDumpLocation"), "");
     EXPECT_TRUE(auditMessages().empty());
 }
@@ -165,7 +166,7 @@ TEST_F(DrDestinationItem, SharesReachedThroughTheirMount) {
     std::ofstream(settings) << "[ShareMounts]\n\\\\host\\dumps = " << mount << "\n";
     KZPlatformInfo::setSettingsFile(settings);
     const char* invalid =
-        "Failed to save Disaster Recovery Destination in Rarazize database because it is an invalid path.";
+        "Failed to save Disaster Recovery Destination in Rarazize database because it is an invalid path.\n";
     struct Case {
         const char* folder;
         uint32_t status;
@@ -177,7 +178,7 @@ TEST_F(DrDestinationItem, SharesReachedThroughTheirMount) {
         // The mount itself, which the rows above filled.
         {"\\\\host\\dumps", 0,
          "Failed to save Disaster Recovery Destination in Rarazize database because folder [\\\\host\\dumps] is "
-         "already being used for Disaster Recovery.",
+         "already being used for Disaster Recovery.\n",
          nullptr},
         {"\\\\elsewhere\\dumps\\dr", 0, invalid, nullptr},
         {"\\\\host", 0, invalid, nullptr},
@@ -206,7 +207,7 @@ TEST_F(DrDestinationItem, WrongErPasswordFailsTheLogon) {
     const LegacyAnswer answer = send(folder("dr"));
     EXPECT_EQ(answer.reply.statusText(),
               "Failed to save Disaster Recovery Destination in Rarazize database. Unable to Log on as Disaster "
-              "Recovery user.");
+              "Recovery user.\n");
     EXPECT_EQ(parameter("DRDumpLocation"), "");
 }
 
@@ -249,7 +250,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The Disaster Recove
          {nullptr, 0, "QZGlobalParam"},
          Unreadable::None,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database.Failed to save Job Alive Check in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database.\nFailed to save Job Alive Check in Rarazize database.\n
 rows:
 + APP_WorkQueue id=2 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -260,13 +261,13 @@ records: none
          {"QZGlobalParam", 1, nullptr},
          Unreadable::None,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database.Failed to save Job Alive Check in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database.\nFailed to save Job Alive Check in Rarazize database.\n
 rows:
 + APP_WorkQueue id=3 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
         {"an ER user that cannot be read", true, folder("nouser"), {}, Unreadable::ErUser, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database. Unable to get Halvorn User Name.
+status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database. Unable to get Halvorn User Name.\n
 rows:
 + APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=6 name=JobAliveRetry value=4 created=<time> modified=<time>

@@ -247,7 +247,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SMTP maximum me
          RequestItems().text(7141, "smtp.lan").u32(16040, 1),
          unsaved,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=5 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -272,7 +272,7 @@ records: none
 )"},
         {"a display name that cannot be read", RequestItems().text(16043, "Backups"),
          RequestItems().text(16043, "Nightly").u32(7805, 4), unread, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=11 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=5 name=JobAliveRetry value=4 created=<time> modified=<time>
@@ -280,7 +280,7 @@ records: none
 )"},
         {"a mail server that cannot be read", RequestItems().text(7141, "smtp.lan"),
          RequestItems().text(7141, "mail.lan").u32(7805, 4), unread, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Mail Server in Rarazize database.
+status code 0 request 0x29: Failed to save Mail Server in Rarazize database.\n
 rows:
 + APP_WorkQueue id=13 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=6 name=JobAliveRetry value=4 created=<time> modified=<time>
@@ -301,7 +301,7 @@ records: none
          RequestItems().numbered(2231, 12, "dr-policy"),
          {"QZGlobalParam", 1, nullptr},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Rarazize database.\n
 rows:
 + APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -311,7 +311,7 @@ records: none
          RequestItems().numbered(2231, 12, "dr-policy"),
          {nullptr, 0, "QZGlobalParam"},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Rarazize database.
+status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Rarazize database.\n
 rows:
 + APP_WorkQueue id=17 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -331,7 +331,7 @@ records: none
          RequestItems().numbered(7918, 2, "central"),
          {"APP_Client", 1, nullptr},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -341,7 +341,7 @@ records: none
          RequestItems().numbered(7918, 2, "central"),
          {nullptr, 0, "APP_Client"},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows: none
 records: none
 )"},
@@ -350,7 +350,7 @@ records: none
          RequestItems().numbered(7918, 99, "central"),
          {},
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none

@@ -149,7 +149,7 @@ TEST_F(HalvornPropertiesApply, FailedNetworkRetryStepAnswersItsText) {
     RequestItems().writeTo(env.info());
     const LegacyAnswer answer = callLegacy("onHalvornParametersReturn", env);
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), "Failed to save Network Error Retry Properties.");
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Network Error Retry Properties.\n");
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1) << "the mail refresh ran before";
 }
 

@@ -217,7 +217,7 @@ TEST_F(RomsAndVmDiscovery, VmDiscoveryRefusalsAndFailuresStillAnswer) {
     sql("DROP TABLE APP_ClientGroup");  // the delete fails: no option is written
     const XmlAnswer failed = vm(1, 1, 0, 1);
     EXPECT_EQ(failed.failureAs<EVGui::GenericResp>(),
-              (GenericFailure{1, "Failed to save properties to Halvorn table."}));
+              (GenericFailure{1, "Failed to save properties to Halvorn table.\n"}));
     EXPECT_EQ(stored(VM_CLIENT_DISCOVERY_MODE), "none");
 }
 

@@ -208,7 +208,7 @@ TEST_F(RuleItems, SecuritySettingsNeverStoredReadAsZero) {
 TEST_F(RuleItems, PriorityOfAnUnknownTypeIsRefused) {
     const LegacyAnswer answer = apply(priority(3, 99999, "Nothing"));
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), "Failed to save Job Priority for unsupported Morvane [99999] [Nothing].");
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Job Priority for unsupported Morvane [99999] [Nothing].\n");
     EXPECT_EQ(parameter("AppPriority.99999"), "");
 }
 
@@ -274,7 +274,7 @@ records: none
          1,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -294,7 +294,7 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
          1,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=6 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -305,7 +305,7 @@ records: none
          2,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=7 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=8 name=OstrandSurveyEnabled value=0 created=<time> modified=<time>
@@ -319,7 +319,7 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
          3,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=8 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=10 name=OstrandSurveyLastScriptDownloadTime value=0 created=<time> modified=<time>
@@ -358,7 +358,7 @@ records: none
          1,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=11 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -369,7 +369,7 @@ records: none
          0,
          true,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=12 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -428,7 +428,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The console timeout
          1,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save GUI Timeout settings in Rarazize database.
+status code 0 request 0x29: Failed to save GUI Timeout settings in Rarazize database.\n
 rows:
 + APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -457,7 +457,7 @@ event severity=1 messageId=0x23000106 text=Job Priority Precedence has been chan
          1,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Job Precedence in Rarazize database.
+status code 0 request 0x29: Failed to save Job Precedence in Rarazize database.\n
 rows:
 + APP_WorkQueue id=18 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -479,7 +479,7 @@ records: none
          1,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save [File System] Job Priority in Rarazize database.
+status code 0 request 0x29: Failed to save [File System] Job Priority in Rarazize database.\n
 rows:
 + APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -490,7 +490,7 @@ records: none
          1,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save EnableTwoFactorAuthentication setting in Rarazize database.
+status code 0 request 0x29: Failed to save EnableTwoFactorAuthentication setting in Rarazize database.\n
 rows:
 + APP_WorkQueue id=21 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -637,13 +637,13 @@ records: none
          1,
          false,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
 rows:
 + APP_WorkQueue id=30 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
         {"the event limit that cannot be read", {}, RequestItems().u32(7109, 50), 0, true, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Max Events in Rarazize database.
+status code 0 request 0x29: Failed to save Max Events in Rarazize database.\n
 rows:
 + APP_WorkQueue id=31 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -655,7 +655,7 @@ records: none
          0,
          true,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save properties to Halvorn table.Failed to save properties to Halvorn table.Failed to save Job Alive Check in Rarazize database.
+status code 0 request 0x29: Failed to save properties to Halvorn table.\nFailed to save properties to Halvorn table.\nFailed to save Job Alive Check in Rarazize database.\n
 rows:
 + APP_WorkQueue id=32 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -666,7 +666,7 @@ records: none
          0,
          true,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Job Alive Check in Rarazize database.
+status code 0 request 0x29: Failed to save Job Alive Check in Rarazize database.\n
 rows:
 + APP_WorkQueue id=33 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -677,7 +677,7 @@ records: none
          0,
          true,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Job Alive Check in Rarazize database.
+status code 0 request 0x29: Failed to save Job Alive Check in Rarazize database.\n
 rows:
 + APP_WorkQueue id=34 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none

@@ -145,7 +145,7 @@ TEST_F(SettingItems, FailedReadOfAFlagLogsItsNumber) {
     EvLogCapture log;
     const LegacyAnswer answer = apply(RequestItems().u32(16002, 1));
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), "Failed to save Secure Agent Install option in Rarazize database.");
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Secure Agent Install option in Rarazize database.\n");
     const std::vector<EvLogLine> lines = log.lines();
     const auto unreadable = std::find_if(lines.begin(), lines.end(), [](const EvLogLine& line) {
         return line.text.find("Unable to get [16002]") != std::string::npos;
@@ -205,7 +205,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server's al
          RequestItems().text(9393, "https://alt.lan"),
          unstored,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.
+status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.\n
 rows:
 + APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -215,7 +215,7 @@ records: none
          RequestItems().text(9393, "https://alt.lan"),
          unread,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.
+status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.\n
 rows:
 + APP_WorkQueue id=5 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -238,7 +238,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
          RequestItems().text(15175, "web2.lan"),
          unstored,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.
+status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.\n
 rows:
 + APP_WorkQueue id=7 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -261,7 +261,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Web server port cha
          RequestItems().u32(15187, 8080),
          unstored,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save IIS Server Port in Rarazize database.
+status code 0 request 0x29: Failed to save IIS Server Port in Rarazize database.\n
 rows:
 + APP_WorkQueue id=9 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -271,7 +271,7 @@ records: none
          RequestItems().u32(15187, 8080),
          unread,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save IIS Server Port in Rarazize database.
+status code 0 request 0x29: Failed to save IIS Server Port in Rarazize database.\n
 rows:
 + APP_WorkQueue id=10 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -318,7 +318,7 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   text=0x00000000
 )"},
         {"a scheduler that cannot be stored", {}, RequestItems().u32(7152, 1), unstored, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Scheduler Enabled Property in Rarazize database.
+status code 0 request 0x29: Failed to save Scheduler Enabled Property in Rarazize database.\n
 rows:
 + APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -368,7 +368,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The audit trail ret
          RequestItems().u32(10303, 30),
          unstored,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Audit Trail Level in Rarazize database.
+status code 0 request 0x29: Failed to save Audit Trail Level in Rarazize database.\n
 rows:
 + APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -378,7 +378,7 @@ records: none
          RequestItems().u32(10303, 30),
          unread,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Audit Trail Level in Rarazize database.
+status code 0 request 0x29: Failed to save Audit Trail Level in Rarazize database.\n
 rows:
 + APP_WorkQueue id=21 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -401,7 +401,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Jobs complete past 
   eventMessageId=0x4A00003F commentMessageId=0x53000015 argumentType=11 sequence=1 text=on
 )"},
         {"a job switch that cannot be stored", {}, RequestItems().u32(7190, 1), unstored, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Complete Running Jobs Option in Rarazize database.
+status code 0 request 0x29: Failed to save Complete Running Jobs Option in Rarazize database.\n
 rows:
 + APP_WorkQueue id=23 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -420,7 +420,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The reboot after so
   eventMessageId=0x4A00003F commentMessageId=0x53000019 argumentType=11 sequence=1 text=on
 )"},
         {"a patch switch that cannot be read", {}, RequestItems().u32(15970, 1), unread, R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Software Update Reboot Option in the Rarazize database.
+status code 0 request 0x29: Failed to save Software Update Reboot Option in the Rarazize database.\n
 rows:
 + APP_WorkQueue id=25 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
@@ -443,7 +443,7 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The job controller'
          RequestItems().u32(15988, 12),
          unstored,
          R"(answer: legacy, result 0
-status code 0 request 0x29: Failed to save Job Controller Job Retention Time in Rarazize database.
+status code 0 request 0x29: Failed to save Job Controller Job Retention Time in Rarazize database.\n
 rows:
 + APP_WorkQueue id=27 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none

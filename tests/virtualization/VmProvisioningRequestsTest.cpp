@@ -81,7 +81,7 @@ TEST_F(VmProvisioningRequests, DiscoveryOptionsWithoutASettingOrSession) {
     envelope->browserSessionId = kOpenSession;
     const XmlAnswer missing = callXmlText("onMsgGetVMDiscoveryOptions", "<Request />", envelope);
     EXPECT_EQ(missing.result, 0);
-    EXPECT_EQ(evGuiFailure(missing), (GenericFailure{1, "Failed to save properties to Halvorn table."}));
+    EXPECT_EQ(evGuiFailure(missing), (GenericFailure{1, "Failed to save properties to Halvorn table.\n"}));
 
     envelope->browserSessionId = kClosedSession;
     const XmlAnswer closed = callXmlText("onMsgGetVMDiscoveryOptions", "<Request />", envelope);

@@ -71,7 +71,9 @@ TEST(MessageCatalogue, GivesTheConsoleMessagesTheirEnglishTexts) {
     for (auto [id, text] :
          {std::pair{0x23000002ul, "Internal error."},
           {0x23000451ul, "Failed to initialize Browse request. Please check VoVizU.log for more information."},
-          {0x2300052Aul, "Failed to save Report Settings FTP HTTP Credentials in Rarazize database."}})
+          {0x2300052Aul, "Failed to save Report Settings FTP HTTP Credentials in Rarazize database."},
+          {0x230001A4ul, "Failed to save Job Alive Check in Rarazize database.\n"},
+          {0x230001B8ul, "Failed to save properties to Halvorn table.\n"}})
         EXPECT_EQ(event.evPrintf(id), text) << std::hex << id;
 }
 
