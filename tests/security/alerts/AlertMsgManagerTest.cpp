@@ -138,6 +138,51 @@ TEST_F(AlertMsgManagerTest, AModifyOfSeveralCriteriaKeepsThemAll) {
     EXPECT_FALSE(manager().doAlertHaveMultipleCriteria(static_cast<int>(stored(1))));
 }
 
+TEST_F(AlertMsgManagerTest, AModifiedCriterionTakesTheRepeatOptionsOnlyWhenEscalated) {
+    KZGui::CriteriaOptions options;
+    options.setint64(KZGui::CriteriaOptionsFields::repeatSetting1, 4);
+    options.setint64(KZGui::CriteriaOptionsFields::repeatSetting2, 5);
+    options.setint64(KZGui::CriteriaOptionsFields::repeatSetting3, 6);
+    const struct Case {
+        const char* what;
+        KZGui::CriteriaOptions* options;
+        bool escalated;
+        const char* detail;
+    } cases[] = {
+        {"escalated with options", &options, true, R"(<KZGui_AlertDetail>
+  <criteria criteriaId="2" escalationLevel="2" repeatSetting1="4" repeatSetting2="5" repeatSetting3="6" f6_6="0" f7_7="0">
+    <params />
+    <params />
+  </criteria>
+</KZGui_AlertDetail>
+)"},
+        {"escalated without options", nullptr, true, R"(<KZGui_AlertDetail>
+  <criteria criteriaId="2" escalationLevel="2" f6_6="0" f7_7="0">
+    <params />
+    <params />
+  </criteria>
+</KZGui_AlertDetail>
+)"},
+        {"first level with options", &options, false, R"(<KZGui_AlertDetail>
+  <criteria criteriaId="2" escalationLevel="1" f6_6="0" f7_7="0">
+    <params />
+    <params />
+  </criteria>
+</KZGui_AlertDetail>
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DBtran tran;
+        AlertMsgManager fresh(tran, &envelope.info());
+        fresh.setModification();
+        KZGui::AlertRuleDetail given = rule(3, 2, 2);
+        given.setint64(Rule::modificationFlags, AlertMsgManager::kCriteria);
+        EXPECT_TRUE(fresh.setCriterias(given, c.options, c.escalated)) << fresh.errorMsg;
+        EXPECT_EQ(xmlLines(fresh.alertDetail.getSerializedXMLString(true)), c.detail);
+    }
+}
+
 TEST_F(AlertMsgManagerTest, EntityListsMergeAndExcludeWholeEntities) {
     const std::string ab = treeOf({client(1), client(2)}), bc = treeOf({client(2), client(3)}),
                       abc = treeOf({client(1), client(2), client(3)}), b = treeOf({client(2)}),

@@ -179,6 +179,7 @@ TEST_F(AlertRecipientsTest, MissingUsersAndGroupsFailWithTheirNames) {
         std::vector<KZGui::NTUserList> users;
         std::vector<KZGui::NTUserGroupList> groups;
         std::string error;
+        std::vector<KZGui::NTUserGroupList> directoryGroups = {};
     };
     const Case cases[] = {
         {"an unknown id", {users(2, 0, {user(99, "ghost")})}, {}, "The user [ghost] was not found."},
@@ -195,6 +196,11 @@ TEST_F(AlertRecipientsTest, MissingUsersAndGroupsFailWithTheirNames) {
          {},
          {groups(2, 0, {group(0, "admins")})},
          "The user group [admins] was not found."},
+        {"an unknown directory group id",
+         {},
+         {},
+         "The user group [CORP\\sales] was not found.",
+         {groups(2, 0, {group(8, "LAB\\admins"), group(42, "CORP\\sales")})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +208,9 @@ TEST_F(AlertRecipientsTest, MissingUsersAndGroupsFailWithTheirNames) {
         KZGui::AlertRuleDetail rule;
         rule.setlistobject(Rule::users, c.users);
         rule.setlistobject(Rule::userGroups, c.groups);
-        EXPECT_FALSE(manager.setUserList(rule, false) && manager.setUserGroupList(rule, false));
+        rule.setlistobject(Rule::directoryGroups, c.directoryGroups);
+        EXPECT_FALSE(manager.setUserList(rule, false) && manager.setUserGroupList(rule, false) &&
+                     manager.setAdUserGroupList(rule, false));
         EXPECT_EQ(manager.errorMsg, c.error);
     }
 }
@@ -233,8 +241,9 @@ TEST_F(AlertRecipientsTest, DirectoryUsersAndGroupsAreAddedInTheRequestsTransact
     KZGui::AlertRuleDetail rule;
     rule.setlistobject(Rule::users,
                        std::vector<KZGui::NTUserList>{users(2, 0, {user(0, "CORP\\ann"), user(10, "alice")})});
-    rule.setlistobject(Rule::directoryGroups, std::vector<KZGui::NTUserGroupList>{
-                                                  groups(2, 0, {group(0, "CORP\\sales"), group(0, "CORP\\admins")})});
+    rule.setlistobject(Rule::directoryGroups,
+                       std::vector<KZGui::NTUserGroupList>{
+                           groups(2, 0, {group(0, "CORP\\sales"), group(0, "CORP\\admins"), group(8, "LAB\\admins")})});
     ASSERT_TRUE(manager.setUserList(rule, false)) << manager.errorMsg;
     ASSERT_TRUE(manager.setAdUserGroupList(rule, false)) << manager.errorMsg;
     const long long ann = inTran("SELECT id FROM UMUsers WHERE login = 'CORP\\ann' AND umDSproviderId = 3");
@@ -243,7 +252,7 @@ TEST_F(AlertRecipientsTest, DirectoryUsersAndGroupsAreAddedInTheRequestsTransact
     ASSERT_GT(sales, 0);
     EXPECT_EQ(entriesOf(manager.alertDetail, Detail::users), (Entries{{ann, 1, "CORP\\ann"}, {10, 1, "alice"}}));
     EXPECT_EQ(entriesOf(manager.alertDetail, Detail::directoryGroups),
-              (Entries{{sales, 1, "CORP\\sales"}, {7, 1, "CORP\\admins"}}));
+              (Entries{{sales, 1, "CORP\\sales"}, {7, 1, "CORP\\admins"}, {8, 1, "LAB\\admins"}}));
     m_tran.rollbackTran();
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
 }
