@@ -521,6 +521,16 @@ TEST_F(CellRegistrationTest, AMetricsRegistrationMapsTheRemoteSideToTheSqlServer
     for (const PeerMessage& message : firewall.received())
         pushes += message.messageType == KzFwCtrlClnt::kPushConfiguration ? 1 : 0;
     EXPECT_EQ(pushes, 1u);
+    // The certificate request names this central server's client by its GUID.
+    IHJSGenericMessage sent;
+    for (const PeerMessage& message : peer->received()) {
+        IHJSGenericPreInstallMessage wrapped;
+        if (message.messageType == kXml && wrapped.unserialize(message.payload) == 0) wrapped.GetMessage(sent);
+    }
+    EXPECT_EQ(sent.getint64(Farvik2::IHJFGenericMessageFields::operation), 25);
+    EXPECT_EQ(sent.getIntegerArg("iDefaultProxyPort"), 8600);
+    EXPECT_EQ(sent.getIntegerArg("bMetricsReg"), 1);
+    EXPECT_EQ(sent.getStringArg("sGUID"), "C1");
 }
 
 TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
