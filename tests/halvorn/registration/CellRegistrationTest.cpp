@@ -555,6 +555,9 @@ TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
     for (const PeerMessage& message : peer->received())
         if (message.messageType == Odshjm::kCaptureClients) asked = message.payload;
     EXPECT_NE(asked.find("web1"), std::string::npos);
+    EXPECT_EQ(withStableNames(escapedBytes(asked)),
+              "\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x03<?xml version='1.0' encoding='UTF-8'?><App_CaptureEntities>"
+              "<entities entityType=\"3\" clientId=\"41\" clientName=\"web1\" /></App_CaptureEntities>\\x00");
 }
 
 TEST_F(CellRegistrationTest, ARouterRegistrationTakesAnyLocaleTheHeaderNames) {

@@ -157,6 +157,30 @@ TEST_F(AlertAppTypeFiltersTest, RequestsMergeWithoutOverlaps) {
     }
 }
 
+TEST_F(AlertAppTypeFiltersTest, ARemovalAnswersOneOnEveryRoad) {
+    const struct Case {
+        const char* what;
+        Filters stored;
+        int id, type;
+        Filters result;
+    } cases[] = {
+        {"a listed type", {{79, 13}, {79, 50}}, 13, 79, {{79, 50}}},
+        {"a group's listed members", {{79, 13}, {79, 50}, {79, 14}}, 2, 78, {{79, 50}}},
+        {"a type split out of its group", {{79, 50}, {78, 2}}, 13, 79, {{79, 50}, {79, 14}}},
+        {"a type that no listed group covers", {{79, 50}}, 13, 79, {{79, 50}}},
+        {"the covered group out of group 1", {{78, 1}, {79, 50}}, 22, 78, {{79, 50}, {79, 13}, {79, 14}, {79, 33}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AlertMsgManager manager(m_tran, &envelope.info());
+        KZGui::Record33 stored;
+        stored.setlistobject(KZGui::Record33Fields::entities, entities(c.stored));
+        manager.alertDetail.setObjectAccessor(Detail::appTypeFilters, stored);
+        EXPECT_EQ(manager.removeAppTypeFilter(c.id, static_cast<KzEntities::EntityType>(c.type)), 1);
+        EXPECT_EQ(filtersOf(manager.alertDetail), c.result);
+    }
+}
+
 TEST_F(AlertAppTypeFiltersTest, AModifyWithoutTheFilterFlagKeepsIt) {
     AlertMsgManager manager(m_tran, &envelope.info());
     manager.setModification();

@@ -249,9 +249,25 @@ TEST_F(PassPhrasesTest, AnExportNeedsRightsOnBothClients) {
     sql("UPDATE APP_Client SET client_password = ?1 WHERE id = 6", {sealPassword("beta-net")});
     ClientPeer eventManager;
     publish(eventManager);
-    for (uint32_t user : {kBob, kAlice}) {
+    // Each refusal's alert names the client it was refused on.
+    const struct Refusal {
+        uint32_t user;
+        std::vector<std::string> alerts;
+    } refusals[] = {
+        {kBob,
+         {"alert 3020 condition 12 user 11 halvorn 2 client 5",
+          "  53000118 [Client Encryption Pass Phrase] [User [bob] does not have the right to [Agent Management] on "
+          "[Client [5]]]"}},
+        {kAlice,
+         {"alert 3020 condition 12 user 10 halvorn 2 client 6",
+          "  53000118 [Export Encryption Pass Phrase] [User [alice] does not have the right to [Agent Management] on "
+          "[Client [6]]]"}},
+    };
+    for (const auto& [user, alerts] : refusals) {
         SCOPED_TRACE(user);
+        forgetRecords();
         const LegacyAnswer refused = exportTo(kBeta, "phrase", user);
+        EXPECT_EQ(recordedAlerts(), alerts);
         ASSERT_TRUE(refused.reply.hasStatus());
         EXPECT_EQ(refused.reply.status(), 0u);
         EXPECT_NE(refused.reply.statusText().find("does not have the right"), std::string::npos)
