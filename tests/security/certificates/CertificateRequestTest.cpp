@@ -11,6 +11,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
@@ -470,6 +471,50 @@ TEST_F(CertificateRequest, ListShowsTheCallersClients) {
             for (const GuiServer::ClientCertificate& entry : *list)
                 listed.push_back(entry.getint64(Listed::certificateId));
         EXPECT_EQ(listed, c.certificates);
+    }
+}
+
+// The list's request reaches the database with the caller's header: its user,
+// its locale and the flags of its kind of caller.
+TEST_F(CertificateRequest, TheListRequestCarriesTheCallersHeader) {
+    const struct Case {
+        const char* name;
+        uint32_t requesterType;
+        const char* sent;
+    } cases[] = {
+        {"the console", 0, R"(<?xml version='1.0' encoding='UTF-8'?>
+<GuiServer_CertificateReq operation="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+    <flags flag4="1" />
+  </header>
+  <certificate />
+</GuiServer_CertificateReq>
+)"},
+        {"the command line", 13, R"(<?xml version='1.0' encoding='UTF-8'?>
+<GuiServer_CertificateReq operation="1">
+  <header>
+    <user id="1" />
+    <locale locale="0" />
+    <flags flag1="1" flag5="1" />
+  </header>
+  <certificate />
+</GuiServer_CertificateReq>
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string sent;
+        const ReplacedProcedure recording("APPGetClientCertificates", [&sent](ProcedureCall& call, std::string*) {
+            sent = call.args().at(0).asText();
+            return 0;
+        });
+        Envelope envelope;
+        envelope.console(kAdmin, kOpenSession);
+        envelope->requesterType = c.requesterType;
+        callXml("onMsgCertificateRequest", requestOf(1), envelope);
+        EXPECT_EQ(xmlLines(sent), c.sent);
     }
 }
 

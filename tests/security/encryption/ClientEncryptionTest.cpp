@@ -2,11 +2,16 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Encryption.h"
 #include "catalogue/messages/SecurityEncryption.h"
+#include "platform/event/EvAlertEx.h"
+#include "security/encryption/SecurityEncryptionHandlers.h"
 #include "tests/security/encryption/EncryptionFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,6 +216,31 @@ TEST_F(ClientEncryptionTest, UnchangedValuesAddNothingButTheCipher) {
     EXPECT_EQ(flag("Encryption Restore Access"), 1);
     EXPECT_EQ(flag("Data Encryption Type"), 12);
     EXPECT_EQ(present(keys()), "pub upf");
+}
+
+// A setter with an audit message clears it before anything else: an
+// unchanged value reports none and changes nothing.
+TEST_F(ClientEncryptionTest, ASetterClearsItsAuditMessageFirst) {
+    expectAnswer(set({kOn, 0, 0}), 1, "");
+    WholeApp whole;
+    SecurityEncryptionHandlers& manager = SecurityEncryptionHandlers::of(whole.app());
+    ClientProperties properties(kAlpha);
+    EvAlertEx alert;
+    using Setter = std::function<int(int&)>;
+    const std::pair<const char*, Setter> setters[] = {
+        {"encryption", [&](int& audit) { return manager.setEncryption(nullptr, alert, properties, true, audit); }},
+        {"restore access", [&](int& audit) { return manager.setRestoreAccess(nullptr, alert, properties, 0, audit); }},
+        {"DR tool access", [&](int& audit) { return manager.setDrToolAccess(nullptr, alert, properties, 0, audit); }},
+    };
+    for (const auto& [name, setter] : setters) {
+        SCOPED_TRACE(name);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        int audit = 99;
+        EXPECT_EQ(setter(audit), 1);
+        EXPECT_EQ(audit, 0);
+        EXPECT_EQ(outcomeText("", before.changesTo(RowSnapshot::take())), "rows: none\nrecords: none\n");
+    }
 }
 
 // The key-length audit parameter carries the old and the new length.
