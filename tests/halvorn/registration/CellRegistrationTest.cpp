@@ -555,6 +555,10 @@ TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
     for (const PeerMessage& message : peer->received())
         if (message.messageType == Odshjm::kCaptureClients) asked = message.payload;
     EXPECT_NE(asked.find("web1"), std::string::npos);
+    // The web server is a pseudo client: no certificate, no audit of clients added for restore.
+    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
+                                    "54000142 user 1 entity 1:0", "  55000648 0 0 Halvorn registered",
+                                    "  550000C9 0 0 0x550000C9 (home)", "  5500064A 0 0 Remote central server [cs2]"}));
     EXPECT_EQ(withStableNames(escapedBytes(asked)),
               "\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x03<?xml version='1.0' encoding='UTF-8'?><App_CaptureEntities>"
               "<entities entityType=\"3\" clientId=\"41\" clientName=\"web1\" /></App_CaptureEntities>\\x00");
