@@ -1,5 +1,6 @@
 #include "platform/db/DBtran.h"
 #include "platform/entity/services/AppAlert.h"
+#include "platform/log/EvDebug.h"
 #include "security/alerts/AlertMsgManager.h"
 #include "tests/security/alerts/AlertFixture.h"
 #include "tests/support/Outcome.h"
@@ -617,6 +618,29 @@ TEST_F(AlertMsgManagerTest, ModifyConversions) {
                                           first.getint64(KZGui::AlertCriteriaFields::repeatSetting2),
                                           first.getint64(KZGui::AlertCriteriaFields::repeatSetting3)};
         EXPECT_EQ(repeat, c.repeat);
+    }
+}
+
+// A rule request that does not decode converts to nothing, and its log line
+// gives its length, never its text (which may hold a password).
+TEST_F(AlertMsgManagerTest, ARuleRequestThatDoesNotDecodeConvertsToNothing) {
+    const std::string broken = "<KZGui_AlertRuleCreateReq secret=\"hunter2\"><";
+    using Conversion = bool (AlertMsgManager::*)(std::string, std::string&, MessageInfo*);
+    const std::pair<const char*, Conversion> conversions[] = {
+        {"create", &AlertMsgManager::convertAlertRuleCreateReqToAlertCreateReq},
+        {"modify", &AlertMsgManager::convertAlertRuleModifyReqToAlertModifyReq},
+    };
+    for (const auto& [name, conversion] : conversions) {
+        SCOPED_TRACE(name);
+        DBtran tran;
+        AlertMsgManager fresh(tran, &envelope.info());
+        EvLogCapture log;
+        std::string out = "untouched";
+        EXPECT_FALSE((fresh.*conversion)(broken, out, nullptr));
+        EXPECT_EQ(out, "untouched");
+        EXPECT_EQ(fresh.errorMsg, "");
+        EXPECT_TRUE(log.contains("(" + std::to_string(broken.size()) + " characters)"));
+        EXPECT_FALSE(log.contains("hunter2"));
     }
 }
 
