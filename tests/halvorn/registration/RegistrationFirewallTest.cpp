@@ -169,6 +169,17 @@ TEST_F(RegistrationFirewallTest, FailuresEndTheStage) {
     EXPECT_EQ(restrictions(), std::vector<std::string>{"2,10,2"});
     EXPECT_EQ(pushes(), 0u) << "nothing committed, nothing pushed";
 
+    {
+        DBtran started;
+        ASSERT_EQ(started.startTran(), 0);
+        text.clear();
+        EXPECT_EQ(enforceRegistrationFirewall(parties(false), started, text), -1) << "a transaction not begun";
+        EXPECT_EQ(text, "");
+        EXPECT_EQ(started.rollbackTran(), 0);
+    }
+    EXPECT_EQ(restrictions(), std::vector<std::string>{"2,10,2"});
+    EXPECT_EQ(pushes(), 0u);
+
     pushAnswers(7);
     DBtran unpushed;
     text.clear();
