@@ -75,7 +75,7 @@ protected:
         forgetRecords();
         const RowSnapshot before = RowSnapshot::take();
         result = cleanup(allDone);
-        return outcomeText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
+        return outcomeWithoutLogText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
                            before.changesTo(RowSnapshot::take()));
     }
     // The stored retire job of the first pass.
@@ -669,7 +669,7 @@ TEST_F(CompanyCleanupDriver, EachReadOfACleanupFailingIsAnsweredWhole) {
             result = cleanup(allDone);
         }
         const std::string outcome =
-            outcomeText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
+            outcomeWithoutLogText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
                         before.changesTo(RowSnapshot::take()));
         auto same = std::find_if(outcomes.begin(), outcomes.end(), [&](const auto& o) { return o.first == outcome; });
         if (same == outcomes.end())

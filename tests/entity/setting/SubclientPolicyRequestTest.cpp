@@ -282,7 +282,7 @@ records: none
         const long long auditsBefore = changeAudits();
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendPolicy(c.items, c.user);
-        EXPECT_EQ(withStableTimes(outcomeText(legacyAnswerText(answer.result, answer.reply),
+        EXPECT_EQ(withStableTimes(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
                                               before.changesTo(RowSnapshot::take()))),
                   c.outcome);
         EXPECT_EQ(changeAudits() - auditsBefore, c.changeAudits);
@@ -474,7 +474,7 @@ TEST_F(SubclientPolicyRequestTest, ACreationOrRemovalWhoseReadOrWriteFailsLeaves
             if (counting) writes = failing.writes();
         }
         const std::string text = withStableTimes(
-            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())));
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())));
         forgetRecords();
         return text;
     };
@@ -705,7 +705,7 @@ records: none
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer =
             c.fault ? underFault(*c.fault, dbPath(), [&] { return sendPolicy(c.items); }) : sendPolicy(c.items);
-        EXPECT_EQ(withStableTimes(outcomeText(legacyAnswerText(answer.result, answer.reply),
+        EXPECT_EQ(withStableTimes(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
                                               before.changesTo(RowSnapshot::take()))),
                   c.outcome);
         forgetRecords();
