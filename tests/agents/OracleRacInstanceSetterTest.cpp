@@ -243,8 +243,9 @@ records: none
         items.text(itemId(Item::PseudoClientName), "racdb").u32(itemId(Item::End), 0);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
-        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
     }
 }
 
@@ -500,8 +501,9 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [/u02/
         const size_t commands = peer->received().size();
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
-        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
         EXPECT_EQ(peer->received().size() - commands, std::string(c.what) == "the same values again" ? 0u : 1u);
     }
 }

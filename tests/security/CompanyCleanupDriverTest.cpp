@@ -75,8 +75,9 @@ protected:
         forgetRecords();
         const RowSnapshot before = RowSnapshot::take();
         result = cleanup(allDone);
-        return outcomeWithoutLogText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
-                           before.changesTo(RowSnapshot::take()));
+        return outcomeWithoutLogText(
+            "result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
+            before.changesTo(RowSnapshot::take()));
     }
     // The stored retire job of the first pass.
     static long long storedJob() {
@@ -670,7 +671,7 @@ TEST_F(CompanyCleanupDriver, EachReadOfACleanupFailingIsAnsweredWhole) {
         }
         const std::string outcome =
             outcomeWithoutLogText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
-                        before.changesTo(RowSnapshot::take()));
+                                  before.changesTo(RowSnapshot::take()));
         auto same = std::find_if(outcomes.begin(), outcomes.end(), [&](const auto& o) { return o.first == outcome; });
         if (same == outcomes.end())
             outcomes.push_back({outcome, {n}});

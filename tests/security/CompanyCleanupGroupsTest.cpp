@@ -73,7 +73,8 @@ event severity=1 messageId=0x230004C1 text=Client Group [acme one: scheduled for
         forgetRecords();
         const RowSnapshot before = RowSnapshot::take();
         const bool done = DeleteCompanyClientGroup(kAcme, c.id, 1);
-        EXPECT_EQ(outcomeWithoutLogText(done ? "done\n" : "not done\n", before.changesTo(RowSnapshot::take())), c.outcome);
+        EXPECT_EQ(outcomeWithoutLogText(done ? "done\n" : "not done\n", before.changesTo(RowSnapshot::take())),
+                  c.outcome);
     }
 }
 

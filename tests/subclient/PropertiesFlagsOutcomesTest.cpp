@@ -1046,7 +1046,7 @@ TEST_F(PropertiesFlagsOutcomesTest, EachWriteAndReadOfArchivingFilesOnlyRefused)
         const LegacyAnswer answer =
             console.send("onMsgGUIDataClient", flags(editOf(kOracle, subclient), 0), kAdmin, kOpenSession);
         return std::make_pair(refused.writes(), outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
-                                                            before.changesTo(RowSnapshot::take())));
+                                                                      before.changesTo(RowSnapshot::take())));
     };
     const SavedRows world;
     const int writes = run(1000).first;

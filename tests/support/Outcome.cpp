@@ -274,9 +274,9 @@ void keepForRewrite(const std::string& without, const std::string& with) {
     if (!path || !*path) return;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string record;
-    for (const std::string& field : {std::string(test ? test->file() : ""),
-                                     test ? std::string(test->test_suite_name()) + "." + test->name() : "", without,
-                                     with})
+    for (const std::string& field :
+         {std::string(test ? test->file() : ""), test ? std::string(test->test_suite_name()) + "." + test->name() : "",
+          without, with})
         record += field + '\0';
     // One write a record, so that the programs running beside each other do not interleave.
     const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
@@ -439,7 +439,8 @@ std::string withStableNames(const std::string& text) { return stableNames(text, 
 
 std::string errorLinesText(const RowChanges& changes) {
     std::string text;
-    for (const EvLogLine& line : changes.errorLines()) text += "error " + line.tag + ": " + escapedBytes(line.text) + '\n';
+    for (const EvLogLine& line : changes.errorLines())
+        text += "error " + line.tag + ": " + escapedBytes(line.text) + '\n';
     return text;
 }
 

@@ -415,7 +415,8 @@ records: none
         SCOPED_TRACE(c.client);
         const RowSnapshot before = RowSnapshot::take();
         const Reply reply = request("onMsgGetAppTypes", agentsOf(c.client));
-        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())), c.expected);
+        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+                  c.expected);
     }
 }
 

@@ -138,7 +138,8 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
 )"},
         {"a snapshot of the default subclient is mounted",
          "INSERT INTO archSnapMount (appId, mountPath) VALUES (2000, '/mnt/snap')",
-         text(Msg::GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED), R"(error ArchiveManagerOQ: Application [2000] has [1] snapshots mounted, first at [/mnt/snap]
+         text(Msg::GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED),
+         R"(error ArchiveManagerOQ: Application [2000] has [1] snapshots mounted, first at [/mnt/snap]
 error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [85]
 error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
 error ::onControlAppType: Failed to removeAllAppIds for appType [33] for clientId: [5].
@@ -155,7 +156,8 @@ error ::onControlAppType: Failed to removeAllAppIds for appType [33] as client: 
 error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [92]
 error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
 error ::onControlAppType: Failed to removeAllAppIds for appType [33] as client: [nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn] has valid data in worm storage.
-)", std::string(124, 'n')},
+)",
+         std::string(124, 'n')},
         {"valid data of a subclient is on a storage policy without data aging",
          "UPDATE archGroupCopy SET flags = 0 WHERE id = 41", text(Msg::DataAgingDisabled),
          R"(error ArchiveManagerOQ: Application [2000] has valid data on a storage policy without data aging
@@ -192,9 +194,8 @@ error ::onControlAppType: Failed to removeAllAppIds for appType [33] for clientI
         const Reply& reply = answer.reply;
         EXPECT_EQ(statuses(reply), (std::vector<std::pair<uint32_t, std::string>>{{0, c.reply}}));
         RowChanges changes = before.changesTo(RowSnapshot::take());
-        EXPECT_EQ(outcome(answer, changes),
-                  "answer: legacy, result 0\nstatus code 0 request 0x4D: " + c.reply + "\nrows: none\nrecords: none\nlog:\n" +
-                      c.log);
+        EXPECT_EQ(outcome(answer, changes), "answer: legacy, result 0\nstatus code 0 request 0x4D: " + c.reply +
+                                                "\nrows: none\nrecords: none\nlog:\n" + c.log);
         EXPECT_TRUE(changes.empty()) << changes.describe();
         sql("DROP TRIGGER IF EXISTS keep_agent");
         sql("DROP TRIGGER IF EXISTS keep_content");
