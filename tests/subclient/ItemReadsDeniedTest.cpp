@@ -1,3 +1,6 @@
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "tests/subclient/EachStepRefused.h"
@@ -507,6 +510,176 @@ reads 31 32:
 reads 34 35 36 37 38 39 40 41 42 43:
 - answer: legacy, result 0
 - (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+)"},
+        {"snapshot-failure action",
+         {},
+         Item::SnapFailureAction,
+         word(2),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=5 attrName=SnapFailureAction attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002B0 text=0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)
+  eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Continue the backup without a snapshot
+  eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Retry the snapshot
+)",
+         R"(reads 1 16 29 30 33:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
+as edited
+reads 10:
+-   messageId=0x550000D3 text=0x550000D3 (docs)
++   messageId=0x550000D3 text=0x550000D3 ()
+reads 11:
+-   messageId=0x550000CA text=0x550000CA (alpha)
++   messageId=0x550000CA text=0x550000CA ()
+reads 12:
+-   messageId=0x550000CE text=0x550000CE (Windows File System)
++   messageId=0x550000CE text=0x550000CE ()
+reads 14:
+-   messageId=0x550000D0 text=0x550000D0 (weekly)
+reads 15:
+-   messageId=0x550000D0 text=0x550000D0 (weekly)
++   messageId=0x550000D0 text=0x550000D0 ()
+reads 22 28:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
+reads 23:
+- answer: legacy, result 0
+- (11 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
+- audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+- (9 more)
++ alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
++   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
++   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+reads 31 32:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
++ rows: none
++ records: none
+reads 34 35 36 37 38 39 40 41 42 43:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+)"},
+        {"snapshot backups",
+         {},
+         Item::SnapBackupsEnabled,
+         word(1),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=5 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=ConvertNextJobToFull attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=ConvertNextJobToFullReason attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=5 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Snapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=5 sequence=1
+)",
+         R"(reads 1 16 29 30 33 34 35 36:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
+as edited
+reads 10:
+-   messageId=0x550000D3 text=0x550000D3 (docs)
++   messageId=0x550000D3 text=0x550000D3 ()
+reads 11:
+-   messageId=0x550000CA text=0x550000CA (alpha)
++   messageId=0x550000CA text=0x550000CA ()
+reads 12:
+-   messageId=0x550000CE text=0x550000CE (Windows File System)
++   messageId=0x550000CE text=0x550000CE ()
+reads 14:
+-   messageId=0x550000D0 text=0x550000D0 (weekly)
+reads 15:
+-   messageId=0x550000D0 text=0x550000D0 (weekly)
++   messageId=0x550000D0 text=0x550000D0 ()
+reads 22 28:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
+reads 23:
+- answer: legacy, result 0
+- (14 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
+- audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+- (8 more)
++ alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
++   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
++   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+reads 31 32:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
++ rows: none
++ records: none
+reads 37 38 39 40 41 42 43 44 45 46 47:
+- answer: legacy, result 0
+- (24 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The subclient could not be updated.
 + rows: none

@@ -416,6 +416,40 @@ rows:
 + APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
 )"},
+        {"mining client", kFileSystem, Item::MiningClient, number(6), "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"mining user name", kFileSystem, Item::MiningUserName, plain("miner"), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"archived-item expiry days", kFileSystem, Item::ArchivedExpirationDays, number(30), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"folder thread count", kFileSystem, Item::FolderThreadCount, number(4), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"folder multithreading", kFileSystem, Item::FolderMultiThreading, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
+        {"VSS options", kFileSystem, Item::VssOptions, number(3), "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)"},
     };
     expectRefused(cases);
 }
