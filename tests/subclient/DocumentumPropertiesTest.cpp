@@ -243,6 +243,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2 text=4
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getStroragePolicyId.
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getDataBkpStream.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [0] to [3]; Instance name changed from [0] to [4]]
 )"},
         {"a storage section without its stream list keeps the stored streams", storage([](Jov::Record40& section) {
              section.setint64(4, 2, 2);
@@ -282,12 +286,20 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3 text=1
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getLogBkpStream.
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getDataThreshold.
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getDataThresholdBool.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [0] to [2]; Instance name changed from [0] to [50]; Instance name changed from [0] to [1]]
 )"},
         {"a storage section whose write is refused", storage([](Jov::Record40& section) { section.setint64(6, 2, 2); }),
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [19] returned from setDataBkpStream.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )",
          "APP_SubClientProp"},
         {"a document that does not decode", [this] { return editWithXml("<not a document"); },
@@ -295,6 +307,9 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to preprocess the xml for password for DocumentumSubclientProperties
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
     };
     for (const Case& c : cases) {

@@ -1054,6 +1054,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530003C1 (classic)
   eventMessageId=0x4A00003F commentMessageId=0x530003C1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003C1 argumentType=11 sequence=1 text=classic
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x530003C1 (classic)]
 )"},
         {"and on again: nothing written", {}, sent(bit(10) | bit(46) | bit(58)), R"(answer: legacy, result 0
 items type 1011 request 0x29

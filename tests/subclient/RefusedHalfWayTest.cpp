@@ -102,6 +102,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (half1)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set SQL BackupStagingDirectory
 )",
          "Unable to set SQL BackupStagingDirectory"},
         {"SQL Server staging password", kSqlServer, Item::SqlStagingDirectoryPassword, sealed("stage-pw"),
@@ -123,6 +125,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (half2)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set Password for OCS BackUp
 )",
          "Unable to set Password for OCS BackUp"},
         {"SQL Server subclient kind", kSqlServer, Item::SqlSubclientType, number(2), number(3), "APP_SubClientProp",
@@ -144,6 +148,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (half3)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setSQLSubclientType, error [19]; the change is not recorded
 )",
          "Unable to setSQLSubclientType"},
         {"SQL Server file-group database", kSqlServer, Item::SqlFileGroupDatabase, fileGroup(7, "sales"),
@@ -165,6 +171,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=9 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (half4)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setFFGDbId and setFFGDbName, error [19]; the change is not recorded
 )",
          "Unable to setFFGDbId"},
         {"FPolicy primary client", kFileSystem, Item::FPolicyPrimaryClient, number(5), number(6), "APP_SubClientProp",
@@ -185,6 +193,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setFPolicyPrimaryClientId (subclient[5], newVal[6], error [19]
 )",
          "Unable to setFPolicyPrimaryClientId"},
         {"FPolicy secondary client", kFileSystem, Item::FPolicySecondaryClient, number(5), number(6),
@@ -205,6 +215,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setFPolicySecondaryClientId (subclient[5], newVal[6], error [19]
 )",
          "Unable to setFPolicySecondaryClientId"},
         {"Celera port", kFileSystem, Item::NasHttpPort, number(8080), number(8443), "APP_SubClientProp",
@@ -225,6 +237,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setCeleraNasHTTPport (subClientId[5], newVal[8443], error [19]
 )",
          "Unable to setCeleraNasHTTPport"},
         {"Celera path", kFileSystem, Item::CifsPath, plain("\\\\filer"), plain("\\\\other"), "APP_SubClientProp",
@@ -245,6 +259,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setCeleraCIFSpath (subClient[5], newVal[\\\\other], error [19]
 )",
          "Unable to setCeleraCIFSpath"},
         {"OCS flag", kFileSystem, Item::OcsOption, number(1), number(0), "APP_SubClientProp",
@@ -265,6 +281,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the OCS flag, error [19]
 )",
          "Unable to set the OCS flag"},
         {"OCS user name", kFileSystem, Item::OcsUserCredential, sealed("DOMAIN\\ocs"), sealed("DOMAIN\\other"),
@@ -285,6 +303,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set OCS User Name
 )",
          "Unable to set OCS User Name"},
         {"OCS password", kFileSystem, Item::OcsUserPassword, sealed("ocs-pw"), sealed("other-pw"), "APP_SubClientProp",
@@ -305,6 +325,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set Password for OCS BackUp
 )",
          "Unable to set Password for OCS BackUp"},
         {"run-as user name", kFileSystem, Item::PrePostUser, sealedName("svc-run", 1), sealedName("svc-other", 1),
@@ -325,6 +347,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set [5513] [SUB_CLIENT_PRE_POST_USER_NAME_ITEM] = [svc-other]
 )",
          "Unable to set [5513]"},
         {"run-as switch", kFileSystem, Item::PrePostUser, sealedName("svc-other", 1), sealedName("svc-other", 0),
@@ -345,6 +369,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setUsePrePostUser.
 )",
          "returned from setUsePrePostUser."},
         {"run-as password", kFileSystem, Item::PrePostUserPassword, sealed("run-pw"), sealed("other-pw"),
@@ -365,6 +391,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setPrePostUserPassword
 )",
          "returned from setPrePostUserPassword"},
         {"encryption choice", kFileSystem, Item::SubclientEncryption, number(1), number(2), "APP_SubClientProp",
@@ -385,6 +413,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setEncryptionFlag
 )",
          "returned from setEncryptionFlag"},
         {"Db2 automatic storage", kDb2, Item::Db2AutoStorage, number(1), number(0), "APP_BackupSetProp",
@@ -406,6 +436,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=10 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (half5)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setAutoStorage
 )",
          "returned from setAutoStorage"},
     };

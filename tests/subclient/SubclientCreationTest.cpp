@@ -149,6 +149,11 @@ TEST_F(SubclientCreationTest, AnObjectServerSubclientWhoseDataStoreIsOneTooMany)
 no reply
 rows: none
 records: none
+log:
+error EvAppMgr::createObjServerDataStoreSubclient: Maximum number of subClients for this Rarazize has been reached.
+error EvSubClient::EvSubClientCreate: Failed to create datastore subclient
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )");
     EXPECT_TRUE(log.contains("Maximum number of subClients for this Rarazize has been reached."));
 }
