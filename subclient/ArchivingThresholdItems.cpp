@@ -243,8 +243,8 @@ ItemEnd encryptionItem(SubclientEdit& edit) {
     conf->getEncryptionFlag(stored, edit.tran());
     const int value = static_cast<int>(edit.number());
     if (stored == value) return ItemEnd::Next;
-    // A refused write does not end the item and is not recorded.
-    if (int rc = conf->setEncryptionFlag(value, edit.tran())) {
+    // A refused write is undone; it does not end the item and is not recorded.
+    if (int rc = edit.undoneIfRefused([&] { return conf->setEncryptionFlag(value, edit.tran()); })) {
         edit.event.Error(kTag, "Error [%d] returned from setEncryptionFlag", rc);
         return ItemEnd::Next;
     }

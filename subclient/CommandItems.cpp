@@ -117,9 +117,9 @@ ItemEnd runAsUserItem(SubclientEdit& edit) {
     std::string stored;
     if (int rc = conf->getPrePostUserName(stored, edit.tran()); rc && rc != kEntityNotFound)
         edit.event.Error(kTag, "Error [%d] returned from getPrePostUserName.", rc);
-    // A refused write is logged and the edit goes on, with nothing recorded.
+    // A refused write is undone and logged, and the edit goes on with nothing recorded.
     if (stored != name) {
-        if (conf->setPrePostUserName(name, edit.tran()))
+        if (edit.undoneIfRefused([&] { return conf->setPrePostUserName(name, edit.tran()); }))
             edit.event.Error(kTag, "Unable to set [%d] [%s] = [%s]", static_cast<int>(edit.itemId),
                              getMessageName(static_cast<int>(edit.itemId)), name.c_str());
         else
@@ -129,7 +129,7 @@ ItemEnd runAsUserItem(SubclientEdit& edit) {
     if (int rc = conf->getUsePrePostUser(storedUse, edit.tran()); rc && rc != kEntityNotFound)
         edit.event.Error(kTag, "Error [%d] returned from getUsePrePostUser.", rc);
     if (static_cast<unsigned long>(storedUse) == useUser) return ItemEnd::Next;
-    if (int rc = conf->setUsePrePostUser(static_cast<int>(useUser), edit.tran()))
+    if (int rc = edit.undoneIfRefused([&] { return conf->setUsePrePostUser(static_cast<int>(useUser), edit.tran()); }))
         edit.event.Error(kTag, "Error [%d] returned from setUsePrePostUser.", rc);
     else
         edit.recordFlag(useUser ? kUseUserOn : kUseUserOff, true);
@@ -154,7 +154,7 @@ ItemEnd runAsPasswordItem(SubclientEdit& edit) {
         return ItemEnd::Next;
     }
     if (same) return ItemEnd::Next;
-    if (int rc = conf->setPrePostUserPassword(password.storedForm, edit.tran())) {
+    if (int rc = edit.undoneIfRefused([&] { return conf->setPrePostUserPassword(password.storedForm, edit.tran()); })) {
         edit.event.Error(kTag, "Error [%d] returned from setPrePostUserPassword", rc);
         return ItemEnd::Next;
     }

@@ -294,7 +294,7 @@ ItemEnd db2AutoStorageItem(SubclientEdit& edit) {
         return ItemEnd::Next;
     }
     if (stored != edit.flag())
-        if (int rc = backupSet.setAutoStorage(edit.flag(), edit.tran()))
+        if (int rc = edit.undoneIfRefused([&] { return backupSet.setAutoStorage(edit.flag(), edit.tran()); }))
             edit.event.Error(kTag, "Error [%d] returned from setAutoStorage", rc);
     return ItemEnd::Next;
 }

@@ -44,7 +44,7 @@ ItemEnd ocsOptionItem(SubclientEdit& edit) {
     windows->isOCSEnabled(stored, edit.tran());
     if (stored == edit.flag()) return ItemEnd::Next;
     // The request goes on after a refused write; only a stored change is recorded.
-    if (int rc = windows->setOCSEnabled(edit.flag(), edit.tran())) {
+    if (int rc = edit.undoneIfRefused([&] { return windows->setOCSEnabled(edit.flag(), edit.tran()); })) {
         edit.event.Error(kTag, "Unable to set the OCS flag, error [%d]", rc);
         return ItemEnd::Next;
     }
@@ -66,7 +66,7 @@ ItemEnd ocsUserItem(SubclientEdit& edit) {
     std::string stored;
     windows->getOCSUserName(stored, edit.tran());
     if (stored == name) return ItemEnd::Next;
-    if (windows->setOCSUserName(name, edit.tran())) {
+    if (edit.undoneIfRefused([&] { return windows->setOCSUserName(name, edit.tran()); })) {
         edit.event.Error(kTag, "Unable to set OCS User Name");
         return ItemEnd::Next;
     }
@@ -85,7 +85,7 @@ ItemEnd ocsPasswordItem(SubclientEdit& edit) {
     windows->getOCSPassword(stored, edit.tran());
     bool same = false;
     if (!edit.names.compareToOldPassword(stored, password.clear, same) || same) return ItemEnd::Next;
-    if (windows->setOCSPassword(password.storedForm, edit.tran())) {
+    if (edit.undoneIfRefused([&] { return windows->setOCSPassword(password.storedForm, edit.tran()); })) {
         edit.event.Error(kTag, "Unable to set Password for OCS BackUp");
         return ItemEnd::Next;
     }
@@ -244,7 +244,7 @@ ItemEnd fpolicyClient(SubclientEdit& edit, int (Windows::*get)(unsigned long&, v
     (windows->*get)(stored, edit.tran());
     const unsigned long client = edit.number();
     if (stored == client) return ItemEnd::Next;
-    if (int rc = (windows->*set)(client, edit.tran())) {
+    if (int rc = edit.undoneIfRefused([&] { return (windows->*set)(client, edit.tran()); })) {
         edit.event.Error(kTag, failure, static_cast<long>(edit.sc.m_subclientId), static_cast<long>(client), rc);
         return ItemEnd::Next;
     }
@@ -272,7 +272,8 @@ ItemEnd celeraPortItem(SubclientEdit& edit) {
     windows->getCeleraNasHTTPport(stored, edit.tran());
     const uint32_t port = edit.number();
     if (static_cast<uint32_t>(stored) == port) return ItemEnd::Next;
-    if (int rc = windows->setCeleraNasHTTPport(static_cast<int>(port), edit.tran())) {
+    if (int rc =
+            edit.undoneIfRefused([&] { return windows->setCeleraNasHTTPport(static_cast<int>(port), edit.tran()); })) {
         edit.event.Error(kTag, "Unable to setCeleraNasHTTPport (subClientId[%ld], newVal[%ld], error [%d]",
                          static_cast<long>(edit.sc.m_subclientId), static_cast<long>(port), rc);
         return ItemEnd::Next;
@@ -294,7 +295,7 @@ ItemEnd celeraPathItem(SubclientEdit& edit) {
     windows->getCeleraCIFSpath(stored, edit.tran());
     const std::string path = edit.text();
     if (stored == path) return ItemEnd::Next;
-    if (int rc = windows->setCeleraCIFSpath(path, edit.tran())) {
+    if (int rc = edit.undoneIfRefused([&] { return windows->setCeleraCIFSpath(path, edit.tran()); })) {
         edit.event.Error(kTag, "Unable to setCeleraCIFSpath (subClient[%ld], newVal[%s], error [%d]",
                          static_cast<long>(edit.sc.m_subclientId), path.c_str(), rc);
         return ItemEnd::Next;

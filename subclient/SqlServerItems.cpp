@@ -100,7 +100,7 @@ ItemEnd stagingDirectoryItem(SubclientEdit& edit) {
     backpack->getBackupStagingDirectory(stored, edit.tran());
     const std::string wanted = edit.text();
     if (stored == wanted) return ItemEnd::Next;
-    if (backpack->setBackupStagingDirectory(wanted, edit.tran())) {
+    if (edit.undoneIfRefused([&] { return backpack->setBackupStagingDirectory(wanted, edit.tran()); })) {
         edit.event.Error(kTag, "Unable to set SQL BackupStagingDirectory");
         return ItemEnd::Next;
     }
@@ -120,7 +120,7 @@ ItemEnd stagingPasswordItem(SubclientEdit& edit) {
     std::string stored;
     backpack->getBackupStagingDirPwd(stored, edit.tran());
     if (password.sameAs(stored)) return ItemEnd::Next;
-    if (backpack->setBackupStagingDirPwd(password.storedForm, edit.tran())) {
+    if (edit.undoneIfRefused([&] { return backpack->setBackupStagingDirPwd(password.storedForm, edit.tran()); })) {
         edit.event.Error(kTag, "Unable to set Password for OCS BackUp");
         return ItemEnd::Next;
     }
@@ -233,9 +233,12 @@ ItemEnd integrityProxyItem(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
+// 15266 and 15267 are stored unread; a refused write leaves the stored value
+// and the edit goes on.
 ItemEnd subclientTypeItem(SubclientEdit& edit) {
     if (auto* subclient = subclientAs<MsSqlSubclient>(edit))
-        subclient->setSQLSubclientType(static_cast<int>(edit.number()), edit.tran());
+        edit.refused([&] { return subclient->setSQLSubclientType(static_cast<int>(edit.number()), edit.tran()); },
+                     "setSQLSubclientType");
     return ItemEnd::Next;
 }
 
@@ -243,8 +246,12 @@ ItemEnd subclientTypeItem(SubclientEdit& edit) {
 ItemEnd fileGroupDatabaseItem(SubclientEdit& edit) {
     auto* subclient = subclientAs<MsSqlSubclient>(edit);
     if (!subclient) return ItemEnd::Next;
-    subclient->setFFGDbId(static_cast<int>(edit.number()), edit.tran());
-    subclient->setFFGDbName(edit.text(4), edit.tran());
+    edit.refused(
+        [&] {
+            if (int rc = subclient->setFFGDbId(static_cast<int>(edit.number()), edit.tran())) return rc;
+            return subclient->setFFGDbName(edit.text(4), edit.tran());
+        },
+        "setFFGDbId and setFFGDbName");
     return ItemEnd::Next;
 }
 

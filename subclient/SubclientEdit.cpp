@@ -21,7 +21,7 @@ void SubclientEdit::keepText(EvSubClient::TextBuffer& buffer) const {
 
 void SubclientEdit::recordChange(uint32_t messageId) { recordFlag(messageId, false); }
 
-bool SubclientEdit::refused(const std::function<int()>& write, const char* what) const {
+int SubclientEdit::undoneIfRefused(const std::function<int()>& write) const {
     // A savepoint of the request's open transaction: its rollback undoes this write alone.
     FrameTransaction savepoint(kTag);
     long status = savepoint.start();
@@ -32,8 +32,13 @@ bool SubclientEdit::refused(const std::function<int()>& write, const char* what)
         else
             savepoint.rollback();
     }
+    return static_cast<int>(status);
+}
+
+bool SubclientEdit::refused(const std::function<int()>& write, const char* what) const {
+    const int status = undoneIfRefused(write);
     if (status == 0) return false;
-    event.Error(kTag, "Unable to %s, error [%ld]; the change is not recorded", what, status);
+    event.Error(kTag, "Unable to %s, error [%d]; the change is not recorded", what, status);
     return true;
 }
 

@@ -88,6 +88,9 @@ public:
     // not 0): its own writes are then undone, it is logged with `what`, and
     // its change is recorded nowhere.
     bool refused(const std::function<int()>& write, const char* what) const;
+    // The same savepoint for an item that logs a refused write itself:
+    // `write`'s status, its own writes undone when it is not 0.
+    int undoneIfRefused(const std::function<int()>& write) const;
     // The item's text, up to its NUL (the walker ends it with one).
     std::string text(size_t from = 0) const;
     // Copies the item's value with its NUL into a text buffer of the request object.

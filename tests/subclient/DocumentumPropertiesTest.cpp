@@ -6,11 +6,16 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,17 +48,21 @@ protected:
     }
 
     // Sends `document` as the XML item of an edit of "docbase", then commits.
-    bool write(const Jov::DocumentumSubclientProperties& document) {
+    bool write(const Jov::DocumentumSubclientProperties& document) { return edited(send(edit(document))); }
+    RequestItems edit(const Jov::DocumentumSubclientProperties& document) {
         FkMessageBase::Initialize();
         std::string text;
         document.serialize(text, false);
+        return editWithXml(text);
+    }
+    RequestItems editWithXml(const std::string& text) {
         RequestItems items = agentItems(3, kDocumentum, KZ_DEFAULT_INSTANCE_ID);
         items.u32(itemId(Item::SubclientBackupSet), kRepoSet)
             .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
             .u32(itemId(Item::SubclientId), docbase)
             .text(itemId(Item::XmlText), text)
             .u32(itemId(Item::SubclientCommit), 0);
-        return edited(send(items));
+        return items;
     }
 
     std::string stored(const std::string& name) const { return property(docbase, name); }
@@ -177,6 +186,143 @@ TEST_F(DocumentumPropertiesTest, TurningABackupOffClearsItsListAndAddsNoReferenc
     ASSERT_TRUE(write(off));
     EXPECT_EQ(stored("FTI List"), "");
     EXPECT_EQ(stored("BackupTime:1"), "");
+}
+
+// Each document in turn on the world the earlier ones left, its whole
+// outcome compared: the answer, the rows it changed and its records.
+TEST_F(DocumentumPropertiesTest, EachDocumentsWholeOutcome) {
+    struct Case {
+        const char* what;
+        std::function<RequestItems()> request;
+        const char* outcome;
+        const char* refusedTable = nullptr;  // its first write refused during the run
+    };
+    auto storage = [this](std::function<void(Jov::Record40&)> fill) {
+        return [this, fill] {
+            Jov::DocumentumSubclientProperties document;
+            Jov::Record40 section;
+            fill(section);
+            document.setObjectAccessor(section, 4, 4);
+            return edit(document);
+        };
+    };
+    const Case cases[] = {
+        {"a storage section with its stream list", storage([](Jov::Record40& section) {
+             section.setint64(3, 1, 1);
+             section.setint64(4, 2, 2);
+             Jov::SAClientStreams streams;
+             streams.setObjectAccessor(client(8), 1, 1);
+             streams.setint64(2, 2, 2);
+             section.setlistobject(std::vector<Jov::SAClientStreams>{streams}, 4, 4);
+         }),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00repo\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docbase\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=StoragePolicyId attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=SA Streams attrType=1 attrVal=8\t2\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docbase)
+  messageId=0x530001B9 text=Instance name changed from [0] to [3]
+  messageId=0x530001B9 text=Instance name changed from [0] to [4]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Instance name changed from [0] to [3]\nInstance name changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2 text=4
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getStroragePolicyId.
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getDataBkpStream.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [0] to [3]; Instance name changed from [0] to [4]]
+)"},
+        {"a storage section without its stream list keeps the stored streams", storage([](Jov::Record40& section) {
+             section.setint64(4, 2, 2);
+             section.setint64(2, 3, 3);
+             section.setint64(50, 6, 6);
+             section.setint64(1, 5, 5);
+         }),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00repo\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docbase\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=DataThreshold attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=DataThresholdBool attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docbase)
+  messageId=0x530001B9 text=Instance name changed from [0] to [2]
+  messageId=0x530001B9 text=Instance name changed from [0] to [50]
+  messageId=0x530001B9 text=Instance name changed from [0] to [1]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Instance name changed from [0] to [2]\nInstance name changed from [0] to [50]\nInstance name changed from [0] to [1]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2 text=50
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3 text=1
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getLogBkpStream.
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getDataThreshold.
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getDataThresholdBool.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [0] to [2]; Instance name changed from [0] to [50]; Instance name changed from [0] to [1]]
+)"},
+        {"a storage section whose write is refused", storage([](Jov::Record40& section) { section.setint64(6, 2, 2); }),
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [19] returned from setDataBkpStream.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)",
+         "APP_SubClientProp"},
+        {"a document that does not decode", [this] { return editWithXml("<not a document"); },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to preprocess the xml for password for DocumentumSubclientProperties
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RequestItems items = c.request();
+        const RowSnapshot before = RowSnapshot::take();
+        std::optional<FailingWrite> refused;
+        if (c.refusedTable) refused.emplace(c.refusedTable, 1);
+        const LegacyAnswer answer = send(items);
+        refused.reset();
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 }  // namespace documentum_properties_test

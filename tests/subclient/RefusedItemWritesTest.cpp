@@ -575,6 +575,58 @@ log:
 error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setCreatePSTSpecificFolder
 error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9465]
 )"},
+        {"mining client", kFileSystem, Item::MiningClient, number(6), "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setMiningClient
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9457]
+)"},
+        {"mining user name", kFileSystem, Item::MiningUserName, plain("miner"), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error setting mining User Name
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9473]
+)"},
+        {"archived-item expiry days", kFileSystem, Item::ArchivedExpirationDays, number(30), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error setting Number Of Days for Archive deleted items.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9594]
+)"},
+        {"folder thread count", kFileSystem, Item::FolderThreadCount, number(4), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: setFolderLevelThreadCount failed with error code 19
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9807]
+)"},
+        {"folder multithreading", kFileSystem, Item::FolderMultiThreading, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: setEnableFolderLevelMultiThreading failed with error code 19
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9806]
+)"},
+        {"VSS options", kFileSystem, Item::VssOptions, number(3), "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setUseVSSOptions
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9606]
+)"},
     };
     expectRefused(cases);
 }

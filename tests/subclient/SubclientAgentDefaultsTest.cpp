@@ -1,4 +1,5 @@
 #include "catalogue/items/SubclientEdit.h"
+#include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -766,6 +767,103 @@ records: none
                       [&] { return answerText(send(addSubclient(c.appType, c.instance, c.backupSet, "weekend"))); }),
                   c.runs);
     }
+}
+
+// A DB2 subclient named "default" takes its backup set's default log policy
+// and backs up data and logs; without that policy it is refused.
+TEST_F(SubclientAgentDefaultsTest, ADb2DefaultSubclientTakesItsBackupSetsLogPolicy) {
+    constexpr uint32_t kWithoutPolicy = 69, kWithPolicy = 70;
+    seedBackupSet(kWithoutPolicy, "BARE").modified(kWeeklyTime);
+    seedBackupSet(kWithPolicy, "SALES").modified(kWeeklyTime);
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'Default Index SP', 7, '4', 1, 0)",
+        {kWithPolicy});
+    struct Case {
+        const char* what;
+        uint32_t backupSet;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a backup set without a default log policy", kWithoutPolicy, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=37 instance=24 backupSet=69 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Backup Data attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=9 attrName=Backup Logs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"a backup set with one", kWithPolicy, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=10 clientId=5 appTypeId=37 instance=24 backupSet=70 appNumber=0 dataArchGrpID=1 logArchGrpID=4 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=5 componentNameId=10 attrName=Backup Data attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=10 attrName=Backup Logs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(addSubclient(kDb2, kDb2Instance, c.backupSet, "default"));
+        EXPECT_EQ(wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take())), c.outcome);
+    }
+    // Another such subclient with each read refused in turn, each run shown
+    // by the lines it changes in the outcome of the run with none refused.
+    constexpr uint32_t kDenied = 71;
+    seedBackupSet(kDenied, "HR").modified(kWeeklyTime);
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'Default Index SP', 7, '4', 1, 0)",
+        {kDenied});
+    const AddedRows world;
+    auto reset = [&] {
+        world.undo();
+        forgetRecords();
+    };
+    const AnswerText request = [&] { return answerText(send(addSubclient(kDb2, kDb2Instance, kDenied, "default"))); };
+    reset();
+    const DeniedRun whole = runWithReadDenied(0, request, wholeOutcome);
+    EXPECT_EQ(groupedOutcomes("reads", whole.reads,
+                              [&](int nth) {
+                                  reset();
+                                  const std::string outcome = runWithReadDenied(nth, request, wholeOutcome).outcome;
+                                  return outcome == whole.outcome ? std::string("as created\n")
+                                                                  : linesChanged(whole.outcome, outcome);
+                              }),
+              R"(reads 1 23 52 53 54 55 56 57 58 59 60:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
+reads 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 24 25 26 27 28 30 31 32 33 34 35 36 37 39 40 49:
+as created
+reads 29:
+- answer: legacy, result 0
+- (7 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records:
++ alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=37 instanceId=24 backupsetId=71 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
++   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
++   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+reads 38:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
+reads 41 42 43 44 45 46 47 48 50 51:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
++ rows: none
+)");
+    reset();
 }
 
 }  // namespace subclient_agent_defaults_test

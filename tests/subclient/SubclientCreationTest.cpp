@@ -3,6 +3,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -130,6 +131,31 @@ TEST_F(SubclientCreationTest, AnObjectServerSubclientComesWithItsDataStore) {
         {static_cast<long long>(kWeekly)});
     ASSERT_NE(dataStore, 0);
     EXPECT_EQ(property(static_cast<uint32_t>(dataStore), "Parent Subclient Id"), std::to_string(music));
+}
+
+// The maximum reached by the data-store subclient alone: the object server's
+// new subclient is refused with it, the limit named in the log.
+TEST_F(SubclientCreationTest, AnObjectServerSubclientWhoseDataStoreIsOneTooMany) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (131, 'Object Server')");
+    seedAgent(5, 131);
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(
+                  static_cast<unsigned long long>(number("SELECT COUNT(*) FROM APP_Application")) + 1),
+              0);
+    const EvLogCapture log;
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(addSubclient(131, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvAppMgr::createObjServerDataStoreSubclient: Maximum number of subClients for this Rarazize has been reached.
+error EvSubClient::EvSubClientCreate: Failed to create datastore subclient
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)");
+    EXPECT_TRUE(log.contains("Maximum number of subClients for this Rarazize has been reached."));
 }
 
 TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
