@@ -32,6 +32,15 @@ std::string lastOutcome;
 constexpr int64_t kAdd = 1, kDelete = 2, kModify = 3;
 constexpr uint32_t kAdmin = 1, kAlice = 10, kCarol = 12, kDave = 13;
 
+// The outcome of an operation whose write the database refused: the write's
+// own code, nothing kept.
+const char* const kWriteRefused = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)";
+
 // RightsFixture's users and groups, and the master group 7 (groupFlags 8)
 // and user group 3 that every public tool is granted to. Carol manages the
 // Halvorn through group 5; Alice and Dave do not.
@@ -617,12 +626,27 @@ TEST_F(QuickRunToolStore, AnAuditThatCannotBeWrittenKeepsNothing) {
             operate(kCarol, c.operation, c.info, c.toolId);
         }
         // The code is the failed write's own.
-        EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<KZGui_GenericResp errorCode="19" errorMessage="DB error: please refer to logs for more details." />
-rows: none
-records: none
-)");
+        EXPECT_EQ(lastOutcome, kWriteRefused);
+    }
+}
+
+// A delete whose grants or row cannot be removed fails with the write's own
+// code and keeps the tool, its grants and no audit.
+TEST_F(QuickRunToolStore, ADeleteThatCannotRemoveItsRowsKeepsTheTool) {
+    const int64_t id = idOf(operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5), user(10)})));
+    const struct {
+        const char* table;
+        int nth;
+    } cases[] = {{"APP_QuickRunToolAssoc", 1}, {"APP_QuickRunToolAssoc", 3}, {"APP_QuickRunTools", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.nth));
+        forgetRecords();
+        {
+            FailingWrite fault(c.table, c.nth);
+            operate(kCarol, kDelete, App::ToolInfo(), id);
+        }
+        EXPECT_EQ(lastOutcome, kWriteRefused);
+        EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
     }
 }
 
