@@ -650,6 +650,33 @@ TEST_F(QuickRunToolStore, ADeleteThatCannotRemoveItsRowsKeepsTheTool) {
     }
 }
 
+// A modify of a public tool whose row, old grants or new grants cannot be
+// written fails with the write's own code and keeps the tool as it was.
+TEST_F(QuickRunToolStore, AModifyThatCannotWriteItsRowsKeepsTheTool) {
+    const int64_t id = idOf(operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5), user(10)})));
+    const std::string stored = column("SELECT commandInfo FROM APP_QuickRunTools WHERE id = ?1", {id}).at(0);
+    const struct {
+        const char* what;
+        const char* table;
+        int nth;
+    } cases[] = {
+        {"the row", "APP_QuickRunTools", 1},
+        {"an old grant", "APP_QuickRunToolAssoc", 2},
+        {"a new grant", "APP_QuickRunToolAssoc", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        {
+            FailingWrite fault(c.table, c.nth);
+            operate(kCarol, kModify, tool("ps", true, {1}, {userGroup(5)}), id);
+        }
+        EXPECT_EQ(lastOutcome, kWriteRefused);
+        EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
+        EXPECT_EQ(column("SELECT commandInfo FROM APP_QuickRunTools WHERE id = ?1", {id}).at(0), stored);
+    }
+}
+
 // A public tool and its grants are stored whole or not at all, under every
 // write fault and every kill.
 TEST_F(QuickRunToolStore, APublicAddIsWholeOrNothing) {
@@ -771,6 +798,16 @@ TEST_F(QuickRunToolDirectory, UnknownDirectoryEntitiesAreAddedAndGranted) {
     EXPECT_EQ(unknown.first, 0x80001);
     EXPECT_NE(unknown.second.find("User [zed] was not found"), std::string::npos) << unknown.second;
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'zed'"), 0);
+}
+
+// A user group named with its domain and no id is a directory group: it is
+// discovered, added and granted by its new id.
+TEST_F(QuickRunToolDirectory, AUserGroupNamedWithItsDomainIsDiscovered) {
+    const int64_t id = idOf(operate(kCarol, kAdd, tool("ad", true, {3}, {userGroup(0, "CORP\\legal")})));
+    ASSERT_GT(id, 0);
+    const long long legal = number("SELECT id FROM UMGroups WHERE name = 'legal' AND umdsProviderId = 7");
+    ASSERT_GT(legal, 0);
+    EXPECT_EQ(grants(id), (std::vector<std::string>{"3:0", "7:0", std::to_string(legal) + ":0"}));
 }
 
 // The list: the caller's own tools and, when asked, the public tools granted

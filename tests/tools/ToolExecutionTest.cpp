@@ -352,6 +352,33 @@ TEST_F(ToolExecution, TheAccountAToolRunsAs) {
     }
 }
 
+// The machine a tool runs on: the client of a client entity, the Brankel of
+// a Brankel entity, the client of any other entity; the server's own client
+// for a server tool.
+TEST_F(ToolExecution, TheMachineAToolRunsOn) {
+    const struct {
+        const char* what;
+        int64_t location;
+        int64_t type;
+        uint32_t caller;
+        const char* ranOn;
+    } cases[] = {
+        {"a client", 2, 3, kAlice, "alpha"},
+        {"a Brankel", 2, 11, kAlice, "alpha"},
+        {"another entity", 2, 4, kAlice, "alpha"},
+        {"a server tool", 1, 3, kAdmin, "server"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t onServer = received(server).size(), onAlpha = received(alpha).size();
+        const XmlAnswer answer = call("onMsgExecuteToolReq", run(store(tool(c.location), c.caller), c.type), c.caller);
+        EXPECT_EQ(answer.decode<App::ExecuteToolResp>().getstring(Result::resultText), "fine") << answer.xml;
+        const std::string ranOn = std::string(received(server).size() > onServer ? "server" : "") +
+                                  (received(alpha).size() > onAlpha ? "alpha" : "");
+        EXPECT_EQ(ranOn, c.ranOn);
+    }
+}
+
 TEST_F(ToolExecution, WhereAToolMayRun) {
     struct Case {
         const char* what;
