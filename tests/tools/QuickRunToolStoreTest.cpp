@@ -601,6 +601,9 @@ TEST_F(QuickRunToolStore, AFailedGrantRollsTheWholeRequestBack) {
 <KZGui_GenericResp errorCode="100" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgCommandOperationReq: error getting master group ID
+error EvAppMgr::onMsgCommandOperationReq: DB error: please refer to logs for more details.
 )");
 }
 
@@ -626,7 +629,16 @@ TEST_F(QuickRunToolStore, AnAuditThatCannotBeWrittenKeepsNothing) {
             operate(kCarol, c.operation, c.info, c.toolId);
         }
         // The code is the failed write's own.
-        EXPECT_EQ(lastOutcome, kWriteRefused);
+        EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+log:
+error EvRecordStore: Failed to store the audit entry: error [19] [write refused]
+error EvAppMgr::onMsgCommandOperationReq: The audit could not be written []
+error EvAppMgr::onMsgCommandOperationReq: DB error: please refer to logs for more details.
+)");
     }
 }
 
