@@ -332,11 +332,15 @@ TEST_F(DownloadSettingsSet, ATransactionThatCannotStartOrCommitKeepsNothing) {
 <App_GenericResp errorCode="5" errorMessage="database is locked" />
 rows: none
 records: none
+log:
+error onMsgXMLSetAutoPatchUpdateInfo: DBTran::startTran() failed error [5/database is locked].
 )"},
         {WriteFault::refusedCommit(), R"(answer: xml, result 19
 <App_GenericResp errorCode="19" errorMessage="constraint failed" />
 rows: none
 records: none
+log:
+error onMsgXMLSetAutoPatchUpdateInfo: DBTran::commitTran() failed error [19/constraint failed].
 )"},
     };
     for (const auto& c : cases) {

@@ -315,6 +315,8 @@ TEST_F(DownloadSettings, ARefusedCommitIsTheAnswer) {
 <App_GenericResp errorCode="19" errorMessage="constraint failed" />
 rows: none
 records: none
+log:
+error int EvAppMgr::onMsgXMLGetAutoPatchUpdateInfo(std::string&): DBTran::commitTran() failed error [19/constraint failed].
 )");
 }
 
