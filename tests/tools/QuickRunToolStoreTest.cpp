@@ -33,13 +33,17 @@ constexpr int64_t kAdd = 1, kDelete = 2, kModify = 3;
 constexpr uint32_t kAdmin = 1, kAlice = 10, kCarol = 12, kDave = 13;
 
 // The outcome of an operation whose write the database refused: the write's
-// own code, nothing kept.
-const char* const kWriteRefused = R"(answer: xml, result 0
+// own code, nothing kept, and the lines it logged.
+std::string writeRefused(const std::string& logged) {
+    return R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="19" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
-)";
+log:
+)" + logged +
+           "error EvAppMgr::onMsgCommandOperationReq: DB error: please refer to logs for more details.\n";
+}
 
 // RightsFixture's users and groups, and the master group 7 (groupFlags 8)
 // and user group 3 that every public tool is granted to. Carol manages the
@@ -657,7 +661,9 @@ TEST_F(QuickRunToolStore, ADeleteThatCannotRemoveItsRowsKeepsTheTool) {
             FailingWrite fault(c.table, c.nth);
             operate(kCarol, kDelete, App::ToolInfo(), id);
         }
-        EXPECT_EQ(lastOutcome, kWriteRefused);
+        EXPECT_EQ(
+            lastOutcome,
+            writeRefused("error EvAppMgr::onMsgCommandOperationReq: Error while deleting in DB [write refused]\n"));
         EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
     }
 }
@@ -671,10 +677,15 @@ TEST_F(QuickRunToolStore, AModifyThatCannotWriteItsRowsKeepsTheTool) {
         const char* what;
         const char* table;
         int nth;
+        std::string logged;
     } cases[] = {
-        {"the row", "APP_QuickRunTools", 1},
-        {"an old grant", "APP_QuickRunToolAssoc", 2},
-        {"a new grant", "APP_QuickRunToolAssoc", 5},
+        {"the row", "APP_QuickRunTools", 1,
+         "error EvAppMgr::onMsgCommandOperationReq: Error while modifying in DB [write refused]\n"},
+        {"an old grant", "APP_QuickRunToolAssoc", 2,
+         "error EvAppMgr::onMsgCommandOperationReq: Error while deleting in DB [write refused]\n"},
+        // The refused grant ends the operation: no later grant is tried.
+        {"a new grant", "APP_QuickRunToolAssoc", 5,
+         "error EvAppMgr::onMsgCommandOperationReq: error while inserting in DB [write refused]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -683,7 +694,7 @@ TEST_F(QuickRunToolStore, AModifyThatCannotWriteItsRowsKeepsTheTool) {
             FailingWrite fault(c.table, c.nth);
             operate(kCarol, kModify, tool("ps", true, {1}, {userGroup(5)}), id);
         }
-        EXPECT_EQ(lastOutcome, kWriteRefused);
+        EXPECT_EQ(lastOutcome, writeRefused(c.logged));
         EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
         EXPECT_EQ(column("SELECT commandInfo FROM APP_QuickRunTools WHERE id = ?1", {id}).at(0), stored);
     }
