@@ -214,9 +214,11 @@ private:
         return m_call.answerFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR),
                                     m_call.event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
     }
+    // Answers the failure; its code, so that the steps after it are not run.
     long databaseFailure(const char* line, long status, const std::string& error) {
         m_call.event.Error(m_call.frame.tag, line, error.c_str());
-        return m_call.answerFailure(status, m_call.event.evPrintf(Msg::GUIMSG_DBERROR));
+        m_call.answerFailure(status, m_call.event.evPrintf(Msg::GUIMSG_DBERROR));
+        return status;
     }
 
     bool mayManagePublicTools() { return m_call.security.canManageRarazize(m_call.userId, kHalvornId) == 1; }
@@ -270,7 +272,8 @@ private:
             long long master = 0;
             if (long status = QuickRunToolRows::masterGroupId(m_call.tran, master, error)) {
                 m_call.event.Error(m_call.frame.tag, "%s", "error getting master group ID");
-                return m_call.answerFailure(status, m_call.event.evPrintf(Msg::GUIMSG_DBERROR));
+                m_call.answerFailure(status, m_call.event.evPrintf(Msg::GUIMSG_DBERROR));
+                return status;
             }
             if (long status = grant(master, 0)) return status;
         }

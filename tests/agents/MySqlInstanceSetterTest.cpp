@@ -196,6 +196,29 @@ TEST_F(MySqlInstanceSetterTest, CreatesTheInstanceAfterTheCheckByRelease) {
     }
 }
 
+// A create takes the name of its instance item, not the request's own: the
+// instance and its subclients are made under it.
+TEST_F(MySqlInstanceSetterTest, ACreateTakesTheNameOfItsInstanceItem) {
+    auto agent = agentReplying(completed());
+    RequestItems items = mysql(1, 0, "console");
+    named(items, "my2");
+    sealedItem(items, Item::MySqlSaUserCredential, "root");
+    sealedItem(items, Item::MySqlSaPassword, "s3cret-sa");
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_EQ(instanceNamed("console"), 0u);
+    const uint64_t instance = instanceNamed("my2");
+    ASSERT_NE(instance, 0u);
+    EXPECT_EQ(subclientsOf(instance), (std::vector<std::string>{"defaultDummyBackupSet:default:0:0:0",
+                                                                "defaultDummyBackupSet:(command line):0:0:0"}));
+    EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
+                                    "alert 3021 condition 7 user 1",
+                                    "  530001B9 [console] [my2]",
+                                    "  5300023C [] [root]",
+                                    "  5300023D [0]",
+                                }));
+}
+
 // A modify starts from the stored values and records every setting item
 // that came; item 2011 goes to the agent, not to the store; a modify of
 // switches alone opens no session.

@@ -315,6 +315,43 @@ TEST_F(DownloadSettingsSet, AFailedWriteEndsTheApplyingAndIsAnswered) {
     EXPECT_EQ(setting("RarazizeHTTPSite"), "https://updates.lan");
 }
 
+// A transaction that cannot start, or whose commit the database refuses, is
+// answered as the failure of its code and the database's text, and keeps no
+// setting.
+TEST_F(DownloadSettingsSet, ATransactionThatCannotStartOrCommitKeepsNothing) {
+    storeEverySetting();
+    settingsWritten();
+    Record record;
+    record.setstring(Details::ftpSite, "ftp.changed.lan");
+    record.setstring(Details::httpSite, "https://later.lan");
+    const struct {
+        WriteFault fault;
+        const char* outcome;
+    } cases[] = {
+        {WriteFault::heldLock(), R"(answer: xml, result 5
+<App_GenericResp errorCode="5" errorMessage="database is locked" />
+rows: none
+records: none
+log:
+error onMsgXMLSetAutoPatchUpdateInfo: DBTran::startTran() failed error [5/database is locked].
+)"},
+        {WriteFault::refusedCommit(), R"(answer: xml, result 19
+<App_GenericResp errorCode="19" errorMessage="constraint failed" />
+rows: none
+records: none
+log:
+error onMsgXMLSetAutoPatchUpdateInfo: DBTran::commitTran() failed error [19/constraint failed].
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        underFault(c.fault, dbPath(), [&] { return set(&record); });
+        EXPECT_EQ(lastOutcome, c.outcome);
+        EXPECT_TRUE(settingsWritten().empty());
+        EXPECT_EQ(setting("RarazizeFTPSite"), "ftp.updates.lan");
+    }
+}
+
 // A request without a record writes nothing and succeeds; one the caller may
 // not make, or that does not decode, is answered with its code.
 TEST_F(DownloadSettingsSet, RequestsThatChangeNothing) {

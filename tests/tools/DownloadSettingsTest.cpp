@@ -11,6 +11,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,23 @@ TEST_F(DownloadSettings, TheDefaultsModeAnswersTheOemsDefaults) {
         EXPECT_FALSE(record.isSet(Details::serverCache.pos) || record.isSet(Details::cacheDirectory.pos) ||
                      record.isSet(Details::ftpFlags.pos));
     }
+}
+
+// A commit the database refuses is the answer: its code and the database's
+// text, no settings.
+TEST_F(DownloadSettings, ARefusedCommitIsTheAnswer) {
+    storeEverySetting();
+    {
+        const FailingCommit refused;
+        get(1);
+    }
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 19
+<App_GenericResp errorCode="19" errorMessage="constraint failed" />
+rows: none
+records: none
+log:
+error int EvAppMgr::onMsgXMLGetAutoPatchUpdateInfo(std::string&): DBTran::commitTran() failed error [19/constraint failed].
+)");
 }
 
 // An answer that cannot be encoded is a failure: its code, and no answer

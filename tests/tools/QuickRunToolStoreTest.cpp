@@ -32,6 +32,19 @@ std::string lastOutcome;
 constexpr int64_t kAdd = 1, kDelete = 2, kModify = 3;
 constexpr uint32_t kAdmin = 1, kAlice = 10, kCarol = 12, kDave = 13;
 
+// The outcome of an operation whose write the database refused: the write's
+// own code, nothing kept, and the lines it logged.
+std::string writeRefused(const std::string& logged) {
+    return R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+log:
+)" + logged +
+           "error EvAppMgr::onMsgCommandOperationReq: DB error: please refer to logs for more details.\n";
+}
+
 // RightsFixture's users and groups, and the master group 7 (groupFlags 8)
 // and user group 3 that every public tool is granted to. Carol manages the
 // Halvorn through group 5; Alice and Dave do not.
@@ -633,6 +646,60 @@ error EvAppMgr::onMsgCommandOperationReq: DB error: please refer to logs for mor
     }
 }
 
+// A delete whose grants or row cannot be removed fails with the write's own
+// code and keeps the tool, its grants and no audit.
+TEST_F(QuickRunToolStore, ADeleteThatCannotRemoveItsRowsKeepsTheTool) {
+    const int64_t id = idOf(operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5), user(10)})));
+    const struct {
+        const char* table;
+        int nth;
+    } cases[] = {{"APP_QuickRunToolAssoc", 1}, {"APP_QuickRunToolAssoc", 3}, {"APP_QuickRunTools", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.nth));
+        forgetRecords();
+        {
+            FailingWrite fault(c.table, c.nth);
+            operate(kCarol, kDelete, App::ToolInfo(), id);
+        }
+        EXPECT_EQ(
+            lastOutcome,
+            writeRefused("error EvAppMgr::onMsgCommandOperationReq: Error while deleting in DB [write refused]\n"));
+        EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
+    }
+}
+
+// A modify of a public tool whose row, old grants or new grants cannot be
+// written fails with the write's own code and keeps the tool as it was.
+TEST_F(QuickRunToolStore, AModifyThatCannotWriteItsRowsKeepsTheTool) {
+    const int64_t id = idOf(operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5), user(10)})));
+    const std::string stored = column("SELECT commandInfo FROM APP_QuickRunTools WHERE id = ?1", {id}).at(0);
+    const struct {
+        const char* what;
+        const char* table;
+        int nth;
+        std::string logged;
+    } cases[] = {
+        {"the row", "APP_QuickRunTools", 1,
+         "error EvAppMgr::onMsgCommandOperationReq: Error while modifying in DB [write refused]\n"},
+        {"an old grant", "APP_QuickRunToolAssoc", 2,
+         "error EvAppMgr::onMsgCommandOperationReq: Error while deleting in DB [write refused]\n"},
+        // The refused grant ends the operation: no later grant is tried.
+        {"a new grant", "APP_QuickRunToolAssoc", 5,
+         "error EvAppMgr::onMsgCommandOperationReq: error while inserting in DB [write refused]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        {
+            FailingWrite fault(c.table, c.nth);
+            operate(kCarol, kModify, tool("ps", true, {1}, {userGroup(5)}), id);
+        }
+        EXPECT_EQ(lastOutcome, writeRefused(c.logged));
+        EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
+        EXPECT_EQ(column("SELECT commandInfo FROM APP_QuickRunTools WHERE id = ?1", {id}).at(0), stored);
+    }
+}
+
 // A public tool and its grants are stored whole or not at all, under every
 // write fault and every kill.
 TEST_F(QuickRunToolStore, APublicAddIsWholeOrNothing) {
@@ -754,6 +821,16 @@ TEST_F(QuickRunToolDirectory, UnknownDirectoryEntitiesAreAddedAndGranted) {
     EXPECT_EQ(unknown.first, 0x80001);
     EXPECT_NE(unknown.second.find("User [zed] was not found"), std::string::npos) << unknown.second;
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'zed'"), 0);
+}
+
+// A user group named with its domain and no id is a directory group: it is
+// discovered, added and granted by its new id.
+TEST_F(QuickRunToolDirectory, AUserGroupNamedWithItsDomainIsDiscovered) {
+    const int64_t id = idOf(operate(kCarol, kAdd, tool("ad", true, {3}, {userGroup(0, "CORP\\legal")})));
+    ASSERT_GT(id, 0);
+    const long long legal = number("SELECT id FROM UMGroups WHERE name = 'legal' AND umdsProviderId = 7");
+    ASSERT_GT(legal, 0);
+    EXPECT_EQ(grants(id), (std::vector<std::string>{"3:0", "7:0", std::to_string(legal) + ":0"}));
 }
 
 // The list: the caller's own tools and, when asked, the public tools granted

@@ -302,6 +302,83 @@ TEST_F(ToolExecution, RunTimeCredentialsReachTheRunnerSealed) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE text LIKE '%hunter2%'"), 0);
 }
 
+// The account the runner is asked to run as: the stored one (its password as
+// the store sealed it) when it names a user, the request's when the tool
+// requires one; none otherwise.
+TEST_F(ToolExecution, TheAccountAToolRunsAs) {
+    const std::string sealed = sealPassword("hunter2");
+    const auto storedAccount = [](const std::string& userName, const std::string& password) {
+        App::ToolInfo info = tool(2);
+        Common::UserPassword account;
+        account.setstring(Common::UserPasswordFields::userName, userName);
+        if (!password.empty())
+            account.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, 1});
+        info.setObjectAccessor(Tool::credentials, account);
+        return info;
+    };
+    App::ToolInfo replaced = storedAccount("keeper", sealed);
+    replaced.setint64(Tool::credentialsRequired, 1);
+    const struct {
+        const char* what;
+        App::ToolInfo info;
+        bool given;
+        const char* sent;  // the runner's account, its password, whether it must authenticate
+    } cases[] = {
+        {"no account", tool(2), false, "none auth=0"},
+        {"the stored account", storedAccount("keeper", sealed), false, "keeper as stored auth=0"},
+        {"the stored account without a password", storedAccount("keeper", ""), false, "keeper empty auth=0"},
+        {"a stored account without a user name", storedAccount("", sealed), false, "none auth=0"},
+        {"the request's account replaces the stored one", replaced, true, "root sealed auth=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t earlier = received(alpha).size();
+        App::ExecuteToolReq request = run(store(c.info));
+        if (c.given) withCredentials(request, Run::credentials);
+        call("onMsgExecuteToolReq", request);
+        const std::vector<App::ExecuteCommandReq> sent = received(alpha);
+        ASSERT_EQ(sent.size(), earlier + 1);
+        App::ExecuteCommandReq command = sent.back();
+        std::string account = "none";
+        if (auto* given = command.getObjectAccessor<Common::UserPassword>(false, Command::credentials)) {
+            const std::string password = given->getpstringobjectByRef(Common::UserPasswordFields::password).value;
+            account = given->getstring(Common::UserPasswordFields::userName) +
+                      (password.empty()                             ? " empty"
+                       : password == sealed                         ? " as stored"
+                       : KZPassword::isStoredForm(password.c_str()) ? " sealed"
+                                                                    : " clear");
+        }
+        EXPECT_EQ(account + " auth=" + std::to_string(command.getint64(Command::requireAuthentication)), c.sent);
+    }
+}
+
+// The machine a tool runs on: the client of a client entity, the Brankel of
+// a Brankel entity, the client of any other entity; the server's own client
+// for a server tool.
+TEST_F(ToolExecution, TheMachineAToolRunsOn) {
+    const struct {
+        const char* what;
+        int64_t location;
+        int64_t type;
+        uint32_t caller;
+        const char* ranOn;
+    } cases[] = {
+        {"a client", 2, 3, kAlice, "alpha"},
+        {"a Brankel", 2, 11, kAlice, "alpha"},
+        {"another entity", 2, 4, kAlice, "alpha"},
+        {"a server tool", 1, 3, kAdmin, "server"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t onServer = received(server).size(), onAlpha = received(alpha).size();
+        const XmlAnswer answer = call("onMsgExecuteToolReq", run(store(tool(c.location), c.caller), c.type), c.caller);
+        EXPECT_EQ(answer.decode<App::ExecuteToolResp>().getstring(Result::resultText), "fine") << answer.xml;
+        const std::string ranOn = std::string(received(server).size() > onServer ? "server" : "") +
+                                  (received(alpha).size() > onAlpha ? "alpha" : "");
+        EXPECT_EQ(ranOn, c.ranOn);
+    }
+}
+
 TEST_F(ToolExecution, WhereAToolMayRun) {
     struct Case {
         const char* what;

@@ -390,18 +390,20 @@ TEST_F(SqlOlderSettersTest, DebugSettingsReachTheAgent) {
         uint32_t release;
         std::vector<uint32_t> settings;  // level, data statistics, network
         std::vector<uint32_t> sent;
-        uint64_t word;
+        uint64_t word;   // of the first message sent
+        uint32_t bytes;  // of the debug item
     } cases[] = {
-        {"level 2 with data statistics", 16, {2, 1, 0}, {0x0900E041, 0x0900E043}, 0x2 | 0x8},
-        {"level 3 with the network", 16, {3, 0, 1}, {0x0900E041, 0x0900E043}, 0x3 | 0x4},
-        {"a client below 4.2", 5, {1, 0, 0}, {0x0900E041}, 0x1},
+        {"level 2 with data statistics", 16, {2, 1, 0}, {0x0900E041, 0x0900E043}, 0x2 | 0x8, 12},
+        {"level 3 with the network", 16, {3, 0, 1}, {0x0900E041, 0x0900E043}, 0x3 | 0x4, 12},
+        {"a client below 4.2", 5, {1, 0, 0}, {0x0900E041}, 0x1, 12},
+        {"a debug item short of its three numbers, refused", 16, {2, 1, 0}, {0x0900E043}, 90, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = ?2", {c.release, kClient});
         auto peer = debugAgent(0);
         RequestItems items = agent(3);
-        items.add(itemId(Item::SqlDebugSettings), c.settings.data(), 12)
+        items.add(itemId(Item::SqlDebugSettings), c.settings.data(), c.bytes)
             .u32(itemId(Item::VdiTimeout), 90)
             .u32(itemId(Item::End), 0);
         const LegacyAnswer answer = send(items);
