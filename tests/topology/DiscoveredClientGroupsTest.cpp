@@ -8,8 +8,10 @@
 #include "msg/VirtualServer.h"
 #include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/thread/KzThread.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "topology/DiscoveredClientGroups.h"
 #include "topology/IdListTexts.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +331,38 @@ TEST_F(DiscoveredClientGroups, SynchronisingAGroupNeedsTheRightToManageIt) {
                   std::vector<std::string>{c.syncStatus});
     }
     EXPECT_EQ(members(), (std::vector<std::string>{"102", "103"}));
+}
+
+// The preview each virtualization client is asked: its instance's ids and
+// names, the rule's content and the fixed numbers; a client without a
+// virtualization instance gets no request.
+TEST_F(DiscoveredClientGroups, TheDiscoveryRequestOfAClient) {
+    VirtualServer::VMSubClientEntity content;
+    content.setstring(VirtualServer::VMSubClientEntityFields::displayName, "web*");
+    struct Case {
+        int clientId;
+        int status, instanceId;
+        std::string request;
+    };
+    const Case cases[] = {
+        {11, 0, 33, R"(<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_PreviewInventoryReq auditFlag="1" previewKind="2" discoverFlag="1">
+  <appId clientId="11" appType="106" instanceId="33" clientName="hyperb" appName="Virtual Server" instanceName="esx-b" />
+  <content displayName="web*" />
+</EVGui_PreviewInventoryReq>
+)"},
+        {12, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clientId);
+        RequestVMXMLString item;
+        int status = -1;
+        getDiscoveryRequest(content, c.clientId, &item, status);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(item.instanceId, c.instanceId);
+        EXPECT_EQ(item.requestXml ? xmlLines(*item.requestXml) : "", c.request);
+        delete item.requestXml;
+    }
 }
 
 }  // namespace discovered_client_groups_test

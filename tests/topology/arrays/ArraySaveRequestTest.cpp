@@ -58,7 +58,7 @@ protected:
     // The rows each case starts from.
     static void reset() {
         for (const char* table : {"SMControlHost", "SMArray", "SMArrayCtrlHostMap", "SMArrayAlias", "SMArrayController",
-                                  "APP_ClientProp", "MMConfigs", "EvGuiAudits"})
+                                  "APP_ClientProp", "MMConfigs", "EvGuiAudits", "APP_CredentialAssoc"})
             sql(std::string("DELETE FROM ") + table);
         sql("DELETE FROM APP_Client WHERE id > 2");
         sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (30, 'nas', 'nas.lan', 3)");
@@ -283,6 +283,26 @@ TEST_F(ArraySaveRequest, Cases) {
              EXPECT_FALSE(users.empty());
              for (const std::string& user : users) EXPECT_EQ(user.substr(user.find(' ') + 1), "svc") << user;
          }},
+        {"an edit naming the credential it is stored with reaches nothing",
+         withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1,
+         [] {
+             sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 40)");
+             sql("UPDATE SMControlHost SET CredentialId = 30 WHERE ControlHostId = 40");
+         },
+         true, 0, [] { return std::string(); }, false, nullptr},
+        {"an edit naming another credential than the stored one reaches the array",
+         withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1,
+         [] {
+             sql("INSERT OR REPLACE INTO APP_Credential (id, name, userName, password) VALUES (9, 'other', 'svc9', "
+                 "'not sealed')");
+             sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 9, 153, 40)");
+             sql("UPDATE SMControlHost SET CredentialId = 30 WHERE ControlHostId = 40");
+         },
+         true, 0, [] { return std::string(); }, true, nullptr},
+        {"an edit whose stored credential association is gone",
+         withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1,
+         [] { sql("UPDATE SMControlHost SET CredentialId = 55 WHERE ControlHostId = 40"); }, true, 524289,
+         [] { return std::string("Failed to fetch credential Id from assoc Id [55]"); }, false, nullptr},
         {"a stored credential whose password cannot be opened",
          withPassword(withCredentialId(entry("NetApp", "filer", 40), 9), "typed"), 1,
          [] {
