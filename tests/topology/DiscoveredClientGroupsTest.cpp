@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -298,6 +299,29 @@ TEST_F(DiscoveredClientGroups, TheRefreshStoresWhatTheNodesFound) {
                   (c.virtualizationClients.empty() && c.associated.empty() ? 0u : 1u) + c.hostChecks);
         EXPECT_EQ(column("SELECT entityType || ':' || entityId || ':' || operation FROM APP_EntityChangeEvent"),
                   std::vector<std::string>{"28:50:3"});
+    }
+}
+
+// A group whose rules are not stored or do not decode: its worker stops
+// before any node is asked, and nothing changes.
+TEST_F(DiscoveredClientGroups, TheRefreshOfAGroupWithoutReadableRulesChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+    };
+    const Case cases[] = {
+        {"no rules stored", [] { sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId = 3313"); }},
+        {"rules that do not decode", [] { store(3313, "<App_DiscoveryRules"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setup();
+        nodesAnswer({wire(found({101}))}, {wire(code(100))});
+        const RowSnapshot before = RowSnapshot::take();
+        const int rc = refreshDiscoveredClientGroups();
+        EXPECT_EQ(outcomeText("refresh " + std::to_string(rc) + "\n", before.changesTo(RowSnapshot::take())),
+                  "refresh 0\nrows: none\nrecords: none\n");
+        EXPECT_EQ(xmlRequests(*nodeA) + xmlRequests(*nodeB), 0u);
     }
 }
 

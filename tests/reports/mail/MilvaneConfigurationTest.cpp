@@ -458,8 +458,11 @@ records: none
     EXPECT_EQ(whole.outcome, expected.at(0));
     EXPECT_EQ(whole.reads, static_cast<int>(expected.size()) - 1);
     for (const auto& [nth, outcome] : got) {
-        if (expected.count(nth)) EXPECT_EQ(outcome, expected.at(nth)) << "read " << nth << " denied";
-        else ADD_FAILURE() << "read " << nth << " denied:\n" << outcome;
+        if (expected.count(nth)) {
+            EXPECT_EQ(outcome, expected.at(nth)) << "read " << nth << " denied";
+        } else {
+            ADD_FAILURE() << "read " << nth << " denied:\n" << outcome;
+        }
     }
     world.fresh();
     const RowSnapshot before = RowSnapshot::take();

@@ -64,8 +64,7 @@ protected:
         vServer.setstring(NAS::MOVserverInfoFields::name, "svmA");
         vServer.setstring(NAS::MOVserverInfoFields::arrayName, arrayName);
         vServer.setint64(NAS::MOVserverInfoFields::interfaceType, interfaceType);
-        if (!uniqueIdentifier.empty())
-            vServer.setstring(NAS::MOVserverInfoFields::uniqueIdentifier, uniqueIdentifier);
+        if (!uniqueIdentifier.empty()) vServer.setstring(NAS::MOVserverInfoFields::uniqueIdentifier, uniqueIdentifier);
         NAS::MOCModeAlias group;
         group.setint64(NAS::MOCModeAliasFields::type, 2);
         group.setliststring(NAS::MOCModeAliasFields::names, {"10.0.0.7"});

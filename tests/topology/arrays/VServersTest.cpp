@@ -84,7 +84,10 @@ protected:
 };
 
 TEST_F(VServers, EachVServerGetsItsClientEntryAndTunneling) {
-    XmlAnswer answer = add(request({"svm1", "svm2"}));
+    App::AddAllVServerReq both = request({"svm1", "svm2"});
+    (*both.getlistobject<App::vServer>(App::AddAllVServerReqFields::vServers, false))[0].setstring(
+        App::vServerFields::uniqueIdentifier, "uuid-svm1");
+    XmlAnswer answer = add(both);
     ASSERT_EQ(answer.result, 0) << answer.xml;
     auto response = answer.decode<App::AddAllVServerResp>();
     EXPECT_EQ(response.getint64(App::AddAllVServerRespFields::errorCode), 0);
@@ -101,6 +104,8 @@ TEST_F(VServers, EachVServerGetsItsClientEntryAndTunneling) {
                   client);
         EXPECT_EQ(tunnelingOf(name), "true");
     }
+    EXPECT_EQ(column("SELECT SMArrayId || ':' || UniqueIdentifier FROM SMControlHost ORDER BY SMArrayId"),
+              (std::vector<std::string>{"svm1:uuid-svm1", "svm2:"}));
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{
                   "54000157 user 1 entity 3:31",   "  550000CA 0 0 0x550000CA (svm1-client)",
