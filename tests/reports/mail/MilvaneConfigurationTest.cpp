@@ -474,4 +474,29 @@ records: none
     EXPECT_EQ(outcomeText(refused, before.changesTo(RowSnapshot::take())), kProcedureFailed);
 }
 
+// An update that names no subclient is the procedure's to refuse: its answer
+// goes back as it is and nothing is posted or stored.
+TEST_F(MilvaneConfigurationTest, AnUpdateWithoutASubclientIsAnsweredByTheProcedure) {
+    Jov::UpdateEmailPolicyAssociationReq request = update({kAnn});
+    namespace Policy = Jov::EmailPolicyAssociationFields;
+    auto* named = request.getObjectAccessor<Jov::EmailPolicyAssociation>(
+        true, Jov::UpdateEmailPolicyAssociationReqFields::association);
+    Jov::EmailPolicyAssociation bare;
+    bare.setObjectAccessor(Policy::discoverInfo,
+                           *named->getObjectAccessor<Jov::EmailDiscoverInfo>(true, Policy::discoverInfo));
+    request.setObjectAccessor(Jov::UpdateEmailPolicyAssociationReqFields::association, bare);
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = send(request);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" errorMessage="The request names no subclient." />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)");
+    EXPECT_TRUE(first.received().empty());
+}
+
 }  // namespace milvane_configuration_test
