@@ -122,6 +122,20 @@ TEST_F(VServers, EachVServerGetsItsClientEntryAndTunneling) {
                   "54000176 user 1 entity 0:0",    "  55000400 0 0 0x55000400 (svm2-client, cluster1)"}));
 }
 
+// A vServer that names its client keeps it: no client is looked up by name
+// or made for it.
+TEST_F(VServers, AVServerNamingItsClientKeepsIt) {
+    sql("INSERT INTO APP_Client (id, name) VALUES (40, 'own-client')");
+    App::AddAllVServerReq named = request({"svm1"});
+    (*named.getlistobject<App::vServer>(App::AddAllVServerReqFields::vServers, false))[0]
+        .getObjectAccessor<App::IdName>(true, App::vServerFields::client)
+        ->setint64(App::IdNameFields::id, 40);
+    XmlAnswer answer = add(named);
+    ASSERT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_EQ(column("SELECT SMArrayId || ':' || ClientId FROM SMControlHost"), std::vector<std::string>{"svm1:40"});
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'svm1-client'"), 0);
+}
+
 TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
     struct Case {
         const char* what;
