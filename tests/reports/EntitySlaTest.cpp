@@ -432,6 +432,10 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )"},
         {"the get", true, nullptr, R"(answer: xml, result 0
 <?xml version='1.0' encoding='utf-8' ?>
@@ -475,6 +479,11 @@ rows:
 + APP_SubClientProp id=6 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + App_PlanProp id=3 componentNameId=1 attrName=Exclude From SLA attrVal=1 modified=0
 records: none
+log:
+error EvAppMgr::onMsgSetHalvornLevelSLAReq: Error [1] returned while getting current halvorn level SLA
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )"},
         {"a set without the groups", false, "APP_ClientGroup", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -487,6 +496,10 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error getCLientGroupPropertiesXMLFromDB: Could not get client group Properties from DB. Error returned = [-1]
+error EvAppMgr::performClientGroupRequest: Could not read client group [20] before its update
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [Failed to get [the client group information] for [client group] with error [OPERATION FAILED: Please check logs for more details.].] in processing update client group request for Id [20] Name []. 
 )"},
         {"a set without the groups' properties", false, "APP_ComponentProp", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -499,6 +512,10 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error getCLientGroupPropertiesXMLFromDB: Could not get the SQL Server settings of client group [20]. Error returned = [1]
+error EvAppMgr::performClientGroupRequest: Could not read client group [20] before its update
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [Failed to get [the client group information] for [client group] with error [OPERATION FAILED: Please check logs for more details.].] in processing update client group request for Id [20] Name []. 
 )"},
         {"a set without the plans", false, "App_Plan", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -519,6 +536,8 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
 )"},
         {"a set without the plans' properties", false, "App_PlanProp", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -539,6 +558,8 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
 )"},
         {"a set without the subclients", false, "APP_Application", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -560,6 +581,11 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: App::SetClientPropertiesResponse unserialize() failed.
 )"},
         {"a set without the subclients' properties", false, "APP_SubClientProp", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -581,6 +607,11 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: App::SetClientPropertiesResponse unserialize() failed.
 )"},
         {"a set without the clients", false, "APP_Client", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -593,6 +624,10 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error getCLientGroupPropertiesXMLFromDB: Could not get client group Properties from DB. Error returned = [-1]
+error EvAppMgr::performClientGroupRequest: Could not read client group [20] before its update
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [Failed to get [the client group information] for [client group] with error [OPERATION FAILED: Please check logs for more details.].] in processing update client group request for Id [20] Name []. 
 )"},
         {"a set without the clients' properties", false, "APP_ClientProp", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -616,26 +651,41 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for clientId [5] while inserting Exclude from SLA reason
 )"},
         {"a get without the Halvorn's settings", true, "APP_HalvornSetting", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
         {"a get without the groups' properties", true, "APP_ComponentProp", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
         {"a get without the plans' properties", true, "App_PlanProp", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
         {"a get without the subclients' properties", true, "APP_SubClientProp", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
         {"a get without the clients' properties", true, "APP_ClientProp", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
     };
     for (const Case& c : cases) {
@@ -680,6 +730,8 @@ rows:
 + APP_SubClientProp id=3 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=4 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -690,6 +742,8 @@ rows:
 + APP_SubClientProp id=5 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=6 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -700,6 +754,8 @@ rows:
 + APP_SubClientProp id=7 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=8 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -710,6 +766,8 @@ rows:
 + APP_SubClientProp id=10 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=9 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -718,6 +776,9 @@ records: none
 </App_SetSLAPropertyResp>
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetSLAPropertyReq: User [1] may not make this request: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -727,6 +788,9 @@ records: none
 rows:
 + APP_SubClientProp id=11 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -736,6 +800,9 @@ records: none
 rows:
 + APP_SubClientProp id=12 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -745,6 +812,9 @@ records: none
 rows:
 + APP_SubClientProp id=13 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -784,6 +854,9 @@ records: none
 </App_SetSLAPropertyResp>
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetSLAPropertyReq: User [1] may not make this request: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -793,6 +866,8 @@ records: none
 rows:
 + APP_ClientProp id=3 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for clientId [5] while inserting Exclude from SLA reason
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -802,6 +877,8 @@ records: none
 rows:
 + APP_ClientProp id=4 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for clientId [5] while inserting Exclude from SLA reason
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -811,6 +888,8 @@ records: none
 rows:
 + APP_ClientProp id=5 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for clientId [5] while inserting Exclude from SLA reason
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
