@@ -958,6 +958,8 @@ TEST_F(EntitySla, EachOwnerWithItsFirstWriteRefused) {
 </App_SetSLAPropertyResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetHalvornLevelSLAReq: Error [19] returned while setting halvorn SLA interval
 )"},
         {"a client group", {28, kGroup, 1, std::nullopt, 4, 3}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -966,6 +968,9 @@ records: none
 </App_SetSLAPropertyResp>
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: Error. Failed to update clientGroup [Web servers]. DB error during updating. Error [19]
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [write refused] in processing update client group request for Id [20] Name []. 
 )"},
         {"a plan", {158, kPlan, 1}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>

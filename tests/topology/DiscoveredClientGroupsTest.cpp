@@ -308,10 +308,15 @@ TEST_F(DiscoveredClientGroups, TheRefreshOfAGroupWithoutReadableRulesChangesNoth
     struct Case {
         const char* name;
         std::function<void()> setup;
+        std::string logged;
     };
     const Case cases[] = {
-        {"no rules stored", [] { sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId = 3313"); }},
-        {"rules that do not decode", [] { store(3313, "<App_DiscoveryRules"); }},
+        {"no rules stored", [] { sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId = 3313"); },
+         "error processDiscoveredClientGroup: Not able to fetch client group [50] discovered rules from "
+         "APP_ComponentProp table, errorCode[524289] , errorString[component 50 of type 8 has no property 3313]\n"},
+        {"rules that do not decode", [] { store(3313, "<App_DiscoveryRules"); },
+         "error processDiscoveredClientGroup: Not able to unserialize client Group [50] discover "
+         "rules[<App_DiscoveryRules]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,7 +325,7 @@ TEST_F(DiscoveredClientGroups, TheRefreshOfAGroupWithoutReadableRulesChangesNoth
         const RowSnapshot before = RowSnapshot::take();
         const int rc = refreshDiscoveredClientGroups();
         EXPECT_EQ(outcomeText("refresh " + std::to_string(rc) + "\n", before.changesTo(RowSnapshot::take())),
-                  "refresh 0\nrows: none\nrecords: none\n");
+                  "refresh 0\nrows: none\nrecords: none\nlog:\n" + c.logged);
         EXPECT_EQ(xmlRequests(*nodeA) + xmlRequests(*nodeB), 0u);
     }
 }

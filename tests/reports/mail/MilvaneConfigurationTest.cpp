@@ -414,8 +414,8 @@ records: none
     // stable names do not see whole: named <sealed> here (the one in clear is
     // the dashboard's).
     const OutcomeOf outcome = [](const std::string& answer, const RowChanges& changes) {
-        return std::regex_replace(outcomeText(answer, changes), std::regex(R"(("password":")(?!ann-pass")[^"]*")"),
-                                  "$1<sealed>\"");
+        return std::regex_replace(outcomeWithoutLogText(answer, changes),
+                                  std::regex(R"(("password":")(?!ann-pass")[^"]*")"), "$1<sealed>\"");
     };
     WorldCopies world;
     const DeniedRun whole = world.run(0, request, outcome);
@@ -473,7 +473,10 @@ records: none
         const FailingWrite failing("APP_EmailPolicyAssoc", 1);
         refused = request();
     }
-    EXPECT_EQ(outcomeText(refused, before.changesTo(RowSnapshot::take())), kProcedureFailed);
+    EXPECT_EQ(outcomeText(refused, before.changesTo(RowSnapshot::take())),
+              kProcedureFailed +
+                  "log:\nerror long int EvAppMgr::updateMilvaneConfiguration(MessageInfo*, std::string&): Error. "
+                  "Failed to get XML string from EmailPolicUpdateProc\n");
 }
 
 // An update that names no subclient is the procedure's to refuse: its answer
@@ -497,6 +500,8 @@ TEST_F(MilvaneConfigurationTest, AnUpdateWithoutASubclientIsAnsweredByTheProcedu
 </Jov_EmailAssociationsResp>
 rows: none
 records: none
+log:
+error long int EvAppMgr::updateMilvaneConfiguration(MessageInfo*, std::string&): ErrorCode [1] return from stored procedure AppEmailConfigPolicyAssocUpdateInfo. Got error [The request names no subclient.]
 )");
     EXPECT_TRUE(first.received().empty());
 }

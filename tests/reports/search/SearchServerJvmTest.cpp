@@ -196,6 +196,10 @@ alert alertId=1020 condition=12 halvornId=2 whomId=10 comments=Permission denied
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Content Indexing Server
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+log:
+error setSearchServerJVMParams: User [admin] does not have [Manager Application] permissions for Rarazize
+error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [10] [Permission denied for [Content Indexing Server]: User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]]
+error setSearchServerJVMParams: User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
 )");
 }
 

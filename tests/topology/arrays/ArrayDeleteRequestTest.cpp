@@ -155,6 +155,8 @@ TEST_F(ArrayDeleteRequest, ARefusedRemovalOfTheCredentialAssociationKeepsNothing
 <KZGui_GenericResp errorCode="19" errorMessage="Failed to delete association Id for array [filer]" />
 rows: none
 records: none
+log:
+error long int EvAppMgr::onMsgMMSMDeleteArrayReq(MessageInfo*, std::string&): Error[19:Failed to delete association Id for array [filer]] returned from DeleteArray
 )");
 }
 
